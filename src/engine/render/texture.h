@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/io/asset.h"
+
+namespace engine {
+
+/// Pixels in memory: RGBA bytes with premultiplied alpha, the top row first, rows not padded.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// An unchanging picture to draw from. It needs no GL: an atlas page stays on disk until somebody asks for its pixels.
+class Texture {
+public:
+    /// Decodes a PNG or JPEG. Null, with the reason in `error`, when it is damaged or larger than 4096 a side.
+    static TexturePtr Decode(std::string_view bytes, std::string* error = nullptr);
+    static TexturePtr FromPicture(Picture picture);
+    static TexturePtr FromPage(Asset page, int width, int height);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    /// Never null. A page is unpacked anew for each call and not kept, so that once it is uploaded it costs no memory
+    /// here. A damaged page is logged as an error and comes back transparent.
+    std::shared_ptr<const Picture> Pixels() const;
+
+    /// The renderer's copy, which is dropped with the texture.
+    std::shared_ptr<void> uploaded;
+
+private:
+    Texture(int width, int height) : width_(width), height_(height) {}
+
+    int width_;
+    int height_;
+    Asset page_;
+    std::shared_ptr<const Picture> picture_;
+};
+
+}  // namespace engine
