@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// While enabled, clips the drawing and the taps of its node's descendants to the node's upright box on screen.
+class Mask : public Component {
+public:
+    COMPONENT(Mask, Component)
+};
+
+}  // namespace engine
