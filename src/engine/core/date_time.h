@@ -54,6 +54,10 @@ public:
     // Throws std::invalid_argument.
     static TimeSpan Parse(std::string_view text);
 
+    // As a reflected field.
+    static TimeSpan FromText(std::string_view text) { return Parse(text); }
+    std::string ToText() const { return ToString(); }
+
     constexpr TimeSpan operator-() const { return TimeSpan(-ticks_); }
     constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(ticks_ + other.ticks_); }
     constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(ticks_ - other.ticks_); }
@@ -155,6 +159,10 @@ public:
     // These throw std::invalid_argument.
     static DateTime ParseExact(std::string_view text, std::string_view pattern);
     static DateTime Parse(std::string_view text);
+
+    // As a reflected field.
+    static DateTime FromText(std::string_view text);
+    std::string ToText() const { return ToIsoString(); }
 
     constexpr DateTime operator+(TimeSpan span) const { return DateTime(ticks_ + span.Ticks(), kind_); }
     constexpr DateTime operator-(TimeSpan span) const { return *this + -span; }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/event.h"
+
+// The key-value preferences, which hold the save. Reads and writes touch memory only; the end of each frame stores that
+// frame's writes in one transaction, so there is nothing to flush and a wipe-and-rewrite cannot be torn. Until Open is
+// called the values live in memory alone.
+namespace engine::Prefs {
+
+// A key that is absent, or holds another type, gives the fallback.
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+// A flag is the int 1 or 0.
+bool GetBool(std::string_view key, bool fallback = false);
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void SetBool(std::string_view key, bool value);
+
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+// Sorted.
+std::vector<std::string> Keys();
+// The value as text whatever its type; empty when absent.
+std::string Describe(std::string_view key);
+
+// Loads the preferences of the data folder and holds that folder until Close. Throws IoError, with a line fit for the
+// player, when another copy of the game holds it.
+void Open();
+// Stores what has changed. After a failure the changes are kept and tried again a little later.
+void Commit();
+// Commits, lets the folder go and forgets every value.
+void Close();
+
+enum class Trouble {
+    // The file could not be read. It was kept under another name and the game starts from an empty one.
+    SetAside,
+    // The disk is full or the folder read-only. Raised once, until a commit has succeeded again.
+    CannotWrite,
+};
+// Raised by Commit, with the path of the file concerned.
+Event<Trouble, const std::string&>& Troubled();
+
+}  // namespace engine::Prefs
