@@ -15,8 +15,8 @@ public:
     /// The screen's size in world units.
     static Vec2 WorldSize();
 
-    static Vec2 WorldToScreen(Vec3 world);
-    static Vec3 ScreenToWorld(Vec2 screen);
+    static Vec2 WorldToScreen(Vec2 world);
+    static Vec2 ScreenToWorld(Vec2 screen);
     /// The point in the node's own space, whose origin is its pivot: the local position that a child would need.
     static Vec2 ScreenToLocal(const Node& node, Vec2 screen);
     static Vec2 LocalToScreen(const Node& node, Vec2 local);

@@ -17,7 +17,8 @@ int SortingLayerRank(std::string_view layer);
 /// the 1920x1080 layout fits whole. A nested canvas sorts with its parent unless `overrideSorting` is on.
 /// A disabled canvas hides what is under it.
 class Canvas : public Component {
-public:
+    COMPONENT(Canvas, Component);
+
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
     /// Also frees what is under it from the masks above it.
@@ -35,8 +36,6 @@ public:
     void FitToScreen();
     /// The frame's step.
     static void FitAll();
-
-    COMPONENT_FIELDS(Canvas, Component, sortingLayer, sortingOrder, overrideSorting, takesTaps)
 
 protected:
     void OnEnable() override;

@@ -6,7 +6,8 @@ namespace engine {
 
 /// Fades, or shields from taps, its node and everything under it. Groups within groups multiply.
 class CanvasGroup : public Component {
-public:
+    COMPONENT(CanvasGroup, Component);
+
     /// At 0 nothing is drawn, but taps are still taken.
     float alpha = 1;
     /// While off, the widgets under it stop taps without reacting to them.
@@ -17,8 +18,6 @@ public:
 
     /// False when a group on this node or above it is not interactable.
     static bool AllowsInteraction(const Node& node);
-
-    COMPONENT_FIELDS(CanvasGroup, Component, alpha, interactable, takesTaps, ignoreParentGroups)
 };
 
 }  // namespace engine

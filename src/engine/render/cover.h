@@ -18,7 +18,8 @@ struct Hole {
 
 /// A plain colour over the node's rectangle with soft-edged holes, which let light and taps through.
 class Cover : public Graphic {
-public:
+    COMPONENT(Cover, Graphic);
+
     static constexpr int kHolesOfAKind = 3;
 
     Cover() { takesTaps = true; }
@@ -30,8 +31,6 @@ public:
 
     void Draw(Painter& painter) override;
     bool Covers(Vec2 localPoint) const override;
-
-    COMPONENT(Cover, Graphic)
 
 private:
     struct Stencil;

@@ -9,12 +9,12 @@ namespace engine {
 
 class Painter;
 
-enum class Material { Normal, Grey, Additive };
-ENUM(Material, Normal, Grey, Additive)
+ENUM(Material, Normal, Grey, Additive);
 
 /// Anything that draws, and that a tap can land on. Fields are read anew in each frame, so they can simply be set.
 class Graphic : public Component {
-public:
+    COMPONENT(Graphic, Component);
+
     Color color{1, 1, 1, 1};
     Material material = Material::Normal;
     /// Whether it stops taps, however transparent it is. Images do at first, other graphics do not.
@@ -40,8 +40,6 @@ public:
     virtual float PreferredWidth() const { return 0; }
     /// At the node's present width.
     virtual float PreferredHeight() const { return 0; }
-
-    COMPONENT_FIELDS(Graphic, Component, color, material, takesTaps, sortingLayer, sortingOrder)
 };
 
 }  // namespace engine

@@ -6,22 +6,20 @@
 namespace engine {
 
 /// Simple and Sliced are alike: a sprite that has borders keeps them, unless `preserveAspect` is on.
-enum class ImageType { Simple, Sliced, Tiled, Filled };
-ENUM(ImageType, Simple, Sliced, Tiled, Filled)
+ENUM(ImageType, Simple, Sliced, Tiled, Filled);
 
-enum class FillMethod { Horizontal, Vertical, Radial };
-ENUM(FillMethod, Horizontal, Vertical, Radial)
+ENUM(FillMethod, Horizontal, Vertical, Radial);
 
 /// The side that a fill grows from. `Usual` is the left, the bottom, or for a radial fill the top.
-enum class FillOrigin { Usual, Left, Right, Bottom, Top };
-ENUM(FillOrigin, Usual, Left, Right, Bottom, Top)
+ENUM(FillOrigin, Usual, Left, Right, Bottom, Top);
 
 /// A sprite over the node's rectangle, or with no sprite a plain colour.
 ///
 ///     <Image sprite="common/coin1"/>
 ///     <Image sprite="common/bar" size="400 40" type="Filled" fillAmount="0.5"/>
 class Image : public Graphic {
-public:
+    COMPONENT(Image, Graphic);
+
     Image() { takesTaps = true; }
 
     Sprite sprite;
@@ -41,6 +39,7 @@ public:
     /// Gives the node the sprite's size. Without a sprite it does nothing.
     void SetNativeSize();
 
+    void OnTemplateLoaded() override;
     void Draw(Painter& painter) override;
     float PreferredWidth() const override;
     float PreferredHeight() const override;
@@ -49,10 +48,6 @@ private:
     Rect DrawnBox() const;
 
     float fillAmount = 1;
-
-public:
-    COMPONENT_FIELDS(Image, Graphic, sprite, type, preserveAspect, borderScale, fillMethod, fillOrigin, fillClockwise,
-                     fillAmount)
 };
 
 }  // namespace engine

@@ -6,8 +6,7 @@ namespace engine {
 
 /// While enabled, clips the drawing and the taps of its node's descendants to the node's upright box on screen.
 class Mask : public Component {
-public:
-    COMPONENT(Mask, Component)
+    COMPONENT(Mask, Component);
 };
 
 }  // namespace engine

@@ -11,11 +11,12 @@
 namespace engine {
 
 /// A label: a plain text, or a term that follows the language. It understands <color=#rrggbb>, <color=name>,
-/// <size=N> and <b> with their closing tags. Along an axis where the node has no size, the text is not confined.
+/// <size=N> and <b> with their closing tags. A label that was given no size, or 0 along an axis, is not confined there.
 ///
 ///     <Text term="Common/play" size="300 90" fontSize="64" outlineWidth="6" outlineColor="#2a7020"/>
 class Text : public Graphic {
-public:
+    COMPONENT(Text, Graphic);
+
     float fontSize = 40;
     FontWeight weight = FontWeight::ExtraBold;
     TextAlign align = TextAlign::Center;
@@ -68,6 +69,7 @@ public:
 private:
     struct Cache;
 
+    Rect Box() const;
     Cache& Shaped() const;
     Cache& Arranged() const;
 
@@ -77,11 +79,6 @@ private:
     mutable std::string translation_;
     mutable int translatedAt_ = -1;
     mutable std::shared_ptr<Cache> cache_;
-
-public:
-    COMPONENT_FIELDS(Text, Graphic, text, term, fontSize, weight, align, wrap, bestFit, minFontSize, lineSpacing,
-                     richText, outlineWidth, outlineColor, outerOutlineWidth, outerOutlineColor, shadowOffset,
-                     shadowColor)
 };
 
 }  // namespace engine
