@@ -1,0 +1,12 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(GTest REQUIRED)
+find_package(Boost 1.81 REQUIRED COMPONENTS json)
+
+pkg_check_modules(system REQUIRED IMPORTED_TARGET
+  sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz icu-uc pugixml sqlite3 libcurl openssl zlib libzip)
+pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
+
+add_library(engine_dependencies INTERFACE)
+target_link_libraries(engine_dependencies INTERFACE PkgConfig::system Boost::json Threads::Threads)

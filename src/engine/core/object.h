@@ -1,0 +1,165 @@
+#pragma once
+
+#include <cstddef>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+
+namespace engine {
+
+class Object;
+
+namespace detail {
+
+// Outlives its object for as long as a Ref watches it.
+struct Lifeline {
+    int watchers = 1;
+    bool alive = true;
+};
+
+class Watch {
+public:
+    Watch() = default;
+    explicit Watch(const Object* object);
+    Watch(const Watch& other);
+    Watch& operator=(const Watch& other);
+    ~Watch();
+    bool Alive() const { return lifeline_ && lifeline_->alive; }
+
+private:
+    Lifeline* lifeline_ = nullptr;
+};
+
+class Hold {
+public:
+    Hold() = default;
+    explicit Hold(const Object* object);
+    Hold(const Hold& other);
+    Hold& operator=(const Hold& other);
+    ~Hold();
+
+private:
+    const Object* object_ = nullptr;
+};
+
+[[noreturn]] void ThrowEmpty(const std::type_info& pointerType);
+
+template <class F>
+struct Bound {
+    Hold keep;
+    mutable F function;
+
+    template <class... Args>
+    auto operator()(Args&&... args) const -> decltype(function(std::forward<Args>(args)...)) {
+        return function(std::forward<Args>(args)...);
+    }
+};
+
+}  // namespace detail
+
+// Base of everything that callbacks, subscriptions and routines can belong to: nodes, components, and plain classes
+// made with `Make`. Its life (what `Ref` sees) can end before its memory (what `Shared` and `Bind` keep).
+class Object {
+public:
+    Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+    bool IsAlive() const { return lifeline_->alive; }
+
+    // Makes a callback that may outlive this object: it still runs, and can still read the fields.
+    //     Tween::Delay(1, Bind([this] { Refresh(); }));      request.onDone = Bind(&Shop::OnReply);
+    template <class F>
+    detail::Bound<F> Bind(F function) const {
+        return {detail::Hold(this), std::move(function)};
+    }
+    template <class T, class R, class... Args>
+    auto Bind(R (T::*method)(Args...)) {
+        return Bind([self = static_cast<T*>(this), method](Args... args) -> R {
+            return (self->*method)(std::forward<Args>(args)...);
+        });
+    }
+
+protected:
+    // Empties every Ref to this object and ends its subscriptions.
+    void EndLife() { lifeline_->alive = false; }
+
+private:
+    friend class detail::Watch;
+    friend class detail::Hold;
+    template <class T, class... Args>
+    friend auto Make(Args&&... args);
+
+    detail::Lifeline* lifeline_;
+    // Starts at one, so that a static or member object is never deleted by a callback letting go of it.
+    mutable int holders_ = 1;
+};
+
+// Owns an object's memory. T may be incomplete where the Shared is only declared.
+template <class T>
+class Shared {
+public:
+    Shared() = default;
+    Shared(std::nullptr_t) {}
+    Shared(T* object) : hold_(object), pointer_(object) {}
+    template <class U>
+        requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
+    Shared(const Shared<U>& other) : Shared(other.Get()) {}
+
+    T* Get() const { return pointer_; }
+    operator T*() const { return pointer_; }
+    T& operator*() const { return *operator->(); }
+    T* operator->() const {
+        if (!pointer_) detail::ThrowEmpty(typeid(T*));
+        return pointer_;
+    }
+
+private:
+    detail::Hold hold_;
+    T* pointer_ = nullptr;
+};
+
+template <class T, class... Args>
+auto Make(Args&&... args) {
+    Shared<T> object(new T(std::forward<Args>(args)...));
+    --static_cast<Object*>(object.Get())->holders_;
+    return object;
+}
+
+// Watches an object without owning it: reads as empty once the object is destroyed, and throws when followed while
+// empty. T may be incomplete where the Ref is only declared.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* object) : watch_(object), pointer_(object) {}
+    Ref(T& object) : Ref(&object) {}
+    template <class U>
+        requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
+    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Shared<U>& other) : Ref(other.Get()) {}
+
+    T* Get() const { return watch_.Alive() ? pointer_ : nullptr; }
+    operator T*() const { return Get(); }
+    T& operator*() const { return *operator->(); }
+    T* operator->() const {
+        if (!watch_.Alive()) detail::ThrowEmpty(typeid(T*));
+        return pointer_;
+    }
+
+    // The same object as a U, or empty when it is none.
+    template <class U>
+    Ref<U> As() const {
+        return dynamic_cast<U*>(Get());
+    }
+
+private:
+    detail::Watch watch_;
+    T* pointer_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+// What nearly every game file wants of the engine. It is precompiled.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/callback.h"
+#include "engine/core/clock.h"
+#include "engine/core/event.h"
+#include "engine/core/json.h"
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/ordered_map.h"
+#include "engine/core/random.h"
+#include "engine/core/routine.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+
+using namespace engine;
