@@ -19,6 +19,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/core/clock.h"
+#include "engine/core/date_time.h"
 #include "engine/core/event.h"
 #include "engine/core/json.h"
 #include "engine/core/lists.h"
@@ -27,6 +28,8 @@
 #include "engine/core/ordered_map.h"
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
+#include "engine/core/strings.h"
+#include "engine/io/prefs.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
