@@ -30,3 +30,6 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 add_link_options(LINKER:--as-needed)
+
+# libstdc++ 12 trips this warning inside its own std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)

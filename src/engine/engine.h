@@ -30,8 +30,12 @@
 #include "engine/core/routine.h"
 #include "engine/core/strings.h"
 #include "engine/io/prefs.h"
+#include "engine/io/bundle.h"
+#include "engine/io/resources.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/terms.h"
 
 using namespace engine;

@@ -13,9 +13,8 @@ enum class AssetKind : std::uint8_t {
     Template,   // XML exactly as written, so its line numbers hold: "Prefabs/UI/Map/UIMsgBox", "kit/Ribbon"
     Atlas,      // use it through engine::Atlas: "common", "map/1"
     AtlasPage,  // the pixels of one page; only atlases read these
-    Skeleton,   // JSON as written: "customers/rig"
-    Clip,       // JSON as written: "pulse"
-    Sound,      // what the synthesiser made
+    Skeleton,   // JSON as written, of a skeleton or of clips: "customers/rig", "clips/stock"
+    Sound,      // an Ogg Vorbis file, by the clip's own name
     Font,       // a font file: "Dosis-ExtraBold", "Dosis-Bold", "NotoSans-Bold"
     Terms,      // every term of one language: "en"
 };

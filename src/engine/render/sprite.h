@@ -40,6 +40,10 @@ public:
     /// Covers the whole texture, one layout pixel to a texel. Empty for a null texture.
     static Sprite FromTexture(TexturePtr texture, std::string name = {});
 
+    /// As a reflected field a sprite is its full name. An unknown name throws, and an empty one is no sprite.
+    static Sprite FromText(std::string_view fullName);
+    std::string ToText() const { return FullName(); }
+
     explicit operator bool() const { return data_ != nullptr; }
     bool operator==(const Sprite&) const = default;
 
@@ -68,6 +72,8 @@ public:
     static Atlas Find(std::string_view name);
     /// Empty when the asset is empty, of another kind, or damaged (which is logged as an error).
     static Atlas From(const Asset& asset);
+    /// An atlas stays loaded once found, so that windows open quickly. This frees those of which nothing is held.
+    static void ReleaseUnused();
 
     explicit operator bool() const { return data_ != nullptr; }
     bool operator==(const Atlas&) const = default;

@@ -1,0 +1,38 @@
+#include "devserver/dispatcher.h"
+
+#include "engine/io/compression.h"
+
+namespace devserver {
+namespace {
+
+constexpr size_t kRequestsKept = 256;
+
+std::optional<Fault> TakeFault(std::vector<InjectedFault>& faults, const std::string& path) {
+    for (InjectedFault& injected : faults) {
+        if (injected.timesLeft <= 0 || !path.starts_with(injected.pathPrefix)) continue;
+        --injected.timesLeft;
+        return injected.fault;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Answer Dispatcher::Handle(const Request& request) {
+    const std::lock_guard lock(mutex);
+    recentRequests.push_back(request);
+    if (recentRequests.size() > kRequestsKept) recentRequests.pop_front();
+
+    const std::optional<Fault> fault = TakeFault(faults, request.path);
+    if (fault == Fault::Fail || fault == Fault::Silence) return {Response::Failure(500, "injected failure"), fault};
+
+    Response response = router.Dispatch(request);
+    if (fault == Fault::Corrupt && !response.body.empty()) response.body[response.body.size() / 2] ^= 1;
+    if (fault == Fault::Gzip) {
+        response.body = engine::Gzip::Compress(response.body);
+        response.headers["Content-Encoding"] = "gzip";
+    }
+    return {std::move(response), fault};
+}
+
+}  // namespace devserver

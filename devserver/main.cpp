@@ -1,0 +1,37 @@
+#include <fmt/core.h>
+#include <signal.h>
+
+#include <CLI/CLI.hpp>
+
+#include "devserver/server.h"
+#include "engine/io/files.h"
+
+int main(int argc, char** argv) {
+    using namespace engine;
+    devserver::Options options{.dataFolder = Files::Parent(Files::ProgramFolder()) + "/server-data"};
+
+    CLI::App app("A stand-in for the game server and the file host. It listens on loopback only.");
+    app.add_option("--port", options.port, "The port; 0 picks a free one")->check(CLI::Range(0, 65535));
+    app.add_option("--data-dir", options.dataFolder, "Where the server keeps its data")->capture_default_str();
+    app.add_option("--remote-dir", options.remoteFolder, "The files to serve, if not those of this build");
+    CLI11_PARSE(app, argc, argv);
+
+    // Blocked before the server's thread starts, so that only sigwait below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    try {
+        const devserver::Server server(options);
+        fmt::print("Listening on {}\n", server.Url());
+        std::fflush(stdout);
+        int received = 0;
+        sigwait(&stopSignals, &received);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "velmora-devserver: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,62 @@
+#include "devserver/router.h"
+
+#include "engine/core/strings.h"
+
+namespace devserver {
+namespace {
+
+using namespace engine;
+
+Fields ParseFields(std::string_view text) {
+    Fields fields;
+    for (const std::string& pair : Strings::Split(text, '&', Strings::Empties::Drop)) {
+        const size_t equals = pair.find('=');
+        fields[Strings::UrlUnescape(pair.substr(0, equals))] =
+            equals == std::string::npos ? "" : Strings::UrlUnescape(pair.substr(equals + 1));
+    }
+    return fields;
+}
+
+}  // namespace
+
+Request::Request(std::string method, std::string_view target) : method(std::move(method)) {
+    const size_t mark = target.find('?');
+    path = Strings::UrlUnescape(target.substr(0, mark));
+    if (mark != std::string_view::npos) query = ParseFields(target.substr(mark + 1));
+}
+
+std::string Request::Field(const std::string& name) const {
+    const auto found = query.find(name);
+    return found != query.end() ? found->second : ParseFields(body)[name];
+}
+
+Response Response::Json(std::string body) {
+    return {.contentType = "application/json", .body = std::move(body)};
+}
+
+Response Response::Failure(int status, std::string reason) {
+    return {.status = status, .contentType = "text/plain", .body = std::move(reason)};
+}
+
+void Router::Get(std::string path, Handler handler) {
+    routes_.insert(routes_.begin(), {"GET", std::move(path), std::move(handler)});
+}
+
+void Router::Post(std::string path, Handler handler) {
+    routes_.insert(routes_.begin(), {"POST", std::move(path), std::move(handler)});
+}
+
+Response Router::Dispatch(const Request& request) const {
+    for (const Route& route : routes_) {
+        const bool fits = route.path.ends_with('/') ? request.path.starts_with(route.path) : request.path == route.path;
+        if (!fits || route.method != request.method) continue;
+        try {
+            return route.handler(request);
+        } catch (const std::exception& error) {
+            return Response::Failure(500, error.what());
+        }
+    }
+    return Response::Failure(404, "no such route");
+}
+
+}  // namespace devserver

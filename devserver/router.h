@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace devserver {
+
+using Fields = std::map<std::string, std::string>;
+
+struct Request {
+    /// Splits the target into the path and the query, and unescapes both.
+    Request(std::string method, std::string_view target);
+
+    /// A value of the query or of a URL-encoded body; empty when it is in neither.
+    std::string Field(const std::string& name) const;
+
+    std::string method;
+    std::string path;
+    Fields query;
+    /// Names are in lower case.
+    Fields headers;
+    std::string body;
+};
+
+struct Response {
+    static Response Json(std::string body);
+    static Response Failure(int status, std::string reason);
+
+    int status = 200;
+    std::string contentType = "application/octet-stream";
+    std::string body;
+    Fields headers;
+};
+
+using Handler = std::function<Response(const Request&)>;
+
+/// Finds the handler of a request. Handlers run one at a time, so they may share state without a lock.
+class Router {
+public:
+    /// A path that ends in a slash also takes everything below it. Of two routes that fit, the later one answers.
+    void Get(std::string path, Handler handler);
+    void Post(std::string path, Handler handler);
+
+    /// 404 without a route, and 500 when the handler throws.
+    Response Dispatch(const Request& request) const;
+
+private:
+    struct Route {
+        std::string method;
+        std::string path;
+        Handler handler;
+    };
+
+    std::vector<Route> routes_;
+};
+
+}  // namespace devserver

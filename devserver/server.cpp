@@ -1,0 +1,158 @@
+#include "devserver/server.h"
+
+#include <fmt/format.h>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <thread>
+
+#include "devserver/dispatcher.h"
+#include "devserver/routes/routes.h"
+#include "engine/core/strings.h"
+#include "engine/io/files.h"
+
+namespace devserver {
+namespace {
+
+using namespace engine;
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using asio::ip::tcp;
+using boost::system::error_code;
+
+constexpr size_t kBodyLimit = size_t{16} << 20;
+
+std::string Head(const Response& response) {
+    const std::string reason(http::obsolete_reason(http::int_to_status(response.status)));
+    std::string head = fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n",
+                                   response.status, reason, response.contentType, response.body.size());
+    for (const auto& [name, value] : response.headers) head += fmt::format("{}: {}\r\n", name, value);
+    return head + "\r\n";
+}
+
+/// One request and its answer. It lives for as long as an operation of its own is pending.
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(tcp::socket socket, Dispatcher& dispatcher) : socket_(std::move(socket)), dispatcher_(dispatcher) {}
+
+    void Start() {
+        parser_.body_limit(kBodyLimit);
+        http::async_read(socket_, buffer_, parser_, [self = shared_from_this()](error_code error, size_t) {
+            if (!error) self->Send(self->dispatcher_.Handle(self->TakeRequest()));
+        });
+    }
+
+private:
+    Request TakeRequest() {
+        auto message = parser_.release();
+        Request request(std::string(message.method_string()), std::string(message.target()));
+        for (const auto& field : message) {
+            request.headers[Strings::ToLower(std::string(field.name_string()))] = std::string(field.value());
+        }
+        request.body = std::move(message.body());
+        return request;
+    }
+
+    void Send(const Answer& answer) {
+        if (answer.fault == Fault::Silence) return WaitForPeerToLeave();
+        const bool stalls = answer.fault == Fault::Stall;
+        const std::string& body = answer.response.body;
+        const size_t length = stalls || answer.fault == Fault::Cut ? body.size() / 2 : body.size();
+        outgoing_ = Head(answer.response).append(body, 0, length);
+        asio::async_write(socket_, asio::buffer(outgoing_), [self = shared_from_this(), stalls](error_code, size_t) {
+            if (stalls) self->WaitForPeerToLeave();
+        });
+    }
+
+    void WaitForPeerToLeave() {
+        socket_.async_read_some(buffer_.prepare(1), [self = shared_from_this()](error_code, size_t) {});
+    }
+
+    tcp::socket socket_;
+    Dispatcher& dispatcher_;
+    boost::beast::flat_buffer buffer_;
+    http::request_parser<http::string_body> parser_;
+    std::string outgoing_;
+};
+
+}  // namespace
+
+class Server::Listener {
+public:
+    explicit Listener(const Options& options)
+        : acceptor_(context_, {asio::ip::address_v4::loopback(), static_cast<unsigned short>(options.port)}) {
+        port = acceptor_.local_endpoint().port();
+        AddAllRoutes(dispatcher.router, options);
+        Accept();
+        thread_ = std::thread([this] { context_.run(); });
+    }
+
+    ~Listener() {
+        context_.stop();
+        thread_.join();
+    }
+
+    Dispatcher dispatcher;
+    int port = 0;
+
+private:
+    void Accept() {
+        acceptor_.async_accept([this](error_code error, tcp::socket socket) {
+            if (!error) std::make_shared<Connection>(std::move(socket), dispatcher)->Start();
+            Accept();
+        });
+    }
+
+    asio::io_context context_;
+    tcp::acceptor acceptor_;
+    std::thread thread_;
+};
+
+Server::Server(Options options) {
+    if (options.dataFolder.empty()) throw std::invalid_argument("the server needs a data folder");
+    if (options.remoteFolder.empty()) options.remoteFolder = Files::Parent(Files::ProgramFolder()) + "/remote";
+    listener_ = std::make_unique<Listener>(options);
+}
+
+Server::~Server() = default;
+
+int Server::Port() const {
+    return listener_->port;
+}
+
+std::string Server::Url(std::string_view path) const {
+    return fmt::format("http://127.0.0.1:{}{}", Port(), path);
+}
+
+void Server::Get(std::string path, Handler handler) {
+    const std::lock_guard lock(listener_->dispatcher.mutex);
+    listener_->dispatcher.router.Get(std::move(path), std::move(handler));
+}
+
+void Server::Post(std::string path, Handler handler) {
+    const std::lock_guard lock(listener_->dispatcher.mutex);
+    listener_->dispatcher.router.Post(std::move(path), std::move(handler));
+}
+
+void Server::Inject(std::string pathPrefix, Fault fault, int times) {
+    const std::lock_guard lock(listener_->dispatcher.mutex);
+    listener_->dispatcher.faults.push_back({std::move(pathPrefix), fault, times});
+}
+
+void Server::ClearFaults() {
+    const std::lock_guard lock(listener_->dispatcher.mutex);
+    listener_->dispatcher.faults.clear();
+}
+
+std::vector<Request> Server::Requests() const {
+    const std::lock_guard lock(listener_->dispatcher.mutex);
+    const auto& recent = listener_->dispatcher.recentRequests;
+    return {recent.begin(), recent.end()};
+}
+
+}  // namespace devserver

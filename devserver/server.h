@@ -1,0 +1,59 @@
+#pragma once
+
+#include <climits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "devserver/router.h"
+
+namespace devserver {
+
+struct Options {
+    /// Where the server keeps what it is sent. Files in its "remote" folder are served instead of the packed ones.
+    std::string dataFolder;
+    /// 0 picks a free one.
+    int port = 0;
+    /// The packer's output; by default the one of this build.
+    std::string remoteFolder;
+};
+
+/// What a test can make go wrong with a path.
+enum class Fault {
+    Fail,     // status 500, and the handler does not run
+    Silence,  // no answer at all, and the handler does not run
+    Stall,    // half of the body, then nothing
+    Cut,      // half of the body, then the connection closes
+    Corrupt,  // one byte of the body is changed
+    Gzip,     // the body is compressed, with Content-Encoding
+};
+
+/// The stand-in for the game server and the file host. It answers on loopback only, on a thread of its own, from its
+/// construction to its destruction.
+class Server {
+public:
+    /// Throws when the port is taken.
+    explicit Server(Options options);
+    ~Server();
+
+    int Port() const;
+    /// "http://127.0.0.1:<port>" followed by the path.
+    std::string Url(std::string_view path = {}) const;
+
+    /// Adds a route, or takes the place of one. The handler runs on the server's thread and must not call this object.
+    void Get(std::string path, Handler handler);
+    void Post(std::string path, Handler handler);
+
+    /// Applies to the next `times` requests whose path begins with the prefix.
+    void Inject(std::string pathPrefix, Fault fault, int times = INT_MAX);
+    void ClearFaults();
+    /// The latest requests, oldest first.
+    std::vector<Request> Requests() const;
+
+private:
+    class Listener;
+    std::unique_ptr<Listener> listener_;
+};
+
+}  // namespace devserver

@@ -1,0 +1,23 @@
+#include "packer/checks/content_checks.h"
+
+namespace packer {
+namespace {
+
+// The file service asks for "old_x" only by the id "x".
+void CheckOldEconomyFiles(const Content& content, Problems& problems) {
+    constexpr std::string_view kPrefix = "old_";
+    for (const DataFile& file : content.dataFiles) {
+        const std::string name = file.source.FileName();
+        if (name.starts_with(kPrefix) && !content.FindData(name.substr(kPrefix.size()), file.restaurant)) {
+            problems.Add(file.source.ErrorAt(1, "is the old-economy variant of a file that does not exist"));
+        }
+    }
+}
+
+}  // namespace
+
+void CheckContent(const Content& content, Problems& problems) {
+    CheckOldEconomyFiles(content, problems);
+}
+
+}  // namespace packer

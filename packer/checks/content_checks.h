@@ -1,0 +1,11 @@
+#pragma once
+
+#include "packer/content/content.h"
+
+namespace packer {
+
+/// The checks that know what a feature needs of its content. They run once everything is read, and report through
+/// `problems`, usually with DataFile::source.ErrorAbout.
+void CheckContent(const Content& content, Problems& problems);
+
+}  // namespace packer

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+
+// How the packer stores an atlas and the game reads it. Reading throws AssetError on anything unsound.
+namespace engine {
+
+inline constexpr int kMaxTextureSide = 4096;
+
+struct AtlasLayout {
+    struct Page {
+        int width = 0;
+        int height = 0;
+    };
+
+    struct Region {
+        int page = 0;
+        SpriteUv uv;
+        float width = 0;
+        float height = 0;
+        SpriteBorder border;
+    };
+
+    struct Entry {
+        std::string name;
+        Region region;
+    };
+
+    static AtlasLayout Read(std::string_view bytes);
+    std::string Write() const;
+
+    std::vector<Page> pages;
+    std::vector<Entry> sprites;
+};
+
+std::string AtlasPageName(std::string_view atlas, size_t page);
+
+/// Pixels ready to upload under Zstandard, which unpacks several times as fast as a PNG.
+std::string PackPixels(const Picture& picture, int effort);
+Picture UnpackPixels(std::string_view bytes, int width, int height);
+
+}  // namespace engine

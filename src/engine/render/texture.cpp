@@ -1,0 +1,94 @@
+#include "engine/render/texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/render/atlas_format.h"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kJpegSignature = "\xff\xd8";
+
+std::uint32_t BigEndian(std::string_view bytes, size_t offset, size_t length) {
+    if (offset + length > bytes.size()) throw AssetError("the picture is cut short");
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(offset, length)) value = value << 8 | static_cast<std::uint8_t>(byte);
+    return value;
+}
+
+std::uint32_t LongestJpegSide(std::string_view bytes) {
+    for (size_t at = kJpegSignature.size();; at += 2 + BigEndian(bytes, at + 2, 2)) {
+        while (BigEndian(bytes, at, 2) == 0xFFFF) ++at;
+        const std::uint32_t marker = BigEndian(bytes, at, 2);
+        if (marker < 0xFFC0) throw AssetError("the picture is damaged");
+        const bool startsFrame = marker <= 0xFFCF && marker != 0xFFC4 && marker != 0xFFC8 && marker != 0xFFCC;
+        if (startsFrame) return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
+    }
+}
+
+// The size is taken from the header, before a decoder can allocate whatever a hostile file claims.
+std::uint32_t LongestSide(std::string_view bytes) {
+    if (bytes.starts_with(kPngSignature)) return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+    if (bytes.starts_with(kJpegSignature)) return LongestJpegSide(bytes);
+    throw AssetError("the picture is neither a PNG nor a JPEG");
+}
+
+Picture DecodePicture(std::string_view bytes) {
+    if (LongestSide(bytes) > kMaxTextureSide) throw AssetError("the picture is too large");
+    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                          SDL_FreeSurface);
+    if (!decoded) throw AssetError(SDL_GetError());
+    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) throw AssetError(SDL_GetError());
+
+    Picture picture{rgba->w, rgba->h, std::vector<std::uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
+    const auto* straight = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (size_t i = 0; i < picture.rgba.size(); ++i) {
+        const int alpha = straight[i | 3];
+        picture.rgba[i] = static_cast<std::uint8_t>(i % 4 == 3 ? alpha : (straight[i] * alpha + 127) / 255);
+    }
+    return picture;
+}
+
+}  // namespace
+
+TexturePtr Texture::Decode(std::string_view bytes, std::string* error) {
+    try {
+        return FromPicture(DecodePicture(bytes));
+    } catch (const AssetError& failure) {
+        if (error) *error = failure.what();
+        return nullptr;
+    }
+}
+
+TexturePtr Texture::FromPicture(Picture picture) {
+    TexturePtr texture(new Texture(picture.width, picture.height));
+    texture->picture_ = std::make_shared<const Picture>(std::move(picture));
+    return texture;
+}
+
+TexturePtr Texture::FromPage(Asset page, int width, int height) {
+    TexturePtr texture(new Texture(width, height));
+    texture->page_ = std::move(page);
+    return texture;
+}
+
+std::shared_ptr<const Picture> Texture::Pixels() const {
+    if (picture_) return picture_;
+    try {
+        return std::make_shared<const Picture>(UnpackPixels(page_.Read(), width_, height_));
+    } catch (const AssetError& error) {
+        Log::Error(error.what());
+        return std::make_shared<const Picture>(
+            Picture{width_, height_, std::vector<std::uint8_t>(static_cast<size_t>(width_) * height_ * 4)});
+    }
+}
+
+}  // namespace engine
