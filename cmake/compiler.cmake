@@ -10,6 +10,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 # The rules count on 32-bit floats without fused multiply-add, and on integers that wrap.
 add_compile_options(-ffp-contract=off -fwrapv)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# The stable_sort of libstdc++ 12 calls a function that the same library marks as deprecated.
+add_compile_options(-Wno-deprecated-declarations)
 
 # Tests play hours of the game, so the engine and the tools are optimised even where the game is not.
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")

@@ -10,6 +10,9 @@
 
 namespace engine {
 
+class TextLayout;
+struct TextFrame;
+
 /// A label: a plain text, or a term that follows the language. It understands <color=#rrggbb>, <color=name>,
 /// <size=N> and <b> with their closing tags. A label that was given no size, or 0 along an axis, is not confined there.
 ///
@@ -70,8 +73,9 @@ private:
     struct Cache;
 
     Rect Box() const;
+    TextFrame Frame() const;
     Cache& Shaped() const;
-    Cache& Arranged() const;
+    const TextLayout& Arranged() const;
 
     std::string text;
     std::string term;

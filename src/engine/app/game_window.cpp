@@ -1,0 +1,129 @@
+#include "engine/app/game_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/app/input_events.h"
+#include "engine/render/gl/gl_window.h"
+#include "engine/render/gl/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/ui/input.h"
+
+namespace engine {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr float kShareOfDisplay = 0.85f;
+constexpr int kMinimisedFrameRate = 10;
+// Holds the loop back when neither the game nor the display does.
+constexpr int kHighestFrameRate = 240;
+
+Vec2 Measure(void (*getSize)(SDL_Window*, int*, int*), SDL_Window* window) {
+    int width = 0;
+    int height = 0;
+    getSize(window, &width, &height);
+    return {float(std::max(width, 1)), float(std::max(height, 1))};
+}
+
+Vec2 StartingSize(const WindowOptions& options) {
+    if (options.width > 0 && options.height > 0) return {float(options.width), float(options.height)};
+    SDL_Rect display{0, 0, 1280, 720};
+    SDL_GetDisplayBounds(0, &display);
+    const Vec2 room{float(display.w), float(display.h)};
+    if (options.fullscreen) return room;
+    // Whole steps of 16 by 9 give the layout's shape exactly.
+    return Vec2{16, 9} * std::floor(std::min(room.x / 16, room.y / 9) * kShareOfDisplay);
+}
+
+SteadyClock::duration FramePeriod(bool minimised) {
+    const int target = minimised ? kMinimisedFrameRate : Screen::TargetFrameRate();
+    return SteadyClock::duration(std::chrono::seconds(1)) / (target > 0 ? target : kHighestFrameRate);
+}
+
+}  // namespace
+
+GameWindow::GameWindow(const WindowOptions& options) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    GlWindow::ConnectToDisplay();
+
+    const Vec2 size = StartingSize(options);
+    const unsigned flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                           (options.fullscreen ? unsigned{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0u);
+    window_ = std::make_unique<GlWindow>(options.title, int(size.x), int(size.y), flags);
+    SDL_SetWindowMinimumSize(window_->Handle(), 320, 180);
+    SDL_GL_SetSwapInterval(1);
+    Screen::SetSize(int(size.x), int(size.y));
+}
+
+GameWindow::~GameWindow() {
+    window_.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void GameWindow::Run() {
+    SteadyClock::time_point lastFrame = SteadyClock::now();
+    SteadyClock::time_point due = lastFrame;
+    while (!Lifecycle::QuitRequested()) {
+        HandleEvents();
+        const SteadyClock::time_point now = SteadyClock::now();
+        const bool visible = !minimised_;
+        RunFrame(std::chrono::duration<double>(now - lastFrame).count(), [this, visible] {
+            if (visible) Draw();
+        });
+        lastFrame = now;
+        ApplyRequests();
+
+        due = std::max(due + FramePeriod(minimised_), now);
+        std::this_thread::sleep_until(due);
+    }
+}
+
+Letterbox GameWindow::CurrentLetterbox() const {
+    return {Screen::Size(), Measure(SDL_GL_GetDrawableSize, window_->Handle())};
+}
+
+void GameWindow::HandleEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) {
+            Lifecycle::RequestQuit();
+        } else if (event.type == SDL_WINDOWEVENT) {
+            HandleWindowEvent(event.window.event);
+        } else {
+            FeedInputEvent(event, CurrentLetterbox(), Measure(SDL_GetWindowSize, window_->Handle()));
+        }
+    }
+}
+
+void GameWindow::HandleWindowEvent(int kind) {
+    if (kind == SDL_WINDOWEVENT_FOCUS_GAINED) Lifecycle::SetFocus(true);
+    if (kind == SDL_WINDOWEVENT_FOCUS_LOST) {
+        Input::FeedCancel();
+        Lifecycle::SetFocus(false);
+    }
+    const bool minimised = (SDL_GetWindowFlags(window_->Handle()) & SDL_WINDOW_MINIMIZED) != 0;
+    if (minimised != minimised_) {
+        minimised_ = minimised;
+        Lifecycle::SetPaused(minimised);
+    }
+}
+
+void GameWindow::ApplyRequests() {
+    if (Input::EditingText() != bool(SDL_IsTextInputActive())) {
+        Input::EditingText() ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
+    Screen::KeepAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void GameWindow::Draw() {
+    window_->GetRenderer().DrawToWindow(DrawOrder::Collect(), Screen::Size(), CurrentLetterbox().Viewport());
+    SDL_GL_SwapWindow(window_->Handle());
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/app/letterbox.h"
+
+namespace engine {
+
+class GlWindow;
+
+struct WindowOptions {
+    std::string title;
+    /// With no size, the window takes most of the display, in the layout's shape.
+    int width = 0;
+    int height = 0;
+    bool fullscreen = false;
+};
+
+/// The window that the game is played in, and the loop that runs its frames in real time.
+class GameWindow {
+public:
+    /// Opens it, which fixes the screen's size. Throws, with a line fit for the player, without a display or GL.
+    explicit GameWindow(const WindowOptions& options);
+    ~GameWindow();
+
+    /// Returns once the window was closed or the game asked to quit.
+    void Run();
+
+private:
+    Letterbox CurrentLetterbox() const;
+    void HandleEvents();
+    void HandleWindowEvent(int kind);
+    void ApplyRequests();
+    void Draw();
+
+    std::unique_ptr<GlWindow> window_;
+    bool minimised_ = false;
+};
+
+}  // namespace engine

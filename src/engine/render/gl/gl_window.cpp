@@ -1,0 +1,59 @@
+#include "engine/render/gl/gl_window.h"
+
+#include <SDL.h>
+
+#include "engine/core/log.h"
+#include "engine/render/gl/renderer.h"
+
+namespace engine {
+namespace {
+
+GlWindow* openWindow = nullptr;
+
+[[noreturn]] void ThrowNoGl() {
+    throw Error(Format("OpenGL ES 2 is not available: {}", SDL_GetError()));
+}
+
+}  // namespace
+
+void GlWindow::ConnectToDisplay() {
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    // Left to itself, SDL falls back on drivers that show nothing.
+    const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+    const bool unseen = (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!started || unseen) throw Error("There is no display to open a window on.");
+}
+
+Renderer& GlWindow::AnyRenderer() {
+    if (openWindow) return openWindow->GetRenderer();
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowNoGl();
+    // Never closed: the driver's own exit handlers may have run by the time a static's destructor would.
+    return (new GlWindow("", 16, 16, SDL_WINDOW_HIDDEN))->GetRenderer();
+}
+
+GlWindow::GlWindow(const std::string& title, int width, int height, unsigned flags)
+    : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   flags | SDL_WINDOW_OPENGL));
+    if (!window_) ThrowNoGl();
+    context_.reset(SDL_GL_CreateContext(window_.get()));
+    if (!context_) ThrowNoGl();
+    renderer_ = std::make_unique<Renderer>();
+    openWindow = this;
+}
+
+GlWindow::~GlWindow() {
+    openWindow = nullptr;
+}
+
+}  // namespace engine

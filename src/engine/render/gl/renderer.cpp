@@ -1,0 +1,202 @@
+#include "engine/render/gl/renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <mutex>
+#include <string_view>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+constexpr GLenum kTextureMaxLevel = 0x813D;  // of OpenGL ES 3, whose header we do without
+// Smaller levels would blend the neighbours in an atlas into each other.
+constexpr int kLastMipmap = 2;
+
+bool DriverSays(GLenum question, std::string_view word) {
+    const auto* answer = reinterpret_cast<const char*>(glGetString(question));
+    return answer && std::string_view(answer).find(word) != std::string_view::npos;
+}
+
+GLuint NewBoundTexture() {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return name;
+}
+
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+/// While it lives, drawing goes to a texture in place of the window.
+class OffscreenTarget {
+public:
+    OffscreenTarget(int width, int height) : texture_(NewBoundTexture()) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glGenFramebuffers(1, &framebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+    }
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+    ~OffscreenTarget() {
+        glDeleteFramebuffers(1, &framebuffer_);
+        glDeleteTextures(1, &texture_);
+    }
+
+    bool IsUsable() const { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
+
+private:
+    GLuint texture_;
+    GLuint framebuffer_ = 0;
+};
+
+void FlipRows(Picture& picture) {
+    const std::ptrdiff_t stride = picture.width * 4;
+    const auto row = [&](int index) { return picture.rgba.begin() + index * stride; };
+    for (int y = 0; y < picture.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(picture.height - 1 - y));
+}
+
+}  // namespace
+
+/// A texture may be dropped on any thread, or after the context, so its copy waits here for the next frame.
+struct Renderer::Released {
+    std::mutex mutex;
+    std::vector<GLuint> names;
+};
+
+struct Renderer::Upload {
+    explicit Upload(std::shared_ptr<Released> releasedTo) : name(NewBoundTexture()), owner(std::move(releasedTo)) {}
+    ~Upload() {
+        const std::lock_guard lock(owner->mutex);
+        owner->names.push_back(name);
+    }
+
+    GLuint name;
+    std::shared_ptr<Released> owner;
+};
+
+Renderer::Renderer()
+    : released_(std::make_shared<Released>()),
+      software_(DriverSays(GL_RENDERER, "llvmpipe") || DriverSays(GL_RENDERER, "softpipe")),
+      mipmaps_(!DriverSays(GL_VERSION, "OpenGL ES 2")) {
+    // In software a draw call is cheap, while every source of a batch is sampled for every pixel.
+    if (software_) list_.sourcesPerBatch = 1;
+
+    GLuint buffers[2];
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    for (const GLuint attribute : {kPositionAndUv, kColor, kSampling}) glEnableVertexAttribArray(attribute);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Renderer::DrawToWindow(const std::vector<PlacedGraphic>& graphics, Vec2 size, const Rect& viewport) {
+    Draw(graphics, size, viewport, Color::Black());
+}
+
+Picture Renderer::DrawToPicture(const std::vector<PlacedGraphic>& graphics, Vec2 size, float scale, Color ground) {
+    Picture picture{RoundToInt(size.x * scale), RoundToInt(size.y * scale), {}};
+    const OffscreenTarget target(picture.width, picture.height);
+    if (!target.IsUsable()) throw Error(Format("A picture of {}x{} cannot be drawn", picture.width, picture.height));
+
+    Draw(graphics, size, {{}, {float(picture.width), float(picture.height)}}, ground);
+    picture.rgba.resize(std::size_t(picture.width) * picture.height * 4);
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+    FlipRows(picture);
+    return picture;
+}
+
+void Renderer::Draw(const std::vector<PlacedGraphic>& graphics, Vec2 size, const Rect& viewport, Color ground) {
+    {
+        const std::lock_guard lock(released_->mutex);
+        glDeleteTextures(GLsizei(released_->names.size()), released_->names.data());
+        released_->names.clear();
+    }
+    list_.density = viewport.Height() / size.y;
+    DrawOrder::Paint(graphics, list_);
+
+    glViewport(GLint(viewport.min.x), GLint(viewport.min.y), GLsizei(viewport.Width()), GLsizei(viewport.Height()));
+    glClearColor(ground.r, ground.g, ground.b, ground.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    const std::span vertices(list_.Vertices());
+    const std::span indices(list_.Indices());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
+    for (const DrawBatch& batch : list_.Batches()) DrawBatchOf(batch, size);
+}
+
+void Renderer::DrawBatchOf(const DrawBatch& batch, Vec2 size) {
+    for (int slot = 0; slot < batch.sourceCount; ++slot) {
+        glActiveTexture(GL_TEXTURE0 + slot);
+        const DrawSource& source = batch.sources[slot];
+        source.texture ? Bind(*source.texture) : Bind(*source.sheet);
+    }
+    const Shader& shader = ShaderFor(batch);
+    glUseProgram(shader.program);
+    glUniform2f(shader.toClipSpace, 2 / size.x, 2 / size.y);
+
+    constexpr GLsizei kStride = sizeof(DrawVertex);
+    const auto field = [&](std::size_t offset) {
+        return BufferOffset(batch.firstVertex * sizeof(DrawVertex) + offset);
+    };
+    glVertexAttribPointer(kPositionAndUv, 4, GL_FLOAT, GL_FALSE, kStride, field(offsetof(DrawVertex, x)));
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, field(offsetof(DrawVertex, color)));
+    glVertexAttribPointer(kSampling, 4, GL_FLOAT, GL_FALSE, kStride, field(offsetof(DrawVertex, slot)));
+    glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_SHORT,
+                   BufferOffset(batch.firstIndex * sizeof(GLushort)));
+}
+
+const Shader& Renderer::ShaderFor(const DrawBatch& batch) {
+    const bool mixes = batch.sourceCount > 1;
+    Shader& shader = shaders_[mixes][batch.texelsOnly];
+    if (!shader.program) shader = Shader::Build(mixes ? DrawBatch::kMaxSources : 1, batch.texelsOnly);
+    return shader;
+}
+
+bool Renderer::BindCopy(std::shared_ptr<void>& copy) {
+    if (const auto* upload = static_cast<const Upload*>(copy.get()); upload && upload->owner == released_) {
+        glBindTexture(GL_TEXTURE_2D, upload->name);
+        return true;
+    }
+    copy = std::make_shared<Upload>(released_);
+    return false;
+}
+
+void Renderer::Bind(Texture& texture) {
+    if (BindCopy(texture.uploaded)) return;
+    const std::shared_ptr<const Picture> picture = texture.Pixels();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture->width, picture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture->rgba.data());
+    if (!mipmaps_) return;
+    glTexParameteri(GL_TEXTURE_2D, kTextureMaxLevel, kLastMipmap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    software_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Renderer::Bind(AlphaSheet& sheet) {
+    if (!BindCopy(sheet.uploaded)) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, sheet.width, sheet.height, 0, GL_ALPHA, GL_UNSIGNED_BYTE,
+                     sheet.values.data());
+    } else if (sheet.changedBegin < sheet.changedEnd) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, sheet.changedBegin, sheet.width, sheet.changedEnd - sheet.changedBegin,
+                        GL_ALPHA, GL_UNSIGNED_BYTE, &sheet.values[std::size_t(sheet.changedBegin) * sheet.width]);
+    }
+    sheet.changedBegin = sheet.changedEnd = 0;
+}
+
+}  // namespace engine

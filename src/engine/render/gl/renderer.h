@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/draw_order.h"
+#include "engine/render/gl/shader.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// Draws graphics in the current GL context, and keeps that context's copies of their textures.
+class Renderer {
+public:
+    Renderer();
+
+    /// Clears the window to black and draws the graphics of a space of `size` into `viewport`, in whole pixels.
+    void DrawToWindow(const std::vector<PlacedGraphic>& graphics, Vec2 size, const Rect& viewport);
+    /// Draws them over `ground`, `scale` pixels to a unit. Throws Error when the picture is too large for the driver.
+    Picture DrawToPicture(const std::vector<PlacedGraphic>& graphics, Vec2 size, float scale, Color ground);
+
+private:
+    struct Released;
+    struct Upload;
+
+    void Draw(const std::vector<PlacedGraphic>& graphics, Vec2 size, const Rect& viewport, Color ground);
+    void DrawBatchOf(const DrawBatch& batch, Vec2 size);
+    const Shader& ShaderFor(const DrawBatch& batch);
+    /// Binds the source's copy to the active unit. False when the copy is new and has no pixels yet.
+    bool BindCopy(std::shared_ptr<void>& copy);
+    void Bind(Texture& texture);
+    void Bind(AlphaSheet& sheet);
+
+    DrawList list_;
+    /// By whether they mix sources, and whether they draw texels only.
+    Shader shaders_[2][2];
+    std::shared_ptr<Released> released_;
+    bool software_ = false;
+    bool mipmaps_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/render/mask.h"
+
+namespace engine {
+
+COMPONENT_FIELDS(Mask);
+
+}  // namespace engine

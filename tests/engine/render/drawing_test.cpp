@@ -1,0 +1,144 @@
+#include "engine/render/capture.h"
+#include "engine/render/cover.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/draw_order.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using Pixel = std::array<int, 3>;
+constexpr Pixel kBlack{0, 0, 0};
+constexpr Pixel kWhite{255, 255, 255};
+
+/// A sprite whose upper half is red and whose lower half is blue.
+Sprite RedOverBlue() {
+    Picture picture{8, 8, {}};
+    for (int i = 0; i < 64; ++i) {
+        const std::uint8_t red = i < 32 ? 255 : 0;
+        picture.rgba.insert(picture.rgba.end(), {red, 0, std::uint8_t(255 - red), 255});
+    }
+    return Sprite::FromTexture(Texture::FromPicture(std::move(picture)));
+}
+
+class DrawingTest : public EngineTest {
+protected:
+    void Shoot() { picture_ = Capture::OfScreen(); }
+
+    /// Checks the pixel this far from the centre of the last shot.
+    testing::AssertionResult Has(int x, int y, Pixel expected) const {
+        const std::uint8_t* pixel = &picture_.rgba[((540 - y) * 1920 + 960 + x) * 4];
+        for (int i = 0; i < 3; ++i) {
+            if (std::abs(pixel[i] - expected[i]) > 2) {
+                return testing::AssertionFailure() << Format("found {} {} {}", pixel[0], pixel[1], pixel[2]);
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+
+private:
+    Picture picture_;
+};
+
+TEST_F(DrawingTest, MaterialsGroupsAndMasks) {
+    Node& root = Show(R"(<Node>
+        <Image name="plain" at="-600 0"/>
+        <Image name="grey" at="-400 0" material="Grey"/>
+        <Image at="-200 0" color="#f00"><Image color="#00ff0080" material="Additive"/></Image>
+        <CanvasGroup alpha="0.5"><CanvasGroup alpha="0.5"><Image/></CanvasGroup></CanvasGroup>
+        <Mask at="300 0"><Image name="turned" size="400 400" rotation="80"/></Mask>
+    </Node>)");
+    for (const char* name : {"plain", "grey", "turned"})
+        root.FindDeep(name)->GetComponent<Image>()->sprite = RedOverBlue();
+    Shoot();
+    EXPECT_TRUE(Has(-600, 30, {255, 0, 0}));
+    EXPECT_TRUE(Has(-600, -30, {0, 0, 255}));
+    EXPECT_TRUE(Has(-400, 30, {76, 76, 76}));
+    EXPECT_TRUE(Has(-200, 0, {255, 128, 0}));
+    EXPECT_TRUE(Has(0, 0, {64, 64, 64}));
+    EXPECT_TRUE(Has(255, 0, {255, 0, 0}));
+    EXPECT_TRUE(Has(345, 0, {0, 0, 255}));
+    EXPECT_TRUE(Has(355, 0, kBlack));
+    EXPECT_TRUE(Has(300, 55, kBlack));
+}
+
+TEST_F(DrawingTest, FillsGrowFromTheirOrigin) {
+    const struct {
+        const char* attributes;
+        Vec2 lit;
+        Vec2 dark;
+    } cases[] = {
+        {R"(fillMethod="Horizontal")", {-25, 0}, {-15, 0}},
+        {R"(fillOrigin="Right")", {25, 0}, {15, 0}},
+        {R"(fillMethod="Vertical")", {0, -25}, {0, -15}},
+        {R"(fillMethod="Vertical" fillOrigin="Top")", {0, 25}, {0, 15}},
+        {R"(fillMethod="Radial")", {45, -10}, {45, -20}},
+        {R"(fillMethod="Radial" fillOrigin="Bottom" fillClockwise="false")", {45, 10}, {45, 20}},
+    };
+    for (const auto& [attributes, lit, dark] : cases) {
+        Node& image = Show(Format(R"(<Image type="Filled" fillAmount="0.3" {}/>)", attributes));
+        Shoot();
+        EXPECT_TRUE(Has(int(lit.x), int(lit.y), kWhite)) << attributes;
+        EXPECT_TRUE(Has(int(dark.x), int(dark.y), kBlack)) << attributes;
+        DestroyNow(image);
+    }
+}
+
+TEST_F(DrawingTest, FillAmountReadsBackClamped) {
+    Image& image = *Show("<Image/>").GetComponent<Image>();
+    for (const auto& [set, read] : {std::pair{1.5f, 1.0f}, {-2.0f, 0.0f}, {0.25f, 0.25f}, {NAN, 0.0f}}) {
+        image.SetFillAmount(set);
+        EXPECT_EQ(image.FillAmount(), read);
+    }
+}
+
+TEST_F(DrawingTest, ACoverFollowsItsHoles) {
+    Cover& cover = *Show(R"(<Cover stretch="all"/>)").GetComponent<Cover>();
+    cover.circles[0] = {{300, 200}, {100, 100}};
+    Shoot();
+    EXPECT_TRUE(Has(300, 200, kBlack));
+    EXPECT_TRUE(Has(300, -200, kWhite));
+    cover.circles[0].center.y = -200;
+    Shoot();
+    EXPECT_TRUE(Has(300, 200, kWhite));
+    EXPECT_TRUE(Has(300, -200, kBlack));
+}
+
+TEST_F(DrawingTest, TextHasItsOutlineAroundItsLetters) {
+    Show(R"(<Text text="&lt;color=#00ff00>I&lt;/color>" fontSize="400" outlineWidth="30" outlineColor="#f00"/>)");
+    Shoot();
+    EXPECT_TRUE(Has(0, 0, {0, 255, 0}));
+    EXPECT_TRUE(Has(45, 0, {255, 0, 0}));
+    EXPECT_TRUE(Has(75, 0, kBlack));
+}
+
+TEST_F(DrawingTest, ANodeIsCapturedAloneAndSurvivesAsAPng) {
+    Node& root = Show(R"(<Image stretch="all"><Image name="card" size="30 20" at="500 0" color="#ff000080"/></Image>)");
+    const TexturePtr decoded = Texture::Decode(Capture::EncodePng(Capture::OfNode(*root.Find("card"))));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->Width(), 30);
+    EXPECT_NEAR(decoded->Pixels()->rgba[0], 128, 1);
+    EXPECT_NEAR(decoded->Pixels()->rgba[3], 128, 1);
+}
+
+TEST_F(DrawingTest, InterleavedAtlasesTextMasksAndMaterialsShareOneBatch) {
+    const Sprite atlases[] = {RedOverBlue(), RedOverBlue(), RedOverBlue(), RedOverBlue(), RedOverBlue()};
+    for (int i = 0; i < 30; ++i) {
+        Image& image =
+            *Show(R"(<Image script="Mask"><Text text="12" outlineWidth="3"/></Image>)").GetComponent<Image>();
+        image.sprite = atlases[i % 5];
+        image.material = Material(i % 3);
+    }
+    DrawList list;
+    DrawOrder::Paint(DrawOrder::Collect(), list);
+    EXPECT_EQ(list.Batches().size(), 1u);
+}
+
+TEST(DrawList, StartsABatchBeforeItsIndicesWouldWrap) {
+    DrawList list;
+    const std::array<DrawVertex, 4> quad{};
+    for (int i = 0; i < 20000; ++i) list.Add({}, quad);
+    ASSERT_EQ(list.Batches().size(), 2u);
+    EXPECT_EQ(list.Batches()[1].firstVertex + list.Indices().back(), 79999);
+}
+
+}  // namespace
