@@ -17,6 +17,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/anim/animator.h"
+#include "engine/anim/particles.h"
+#include "engine/anim/skeleton.h"
+#include "engine/anim/tween.h"
 #include "engine/core/callback.h"
 #include "engine/core/clock.h"
 #include "engine/core/date_time.h"
