@@ -5,5 +5,5 @@
 
 void StartGame(const LaunchOptions& options) {
     platform::Start({options.dataDir, options.serverUrl, options.offline, options.deepLink});
-    engine::Scenes::Load("StartGame");
+    engine::Scenes::Load("DownloadData");
 }
