@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/scene/component.h"
 
-// Scenes, windows and widgets are XML files under assets/templates/. Every element is one node.
+// Scenes, windows and widgets are XML files under assets/templates/. Every element is one node; the top one is
+// named for the file.
 //
 // Elements
 //   <Node/>                     a bare node.
@@ -18,7 +18,7 @@
 // Attributes of every node
 //   name, active="false", at="x y", size="w h", scale="s" or "x y", rotation="degrees", pivot="x y" or a word,
 //   anchor="top-left" (center, top, bottom, left, right and the four corners), "x y" or "minX minY maxX maxY",
-//   stretch="all", "x", "y" or the insets "left top right bottom",
+//   stretch="all", "x", "y", "none" or the insets "left top right bottom",
 //   script="A B"    more components,
 //   style="a b"     attributes from <Style name="a" for="Text" .../> in kit/styles.xml; the element's own win.
 // Any other attribute sets the field of that name on the first component that has one; "Text.color" picks the
@@ -27,7 +27,7 @@
 // Ref fields bind to the nearest node of the field's name: below the component first, then further out. If the field
 // is itself the attribute, it names another node ("a", "a/b", "." for its own), "none", or a template ("@path").
 // A vector of Refs takes the names given, or else the children of the node of its name. A Ref that finds no node is an
-// error unless it is listed as Optional(...).
+// error unless it is listed as Optional(...), which looks only below the component.
 //
 // A template that is copied can take parameters, which its attribute values use as $name:
 //   <Template label="txtLabel" term=""> <Node ...> <Text name="$label" term="$term" if="$term"/> </Node> </Template>

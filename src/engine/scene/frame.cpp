@@ -1,0 +1,39 @@
+#include "engine/scene/frame.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/io/prefs.h"
+#include "engine/net/network.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+void RunFixedSteps() {
+    static double owedSeconds = 0;
+    for (owedSeconds += Clock::DeltaTime(); owedSeconds >= Clock::kFixedDeltaTime;) {
+        owedSeconds -= Clock::kFixedDeltaTime;
+        World::RunFixedUpdates();
+        Routines::ResumeFixedStep();
+    }
+}
+
+}  // namespace
+
+void RunFrame(double realSeconds, const Action& draw) {
+    Clock::BeginFrame(realSeconds);
+    Scenes::AdvanceLoads();
+    World::RunStarts();
+    Network::Poll();
+    RunFixedSteps();
+    World::RunUpdates();
+    Routines::ResumeFrame();
+    World::RunLateUpdates();
+    Guarded("draw", draw);
+    Routines::ResumeEndOfFrame();
+    World::DestroyDue();
+    Prefs::Commit();
+}
+
+}  // namespace engine

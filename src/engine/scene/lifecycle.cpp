@@ -1,0 +1,62 @@
+#include "engine/scene/lifecycle.h"
+
+#include "engine/io/prefs.h"
+#include "engine/scene/world.h"
+
+namespace engine::Lifecycle {
+namespace {
+
+struct State {
+    bool hasFocus = true;
+    bool paused = false;
+    bool quitRequested = false;
+    Event<bool> focusChanged;
+    Event<bool> pauseChanged;
+    Event<> quitting;
+};
+
+State& TheState() {
+    static State& state = *new State;
+    return state;
+}
+
+}  // namespace
+
+bool HasFocus() {
+    return TheState().hasFocus;
+}
+Event<bool>& FocusChanged() {
+    return TheState().focusChanged;
+}
+Event<bool>& PauseChanged() {
+    return TheState().pauseChanged;
+}
+Event<>& Quitting() {
+    return TheState().quitting;
+}
+void RequestQuit() {
+    TheState().quitRequested = true;
+}
+bool QuitRequested() {
+    return TheState().quitRequested;
+}
+
+void SetFocus(bool hasFocus) {
+    if (std::exchange(TheState().hasFocus, hasFocus) == hasFocus) return;
+    World::NotifyFocus(hasFocus);
+    FocusChanged().Raise(hasFocus);
+}
+
+void SetPaused(bool paused) {
+    if (std::exchange(TheState().paused, paused) == paused) return;
+    World::NotifyPause(paused);
+    PauseChanged().Raise(paused);
+}
+
+void Shutdown() {
+    World::NotifyQuit();
+    Quitting().Raise();
+    Prefs::Commit();
+}
+
+}  // namespace engine::Lifecycle
