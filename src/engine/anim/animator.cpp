@@ -12,7 +12,7 @@
 
 namespace engine {
 
-/// One file of assets/clips/.
+/// One file of assets/skeletons/clips/.
 struct ClipSet {
     AnimationSet animations;
     /// The node that each target number stands for; the empty name is the animator's own.
@@ -43,7 +43,7 @@ std::shared_ptr<const ClipSet> LoadClips(const std::string& name) {
     std::shared_ptr<const ClipSet>& set = cache[name];
     if (set) return set;
     try {
-        const Asset asset = Resources::Find(AssetKind::Clip, name);
+        const Asset asset = Resources::Find(AssetKind::Skeleton, "clips/" + name);
         if (!asset) throw Error("there is no such file");
         return set = std::make_shared<ClipSet>(ReadClips(Json::Parse(asset.Read())));
     } catch (const std::exception& error) {

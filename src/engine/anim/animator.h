@@ -23,7 +23,7 @@ struct ClipSet;
 class Animator : public Component {
     COMPONENT(Animator, Component);
 
-    /// A file of assets/clips/.
+    /// A file of assets/skeletons/clips/.
     std::string clips;
     /// Plays whenever the animator is enabled; by default the file's own first clip, and "none" for nothing.
     std::string play;

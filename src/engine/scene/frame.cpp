@@ -1,5 +1,7 @@
 #include "engine/scene/frame.h"
 
+#include "engine/anim/skeleton.h"
+#include "engine/anim/tween.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/io/prefs.h"
@@ -29,6 +31,8 @@ void RunFrame(double realSeconds, const Action& draw) {
     RunFixedSteps();
     World::RunUpdates();
     Routines::ResumeFrame();
+    Tween::StepAll(Clock::DeltaTime(), Clock::UnscaledDeltaTime());
+    Skeleton::StepAll(Clock::DeltaTime(), Clock::UnscaledDeltaTime());
     World::RunLateUpdates();
     Guarded("draw", draw);
     Routines::ResumeEndOfFrame();

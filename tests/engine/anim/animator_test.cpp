@@ -13,7 +13,7 @@ namespace {
 class AnimatorTest : public testing::Test {
 protected:
     AnimatorTest() {
-        Resources::Add(AssetKind::Clip, "card", R"({
+        Resources::Add(AssetKind::Skeleton, "clips/card", R"({
           "triggers": {"warning": "lift"},
           "animations": {
             "open": {"next": "idle", "scale": [[0, 0], [0.5, 1]], "events": [[0.25, "half"]]},
