@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "foundation/singletons/singleton_persistent.h"
+
+// Handles what belongs to the whole run rather than to one screen.
+class GameManager : public SingletonPersistent<GameManager> {
+    COMPONENT(GameManager, SingletonPersistent<GameManager>);
+
+    // Applies the cached file of server addresses.
+    static void ParseRemoteServerFile();
+};

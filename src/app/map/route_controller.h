@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "foundation/singletons/tools_singleton.h"
+
+namespace Qavi::Tools {
+class Route;
+struct RouteSetup;
+}  // namespace Qavi::Tools
+
+// Holds the routes along which rewards fly.
+class RouteController : public Qavi::Tools::Singleton<RouteController> {
+    COMPONENT(RouteController, Qavi::Tools::Singleton<RouteController>);
+
+    // Each makes a copy that the caller owns.
+    Ref<Qavi::Tools::Route> CreateRouteTopBar();
+    Ref<Qavi::Tools::Route> CreateRouteNoDelivery();
+    Ref<Qavi::Tools::Route> CreateRouteRewardItem();
+    // Empty for a day that has no route.
+    Ref<Qavi::Tools::Route> CreateRouteTopBarForDailyBonus(int index);
+
+    std::vector<Ref<Qavi::Tools::Route>> routesGameReward;
+    // Replaced by whoever opens the reward popup, and changed by its boxes.
+    std::shared_ptr<Qavi::Tools::RouteSetup> routeGameRewardSetup;
+};

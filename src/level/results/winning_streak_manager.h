@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/engine.h"
+
+// Counts the levels won in a row.
+class WinningStreakManager {
+public:
+    static void CountWinning();
+};

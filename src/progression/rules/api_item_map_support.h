@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "kitchen/level_data/level_configure.h"
+
+// The rules of the map: the restaurants' order, their keys and what unlocks them.
+class APIItemMapSupport {
+public:
+    // Counts from 1; -1 when the restaurant is not on the map.
+    static int GetIndexResById(int restId);
+    static int GetIdPreviousRest(int restId);
+    static int GetLastRestCanPlayNow();
+    static int GetMaxLevelRestaurant(int restId);
+    static int GetMaxStageRestaurant(int restId);
+    static bool IsUseNewDBReplay(int restId);
+    static std::string GetRestaurantName(int restId);
+    static std::string GetNameRestI18(int restId);
+    static std::string GetUrlAvatarMap(int restId);
+
+    static bool CheckLevelHasKey(int restId, int level, int tier);
+    static int GetKeyRequireToUnlockRest(int restId);
+    static void SetKeyClaimGiftUnlockRest(int restId);
+
+    static std::string GetCurrentScene();
+    static void CacheLastLevelPlay();
+    static void ResetCacheAutoLevel();
+
+    static void CountLevelRate();
+    static bool IsRate();
+    static bool IsShowTutRate();
+
+    // The restaurant ids in map order.
+    static inline std::vector<int> ListIdMap;
+    static inline std::optional<LevelConfigure> lastLvPlay;
+    static inline bool needPlayAddKeyAnim = false;
+    static inline bool playWinAnimation = false;
+    static inline bool isPlayFromEasyButton = false;
+    static inline bool isShowingGiftBox = false;
+};

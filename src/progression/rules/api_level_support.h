@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "kitchen/config/model_ingredient.h"
+
+// The rules of first plays and replays.
+class APILevelSupport {
+public:
+    static bool IsFirstTimePlay();
+    static bool IsLevelReplay() { return levelReplay != -1; }
+
+    static inline int levelReplay = -1;
+    // The best score that the replayed level had before.
+    static inline int lastLevelPlayedScore = 0;
+    static inline std::vector<ModelIngredient> ListIngredient;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/engine.h"
+
+// The saved state of one kitchen item.
+struct ModelUpgradeData {
+    int id = 0;
+    int lvl = 0;         // 1: nothing bought.
+    int eff = 0;         // 1: the upgrade screen has shown the item appear.
+    int effgp = 0;       // 1: a level has shown it appear.
+    std::string timedv;  // When the delivery ends, in local time; empty for none.
+    int claimdv = 0;     // 1: the delivery was collected.
+    int forcedv = 0;     // 1: the delivery was ended early.
+    FIELDS(id, lvl, eff, effgp, timedv, claimdv, forcedv);
+};
