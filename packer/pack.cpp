@@ -20,7 +20,7 @@ OutputFiles MakeOutput(const SourceTree& sources, const Cache& cache) {
     Content content;
     const Workshop shop{sources, cache, problems, content};
     const BundleRules rules(sources.LoadOne("bundles.json"));
-    for (const auto step : {AddArt, AddFonts, AddTerms, AddData, AddTemplates, AddSkeletons}) step(shop);
+    for (const auto step : {AddArt, AddSounds, AddFonts, AddTerms, AddData, AddTemplates, AddSkeletons}) step(shop);
     problems.ThrowIfAny();
 
     CheckContent(content, problems);

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/io/settings.h"
 #include "engine/net/http_transfer.h"
 
 namespace engine {
@@ -49,7 +50,7 @@ std::string HttpForm::Encode() const {
 
 HttpRequest HttpRequest::Get(std::string_view url) {
     HttpRequest request(std::make_shared<HttpTransfer>());
-    request.Transfer().url = url;
+    request.Transfer().url = url.starts_with('/') ? Settings::ServerUrl(url.substr(1)) : std::string(url);
     return request;
 }
 

@@ -56,6 +56,7 @@ public:
     HttpRequest() = default;
     explicit operator bool() const { return transfer_ != nullptr; }
 
+    // An address that begins with a slash is on the server of the settings, as those of the packed manifest are.
     static HttpRequest Get(std::string_view url);
     static HttpRequest Head(std::string_view url);
     static HttpRequest Post(std::string_view url, const HttpForm& form);

@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 
 #include "engine/core/log.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 
@@ -38,6 +39,7 @@ void Activate(SceneLoad& load) {
     load.isDone = true;
     state.loaded.Raise(load.name);
     load.completed.Raise();
+    Atlas::ReleaseUnused();
 }
 
 }  // namespace
