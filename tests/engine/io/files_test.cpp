@@ -1,0 +1,64 @@
+#include "engine/io/files.h"
+
+#include "engine/io/compression.h"
+#include "engine/io/settings.h"
+#include "support/engine_test.h"
+
+namespace {
+
+TEST(Files, AFailedWriteLeavesTheOldFile) {
+    const std::string file = Files::DataPath("a/b/file");
+    Files::FailNthWrite(2);
+    Files::Write(file, "old");
+    EXPECT_THROW(Files::Write(file, "new"), IoError);
+    EXPECT_THROW(Files::Write(Files::DataPath("a/b"), "a folder is in the way"), IoError);
+    EXPECT_EQ(Files::Read(file), "old");
+    EXPECT_EQ(Files::List(Files::DataPath("a"), Files::Depth::Recursive), std::vector{file});
+}
+
+TEST(Files, KeepsOutsideNamesInsideTheFolder) {
+    for (const char* path : {"a", "a/b.json", "./a", "a..b"}) EXPECT_TRUE(Files::IsSafeRelativePath(path)) << path;
+    for (const char* path : {"", ".", "./", "..", "a/../../b", "/etc", "C:/a", "a\\b", "a\nb"}) {
+        EXPECT_THROW(Files::DataPath(path), IoError) << path;
+    }
+}
+
+TEST(Gzip, RefusesDamageAndBombs) {
+    const std::string text(300'000, 'a');
+    const std::string packed = Gzip::Compress(text);
+    EXPECT_TRUE(Gzip::HasMagic(packed));
+    EXPECT_EQ(Gzip::Decompress(packed, text.size()), text);
+    EXPECT_THROW(Gzip::Decompress(packed, text.size() - 1), IoError);
+    for (size_t size = 0; size < packed.size(); ++size) EXPECT_THROW(Gzip::Decompress(packed.substr(0, size)), IoError);
+}
+
+TEST(Zip, ExtractsAllOrNothing) {
+    const std::string archive = Files::DataPath("archive.zip");
+    const std::string folder = Files::DataPath("out");
+    const std::string good = Zip::Write({{"a.txt", "first"}, {"in/b.txt", "other"}, {"empty", ""}});
+    for (const std::string& bad : {Zip::Write({{"a.txt", "1"}, {"../escaped", "2"}}), good.substr(0, good.size() / 2),
+                                   Zip::Write({{"a", "123456"}, {"b", "123456"}}), std::string()}) {
+        Files::Write(archive, bad);
+        EXPECT_THROW(Zip::Extract(archive, folder, 10), IoError);
+        EXPECT_FALSE(Files::FolderExists(folder));
+    }
+    Files::Write(archive, good);
+    EXPECT_EQ(Zip::Extract(archive, folder, 10).size(), 3u);
+    EXPECT_EQ(Files::Read(folder + "/in/b.txt"), "other");
+    EXPECT_TRUE(Zip::Read(Zip::Write({})).empty());
+}
+
+TEST(Settings, TheCommandLineOverridesTheDataFolderWhichOverridesTheDefaults) {
+    Files::Write(Files::DataPath("settings.json"), R"({"build_code": 7, "server_url": "http://file"})");
+    Settings::Set("server_url", "http://given/");
+    Settings::LoadOverrides();
+    EXPECT_EQ(Settings::GetInt("build_code"), 7);
+    EXPECT_EQ(Settings::ServerUrl("path"), "http://given/path");
+    EXPECT_THROW(Settings::Get("misspelt"), Error);
+
+    Files::Write(Files::DataPath("settings.json"), "{");
+    Settings::LoadOverrides();
+    EXPECT_EQ(Settings::Get("product_name"), "Velmora");
+}
+
+}  // namespace
