@@ -49,7 +49,9 @@ void Particles::Clear() {
 void Particles::Emit(int count) {
     const Rect area = node().LocalRect();
     for (int i = 0; i < count && Count() < kMostParticles; ++i) {
-        const float angle = (direction + Pick({-spread / 2, spread / 2})) * kDegreesToRadians;
+        // Each takes its own slice of the fan, so that a burst is never lopsided.
+        const float slice = (static_cast<float>(i) + Dice().Value()) / static_cast<float>(count);
+        const float angle = (direction + spread * (slice - 0.5f)) * kDegreesToRadians;
         Particle particle;
         particle.position = {Pick({area.min.x, area.max.x}), Pick({area.min.y, area.max.y})};
         particle.velocity = Vec2{std::cos(angle), std::sin(angle)} * Pick(speed);
