@@ -1,0 +1,55 @@
+#include "support/engine_test.h"
+
+namespace {
+
+ENUM(Flavour, Plain, Berry = 5, Mint);
+
+struct Topping {
+    Flavour flavour = Flavour::Plain;
+    float weight = 1;
+    FIELDS(ByName(flavour), weight);
+};
+
+struct Dish {
+    std::string name = "unnamed";
+    int class_ = 7;
+    std::vector<Topping> toppings;
+    OrderedMap<std::string, int> prices;
+    std::map<Flavour, std::int64_t> sold;
+    std::optional<Vec2> place = Vec2{1, 2};
+    std::shared_ptr<Dish> side;
+    FIELDS(Named("dish-name", name), class_, toppings, prices, sold, place, Optional(side));
+};
+
+TEST(JsonTest, RecordsRoundTripCompactlyAndInOrder) {
+    const std::string text =
+        R"({"dish-name":"Bun \"é\"\n","class":2,"toppings":[{"flavour":"Mint","weight":0.1},)"
+        R"({"flavour":"Plain","weight":2.0}],"prices":{"z":1,"a":2},"sold":{"Berry":9007199254740993},"place":null})";
+    EXPECT_EQ(WriteJson(ParseJson<Dish>(text)), text);
+}
+
+TEST(JsonTest, AbsentKeepsNullClearsAndUnknownIsIgnored) {
+    const auto dish = ParseJson<Dish>(R"({"CLASS":"12","place":null,"extra":[1],"side":{"toppings":[{"flavour":6}]}})");
+    EXPECT_EQ(dish.name, "unnamed");
+    EXPECT_EQ(dish.class_, 12);
+    EXPECT_FALSE(dish.place);
+    EXPECT_EQ(dish.side->toppings.at(0).flavour, Flavour::Mint);
+}
+
+TEST(JsonTest, RefusesWrongTypesAndMalformedText) {
+    for (const char* text : {R"({"class":1.5})", R"({"class":3000000000})", R"({"class":"many"})", R"({"toppings":{}})",
+                             R"({"toppings":[{"flavour":"Salt"}]})", R"({"dish-name":[]})", "[]", "{", "", "{} x"}) {
+        EXPECT_THROW(ParseJson<Dish>(text), JsonError) << text;
+    }
+    EXPECT_THROW(Json::Parse(std::string(100'000, '[')), JsonError);
+}
+
+TEST(EnumTest, NamesAndValuesFollowTheDeclaration) {
+    EXPECT_EQ(EnumName(Flavour::Mint), "Mint");
+    EXPECT_EQ(EnumName(static_cast<Flavour>(3)), "3");
+    EXPECT_EQ(ParseEnum<Flavour>("berry"), Flavour::Berry);
+    EXPECT_EQ(ParseEnum<Flavour>("Salt"), std::nullopt);
+    EXPECT_EQ(EnumValues<Flavour>().size(), 3u);
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include "support/engine_test.h"
+
+namespace {
+
+std::string hooks;
+
+class HookProbe : public Component {
+    COMPONENT(HookProbe, Component);
+
+    Ref<Node> target;
+    std::vector<Ref<HookProbe>> others;
+    int steps = 0;
+
+    Routine Step(Wait wait) {
+        while (true) {
+            ++steps;
+            co_await wait;
+        }
+    }
+
+protected:
+    void Awake() override { hooks += "awake "; }
+    void OnEnable() override { hooks += "enable "; }
+    void Start() override { hooks += "start "; }
+    void OnDisable() override { hooks += "disable "; }
+    void OnDestroy() override { hooks += "destroy "; }
+};
+COMPONENT_FIELDS(HookProbe, Optional(target), Optional(others));
+
+Ref<HookProbe> AddProbe(Ref<Node> parent = nullptr) { return Node::Create("probe", parent)->AddComponent<HookProbe>(); }
+
+TEST(NodeTest, HooksFollowTheStateInTheTree) {
+    const Ref<Node> parent = Node::Create("parent");
+    parent->SetActive(false);
+    const Ref<HookProbe> probe = AddProbe(parent);
+    RunFrames(1);
+    EXPECT_EQ(hooks, "");
+    EXPECT_TRUE(probe->IsActiveSelf());
+
+    parent->SetActive(true);
+    parent->SetActive(true);
+    EXPECT_EQ(hooks, "awake enable ");
+    RunFrames(2);
+    probe->SetActive(false);
+    probe->SetActive(true);
+    Destroy(parent);
+    EXPECT_TRUE(probe);
+    RunFrames(1);
+    EXPECT_EQ(hooks, "awake enable start disable enable disable destroy ");
+    EXPECT_FALSE(probe);
+}
+
+TEST(NodeTest, CloneRemapsOnlyReferencesInsideIt) {
+    const Ref<HookProbe> outside = AddProbe();
+    const Ref<HookProbe> original = AddProbe();
+    const Ref<HookProbe> child = AddProbe(original->node());
+    original->target = child->node();
+    original->others = {child, outside};
+
+    const Ref<HookProbe> copy = Instantiate(original);
+    EXPECT_EQ(copy->target, copy->node().Child(0));
+    EXPECT_EQ(copy->others[0], copy->target->GetComponent<HookProbe>());
+    EXPECT_EQ(copy->others[1], outside);
+}
+
+TEST(NodeTest, AnchorsOffsetsAndPositionsAgree) {
+    const Ref<Node> parent = Node::Create("parent");
+    parent->SetSize({400, 200});
+    parent->SetLocalScale({-2, 2});
+    const Ref<Node> child = Node::Create("child", parent);
+    child->SetAnchors({0, 1}, {1, 1});
+    child->SetPivot({0, 1});
+    child->SetOffsets({10, -50}, {-30, -20});
+
+    EXPECT_EQ(child->Size(), (Vec2{360, 30}));
+    EXPECT_EQ(child->AnchoredPosition(), (Vec2{10, -20}));
+    EXPECT_EQ(child->LocalPosition(), (Vec2{-190, 80}));
+    EXPECT_EQ(child->Position(), (Vec2{380, 160}));
+
+    child->SetPosition({0, 0});
+    EXPECT_EQ(child->AnchoredPosition(), (Vec2{200, -100}));
+}
+
+TEST(RoutineTest, WaitsFollowTheirClocks) {
+    const Ref<HookProbe> scaled = AddProbe(), real = AddProbe(), instant = AddProbe();
+    Clock::SetTimeScale(0.5f);
+    scaled->StartRoutine(scaled->Step(WaitSeconds(1)));
+    real->StartRoutine(real->Step(WaitRealSeconds(1)));
+    instant->StartRoutine(instant->Step(WaitSeconds(0)));
+    RunFrames(3);
+    EXPECT_EQ(instant->steps, 4);
+    RunFor(4.1f);
+    EXPECT_EQ(scaled->steps, 3);
+    EXPECT_EQ(real->steps, 5);
+}
+
+TEST(RoutineTest, DeactivationEndsRoutinesForGoodButNotScheduledCalls) {
+    const Ref<HookProbe> probe = AddProbe();
+    int calls = 0;
+    const RoutineHandle routine = probe->StartRoutine(probe->Step(NextFrame()));
+    probe->InvokeRepeating("count", 0.5f, 1, [&] { ++calls; });
+    probe->SetActive(false);
+    RunFor(1);
+    probe->SetActive(true);
+    RunFor(1);
+    probe->CancelInvoke("count");
+    RunFor(2);
+    EXPECT_FALSE(routine.IsRunning());
+    EXPECT_EQ(probe->steps, 1);
+    EXPECT_EQ(calls, 2);
+}
+
+Routine FailLater() {
+    co_await NextFrame();
+    throw Error("inner");
+}
+
+Routine CatchThenFail(std::shared_ptr<std::string> caught) {
+    try {
+        co_await FailLater();
+    } catch (const Error& error) {
+        *caught = error.what();
+    }
+    throw Error("outer");
+}
+
+TEST(RoutineTest, ExceptionsPassThroughNestedRoutinesToTheBoundary) {
+    ExpectLoggedException("outer");
+    const auto caught = std::make_shared<std::string>();
+    const RoutineHandle routine = Routines::Start(nullptr, CatchThenFail(caught));
+    RunFrames(1);
+    EXPECT_EQ(*caught, "inner");
+    EXPECT_FALSE(routine.IsRunning());
+}
+
+TEST(ScenesTest, HeldSceneRunsNothingAndOnlyPersistentRootsSurvive) {
+    Templates::Define("Scenes/Next", R"(<Node><HookProbe name="arrived"/></Node>)");
+    const Ref<Node> kept = Node::Create("kept"), lost = Node::Create("lost"), child = Node::Create("child", lost);
+    Scenes::Persist(*kept);
+    Scenes::Persist(*child);
+
+    const Shared<SceneLoad> load = Scenes::LoadAsync("Next");
+    load->allowActivation = false;
+    RunFrames(5);
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    EXPECT_EQ(hooks, "");
+
+    load->allowActivation = true;
+    RunFrames(1);
+    EXPECT_EQ(Scenes::ActiveName(), "Next");
+    EXPECT_TRUE(kept && Scenes::FindNode("arrived"));
+    EXPECT_FALSE(lost || child);
+}
+
+}  // namespace
