@@ -46,7 +46,7 @@ public:
         Success,
         // No whole answer came: no network, a time-out, a stall, an abort.
         ConnectionError,
-        // The status is 400 or above.
+        // The status is 300 or above.
         ProtocolError,
         // The body is too large or could not be stored.
         DataError,

@@ -222,7 +222,8 @@ void HttpTransfer::Complete(int curlCode) {
     if (curlCode != CURLE_OK) {
         return Finish(Result::ConnectionError, curl_easy_strerror(static_cast<CURLcode>(curlCode)));
     }
-    if (status >= 400) return Finish(Result::ProtocolError, Format("HTTP {}", status));
+    // Redirects have been followed, so one that is left leads nowhere and its body is not what was asked for.
+    if (status >= 300) return Finish(Result::ProtocolError, Format("HTTP {}", status));
     if (targetFile.empty()) return Finish(Result::Success);
 
     partStream_.close();

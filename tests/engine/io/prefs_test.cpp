@@ -1,5 +1,6 @@
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -75,6 +76,25 @@ TEST_F(PrefsTest, AFullDiskIsReportedOnceAndLosesNothing) {
     Prefs::SetInt("lost", 1);
     Prefs::Open();
     EXPECT_EQ(Prefs::Keys(), std::vector<std::string>{"large"});
+}
+
+TEST_F(PrefsTest, AReadOnlyFolderStillLoadsAndIsReported) {
+    Prefs::SetInt("coins", 5);
+    Prefs::Close();
+    ::chmod(Files::DataFolder().c_str(), 0555);
+    // Permissions do not bind the superuser.
+    const uid_t user = ::geteuid();
+    ASSERT_EQ(::seteuid(user == 0 ? 65534 : user), 0);
+
+    Prefs::Open();
+    EXPECT_EQ(Prefs::GetInt("coins"), 5);
+    Prefs::SetInt("coins", 6);
+    RunFor(3);
+    EXPECT_EQ(troubles, std::vector{Prefs::Trouble::CannotWrite});
+    EXPECT_EQ(Prefs::GetInt("coins"), 6);
+
+    ASSERT_EQ(::seteuid(user), 0);
+    ::chmod(Files::DataFolder().c_str(), 0755);
 }
 
 TEST_F(PrefsTest, AnUnreadableFileIsSetAsideUntouched) {

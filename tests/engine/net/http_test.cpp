@@ -55,6 +55,7 @@ TEST(Http, EveryFailureIsReportedAndLeavesTheTargetFileAlone) {
     Files::Write(file, "old");
     const std::pair<HttpRequest, Result> cases[] = {
         {HttpRequest::Get(peer.Address("/missing")), Result::ProtocolError},
+        {HttpRequest::Get(peer.Address("/nowhere")), Result::ProtocolError},
         {HttpRequest::Get(peer.Address("/cut")), Result::ConnectionError},
         {HttpRequest::Get(peer.Address("/gzip")).MaxBytes(50'000), Result::DataError},
         {HttpRequest::Get(peer.Address("/to-file")), Result::ConnectionError},

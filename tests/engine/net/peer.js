@@ -11,6 +11,7 @@ const routes = {
   '/half': (_, response) => response.setHeader('Content-Length', 10).write('12345'),
   '/cut': (_, response) => response.setHeader('Content-Length', 10).write('12345', () => response.destroy()),
   '/to-file': (_, response) => response.writeHead(302, {Location: 'file:///etc/passwd'}).end(),
+  '/nowhere': (_, response) => response.writeHead(302).end(),
   '/silent': () => {},
   '/remote_config': (_, response) => response.end('{"text":"hello","record":{"a":1}}'),
   '/social/query': (_, response, body) => response.end(body),
