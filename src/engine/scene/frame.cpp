@@ -8,6 +8,9 @@
 #include "engine/net/network.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/input.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/press_motion.h"
 
 namespace engine {
 namespace {
@@ -28,13 +31,15 @@ void RunFrame(double realSeconds, const Action& draw) {
     Scenes::AdvanceLoads();
     World::RunStarts();
     Network::Poll();
+    Input::Update();
     RunFixedSteps();
     World::RunUpdates();
     Routines::ResumeFrame();
     Tween::StepAll(Clock::DeltaTime(), Clock::UnscaledDeltaTime());
     Skeleton::StepAll(Clock::DeltaTime(), Clock::UnscaledDeltaTime());
     World::RunLateUpdates();
-    Guarded("draw", draw);
+    Guarded("layout", Layout::Update);
+    PressMotion::Draw(draw);
     Routines::ResumeEndOfFrame();
     World::DestroyDue();
     Prefs::Commit();

@@ -86,13 +86,13 @@ protected:
     virtual Vec2 Plan(std::vector<Slot>& slots, Vec2 room) const = 0;
     /// The share of spare room that goes to the left and above.
     Vec2 AlignmentShare() const;
-    void Awake() override;
     void OnEnable() override;
 
 private:
     std::vector<Slot> Slots() const;
 
     std::vector<Slot> arranged_;
+    Rect arrangedBox_;
 };
 
 /// What rows and columns share. A child that is stretched across the line stays so.

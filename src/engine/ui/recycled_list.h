@@ -81,7 +81,7 @@ class RecycledList : public ScrollView {
     /// Completes the snap at once.
     void FinishSnap();
 
-    void OnDragReady(const Pointer& pointer) override;
+    void OnBeginDrag(const Pointer& pointer) override;
     void OnWheel(Vec2 notches) override;
     void OnTemplateLoaded() override;
 
@@ -97,7 +97,7 @@ private:
     };
 
     Vec2 Forward() const;
-    float LengthOf(const Node& node) const;
+    float LengthOf(const Node& row) const;
     float Offset() const;
     void SetOffset(float offset);
     float ClampOffset(float offset) const;
@@ -120,6 +120,7 @@ private:
     std::vector<Ref<ListItem>> free_;
     int building_ = -1;
     int snapTarget_ = -1;
+    bool wasDragged_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@ class Node;
 /// What a player can do and see, on the virtual clock. Scripts and tests both act through these.
 ///
 /// A `query` is a node's name or the end of its path: "btnYes", "UIMsgBox/btnYes". When several nodes match, the one
-/// drawn on top is meant; "Item#2" picks the second of the matches in tree order instead.
+/// drawn on top is meant; "Item#2" picks the second of the matches in reading order instead.
 namespace drive {
 
 /// A step that could not be done, in words for whoever wrote it.
@@ -43,6 +44,8 @@ std::string TextOf(std::string_view query);
 
 /// Presses and lifts a finger at a screen point (pixels from the bottom left), whatever lies there.
 void TapAt(engine::Vec2 screenPoint);
+/// A point at which a tap would reach the node, unless it is hidden or wholly covered.
+std::optional<engine::Vec2> TapPoint(engine::Node& node);
 /// Taps a point of the node at which it takes taps. Throws when it is hidden or wholly covered.
 void Tap(engine::Node& node);
 void Tap(std::string_view query);

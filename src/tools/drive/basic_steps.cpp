@@ -1,0 +1,113 @@
+#include <iostream>
+
+#include "engine/core/strings.h"
+#include "engine/io/prefs.h"
+#include "engine/net/network.h"
+#include "engine/render/screen.h"
+#include "engine/ui/pointer.h"
+#include "tools/drive/player.h"
+#include "tools/drive/script.h"
+
+namespace drive {
+namespace {
+
+constexpr float kDefaultPatience = 30;
+// A window that is still flying in is no reason to fail a tap.
+constexpr float kTapPatience = 3;
+constexpr float kMonkeyPause = 0.2f;
+
+void Until(const Arguments& args) {
+    const float seconds = args.Number(1, kDefaultPatience);
+    if (!RunUntil([&] { return Shows(args.Word(0)); }, seconds)) throw Failure(Format("not shown in {} s", seconds));
+}
+
+void Gone(const Arguments& args) {
+    const float seconds = args.Number(1, kDefaultPatience);
+    if (!RunUntil([&] { return !Shows(args.Word(0)); }, seconds)) {
+        throw Failure(Format("still shown after {} s", seconds));
+    }
+}
+
+void TapStep(const Arguments& args) {
+    if (args.Count() == 2) return TapAt({args.Number(0), args.Number(1)});
+    std::optional<Vec2> point;
+    const auto reachable = [&] {
+        Node* node = FindShowing(args.Word(0));
+        point = node ? TapPoint(*node) : std::nullopt;
+        return point.has_value();
+    };
+    if (RunUntil(reachable, kTapPatience)) return TapAt(*point);
+    Tap(args.Word(0));
+}
+
+void Expect(const Arguments& args) {
+    Node* node = FindShowing(args.Word(0));
+    if (!node) throw Failure(Format("{} is not showing", Find(args.Word(0)).Path()));
+    if (args.Count() > 1 && TextOf(*node) != args.Rest(1)) throw Failure(Format("it reads \"{}\"", TextOf(*node)));
+}
+
+void Pref(const Arguments& args) {
+    const std::string& key = args.Word(0);
+    std::cout << key << (Prefs::HasKey(key) ? " = " + Prefs::Describe(key) : " is not set") << std::endl;
+}
+
+void JumpClock(const Arguments& args) {
+    const std::optional<double> seconds = Strings::TryParseDouble(args.Word(0));
+    if (!seconds || !std::isfinite(*seconds)) throw Failure("expected seconds, such as +3600");
+    Clock::JumpWallClock(*seconds);
+    RunFrames();
+}
+
+void Net(const Arguments& args) {
+    if (args.Word(0) != "on" && args.Word(0) != "off") throw Failure("expected on or off");
+    Network::SetEnabled(args.Word(0) == "on");
+    RunFrames();
+}
+
+// Blind taps would mostly land on scenery, so three in four go to something that takes them.
+Vec2 MonkeyPoint(RandomGenerator& random) {
+    std::vector<Node*> targets;
+    for (Node* root : Scenes::Roots()) {
+        for (Component* component : root->GetComponentsInChildren<Component>()) {
+            if (dynamic_cast<PressHandler*>(component) && IsShowing(component->node())) {
+                targets.push_back(&component->node());
+            }
+        }
+    }
+    if (random.Range(0, 4) > 0) {
+        random.Shuffle(targets);
+        for (Node* target : targets) {
+            if (const std::optional<Vec2> point = TapPoint(*target)) return *point;
+        }
+    }
+    return Screen::Size() * Vec2{random.Value(), random.Value()};
+}
+
+void Monkey(const Arguments& args) {
+    RandomGenerator random;
+    for (int left = args.Integer(0); left > 0; --left) {
+        TapAt(MonkeyPoint(random));
+        RunFor(kMonkeyPause);
+    }
+}
+
+const Step kSteps[] = {
+    {"wait", "S", [](const Arguments& args) { RunFor(args.Number(0)); }},
+    {"until", "NODE [S]", Until},
+    {"gone", "NODE [S]", Gone},
+    {"tap", "NODE | X Y", TapStep},
+    {"drag", "X Y X Y",
+     [](const Arguments& args) { Drag({args.Number(0), args.Number(1)}, {args.Number(2), args.Number(3)}); }},
+    {"back", "", [](const Arguments&) { Back(); }},
+    {"type", "TEXT", [](const Arguments& args) { Type(args.Rest(0)); }},
+    {"expect", "NODE [TEXT]", Expect},
+    {"tree", "", [](const Arguments&) { std::cout << DescribeScreen() << std::flush; }},
+    {"pref", "KEY", Pref},
+    {"shot", "FILE", [](const Arguments& args) { Shot(args.Rest(0)); }},
+    {"monkey", "N", Monkey},
+    {"clock", "+S", JumpClock},
+    {"net", "on | off", Net},
+};
+
+}  // namespace
+}  // namespace drive

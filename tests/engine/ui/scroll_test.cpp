@@ -1,0 +1,112 @@
+#include "support/engine_test.h"
+
+namespace {
+
+class ScrollTest : public EngineTest {
+protected:
+    Ref<ScrollView> ShowColumn() {
+        return Show(R"(<ScrollView size="400 400"><Column>
+                         <Image name="first" script="Button" size="400 300"/><Node size="400 2700"/>
+                       </Column></ScrollView>)")
+            .GetComponent<ScrollView>();
+    }
+
+    void ShowList(const std::string& attributes, int count) {
+        list = Show("<RecycledList size='400 400' " + attributes +
+                    "><Node name='row' size='100'/><Node name='tall' size='100 250'/></RecycledList>")
+                   .GetComponent<RecycledList>();
+        list->Init(count, [this](int index) { list->NewItem(mixed && index % 3 == 2 ? "tall" : "row"); });
+    }
+
+    Rect BoxOf(int index) { return Camera::ScreenRect(list->ShownItem(index)->node()); }
+
+    Ref<RecycledList> list;
+    bool mixed = false;
+};
+
+TEST_F(ScrollTest, ADragFromAButtonFlingsTheViewAndIsNoClick) {
+    const Ref<ScrollView> view = ShowColumn();
+    EXPECT_FLOAT_EQ(view->NormalizedPosition().y, 1);
+    Find("first").GetComponent<Button>()->onClick.Add([] { FAIL(); });
+
+    Drag({960, 500}, {960, 650});
+    const float atRelease = view->NormalizedPosition().y;
+    EXPECT_LT(atRelease, 1);
+    RunFor(4);
+    EXPECT_LT(view->NormalizedPosition().y, atRelease - 0.05);
+    EXPECT_EQ(view->velocity, Vec2{});
+}
+
+TEST_F(ScrollTest, ItStretchesPastItsEndAndSpringsBackButTheWheelStopsThere) {
+    const Ref<ScrollView> view = ShowColumn();
+    Drag({960, 700}, {960, 400});
+    EXPECT_GT(view->NormalizedPosition().y, 1.02);
+    RunFor(1.5);
+    EXPECT_NEAR(view->NormalizedPosition().y, 1, 1e-4);
+
+    Input::FeedWheel({0, -100});
+    RunFrames();
+    EXPECT_NEAR(view->NormalizedPosition().y, 0, 1e-4);
+}
+
+TEST_F(ScrollTest, MovingToARowBuildsItWithinTheCallFromReusedRows) {
+    ShowList("gap='10'", 1000);
+    list->MoveToItem(500);
+    EXPECT_NEAR(BoxOf(500).max.y, 740, 0.1);
+    EXPECT_FALSE(list->ShownItem(0));
+
+    list->MoveToItem(999);
+    EXPECT_NEAR(BoxOf(999).min.y, 340, 0.1);
+    EXPECT_LE(list->content->ChildCount(), 7);
+}
+
+TEST_F(ScrollTest, OnlyAChangedCountReturnsToTheFirstRow) {
+    ShowList("", 50);
+    list->MoveToItem(20);
+    list->SetItemCount(50);
+    list->SetItemCount(60, false);
+    EXPECT_NEAR(BoxOf(20).max.y, 740, 0.1);
+    list->SetItemCount(10, false);
+    EXPECT_NEAR(BoxOf(9).min.y, 340, 0.1);
+    list->SetItemCount(40);
+    EXPECT_NEAR(BoxOf(0).max.y, 740, 0.1);
+    list->SetItemCount(0);
+    EXPECT_EQ(list->ShownItemCount(), 0);
+}
+
+TEST_F(ScrollTest, RowsOfUnknownSizeNeverMakeTheViewJump) {
+    mixed = true;
+    ShowList("", 99);
+    list->MoveToItem(98);
+    EXPECT_NEAR(BoxOf(98).min.y, 340, 0.1);
+
+    list->MoveToItem(52);
+    EXPECT_NEAR(BoxOf(52).max.y, 740, 0.1);
+    list->OnWheel({0, 2});
+    RunFrames();
+    EXPECT_NEAR(BoxOf(52).max.y, 520, 0.1);
+    EXPECT_NEAR(BoxOf(50).min.y, BoxOf(51).max.y, 0.1);
+}
+
+TEST_F(ScrollTest, AReversedListGrowsUpwards) {
+    ShowList("reversed='true'", 20);
+    EXPECT_NEAR(BoxOf(0).min.y, 340, 0.1);
+    EXPECT_NEAR(BoxOf(1).min.y, 440, 0.1);
+}
+
+TEST_F(ScrollTest, ASnappingListRestsOnARow) {
+    ShowList("horizontal='true' snap='true'", 30);
+    int snaps = 0;
+    list->onSnapFinished.Add([&] { ++snaps; });
+    Drag({1100, 540}, {870, 540});
+    RunFor(3);
+    const int rested = list->NearestSnapIndex();
+    EXPECT_NEAR(BoxOf(rested).Center().x, 960, 0.1);
+
+    list->SetSnapTarget(rested + 1);
+    RunFor(1);
+    EXPECT_NEAR(BoxOf(rested + 1).Center().x, 960, 0.1);
+    EXPECT_EQ(snaps, 2);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "engine/io/files.h"
+#include "support/engine_test.h"
+
+namespace {
+
+class DriveScriptTest : public EngineTest {
+protected:
+    void SetUp() override {
+        Show(R"(<Node name="Form"><Button name="btnOk" text="Very well"/>
+                  <Text name="txtHidden" text="Boo" active="false"/><InputField name="name" at="0 200"/></Node>)");
+    }
+
+    static std::string FailureOf(std::string_view script) {
+        try {
+            RunScript(script);
+        } catch (const drive::Failure& failure) {
+            return failure.what();
+        }
+        return "";
+    }
+};
+
+TEST_F(DriveScriptTest, StepsActAsAPlayer) {
+    Find("btnOk").GetComponent<Button>()->onClick.Add([] { Find("txtHidden").SetActive(true); });
+    Files::Write(TestFolder() + "/shared.drive", "tap Form/btnOk\nuntil txtHidden 1\n");
+    RunScript("# A comment\ninclude shared.drive\ntap name\ntype \"Ann  Lee\"\\n\nexpect btnOk Very well",
+              TestFolder() + "/main.drive");
+    EXPECT_EQ(TextOf("name"), "Ann  Lee");
+    const std::string tree = drive::DescribeScreen();
+    EXPECT_NE(tree.find("Stage/Form\n  btnOk [button] \"Very well\" at 960 540 size 340x116\n"), tree.npos) << tree;
+}
+
+TEST_F(DriveScriptTest, AFailureNamesItsLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"\nexpect btnOk No", "script:2: expect btnOk No: it reads \"Very well\""},
+        {"tap txtHidden", "script:1: tap txtHidden: Stage/Form/txtHidden is hidden"},
+        {"tap orm/btnOk", "script:1: tap orm/btnOk: there is no node"},
+        {"gone btnOk 1", "script:1: gone btnOk 1: still shown"},
+        {"wait soon", "script:1: wait soon: \"soon\" is not a number"},
+        {"dance", "script:1: dance: there is no such step"},
+    };
+    for (const auto& [script, start] : cases) EXPECT_TRUE(FailureOf(script).starts_with(start)) << FailureOf(script);
+}
+
+TEST_F(DriveScriptTest, AnExceptionInAListenerFailsTheStep) {
+    ExpectLoggedException("burnt");
+    Find("btnOk").GetComponent<Button>()->onClick.Add([] { throw Error("burnt"); });
+    EXPECT_TRUE(FailureOf("monkey 30").starts_with("script:1: monkey 30: uncaught exception"));
+}
+
+}  // namespace
