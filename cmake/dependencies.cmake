@@ -5,7 +5,7 @@ find_package(GTest REQUIRED)
 find_package(Boost 1.81 REQUIRED COMPONENTS json)
 
 pkg_check_modules(system REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz icu-uc pugixml sqlite3 libcurl openssl zlib libzstd libzip)
+  sdl2 SDL2_image SDL2_mixer vorbisfile vorbisenc vorbis ogg glesv2 freetype2 harfbuzz icu-uc pugixml sqlite3 libcurl openssl zlib libzstd libzip)
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 
 add_library(engine_dependencies INTERFACE)

@@ -41,10 +41,13 @@ void AddSounds(const Workshop& shop) {
     std::map<std::string, std::string> homes;
     for (size_t index = 0; index < sources.size(); ++index) {
         const Source& source = sources[index];
+        // A clip is named within its file's folder, so that every restaurant can have its own "Music_Bg_GamePlay".
+        const std::string folder = source.Name().substr(0, source.Name().rfind('/') + 1);
         for (ByteReader reader(made[index]); !reader.AtEnd();) {
-            const std::string name = reader.GetText();
+            const std::string clip = reader.GetText();
+            const std::string name = folder + clip;
             if (const auto [home, isNew] = homes.emplace(name, source.path); !isNew) {
-                shop.problems.Add(source.ErrorAt(source.LineOf(source.text.find(name)),
+                shop.problems.Add(source.ErrorAt(source.LineOf(source.text.find(clip)),
                                                  fmt::format("the sound \"{}\" is already in {}", name, home->second)));
             }
             shop.content.items.push_back({AssetKind::Sound, name, reader.GetText(), source.PathWithoutExtension()});

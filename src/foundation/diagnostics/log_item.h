@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/strings.h"
+#include "engine/engine.h"
+
+// Any value that goes into a log line or an exception's message, as its text. An absent one reads "null".
+struct LogItem {
+    LogItem(std::nullptr_t) : text("null") {}
+    LogItem(const char* value) : text(value ? value : "null") {}
+    LogItem(std::string value) : text(std::move(value)) {}
+    LogItem(std::string_view value) : text(value) {}
+    template <class T>
+        requires std::is_arithmetic_v<T>
+    LogItem(T value) : text(Strings::ToString(value)) {}
+    template <ReflectedEnum T>
+    LogItem(T value) : text(EnumName(value)) {}
+    template <class T>
+    LogItem(const std::optional<T>& value) : LogItem(value ? LogItem(*value) : LogItem(nullptr)) {}
+
+    std::string text;
+};
+
+using LogItems = std::initializer_list<LogItem>;

@@ -1,0 +1,73 @@
+#include "foundation/time/time_utils.h"
+
+#include "engine/core/strings.h"
+#include "engine/io/prefs.h"
+#include "platform/trusted_clock.h"
+
+namespace TimeUtils {
+namespace {
+
+constexpr std::string_view kServerTimeKey = "server_time";
+constexpr std::string_view kBootTimeKey = "system_boot_time";
+
+DateTime serverTimeAtSync;
+double realTimeAtSync = 0;
+
+double SecondsSinceSync() {
+    return Clock::RealTime() - realTimeAtSync;
+}
+
+}  // namespace
+
+bool useServerTime = false;
+DateTime m_ServerTimeToLocal;
+
+void SyncServerTime(DateTime serverTime) {
+    realTimeAtSync = Clock::RealTime();
+    serverTimeAtSync = serverTime;
+    m_ServerTimeToLocal = serverTime.ToLocalTime();
+    useServerTime = true;
+    SetCurrentServerTime(serverTime.ToString());
+}
+
+DateTime GetStableServerTime() {
+    return useServerTime ? serverTimeAtSync.AddSeconds(SecondsSinceSync()) : DateTime::UtcNow();
+}
+
+DateTime GetStableLocalTime() {
+    return useServerTime ? m_ServerTimeToLocal.AddSeconds(SecondsSinceSync()) : DateTime::Now();
+}
+
+std::string CurrentServerTime() {
+    return Prefs::GetString(kServerTimeKey);
+}
+
+void SetCurrentServerTime(std::string_view text) {
+    Prefs::SetString(kServerTimeKey, text);
+}
+
+DateTime GetAntiCheatTime() {
+    return DateTime::Now();
+}
+
+DateTime GetAntiCheatTimeV2() {
+    return DateTime::MinValue();
+}
+
+DateTime GetTimeAnticheatV3() {
+    return platform::TrustedClock::Get().Now();
+}
+
+bool CanUseServerOrAntiCheatTime() {
+    return useServerTime;
+}
+
+std::int64_t GetLastBootTime() {
+    return static_cast<std::int64_t>(Strings::TryParseDouble(Prefs::GetString(kBootTimeKey)).value_or(0));
+}
+
+void SetCurrentBootTime(std::string_view seconds) {
+    Prefs::SetString(kBootTimeKey, seconds);
+}
+
+}  // namespace TimeUtils
