@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/io/prefs.h"
 #include "engine/net/network.h"
+#include "engine/render/canvas.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/input.h"
@@ -38,6 +39,7 @@ void RunFrame(double realSeconds, const Action& draw) {
     Tween::StepAll(Clock::DeltaTime(), Clock::UnscaledDeltaTime());
     Skeleton::StepAll(Clock::DeltaTime(), Clock::UnscaledDeltaTime());
     World::RunLateUpdates();
+    Canvas::FitAll();
     Guarded("layout", Layout::Update);
     PressMotion::Draw(draw);
     Routines::ResumeEndOfFrame();
