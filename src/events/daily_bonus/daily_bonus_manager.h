@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/engine.h"
+
+// The seven-day bonus calendar.
+class DailyBonusManager {
+public:
+    static bool IsUnlock();
+    static bool HasClaimBefore();
+    // The day that can be claimed, or -1.
+    static int GetDayRewards(bool& missADay, int& dayMissIndex, bool& saveDay7);
+};

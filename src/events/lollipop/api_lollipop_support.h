@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/engine.h"
+
+struct LollipopConfigure;
+
+// The generator that makes lollipop boosters over time.
+class APILollipopSupport {
+public:
+    static const LollipopConfigure* GetCurrentLevelLollipopConfigure();
+    static bool HasTimeLollipop();
+    static bool IsCurrentFullCapacity();
+    static void CheckPushNotification();
+};

@@ -1,0 +1,396 @@
+// The events and the map's side features are not built yet: they stay locked, and none is running or due.
+
+#include "events/daily_bonus/daily_bonus_controller.h"
+#include "events/daily_bonus/daily_bonus_manager.h"
+#include "events/golden_box/golden_box_controller.h"
+#include "events/golden_box/golden_box_manager.h"
+#include "events/happiness/happiness_button.h"
+#include "events/happiness/happiness_manager.h"
+#include "events/lollipop/api_lollipop_support.h"
+#include "events/lollipop/lollipop_manager.h"
+#include "events/lollipop/ui_lollipop.h"
+#include "events/popups/event_popup_controller.h"
+#include "events/popups/event_popup_data.h"
+#include "events/popups/event_popup_manager.h"
+#include "events/popups/event_popup_map_button.h"
+#include "events/popups/event_popup_utils.h"
+#include "events/recipes/btn_event_collect.h"
+#include "events/recipes/event_manager.h"
+#include "events/recipes/ui_collect_event_cl.h"
+#include "events/recipes/ui_collect_ingredient.h"
+#include "events/recipes/ui_recipes.h"
+#include "events/rivals/event_base.h"
+#include "events/rivals/event_data.h"
+#include "events/rivals/event_manager.h"
+#include "events/rivals/kr_button_controller.h"
+#include "events/rivals/uikr_leader_board_lite.h"
+#include "events/special/special_event_controller.h"
+#include "events/special/special_event_manager.h"
+#include "events/spin_wheel/spin_button_controller.h"
+#include "events/spin_wheel/spining_manager.h"
+#include "events/star_gift/star_gift_box_controller.h"
+#include "events/star_gift/star_gift_box_manager.h"
+#include "events/star_gift/ui_star_gift_box_claim.h"
+#include "events/tournament/api_manager.h"
+#include "events/tournament/event_ct_controller.h"
+#include "events/tournament/ui_leader_board.h"
+#include "events/weekly/api_event_manager.h"
+#include "events/weekly/event_controler.h"
+#include "events/weekly/ui_event.h"
+
+const EventPopupCondition* EventPopupData::ParseCondition() {
+    return nullptr;
+}
+int EventPopupData::countDownRemaing() {
+    return -1;
+}
+
+void EventPopupManager::StartDownloadEventPopupData(const Callback<bool>& onComplete) {
+    onComplete(true);
+}
+std::shared_ptr<EventPopupData> EventPopupManager::HasEventDatas() {
+    return nullptr;
+}
+void EventPopupManager::IncreaseMapCount(const std::string&) {}
+void EventPopupManager::ResetListShowEventPopupIds() {}
+void EventPopupManager::ClearAllEventPoupData() {}
+void EventPopupManager::LoadButtonBundle(const std::shared_ptr<EventPopupData>&, const Callback<Ref<Node>>& onLoaded) {
+    onLoaded(nullptr);
+}
+
+void EventPopupUtils::CountWinLevel() {}
+bool EventPopupUtils::IsBoughtEventId(int) {
+    return false;
+}
+std::string EventPopupUtils::GetPopupNameByTemplate(EVENT_POPUP_TEMPLATE) {
+    return {};
+}
+std::vector<std::shared_ptr<EventPopupData>> EventPopupUtils::GetListCanShowButton() {
+    return {};
+}
+
+COMPONENT_FIELDS(EventPopupController);
+void EventPopupController::Init(const std::shared_ptr<EventPopupData>&, POPUP_SHOW_TYPE) {}
+
+COMPONENT_FIELDS(EventPopupMapButton);
+void EventPopupMapButton::Init(const std::shared_ptr<EventPopupData>&) {}
+void EventPopupMapButton::HideAndStopCountDown() {
+    Destroy(node());
+}
+
+void APIEventManager::GetEventData(bool, const Action&, const Action& onloadFail) {
+    onloadFail();
+}
+int APIEventManager::GetTimeRemainingEvent() {
+    return 0;
+}
+int APIEventManager::GetTimeRemainingEvent(DateTime& endTime) {
+    endTime = {};
+    return 0;
+}
+void APIEventManager::CheckLastTimeEvent() {}
+bool APIEventManager::IsShowEndEvent(int) {
+    return false;
+}
+void APIEventManager::SetKeyShowEndEvent(int) {}
+int APIEventManager::GetKeyRequireUpgrade(int) {
+    return 0;
+}
+void APIEventManager::SetKeyRequireUpgrade(int) {}
+void APIEventManager::ShowPopupPlayToUnLock(const Action& chooseOkCallBack) {
+    chooseOkCallBack();
+}
+void APIEventManager::SetUpUIBackMap() {
+    isBackMap = true;
+}
+void APIEventManager::HighScoreSend(const ModelScoreEvent&) {}
+void APIEventManager::CacheLocalBestScore(int, int) {}
+int APIEventManager::GetLocalCacheBestScore(int) {
+    return 0;
+}
+int APIEventManager::GetBestScore(int) {
+    return 0;
+}
+
+COMPONENT_FIELDS(EventControler);
+void EventControler::SetUIEvent() {}
+void EventControler::ShowLeaderEndEvent() {}
+bool EventControler::IsShowEventBtn() {
+    return false;
+}
+
+COMPONENT_FIELDS(UIEvent);
+void UIEvent::FetchDataRuntime() {}
+void UIEvent::FocusLastRestPlayed() {}
+Ref<UIEvent> UIEvent::Instance() {
+    return nullptr;
+}
+
+namespace EventSP {
+
+std::shared_ptr<EventData> SpecialEventManager::eventData() {
+    return nullptr;
+}
+void SpecialEventManager::SetEventData(const std::shared_ptr<EventData>&) {}
+int SpecialEventManager::GetLevel() {
+    return 0;
+}
+void SpecialEventManager::SetLevel(int) {}
+bool SpecialEventManager::IsPlaySpecialEvent() {
+    return mapCurrent != -1;
+}
+void SpecialEventManager::ResetCacheSpecialEvent() {
+    mapCurrent = -1;
+}
+
+}  // namespace EventSP
+
+COMPONENT_FIELDS(SpecialEventController);
+void SpecialEventController::OnClickBtnEvent(const Action& onHide) {
+    onHide();
+}
+
+namespace EventCL {
+
+bool EventManager::IsUnlock() {
+    return false;
+}
+void EventManager::CheckHasEvent() {}
+int EventManager::GetTimeRemainingCurrentEvent() {
+    return 0;
+}
+bool EventManager::IsShowPopupOneTime(int) {
+    return false;
+}
+void EventManager::SetKeyShowPopupOneTime(int) {}
+bool EventManager::HasItemToClaim(const IngredientData*& ingredient) {
+    ingredient = nullptr;
+    return false;
+}
+const IngredientData* EventManager::RandomScore() {
+    return nullptr;
+}
+void EventManager::ResetCacheCollected() {
+    indexIngreCollected = -1;
+}
+void EventManager::OnWinEvent(bool, int) {}
+
+}  // namespace EventCL
+
+COMPONENT_FIELDS(BtnEventCollect);
+void BtnEventCollect::CheckShowBtn() {
+    SetActive(false);
+}
+
+COMPONENT_FIELDS(UIRecipes);
+void UIRecipes::OnClickBtnStart() {}
+
+COMPONENT_FIELDS(UICollectIngredient);
+void UICollectIngredient::InitData(const EventCL::IngredientData&) {}
+
+COMPONENT_FIELDS(UICollectEventCL);
+void UICollectEventCL::InitData(const EventCL::IngredientData&, const EventCL::EventData&) {}
+
+namespace EventCT {
+
+bool APIManager::IsUnlockEventCT() {
+    return false;
+}
+bool APIManager::IsUnLockAndHasEvent() {
+    return false;
+}
+bool APIManager::CheckHasEventNow() {
+    return false;
+}
+int APIManager::GetTimeRemainingEvent(int) {
+    return 0;
+}
+std::optional<ModelRestPlayEvent> APIManager::CheckHasRestPlayInEvent() {
+    return std::nullopt;
+}
+void APIManager::ShowPopupPlayToUnLock(const Action& chooseOkCallBack) {
+    chooseOkCallBack();
+}
+void APIManager::GetCurrentEvent(const Action&, const Action& onloadFail, bool) {
+    onloadFail();
+}
+void APIManager::GetUserInforByEventId(int, const Callback<const ModelSetGetUserRest&>& onFinish, bool, bool) {
+    onFinish({});
+}
+void APIManager::GetRewardEndEvent(const Callback<const std::vector<int>&>& onFinish) {
+    onFinish(listEventReward);
+}
+void APIManager::FetchNewDataEvent() {}
+void APIManager::ResetLastScore() {
+    scoreDetail = {};
+}
+void APIManager::SendScore() {}
+
+}  // namespace EventCT
+
+COMPONENT_FIELDS(EventCTController);
+void EventCTController::CreatListBtn() {}
+void EventCTController::HideAllButton() {}
+void EventCTController::CheckAutoShowPopupEvent(int, const Action&, const Action& onHideCallBack) {
+    onHideCallBack();
+}
+
+COMPONENT_FIELDS(UILeaderBoard);
+void UILeaderBoard::OnClickBtnLeader(int, bool) {}
+void UILeaderBoard::OnClickBtnChampion(int, bool) {}
+
+namespace KitchenRival {
+
+int EventData::GetTimeRemain() const {
+    return 0;
+}
+
+bool EventBase::IsAvailable() const {
+    return false;
+}
+
+bool EventManager::IsUnLock() {
+    return false;
+}
+void EventManager::SetupData() {}
+void EventManager::ResetAll() {}
+void EventManager::GetRewardEventCheckUnLock() {}
+EventBase* EventManager::GetAnyEventBaseAvailable() {
+    return nullptr;
+}
+void EventManager::CheckHasEventRunningAndJoined(const Action& dontShow, const Callback<EVENT_TYPE>&) {
+    dontShow();
+}
+void EventManager::TrackScoreMaxCombo(int) {}
+void EventManager::TrackScoreLike(int) {}
+void EventManager::TrackScoreGoldenStar(int) {}
+Action EventManager::CanAutoPlayAnimCollect(const Action& nextAction) {
+    return nextAction;
+}
+Action EventManager::CanAutoPopupRewardEvents(const Action& nextAction) {
+    return nextAction;
+}
+void EventManager::LoadSprite(const std::string&, const Callback<Sprite>& onLoaded) {
+    onLoaded({});
+}
+void EventManager::LoadIconEvent(EVENT_TYPE, const std::string&, const Callback<Sprite>& onLoaded) {
+    onLoaded({});
+}
+
+}  // namespace KitchenRival
+
+COMPONENT_FIELDS(KRButtonController);
+
+COMPONENT_FIELDS(UIKRLeaderBoardLite);
+void UIKRLeaderBoardLite::Init(KitchenRival::EventBase&) {}
+
+bool DailyBonusManager::IsUnlock() {
+    return false;
+}
+bool DailyBonusManager::HasClaimBefore() {
+    return false;
+}
+int DailyBonusManager::GetDayRewards(bool& missADay, int& dayMissIndex, bool& saveDay7) {
+    missADay = saveDay7 = false;
+    dayMissIndex = -1;
+    return -1;
+}
+
+COMPONENT_FIELDS(DailyBonusController);
+void DailyBonusController::OnClickBtnClaim() {}
+void DailyBonusController::OnClickBtnBuyIAP1() {}
+void DailyBonusController::HideCircleTut() {}
+Ref<DailyBonusController> DailyBonusController::Instance() {
+    return nullptr;
+}
+
+bool HappinessManager::IsUnlockHappiness() {
+    return false;
+}
+bool HappinessManager::HasAvailableTasks() {
+    return false;
+}
+bool HappinessManager::IsSeenPopupToday() {
+    return false;
+}
+bool HappinessManager::IsTaskClaimed(int) {
+    return false;
+}
+int HappinessManager::GetCurrentTaskTimer(int& taskId) {
+    taskId = 0;
+    return 0;
+}
+std::string HappinessManager::GetTaskTimerString() {
+    return {};
+}
+int HappinessManager::GetTimeReset2Remaining() {
+    return -1;
+}
+const GameRewardItem* HappinessManager::GetCurrentTaskTimerForNotification() {
+    return nullptr;
+}
+
+COMPONENT_FIELDS(HappinessButton, Optional(timerRoot), Optional(txtTimer), Optional(iconNote), Optional(imgIconNote));
+
+void StarGiftBoxManager::AddStar(int) {}
+void StarGiftBoxManager::ResetCacheAddStar() {
+    cacheAddStar = false;
+    addStarLevel = -1;
+}
+
+COMPONENT_FIELDS(StarGiftBoxController);
+bool StarGiftBoxController::CanShowRewardGift(const Action&) {
+    return false;
+}
+void StarGiftBoxController::UpdateProcessWithAnim(const Action& onFinish) {
+    onFinish();
+}
+
+COMPONENT_FIELDS(UIStarGiftBoxClaim);
+void UIStarGiftBoxClaim::SetStartPos(Vec2) {}
+
+bool SpiningManager::IsUnlockSpin() {
+    return false;
+}
+bool SpiningManager::IsMaxTimeSpin(int) {
+    return true;
+}
+
+COMPONENT_FIELDS(SpinButtonController);
+void SpinButtonController::CheckShowSpinNoti() {}
+void SpinButtonController::ShowIconNoti() {}
+void SpinButtonController::HideIconNoti() {}
+
+bool GoldenBoxManager::IsFirstTime(int, int, int) {
+    return false;
+}
+bool GoldenBoxManager::HasKeyFirstTime(int, int) {
+    return true;
+}
+void GoldenBoxManager::CheckSetKeyFirstTime() {}
+
+COMPONENT_FIELDS(GoldenBoxController);
+bool GoldenBoxController::CheckShowWarning() {
+    return false;
+}
+void GoldenBoxController::CheckShowWinStreak() {}
+
+const LollipopConfigure* APILollipopSupport::GetCurrentLevelLollipopConfigure() {
+    return nullptr;
+}
+bool APILollipopSupport::HasTimeLollipop() {
+    return false;
+}
+bool APILollipopSupport::IsCurrentFullCapacity() {
+    return false;
+}
+void APILollipopSupport::CheckPushNotification() {}
+
+COMPONENT_FIELDS(LollipopManager);
+void LollipopManager::OnClickButtonLollipop() {}
+
+COMPONENT_FIELDS(UILollipop);
+void UILollipop::OnClickButtonCollect(bool, int) {}
+Ref<UILollipop> UILollipop::Instance() {
+    return nullptr;
+}

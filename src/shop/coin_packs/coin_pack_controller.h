@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/engine.h"
+
+// The coin-pack window.
+class CoinPackController : public Component {
+    COMPONENT(CoinPackController, Component);
+
+    void Setup(int resId);
+};

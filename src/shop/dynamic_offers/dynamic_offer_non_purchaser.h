@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/engine.h"
+
+// The recurring offer for players who never paid.
+class DynamicOfferNonPurchaser {
+public:
+    static Action CanAutoPopup(const Action& nextAction);
+    static bool CanShowBtn(double& secondsLeft);
+    static void IncreaseLevelAttemptCount();
+    static void ResetAutoPopup();
+
+    static inline bool autoPopup = false;
+};

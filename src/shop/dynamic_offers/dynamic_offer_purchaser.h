@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/engine.h"
+
+// The recurring offer for paying players.
+class DynamicOfferPurchaser {
+public:
+    static Action CanAutoPopup(const Action& nextAction);
+    static bool CanShowBtn(double& secondsLeft);
+    static void CountActiveDayCount();
+};

@@ -1,0 +1,390 @@
+// The shop, its offers and the ads are not built yet: nothing is on offer, purchases fail and no ad is available.
+
+#include "shop/ads/btn_watch_ad.h"
+#include "shop/ads/iron_source_controller.h"
+#include "shop/ads/tapjoy_controller.h"
+#include "shop/ads/watch_ad_manager.h"
+#include "shop/coin_packs/coin_pack_controller.h"
+#include "shop/coin_packs/coin_pack_manager.h"
+#include "shop/dynamic_offers/dynamic_offer_non_purchaser.h"
+#include "shop/dynamic_offers/dynamic_offer_purchaser.h"
+#include "shop/dynamic_offers/dynamic_offers_recommended_boosters.h"
+#include "shop/dynamic_offers/ui_dynamic_offer.h"
+#include "shop/dynamic_offers/ui_dynamic_offer_button.h"
+#include "shop/dynamic_offers/ui_dynamic_offer_purchaser.h"
+#include "shop/dynamic_offers/ui_dynamic_offer_purchaser_button.h"
+#include "shop/feedback/ui_buy_feed_back.h"
+#include "shop/flavor_pack/flavor_pack_manager.h"
+#include "shop/flavor_pack/ui_flavor_button.h"
+#include "shop/flavor_pack/ui_flavor_pack.h"
+#include "shop/no_ads/ui_no_ads.h"
+#include "shop/piggy_bank/gem_pack_btn.h"
+#include "shop/piggy_bank/gem_pack_manager.h"
+#include "shop/piggy_bank/piggy_bank_drop_down.h"
+#include "shop/purchases/iap_manager.h"
+#include "shop/purchases/purchase_unicorn_controller.h"
+#include "shop/special_offers/gem_special_offer_manager.h"
+#include "shop/special_offers/special_offer_button.h"
+#include "shop/special_offers/special_offer_manager.h"
+#include "shop/special_offers/special_offer_manager_v2.h"
+#include "shop/special_offers/ui_special_offer_v2.h"
+#include "shop/starter_packs/starter_pack_btn.h"
+#include "shop/starter_packs/starter_pack_controller.h"
+#include "shop/starter_packs/starter_pack_manager.h"
+#include "shop/starter_packs/starter_pack_v2_controller.h"
+#include "shop/starter_packs/starter_pack_v2_manager.h"
+#include "shop/store/iap_item.h"
+#include "shop/store/store_btn_controller.h"
+#include "shop/store/store_controller.h"
+#include "shop/store/store_gift_manager.h"
+#include "shop/store/store_manager.h"
+
+COMPONENT_FIELDS(IAPManager);
+Ref<IAPManager> IAPManager::Instance() {
+    return Base::IsInstanced() ? Base::Instance() : Node::Create("IAPManager")->AddComponent<IAPManager>();
+}
+void IAPManager::BuyProduct(PurchasePack, const std::string& productId, const GameRewards&, const Action&,
+                            const Callback<PurchaseFailureReason>& onFail, const std::string&, bool, float, const Json&,
+                            const Json&, const Json&) {
+    if (!productId.empty()) onFail(PurchaseFailureReason::PurchasingUnavailable);
+}
+void IAPManager::InitProductPrice() {}
+IAPData IAPManager::GetIAPData(const std::string& productId) {
+    return {.productId = productId};
+}
+Action IAPManager::CanAutoPop(const Action& nextAction) {
+    return nextAction;
+}
+
+Action PurchaseUnicornController::CheckShowUnicornPopup(const Action& nextAction) {
+    return nextAction;
+}
+
+COMPONENT_FIELDS(StoreController, Optional(boosterItem), Optional(boosterItemCommingSoon), Optional(redPointBoost));
+void StoreController::OpenStoreTab(STORE_TYPE, bool) {}
+void StoreController::SetPopupShowType(POPUP_SHOW_TYPE) {}
+void StoreController::BuyBoostTutorial(BOOST_TYPE) {}
+void StoreController::DisableSaleOffBoosts() {}
+void StoreController::EnableSaleOffBoosts() {}
+Ref<StoreController> StoreController::Instance() {
+    return nullptr;
+}
+void StoreController::ResetRecommendTab() {
+    bundleRecommendTab = boostRecommendTab = false;
+}
+Sprite StoreController::GetSprite(const std::string& name) {
+    return Sprite::Find("common/" + name);
+}
+Sprite StoreController::GetStoreSprite(const std::string& name) {
+    return GetSprite(name);
+}
+
+bool StoreManager::IsNewIapReward() {
+    return false;
+}
+bool StoreManager::NeedShowSale() {
+    return false;
+}
+void StoreManager::CheckNewRewardLogic() {}
+void StoreManager::RaiseOnNewRewardEvent() {
+    onNewRewardEvent.Raise();
+}
+
+void StoreGiftManager::IncreaseLevelWin() {}
+void StoreGiftManager::ResetLevelWin() {}
+
+COMPONENT_FIELDS(StoreBtnController, Optional(redDot), Optional(txtNote));
+void StoreBtnController::SetRedDot(bool active) {
+    if (redDot) redDot->SetActive(active);
+}
+void StoreBtnController::HideNote() {}
+
+bool IAPItem::IsFreeGemAvailable() {
+    return false;
+}
+int IAPItem::TimeInSecondsRemainToGetFreeGem() {
+    return -1;
+}
+void IAPItem::CheckPushNotificationStoreFreeGem() {}
+
+bool CoinPackManager::IsEnable() {
+    return false;
+}
+bool CoinPackManager::CanAutoPopupCoinPack(int) {
+    return false;
+}
+void CoinPackManager::Reset(int) {}
+
+COMPONENT_FIELDS(CoinPackController);
+void CoinPackController::Setup(int) {}
+
+const PiggyBankData* GemPackManager::GetActivePiggyBankData() {
+    return nullptr;
+}
+void GemPackManager::ResetPiggyBankCurrentData() {}
+bool GemPackManager::IsUnlock() {
+    return false;
+}
+bool GemPackManager::CanShowGemPackBtn() {
+    return false;
+}
+bool GemPackManager::CanBuy() {
+    return false;
+}
+bool GemPackManager::IsFull() {
+    return false;
+}
+int GemPackManager::GetGemPackAmount() {
+    return 0;
+}
+void GemPackManager::AddGemPackAmount() {}
+int GemPackManager::GetCountDownAmount() {
+    return std::numeric_limits<int>::max();
+}
+bool GemPackManager::IsCountDown() {
+    return false;
+}
+DateTime GemPackManager::GetGemPackTimer() {
+    return DateTime::MinValue();
+}
+void GemPackManager::SetGemPackTimer() {}
+bool GemPackManager::NeedReset() {
+    return false;
+}
+void GemPackManager::Reset() {}
+void GemPackManager::SetGemPackReactiveTimeIfHasLogic() {}
+
+COMPONENT_FIELDS(GemPackBtn, Optional(txtQuantity), Optional(txtTime), Optional(timeBar), Optional(gemEffectRect));
+void GemPackBtn::OnClickGemPackBtn(const Action& onHide) {
+    onHide();
+}
+void GemPackBtn::PlayAddEffect() {
+    GemPackManager::needPlayEffect = false;
+}
+
+COMPONENT_FIELDS(PiggyBankDropDown);
+void PiggyBankDropDown::StopAllEffects() {}
+
+COMPONENT_FIELDS(IronSourceController);
+Ref<IronSourceController> IronSourceController::Instance() {
+    return Base::IsInstanced() ? Base::Instance()
+                               : Node::Create("IronSourceController")->AddComponent<IronSourceController>();
+}
+void IronSourceController::DoInit() {}
+void IronSourceController::UpdateSegment() {}
+bool IronSourceController::IsRewardVideoAvailable(const std::string&) {
+    return false;
+}
+void IronSourceController::ShowRewardedVideo(const std::string&, const Callback<bool>&, const Callback<bool>& canShow) {
+    canShow(false);
+}
+void IronSourceController::ShowRewardedVideo2(const std::string& placement, const Callback<bool>& onFinish,
+                                              const Callback<bool>& canShow) {
+    ShowRewardedVideo(placement, onFinish, canShow);
+}
+bool IronSourceController::IsShowDoubleCoinV2() {
+    return false;
+}
+void IronSourceController::ShowInterstitial(const std::string&, const Callback<bool>& onSucess) {
+    onSucess(false);
+}
+int IronSourceController::GetInterstitialShowCountNoad() {
+    return 0;
+}
+void IronSourceController::ResetInterstitialShowCountNoad() {}
+
+COMPONENT_FIELDS(TapjoyController);
+Ref<TapjoyController> TapjoyController::Instance() {
+    return Base::IsInstanced() ? Base::Instance() : Node::Create("TapjoyController")->AddComponent<TapjoyController>();
+}
+void TapjoyController::DoInit() {}
+Action TapjoyController::CanAutoPopup(const Action& nextAction) {
+    return nextAction;
+}
+
+bool WatchAdManager::IsUnLock() {
+    return false;
+}
+bool WatchAdManager::CanWatchAd() {
+    return false;
+}
+void WatchAdManager::CanWatchAd(TimeSpan& wait, bool& canWatch) {
+    wait = {};
+    canWatch = false;
+}
+void WatchAdManager::CheckPushNoti() {}
+
+COMPONENT_FIELDS(BtnWatchAd);
+void BtnWatchAd::SetActive(bool) {}
+void BtnWatchAd::SetState(TimeSpan, bool) {}
+
+const StarterPackItemCfg* StarterPackManager::GetCurrentPackData(int, STARTERPACK_TYPE& currentPack) {
+    currentPack = STARTERPACK_TYPE::NONE;
+    return nullptr;
+}
+const StarterPackItemCfg* StarterPackManager::FindDataForStarterPack(int, STARTERPACK_TYPE) {
+    return nullptr;
+}
+std::string StarterPackManager::GetPopupName(STARTERPACK_TYPE currentPack) {
+    return currentPack == STARTERPACK_TYPE::BEGINNER_PACK ? "Prefabs/UI/Map/UIStarterPack"
+                                                          : "Prefabs/UI/Map/UIStarterPackNew";
+}
+DateTime StarterPackManager::GetCounDown(int) {
+    return DateTime::MaxValue();
+}
+DateTime StarterPackManager::GetCountDownNewPack(int, STARTERPACK_TYPE) {
+    return DateTime::MaxValue();
+}
+void StarterPackManager::ResetStarterPack(int) {}
+void StarterPackManager::SetLastRestaurantPlayed(int) {}
+void StarterPackManager::IncreaseLevelPlayedCount(int) {}
+void StarterPackManager::IncreaseLevelFailCount(int) {}
+void StarterPackManager::ResetLevelPlayedCount(int) {}
+void StarterPackManager::ResetLevelWinCount(int) {}
+bool StarterPackManager::CheckShowFailurePack(const Action&) {
+    return false;
+}
+void StarterPackManager::CountFail() {}
+void StarterPackManager::ResetCountFail() {}
+void StarterPackManager::ResetShowPackFail() {}
+void StarterPackManager::CheckPushNotification() {}
+void StarterPackManager::CheckPushStarterPackV2() {}
+
+COMPONENT_FIELDS(StarterPackBtn);
+bool StarterPackBtn::IsAvailable(int) {
+    return false;
+}
+void StarterPackBtn::Show() {
+    SetActive(true);
+}
+void StarterPackBtn::Hide() {
+    SetActive(false);
+}
+void StarterPackBtn::CountDown(int) {}
+bool StarterPackBtn::IsAvailable2(int, STARTERPACK_TYPE& type) {
+    type = STARTERPACK_TYPE::NONE;
+    return false;
+}
+
+COMPONENT_FIELDS(StarterPackController);
+void StarterPackController::Init(const StarterPackItemCfg&, POPUP_SHOW_TYPE, STARTERPACK_TYPE) {}
+
+bool StarterPackV2Manager::CanAutoPopup() {
+    return false;
+}
+bool StarterPackV2Manager::CanShowButton(TimeSpan& timeLeft) {
+    timeLeft = {};
+    return false;
+}
+
+COMPONENT_FIELDS(StarterPackV2Controller);
+void StarterPackV2Controller::Init(const StarterPackV2Data&, POPUP_SHOW_TYPE) {}
+
+bool SpecialOfferManager::CanAutoPopup() {
+    return false;
+}
+bool SpecialOfferManager::CanShowButton() {
+    return false;
+}
+void SpecialOfferManager::GetTimeLeft(TimeSpan& timeLeft, DateTime& end, bool& isEmptyTimeKey) {
+    timeLeft = {};
+    end = DateTime::MinValue();
+    isEmptyTimeKey = true;
+}
+void SpecialOfferManager::CheckIfNeedIgnoredTime() {}
+void SpecialOfferManager::Reset() {}
+
+COMPONENT_FIELDS(SpecialOfferButton);
+void SpecialOfferButton::SetCountDown(const std::string&) {}
+
+Action SpecialOfferManagerV2::CanAutoPopup(const Action& nextAction) {
+    return nextAction;
+}
+bool SpecialOfferManagerV2::CanShowBtn(int& secondsLeft) {
+    secondsLeft = 0;
+    return false;
+}
+void SpecialOfferManagerV2::ParseLastTimeActive() {}
+void SpecialOfferManagerV2::ResetParseLastTimeActive() {}
+void SpecialOfferManagerV2::SetLastTimeActive() {}
+void SpecialOfferManagerV2::CheckPushNotification() {}
+
+COMPONENT_FIELDS(UISpecialOfferV2);
+void UISpecialOfferV2::SetOpenType(POPUP_SHOW_TYPE) {}
+
+Action GemSpecialOfferManager::CanAutoPopup(const Action& nextAction) {
+    return nextAction;
+}
+
+Action DynamicOfferNonPurchaser::CanAutoPopup(const Action& nextAction) {
+    return nextAction;
+}
+bool DynamicOfferNonPurchaser::CanShowBtn(double& secondsLeft) {
+    secondsLeft = 0;
+    return false;
+}
+void DynamicOfferNonPurchaser::IncreaseLevelAttemptCount() {}
+void DynamicOfferNonPurchaser::ResetAutoPopup() {
+    autoPopup = false;
+}
+
+Action DynamicOfferPurchaser::CanAutoPopup(const Action& nextAction) {
+    return nextAction;
+}
+bool DynamicOfferPurchaser::CanShowBtn(double& secondsLeft) {
+    secondsLeft = 0;
+    return false;
+}
+void DynamicOfferPurchaser::CountActiveDayCount() {}
+
+COMPONENT_FIELDS(UIDynamicOffer);
+void UIDynamicOffer::InitData(const DynamicOfferData&, POPUP_SHOW_TYPE) {}
+
+COMPONENT_FIELDS(UIDynamicOfferPurchaser);
+void UIDynamicOfferPurchaser::InitData(const DynamicOfferData&, POPUP_SHOW_TYPE) {}
+
+COMPONENT_FIELDS(UIDynamicOfferButton);
+void UIDynamicOfferButton::UpdateUi() {
+    SetActive(false);
+}
+
+COMPONENT_FIELDS(UIDynamicOfferPurchaserButton);
+void UIDynamicOfferPurchaserButton::UpdateUi() {
+    SetActive(false);
+}
+
+void DynamicOffersRecommendedBoosters::OnGameLose() {}
+std::vector<BOOST_TYPE> DynamicOffersRecommendedBoosters::IsMeetCondition() {
+    constexpr auto kBoostTypeCount = static_cast<BOOST_TYPE>(11);
+    return {kBoostTypeCount};
+}
+bool DynamicOffersRecommendedBoosters::CheckAndShowPopup() {
+    return false;
+}
+
+Action FlavorPackManager::CanAutoPopup(const Action& nextAction) {
+    return nextAction;
+}
+bool FlavorPackManager::CanShowBtn(int& secondsLeft) {
+    secondsLeft = 0;
+    return false;
+}
+
+COMPONENT_FIELDS(UIFlavorPack);
+void UIFlavorPack::SetOpenType(POPUP_SHOW_TYPE) {}
+
+COMPONENT_FIELDS(UIFlavorButton);
+void UIFlavorButton::UpdateUi() {
+    SetActive(false);
+}
+
+COMPONENT_FIELDS(UINoAds);
+void UINoAds::Init(POPUP_SHOW_TYPE) {}
+bool UINoAds::CanShowUINoAds() {
+    return false;
+}
+
+COMPONENT_FIELDS(UIBuyFeedBack);
+bool UIBuyFeedBack::NeedOpenBuyFeedBack() {
+    return false;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/engine.h"
+
+// When the special offer for players who never paid is on.
+class SpecialOfferManagerV2 {
+public:
+    static Action CanAutoPopup(const Action& nextAction);
+    static bool CanShowBtn(int& secondsLeft);
+    static void ParseLastTimeActive();
+    static void ResetParseLastTimeActive();
+    static void SetLastTimeActive();
+    static void CheckPushNotification();
+};

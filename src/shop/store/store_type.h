@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/engine.h"
+
+// The tabs of the shop.
+ENUM(STORE_TYPE, IAP, BUNDLE, BOOSTER);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/engine.h"
+
+// The kinds of line in the team chat.
+ENUM(MESSAGE_TYPE, CHAT = -1, HEART, BOOST, GREEN_MSG, YELLOW_MSG, RED_MSG, REQUEST_JOIN, MEMBER_JOIN, MEMBER_LEFT,
+     NEW_RESTAURANT, UPGRADE_FULL, MODERATOR_CHANGE, COIN, EVENT_WQT);

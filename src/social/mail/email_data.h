@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "social/mail/email_type.h"
+
+// A mail in the inbox. `gift` and `data_ext` are JSON texts.
+struct EmailData {
+    int id = 0;
+    std::string title;
+    std::string content;
+    std::string time_send;
+    std::string sent_by;
+    std::string expire_time;
+    EMAIL_TYPE email_type = EMAIL_TYPE::NORMAL;
+    int is_read = 0;
+    std::string gift;
+    int is_for_all = 0;
+    std::string tracking_location;
+    std::string data_ext;
+    FIELDS(id, title, content, time_send, sent_by, expire_time, email_type, is_read, gift, is_for_all,
+           tracking_location, data_ext);
+};

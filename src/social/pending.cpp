@@ -1,0 +1,185 @@
+// Teams, mail, invites and profiles are not built yet: they stay locked, and nothing is fetched or due.
+
+#include "social/chat/word_filter_manager.h"
+#include "social/invites/invite_claim_controller.h"
+#include "social/invites/invite_manager.h"
+#include "social/invites/invite_notice_controller.h"
+#include "social/mail/email_gift_code_manager.h"
+#include "social/mail/email_manager.h"
+#include "social/profile/api_user_trophy_manager.h"
+#include "social/profile/profile_controller.h"
+#include "social/profile/profile_manager.h"
+#include "social/team_quest/guild_quest_button_controller.h"
+#include "social/team_quest/guild_quest_manager.h"
+#include "social/team_quest/guild_quest_popup_logic.h"
+#include "social/team_quest/guild_quest_tracking.h"
+#include "social/teams/api.h"
+#include "social/teams/btn_social_controller.h"
+#include "social/teams/social_controller.h"
+#include "social/teams/social_helper.h"
+#include "social/teams/social_manager.h"
+#include "social/teams/ui_join_team.h"
+#include "social/teams/ui_social_invite_join_team.h"
+
+COMPONENT_FIELDS(SocialManager);
+Ref<SocialManager> SocialManager::Instance() {
+    return Base::IsInstanced() ? Base::Instance() : Node::Create("SocialManager")->AddComponent<SocialManager>();
+}
+bool SocialManager::IsJoinTeam() {
+    return false;
+}
+bool SocialManager::IsUnlockSocial() {
+    return false;
+}
+bool SocialManager::IsJoinAnyTeamEver() {
+    return false;
+}
+std::shared_ptr<TeamData> SocialManager::GetMyTeamData() {
+    return Instance()->m_teamData;
+}
+
+bool SocialHelper::CanAutoPopupInvite() {
+    return false;
+}
+void SocialHelper::CountLevelWinAutoPopupInvite() {}
+void SocialHelper::ResetLevelWinAutoPopupInvite() {}
+void SocialHelper::CheckSetDateUnLockSocial() {}
+void SocialHelper::CheckPushNotificationJoinTeam() {}
+void SocialHelper::ResetChatNewMessage() {}
+std::vector<std::shared_ptr<TeamData>> SocialHelper::GetInviteTeamMergeToEmail() {
+    return {};
+}
+std::shared_ptr<EmailData> SocialHelper::CreateEmailDataFromInviteTeam(const std::vector<std::shared_ptr<TeamData>>&) {
+    return nullptr;
+}
+
+void API::FetchTeamInviteData() {}
+
+COMPONENT_FIELDS(SocialController);
+Ref<SocialController> SocialController::Instance() {
+    return nullptr;
+}
+
+COMPONENT_FIELDS(BtnSocialController);
+void BtnSocialController::OnClickBtnSocial(bool, bool) {}
+
+COMPONENT_FIELDS(UIJoinTeam);
+void UIJoinTeam::OnClosed() {}
+Ref<UIJoinTeam> UIJoinTeam::Instance() {
+    return nullptr;
+}
+
+COMPONENT_FIELDS(UISocialInviteJoinTeam);
+void UISocialInviteJoinTeam::Init(const std::vector<std::shared_ptr<TeamData>>&) {}
+
+void WordFilterManager::Init() {}
+
+COMPONENT_FIELDS(GuildQuestManager);
+Ref<GuildQuestManager> GuildQuestManager::Instance() {
+    return Base::IsInstanced() ? Base::Instance()
+                               : Node::Create("GuildQuestManager")->AddComponent<GuildQuestManager>();
+}
+bool GuildQuestManager::IsUnLockAndHasEvent() {
+    return false;
+}
+std::shared_ptr<GuildQuestServerConfig> GuildQuestManager::GetAvailableEvent() {
+    return nullptr;
+}
+int GuildQuestManager::GetTimeLeft(const std::shared_ptr<GuildQuestServerConfig>&) {
+    return -1;
+}
+void GuildQuestManager::FetchListCurrentGuildQuest(const Action& onLoaded) {
+    onLoaded();
+}
+void GuildQuestManager::ForceGetTeamQuestMeLeaderBoard() {}
+void GuildQuestManager::GetRewardEvents(const Callback<const std::vector<int>&>& onLoaded, bool) {
+    onLoaded({});
+}
+void GuildQuestManager::SendScore(GuildQuestType) {}
+
+void GuildQuestTracking::TrackCoinEarned(int) {}
+void GuildQuestTracking::TrackCustomersServed(int) {}
+void GuildQuestTracking::TrackDishServed(int) {}
+void GuildQuestTracking::TrackStarWon(int) {}
+void GuildQuestTracking::TrackTipEarned(int) {}
+void GuildQuestTracking::TrackWinLevelWithoutBurning(int) {}
+void GuildQuestTracking::TrackWinLevelWithoutTrash(int) {}
+void GuildQuestTracking::TrackWinLevelWithoutCusLeft(int) {}
+void GuildQuestTracking::TrackDailyQuestCompleted() {}
+
+Action GuildQuestPopupLogic::CanAutoPopupRewardTeamQuest(const Action& nextAction) {
+    return nextAction;
+}
+Action GuildQuestPopupLogic::CanAutoPopupTeamQuestIntro(const Action& nextAction) {
+    return nextAction;
+}
+
+COMPONENT_FIELDS(GuildQuestButtonController);
+void GuildQuestButtonController::UpdateButton() {}
+
+COMPONENT_FIELDS(EmailManager);
+void EmailManager::HasEmail(const std::vector<std::shared_ptr<EmailData>>&, bool& hasNewEmail, bool& hasGemEmail) {
+    hasNewEmail = false;
+    hasGemEmail = false;
+}
+
+bool EmailGiftCodeManager::IsEmailInputed() {
+    return false;
+}
+bool EmailGiftCodeManager::CanAutoPopupEmail() {
+    return false;
+}
+void EmailGiftCodeManager::OpenPopupEmail(const Action& onHide) {
+    onHide();
+}
+Action EmailGiftCodeManager::CanAutoPopupEmailMap(const Action& nextAction) {
+    return nextAction;
+}
+Action EmailGiftCodeManager::CanAutoPopupReward(const Action& nextAction) {
+    return nextAction;
+}
+void EmailGiftCodeManager::SetData(const std::string&, const std::string&) {}
+
+bool InviteManager::IsEnable() {
+    return false;
+}
+bool InviteManager::CanShowInviteNotice() {
+    return false;
+}
+bool InviteManager::CanShowInviteClaim() {
+    return false;
+}
+void InviteManager::FetchInviteClaimData() {}
+void InviteManager::FetchInviteMeData() {}
+void InviteManager::IncreaseMapCount(const std::string&) {}
+void InviteManager::NeedCreateAndSaveInviteLink() {}
+void InviteManager::SetInvitedByRefCode(const std::string&) {}
+void InviteManager::SendAPIInviteSetInviteMe() {}
+
+COMPONENT_FIELDS(InviteNoticeController);
+void InviteNoticeController::Init(const std::shared_ptr<MemberData>&) {}
+
+COMPONENT_FIELDS(InviteClaimController);
+void InviteClaimController::Init(const std::vector<int>&) {}
+
+bool ProfileManager::IsUserChangedName() {
+    return false;
+}
+bool ProfileManager::NeedShowChangeProfile2() {
+    return false;
+}
+void ProfileManager::SetHaveShowPopup(bool) {}
+void ProfileManager::PushProfileData(const std::string&, int, const std::string&, const Action&,
+                                     const Action& onError) {
+    onError();
+}
+void ProfileManager::NeedCheckAndDoRetryPush() {}
+
+COMPONENT_FIELDS(ProfileController);
+void ProfileController::LockUi() {}
+void ProfileController::SetAutoPopup() {}
+int ProfileController::ChangedNameCount() {
+    return 0;
+}
+
+void APIUserTrophyManager::GetPlayerTrophy(const Action&, const Action&) {}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/engine.h"
+
+// The trophies won in events.
+class APIUserTrophyManager {
+public:
+    // Calls neither step: the server is not asked for trophies.
+    static void GetPlayerTrophy(const Action& onLoaded = {}, const Action& onFail = {});
+
+    // By restaurant.
+    static inline std::map<int, Json> dicPlayerTrophy;
+};
