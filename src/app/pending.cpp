@@ -1,0 +1,150 @@
+// Switched-off bodies of the features in this folder that are not built yet.
+
+#include "app/boot/game_manager.h"
+#include "app/boot/game_start_point.h"
+#include "app/guide/tutorial_map_manager.h"
+#include "app/guide/ui_focus_helper.h"
+#include "app/loading/loading_controller.h"
+#include "app/loading/loading_controller2.h"
+#include "app/loading/loading_time.h"
+#include "app/loading/scene_loading_handle.h"
+#include "app/map/map_controller.h"
+#include "app/map/menu_map.h"
+#include "app/map/route_controller.h"
+#include "app/map/topbar_map.h"
+#include "app/map/world_map_ui_controller.h"
+#include "app/probes/time_measure.h"
+#include "app/restaurant_loader/load_restaurant_manager.h"
+
+COMPONENT_FIELDS(GameStartPoint);
+void GameStartPoint::ReadDataConfigure() {}
+
+COMPONENT_FIELDS(GameManager);
+void GameManager::ParseRemoteServerFile() {}
+
+std::string TimeMeasure::LogWithSinceTime(const std::string& message) {
+    return message;
+}
+
+COMPONENT_FIELDS(SceneLoadingHandle);
+void SceneLoadingHandle::LoadToSceneMap(bool, Action onLoaded) {
+    onLoaded();
+}
+void SceneLoadingHandle::OnLoadScene(const std::string&) {}
+
+COMPONENT_FIELDS(LoadingController);
+void LoadingController::LoadNextScene(const std::string&, Action onHide, bool) {
+    onHide();
+}
+void LoadingController::AllowActiveScene(Action onHide) {
+    onHide();
+}
+void LoadingController::ShowTips(bool) {}
+
+COMPONENT_FIELDS(LoadingController2);
+void LoadingController2::LoadNextScene(const std::string&, Action onHide, bool) {
+    onHide();
+}
+void LoadingController2::AllowActiveScene(Action onHide) {
+    onHide();
+}
+
+COMPONENT_FIELDS(LoadingTime);
+void LoadingTime::OnLoading(float, Action onLoadingComplete, Vec3) {
+    onLoadingComplete();
+}
+
+COMPONENT_FIELDS(LoadRestaurantManager);
+bool LoadRestaurantManager::IsLoadedAnyLevelToday() {
+    return false;
+}
+bool LoadRestaurantManager::LoadResourceFromLocal(int) {
+    return false;
+}
+bool LoadRestaurantManager::LoadResourceFromLocal_General() {
+    return false;
+}
+bool LoadRestaurantManager::LoadResourceFromLocal_Customer() {
+    return false;
+}
+bool LoadRestaurantManager::GraphicIsImage(int, const std::string&) {
+    return false;
+}
+bool LoadRestaurantManager::GraphicIsSpine(int, const std::string&) {
+    return false;
+}
+std::string LoadRestaurantManager::AtlasSpriteName(int, const std::string& itemName) {
+    return itemName;
+}
+Sprite LoadRestaurantManager::GetAtlasSprite(int, const std::string&) {
+    return {};
+}
+std::shared_ptr<Vostrel::AtlasHub> LoadRestaurantManager::UpgradeSprites_Load(int) {
+    return nullptr;
+}
+void LoadRestaurantManager::UpgradeItem(int, const std::string&) {}
+
+COMPONENT_FIELDS(MapController);
+void MapController::CanAutoPopLists() {}
+
+COMPONENT_FIELDS(MenuMap);
+void MenuMap::OnClickBtnEmail(Action nextAction) {
+    nextAction();
+}
+
+COMPONENT_FIELDS(WorldMapUIController);
+void WorldMapUIController::HideCanvas() {
+    IsHideCanvas = true;
+}
+void WorldMapUIController::ShowCanvas(Action onShown) {
+    IsHideCanvas = false;
+    onShown();
+}
+
+COMPONENT_FIELDS(RouteController);
+Ref<Qavi::Tools::Route> RouteController::CreateRouteTopBar() {
+    return nullptr;
+}
+Ref<Qavi::Tools::Route> RouteController::CreateRouteNoDelivery() {
+    return nullptr;
+}
+Ref<Qavi::Tools::Route> RouteController::CreateRouteRewardItem() {
+    return nullptr;
+}
+Ref<Qavi::Tools::Route> RouteController::CreateRouteTopBarForDailyBonus(int) {
+    return nullptr;
+}
+
+COMPONENT_FIELDS(TopbarMap);
+float TopbarMap::GetTopBarScale() {
+    return 0.75f;
+}
+void TopbarMap::ShowTopBarCustom(bool, bool, bool, bool, bool, bool) {}
+void TopbarMap::HideTopBarCustom() {}
+int TopbarMap::GetOrderInLayer() const {
+    return 0;
+}
+void TopbarMap::OnSetLayerTopbar(int) {}
+void TopbarMap::SetRestId(int) {}
+void TopbarMap::OnSetDataUI() {}
+void TopbarMap::UpdateCoinGemTopbar() {}
+void TopbarMap::UpdateNumHeart() {}
+Vec3 TopbarMap::GetPosCoin() const {
+    return {};
+}
+Vec3 TopbarMap::GetPosGem() const {
+    return {};
+}
+void TopbarMap::ScaleAllBooster() {}
+void TopbarMap::ScaleIconGem() {}
+void TopbarMap::ScaleIconCoin() {}
+void TopbarMap::PlayAnimMove(Action onCompleted) {
+    onCompleted();
+}
+
+COMPONENT_FIELDS(TutorialMapManager);
+void TutorialMapManager::CheckInitTutorialBuyBoost() {}
+void TutorialMapManager::ForceSaveTutorial(int, int) {}
+
+COMPONENT_FIELDS(UIFocusHelper);
+void UIFocusHelper::HideForcus() {}

@@ -1,0 +1,21 @@
+// Switched-off bodies of the features in this folder that are not built yet.
+
+#include "kitchen/level_data/gameplay_data_manager.h"
+
+namespace Gameplay {
+
+bool GameplayDataRow::IsMode(MODE_GAMEPLAY) const {
+    return false;
+}
+
+std::string GameplayDataManager::GetGamePlayDBVersion() const {
+    return {};
+}
+const GameplayDataRow* GameplayDataManager::GetCurrentGamePlayDataRow() const {
+    return nullptr;
+}
+const GameplayDataRowEndless* GameplayDataManager::CurrentGameplayDataRowEndless() const {
+    return nullptr;
+}
+
+}  // namespace Gameplay

@@ -1,0 +1,62 @@
+// Switched-off bodies of the features in this folder that are not built yet.
+
+#include "progression/level_select/ui_select_level.h"
+#include "progression/rules/api_item_map_support.h"
+#include "progression/rules/api_level_support.h"
+
+int APIItemMapSupport::GetIndexResById(int) {
+    return -1;
+}
+int APIItemMapSupport::GetIdPreviousRest(int) {
+    return -1;
+}
+int APIItemMapSupport::GetLastRestCanPlayNow() {
+    return -1;
+}
+int APIItemMapSupport::GetMaxLevelRestaurant(int) {
+    return 0;
+}
+int APIItemMapSupport::GetMaxStageRestaurant(int) {
+    return 1;
+}
+bool APIItemMapSupport::IsUseNewDBReplay(int) {
+    return false;
+}
+std::string APIItemMapSupport::GetRestaurantName(int) {
+    return {};
+}
+std::string APIItemMapSupport::GetNameRestI18(int) {
+    return {};
+}
+std::string APIItemMapSupport::GetUrlAvatarMap(int) {
+    return {};
+}
+bool APIItemMapSupport::CheckLevelHasKey(int, int, int) {
+    return false;
+}
+int APIItemMapSupport::GetKeyRequireToUnlockRest(int) {
+    return 0;
+}
+void APIItemMapSupport::SetKeyClaimGiftUnlockRest(int) {}
+std::string APIItemMapSupport::GetCurrentScene() {
+    return Scenes::ActiveName();
+}
+void APIItemMapSupport::CacheLastLevelPlay() {}
+void APIItemMapSupport::ResetCacheAutoLevel() {}
+void APIItemMapSupport::CountLevelRate() {}
+bool APIItemMapSupport::IsRate() {
+    return false;
+}
+bool APIItemMapSupport::IsShowTutRate() {
+    return false;
+}
+
+bool APILevelSupport::IsFirstTimePlay() {
+    return false;
+}
+
+COMPONENT_FIELDS(UISelectLevel);
+void UISelectLevel::CheckShowAnimGiftBox(bool, Action onDontShowGift, Callback<int>) {
+    onDontShowGift();
+}
+void UISelectLevel::ResetLevel() {}

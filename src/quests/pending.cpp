@@ -1,0 +1,47 @@
+// Switched-off bodies of the features in this folder that are not built yet.
+
+#include "quests/achievements/achievement_manager.h"
+#include "quests/daily_quests/daily_quest_manager.h"
+
+void AchievementManager::LevelWinEvent(int, int, int, int, int) {}
+void AchievementManager::CountUseBoost(BOOST_TYPE) {}
+void AchievementManager::CheckResetDateTimeAchievement(int, bool) {}
+void AchievementManager::ResetScoreCurrentDay() {}
+void AchievementManager::ForceSetAchievementStar(int) {}
+void AchievementManager::SortListAchievement() {}
+int AchievementManager::GetAllGemCanClaim() {
+    return 0;
+}
+
+COMPONENT_FIELDS(DailyQuestManager);
+bool DailyQuestManager::IsUnLock() {
+    return false;
+}
+const DailyQuestData* DailyQuestManager::GetUnClaimTask() {
+    return nullptr;
+}
+void DailyQuestManager::ResetInit() {}
+void DailyQuestManager::OnGameWinEvent() {}
+void DailyQuestManager::OnGameLoseEvent() {}
+void DailyQuestManager::TrackAddTopping(int) {}
+void DailyQuestManager::TrackAddToppingInRest(int, int) {}
+void DailyQuestManager::TrackServeCustomer(int) {}
+void DailyQuestManager::TrackServeCustomersInRest(int, int) {}
+void DailyQuestManager::TrackEarnCoins(int) {}
+void DailyQuestManager::TrackEarnCoinInRest(int, int) {}
+void DailyQuestManager::TrackEarnStars() {}
+void DailyQuestManager::TrackEarnStarsInRest(int) {}
+void DailyQuestManager::TrackReachXStarLevel(int, int, int) {}
+void DailyQuestManager::TrackReachXStarLevelNew(int, int, int) {}
+void DailyQuestManager::TrackCollectKeys() {}
+void DailyQuestManager::TrackGetKeyForXLevel(int, int) {}
+void DailyQuestManager::TrackMakeCombo5(int) {}
+void DailyQuestManager::TrackUseBoosterType(BOOST_TYPE) {}
+void DailyQuestManager::TrackPurchaseBoosterPack() {}
+void DailyQuestManager::TrackSpendGem(int) {}
+void DailyQuestManager::TrackWatchAd() {}
+void DailyQuestManager::TrackConnectFacebook() {}
+void DailyQuestManager::TrackRequestHeart() {}
+void DailyQuestManager::TrackRequestCoin() {}
+void DailyQuestManager::TrackSendHeart() {}
+void DailyQuestManager::TrackSendCoin() {}

@@ -1,0 +1,14 @@
+// Switched-off bodies of the features in this folder that are not built yet.
+
+#include "upgrades/rules/upgrade_utils.h"
+#include "upgrades/screen/ui_upgrade.h"
+
+void UpgradeUtils::OnWinCount(int) {}
+void UpgradeUtils::OnLoseCount(int) {}
+void UpgradeUtils::ResetLoseCount(int) {}
+
+COMPONENT_FIELDS(UIUpgrade);
+Ref<UIUpgrade> UIUpgrade::Instance() {
+    return nullptr;
+}
+void UIUpgrade::SetPopupShowType(POPUP_SHOW_TYPE) {}
