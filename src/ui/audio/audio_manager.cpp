@@ -1,5 +1,8 @@
 #include "ui/audio/audio_manager.h"
 
+#include "content/bundles/asset_bundle_loader.h"
+#include "level/play/gameplay_manager.h"
+
 namespace {
 
 constexpr float kFadeInSeconds = 5;
@@ -62,6 +65,11 @@ void AudioManager::InitMusic(const std::string& name, float volume, bool playFad
     }
     source->Play();
     listAudioPlay_[name] = source;
+}
+
+void AudioManager::PlayMusicMap() {
+    AssetBundleLoader::Instance()->LoadAudioBundleGamePlay(Gameplay::GameplayManager::CurrentRestaurant,
+                                                           Bind(&AudioManager::StartMapMusic));
 }
 
 void AudioManager::StartMapMusic() {

@@ -1,0 +1,107 @@
+#include "engine/audio/audio_source.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/audio/audio_device.h"
+#include "engine/io/resources.h"
+#include "support/engine_test.h"
+
+namespace {
+
+Ref<AudioSource> SourceOf(std::string_view clip) {
+    const Ref<AudioSource> source = Node::Create("source")->AddComponent<AudioSource>();
+    source->clip = AudioClip::FromText(clip);
+    return source;
+}
+
+TEST(AudioSource, KeepsRealTimeThroughAPauseWithoutADevice) {
+    Clock::SetTimeScale(0);
+    const Ref<AudioSource> source = SourceOf("Game_Win");
+    source->Play();
+    RunFor(1);
+    source->Pause();
+    RunFor(10);
+    EXPECT_FALSE(source->IsPlaying());
+    source->UnPause();
+    EXPECT_NEAR(source->Time(), 1, 0.05);
+    RunFor(source->clip.Length() - 1.2);
+    EXPECT_TRUE(source->IsPlaying());
+    RunFor(0.4f);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_FALSE(AudioDevice::IsOpen());
+}
+
+TEST(AudioSource, LoopsUntilHiddenAndRestartsWhenShown) {
+    const Ref<AudioSource> source = SourceOf("Kitchen_Fry");
+    source->loop = source->playOnEnable = true;
+    source->Play();
+    RunFor(6);
+    EXPECT_TRUE(source->IsPlaying());
+    source->SetActive(false);
+    source->Play();
+    source->PlayOneShot(source->clip);
+    EXPECT_FALSE(source->IsPlaying());
+    source->SetActive(true);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(source->Time(), 0);
+}
+
+TEST(AudioSource, ADamagedClipIsSilentAndSoIsAMissingDevice) {
+    setenv("SDL_AUDIODRIVER", "absent", 1);
+    Resources::Add(AssetKind::Sound, "broken", "OggS and then nonsense");
+    const Ref<AudioSource> source = SourceOf("broken");
+    source->Play();
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_TRUE(WasLogged("Cannot decode the sound broken"));
+    EXPECT_FALSE(AudioClip::FromBytes("empty", ""));
+    EXPECT_THROW(AudioClip::FromText("unknown"), Error);
+}
+
+// The disk driver writes to a file what a loudspeaker would get.
+class Loudspeaker : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", path_.c_str(), 1);
+        setenv("SDL_DISKAUDIODELAY", "2", 1);
+        ASSERT_TRUE(AudioDevice::Open());
+    }
+
+    // The loudest sample of a quarter of a second, once what was already mixed has gone by.
+    int Listen() const {
+        constexpr size_t kQuarter = AudioDevice::kSampleRate / 4 * AudioDevice::kBytesPerFrame;
+        const size_t from = std::filesystem::file_size(path_) + kQuarter;
+        while (std::filesystem::file_size(path_) < from + kQuarter)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::vector<std::int16_t> samples(kQuarter / 2);
+        std::ifstream(path_, std::ios::binary).seekg(from).read(reinterpret_cast<char*>(samples.data()), kQuarter);
+        return *std::max_element(samples.begin(), samples.end());
+    }
+
+private:
+    std::string path_ = TestFolder() + "/heard.raw";
+};
+
+TEST_F(Loudspeaker, StreamedMusicAndDecodedEffectsObeyPauseVolumeAndStop) {
+    for (const char* clip : {"Music_Map", "Kitchen_Fry"}) {
+        SCOPED_TRACE(clip);
+        const Ref<AudioSource> source = SourceOf(clip);
+        source->loop = true;
+        source->Play();
+        EXPECT_GT(Listen(), 300);
+        source->Pause();
+        EXPECT_EQ(Listen(), 0);
+        source->UnPause();
+        EXPECT_GT(Listen(), 300);
+        source->SetVolume(0);
+        EXPECT_EQ(Listen(), 0);
+        source->SetVolume(1);
+        DestroyNow(source->node());
+        EXPECT_EQ(Listen(), 0);
+    }
+}
+
+}  // namespace
