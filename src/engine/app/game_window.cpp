@@ -10,6 +10,7 @@
 #include "engine/render/gl/gl_window.h"
 #include "engine/render/gl/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/text/font.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/ui/input.h"
@@ -124,6 +125,7 @@ void GameWindow::ApplyRequests() {
 void GameWindow::Draw() {
     window_->GetRenderer().DrawToWindow(DrawOrder::Collect(), Screen::Size(), CurrentLetterbox().Viewport());
     SDL_GL_SwapWindow(window_->Handle());
+    Font::WarmUp();
 }
 
 }  // namespace engine

@@ -17,6 +17,10 @@ GlWindow* openWindow = nullptr;
 }  // namespace
 
 void GlWindow::ConnectToDisplay() {
+#ifdef __linux__
+    // Trying Wayland without this folder only makes its library print a line of its own.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+#endif
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     // Left to itself, SDL falls back on drivers that show nothing.
     const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";

@@ -136,6 +136,16 @@ Font& Font::For(char32_t character, FontWeight weight) {
     return primary;
 }
 
+void Font::WarmUp() {
+    static char32_t next = '!';
+    if (next > '~') return;
+    const char32_t character = next++;
+    for (const FontWeight weight : {FontWeight::ExtraBold, FontWeight::Bold}) {
+        Font& font = Primary(weight);
+        font.ImageOf(FT_Get_Char_Index(font.face_, character));
+    }
+}
+
 Font::Font(std::string file) : file_(std::move(file)) {
     const auto* bytes = reinterpret_cast<const FT_Byte*>(file_.data());
     if (FT_New_Memory_Face(Library(), bytes, FT_Long(file_.size()), 0, &face_) != 0) {

@@ -29,6 +29,9 @@ class Font {
 public:
     /// The game's face of that weight, or the first fallback that has the character.
     static Font& For(char32_t character, FontWeight weight);
+    /// Draws one more of the common characters ahead of its first use. Called in each frame from launch, it spares the
+    /// first windows a stutter.
+    static void WarmUp();
 
     /// Throws AssetError when the bytes are no font.
     explicit Font(std::string file);
