@@ -237,12 +237,12 @@ void RecycledList::BuildRow(int index) {
     shown_[index] = nullptr;
     building_ = index;
     Guarded("list row", [&] { buildRow_(index); });
+    if (const Ref<ListItem> item = ShownItem(index)) {
+        Layout::Rebuild(item->node());
+        Measure(index);
+        PlaceRows();
+    }
     building_ = -1;
-    const Ref<ListItem> item = ShownItem(index);
-    if (!item) return;
-    Layout::Rebuild(item->node());
-    Measure(index);
-    PlaceRows();
 }
 
 void RecycledList::Measure(int index) {
@@ -251,11 +251,12 @@ void RecycledList::Measure(int index) {
     const float length = LengthOf(item.node());
     if (length == extent.length && item.gap == extent.gap) return;
     const float growth = length + item.gap - extent.length - extent.gap;
-    const bool beforeView = extent.start < Offset() - 0.5f && shown_.rbegin()->first > index;
+    // A row that comes in at the start grows away from the view, so that the rows after it hold still.
+    const bool growsBack = shown_.rbegin()->first > index && (building_ == index || extent.start < Offset());
     extent.length = length;
     extent.gap = item.gap;
     Restack();
-    if (beforeView) SetOffset(Offset() + growth);
+    if (growsBack) SetOffset(Offset() + growth);
 }
 
 void RecycledList::PlaceRows() {

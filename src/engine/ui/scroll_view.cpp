@@ -34,7 +34,10 @@ void ScrollView::OnTemplateLoaded() {
 }
 
 void ScrollView::PrepareContent() {
-    if (!content) content = node().ChildCount() > 0 ? node().Child(0) : Node::Create("content", node());
+    for (Node* child : node().ChildList()) {
+        if (!content && !child->FindComponent<Scrollbar>()) content = child;
+    }
+    if (!content) content = Node::Create("content", node());
     const Vec2 middle{0.5f, 0.5f};
     if (!content->FindComponent<LayoutGroup>() || content->Pivot() != middle) return;
     const auto axis = horizontal ? &Vec2::x : &Vec2::y;

@@ -12,6 +12,8 @@ namespace drive {
 namespace {
 
 constexpr int kFinger = 0;
+// The last two reach the strip of backdrop that a large window leaves free.
+constexpr float kShares[] = {0.5f, 0.25f, 0.75f, 0.02f, 0.98f};
 
 int FramesIn(float seconds) {
     return CeilToInt(seconds / Headless::kFrameSeconds - 0.01);
@@ -43,9 +45,10 @@ std::vector<Vec2> PointsOn(const Node& node) {
         if (graphic->takesTaps && &graphic->node() != &node) boxes.push_back(Camera::ScreenRect(graphic->node()));
     }
     std::vector<Vec2> points;
-    for (const Rect& box : boxes) {
-        for (const float y : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f}) {
-            for (const float x : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f}) points.push_back(box.min + box.Size() * Vec2{x, y});
+    for (const Rect& whole : boxes) {
+        const Rect box = whole.Intersection({{}, Screen::Size()});
+        for (const float y : kShares) {
+            for (const float x : kShares) points.push_back(box.min + box.Size() * Vec2{x, y});
         }
     }
     return points;
@@ -79,16 +82,16 @@ void TapAt(Vec2 screenPoint) {
 std::optional<Vec2> TapPoint(Node& node) {
     if (!node.IsActiveInTree()) return std::nullopt;
     const Node& target = TapTarget(node);
-    // A button of its own inside the node, such as a window's, would take the tap for itself.
-    const auto reaches = [&](const Node* hit, bool throughButtons) {
+    // A tap meant for a button must not land on another one inside it.
+    const bool throughButtons = !target.FindComponent<PressHandler>();
+    const auto reaches = [&](Vec2 point) {
+        const Node* hit = Input::NodeAt(point);
         if (!hit || !hit->IsInside(target)) return false;
         while (hit != &target && (throughButtons || !hit->FindComponent<PressHandler>())) hit = hit->Parent();
         return hit == &target;
     };
     const std::vector<Vec2> points = PointsOn(node);
-    const bool throughButtons = !target.FindComponent<PressHandler>();
-    const auto found =
-        std::ranges::find_if(points, [&](Vec2 point) { return reaches(Input::NodeAt(point), throughButtons); });
+    const auto found = std::ranges::find_if(points, reaches);
     return found == points.end() ? std::nullopt : std::optional(*found);
 }
 
