@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/engine.h"
+
+// The server's addresses and the timing of requests, in seconds.
+class APIConstants {
+public:
+    // Those of the setting "server_url", unless the server file names others.
+    static std::string API_URL_CONFIG();
+    static std::string API_SOCKET_URL();
+
+    // Applies the server file's record, when there is one.
+    static void InitAPIServerCfg();
+    // The wait before the next retry; the list's last delay repeats.
+    static float RetryDelay(int retriesSoFar);
+
+    static inline int DEFAULT_TIME_OUT = 20;
+    static inline int DEFAULT_TIME_SCHEDULE = 3;
+    static inline std::vector<float> DEFAULT_TIME_RETRY = {20, 40, 90, 150};
+};

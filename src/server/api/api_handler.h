@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "foundation/singletons/singleton_persistent.h"
+#include "server/api/api_base.h"
+#include "server/api/api_result_base.h"
+
+// The one road of every server request: it tests the connection, retries, and renews an expired token.
+//     APIHandler::SendPost(APITesterDevice(), [](const std::shared_ptr<APIResultBase>& result) { ... });
+class APIHandler : public SingletonPersistent<APIHandler> {
+    COMPONENT(APIHandler, SingletonPersistent<APIHandler>);
+
+    static constexpr int TRY_TIMES = 3;
+
+    // Offline, `onFailed` runs inside the call.
+    static void SendPost(const APIBase& request, APISuccess onSuccess = nullptr, APIFailure onFailed = nullptr);
+
+protected:
+    void Start() override;
+
+private:
+    static void TryAgain(int tryCount, APISuccess onSuccess, APIFailure onFailed, const APIBase& request,
+                         bool refreshTried);
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/engine.h"
+
+// A reply of the game server: its envelope, and in a derived class what one endpoint adds to it.
+struct APIResultBase {
+    using Factory = std::shared_ptr<APIResultBase> (*)(std::string_view json);
+
+    virtual ~APIResultBase() = default;
+
+    // Reads a reply as the class registered for its endpoint path, or else as a plain envelope.
+    static std::shared_ptr<APIResultBase> _Parse(std::string_view json, const std::string& protocol);
+    static void Register(std::string protocol, Factory factory);
+
+    // Never throws: after an error the result keeps what it has read.
+    virtual APIResultBase& Parse(std::string_view json);
+    virtual bool IsSucessRequest() const { return status == "0"; }
+    virtual std::string GetMessage() const { return msg.empty() ? "unexpected_error_msg" : msg; }
+
+    std::string status;
+    std::string msg;
+    std::string data;
+    std::string msg_params;
+    std::optional<Json> dataResponse;
+    std::optional<Json> dataJArray;
+    std::optional<std::map<std::string, std::string>> msg_params_dict;
+    // The reply was malformed, and some fields may have been left unread.
+    bool damaged = false;
+
+protected:
+    // Reads a derived class's own fields, after the envelope. It may throw.
+    virtual void ReadFields(const Json& /*reply*/) {}
+
+    // Leaves the field as it is when "data" has no such member, or it is null.
+    template <class T>
+    void ReadData(std::string_view key, T& field) const {
+        if (dataResponse && !(*dataResponse)[key].IsNull()) FromJson((*dataResponse)[key], field);
+    }
+
+private:
+    void ReadEnvelope(const Json& reply);
+};
+
+// Makes `Result` the class of an endpoint's replies. Define one at file scope beside the class's bodies:
+//     const APIResultRegistration<APITeamMeResult> kTeamMe("apix/team_me");
+template <class Result>
+struct APIResultRegistration {
+    explicit APIResultRegistration(std::string protocol) {
+        APIResultBase::Register(std::move(protocol), [](std::string_view json) -> std::shared_ptr<APIResultBase> {
+            auto result = std::make_shared<Result>();
+            result->Parse(json);
+            return result;
+        });
+    }
+};
+
+// Every reply with HTTP status 200 is a success here, whatever its envelope says. The code of a failure is the HTTP
+// status, or 0 when no answer came.
+using APISuccess = Callback<const std::shared_ptr<APIResultBase>&>;
+using APIFailure = Callback<int64_t, const std::string&>;
+
+// A string's own text, nothing for null, and the compact JSON of anything else.
+std::string JsonText(const Json& value);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "foundation/singletons/singleton_persistent.h"
+
+struct APIResultBase;
+
+// Reacts to logins and save choices for other features: gives the first social login's gift, and remembers where a
+// choice moved the player until the map has gone there.
+class SupportListener : public SingletonPersistent<SupportListener> {
+    COMPONENT(SupportListener, SingletonPersistent<SupportListener>);
+
+    static constexpr std::string_view MSG_UNLOCK_REST = "MSG_UNLOCK_REST";
+
+    // The chosen save reaches further than the content that can be played now.
+    bool IsSyncUp() const { return indexRestCanPlay < indexRestSync; }
+    bool IsSyncDown() const { return indexRestSync < indexRestCanPlay; }
+    bool CheckHasCacheChooseData() const { return IsChooseData; }
+    void ResetCacheChooseData();
+
+    bool IsChooseData = false;
+    int idRestSync = 0;
+    int indexRestSync = 0;
+    int idRestCanPlay = 0;
+    int indexRestCanPlay = 0;
+
+protected:
+    void Awake() override;
+
+private:
+    void OnAfterLogin(const std::shared_ptr<APIResultBase>& result, bool loginCloud);
+    void CacheChoice();
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "engine/net/socket_client.h"
+#include "foundation/singletons/singleton_persistent.h"
+
+struct SocialSticker;
+
+// The live channel to the server, which carries the team's chat, help requests and notices. What concerns a team is
+// not sent while the player has none.
+class GameSocketManager : public SingletonPersistent<GameSocketManager> {
+    COMPONENT(GameSocketManager, SingletonPersistent<GameSocketManager>);
+
+    void InitSocket();
+    void CloseSocket();
+    // Tells the server that the player is leaving; the connection stays.
+    void DisconnectSocket();
+    void ShutDownAllEvents();
+    void NeedJoinOrLeaveTopic();
+
+    void EmitTeamJoinTopic();
+    void EmitTeamLeaveTopic();
+    void EmitTeamGetCurrentMsg();
+    void EmitGetUserRequestTime();
+
+    void SendChatMsg(const std::string& text);
+    void SendStickerMsg(const SocialSticker& sticker, int categoryId);
+    void ChatSendMessage(int teamId, const std::string& text);
+
+    void SendRequestCoin(int restId);
+    void SendRequestHearts();
+    void SendRequestBoost(int boostId);
+    void AcceptRequestCoin(int requestId);
+    void AcceptRequestHeart(int requestId);
+    void AcceptRequestBoost(int requestId);
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void SendHandshake();
+    void OnHandshakeResult(const SocketClient::Arguments& arguments);
+    void SubscribeSocialEvent();
+    void UnsubscribeSocialEvent();
+    void EmitSocket(std::string_view event, const Json& payload);
+    void EmitForTeam(std::string_view event, const Json& fields = {});
+
+    std::unique_ptr<SocketClient> socialSocket;
+};
