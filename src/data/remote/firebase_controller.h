@@ -1,0 +1,64 @@
+#pragma once
+
+#include "data/remote/global_remote_config.h"
+#include "foundation/singletons/singleton_persistent.h"
+
+enum class EVENT_NAME;
+struct APIServerCfg;
+
+// The gateway to the analytics, crash-report and remote-configuration services. What is reported before it is ready is
+// lost, not queued. Most code reports through GameAnalyticManager.
+class FirebaseController : public SingletonPersistent<FirebaseController> {
+    COMPONENT(FirebaseController, SingletonPersistent<FirebaseController>);
+
+    static constexpr const char* REMOTE_GLOBAL_CONFIG_LIVE = "REMOTE_GLOBAL_CONFIG_LIVE";
+    // The name of the setting that holds the geolocation service's address.
+    static constexpr const char* API_GET_COUNTRY = "geolocation_url";
+
+    // Both callbacks come whether the services work or not. Once it is ready, Initialize calls nothing.
+    void Initialize(Action onComplete);
+    void FetchDataAsync(Action onComplete);
+    bool IsFirebaseReady() const { return firebaseInitialized; }
+
+    // Empty for a key that the server never sent, and nothing while the service is not ready.
+    static std::optional<std::string> GetRemoteConfigValue(std::string_view key);
+    void ParseAdsConfigAndLoadAds();
+    void ParseUserPredictionValue();
+    void SetUserPrediction();
+    // Restores the tracking settings of the last good fetch.
+    static void ParseAPITracking();
+    void GetPlayerCountry();
+
+    void TrackEvent(std::string_view eventName);
+    void TrackEvent(std::string_view eventName, const Json& parameters);
+    void TrackEvent(EVENT_NAME eventName, const Json& parameters);
+    void TrackEvent(std::string_view eventName, std::string_view parameterName, std::string_view parameterValue);
+
+    void SetUserId();
+    void SetUserProperty(std::string_view name, std::string_view value);
+    void SetLastLevelPlayed(int restId, int tier, int level);
+    void SetLastLevelPlayEventEndLess(int restId, int tier, int level);
+    void SetLastLevelPlayedWorldTour(int restId, int tier, int level);
+    void SetLastLevelPlayedReplay(int restId, int tier, int level);
+    void SendSessionCountProp();
+    void SetDBVersionProperty();
+
+    bool firebaseInitialized = false;
+    bool firebaseIniting = false;
+    // The server's addresses, and which requests are reported. Each is null until one was read.
+    std::shared_ptr<APIServerCfg> apiServerCfg;
+    static inline std::shared_ptr<APIServerCfg> apiServerTracking;
+    // Absent until the first fetch has ended.
+    std::optional<GlobalRemoteConfig> globalRemoteConfig;
+
+private:
+    Routine StartServices();
+    void IdentifyPlayer();
+    void ParseRemoteValues();
+    void ParseGlobalConfig();
+    Routine IEGetPlayerCountry();
+
+    Action _onComplete;
+    Action _onFetchDataComplete;
+    bool countryAsked_ = false;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "foundation/singletons/singleton_persistent.h"
+
+struct IAPData;
+
+// Learns from the attribution service who or what brought the player, and makes the player's own invite link.
+class AppsFlyerManager : public SingletonPersistent<AppsFlyerManager> {
+    COMPONENT(AppsFlyerManager, SingletonPersistent<AppsFlyerManager>);
+
+    AppsFlyerManager();
+
+    // A later request takes over the link of one that is still pending.
+    void NeedGenerateUserInviteLink(Callback<const std::string&> onLink);
+    void TrackInAppPurchaseEvent(const IAPData& data);
+
+    void onInviteLinkGenerated(const std::string& link);
+    void InvokeGenerateLinkCallBack(const std::string& link);
+    void onConversionDataSuccess(const std::string& conversionData);
+    void onConversionDataFail(const std::string& error);
+    void onAppOpenAttribution(const std::string& attributionData);
+    void onAppOpenAttributionFailure(const std::string& error);
+    void CheckInvitedByRefCode(const Json& data);
+    void SetCampainIdProperty(const Json& data);
+
+    Callback<const std::string&> onInviteLinkCallBack;
+    std::string devKey;
+    bool getConversionData = true;
+    std::string appID;
+    bool isDebug = false;
+
+protected:
+    void Start() override;
+
+private:
+    void ReadAttribution(const std::string& text);
+    void DebugLog(std::string_view what, std::string_view detail) const;
+};
