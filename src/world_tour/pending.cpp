@@ -5,6 +5,7 @@
 #include "world_tour/screens/world_tour_button.h"
 #include "world_tour/tour/world_tour_manager.h"
 #include "world_tour/tour/world_tour_user_data_manager.h"
+#include "world_tour/tour/world_tour_user_data_utils.h"
 
 bool WorldTourManager::IsUnLock() {
     return false;
@@ -37,6 +38,8 @@ void WorldTourManager::TrackingLevelStart() {}
 std::string WorldTourManager::GetLevelTrackingFormat() {
     return {};
 }
+
+void WorldTourUserDataUtils::AddChangedKey(const std::string&, const std::string&, const Json&) {}
 
 bool WorldTourUserDataManager::IsWaitingFetchingData() {
     return false;
