@@ -16,6 +16,13 @@ struct LogItem {
     LogItem(T value) : text(EnumName(value)) {}
     template <class T>
     LogItem(const std::optional<T>& value) : LogItem(value ? LogItem(*value) : LogItem(nullptr)) {}
+    LogItem(Vec2 value) : text(Format("({:.2f}, {:.2f})", value.x, value.y)) {}
+    LogItem(Vec3 value) : text(Format("({:.2f}, {:.2f}, {:.2f})", value.x, value.y, value.z)) {}
+    template <class T>
+    LogItem(const Ref<T>& object) : text(object ? object->Name() : "null") {}
+    template <class T>
+        requires requires(const T& value) { value.ToString(); }
+    LogItem(const T& value) : text(value.ToString()) {}
 
     std::string text;
 };

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "foundation/singletons/singleton_persistent.h"
+
+namespace Vostrel {
+
+// Reports the screen's ratio when its size changes. The first frame counts as a change.
+class ScreenSizeManager : public SingletonPersistent<ScreenSizeManager> {
+    COMPONENT(ScreenSizeManager, SingletonPersistent<ScreenSizeManager>);
+
+    // Width over height, to two decimals.
+    static double Ratio();
+    static void SetRatio(double ratio) { ratio_ = ratio; }
+    static void Dispose() { OnChanged.Clear(); }
+
+    static inline Event<double> OnChanged;
+    bool destroyAfterFirstChange = true;
+
+protected:
+    void Update() override;
+
+private:
+    static inline std::optional<double> ratio_;
+    Vec2 currentSize_;
+};
+
+}  // namespace Vostrel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "foundation/utilities/collections.h"
+
+namespace ListExtensions {
+
+using Vostrel::Utilities::IsNullOrEmpty;
+
+}  // namespace ListExtensions
+
+namespace ArrayExtension {
+
+// A pointer to the first match, or null.
+template <class List, class Test>
+auto ArrayFind(List& list, Test test) {
+    return FindIf(list, test);
+}
+
+}  // namespace ArrayExtension
+
+namespace Qavi::Utilities {
+
+// Throws for an empty list, after logging `errorPrefix` and the reason if there is a prefix.
+int RandomIndex(int count, std::string_view errorPrefix = {});
+
+namespace RandomList {
+
+template <class List>
+typename List::value_type RandomElement(const List& list) {
+    return list[RandomIndex(Count(list))];
+}
+
+}  // namespace RandomList
+
+namespace ListExtension {
+
+template <class List>
+typename List::value_type RandomElement(const List& list) {
+    return list[RandomIndex(Count(list), "Random extension list error: ")];
+}
+
+}  // namespace ListExtension
+
+namespace ProbCalculate {
+
+// An index drawn by its weight; -1 when there are none.
+int Choose(const std::vector<float>& probs);
+
+}  // namespace ProbCalculate
+}  // namespace Qavi::Utilities

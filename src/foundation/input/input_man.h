@@ -1,0 +1,18 @@
+#pragma once
+
+#include "foundation/singletons/singleton_persistent_static.h"
+
+namespace Vostrel {
+
+// Tells static code of key presses, at most one of the two events a frame.
+class InputMan : public SingletonPersistentStatic<InputMan> {
+    COMPONENT(InputMan, SingletonPersistentStatic<InputMan>);
+
+    static inline Event<> DoOnKeyDown_Escape;
+    static inline Event<> DoOnAnyKeyDown;
+
+protected:
+    void Update() override;
+};
+
+}  // namespace Vostrel
