@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/engine.h"
+
+class RewardItem;
+struct GameRewards;
+
+namespace EventCT {
+
+// The bubble beside a gift that tells what is in it. Its window places and shows it; a tap hides it.
+// "Prefabs/UI/Common/MsgRewardInfor" is a ready one, with a slot for every kind.
+class MsgRewardInfor : public Component, public PressHandler {
+    COMPONENT(MsgRewardInfor, Component);
+
+    // `hasAllBoost` counts the bundles of every booster; from 1 on, one combined line takes the place of the slots.
+    void SetInfor(const GameRewards& rewards, int hasAllBoost = 0);
+    void SetText(const std::string& text);
+    // Only the pop: the caller activates the bubble.
+    void Show();
+    void AutoHide(float secs, Action onHide = {});
+    void KillHideTween() { tweenHide.Kill(); }
+    void SetHideCallBack(Action action) { onHideCallBack = action; }
+    void SortingOrder(const std::string& sortingLayerName, int sortingOrder);
+    void OnPointerDown(const Pointer& pointer) override;
+
+    Ref<Text> txtContent;
+    Ref<Text> txtAllBoost, txtGemAll, txtHeartAll;
+    Ref<Image> imgGemAll;
+    Ref<Node> objAllBoost, bgAllBoost, bgNormal, imgBgNormal, objHeartAll;
+    std::vector<Ref<RewardItem>> rewardItem;
+
+    // -1 for none.
+    int minWidth = -1;
+    // The background then never moves.
+    bool useAnchorPos = false;
+    int defaultSize = 0;
+    int addSizeItem = 82;
+    int heightItem = 118;
+    // How far left the background moves for more than five slots, and for the two counts below.
+    int sizeSubIpad = 200;
+    int sizeSubIpadSmall = 100;
+    int startItemCountIpad = 5;
+    int startItemCountIpad2 = 5;
+
+private:
+    void FillAllBoosts(const GameRewards& rewards, int count);
+    int FillSlots(const GameRewards& rewards);
+    void FitBackground(int slots);
+
+    std::optional<Vec2> startPos;
+    Action onHideCallBack;
+    Tween tweenHide;
+};
+
+}  // namespace EventCT
