@@ -1,0 +1,27 @@
+#pragma once
+
+#include "data/save/data_utils.h"
+#include "engine/engine.h"
+
+// The records that a store keeps beside its values: one JSON object under one preference key, by id, read on first use.
+template <class Record>
+class StoredRecords {
+public:
+    using Map = OrderedMap<int, Record>;
+
+    Map& Load(const std::string& key) {
+        if (!records) records = DataUtils::ParseStored<Map>(Prefs::GetString(key));
+        return *records;
+    }
+    void Put(const std::string& key, int id, const Record& record) {
+        Load(key)[id] = record;
+        Save(key);
+    }
+    void Save(const std::string& key) { Prefs::SetString(key, ToText(key)); }
+    std::string ToText(const std::string& key) { return WriteJson(Load(key)); }
+    // The next use reads the preferences again.
+    void Drop() { records.reset(); }
+
+private:
+    std::optional<Map> records;
+};
