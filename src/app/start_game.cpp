@@ -1,9 +1,16 @@
 #include "app/start_game.h"
 
-#include "engine/scene/scenes.h"
+#include "app/loading/scene_name.h"
 #include "platform/startup.h"
+#include "ui/message_box/system_dialog.h"
+
+void StartManagers(const LaunchOptions& options) {
+    platform::Start({options.dataDir, options.serverUrl, options.offline, options.deepLink});
+    Scenes::Persist(*Templates::Instantiate("Managers"));
+    platform::Dialogs::SetPresenter(SystemDialog::Present);
+}
 
 void StartGame(const LaunchOptions& options) {
-    platform::Start({options.dataDir, options.serverUrl, options.offline, options.deepLink});
-    engine::Scenes::Load("DownloadData");
+    StartManagers(options);
+    Scenes::Load(SceneName::SCENE_DOWNLOAD_DATA);
 }

@@ -13,6 +13,9 @@ struct LaunchOptions {
     std::string deepLink;
 };
 
-/// Opens the data folder and loads the first scene. The screen is set up before, and the caller runs the frames.
+/// Opens the data folder and creates the persistent managers of assets/templates/Managers.xml.
+void StartManagers(const LaunchOptions& options);
+
+/// Starts the managers and loads the first scene. The screen is set up before, and the caller runs the frames.
 /// Throws, with a line fit for the player, when the game cannot start.
 void StartGame(const LaunchOptions& options);

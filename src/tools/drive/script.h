@@ -5,10 +5,6 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
-class Node;
-}
-
 namespace drive {
 
 /// The words that follow a step's name. Double quotes keep spaces in one word.
@@ -37,23 +33,6 @@ private:
 struct Step {
     Step(std::string name, std::string usage, std::function<void(const Arguments&)> run);
 };
-
-/// Gives `open TEMPLATE` the sample data of one window, declared at file scope like a step:
-///
-///     const drive::Sample kMsgBox("Prefabs/UI/Map/UIMsgBox", [](engine::Node& window) { ... });
-///
-/// `prepare` runs before the window is made, for windows that read the game's state as they wake.
-struct Sample {
-    Sample(std::string templatePath, std::function<void(engine::Node&)> fill, std::function<void()> prepare = {});
-};
-
-/// Replaces the way `open` puts a template on the screen, which is otherwise on a canvas of its own.
-struct Opener {
-    explicit Opener(std::function<engine::Node&(const std::string& templatePath)> open);
-};
-
-/// Shows a template with its sample data.
-engine::Node& Open(const std::string& templatePath);
 
 /// Runs steps, one a line; a line that starts with `#` is a comment. A `Failure` names `source` and the line, and
 /// `include` looks beside `source`. An exception logged at a frame boundary fails the step that ran the frame.

@@ -18,8 +18,6 @@ private:
         Vec2 shadowOffset;
     };
 
-    void SwapEdge(Edge& edge);
-
     // The caption's own, kept while it is disabled.
     std::optional<Edge> hiddenEdge_;
 };

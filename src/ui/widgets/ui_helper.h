@@ -2,7 +2,9 @@
 
 #include "engine/engine.h"
 
+namespace EventCT {
 class ItemScaleSimple;
+}
 
 // A help page that reveals its items one by one, and can be closed once the last has begun.
 class UIHelper : public Component {
@@ -12,5 +14,5 @@ class UIHelper : public Component {
     void Hide();
 
     Ref<Button> btnClose;
-    std::vector<Ref<ItemScaleSimple>> listObjShow;
+    std::vector<Ref<EventCT::ItemScaleSimple>> listObjShow;
 };

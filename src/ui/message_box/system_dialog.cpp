@@ -1,0 +1,46 @@
+#include "ui/message_box/system_dialog.h"
+
+#include "ui/popups/popup_manager.h"
+#include "ui/widgets/wire_button.h"
+
+COMPONENT_FIELDS(SystemDialog, txtTitle, txtMessage, inputText, btnPositive, btnNegative, txtPositive, txtNegative);
+
+namespace {
+
+using Choice = platform::DialogAnswer::Button;
+
+Ref<SystemDialog> showing;
+
+}  // namespace
+
+void SystemDialog::Present(const platform::Dialog& dialog, platform::Dialogs::Reply reply) {
+    showing = PopupManager::Instance()->LoadInResources("System/SystemDialog")->GetComponent<SystemDialog>();
+    showing->Show(dialog, reply);
+}
+
+bool SystemDialog::IsShowing() {
+    return showing != nullptr;
+}
+
+void SystemDialog::Show(const platform::Dialog& dialog, platform::Dialogs::Reply reply) {
+    reply_ = reply;
+    txtTitle->SetText(dialog.title);
+    txtMessage->SetText(dialog.message);
+    txtPositive->SetText(dialog.positive);
+    txtNegative->SetText(dialog.negative);
+    btnNegative->SetActive(!dialog.negative.empty());
+    WireButton(btnPositive, this, [this] { Answer(Choice::Positive); });
+    WireButton(btnNegative, this, [this] { Answer(Choice::Negative); });
+    if (dialog.cancelable) Input::onBack.Add(this, [this] { Answer(Choice::Dismissed); });
+
+    inputText->SetActive(dialog.asksForText);
+    if (!dialog.asksForText) return;
+    inputText->SetText(dialog.initialText);
+    inputText->SelectAll();
+    inputText->onSubmit.Add(this, [this](const std::string&) { Answer(Choice::Positive); });
+}
+
+void SystemDialog::Answer(Choice button) {
+    reply_({button, inputText->GetText()});
+    Destroy(node());
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "platform/dialogs.h"
+
+// Stands in for the operating system's alerts and prompts. It is not one of the popup manager's windows, because it
+// must also show before any content has loaded, and above everything.
+class SystemDialog : public Component {
+    COMPONENT(SystemDialog, Component);
+
+    // The presenter of platform::Dialogs.
+    static void Present(const platform::Dialog& dialog, platform::Dialogs::Reply reply);
+    // While one shows, the back key is its own.
+    static bool IsShowing();
+
+    Ref<Text> txtTitle;
+    Ref<Text> txtMessage;
+    Ref<InputField> inputText;
+    Ref<Button> btnPositive;
+    Ref<Button> btnNegative;
+    Ref<Text> txtPositive;
+    Ref<Text> txtNegative;
+
+private:
+    void Show(const platform::Dialog& dialog, platform::Dialogs::Reply reply);
+    void Answer(platform::DialogAnswer::Button button);
+
+    platform::Dialogs::Reply reply_;
+};

@@ -1,0 +1,64 @@
+#include "app/loading/loading_controller.h"
+#include "app/loading/loading_controller2.h"
+#include "app/loading/loading_time.h"
+#include "app/loading/scene_name.h"
+#include "content/bundles/asset_bundle_loader.h"
+#include "ui/facade/ui_utils.h"
+#include "ui/popups/popup_manager.h"
+
+Ref<Node> PopupManager::CreateLoadingScreen(const std::string& path) const {
+    Ref<Node> screen;
+    AssetBundleLoader::Instance()->LoadUIBundle(path, [&](Ref<Node> original) {
+        if (!original) return;
+        screen = Instantiate(original, uiCanvas->node());
+        UIUtils::Reset(screen);
+        screen->SetActive(true);
+    });
+    return screen;
+}
+
+void PopupManager::CreatLoadingScene(const std::string& sceneName, Action onHideLoadingCallBack,
+                                     bool isAllowActiveScene, bool showTips) {
+    const Ref<Node> screen = CreateLoadingScreen(UIConstants::UILoadingScene);
+    if (!screen) return;
+    const Ref<LoadingController> loading = screen->GetComponent<LoadingController>();
+    loading->ShowTips(showTips);
+    loading->LoadNextScene(sceneName, onHideLoadingCallBack, isAllowActiveScene);
+}
+
+void PopupManager::CreateLoadingScene1(const std::string& sceneName, Action onHideLoadingCallBack,
+                                       bool isAllowActiveScene) {
+    const Ref<Node> screen = CreateLoadingScreen(UIConstants::UILoadingScene);
+    if (!screen) return;
+    screen->GetComponent<LoadingController>()->LoadNextScene(sceneName, onHideLoadingCallBack, isAllowActiveScene);
+}
+
+void PopupManager::CreateLoadingScene2(const std::string& sceneName, Action onHideLoadingCallBack,
+                                       bool isAllowActiveScene) {
+    const Ref<Node> screen = CreateLoadingScreen(UIConstants::UILoadingScene2);
+    if (!screen) return;
+    screen->GetComponent<LoadingController2>()->LoadNextScene(sceneName, onHideLoadingCallBack, isAllowActiveScene);
+}
+
+void PopupManager::CreatLoadingGamePlay(Action onLoaded, Action onHideLoadingCallBack) {
+    const Ref<Node> screen = CreateLoadingScreen(UIConstants::UILoadingScene);
+    if (!screen) return;
+    UIUtils::DelayCall(0.2f, onLoaded);
+    const Ref<LoadingController> loading = screen->GetComponent<LoadingController>();
+    loading->LoadNextScene(SceneName::SCENE_BLANK, onHideLoadingCallBack, false);
+    loading->ShowTips(true);
+}
+
+void PopupManager::CreateLoadingTime(float time, Action onComplete, Vec2 worldPosition, Action onShowCallBack,
+                                     const LoadingParams& params, const std::string& suffix, bool enableTapClosed) {
+    const auto startWaiting = [=](Ref<UIPopWindows> window) {
+        const Ref<LoadingTime> indicator = window.As<LoadingTime>();
+        indicator->OnLoading(time, onComplete, worldPosition);
+        indicator->enableClickClosed = enableTapClosed;
+    };
+    OpenPopupWindows(UIConstants::UILoadingTime, startWaiting, params, onShowCallBack, {}, suffix);
+}
+
+void PopupManager::HideLoadingTime(const std::string& suffix) {
+    DestroyUIPopup(UIConstants::UILoadingTime + suffix);
+}

@@ -1,0 +1,7 @@
+#include "ui/widgets/animator_button.h"
+
+COMPONENT_FIELDS(AnimatorButton, animComponent);
+
+void AnimatorButton::OnEnable() {
+    animComponent->SetEnabled(true);
+}

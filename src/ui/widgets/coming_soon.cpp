@@ -1,0 +1,3 @@
+#include "ui/widgets/coming_soon.h"
+
+COMPONENT_FIELDS(ComingSoon);

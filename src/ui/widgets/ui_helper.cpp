@@ -1,0 +1,21 @@
+#include "ui/widgets/ui_helper.h"
+
+#include "events/tournament/item_scale_simple.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/facade/ui_utils.h"
+
+COMPONENT_FIELDS(UIHelper, btnClose, listObjShow);
+
+void UIHelper::Show() {
+    constexpr float kSecondsApart = 0.5f;
+    btnClose->onClick.Clear();
+    for (int i = 0; i < Count(listObjShow); ++i) listObjShow[i]->RunFx(i * kSecondsApart);
+    const float lastDelay = std::max(0, Count(listObjShow) - 1) * kSecondsApart;
+    UIUtils::DelayCall(lastDelay, [this] { btnClose->onClick.Add(this, &UIHelper::Hide); }).SetTarget(this);
+    AudioManager::Instance()->PlaySoundBtn();
+}
+
+void UIHelper::Hide() {
+    SetActive(false);
+    AudioManager::Instance()->PlaySoundBtn();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "support/engine_test.h"
+#include "tools/drive/sample.h"
+
+/// The fixture for game code: the real managers, tables and sounds and a fresh save, offline, in a plain scene and
+/// without the boot.
+class GameTest : public EngineTest {
+protected:
+    GameTest();
+
+    /// Lets a window finish popping in; until then a tap outside it does nothing.
+    static void Settle() { RunFor(0.6f); }
+    /// Whether the sound of that name is playing.
+    static bool Plays(std::string_view sound);
+};

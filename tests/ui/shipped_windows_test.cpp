@@ -1,0 +1,89 @@
+#include "support/game_test.h"
+#include "support/layout_check.h"
+#include "ui/popups/ui_pop_windows.h"
+
+// These cases are made from the packed assets, so a new window or template is tested without being named here.
+// With VELMORA_SHOTS set to a folder, each window's pictures are saved there.
+namespace {
+
+struct Shape {
+    const char* name;
+    int width;
+    int height;
+    const char* language;
+};
+
+constexpr Shape kShapes[] = {
+    {"16x9", 1920, 1080, "English"}, {"4x3", 1440, 1080, "French"}, {"21x9", 2520, 1080, "English"}};
+
+bool IsWindow(const std::string& path) {
+    try {
+        return Templates::Load(path)->FindComponent<UIPopWindows>() != nullptr;
+    } catch (const std::exception&) {
+        return true;  // Its case then says what is wrong with it.
+    }
+}
+
+std::vector<std::string> WindowsAndSamples() {
+    std::vector<std::string> paths = drive::Sample::TemplatePaths();
+    for (const std::string& path : Resources::List(AssetKind::Template, "Prefabs/UI/")) {
+        if (!Contains(paths, path) && IsWindow(path)) paths.push_back(path);
+    }
+    return paths;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::string>& info) {
+    std::string name = info.param.substr(info.param.rfind('/') + 1);
+    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+    return name;
+}
+
+// A term that does not exist shows as its key, and a placeholder that nobody filled as its brackets.
+bool LooksUntranslated(const std::string& text) {
+    const bool isOneWord = !text.empty() && std::isalpha(text.front()) && !Strings::Contains(text, " ");
+    return Strings::Contains(text, "{[") || (isOneWord && text.find_first_of("/_") != text.npos);
+}
+
+void ExpectSound(Node& window) {
+    const Ref<Node> frame = window.Find("root/frame");
+    for (const std::string& problem : LayoutProblems(window, frame ? frame->Parent() : nullptr)) {
+        ADD_FAILURE() << problem;
+    }
+    for (const Ref<Text>& label : window.GetComponentsInChildren<Text>()) {
+        EXPECT_FALSE(LooksUntranslated(label->GetText())) << label->node().Path() << " reads " << label->GetText();
+    }
+    for (const Ref<Image>& image : window.GetComponentsInChildren<Image>()) {
+        const bool isWhiteBox = image->IsEnabled() && !image->sprite && image->color == Color::White();
+        EXPECT_FALSE(isWhiteBox) << image->node().Path() << " has no sprite";
+    }
+}
+
+class ShippedWindow : public GameTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ShippedWindow, FitsEveryScreen) {
+    const Ref<Node> window = drive::Open(GetParam());
+    RunFor(0.9f);
+    ASSERT_TRUE(window && window->IsActiveInTree()) << "It did not stay open. Does it need a drive::Sample?";
+
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(Format("at {} in {}", shape.name, shape.language));
+        Screen::SetSize(shape.width, shape.height);
+        Terms::SetLanguage(shape.language);
+        Canvas::FitAll();
+        Layout::Rebuild(*window);
+        ExpectSound(*window);
+        if (const char* folder = std::getenv("VELMORA_SHOTS")) {
+            Shot(Format("{}/{}_{}.png", folder, window->Name(), shape.name));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ShippedWindow, ::testing::ValuesIn(WindowsAndSamples()), CaseName);
+
+TEST(ShippedTemplates, AllLoad) {
+    for (const std::string& path : Resources::List(AssetKind::Template)) {
+        if (path != "kit/styles") EXPECT_NO_THROW(Templates::Load(path)) << path;
+    }
+}
+
+}  // namespace
