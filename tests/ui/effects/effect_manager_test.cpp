@@ -1,0 +1,41 @@
+#include "ui/effects/effect_manager.h"
+
+#include "support/game_test.h"
+
+namespace {
+
+class EffectManagerTest : public GameTest {
+protected:
+    // The furthest that the mover gets above or below the x axis before it arrives.
+    float Swing() {
+        float swing = 0;
+        EXPECT_TRUE(RunUntil([&] {
+            if (std::abs(mover->Position().y) > std::abs(swing)) swing = mover->Position().y;
+            return arrived;
+        }));
+        arrived = false;
+        return swing;
+    }
+
+    Ref<Node> mover = Node::Create("Mover");
+    bool arrived = false;
+    Action arrive = [this] { arrived = true; };
+};
+
+TEST_F(EffectManagerTest, AnArcBendsByItsRadiusAndEndsOnItsTarget) {
+    const std::pair<float, float> swingByRadius[] = {{5, 1}, {-5, -1}, {1, 3}, {-1, 3}};
+    for (const auto& [radius, swing] : swingByRadius) {
+        EffectManager::Instance()->FollowArc(mover, {-3, 0}, {3, 0}, radius, 1, arrive);
+        EXPECT_NEAR(Swing(), swing, 0.01f) << radius;
+        EXPECT_EQ(mover->Position(), (Vec2{3, 0}));
+    }
+}
+
+TEST_F(EffectManagerTest, AParabolaPeaksAboveTheLineAndHidesItsMover) {
+    EffectManager::Instance()->Fly(mover, {-3, 0}, {3, 0.01f}, 6, 2, arrive, true);
+    EXPECT_NEAR(Swing(), 2, 0.02f);
+    EXPECT_FLOAT_EQ(mover->Position().x, 3);
+    EXPECT_FALSE(mover->IsActiveSelf());
+}
+
+}  // namespace

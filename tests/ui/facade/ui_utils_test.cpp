@@ -1,0 +1,43 @@
+#include "ui/facade/ui_utils.h"
+
+#include "data/currency/data_currency.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_model.h"
+#include "support/game_test.h"
+#include "ui/facade/gift_box_args.h"
+#include "ui/top_bar/ui_topbar_manager.h"
+
+namespace {
+
+using UIUtilsTest = GameTest;
+
+TEST_F(UIUtilsTest, APurchaseWhoseBoxCannotLoadIsGrantedAtOnce) {
+    Templates::Define("Prefabs/UI/Common/UIGameReward", "<Broken/>");
+    UITopbarManager::Instance()->ShowTopbarMap();
+    const auto gems = [] { return DataManager::GetDataModel().currency->Gems(); };
+    const int before = gems();
+    int claims = 0;
+
+    EXPECT_FALSE(UIUtils::CreateGiftBoxIAP({.gameReward = {{{REWARD_TYPE::GEM, 50}}}, .onClaimCb = [&] { ++claims; }}));
+    EXPECT_EQ(gems(), before + 50);
+    EXPECT_EQ(claims, 1);
+    EXPECT_TRUE(UITopbarManager::Instance()->topBarStates.empty());
+    EXPECT_FALSE(UIUtils::AnyGiftBoxActive());
+}
+
+TEST_F(UIUtilsTest, RewardTextsHaveThePrefixOfTheirKind) {
+    EXPECT_EQ(UIUtils::GetFormatRewardText({REWARD_TYPE::GEM, 50}), "50");
+    EXPECT_EQ(UIUtils::GetFormatRewardText({REWARD_TYPE::LOLLIPOP, 3}), "x3");
+    EXPECT_EQ(UIUtils::GetFormatRewardText({REWARD_TYPE::HEART, 3661}), "1h 1m 1s");
+}
+
+TEST_F(UIUtilsTest, ACountEndsExactlyEvenWhileTheGameIsPaused) {
+    const Ref<Text> label = Show("<Text/>").GetComponent<Text>();
+    std::string atTheEnd;
+    Clock::SetTimeScale(0);
+    UIUtils::OnPlayCountAnimation(0, 123'456'789, 0.5f, label, "+", [&] { atTheEnd = label->GetText(); }, "!");
+    RunFor(0.6f);
+    EXPECT_EQ(atTheEnd, "+123456789!");
+}
+
+}  // namespace

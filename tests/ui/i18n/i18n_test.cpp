@@ -1,0 +1,54 @@
+#include "support/game_test.h"
+#include "ui/i18n/i18n_extension.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+using I18nTest = GameTest;
+
+constexpr char kTerm[] = "UIPopup/unlocklv_to_play_event";
+
+TEST_F(I18nTest, TheLanguageWindowChangesLabelsWhileTheyShow) {
+    PopupManager::Open(UIConstants::UILanguage);
+    Settle();
+    EXPECT_EQ(TextOf("txtTitle"), "Language");
+    const float englishRow = ScreenCenter(Find("imgMark")).y;
+
+    Tap("LanguageItem#2");
+    EXPECT_EQ(TextOf("txtTitle"), "Langue");
+    EXPECT_LT(ScreenCenter(Find("imgMark")).y, englishRow);
+    EXPECT_FALSE(Shows("imgMark#2"));
+}
+
+TEST_F(I18nTest, ALabelKeepsItsParametersAndShowsOtherTextsAsTheyStand) {
+    const Ref<Text> label = Show("<Text/>").GetComponent<Text>();
+    I18nExtension::SetTextI18n(label, kTerm, {{"LEVEL", 12}});
+    EXPECT_EQ(label->GetText(), "Reach level 12 to take part in {[EVENT]}!");
+    I18nExtension::SetTextI18n(label, kTerm, {{"EVENT", "the fair"}});
+    EXPECT_EQ(label->GetText(), "Reach level 12 to take part in the fair!");
+
+    I18nExtension::SetTextI18n(label, "Margot");
+    I18nManager::ChangeLanguage("French");
+    EXPECT_EQ(label->GetText(), "Margot");
+    EXPECT_EQ(I18nExtension::GetTextI18n("No/{[A]}", {{"A", 1}}), "No/{[A]}");
+}
+
+TEST_F(I18nTest, BestFitGoesOffInJapaneseOnlyWhereAsked) {
+    const Ref<Text> asked = Show("<Text/>").GetComponent<Text>();
+    const Ref<Text> other = Show("<Text/>").GetComponent<Text>();
+    I18nExtension::SetTextI18n(asked, kTerm, {}, true);
+    I18nExtension::SetTextI18n(other, kTerm);
+    I18nManager::ChangeLanguage("Japanese");
+    EXPECT_FALSE(asked->bestFit);
+    EXPECT_TRUE(other->bestFit);
+    I18nManager::ChangeLanguage("English");
+    EXPECT_TRUE(asked->bestFit);
+}
+
+TEST_F(I18nTest, ATemplatesLabelTakesTheLastValueOfAKey) {
+    Node& label = Show(R"(<Text script="I18nText" key="UIPopup/unlocklv_to_play_event" i18n_params='[
+        {"key": "LEVEL", "value": "1"}, {"key": "EVENT", "value": "it"}, {"key": "LEVEL", "value": "2"}]'/>)");
+    EXPECT_EQ(TextOf(label), "Reach level 2 to take part in it!");
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "support/game_test.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/tips/tip_text.h"
+#include "ui/widgets/bottom_ui.h"
+#include "ui/widgets/ui_coundown_time.h"
+#include "ui/widgets/ui_progress_bar.h"
+
+namespace {
+
+using WidgetsTest = GameTest;
+
+TEST_F(WidgetsTest, ATipReplacesTheOneBeforeItAndGoesAfterItsDrift) {
+    Node& button = Show("<Button/>");
+    int ended = 0;
+    for (const char* text : {"one", "two"}) {
+        TipText::Create(button, TipDirection::Up, text,
+                        {.onEnd = [&] { ++ended; }, .destroyOtherBeforeCreateNew = true});
+    }
+    RunFor(0.95f);
+    EXPECT_EQ(TextOf("UITips"), "two");
+    EXPECT_NEAR(Find("txtMsg").AnchoredPosition().y, 40, 1);
+    RunFor(0.2f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(Shows("UITips"));
+}
+
+TEST_F(WidgetsTest, ADescriptionIconReusesItsBubble) {
+    Node& icon = Show(R"(<Image name="icon" sprite="kit/info" script="DescriptionIcon" content="title_no_ads"/>)");
+    for (int taps = 0; taps < 2; ++taps) {
+        Tap(icon);
+        EXPECT_EQ(TextOf("txtMsg"), "No Videos");
+        RunFor(1.6f);
+        EXPECT_FALSE(Shows("txtMsg"));
+    }
+    EXPECT_EQ(icon.ChildCount(), 1);
+}
+
+TEST_F(WidgetsTest, AFoldedMenuShowsItsRedDotsOnTheArrow) {
+    const Ref<BottomUI> menu = Show(R"(
+        <Row script="BottomUI" lstAllButton="a b c" lstButton="b c" lstObjNote="dot">
+          <IconButton name="a"/> <IconButton name="b"/> <IconButton name="c"><RedDot name="dot"/></IconButton>
+          <IconButton name="btnArrow" image="iconBtnArrow"><RedDot name="noteBtnArrow"/></IconButton>
+        </Row>)")
+                                   .GetComponent<BottomUI>();
+    menu->CheckShowAll();
+    for (bool folded : {true, false}) {
+        Tap("btnArrow");
+        EXPECT_TRUE(Shows("a"));
+        EXPECT_EQ(Shows("c"), !folded);
+        EXPECT_EQ(Shows("noteBtnArrow"), folded);
+    }
+    Find("c").SetActive(false);
+    menu->CheckShowAll();
+    EXPECT_FALSE(Shows("btnArrow"));
+}
+
+TEST_F(WidgetsTest, TheMarkerRidesOnTheEndOfTheFill) {
+    const Ref<UIProgressBar> bar = Show(R"(
+        <Node script="UIProgressBar"><Image name="imgProcess" size="200 20"/><Image name="imgProcessCircle"/></Node>)")
+                                       .GetComponent<UIProgressBar>();
+    bar->SetFillAmount(1.3f);
+    EXPECT_EQ(bar->imgProcessCircle->node().LocalPosition().x, 99);
+    bar->SetFillAmount(0.03f);
+    EXPECT_FALSE(Shows("imgProcessCircle"));
+}
+
+TEST_F(WidgetsTest, TheCountdownWindowClosesAndFinishesOnce) {
+    int finished = 0;
+    PopupManager::Open<UICoundownTime>(UIConstants::UICountdownTime)
+        ->Init("Wait", "Soon", DateTime::Now().AddSeconds(3), [&] { ++finished; });
+    RunFor(0.5f);
+    EXPECT_EQ(TextOf("timeText"), "00:00:02");
+    RunFor(3);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(PopupManager::Instance()->IsNoActivePopup());
+}
+
+}  // namespace
