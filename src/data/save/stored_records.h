@@ -4,16 +4,16 @@
 #include "engine/engine.h"
 
 // The records that a store keeps beside its values: one JSON object under one preference key, by id, read on first use.
-template <class Record>
+template <class Record, class Id = int>
 class StoredRecords {
 public:
-    using Map = OrderedMap<int, Record>;
+    using Map = OrderedMap<Id, Record>;
 
     Map& Load(const std::string& key) {
         if (!records) records = DataUtils::ParseStored<Map>(Prefs::GetString(key));
         return *records;
     }
-    void Put(const std::string& key, int id, const Record& record) {
+    void Put(const std::string& key, const Id& id, const Record& record) {
         Load(key)[id] = record;
         Save(key);
     }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "data/config/table_file.h"
+#include "data/rewards/reward_type.h"
 #include "engine/engine.h"
 
 // A booster that balloons may carry. The first with a ratio above 0 is the one used.
 struct RaitoBoostMinigGame {
-    int type = 0;  // A REWARD_TYPE.
+    REWARD_TYPE type = REWARD_TYPE::COIN;
     int ratio = 0;
     FIELDS(type, ratio);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/config/table_file.h"
+#include "data/currency/boost_type.h"
 #include "data/rewards/game_rewards.h"
 #include "engine/engine.h"
 #include "level/play/previous_gameplay_state.h"
@@ -8,7 +9,7 @@
 // A pack of the booster that answers certain ways of losing. Times are in seconds.
 struct StarterPackFailModel {
     std::string name;
-    int packageType = 0;  // The BOOST_TYPE that it sells.
+    BOOST_TYPE packageType{};
     std::vector<Gameplay::PREVIOUS_GAMEPLAY_STATE> reasonLose;
     int loseTime = 0;  // The losses in a row before it is offered.
     int duration = 0;
