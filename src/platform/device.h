@@ -40,6 +40,8 @@ public:
     virtual void SetClipboard(std::string_view text) = 0;
     // Hands an http, https or mailto address to the system, and refuses any other kind.
     virtual bool OpenUrl(std::string_view url) = 0;
+    // Opens a file of this machine in its default application. Never pass it a path from outside.
+    virtual bool OpenFile(std::string_view path) = 0;
 
     // The deep link that the game was started with, or empty.
     std::string launchUrl;

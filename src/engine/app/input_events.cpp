@@ -25,6 +25,8 @@ constexpr std::pair<SDL_Keycode, Key> kNamedKeys[] = {
 std::optional<Key> KeyOf(SDL_Keycode code) {
     if (code >= SDLK_a && code <= SDLK_z) return Key(int(Key::A) + code - SDLK_a);
     if (code >= SDLK_0 && code <= SDLK_9) return Key(int(Key::Digit0) + code - SDLK_0);
+    // The keypad's zero comes after its nine.
+    if (code >= SDLK_KP_1 && code <= SDLK_KP_0) return Key(int(Key::Digit0) + (code - SDLK_KP_1 + 1) % 10);
     if (code >= SDLK_F1 && code <= SDLK_F12) return Key(int(Key::F1) + code - SDLK_F1);
     for (const auto& [named, key] : kNamedKeys) {
         if (named == code) return key;

@@ -28,6 +28,24 @@ std::size_t AppendToString(SDL_RWops* stream, const void* bytes, std::size_t siz
     return count;
 }
 
+template <class Save>
+std::string Encode(const Picture& picture, Save save) {
+    std::vector<std::uint8_t> pixels = WithStraightAlpha(picture.rgba);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture.width, picture.height, 32, picture.width * 4,
+                                           SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+
+    std::string bytes;
+    SDL_RWops stream{};
+    stream.write = AppendToString;
+    stream.hidden.unknown.data1 = &bytes;
+    if (!surface || save(surface.get(), &stream) != 0) {
+        throw Error(Format("The picture cannot be encoded: {}", SDL_GetError()));
+    }
+    return bytes;
+}
+
 }  // namespace
 
 Picture Capture::OfScreen(int scale) {
@@ -41,20 +59,12 @@ Picture Capture::OfNode(Node& node) {
 }
 
 std::string Capture::EncodePng(const Picture& picture) {
-    std::vector<std::uint8_t> pixels = WithStraightAlpha(picture.rgba);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture.width, picture.height, 32, picture.width * 4,
-                                           SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
+    return Encode(picture, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
+}
 
-    std::string png;
-    SDL_RWops stream{};
-    stream.write = AppendToString;
-    stream.hidden.unknown.data1 = &png;
-    if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) {
-        throw Error(Format("The picture cannot be encoded: {}", SDL_GetError()));
-    }
-    return png;
+std::string Capture::EncodeJpeg(const Picture& picture, int quality) {
+    return Encode(picture,
+                  [&](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SaveJPG_RW(surface, stream, 0, quality); });
 }
 
 bool Capture::SaveScreen(const std::string& path, int scale) {

@@ -13,6 +13,7 @@ public:
     // Puts detached nodes into the scene, all of them before the first hook runs.
     static void AddRoots(const std::vector<Shared<Node>>& roots);
     static void Persist(Node& root);
+    static bool IsPersistent(const Node& root) { return root.persistent_; }
     static void DestroySceneRoots();
 
     static void StartUpdating(Component& component);

@@ -79,6 +79,12 @@ public:
         return !HasDisplay() || SDL_OpenURL(std::string(url).c_str()) == 0;
     }
 
+    bool OpenFile(std::string_view path) override {
+        Log::Info(Format("Opening {}", path));
+        const std::string url = "file://" + Strings::Replace(Strings::UrlEscape(path), "%2F", "/");
+        return !HasDisplay() || SDL_OpenURL(url.c_str()) == 0;
+    }
+
 private:
     std::optional<DeviceInfo> info_;
     std::string clipboard_;

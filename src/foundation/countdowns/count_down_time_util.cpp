@@ -1,0 +1,30 @@
+#include "foundation/countdowns/count_down_time_util.h"
+
+#include "data/rules/game_utils.h"
+#include "foundation/countdowns/time_left.h"
+
+namespace Qavi::Tools::CountDownTimeUtil {
+
+std::string GetTimeString(int seconds) {
+    if (seconds <= 0) return "00m00s";
+    const TimeLeft left(seconds);
+    if (left.day > 0) return Format("{:02}d:{:02}h", left.day, left.hours);
+    if (left.hours > 0) return Format("{:02}h:{:02}", left.hours, left.minutes);
+    if (left.minutes > 0) return Format("{:02}m:{:02}", left.minutes, left.seconds);
+    return Format("{:02}s", seconds);
+}
+
+std::string GetTimerHeart(int seconds) {
+    if (seconds <= 0 || seconds >= 3600) return GetTimeString(seconds);
+    return Format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
+
+std::string GetTimeEvent(int seconds) {
+    return GetTimeEvent2(seconds);
+}
+
+std::string GetTimeEvent2(int seconds) {
+    return GameUtils::GetTimeStringMapBtn(seconds);
+}
+
+}  // namespace Qavi::Tools::CountDownTimeUtil

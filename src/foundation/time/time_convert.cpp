@@ -1,0 +1,56 @@
+#include "foundation/time/time_convert.h"
+
+namespace Qavi::Utilities::TimeConvert {
+namespace {
+
+bool IsUnit(TimeType type) {
+    return type >= TimeType::Year && type <= TimeType::Miniseconds;
+}
+
+double MillisecondsIn(TimeType unit) {
+    constexpr double kDay = 86'400'000;
+    const double byUnit[] = {0, DayOnYear() * kDay, 30 * kDay, 7 * kDay, kDay, 3'600'000, 60'000, 1000, 1};
+    return byUnit[static_cast<int>(unit)];
+}
+
+// Years, months and weeks hold whole numbers of each other.
+double UnitsIn(TimeType larger, TimeType smaller) {
+    const double units = MillisecondsIn(larger) / MillisecondsIn(smaller);
+    return smaller <= TimeType::Week ? std::floor(units) : units;
+}
+
+}  // namespace
+
+int DayOnYear() {
+    return DateTime::IsLeapYear(DateTime::UtcNow().Year()) ? 366 : 365;
+}
+
+double Convert(double time, TimeType type, TimeType convertType) {
+    if (!IsUnit(type) || !IsUnit(convertType)) return -1;
+    return type <= convertType ? time * UnitsIn(type, convertType) : time / UnitsIn(convertType, type);
+}
+
+DateTime GetDayOnWeek(DayOfWeek dayOfWeek, bool startDay) {
+    const DateTime today = DateTime::Today();
+    const int wanted = dayOfWeek == DayOfWeek::Sunday ? 7 : static_cast<int>(dayOfWeek);
+    return today.AddDays(wanted - static_cast<int>(today.DayOfWeek())).AddHours(startDay ? -12 : 12);
+}
+
+std::int64_t ConvertToUnixTime(DateTime time) {
+    return time.ToUnixMilliseconds();
+}
+
+DateTime ConvertFromUnixTime(std::int64_t time) {
+    return DateTime::FromUnixMilliseconds(time).ToLocalTime();
+}
+
+std::string MinutesConvertDateTimeString(double minutes) {
+    const int whole = TruncateToInt(minutes);
+    std::string text;
+    if (const int days = whole / 1440; days > 0) text += Format("{}d", days);
+    if (const int hours = whole / 60 % 24; hours > 0) text += Format(" {}h", hours);
+    if (const int rest = whole % 60; rest > 0) text += Format(" {}m", rest);
+    return Strings::Trim(text);
+}
+
+}  // namespace Qavi::Utilities::TimeConvert
