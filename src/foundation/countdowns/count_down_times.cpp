@@ -71,9 +71,11 @@ void CountDownTimes::Step(int id) {
         entry.countDownTime -= Clock::DeltaTime();
         ShowTimeLeft(entry);
     }
-    // An ended entry keeps the span that says so: storing a plain 0 would start it again at the next Init.
-    const bool endedEarlier = entry.isDone && entry.countDownTime == 0;
-    if (!entry.runOffGame && !endedEarlier) SetTimePauseOrQuitGame(id, TimeSpan::FromSeconds(-entry.countDownTime));
+    if (!entry.runOffGame) {
+        // Only a span above zero reads as ended, so an entry that stops right on zero stores the least there is.
+        const TimeSpan span = TimeSpan::FromSeconds(-entry.countDownTime);
+        SetTimePauseOrQuitGame(id, entry.countDownTime > 0 ? span : std::max(span, TimeSpan(1)));
+    }
     if (!endsNow) return;
 
     ShowLabel(entry, false);

@@ -1,0 +1,67 @@
+#include "foundation/countdowns/count_down_over_time.h"
+#include "foundation/countdowns/count_down_time_util.h"
+#include "foundation/countdowns/count_down_times.h"
+#include "foundation/countdowns/new_day_count_down_time.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using namespace Qavi::Tools;
+
+TEST(CountDownTextTest, FormatsAndConverts) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "00m00s"}, {59, "59s"}, {60, "01m:00"}, {86'399, "23h:59"}, {90'061, "01d:01h"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(CountDownTimeUtil::GetTimeString(seconds), text);
+    EXPECT_EQ(CountDownTimeUtil::GetTimerHeart(5), "00:05");
+
+    using Qavi::Utilities::TimeConvert::Convert;
+    EXPECT_EQ(Convert(1, TimeType::Year, TimeType::Week), 52);
+    EXPECT_EQ(Convert(1, TimeType::Year, TimeType::Month), 12);
+    EXPECT_EQ(Convert(1, TimeType::Week, TimeType::Month), 0.25);
+    EXPECT_EQ(Convert(2, TimeType::Hours, TimeType::Seconds), 7200);
+    EXPECT_EQ(Convert(1, TimeType::None, TimeType::Day), -1);
+}
+
+TEST_F(EngineTest, AnEntryResumesItsSavedTimeAndStaysEndedOnceItEnds) {
+    const auto timers = Show(R"(<Node script="CountDownTimes"
+        countDowns='[{"keyName": "gift", "type": "Hours", "initTime": 2, "txtCountDownTime": "txtLeft"}]'>
+        <Text name="txtLeft"/></Node>)")
+                            .GetComponent<CountDownTimes>();
+    int endings = 0;
+    timers->countDowns[0].DoneCountDown.Add([&] { ++endings; });
+    Prefs::SetString("giftOn", "-00:00:05.5000000");
+
+    timers->Init(false);
+    RunFor(0.7f);
+    EXPECT_EQ(TextOf("txtLeft"), "00:00:04");
+    RunFor(5);
+    EXPECT_EQ(endings, 1);
+    EXPECT_FALSE(Shows("txtLeft"));
+    EXPECT_TRUE(timers->GetDoneWithIndex(0));
+    EXPECT_FALSE(timers->GetDoneWithIndex(1));
+}
+
+TEST(CountDownOverTimeTest, ReportsMissedPeriodsAndGoesOnWithTheRest) {
+    const auto timer = Node::Create("timer")->AddComponent<CountDownOverTime>();
+    int periods = 0;
+    timer->eventDoneCountDownTimeOut.Add([&](int missed) {
+        periods = missed;
+        timer->RunRemainingTime();
+    });
+    StoreEndMoment("oven", -150);
+    timer->Init("oven", 1, TimeType::Minutes);
+    EXPECT_EQ(periods, 2);
+    EXPECT_NEAR(timer->countDownTime, 30, 1);
+}
+
+TEST_F(EngineTest, ANewDayIsRaisedOnce) {
+    const auto timer = Show(R"(<Node script="NewDayCountDownTime" Key="day" isShowTime="true">
+        <Text name="txtShowTime"/></Node>)")
+                           .GetComponent<NewDayCountDownTime>();
+    EXPECT_EQ(TextOf("txtShowTime"), "11:59:59");
+    EXPECT_FALSE(timer->CheckNewDay());
+    Clock::JumpWallClock(86'400);
+    EXPECT_TRUE(timer->CheckNewDay());
+}
+
+}  // namespace

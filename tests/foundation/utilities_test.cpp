@@ -1,0 +1,174 @@
+#include "foundation/utilities/utilities.h"
+
+#include "engine/io/files.h"
+#include "foundation/extensions/list_extensions.h"
+#include "foundation/extensions/template_instantiate.h"
+#include "foundation/extensions/transform_extension.h"
+#include "foundation/json/json_helper.h"
+#include "foundation/routines/mono_manager.h"
+#include "foundation/utilities/md5_utils.h"
+#include "foundation/utilities/qavi_utils.h"
+#include "foundation/values/rect_transform_data.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using Lines = Utilities::TextLines;
+using Numbers = std::vector<int>;
+
+TEST(UtilitiesFilesTest, CopiesTreesAndNeverLosesAFile) {
+    const std::string from = Utilities::GetDownloadedFolderPath(false);
+    const std::string to = Utilities::GetRuntimeTempFolderPath(false);
+    EXPECT_EQ(from, TestFolder() + "/RuntimeData/Downloaded");
+    EXPECT_THROW(Utilities::WriteAllText(from + "/a/x", "", false), IoError);
+    Utilities::WriteAllText(from + "/a/x", std::string("\xFF\xFE\xE9\0\x3D\xD8\0\xDE", 8), true);
+    EXPECT_TRUE(Utilities::IsEmptyFoder(from));
+
+    Utilities::CopyDirectory(from, to);
+    EXPECT_EQ(Utilities::ReadAllText(to + "/a/x"), "é😀");
+    EXPECT_THROW(Utilities::CutFile(from + "/a/x", to + "/a", false), IoError);
+    EXPECT_THROW(Utilities::CutFile(from + "/a/x", from + "/a", true), IoError);
+    EXPECT_THROW(Utilities::DirectoryDeleteSafe(from, false), IoError);
+    EXPECT_TRUE(Utilities::FileExist(from + "/a/x"));
+}
+
+TEST(UtilitiesTextTest, ReadsLinesTablesAndValues) {
+    EXPECT_EQ(Utilities::ReadCSV_FromText("a\n\nb", true), Lines{"b"});
+    EXPECT_FALSE(Utilities::ReadCSV("/no/such/file", false));
+    EXPECT_EQ(Utilities::ReadExcelFormat("x\t\ty\n\t"), (Utilities::TextTable{Lines{"x", "y"}}));
+    EXPECT_EQ(Utilities::Parse("12a", 7), 7);
+    EXPECT_EQ(Utilities::Parse("Wed, 12 Jun 2024 08:30:00 GMT", DateTime()), DateTime(2024, 6, 12, 8, 30));
+    EXPECT_EQ(Utilities::SplitPositiveIntNumbersInString("[12,-3,99999999999]"), (Numbers{12, 3}));
+    EXPECT_EQ(Utilities::SplitWordsInStringToLines("a b c", 2, '|'), (Lines{"a b", "c"}));
+    EXPECT_THROW(Utilities::StringToVector3("(1,2)"), Error);
+    EXPECT_EQ(Utilities::HexToColor("#FF000080"), Color::FromBytes(255, 0, 0, 128));
+    EXPECT_EQ(Utilities::HexToColor("0xff9200"), Utilities::Orange);
+    EXPECT_ANY_THROW(Utilities::HexToColor("fff0"));
+}
+
+TEST(UtilitiesTextTest, WritesShortTexts) {
+    const std::pair<std::string, std::string> cases[] = {
+        {Utilities::GetTimeSpanString(90'061), "1d 1h 1m"},
+        {Utilities::GetTimeSpanString(3605), "1h 5s"},
+        {Utilities::GetTimeSpanString(0, false, true), "0h 0m"},
+        {Utilities::MoneyShorter(999'999, 0), "999K"},
+        {Utilities::MoneyShorter(1250, 1), "1.2K"},
+        {Utilities::MoneyShorter(1350, 1), "1.4K"},
+        {Utilities::FirstDateOfWeek().ToShortDateString(), "06/10/2024"},
+        {Utilities::CreateLogContent_List(std::vector<std::optional<int>>{1, {}, 3}, true), "1 | null | 3"},
+        {Md5Utils::CreateMD5Hash("abc"), "900150983cd24fb0d6963f7d28e17f72"},
+        {Md5Utils::CreateMD5Hash("café"), Md5Utils::CreateMD5Hash("caf?")},
+    };
+    for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
+
+    Utilities::LogCondidion("quiet", false);
+    Utilities::LogCondidion("A", true, 1, "B");
+    EXPECT_FALSE(WasLogged("quiet"));
+    EXPECT_TRUE(WasLogged("<color=blue>A | 1 | B</color>"));
+}
+
+TEST(UtilitiesTextTest, ComparesVersions) {
+    using Qavi::Utilities::QaviUtils::VersionCompare;
+    EXPECT_EQ(VersionCompare("1.10.0", "1.9.5"), 1);
+    EXPECT_EQ(VersionCompare("2.0", "2.0.0"), -1);
+    EXPECT_EQ(VersionCompare("3.1", "3.1"), 0);
+    EXPECT_THROW(VersionCompare("1", "1.0"), Error);
+}
+
+TEST(UtilitiesPrefsTest, AFlagTurnsOverWithTheDay) {
+    EXPECT_FALSE(Utilities::WasPrefToday("chore", true));
+    EXPECT_TRUE(Utilities::WasPrefToday("chore", true));
+    Clock::JumpWallClock(86'400);
+    EXPECT_FALSE(Utilities::WasPrefToday("chore", false));
+}
+
+TEST(UtilitiesJsonTest, ASafeReadReportsOnceAndGivesNothing) {
+    int reports = 0;
+    const auto count = [&](const std::string&) { ++reports; };
+    EXPECT_FALSE(Utilities::SafeJsonDeserializeObject<Vostrel::IntInt>("{oops", count));
+    EXPECT_FALSE(Utilities::SafeJsonDeserializeObject_FromFilepath<Vostrel::IntInt>("/no/file", count));
+    EXPECT_EQ(Utilities::SafeJsonDeserializeObject<Vostrel::IntInt>(R"({"value_2":4})", count)->value_2, 4);
+    EXPECT_EQ(reports, 2);
+    EXPECT_EQ(JsonHelper::ToListJson(JsonHelper::FromArrayJson<int>("[1,2]")), R"({"v":[1,2]})");
+}
+
+TEST(UtilitiesTexturesTest, CropsFromTheBottomAndResizes) {
+    // Two rows of four: white on the right of the top one, black elsewhere.
+    Picture picture{4, 2, std::vector<std::uint8_t>(32)};
+    std::fill_n(picture.rgba.begin() + 8, 8, 255);
+    const TexturePtr texture = Texture::FromPicture(picture);
+
+    EXPECT_EQ(Utilities::CropTexture2D(texture, 2, 1, 2, 1)->Pixels()->rgba, std::vector<std::uint8_t>(8, 255));
+    EXPECT_FALSE(Utilities::CropTexture2D(texture, 3, 1, 2, 1));
+    EXPECT_EQ(Utilities::CropCenterSquare(texture, 3, true)->Width(), 2);
+    const auto halved = Utilities::ResizeTexture(texture, Vostrel::ImageFilterMode::Average, 0.5f)->Pixels();
+    EXPECT_EQ(halved->rgba[0], 0);
+    EXPECT_NEAR(halved->rgba[4], 128, 1);
+
+    Utilities::ToTexture2DFile(texture, TestFolder() + "/a.jpg", true);
+    EXPECT_EQ(Utilities::FileToTexture2D(TestFolder() + "/a.jpg")->Width(), 4);
+    EXPECT_FALSE(Utilities::BytesToTexture2D("no picture"));
+    EXPECT_FALSE(Utilities::BytesToSprite("no picture"));
+}
+
+TEST(UtilitiesCollectionsTest, ShufflesAnyLengthAndPages) {
+    Numbers ordered;
+    for (int i = 0; i < 1000; ++i) ordered.push_back(i);
+    Numbers shuffled = ordered;
+    Utilities::ShuffleList(shuffled);
+    EXPECT_NE(shuffled, ordered);
+    EXPECT_TRUE(Utilities::ListEquals(shuffled, ordered, false));
+
+    EXPECT_EQ(Utilities::GetElementsOfPage(Numbers{1, 2, 3, 4, 5}, 2, 2), Numbers{5});
+    EXPECT_TRUE(Utilities::GetElementsOfPage(Numbers{1, 2, 3, 4, 5}, 3, 2).empty());
+    EXPECT_EQ(Qavi::Utilities::ProbCalculate::Choose({0, 0, 5}), 2);
+}
+
+TEST(UtilitiesCollectionsTest, ACoinTossDoesNotRestartTheSharedGenerator) {
+    std::set<int> draws;
+    for (int i = 0; i < 20; ++i) {
+        Utilities::RandomBool();
+        draws.insert(Random::Range(0, 1'000'000));
+    }
+    EXPECT_GT(draws.size(), 15u);
+}
+
+TEST(UtilitiesNodesTest, FindsANodeByItsPathAndLaysItOut) {
+    const Ref<Node> root = Node::Create("Root");
+    const Ref<Node> leaf = Utilities::CreateRectTransformGo("Leaf", Node::Create("Branch", root));
+    EXPECT_EQ(Utilities::RootNameGo(leaf, false), "Leaf < Branch < Root < ");
+    for (const bool indices : {false, true}) {
+        EXPECT_EQ(Utilities::FindGameobject(Utilities::RootNameGo(leaf, indices), indices), leaf);
+    }
+
+    TransformExtension::SetLocalX(leaf, 7);
+    Vostrel::RectTransformData layout;
+    layout.localPosition.y = 25;
+    layout.ApplyToGoIfHasValue(leaf);
+    EXPECT_EQ(leaf->LocalPosition(), (Vec2{7, 25}));
+    EXPECT_EQ(leaf->LocalScale(), (Vec2{1, 1}));
+    EXPECT_EQ(TemplateInstantiate::Instantiate(leaf, {1, 2}, 0)->LocalPosition(), (Vec2{1, 2}));
+}
+
+TEST(UtilitiesAnimationsTest, EffectsEndWhereTheyShouldAndCallBack) {
+    Node::Create("host")->AddComponent<MonoManager>();
+    const Ref<Node> flying = Node::Create("flying");
+    const Ref<Node> swinging = Node::Create("swinging");
+    const Ref<Node> bubble = Node::Create("bubble");
+    int finished = 0;
+    const Action finish = [&] { ++finished; };
+
+    MonoManager::RunCoroutine(Utilities::ArcWorldMove_CRT(flying, {1, 5}, {2, 0}, 2, finish));
+    MonoManager::RunCoroutine(Utilities::RotateNewsEffect_CRT(swinging, 30, 5, 10, finish));
+    Utilities::ActiveAnimation2(bubble, true, finish);
+    Utilities::PressEffect(flying);
+    RunFor(3);
+
+    EXPECT_EQ(finished, 3);
+    EXPECT_EQ(flying->Position(), (Vec2{2, 0}));
+    EXPECT_EQ(flying->LocalScale(), (Vec2{1, 1}));
+    EXPECT_EQ(bubble->LocalScale(), (Vec2{1, 1}));
+    EXPECT_NEAR(swinging->Rotation(), 0, 0.01);
+}
+
+}  // namespace
