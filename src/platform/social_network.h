@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/callback.h"
+#include "engine/core/json.h"
 #include "platform/service.h"
 
 namespace platform {
@@ -39,6 +40,7 @@ public:
     virtual bool IsInitialized() const = 0;
     virtual void ActivateApp() = 0;
     virtual void SetAdvertiserTracking(bool enabled) = 0;
+    virtual void LogPurchase(float amount, std::string_view currency, const engine::Json& parameters) = 0;
 
     virtual void LogIn(const std::vector<std::string>& permissions, Done done) = 0;
     virtual void LogOut() = 0;

@@ -49,6 +49,7 @@ void IAPManager::BuyProduct(PurchasePack, const std::string& productId, const Ga
     if (!productId.empty()) onFail(PurchaseFailureReason::PurchasingUnavailable);
 }
 void IAPManager::InitProductPrice() {}
+void IAPManager::OnFireBaseGlobalRemoteConfigFetched(const GlobalRemoteConfig&) {}
 IAPData IAPManager::GetIAPData(const std::string& productId) {
     return {.productId = productId};
 }

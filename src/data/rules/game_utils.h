@@ -16,6 +16,10 @@ struct ResData;
 // The game-wide rules. Each group below has its bodies in a file of its own.
 class GameUtils {
 public:
+    // What the `resId` of a coin reward may say in place of an id.
+    static constexpr int kNewestRestaurant = -1;
+    static constexpr int kPlayedRestaurant = -2;
+
     // The end of a level: progress, hearts, and the report to every feature that counts wins and losses.
     // `isLastKeyCollected` tells whether this win completed the keys to the next restaurant.
     static void OnGameWin(int resId, int levelId, int levelStage, int coinEarn, int numCus, bool& isLastKeyCollected);

@@ -44,6 +44,10 @@ public:
 
     void SetAdvertiserTracking(bool enabled) override { journal_.Add({{"advertiser_tracking", enabled}}); }
 
+    void LogPurchase(float amount, std::string_view currency, const Json& parameters) override {
+        journal_.Add({{"event", "purchase"}, {"amount", amount}, {"currency", currency}, {"parameters", parameters}});
+    }
+
     void LogIn(const std::vector<std::string>&, Done done) override {
         SimulatedAccount::Ask(kProvider, [done](const std::optional<SimulatedAccount>& account) {
             if (!account) return done({.cancelled = true});

@@ -7,6 +7,7 @@
 #include "shop/purchases/purchase_pack.h"
 
 struct GameRewards;
+struct GlobalRemoteConfig;
 
 // The one entry of every real-money purchase, and the price catalogue.
 class IAPManager : public SingletonPersistent<IAPManager> {
@@ -21,6 +22,7 @@ class IAPManager : public SingletonPersistent<IAPManager> {
                     const std::string& productCode, bool buyInAppCount, float productPrice,
                     const Json& analyticData = {}, const Json& giftAnalyticData = {}, const Json& additionalData = {});
     void InitProductPrice();
+    static void OnFireBaseGlobalRemoteConfigFetched(const GlobalRemoteConfig& config);
 
     static IAPData GetIAPData(const std::string& productId);
     static Action CanAutoPop(const Action& nextAction);

@@ -2,10 +2,6 @@
 
 #include "engine/engine.h"
 
-namespace platform {
-struct LocalNotification;
-}
-
 // Watches for taps on reminders while the game runs.
 class INotificationListener : public Object {
 public:
@@ -17,13 +13,9 @@ public:
 class AndroidNotificationListener : public INotificationListener {
 public:
     AndroidNotificationListener();
-    ~AndroidNotificationListener() override;
 
     void Subscribe() final;
     void UnSubscribe() final;
-
-private:
-    Callback<const platform::LocalNotification&> handler_;
 };
 
 // For a platform that tells of no taps.
