@@ -52,7 +52,7 @@ json::object Manifest(const std::vector<ShippedFile>& files, const std::vector<i
 }
 
 json::object DownloadRecord(const ShippedFile& file, int version) {
-    return {
+    json::object record = {
         {"id", file.id},
         {"file_name", file.FileName()},
         {"version", version},
@@ -64,6 +64,8 @@ json::object DownloadRecord(const ShippedFile& file, int version) {
         {"hash", Hash(file.bytes)},
         {"group_id", 0},
     };
+    if (!file.oldBytes.empty()) record["old_hash"] = Hash(file.oldBytes);
+    return record;
 }
 
 }  // namespace

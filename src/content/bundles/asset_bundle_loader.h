@@ -6,7 +6,7 @@
 struct AssetModel;
 
 // Opens content bundles and takes objects out of them; the objects outlive their bundles. A key that the catalogue
-// lacks calls nothing back. Unless said otherwise, callbacks run inside the call. The template is "Managers/Content".
+// lacks calls nothing back. Unless said otherwise, callbacks run inside the call.
 class AssetBundleLoader : public SingletonPersistent<AssetBundleLoader> {
     COMPONENT(AssetBundleLoader, SingletonPersistent<AssetBundleLoader>);
 
@@ -81,6 +81,7 @@ private:
     void OpenForThisFrame(const std::string& path, Callback<Bundle> onOpened, Action onError = nullptr);
     void DeliverLater(float delay, Action deliver);
 
+    void ReadClips(const std::string& bundlePath, Callback<const std::vector<AudioClip>&> onRead, Action onFail);
     void LoadListBgMapCommon(Action complete);
     void LoadListAudioCommon(Action complete);
     void LoadListUiCommon(Action complete);

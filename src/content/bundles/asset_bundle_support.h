@@ -9,6 +9,9 @@ public:
 
     // Installs the catalogue.
     static void GetListUIModel(BundleCatalogue catalogue);
+    // The group's first match, or null.
+    static const AssetModel* FindByKey(const std::vector<AssetModel>& group, const std::string& key);
+    static const AssetModel* FindByRestaurant(const std::vector<AssetModel>& group, int restaurantId);
     // By the window's template path.
     static bool IsNewCanvas(const std::string& popupName);
     // By the window's key, which is the last segment of its path. Null when there is none.

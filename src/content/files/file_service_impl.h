@@ -51,7 +51,6 @@ private:
     void ReadJsonFileInBuild(const std::string& id, Field record) const override;
 
     void UseManifest(std::optional<RemoteFileMetas> manifest, const Callback<bool>& onComplete);
-    const RemoteRestaurantMeta* FindRemoteRestaurant(int restaurantId) const;
     std::string NameForEconomy(const std::string& id, const std::string& fileName) const;
     std::string DownloadedPath(const std::string& id) const;
     std::string LoadTextFileInBuild(const std::string& id) const;

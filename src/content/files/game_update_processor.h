@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "content/files/update_files_processor.h"
 #include "foundation/time/stopwatch.h"
 
 // Brings the content up to date behind the loading bar: the files that everyone needs, the restaurants on the device,
@@ -15,7 +15,8 @@ public:
 
 private:
     void After(void (GameUpdateProcessor::*phase)());
-    void UpdateInfoStartNewPhase(std::string_view titleTerm);
+    void UpdateInfoStartNewPhase(const std::string& titleTerm);
+    RemoteFileSystem::UpdateCallbacks CallbacksFor(Callback<bool> onPhaseEnd) const;
     void UpdateLoadingFiles();
     void UpdateRestaurants();
     void UpdateSpecialEvent();

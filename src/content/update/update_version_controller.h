@@ -42,7 +42,7 @@ public:
 
     // What the alerts and the update window share.
     static void StopMusic();
-    static void OpenStorePage();
+    static void GoToStore();
     // Runs a choice between saves that was put off for the prompt. False when none waits.
     static bool RunDeferredDataChoice();
 

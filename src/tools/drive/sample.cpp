@@ -2,6 +2,7 @@
 
 #include "app/loading/scene_name.h"
 #include "content/bundles/asset_bundle_loader.h"
+#include "content/files/file_service.h"
 #include "data/config/game_config_manager.h"
 #include "tools/drive/player.h"
 #include "tools/drive/script.h"
@@ -18,6 +19,8 @@ std::map<std::string, Action>& Samples() {
 }
 
 void LoadGameData() {
+    FileService::Instance()->LoadOldEcoDefines();
+    FileService::Instance()->LoadInBuildFileMetas();
     GameConfigManager::Instance()->Init();
     const auto loaded = std::make_shared<bool>();
     AssetBundleLoader::Instance()->LoadAllAssetCommon([loaded] { *loaded = true; });

@@ -1,0 +1,23 @@
+#include "content/download/download_rules.h"
+
+#include "app/boot/game_start_point.h"
+#include "engine/io/files.h"
+
+namespace DownloadRules {
+
+StarterConfig Switches() {
+    const Ref<GameStartPoint> startPoint = GameStartPoint::Instance();
+    return startPoint ? startPoint->Config : StarterConfig();
+}
+
+bool StaysInDataFolder(const std::string& folder, const std::string& fileName) {
+    return (fileName.empty() || Files::IsSafeRelativePath(fileName)) &&
+           Files::IsSafeRelativePath(Files::Join(folder, "temp"));
+}
+
+std::string PathInDataFolder(const std::string& folder, const std::string& fileName) {
+    if (fileName.empty() || !StaysInDataFolder(folder, fileName)) return {};
+    return Files::DataPath(Files::Join(folder, fileName));
+}
+
+}  // namespace DownloadRules

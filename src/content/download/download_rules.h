@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/boot/starter_config.h"
+
+// What both formats of file record are held to.
+namespace DownloadRules {
+
+// The start-up switches; all are off while there is no start point.
+StarterConfig Switches();
+// Whether a record's folder, which may be empty, and its file name stay inside the data folder.
+bool StaysInDataFolder(const std::string& folder, const std::string& fileName);
+// The full path of such a file; empty when it would lie outside.
+std::string PathInDataFolder(const std::string& folder, const std::string& fileName);
+
+}  // namespace DownloadRules

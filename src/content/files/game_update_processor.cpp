@@ -1,0 +1,121 @@
+#include "content/files/game_update_processor.h"
+
+#include "app/boot/game_start_point.h"
+#include "content/download/download_coroutine_runner.h"
+#include "content/files/file_service.h"
+#include "content/files/scene_download_data.h"
+#include "events/popups/event_popup_manager.h"
+#include "events/special/table_special_event.h"
+#include "ui/analytics/game_analytic_manager.h"
+#include "ui/i18n/i18n_extension.h"
+
+using namespace RemoteFileSystem;
+using TypeProgress = UpdateFilesProcessor::TypeProgress;
+
+namespace {
+
+constexpr float kPauseBetweenPhases = 0.2f;
+
+void AskToRetry(Action retry) {
+    if (const Ref<SceneDownloadData> scene = SceneDownloadData::Instance()) scene->ShowPopupRetry(std::move(retry));
+}
+
+std::string DurationEvent(double seconds) {
+    for (const int limit : {2, 5, 10, 20, 30, 40, 50}) {
+        if (seconds < limit) return Format("GameUpdateProcessor_Less_{}", limit);
+    }
+    return "GameUpdateProcessor_More_50";
+}
+
+}  // namespace
+
+GameUpdateProcessor::GameUpdateProcessor(Callback<const std::string&> textCallback, Callback<float> progressCallback,
+                                         Action completeCallback)
+    : onUpdateText(std::move(textCallback)),
+      onUpdatePercentProgress(std::move(progressCallback)),
+      onComplete(std::move(completeCallback)) {}
+
+void GameUpdateProcessor::Start() {
+    After(&GameUpdateProcessor::UpdateLoadingFiles);
+}
+
+void GameUpdateProcessor::After(void (GameUpdateProcessor::*phase)()) {
+    DownloadCoroutineRunner::RunAfter(kPauseBetweenPhases, Bind(phase));
+}
+
+void GameUpdateProcessor::UpdateInfoStartNewPhase(const std::string& titleTerm) {
+    onUpdateText(I18nExtension::GetTextI18n(titleTerm));
+    onUpdatePercentProgress(0);
+}
+
+UpdateCallbacks GameUpdateProcessor::CallbacksFor(Callback<bool> onPhaseEnd) const {
+    return {onUpdateText, onUpdatePercentProgress, std::move(onPhaseEnd), &AskToRetry};
+}
+
+void GameUpdateProcessor::UpdateLoadingFiles() {
+    GameAnalyticManager::TrackEvent("GameUpdateProcessor_Start");
+    stopWatch.SetRunning(true);
+    const auto onEnd = Bind([this](bool) { After(&GameUpdateProcessor::UpdateRestaurants); });
+    Make<UpdateFilesInLoadingProcessor>(CallbacksFor(onEnd))->Run();
+}
+
+void GameUpdateProcessor::UpdateRestaurants() {
+    const Callback<bool> onEnd = Bind([this](bool) { After(&GameUpdateProcessor::UpdateSpecialEvent); });
+    const std::vector<RemoteRestaurantMeta> restaurants =
+        FileService::Instance()->GetRestaurantsNeedDownloadInLoading();
+    if (restaurants.empty()) {
+        onEnd(true);
+        return;
+    }
+    // When the joint download fails, each restaurant gets a try of its own.
+    const auto onJointEnd = Bind([this, restaurants, onEnd](bool isSuccess) {
+        if (isSuccess) {
+            onEnd(true);
+        } else {
+            Make<UpdateFilesRestaurantsProcessor>(CallbacksFor(onEnd), restaurants, TypeProgress::EachFile)->Run();
+        }
+    });
+    Make<UpdateFileRestaurantsByPackProcessor>(CallbacksFor(onJointEnd), restaurants, TypeProgress::TotalFile)->Run();
+}
+
+void GameUpdateProcessor::UpdateSpecialEvent() {
+    GameAnalyticManager::TrackEvent("DownloadSpecialEvent_Start");
+    UpdateInfoStartNewPhase("game_update_step_4");
+
+    const auto table = TableSpecialEvent::LoadCfg();
+    if (table && table->data && table->data->enable_download == 1) {
+        const int restaurantId = table->data->restaurantId;
+        const int remoteVersion = FileService::Instance()->GetRestaurantVersionInRemote(restaurantId);
+        if (FileService::Instance()->GetRestaurantVersionInDevice(restaurantId) < remoteVersion) {
+            const UpdateCallbacks callbacks = CallbacksFor(Bind(&GameUpdateProcessor::OnSpecialEventUpdated));
+            Make<UpdateFilesRestaurantProcessor>(callbacks, restaurantId, remoteVersion, TypeProgress::EachFile)->Run();
+            return;
+        }
+    }
+    OnSpecialEventUpdated(true);
+}
+
+void GameUpdateProcessor::OnSpecialEventUpdated(bool isSuccess) {
+    GameAnalyticManager::TrackEvent("DownloadSpecialEvent_End_" + Strings::ToString(isSuccess));
+    if (!isSuccess) GameAnalyticManager::TrackEvent("Download_SpecialEvent_Have_Errors");
+
+    GameAnalyticManager::TrackEvent("Load_Config_Start");
+    GameStartPoint::ReadDataConfigure();
+    GameAnalyticManager::TrackEvent("Load_Config_End");
+    After(&GameUpdateProcessor::UpdateEventPopups);
+}
+
+void GameUpdateProcessor::UpdateEventPopups() {
+    GameAnalyticManager::TrackEvent("DownloadEventPopupData_Start");
+    UpdateInfoStartNewPhase("game_update_step_5");
+    EventPopupManager::Instance()->StartDownloadEventPopupData(Bind([this](bool isSuccess) {
+        GameAnalyticManager::TrackEvent("DownloadEventPopupData_End_" + Strings::ToString(isSuccess));
+        Finish();
+    }));
+}
+
+void GameUpdateProcessor::Finish() {
+    GameAnalyticManager::TrackEvent("GameUpdateProcessor_Complete");
+    GameAnalyticManager::TrackEvent(DurationEvent(stopWatch.Seconds()));
+    onComplete();
+}

@@ -1,3 +1,0 @@
-#include "content/bundles/asset_bundle_loader.h"
-
-COMPONENT_FIELDS(AssetBundleLoader);
