@@ -10,7 +10,6 @@
 #include "app/loading/scene_loading_handle.h"
 #include "app/map/map_controller.h"
 #include "app/map/menu_map.h"
-#include "app/map/route_controller.h"
 #include "app/map/topbar_map.h"
 #include "app/map/world_map_ui_controller.h"
 #include "app/probes/time_measure.h"
@@ -99,20 +98,6 @@ void WorldMapUIController::HideCanvas() {
 void WorldMapUIController::ShowCanvas(Action onShown) {
     IsHideCanvas = false;
     onShown();
-}
-
-COMPONENT_FIELDS(RouteController);
-Ref<Qavi::Tools::Route> RouteController::CreateRouteTopBar() {
-    return nullptr;
-}
-Ref<Qavi::Tools::Route> RouteController::CreateRouteNoDelivery() {
-    return nullptr;
-}
-Ref<Qavi::Tools::Route> RouteController::CreateRouteRewardItem() {
-    return nullptr;
-}
-Ref<Qavi::Tools::Route> RouteController::CreateRouteTopBarForDailyBonus(int) {
-    return nullptr;
 }
 
 COMPONENT_FIELDS(TopbarMap);

@@ -12,6 +12,9 @@ struct RouteSetup;
 class RouteController : public Qavi::Tools::Singleton<RouteController> {
     COMPONENT(RouteController, Qavi::Tools::Singleton<RouteController>);
 
+    // Makes the controller if the scene has none.
+    static Ref<RouteController> Instance();
+
     // Each makes a copy that the caller owns.
     Ref<Qavi::Tools::Route> CreateRouteTopBar();
     Ref<Qavi::Tools::Route> CreateRouteNoDelivery();
@@ -19,6 +22,12 @@ class RouteController : public Qavi::Tools::Singleton<RouteController> {
     // Empty for a day that has no route.
     Ref<Qavi::Tools::Route> CreateRouteTopBarForDailyBonus(int index);
 
+    // `routeGameRewardSetup`, which is made if there is none.
+    Qavi::Tools::RouteSetup& GameRewardSetup();
+
+    Ref<Qavi::Tools::Route> routeTopBarSimple, routeNodelivery, routesRewardItemSimple;
+    std::vector<Ref<Qavi::Tools::Route>> lstRouteDailyBonus;
+    Ref<Node> routeTopBarParent, routeRewardItemParent;
     std::vector<Ref<Qavi::Tools::Route>> routesGameReward;
     // Replaced by whoever opens the reward popup, and changed by its boxes.
     std::shared_ptr<Qavi::Tools::RouteSetup> routeGameRewardSetup;

@@ -29,13 +29,15 @@ protected:
 
 private:
     void SetupLayer();
-    void Land(Vec2 position, float seconds, Action onLanded, Action onGone);
-    void LandAndVanish(Vec2 position, float seconds, Action onLanded);
+    void BlockTopBar(bool block);
+    void Land(Tween move, Action onLanded, Action onGone);
+    void FlyAndVanish(Vec2 position, float seconds, Action onLanded);
     void FlyStraight(Vec2 position, float seconds, Action onLanded, Action onGone);
     void Grant();
     void Finish(const Action& onHide, bool destroy);
 
     Tween mySequence;
     std::optional<GameRewardItem> owedItem;
+    bool blocksTopBar = false;
     bool finished = false;
 };

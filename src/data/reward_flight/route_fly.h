@@ -25,8 +25,11 @@ protected:
     virtual void InitStart();
     virtual Routine GoByTheRoute(int routeNumber);
     virtual void OnCompleted();
+    void OnDestroy() override;
 
 private:
+    void DestroyOwnRoutes();
+
     Routes routes;
     RouteSetup routeSetup;
     Action onStart;

@@ -91,7 +91,7 @@ class GameRewardController : public Component {
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override { CreditPendingGrant(); }
+    void OnDestroy() override;
     void OnApplicationQuit() override { CreditPendingGrant(); }
 
 private:
@@ -103,10 +103,10 @@ private:
     void OnResetLayer(int order, bool topLayer);
     void ShowReward(const Qavi::Tools::Routes& routes);
     void OpenBoxShowReward(const Qavi::Tools::Routes& routes);
-    void OnFade(float alpha);
     void ScaleButtonClaim();
     void OnClickClaim();
     Routine IEOffFade(float delay);
+    void BringInTopBar();
     void OnRewardsLanded();
     void Close();
     void CreditPendingGrant();
@@ -121,15 +121,17 @@ private:
     void AddBonusCell(GameRewardItem item, REWARD_TYPE kind, int count);
     void AddUpgradeCell(const GameRewardItem& item);
     bool ArrangeRows();
+    void ShrinkGridToScreen();
 
     // The flights.
     void PlayAnimation();
-    Routine IEPlayAnimation(Action onCompleteAll);
-    void PlayAnimationEvent(Action onCompleteAll);
+    Routine IEPlayAnimation();
+    void PlayAnimationEvent();
+    Ref<RewardItem> CreateFlier(Ref<RewardItem> original, const RewardItem& cell);
     Ref<RewardItem> CreateBoxFlier(const RewardItem& cell);
     void PlayItemRewardFly(Ref<RewardItem> flier, Ref<RewardItem> cell, Action onFinish);
     void PlayFlyAnimation();
-    Routine IESpawnItemRewardFlyGoToTopBar(std::vector<Ref<RewardItem>> cells, Action onCompleted);
+    Routine IESpawnItemRewardFlyGoToTopBar(std::vector<Ref<RewardItem>> cells);
     void ItemDOMoveRoutePosition(RewardItem& flier, const RewardItem& cell, Action onCompleted);
 
     static inline Ref<GameRewardController> instance;

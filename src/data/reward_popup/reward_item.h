@@ -14,6 +14,10 @@ class RouteFly;
 class RewardItem : public Component {
     COMPONENT(RewardItem, Component);
 
+    // The kinds whose quantity a view writes as a duration, and the text in either form.
+    static bool ShowsTime(REWARD_TYPE kind);
+    static std::string QuantityText(const GameRewardItem& reward, bool asTime);
+
     // --- Binding. Without a sprite the icon is the item's own. ---
 
     void Init(const GameRewardItem& reward, bool fade = false);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/reward_boxes/box_types.h"
+#include "data/reward_flight/route.h"
+
+// What the reward popup's three boxes share: the flight in, along the route controller's gift-box setup.
+class FlyingBox : public Component {
+    COMPONENT(FlyingBox, Component);
+
+    // The scale that the box grows to while it flies, and in how many seconds.
+    float scaleTarget = 1;
+    float scaleTargetDuration = 0.6f;
+
+protected:
+    // Shows the box at the scale that its flight begins with.
+    void Appear();
+    void Fly(const Qavi::Tools::Routes& routes, float speedModifier, Action onStart, Action onArrival);
+    void OnDestroy() override { onShowRewardAction = {}; }
+
+    Action onShowRewardAction;
+};

@@ -1,0 +1,3 @@
+#include "data/welcome_back/ui_welcome_back.h"
+
+COMPONENT_FIELDS(UIWelcomeBack);

@@ -1,0 +1,114 @@
+#include "events/tournament/msg_reward_infor.h"
+
+#include "content/download/download_utils.h"
+#include "data/reward_flight/reward_icon.h"
+#include "data/reward_popup/reward_item.h"
+#include "data/rules/game_utils.h"
+#include "progression/rules/api_item_map_support.h"
+#include "ui/facade/ui_utils.h"
+#include "ui/i18n/i18n_extension.h"
+
+namespace EventCT {
+namespace {
+
+constexpr int kSlotsThatFit = 5;
+
+void ShowSlotIcon(Ref<Image> icon, const GameRewardItem& item) {
+    if (item.type == REWARD_TYPE::RESTAURANT) {
+        DownloadUtils(icon).LoadRestaurantResouces(APIItemMapSupport::GetUrlAvatarMap(item.resId),
+                                                   [icon](Sprite picture) {
+                                                       if (icon && picture) icon->sprite = picture;
+                                                   });
+    } else {
+        ShowRewardIcon(icon,
+                       item.type == REWARD_TYPE::COIN ? NewestCoinSpriteName() : GameUtils::GetSmallItemName(item));
+    }
+}
+
+}  // namespace
+
+COMPONENT_FIELDS(MsgRewardInfor, Optional(txtContent), txtAllBoost, txtGemAll, Optional(txtHeartAll), imgGemAll,
+                 objAllBoost, bgAllBoost, bgNormal, imgBgNormal, Optional(objHeartAll), rewardItem, minWidth,
+                 useAnchorPos, defaultSize, addSizeItem, heightItem, sizeSubIpad, sizeSubIpadSmall, startItemCountIpad,
+                 startItemCountIpad2);
+
+void MsgRewardInfor::SetInfor(const GameRewards& rewards, int hasAllBoost) {
+    if (!startPos) startPos = imgBgNormal->LocalPosition();
+    for (const Ref<RewardItem>& slot : rewardItem) slot->SetActive(false);
+    const bool combined = hasAllBoost >= 1;
+    objAllBoost->SetActive(combined);
+    bgAllBoost->SetActive(combined);
+    bgNormal->SetActive(!combined);
+    if (combined) {
+        FillAllBoosts(rewards, hasAllBoost);
+    } else {
+        FitBackground(FillSlots(rewards));
+    }
+}
+
+void MsgRewardInfor::FillAllBoosts(const GameRewards& rewards, int count) {
+    txtAllBoost->SetText(
+        Format("{0}{1} {2}", UIUtils::PREFIX_ALLBOOST_ITEM, count, I18nExtension::GetTextI18n("all_boosts")));
+    const GameRewardItem* gems = GameUtils::FindGameRewardItem(rewards.config, REWARD_TYPE::GEM);
+    imgGemAll->SetActive(gems != nullptr);
+    if (gems) txtGemAll->SetText(std::to_string(gems->quantity));
+    if (!objHeartAll) return;
+    const GameRewardItem* hearts = GameUtils::FindGameRewardItem(rewards.config, REWARD_TYPE::HEART);
+    objHeartAll->SetActive(hearts != nullptr);
+    if (hearts) txtHeartAll->SetText(GameUtils::GetTimeString(hearts->quantity));
+}
+
+int MsgRewardInfor::FillSlots(const GameRewards& rewards) {
+    int shown = 0;
+    for (const Ref<RewardItem>& slot : rewardItem) {
+        const GameRewardItem* item = GameUtils::FindGameRewardItem(rewards.config, slot->type);
+        if (!item) continue;
+        slot->SetActive(true);
+        slot->SetText(item->GetQuantityText());
+        ShowSlotIcon(slot->imgIcon, *item);
+        ++shown;
+    }
+    return shown;
+}
+
+void MsgRewardInfor::FitBackground(int slots) {
+    if (slots > 0) {
+        const int width = std::max(defaultSize + addSizeItem * slots, minWidth);
+        imgBgNormal->SetSize({static_cast<float>(width), static_cast<float>(heightItem)});
+    }
+    if (useAnchorPos) return;
+    const bool smallShift = slots == startItemCountIpad || slots == startItemCountIpad2;
+    const int shift = smallShift ? sizeSubIpadSmall : slots > kSlotsThatFit ? sizeSubIpad : 0;
+    imgBgNormal->SetLocalPosition({startPos->x - static_cast<float>(shift), startPos->y});
+}
+
+void MsgRewardInfor::SetText(const std::string& text) {
+    if (txtContent) txtContent->SetText(text);
+}
+
+void MsgRewardInfor::Show() {
+    node().SetLocalScale({1, 0.95f});
+    Tween::Scale(node(), 1, 0.1f).SetEase(Ease::Linear);
+}
+
+void MsgRewardInfor::AutoHide(float secs, Action onHide) {
+    KillHideTween();
+    const Action hide = Bind([this, onHide] {
+        SetActive(false);
+        onHide();
+    });
+    tweenHide = UIUtils::DelayCall(secs, hide).SetTarget(this);
+}
+
+void MsgRewardInfor::SortingOrder(const std::string& sortingLayerName, int sortingOrder) {
+    const Ref<Canvas> canvas = node().GetOrAddComponent<Canvas>();
+    canvas->SetSorting(sortingLayerName, sortingOrder);
+    canvas->takesTaps = true;
+}
+
+void MsgRewardInfor::OnPointerDown(const Pointer&) {
+    SetActive(false);
+    onHideCallBack();
+}
+
+}  // namespace EventCT
