@@ -7,7 +7,7 @@ namespace {
 void CheckOldEconomyFiles(const Content& content, Problems& problems) {
     constexpr std::string_view kPrefix = "old_";
     for (const DataFile& file : content.dataFiles) {
-        const std::string name = file.source.FileName();
+        const std::string name = file.name;
         if (name.starts_with(kPrefix) && !content.FindData(name.substr(kPrefix.size()), file.restaurant)) {
             problems.Add(file.source.ErrorAt(1, "is the old-economy variant of a file that does not exist"));
         }

@@ -11,7 +11,7 @@ bool Content::Has(engine::AssetKind kind, std::string_view name) const {
 
 const DataFile* Content::FindData(std::string_view fileName, int restaurant) const {
     for (const DataFile& file : dataFiles) {
-        if (file.restaurant == restaurant && file.source.FileName() == fileName) return &file;
+        if (file.restaurant == restaurant && file.name == fileName) return &file;
     }
     return nullptr;
 }

@@ -27,6 +27,8 @@ struct DataFile {
     boost::json::value json;
     /// 0 for a table.
     int restaurant = 0;
+    /// "Items.json". One source may give several files.
+    std::string name = source.FileName();
 };
 
 /// Everything made from the sources.
@@ -58,5 +60,10 @@ void AddTerms(const Workshop& shop);
 void AddData(const Workshop& shop);
 void AddTemplates(const Workshop& shop);
 void AddSkeletons(const Workshop& shop);
+
+/// Replaces every text "@x y width height [scale]" by the layout record that it stands for.
+void ExpandLayouts(boost::json::value& value);
+/// The art list, the item definitions and the timers that a restaurant's kitchen.json describes.
+std::vector<DataFile> ExpandKitchen(const DataFile& kitchen);
 
 }  // namespace packer

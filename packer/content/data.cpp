@@ -12,11 +12,23 @@ int RestaurantOf(const Source& source) {
     return id;
 }
 
-void AddDataFile(Content& content, const Source& source, int restaurant) {
-    if (const DataFile* first = content.FindData(source.FileName(), restaurant)) {
-        throw source.ErrorAt(1, "has the same file id as " + first->source.path);
+void AddDataFile(Content& content, DataFile file) {
+    if (const DataFile* first = content.FindData(file.name, file.restaurant)) {
+        throw file.source.ErrorAt(1, "has the same file id as " + first->source.path);
     }
-    content.dataFiles.push_back({source, source.ParseJson(), restaurant});
+    content.dataFiles.push_back(std::move(file));
+}
+
+void AddRestaurantFile(Content& content, const Source& source) {
+    DataFile file{source, source.ParseJson(), RestaurantOf(source)};
+    try {
+        ExpandLayouts(file.json);
+        for (DataFile& made : file.name == "kitchen.json" ? ExpandKitchen(file) : std::vector{file}) {
+            AddDataFile(content, std::move(made));
+        }
+    } catch (const std::logic_error& problem) {
+        throw source.ErrorAt(1, problem.what());
+    }
 }
 
 void AddPlainText(Content& content, const Source& source) {
@@ -28,10 +40,10 @@ void AddPlainText(Content& content, const Source& source) {
 
 void AddData(const Workshop& shop) {
     for (const Source& source : shop.sources.Load("tables", ".json")) {
-        shop.problems.Attempt([&] { AddDataFile(shop.content, source, 0); });
+        shop.problems.Attempt([&] { AddDataFile(shop.content, {source, source.ParseJson()}); });
     }
     for (const Source& source : shop.sources.Load("restaurants", ".json")) {
-        shop.problems.Attempt([&] { AddDataFile(shop.content, source, RestaurantOf(source)); });
+        shop.problems.Attempt([&] { AddRestaurantFile(shop.content, source); });
     }
     for (const Source& source : shop.sources.Load("data", "")) {
         shop.problems.Attempt([&] { AddPlainText(shop.content, source); });

@@ -76,11 +76,11 @@ private:
 
     void EncipherDataFiles() {
         for (const DataFile& data : shop_.content.dataFiles) {
-            const std::string name = data.source.FileName();
+            const std::string name = data.name;
             if (name.starts_with(kOldPrefix)) continue;
-            ShippedFile& file = AddData(name, data.restaurant, data.source.text);
+            ShippedFile& file = AddData(name, data.restaurant, boost::json::serialize(data.json));
             if (const DataFile* old = shop_.content.FindData(kOldPrefix + name, data.restaurant)) {
-                file.oldBytes = DataCipher::EncryptText(old->source.text);
+                file.oldBytes = DataCipher::EncryptText(boost::json::serialize(old->json));
             }
         }
     }
