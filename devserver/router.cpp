@@ -46,6 +46,10 @@ void Router::Post(std::string path, Handler handler) {
     routes_.insert(routes_.begin(), {"POST", std::move(path), std::move(handler)});
 }
 
+void Router::OnEvent(std::string event, Handler handler) {
+    routes_.push_back({kEventMethod, std::move(event), std::move(handler)});
+}
+
 Response Router::Dispatch(const Request& request) const {
     for (const Route& route : routes_) {
         const bool fits = route.path.ends_with('/') ? request.path.starts_with(route.path) : request.path == route.path;

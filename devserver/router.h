@@ -43,6 +43,10 @@ public:
     /// A path that ends in a slash also takes everything below it. Of two routes that fit, the later one answers.
     void Get(std::string path, Handler handler);
     void Post(std::string path, Handler handler);
+    /// An event of the socket arrives as a request whose path is its name and whose body is its payload. The
+    /// response's body goes back as the event "<name>_result".
+    void OnEvent(std::string event, Handler handler);
+    static constexpr const char* kEventMethod = "EVENT";
 
     /// 404 without a route, and 500 when the handler throws.
     Response Dispatch(const Request& request) const;

@@ -9,10 +9,12 @@
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
+#include <filesystem>
 #include <thread>
 
 #include "devserver/dispatcher.h"
 #include "devserver/routes/routes.h"
+#include "devserver/socket_session.h"
 #include "engine/core/strings.h"
 #include "engine/io/files.h"
 
@@ -43,11 +45,18 @@ public:
     void Start() {
         parser_.body_limit(kBodyLimit);
         http::async_read(socket_, buffer_, parser_, [self = shared_from_this()](error_code error, size_t) {
-            if (!error) self->Send(self->dispatcher_.Handle(self->TakeRequest()));
+            if (!error) self->Serve();
         });
     }
 
 private:
+    void Serve() {
+        if (parser_.upgrade() && parser_.get().target().starts_with("/socket.io/")) {
+            return StartSocketSession(std::move(socket_), parser_.get(), dispatcher_);
+        }
+        Send(dispatcher_.Handle(TakeRequest()));
+    }
+
     Request TakeRequest() {
         auto message = parser_.release();
         Request request(std::string(message.method_string()), std::string(message.target()));
@@ -85,9 +94,9 @@ private:
 class Server::Listener {
 public:
     explicit Listener(const Options& options)
-        : acceptor_(context_, {asio::ip::address_v4::loopback(), static_cast<unsigned short>(options.port)}) {
+        : store(Files::Join(options.dataFolder, "server.db")), acceptor_(context_, {asio::ip::address_v4::loopback(), static_cast<unsigned short>(options.port)}) {
         port = acceptor_.local_endpoint().port();
-        AddAllRoutes(dispatcher.router, options);
+        AddAllRoutes(dispatcher.router, store, options);
         Accept();
         thread_ = std::thread([this] { context_.run(); });
     }
@@ -97,6 +106,8 @@ public:
         thread_.join();
     }
 
+    /// Guarded by the dispatcher's mutex.
+    Store store;
     Dispatcher dispatcher;
     int port = 0;
 
@@ -116,6 +127,7 @@ private:
 Server::Server(Options options) {
     if (options.dataFolder.empty()) throw std::invalid_argument("the server needs a data folder");
     if (options.remoteFolder.empty()) options.remoteFolder = Files::Parent(Files::ProgramFolder()) + "/remote";
+    std::filesystem::create_directories(options.dataFolder);
     listener_ = std::make_unique<Listener>(options);
 }
 
@@ -137,6 +149,16 @@ void Server::Get(std::string path, Handler handler) {
 void Server::Post(std::string path, Handler handler) {
     const std::lock_guard lock(listener_->dispatcher.mutex);
     listener_->dispatcher.router.Post(std::move(path), std::move(handler));
+}
+
+void Server::OnEvent(std::string event, Handler handler) {
+    const std::lock_guard lock(listener_->dispatcher.mutex);
+    listener_->dispatcher.router.OnEvent(std::move(event), std::move(handler));
+}
+
+void Server::ExpireTokens() {
+    const std::lock_guard lock(listener_->dispatcher.mutex);
+    listener_->store.accounts.ExpireAccessTokens();
 }
 
 void Server::Inject(std::string pathPrefix, Fault fault, int times) {

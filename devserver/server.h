@@ -44,10 +44,13 @@ public:
     /// Adds a route, or takes the place of one. The handler runs on the server's thread and must not call this object.
     void Get(std::string path, Handler handler);
     void Post(std::string path, Handler handler);
+    void OnEvent(std::string event, Handler handler);
 
     /// Applies to the next `times` requests whose path begins with the prefix.
     void Inject(std::string pathPrefix, Fault fault, int times = INT_MAX);
     void ClearFaults();
+    /// Every access token gets a 401 until it is refreshed.
+    void ExpireTokens();
     /// The latest requests, oldest first.
     std::vector<Request> Requests() const;
 

@@ -2,8 +2,14 @@
 
 namespace devserver {
 
-void AddAllRoutes(Router& router, const Options& options) {
+void AddAllRoutes(Router& router, Store& store, const Options& options) {
     AddFileRoutes(router, options);
+
+    Api api(router, store);
+    AddLoginRoutes(api);
+    AddCloudSaveRoutes(api);
+    AddPlayerRoutes(api);
+    AddSocialNetworkRoutes(api);
 }
 
 }  // namespace devserver

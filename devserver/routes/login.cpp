@@ -1,0 +1,100 @@
+#include "devserver/routes/routes.h"
+#include "engine/core/strings.h"
+
+namespace devserver {
+namespace {
+
+using namespace engine;
+
+// The account whose save the device holds. A device that has logged out sends no user id and holds none, so its blank
+// save cannot reach the account that it has left.
+std::optional<Account> AccountOnDevice(Store& store, const Request& request) {
+    const std::int64_t claimed = Strings::TryParseLong(request.Field("user_id")).value_or(0);
+    return store.accounts.FindOnDevice(claimed, request.Field("device_id"));
+}
+
+// Tells the device how its save stands to the server's.
+void AddSyncOrders(Store& store, const Request& request, Account& account, Json& data) {
+    const std::string device = request.Field("device_id");
+    const Json snapshot = store.saves.Snapshot(account.id);
+    if (snapshot.Size() == 0) {
+        data["need_force_push"] = 1;
+        account.lastDevice = device;
+        account.lastDeviceName = DeviceName(request);
+        return;
+    }
+    const bool holdsThisSave = request.Field("user_id") == std::to_string(account.id);
+    if (holdsThisSave && account.lastDevice == device) return;
+
+    data["show_choice_popup"] = 1;
+    data["sync_other_device"] = account.lastDevice == device ? 0 : 1;
+    data["all_data"] = snapshot.Write();
+    // Until it has chosen, nothing that this device pushes may merge.
+    if (account.lastDevice == device) account.lastDevice.clear();
+}
+
+Json LogIn(Store& store, const Request& request, Account account, bool firstSocialLogin) {
+    Json data = {{"user_id", account.id},
+                 {"fullname", account.fullName},
+                 {"avatar_url", account.avatarUrl},
+                 {"ref_code", account.referralCode},
+                 {"start_version", account.startVersion},
+                 {"sync_last_time", account.lastSync},
+                 {"server_time", ServerTime()},
+                 {"is_first_login_cloud", firstSocialLogin ? 1 : 0}};
+    AddSyncOrders(store, request, account, data);
+    store.accounts.Update(account);
+
+    const Tokens tokens = store.accounts.OpenSession({account.id, request.Field("device_id")});
+    Json reply = Accepted(std::move(data));
+    reply["accessToken"] = tokens.access;
+    reply["refreshToken"] = tokens.refresh;
+    return reply;
+}
+
+Json LogInByDevice(Store& store, const Request& request) {
+    if (request.Field("device_id").empty()) return Refused("no device id", {{"need_create_new_device", 1}});
+    const std::optional<Account> known = AccountOnDevice(store, request);
+    return LogIn(store, request, known ? *known : store.accounts.Create(request.Field("app_ver")), false);
+}
+
+// The sign-ins are simulations without a password, so there is no provider to check the sign-in's token with.
+Json LogInSocially(Store& store, const Request& request) {
+    if (request.Field("device_id").empty() || request.Field("username").empty()) return Refused("no identity");
+    const std::string socialId = request.Field("login_type") + ":" + request.Field("username");
+    if (const auto linked = store.accounts.FindBySocialId(socialId)) return LogIn(store, request, *linked, false);
+
+    const std::optional<Account> own = AccountOnDevice(store, request);
+    Account account = own && own->socialId.empty() ? *own : store.accounts.Create(request.Field("app_ver"));
+    account.socialId = socialId;
+    if (!request.Field("fullname").empty()) account.fullName = request.Field("fullname");
+    account.avatarUrl = request.Field("avatar_url");
+    return LogIn(store, request, account, true);
+}
+
+Json RefreshToken(Store& store, const Request& request) {
+    const std::optional<std::string> access = store.accounts.Refresh(request.Field("refresh_token"));
+    if (!access) return Refused("unknown refresh token");
+    Json reply = Accepted();
+    reply["accessToken"] = *access;
+    reply["refreshToken"] = request.Field("refresh_token");
+    return reply;
+}
+
+Json GreetSocket(Store& store, const Request& request) {
+    const Json player = Json::Parse(request.body);
+    const bool known = store.accounts.FindOnDevice(player["user_id"].AsLong(), player["device_id"].AsString()).has_value();
+    return known ? Accepted() : Refused("not logged in");
+}
+
+}  // namespace
+
+void AddLoginRoutes(Api& api) {
+    const auto withStore = [&api](auto handler) { return std::bind_front(handler, std::ref(api.store)); };
+    api.Open("/apix/user_login_by_device_id", withStore(LogInByDevice));
+    api.Open("/apix/user_login_by_cloud_username", withStore(LogInSocially));
+    api.Open("/apix/user_refresh_token", withStore(RefreshToken));
+    api.OnEvent("user_connect_socket", withStore(GreetSocket));
+}
+
+}  // namespace devserver

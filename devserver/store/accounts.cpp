@@ -1,0 +1,98 @@
+#include "devserver/store/accounts.h"
+
+#include "engine/core/strings.h"
+#include "engine/io/crypto.h"
+
+namespace devserver {
+namespace {
+
+using namespace engine;
+
+constexpr std::int64_t kAccessSeconds = 3600;
+
+std::string NewToken() {
+    return Strings::ToHex(Crypto::RandomBytes(32));
+}
+
+// Tokens are stored as digests, so that a copy of the file lets nobody in.
+std::string Digest(const std::string& token) {
+    return Strings::ToHex(Crypto::Sha256(token));
+}
+
+std::optional<Account> FirstAccount(const std::vector<Database::Row>& rows) {
+    if (rows.empty()) return std::nullopt;
+    const Database::Row& row = rows.front();
+    return Account{std::stoll(row[0]), row[1], row[2], row[3], row[4], row[5], row[6], row[7], row[8]};
+}
+
+}  // namespace
+
+Accounts::Accounts(Database& database) : database_(database), refreshSecret_(NewToken()) {
+    database_.Run(R"(CREATE TABLE IF NOT EXISTS accounts (
+        id INTEGER PRIMARY KEY AUTOINCREMENT, full_name TEXT, avatar_url TEXT, referral_code TEXT, start_version TEXT,
+        social_id TEXT UNIQUE, last_device TEXT, last_device_name TEXT, last_sync TEXT))");
+    database_.Run(R"(CREATE TABLE IF NOT EXISTS sessions (
+        device TEXT PRIMARY KEY, account INTEGER REFERENCES accounts ON DELETE CASCADE, access TEXT UNIQUE,
+        expires INTEGER, refresh TEXT UNIQUE))");
+}
+
+Account Accounts::Create(const std::string& appVersion) {
+    const std::string referralCode = Strings::ToHex(Crypto::RandomBytes(4));
+    return *FirstAccount(database_.Run(
+        "INSERT INTO accounts (full_name, referral_code, start_version) VALUES ('Chef', ?, ?) RETURNING *",
+        {referralCode, appVersion}));
+}
+
+std::optional<Account> Accounts::Find(std::int64_t id) {
+    return FirstAccount(database_.Run("SELECT * FROM accounts WHERE id = ?", {id}));
+}
+
+std::optional<Account> Accounts::FindBySocialId(const std::string& socialId) {
+    return FirstAccount(database_.Run("SELECT * FROM accounts WHERE social_id = ?", {socialId}));
+}
+
+std::optional<Account> Accounts::FindOnDevice(std::int64_t id, const std::string& deviceId) {
+    return FirstAccount(database_.Run(
+        "SELECT accounts.* FROM accounts JOIN sessions ON account = id WHERE id = ? AND device = ?", {id, deviceId}));
+}
+
+void Accounts::Update(const Account& account) {
+    database_.Run(R"(UPDATE accounts SET full_name = ?, avatar_url = ?, social_id = NULLIF(?, ''), last_device = ?,
+                     last_device_name = ?, last_sync = ? WHERE id = ?)",
+                  {account.fullName, account.avatarUrl, account.socialId, account.lastDevice, account.lastDeviceName,
+                   account.lastSync, account.id});
+}
+
+void Accounts::Delete(std::int64_t id) {
+    database_.Run("DELETE FROM accounts WHERE id = ?", {id});
+}
+
+Tokens Accounts::OpenSession(const Session& session) {
+    const Tokens tokens{NewToken(), NewToken()};
+    database_.Run("INSERT OR REPLACE INTO sessions VALUES (?, ?, ?, unixepoch() + ?, ?)",
+                  {session.deviceId, session.accountId, Digest(tokens.access), kAccessSeconds, Digest(tokens.refresh)});
+    return tokens;
+}
+
+std::optional<Session> Accounts::Authenticate(const std::string& accessToken) {
+    const auto rows = database_.Run("SELECT account, device FROM sessions WHERE access = ? AND expires > unixepoch()",
+                                    {Digest(accessToken)});
+    if (rows.empty()) return std::nullopt;
+    return Session{std::stoll(rows[0][0]), rows[0][1]};
+}
+
+std::optional<std::string> Accounts::Refresh(const std::string& refreshToken) {
+    // Requests that meet a 401 together each refresh. They all get the same token, so that none ends another's.
+    const auto rows = database_.Run("SELECT device FROM sessions WHERE refresh = ?", {Digest(refreshToken)});
+    if (rows.empty()) return std::nullopt;
+    const std::string access = Strings::ToHex(Crypto::HmacSha256(refreshSecret_, refreshToken));
+    database_.Run("UPDATE sessions SET access = ?, expires = unixepoch() + ? WHERE device = ?",
+                  {Digest(access), kAccessSeconds, rows[0][0]});
+    return access;
+}
+
+void Accounts::ExpireAccessTokens() {
+    database_.Run("UPDATE sessions SET expires = 0");
+}
+
+}  // namespace devserver

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+
+#include "devserver/store/database.h"
+
+namespace devserver {
+
+struct Account {
+    std::int64_t id = 0;
+    std::string fullName;
+    std::string avatarUrl;
+    std::string referralCode;
+    std::string startVersion;
+    /// The login kind and the social user id, or empty for an account that only its device can reach.
+    std::string socialId;
+    /// The one device that may push without forcing; empty when none may.
+    std::string lastDevice;
+    std::string lastDeviceName;
+    std::string lastSync;
+};
+
+/// Whom a token was issued to.
+struct Session {
+    std::int64_t accountId = 0;
+    std::string deviceId;
+};
+
+struct Tokens {
+    std::string access;
+    std::string refresh;
+};
+
+/// The players' accounts, and the one session that each device has.
+class Accounts {
+public:
+    explicit Accounts(Database& database);
+
+    Account Create(const std::string& appVersion);
+    std::optional<Account> Find(std::int64_t id);
+    std::optional<Account> FindBySocialId(const std::string& socialId);
+    /// The account, provided that it is the one that the device last logged in to.
+    std::optional<Account> FindOnDevice(std::int64_t id, const std::string& deviceId);
+    void Update(const Account& account);
+    /// Takes the save and the sessions along.
+    void Delete(std::int64_t id);
+
+    /// Ends the device's earlier session.
+    Tokens OpenSession(const Session& session);
+    std::optional<Session> Authenticate(const std::string& accessToken);
+    /// A new access token, unless the refresh token is unknown.
+    std::optional<std::string> Refresh(const std::string& refreshToken);
+    void ExpireAccessTokens();
+
+private:
+    Database& database_;
+    const std::string refreshSecret_;
+};
+
+}  // namespace devserver
