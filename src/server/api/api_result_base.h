@@ -11,6 +11,12 @@ struct APIResultBase {
     // Reads a reply as the class registered for its endpoint path, or else as a plain envelope.
     static std::shared_ptr<APIResultBase> _Parse(std::string_view json, const std::string& protocol);
     static void Register(std::string protocol, Factory factory);
+    template <class Result>
+    static std::shared_ptr<APIResultBase> ParseAs(std::string_view json) {
+        auto result = std::make_shared<Result>();
+        result->Parse(json);
+        return result;
+    }
 
     // Never throws: after an error the result keeps what it has read.
     virtual APIResultBase& Parse(std::string_view json);
@@ -45,12 +51,9 @@ private:
 //     const APIResultRegistration<APITeamMeResult> kTeamMe("apix/team_me");
 template <class Result>
 struct APIResultRegistration {
-    explicit APIResultRegistration(std::string protocol) {
-        APIResultBase::Register(std::move(protocol), [](std::string_view json) -> std::shared_ptr<APIResultBase> {
-            auto result = std::make_shared<Result>();
-            result->Parse(json);
-            return result;
-        });
+    explicit APIResultRegistration(std::string protocol,
+                                   APIResultBase::Factory factory = APIResultBase::ParseAs<Result>) {
+        APIResultBase::Register(std::move(protocol), factory);
     }
 };
 
@@ -61,3 +64,5 @@ using APIFailure = Callback<int64_t, const std::string&>;
 
 // A string's own text, nothing for null, and the compact JSON of anything else.
 std::string JsonText(const Json& value);
+// Throws JsonError for a text that is anything else.
+Json ParseJsonObject(std::string_view text);

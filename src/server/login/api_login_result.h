@@ -1,11 +1,12 @@
 #pragma once
 
-#include "server/api/api_result_base.h"
+#include "server/api/api_refresh_token.h"
 
 // The reply to a login of any kind. Reading it stores its tokens.
-struct APILoginResult : APIResultBase {
-    std::string accessToken;
-    std::string refreshToken;
+struct APILoginResult : APITokenResult {
+    // Success, with everything that a login must not go on without.
+    bool IsUsable() const { return IsSucessRequest() && !damaged && userId != 0; }
+
     int userId = 0;
     std::string fullName;
     std::string allDatas;

@@ -3,10 +3,10 @@
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
 
+class APIBase;
 struct APILoginResult;
 struct APIPushDataResult;
 struct APIResultBase;
-struct StorageData;
 
 // Logs the player in and out, keeps the cloud copy of the save in step with the device, and settles which of the two
 // is kept when they disagree.
@@ -62,15 +62,13 @@ private:
     // What a push took on, which is what its acknowledgement may clear.
     struct Push {
         bool wholeSave = false;
-        bool forced = false;
         int wholeSaveDemands = 0;
         int session = 0;
     };
-    enum class Step;
 
     void SendAPILoginByFacebook();
     void SendAPILoginByApple();
-    void SendSocialLogin(const class APIBase& request, int loginType);
+    void SendSocialLogin(const APIBase& request, int loginType);
     void OnFacebookProfile(const Json& profile, const std::string& error);
     void OnAppleSignIn(const std::string& userId, const std::string& fullName, const std::string& token);
     void OnSignInFailed();
@@ -84,20 +82,22 @@ private:
     void OnPushEnded(const Push& push, const std::shared_ptr<APIResultBase>& reply);
     void OnPushAccepted(const Push& push, const APIPushDataResult& result);
     void DoRetryPushData();
-    // Replies to the pushes that are on their way will be ignored.
-    void AbandonPushes();
 
+    enum class Step;
+    using Steps = std::vector<Step>;
     bool RefuseUnreadable(const std::string& snapshot);
     void RunOrDefer(bool waitOnTitle, Action step);
     void BeginChoice();
-    void RunSteps(std::initializer_list<Step> steps, const std::string& snapshot = {});
+    void RunSteps(const Steps& steps, const std::string& snapshot = {});
     void RunStep(Step step, const std::string& snapshot);
     void Pull(const std::string& snapshot);
+    void TakeServerCopy(const std::string& snapshot);
     void KeepLocalByHand();
 
     bool isRetryPushData = false;
     int loginRetryTimes = 0;
     int pushDataRetryTimes = 0;
     int pushesInFlight = 0;
+    // Grows whenever pushing stops, which tells the replies to earlier pushes apart.
     int session = 0;
 };

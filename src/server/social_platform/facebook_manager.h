@@ -25,6 +25,8 @@ public:
     // Answers with the profile, which is null after a failure, and the error.
     void OnGetFBInfo(Callback<const Json&, const std::string&> callBack);
 
+    static std::string GetAvatarUrl(const std::string& userId);
+
     void OnGetFBFriend(const std::string& nextPage, Callback<const Json&> callBack);
     // Appends the friends of every page from the cursor on. `onFinish` runs after a failure too.
     void GetAllFBFriend(const std::string& nextPage, Action onFinish);

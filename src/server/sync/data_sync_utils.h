@@ -27,6 +27,8 @@ public:
     // The payloads of a push: the change set, and the whole save.
     static std::string ToJsonLite();
     static std::string ToJson();
+    // ToJson, followed by the decorations and the world tour, which otherwise only travel as changes.
+    static std::string ToJsonForPush();
     static std::vector<std::string> GetAllDatasCategory();
 
     // Whether the snapshot, and each map in it, is well formed.
@@ -34,7 +36,7 @@ public:
     // Replaces the save.
     static void SaveData(std::string_view snapshot);
     // An upgrade map as the server keeps it, in the form that the store reads.
-    static std::optional<std::string> GetUpgradeNewDataJson(std::string_view key, std::string_view value);
+    static std::optional<std::string> GetUpgradeNewDataJson(std::string_view value);
     // Wipes the preferences, except those that belong to the device.
     static void DeleteAllKeyWithIgnore();
     static void ReloadGameDatas();

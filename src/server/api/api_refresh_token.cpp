@@ -1,0 +1,35 @@
+#include "server/api/api_refresh_token.h"
+
+#include "server/login/data_login_utils.h"
+
+namespace {
+
+constexpr const char* kPath = "apix/user_refresh_token";
+constexpr size_t kLongestToken = 4096;
+
+const APIResultRegistration<APIRefreshTokenResult> kRefreshResult(kPath);
+
+// A stored token that cannot stand in a header would fail every later request, also the login that could replace it.
+bool IsToken(const Json& value) {
+    if (!value.IsString()) return false;
+    const std::string text = value.AsString();
+    return text.size() <= kLongestToken && AllOf(text, [](char c) { return c >= ' ' && c <= '~'; });
+}
+
+}  // namespace
+
+APIRefreshToken::APIRefreshToken() : APIBase(kPath) {
+    NeedAuthenticate = false;
+    AddField("refresh_token", DataLoginUtils::RefreshToken());
+}
+
+void APITokenResult::ReadTokens(const Json& reply, std::string_view source, LogLevel level) {
+    const auto read = [&](std::string_view name, std::string& token) {
+        const bool found = IsToken(reply[name]);
+        if (found) token = reply[name].AsString();
+        if (!found) Log::Write(level, Format("can not find {} in {} !!!!", name, source));
+        return found;
+    };
+    if (read("accessToken", accessToken)) DataLoginUtils::SetToken(accessToken);
+    if (read("refreshToken", refreshToken)) DataLoginUtils::SetRefreshToken(refreshToken);
+}

@@ -1,0 +1,284 @@
+#include "server/login/api_server_manager.h"
+
+#include "@data_manager.h"
+#include "@game_config_manager.h"
+#include "@table_global.h"
+#include "events/weekly/api_event_manager.h"
+#include "foundation/events/event_manager.h"
+#include "foundation/time/time_utils.h"
+#include "quests/daily_quests/daily_quest_manager.h"
+#include "server/api/api_constants.h"
+#include "server/api/api_handler.h"
+#include "server/login/api_login_result.h"
+#include "server/login/data_login_utils.h"
+#include "server/login/login_requests.h"
+#include "server/social_platform/social_platform_manager.h"
+#include "social/invites/invite_manager.h"
+#include "social/profile/profile_manager.h"
+#include "ui/analytics/game_analytic_manager.h"
+
+COMPONENT_FIELDS(APIServerManager, ENABLE);
+
+namespace {
+
+constexpr const char* kLoginCall = "DoLogin";
+constexpr std::string_view kDefaultName = "Chef";
+// Stands for the social network's picture among the avatars.
+constexpr int kProfilePictureAvatar = -1;
+
+FacebookManager& Facebook() {
+    return *SocialPlatformManager::Instance()->facebookManager;
+}
+
+void TrackConnectedFacebook() {
+    DailyQuestManager::TrackConnectFacebook();
+    const int restId = DM GetNewestResId();
+    GameAnalyticManager::TrackEvent("Connected_Facebook",
+                                    {{"rest_id", restId}, {"gem", GEMS}, {"level", DM GetRestaurantLevels(restId)}});
+}
+
+void FetchFriends(Action onFetched = nullptr) {
+    Facebook().ClearFriendDatas();
+    Facebook().GetAllFBFriend("", [onFetched] {
+        DataLoginUtils::SetFBFriendData(Facebook().FBFriendListToJson());
+        DataLoginUtils::SetFetchFBFriendData(1);
+        onFetched();
+    });
+}
+
+void SendAPIFacebookFriendAdd() {
+    if (DataLoginUtils::FBFriendData().empty()) return;
+    APIHandler::SendPost(APIFriendFaceBookAdd(), [](const std::shared_ptr<APIResultBase>& result) {
+        if (result && result->IsSucessRequest()) DataLoginUtils::SetFBFriendData("");
+    });
+}
+
+void CheckSendFriendDataToServer() {
+    if (DataLoginUtils::SyncLoginType() != LoginType::kFacebook) return;
+    if (DataLoginUtils::FetchFBFriendData() == 1) return SendAPIFacebookFriendAdd();
+    if (Facebook().IsLoggedIn()) FetchFriends([] { SendAPIFacebookFriendAdd(); });
+}
+
+void SetUserPropertyStartVersion(const std::string& version) {
+    if (version.empty()) return;
+    GameAnalyticManager::SetUserProperty("start_version", version);
+    CURRENCY.SetString("start_version", version);
+}
+
+void PushLocalProfile() {
+    ProfileManager::PushProfileData(DataLoginUtils::SyncFullName(), SOCIAL.avatarId(), SOCIAL.avatarUrl());
+}
+
+void StoreAccountTraits(const APILoginResult& result) {
+    APIServerManager::userType = result.user_type;
+    APIServerManager::sync_other_device = result.sync_other_device;
+    SetUserPropertyStartVersion(result.start_version);
+}
+
+void StoreDeviceIdentity(const APILoginResult& result) {
+    DataLoginUtils::SetSyncUserId(result.userId);
+    DataLoginUtils::SetSyncLoginType(LoginType::kDevice);
+    DataLoginUtils::SetReferralCode(result.ref_code);
+    DataLoginUtils::SetIsBanned(result.is_banned);
+    SOCIAL.SetAvatarUrl(result.avatar_url);
+    if (ProfileManager::IsUserChangedName()) {
+        PushLocalProfile();
+    } else {
+        DataLoginUtils::SetSyncFullName(result.fullName);
+        SOCIAL.SetAvatarId(result.avatar_id);
+    }
+    StoreAccountTraits(result);
+    APIServerManager::SendAPIUpdatePlayerInfo();
+}
+
+// What a social login stores at once, even if a save choice is still to come.
+void StoreSocialProfile(const APILoginResult& result, int loginType) {
+    const bool firstFacebookLogin = loginType == LoginType::kFacebook && result.firstLoginCloud == 1;
+    if (firstFacebookLogin) InviteManager::SendAPIInviteSetInviteMe();
+    if (loginType == LoginType::kApple) SOCIAL.SetAvatarUrl(result.avatar_url);
+    DataLoginUtils::SetReferralCode(result.ref_code);
+    DataLoginUtils::SetIsBanned(result.is_banned);
+    TimeUtils::SyncServerTime(result.serverTime);
+    if (!ProfileManager::IsUserChangedName()) DataLoginUtils::SetSyncFullName(result.fullName);
+    SOCIAL.SetAvatarId(firstFacebookLogin ? kProfilePictureAvatar : result.avatar_id);
+    DataLoginUtils::SetSyncLoginType(loginType);
+}
+
+bool TakesServerName(const APILoginResult& result, int loginType) {
+    if (!ProfileManager::IsUserChangedName()) return true;
+    const std::string name = DataLoginUtils::SyncFullName();
+    if (loginType == LoginType::kFacebook) return Strings::EqualsIgnoreCase(name, kDefaultName);
+    return name == kDefaultName && result.firstLoginCloud == 1;
+}
+
+void StoreSocialIdentity(const APILoginResult& result, int loginType) {
+    DataLoginUtils::SetSyncUserId(result.userId);
+    if (TakesServerName(result, loginType)) {
+        DataLoginUtils::SetSyncFullName(result.fullName);
+    } else {
+        PushLocalProfile();
+    }
+    StoreAccountTraits(result);
+    CheckSendFriendDataToServer();
+}
+
+}  // namespace
+
+void APIServerManager::Start() {
+    Scenes::Loaded().Add(this, [this](const std::string&) { InvokeDoChooseData(); });
+}
+
+void APIServerManager::DoLogin() {
+    if (!ENABLE) return;
+    switch (DataLoginUtils::SyncLoginType()) {
+        case LoginType::kApple: return SendAPILoginByApple();
+        case LoginType::kFacebook: return SendAPILoginByFacebook();
+        default: return LoginByDevice();
+    }
+}
+
+void APIServerManager::DoRetryLogin() {
+    if (IsInvoking(kLoginCall)) return;
+    Invoke(kLoginCall, APIConstants::RetryDelay(loginRetryTimes++), [this] { DoLogin(); });
+}
+
+void APIServerManager::LoginByDevice() {
+    APIHandler::SendPost(APILoginByDevice(), Bind(&APIServerManager::OnDeviceReply),
+                         Bind([this](int64_t, const std::string&) { DoRetryLogin(); }));
+}
+
+void APIServerManager::OnDeviceReply(const std::shared_ptr<APIResultBase>& reply) {
+    const auto result = std::dynamic_pointer_cast<APILoginResult>(reply);
+    if (!result) return DoRetryLogin();
+    loginRetryTimes = 0;
+
+    if (!result->IsUsable()) {
+        if (result->needCreateNewDeviceId != 1) return DoRetryLogin();
+        DataLoginUtils::CreateNewDeviceID();
+        return DoLogin();
+    }
+
+    TimeUtils::SyncServerTime(result->serverTime);
+    if (result->showChoicePopup == 1) {
+        StopSyncAfterSeconds();
+        return DoChooseDataAuto(result->allDatas, [result] { StoreDeviceIdentity(*result); });
+    }
+    StoreDeviceIdentity(*result);
+    EventManager::RaiseAfterLoginEvent(result, false);
+    StartSyncAfterLogin(*result, false);
+}
+
+void APIServerManager::LoginByFacebook() {
+    if (!Facebook().IsLoggedIn() || SOCIAL.fbId().empty()) {
+        return Facebook().OnSignIn(Bind([this](const platform::SocialResult&) {
+            StopSyncAfterSeconds();
+            Facebook().OnGetFBInfo(Bind(&APIServerManager::OnFacebookProfile));
+        }));
+    }
+    StopSyncAfterSeconds();
+    DataLoginUtils::SetSyncLoginType(LoginType::kFacebook);
+    SendAPILoginByFacebook();
+    TrackConnectedFacebook();
+}
+
+void APIServerManager::OnFacebookProfile(const Json& profile, const std::string& error) {
+    if (!error.empty() || !profile.Has("id") || !profile.Has("name")) return OnSignInFailed();
+    LoginFacebookCallBack(profile);
+    TrackConnectedFacebook();
+}
+
+void APIServerManager::LoginFacebookCallBack(const Json& profile) {
+    StopSyncAfterSeconds();
+    EventManager::RaiseBeforeLoginEvent();
+
+    DataSocial& social = SOCIAL;
+    social.SetFbId(JsonText(profile["id"]));
+    social.SetFbName(JsonText(profile["name"]));
+    if (const std::string email = JsonText(profile["email"]); !email.empty()) DataLoginUtils::SetFBEmail(email);
+    social.SetFbAvatarUrl(FacebookManager::GetAvatarUrl(social.fbId()));
+    social.SetFbToken(platform::SocialNetwork::Get().AccessToken());
+
+    FetchFriends();
+    SendAPILoginByFacebook();
+}
+
+void APIServerManager::LoginByApple() {
+    SocialPlatformManager::Instance()->appleManager->TryQuickLogin(Bind(&APIServerManager::OnAppleSignIn));
+}
+
+void APIServerManager::OnAppleSignIn(const std::string& userId, const std::string& fullName, const std::string& token) {
+    StopSyncAfterSeconds();
+    if (userId.empty()) return OnSignInFailed();
+
+    DataLoginUtils::SetSyncLoginType(LoginType::kApple);
+    DataSocial& social = SOCIAL;
+    social.SetAppleId(userId);
+    social.SetAppleName(fullName);
+    social.SetAppleToken(token);
+    SendAPILoginByApple();
+}
+
+void APIServerManager::OnSignInFailed() {
+    DoSyncAfterSeconds();
+    EventManager::RaiseAfterLoginEvent(nullptr, true);
+}
+
+void APIServerManager::SendAPILoginByFacebook() {
+    SendSocialLogin(APILoginByFacebook(), LoginType::kFacebook);
+}
+
+void APIServerManager::SendAPILoginByApple() {
+    SendSocialLogin(APILoginByApple(), LoginType::kApple);
+}
+
+void APIServerManager::SendSocialLogin(const APIBase& request, int loginType) {
+    APIHandler::SendPost(
+        request, Bind([this, loginType](const std::shared_ptr<APIResultBase>& reply) { OnSocialReply(reply, loginType); }),
+        Bind([this, loginType](int64_t, const std::string&) { OnSocialReply(nullptr, loginType); }));
+}
+
+void APIServerManager::OnSocialReply(const std::shared_ptr<APIResultBase>& reply, int loginType) {
+    const auto result = std::dynamic_pointer_cast<APILoginResult>(reply);
+    if (!result) {
+        DoRetryLogin();
+        return EventManager::RaiseAfterLoginEvent(nullptr, true);
+    }
+    if (!result->IsUsable()) {
+        if (result->reloginAsNew != 1) return DoRetryLogin();
+        DataLoginUtils::SetSyncUserId(0);
+        return DoLogin();
+    }
+
+    StoreSocialProfile(*result, loginType);
+    EventManager::RaiseAfterLoginEvent(result, true);
+    if (result->showChoicePopup == 1) {
+        StopSyncAfterSeconds();
+        return DoChooseDataAuto(result->allDatas, [result, loginType] { StoreSocialIdentity(*result, loginType); });
+    }
+    StoreSocialIdentity(*result, loginType);
+    StartSyncAfterLogin(*result, true);
+}
+
+void APIServerManager::StartSyncAfterLogin(const APILoginResult& result, bool loginCloud) {
+    if (result.needForcePush == 1) {
+        DataLoginUtils::SetSyncAllDatas(1);
+        DoSyncAfterSeconds();
+        if (loginCloud) DoCheckReloadData();
+        TrackEvent("SYNC_PUSH_DATA");
+    } else if (result.needPull == 1) {
+        DoShowPopupSavedProgress(result.allDatas);
+    } else {
+        DoSyncAfterSeconds();
+    }
+    InviteManager::NeedCreateAndSaveInviteLink();
+}
+
+void APIServerManager::SendAPIUpdatePlayerInfo() {
+    if (!DataLoginUtils::IsLoginedServer()) return;
+    APIEventManager::GetEventData(false);
+    APIHandler::SendPost(APIUpdatePlayerInfo());
+}
+
+void APIServerManager::TrackEvent(std::string_view name) {
+    if (!GLOBAL || GLOBAL->enable_tracking_sync_data != 0) GameAnalyticManager::TrackEvent(name);
+}

@@ -1,0 +1,63 @@
+#include "@data_manager.h"
+#include "data/rules/game_utils.h"
+#include "events/popups/event_popup_manager.h"
+#include "foundation/events/event_manager.h"
+#include "level/play/gameplay_manager.h"
+#include "platform/social_network.h"
+#include "platform/system_sign_in.h"
+#include "server/login/api_server_manager.h"
+#include "server/login/data_login_utils.h"
+#include "server/sync/data_sync_utils.h"
+#include "shop/store/store_controller.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/facade/ui_utils.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/top_bar/ui_topbar_manager.h"
+#include "app/loading/scene_name.h"
+
+using Gameplay::GameplayManager;
+
+void APIServerManager::DoLogOut() {
+    // Nothing that was meant for the old account may reach the new one.
+    IsChooseData = false;
+    doChooseDataCb = nullptr;
+    StopSyncAfterSeconds();
+    DataSyncUtils::ClearSyncDatas();
+
+    if (DataLoginUtils::SyncLoginType() == LoginType::kFacebook) platform::SocialNetwork::Get().LogOut();
+    if (DataLoginUtils::SyncLoginType() == LoginType::kApple) platform::SystemSignIn::Get().Forget();
+    DataSyncUtils::DeleteAllKeyWithIgnore();
+    ClearLoginDatas();
+    DataSyncUtils::ReloadGameDatas();
+    EventManager::RaiseLogoutEvent();
+
+    GameplayManager::CurrentRestaurant = 1;
+    if (!GameUtils::InSceneDownloadData()) {
+        if (const auto topBar = UITopbarManager::Instance()) topBar->HideTopbarMap();
+        PopupManager::Instance()->ClearAllPopWindows();
+    }
+    if (const auto level = GameplayManager::Instance()) level->OnSync(false, false);
+    UIUtils::ClearAllGiftBox();
+    if (!GameUtils::InSceneGamePlay()) PopupManager::Instance()->CreatLoadingScene(SceneName::SCENE_MAP);
+
+    DoLogin();
+    StoreController::ResetRecommendTab();
+    if (const auto audio = AudioManager::Instance()) audio->StopAllMusicForce();
+    if (const auto eventPopups = EventPopupManager::Instance()) eventPopups->ClearAllEventPoupData();
+}
+
+void APIServerManager::ClearLoginDatas() {
+    DataLoginUtils::SetSyncLoginType(LoginType::kDevice);
+    DataLoginUtils::SetSyncUserId(0);
+    DataLoginUtils::SetSyncUserName("");
+    DataLoginUtils::SetSyncAllDatas(0);
+    DataLoginUtils::SetFBEmail("");
+    DataLoginUtils::SetSyncForceLastDeviceId(0);
+    DataLoginUtils::SetSyncLastTime("");
+    DataLoginUtils::SetIsBanned(0);
+
+    DataLoginUtils::SetToken("");
+    DataLoginUtils::SetRefreshToken("");
+    SOCIAL.SetFbToken("");
+    SOCIAL.SetAppleToken("");
+}

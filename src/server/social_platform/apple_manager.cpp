@@ -1,0 +1,44 @@
+#include "server/social_platform/apple_manager.h"
+
+#include "@data_manager.h"
+#include "platform/system_sign_in.h"
+
+using platform::SignInResult;
+using platform::SystemSignIn;
+
+void AppleManager::TryQuickLogin(Finish onFinish) {
+    if (!SystemSignIn::Get().IsSupported()) return Fail(onFinish);
+    SystemSignIn::Get().QuickLogIn(Bind([this, onFinish](const SignInResult& result) {
+        if (result.userId.empty()) {
+            Log::Info("TryQuickLogin " + (result.error.empty() ? "fail" : result.error));
+            return Login(onFinish);
+        }
+        Log::Info("TryQuickLogin ok");
+        onFinish(result.userId, "", "");
+    }));
+}
+
+void AppleManager::Login(Finish onFinish) {
+    if (!SystemSignIn::Get().IsSupported()) return Fail(onFinish);
+    SystemSignIn::Get().LogIn(Bind([this, onFinish](const SignInResult& result) {
+        if (result.userId.empty()) {
+            Log::Info("Sign-in with Apple error. Message: " +
+                      (result.error.empty() ? "appleIDCredential is null" : result.error));
+            return Fail(onFinish);
+        }
+        UserId = result.userId;
+        Token = result.identityToken;
+        if (!result.givenName.empty()) FullName = result.givenName;
+        onFinish(UserId, FullName, Token);
+        Log::Info(Format("Sign-in with Apple successfully done User {} | FullName {}", UserId, FullName));
+    }));
+}
+
+bool AppleManager::IsLoggedIn() {
+    return !SOCIAL.appleId().empty();
+}
+
+void AppleManager::Fail(const Finish& onFinish) {
+    Error = "Retrieving Apple Id Token failed.";
+    onFinish("", "", "");
+}

@@ -1,0 +1,191 @@
+#include "server/socket/game_socket_manager.h"
+
+#include "@data_manager.h"
+#include "foundation/events/event_manager.h"
+#include "platform/device.h"
+#include "server/api/api_constants.h"
+#include "server/api/api_result_base.h"
+#include "server/login/data_login_utils.h"
+#include "server/socket/game_socket_result_base.h"
+#include "social/chat/table_social_sticker.h"
+#include "social/teams/social_manager.h"
+
+COMPONENT_FIELDS(GameSocketManager);
+
+namespace {
+
+constexpr double kReconnectSeconds = 2;
+constexpr int kChatLineRequestType = -1;
+
+std::shared_ptr<TeamData> CurrentTeam() {
+    return SocialManager::IsInstanced() ? SocialManager::Instance()->m_teamData : nullptr;
+}
+
+std::shared_ptr<TeamData> PreviousTeam() {
+    return SocialManager::IsInstanced() ? SocialManager::Instance()->prevTeamData : nullptr;
+}
+
+bool IsJoined(const std::shared_ptr<TeamData>& team) {
+    return team && team->join_status == JOIN_TEAM_STATUS::JOINED;
+}
+
+Json Identity(const std::string& userName) {
+    return {{"login_type", DataLoginUtils::SyncLoginType()},
+            {"username", userName},
+            {"user_id", DataLoginUtils::SyncUserId()},
+            {"device_id", DataLoginUtils::GetDeviceID()}};
+}
+
+Json ChatAuthor() {
+    return {{"request_type", kChatLineRequestType},
+            {"user_id", DataLoginUtils::SyncUserId()},
+            {"fullname", DataLoginUtils::SyncFullName()},
+            {"avatar_id", SOCIAL.avatarId()},
+            {"avatar_url", SOCIAL.avatarUrl()}};
+}
+
+}  // namespace
+
+void GameSocketManager::Start() {
+    const Action leave = [this] {
+        DisconnectSocket();
+        ShutDownAllEvents();
+    };
+    EventManager::onAfterLoginEvent.Add(this, [this](const std::shared_ptr<APIResultBase>& result, bool) {
+        if (result && result->IsSucessRequest()) InitSocket();
+    });
+    EventManager::onBeforeLoginEvent.Add(this, &GameSocketManager::DisconnectSocket);
+    EventManager::onBeforeChooseDataEvent.Add(this, leave);
+    EventManager::onAfterChooseDataEvent.Add(this, &GameSocketManager::InitSocket);
+    EventManager::onLogoutEvent.Add(this, leave);
+    EventManager::onTeamDataEvent.Add(this, [this](const auto&, const auto&) { NeedJoinOrLeaveTopic(); });
+}
+
+void GameSocketManager::OnDestroy() {
+    CloseSocket();
+}
+
+void GameSocketManager::InitSocket() {
+    CloseSocket();
+    const std::string address = APIConstants::API_SOCKET_URL();
+    if (address.empty()) return;
+
+    socialSocket = std::make_unique<SocketClient>(address, SocketOptions{.reconnectDelay = kReconnectSeconds});
+    socialSocket->On("connect", [this](const SocketClient::Arguments&) { SendHandshake(); });
+    socialSocket->On("user_connect_socket_result",
+                     [this](const SocketClient::Arguments& arguments) { OnHandshakeResult(arguments); });
+    for (const char* event : {"reconnect", "reconnecting", "reconnect_attempt", "reconnect_failed"}) {
+        socialSocket->On(event, [event](const SocketClient::Arguments&) { Log::Info(Format("Socket: {}", event)); });
+    }
+    socialSocket->Open();
+}
+
+void GameSocketManager::CloseSocket() {
+    if (socialSocket) socialSocket->Close();
+}
+
+void GameSocketManager::DisconnectSocket() {
+    if (SocialManager::IsInstanced() && !CurrentTeam()) return;
+    EmitSocket("user_disconnect_socket", Identity(DataLoginUtils::SyncUserName()));
+}
+
+void GameSocketManager::ShutDownAllEvents() {
+    if (socialSocket) socialSocket->OffAll();
+}
+
+void GameSocketManager::SendHandshake() {
+    const platform::DeviceInfo& device = platform::Device::Get().Info();
+    Json payload = Identity(DataLoginUtils::GetUserName());
+    payload["client_type"] = device.platformName;
+    payload["client_version"] = device.appVersion;
+    EmitSocket("user_connect_socket", payload);
+}
+
+void GameSocketManager::OnHandshakeResult(const SocketClient::Arguments& arguments) {
+    if (!GameSocketResultBase(arguments).IsSuccess()) return;
+    UnsubscribeSocialEvent();
+    SubscribeSocialEvent();
+    NeedJoinOrLeaveTopic();
+}
+
+void GameSocketManager::NeedJoinOrLeaveTopic() {
+    const auto current = CurrentTeam();
+    const auto previous = PreviousTeam();
+    if (IsJoined(current)) EmitTeamJoinTopic();
+    if (IsJoined(previous) && (!current || current->id != previous->id)) EmitTeamLeaveTopic();
+}
+
+// The server expects the payload's text as the one argument, not the object itself.
+void GameSocketManager::EmitSocket(std::string_view event, const Json& payload) {
+    if (socialSocket) socialSocket->Emit(event, {Json(payload.Write())});
+}
+
+void GameSocketManager::EmitForTeam(std::string_view event, const Json& fields) {
+    const auto team = CurrentTeam();
+    if (!team) return;
+    Json payload = {{"team_id", team->id}};
+    for (const auto& [name, value] : fields.Members()) payload[name] = value;
+    EmitSocket(event, payload);
+}
+
+void GameSocketManager::EmitTeamJoinTopic() {
+    EmitForTeam("team_join_topic");
+}
+
+void GameSocketManager::EmitTeamLeaveTopic() {
+    if (const auto previous = PreviousTeam()) EmitSocket("team_leave_topic", {{"team_id", previous->id}});
+}
+
+void GameSocketManager::EmitTeamGetCurrentMsg() {
+    EmitForTeam("team_get_current_message");
+}
+
+void GameSocketManager::EmitGetUserRequestTime() {
+    EmitForTeam("team_user_request_time");
+}
+
+void GameSocketManager::SendChatMsg(const std::string& text) {
+    Json line = ChatAuthor();
+    line["msg"] = text;
+    EmitForTeam("team_chat_send_message", line);
+}
+
+void GameSocketManager::SendStickerMsg(const SocialSticker& sticker, int categoryId) {
+    Json line = ChatAuthor();
+    line["sticker_id"] = sticker.id;
+    line["sticker_cate"] = categoryId;
+    line["msg"] = sticker.resource;
+    EmitForTeam("team_chat_send_message", line);
+}
+
+void GameSocketManager::ChatSendMessage(int teamId, const std::string& text) {
+    EmitSocket("team_chat_send_message", {{"team_id", teamId},
+                                          {"user_id", DataLoginUtils::SyncUserId()},
+                                          {"user_avatar_id", 1},
+                                          {"user_avatar_url", ""},
+                                          {"msg", text}});
+}
+
+void GameSocketManager::SendRequestCoin(int restId) {
+    EmitForTeam("team_send_request_coin", {{"rest_id", restId}});
+}
+
+void GameSocketManager::SendRequestHearts() {
+    EmitForTeam("team_send_request_heart");
+}
+
+void GameSocketManager::SendRequestBoost(int boostId) {
+    EmitForTeam("team_send_request_boost", {{"boost_id", boostId}});
+}
+
+void GameSocketManager::AcceptRequestCoin(int requestId) {
+    EmitForTeam("team_accept_request_coin", {{"request_id", requestId}});
+}
+
+void GameSocketManager::AcceptRequestHeart(int requestId) {
+    EmitForTeam("team_accept_request_heart", {{"request_id", requestId}});
+}
+
+void GameSocketManager::AcceptRequestBoost(int requestId) {
+    EmitForTeam("team_accept_request_boost", {{"request_id", requestId}});
+}

@@ -1,0 +1,39 @@
+#include "server/sync/api_push_data.h"
+
+#include "@game_config_manager.h"
+#include "@table_global.h"
+#include "server/login/api_server_manager.h"
+#include "server/login/data_login_utils.h"
+
+namespace {
+
+constexpr const char* kPath = "apix/user_sync_data";
+
+const APIResultRegistration<APIPushDataResult> kPushResult(kPath);
+
+bool AlwaysDescribesClient() {
+    return DataLoginUtils::SyncLoginType() == LoginType::kFacebook && GLOBAL && GLOBAL->enable_basic_info_sync == 1;
+}
+
+}  // namespace
+
+APIPushData::APIPushData(std::string_view payload, bool forced) : APIBase(kPath) {
+    AddUserInfoParams();
+    AddField("data_sync", payload);
+    AddField("last_time_sync", DataLoginUtils::SyncLastTime());
+    AddField("is_force_update", forced ? "1" : "0");
+    if (forced || AlwaysDescribesClient()) AddField("client_info", DataLoginUtils::ClientDataToJson());
+    if (forced) AddField("basic_info", DataLoginUtils::BasicDataToJson());
+}
+
+void APIPushDataResult::ReadFields(const Json&) {
+    if (!dataResponse) return;
+    ReadData("show_choice_popup", showChoicePopup);
+    ReadData("need_relogin", needReLogin);
+    allDatas = JsonText(std::as_const(*dataResponse)["all_data"]);
+    ReadData("fullname", fullName);
+    ReadData("avatar_id", avatarId);
+    ReadData("last_time_sync", lastTimeSync);
+    ReadData("sync_other_device", sync_other_device);
+    if (dataResponse->Has("sync_other_device")) APIServerManager::sync_other_device = sync_other_device;
+}

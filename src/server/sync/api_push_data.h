@@ -1,0 +1,23 @@
+#pragma once
+
+#include "server/api/api_base.h"
+#include "server/api/api_result_base.h"
+
+// Sends the change set or the whole save. A forced push also claims the account for this device.
+struct APIPushData : APIBase {
+    APIPushData(std::string_view payload, bool forced);
+};
+
+struct APIPushDataResult : APIResultBase {
+    // Another device has pushed, and `allDatas` is its save.
+    int showChoicePopup = 0;
+    int needReLogin = 0;
+    std::string allDatas;
+    std::string fullName;
+    int avatarId = 0;
+    std::string lastTimeSync;
+    int sync_other_device = 0;
+
+protected:
+    void ReadFields(const Json& reply) override;
+};
