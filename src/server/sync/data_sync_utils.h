@@ -27,7 +27,7 @@ public:
     // The payloads of a push: the change set, and the whole save.
     static std::string ToJsonLite();
     static std::string ToJson();
-    // ToJson, followed by the decorations and the world tour, which otherwise only travel as changes.
+    // ToJson, followed by the decorations, which otherwise only travel as changes.
     static std::string ToJsonForPush();
     static std::vector<std::string> GetAllDatasCategory();
 
