@@ -1,12 +1,16 @@
 #include "devserver/store/saves.h"
 
+#include <array>
+
+#include "engine/core/lists.h"
+
 namespace devserver {
 namespace {
 
 using namespace engine;
 
-// It says whom the pushing device has signed in as, which must not replace another device's sign-in.
-constexpr std::string_view kSignInCategory = "social_s";
+// These say whom the pushing device has signed in as and what it has downloaded, which is not true of any other.
+constexpr std::array<std::string_view, 3> kDeviceCategories = {"social_s", "social_i", "key_downloaded_i"};
 
 Json ParseObject(const std::string& text) {
     Json json = text.empty() ? Json::MakeObject() : Json::Parse(text);
@@ -34,7 +38,7 @@ Json Saves::Snapshot(std::int64_t accountId) {
 void Saves::Apply(std::int64_t accountId, const Json& payload) {
     if (!payload.IsObject()) throw JsonError("expected an object");
     for (const auto& [category, value] : payload.Members()) {
-        if (category == kSignInCategory) continue;
+        if (Contains(kDeviceCategories, category)) continue;
         const Json content = value.IsString() ? Merged(accountId, category, ParseObject(value.AsString()))
                                               : ParseObject(value["ch"].AsString());
         database_.Run("INSERT OR REPLACE INTO saves VALUES (?, ?, ?)", {accountId, category, content.Write()});

@@ -1,8 +1,7 @@
 #include "server/api/api_extensions.h"
 
-#include "@data_utils.h"
-#include "@game_config_manager.h"
-#include "@table_global.h"
+#include "data/save/data_utils.h"
+#include "server/api/global_table.h"
 #include "data/remote/firebase_controller.h"
 #include "data/rules/game_utils.h"
 #include "engine/io/compression.h"
@@ -149,7 +148,7 @@ void TrackEventFail(std::string_view eventName, std::string_view path, int code,
 }
 
 void TrackEvent(std::string_view eventName, const Json& parameters) {
-    if (GLOBAL && GLOBAL->enable_api_tracking) GameAnalyticManager::TrackEvent(eventName, parameters);
+    if (GlobalTable().enable_api_tracking) GameAnalyticManager::TrackEvent(eventName, parameters);
 }
 
 }  // namespace APIExtensions

@@ -1,6 +1,6 @@
 #include "server/api/api_result_base.h"
 
-#include "@data_utils.h"
+#include "data/save/data_utils.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ APIResultBase& APIResultBase::Parse(std::string_view json) {
             read();
         } catch (const std::exception& error) {
             damaged = true;
-            DataUtils::LogException(*this, error);
+            DataUtils::LogException(typeid(*this).name(), error);
         }
     };
     Json reply;

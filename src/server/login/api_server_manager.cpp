@@ -1,8 +1,9 @@
 #include "server/login/api_server_manager.h"
 
-#include "@data_manager.h"
-#include "@game_config_manager.h"
-#include "@table_global.h"
+#include "data/save/data_manager.h"
+#include "data/currency/data_currency.h"
+#include "data/save/data_social.h"
+#include "server/api/global_table.h"
 #include "events/weekly/api_event_manager.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/time/time_utils.h"
@@ -26,15 +27,19 @@ constexpr std::string_view kDefaultName = "Chef";
 // Stands for the social network's picture among the avatars.
 constexpr int kProfilePictureAvatar = -1;
 
+DataSocial& Social() {
+    return *DataManager::GetDataModel().social;
+}
+
 FacebookManager& Facebook() {
     return *SocialPlatformManager::Instance()->facebookManager;
 }
 
 void TrackConnectedFacebook() {
     DailyQuestManager::TrackConnectFacebook();
-    const int restId = DM GetNewestResId();
+    const int restId = DataManager::GetNewestResId();
     GameAnalyticManager::TrackEvent("Connected_Facebook",
-                                    {{"rest_id", restId}, {"gem", GEMS}, {"level", DM GetRestaurantLevels(restId)}});
+                                    {{"rest_id", restId}, {"gem", DataManager::GetDataCurrency()->Gems()}, {"level", DataManager::GetRestaurantLevels(restId)}});
 }
 
 void FetchFriends(Action onFetched = nullptr) {
@@ -62,11 +67,11 @@ void CheckSendFriendDataToServer() {
 void SetUserPropertyStartVersion(const std::string& version) {
     if (version.empty()) return;
     GameAnalyticManager::SetUserProperty("start_version", version);
-    CURRENCY.SetString("start_version", version);
+    DataManager::GetDataCurrency()->SetString("start_version", version);
 }
 
 void PushLocalProfile() {
-    ProfileManager::PushProfileData(DataLoginUtils::SyncFullName(), SOCIAL.avatarId(), SOCIAL.avatarUrl());
+    ProfileManager::PushProfileData(DataLoginUtils::SyncFullName(), Social().avatarId(), Social().avatarUrl());
 }
 
 void StoreAccountTraits(const APILoginResult& result) {
@@ -80,12 +85,12 @@ void StoreDeviceIdentity(const APILoginResult& result) {
     DataLoginUtils::SetSyncLoginType(LoginType::kDevice);
     DataLoginUtils::SetReferralCode(result.ref_code);
     DataLoginUtils::SetIsBanned(result.is_banned);
-    SOCIAL.SetAvatarUrl(result.avatar_url);
+    Social().SetAvatarUrl(result.avatar_url);
     if (ProfileManager::IsUserChangedName()) {
         PushLocalProfile();
     } else {
         DataLoginUtils::SetSyncFullName(result.fullName);
-        SOCIAL.SetAvatarId(result.avatar_id);
+        Social().SetAvatarId(result.avatar_id);
     }
     StoreAccountTraits(result);
     APIServerManager::SendAPIUpdatePlayerInfo();
@@ -95,12 +100,12 @@ void StoreDeviceIdentity(const APILoginResult& result) {
 void StoreSocialProfile(const APILoginResult& result, int loginType) {
     const bool firstFacebookLogin = loginType == LoginType::kFacebook && result.firstLoginCloud == 1;
     if (firstFacebookLogin) InviteManager::SendAPIInviteSetInviteMe();
-    if (loginType == LoginType::kApple) SOCIAL.SetAvatarUrl(result.avatar_url);
+    if (loginType == LoginType::kApple) Social().SetAvatarUrl(result.avatar_url);
     DataLoginUtils::SetReferralCode(result.ref_code);
     DataLoginUtils::SetIsBanned(result.is_banned);
     TimeUtils::SyncServerTime(result.serverTime);
     if (!ProfileManager::IsUserChangedName()) DataLoginUtils::SetSyncFullName(result.fullName);
-    SOCIAL.SetAvatarId(firstFacebookLogin ? kProfilePictureAvatar : result.avatar_id);
+    Social().SetAvatarId(firstFacebookLogin ? kProfilePictureAvatar : result.avatar_id);
     DataLoginUtils::SetSyncLoginType(loginType);
 }
 
@@ -139,7 +144,11 @@ void APIServerManager::DoLogin() {
 
 void APIServerManager::DoRetryLogin() {
     if (IsInvoking(kLoginCall)) return;
-    Invoke(kLoginCall, APIConstants::RetryDelay(loginRetryTimes++), [this] { DoLogin(); });
+    Invoke(kLoginCall, APIConstants::RetryDelay(loginRetryTimes++), [this] {
+        // A running call still counts as scheduled, and offline the login fails inside it.
+        CancelInvoke(kLoginCall);
+        DoLogin();
+    });
 }
 
 void APIServerManager::LoginByDevice() {
@@ -169,7 +178,7 @@ void APIServerManager::OnDeviceReply(const std::shared_ptr<APIResultBase>& reply
 }
 
 void APIServerManager::LoginByFacebook() {
-    if (!Facebook().IsLoggedIn() || SOCIAL.fbId().empty()) {
+    if (!Facebook().IsLoggedIn() || Social().fbId().empty()) {
         return Facebook().OnSignIn(Bind([this](const platform::SocialResult&) {
             StopSyncAfterSeconds();
             Facebook().OnGetFBInfo(Bind(&APIServerManager::OnFacebookProfile));
@@ -191,7 +200,7 @@ void APIServerManager::LoginFacebookCallBack(const Json& profile) {
     StopSyncAfterSeconds();
     EventManager::RaiseBeforeLoginEvent();
 
-    DataSocial& social = SOCIAL;
+    DataSocial& social = Social();
     social.SetFbId(JsonText(profile["id"]));
     social.SetFbName(JsonText(profile["name"]));
     if (const std::string email = JsonText(profile["email"]); !email.empty()) DataLoginUtils::SetFBEmail(email);
@@ -211,7 +220,7 @@ void APIServerManager::OnAppleSignIn(const std::string& userId, const std::strin
     if (userId.empty()) return OnSignInFailed();
 
     DataLoginUtils::SetSyncLoginType(LoginType::kApple);
-    DataSocial& social = SOCIAL;
+    DataSocial& social = Social();
     social.SetAppleId(userId);
     social.SetAppleName(fullName);
     social.SetAppleToken(token);
@@ -280,5 +289,5 @@ void APIServerManager::SendAPIUpdatePlayerInfo() {
 }
 
 void APIServerManager::TrackEvent(std::string_view name) {
-    if (!GLOBAL || GLOBAL->enable_tracking_sync_data != 0) GameAnalyticManager::TrackEvent(name);
+    if (GlobalTable().enable_tracking_sync_data != 0) GameAnalyticManager::TrackEvent(name);
 }

@@ -1,4 +1,5 @@
-#include "@data_manager.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_social.h"
 #include "data/rules/game_utils.h"
 #include "events/popups/event_popup_manager.h"
 #include "foundation/events/event_manager.h"
@@ -43,7 +44,7 @@ void APIServerManager::DoLogOut() {
     DoLogin();
     StoreController::ResetRecommendTab();
     if (const auto audio = AudioManager::Instance()) audio->StopAllMusicForce();
-    if (const auto eventPopups = EventPopupManager::Instance()) eventPopups->ClearAllEventPoupData();
+    EventPopupManager::Instance()->ClearAllEventPoupData();
 }
 
 void APIServerManager::ClearLoginDatas() {
@@ -58,6 +59,6 @@ void APIServerManager::ClearLoginDatas() {
 
     DataLoginUtils::SetToken("");
     DataLoginUtils::SetRefreshToken("");
-    SOCIAL.SetFbToken("");
-    SOCIAL.SetAppleToken("");
+    DataManager::GetDataModel().social->SetFbToken("");
+    DataManager::GetDataModel().social->SetAppleToken("");
 }

@@ -1,9 +1,11 @@
 #include "server/login/data_login_utils.h"
 
-#include "@data_manager.h"
-#include "@game_config_manager.h"
-#include "@table_global.h"
-#include "@gift_box_args.h"
+#include "data/save/data_manager.h"
+#include "data/currency/data_currency.h"
+#include "data/save/data_social.h"
+#include "data/save/data_restaurant.h"
+#include "server/api/global_table.h"
+#include "ui/facade/gift_box_args.h"
 #include "data/rules/game_utils.h"
 #include "engine/io/crypto.h"
 #include "platform/device.h"
@@ -22,6 +24,13 @@ constexpr std::array<std::string_view, 4> kUnusableDeviceIds = {"", "Default", "
 
 const platform::DeviceInfo& Device() {
     return platform::Device::Get().Info();
+}
+
+std::string LanguageName(const std::string& code) {
+    static const OrderedMap<std::string, std::string> names = {
+        {"de", "German"}, {"en", "English"}, {"es", "Spanish"}, {"fr", "French"}, {"it", "Italian"}, {"ja", "Japanese"},
+        {"ko", "Korean"}, {"nl", "Dutch"}, {"pl", "Polish"}, {"pt", "Portuguese"}, {"ru", "Russian"}, {"tr", "Turkish"}, {"vi", "Vietnamese"}, {"zh", "Chinese"}};
+    return names.GetOr(code, "Unknown");
 }
 
 std::vector<int> ReportedRestaurants() {
@@ -48,8 +57,8 @@ void DataLoginUtils::CreateNewDeviceID() {
 }
 
 std::string DataLoginUtils::GetUserName() {
-    if (SyncLoginType() == LoginType::kFacebook) return SOCIAL.fbId();
-    if (SyncLoginType() == LoginType::kApple) return SOCIAL.appleId();
+    if (SyncLoginType() == LoginType::kFacebook) return DataManager::GetDataModel().social->fbId();
+    if (SyncLoginType() == LoginType::kApple) return DataManager::GetDataModel().social->appleId();
     return GetDeviceID();
 }
 
@@ -63,7 +72,7 @@ std::string DataLoginUtils::SyncFullNameWithDefaultName() {
 }
 
 std::string DataLoginUtils::ClientDataToJson() {
-    return Json{{"language", LANGUAGE},
+    return Json{{"language", LanguageName(Device().language)},
                 {"os", Device().operatingSystem},
                 {"onesignal_token", GetOneSignalToken()},
                 {"onesignal_user_id", GetOneSignalUserId()},
@@ -81,7 +90,7 @@ std::string DataLoginUtils::ClientDataToJson() {
 }
 
 std::string DataLoginUtils::BasicDataToJson() {
-    Json info = {{"pg", GEMS}, {"last_time_sync", SyncLastTime()}};
+    Json info = {{"pg", DataManager::GetDataCurrency()->Gems()}, {"last_time_sync", SyncLastTime()}};
     for (const int id : ReportedRestaurants()) {
         DataRestaurant* restaurant = GameUtils::GetDataRest(id);
         info[Format("coin_{}", id)] = restaurant->Coins();
@@ -100,11 +109,11 @@ std::string DataLoginUtils::GetUserDeviceInfo() {
 }
 
 bool DataLoginUtils::IsDisableLogOut() {
-    return GLOBAL && GLOBAL->disable_logout_fb == 1;
+    return GlobalTable().disable_logout_fb == 1;
 }
 
 bool DataLoginUtils::IsDisableLogIn() {
-    return GLOBAL && GLOBAL->disable_login_fb == 1;
+    return GlobalTable().disable_login_fb == 1;
 }
 
 void DataLoginUtils::ShowLoginPopup(Action nextAction) {
@@ -112,5 +121,8 @@ void DataLoginUtils::ShowLoginPopup(Action nextAction) {
 }
 
 void DataLoginUtils::ShowLoginReward(Vec2 flyPos, Action onClaim) {
-    GIFTBOX
+    UIUtils::CreateGiftBox({.routeSetup = Qavi::Tools::RouteSetup::From(flyPos, 0.5f),
+                            .gameReward = GlobalTable().reward_tut_login,
+                            .onClaimCb = onClaim,
+                            .analyticDatas = {{"change_type", "LOGIN"}, {"location", "MAP"}}});
 }

@@ -1,6 +1,6 @@
 #include "server/login/data_login_utils.h"
 
-#include "@data_utils.h"
+#include "data/save/data_utils.h"
 #include "platform/credentials.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/notifications/one_signal_controller.h"

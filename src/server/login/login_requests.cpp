@@ -1,6 +1,7 @@
 #include "server/login/login_requests.h"
 
-#include "@data_manager.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_social.h"
 #include "server/login/data_login_utils.h"
 
 namespace {
@@ -21,7 +22,7 @@ APILoginByDevice::APILoginByDevice() : APILogin("apix/user_login_by_device_id") 
 }
 
 APILoginByFacebook::APILoginByFacebook() : APILogin("apix/user_login_by_cloud_username") {
-    DataSocial& social = SOCIAL;
+    DataSocial& social = *DataManager::GetDataModel().social;
     AddField("login_type", LoginType::kFacebook);
     AddField("username", social.fbId());
     AddField("fullname", social.fbName());
@@ -31,7 +32,7 @@ APILoginByFacebook::APILoginByFacebook() : APILogin("apix/user_login_by_cloud_us
 }
 
 APILoginByApple::APILoginByApple() : APILogin("apix/user_login_by_cloud_username") {
-    DataSocial& social = SOCIAL;
+    DataSocial& social = *DataManager::GetDataModel().social;
     AddField("login_type", LoginType::kApple);
     AddField("username", social.appleId());
     AddField("fullname", social.appleName());

@@ -1,8 +1,8 @@
 #include "server/login_windows/login_offer.h"
 
-#include "@data_manager.h"
-#include "@game_config_manager.h"
-#include "@table_global.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_manager_base.h"
+#include "server/api/global_table.h"
 #include "data/rules/game_utils.h"
 #include "server/login/api_login_result.h"
 #include "ui/facade/ui_utils.h"
@@ -10,8 +10,8 @@
 namespace LoginOffer {
 
 std::string RewardText() {
-    if (!GLOBAL || !GLOBAL->reward_tut_login.HasReward()) return {};
-    const GameRewardItem& reward = GLOBAL->reward_tut_login.config.front();
+    if (!GlobalTable().reward_tut_login.HasReward()) return {};
+    const GameRewardItem& reward = GlobalTable().reward_tut_login.config.front();
     return UIUtils::GetPrefixTextItem(reward.type) + std::to_string(reward.quantity);
 }
 

@@ -1,6 +1,6 @@
 #include "server/player/player_requests.h"
 
-#include "@data_utils.h"
+#include "data/save/data_utils.h"
 #include "platform/device.h"
 
 namespace {
@@ -86,7 +86,7 @@ APIResultBase& APIGetCountryResult::Parse(std::string_view json) {
         city = reply.city;
     } catch (const JsonError& error) {
         damaged = true;
-        DataUtils::LogException(*this, error);
+        DataUtils::LogException("APIGetCountryResult", error);
     }
     return *this;
 }

@@ -1,6 +1,7 @@
 #include "server/social_platform/apple_manager.h"
 
-#include "@data_manager.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_social.h"
 #include "platform/system_sign_in.h"
 
 using platform::SignInResult;
@@ -35,7 +36,7 @@ void AppleManager::Login(Finish onFinish) {
 }
 
 bool AppleManager::IsLoggedIn() {
-    return !SOCIAL.appleId().empty();
+    return !DataManager::GetDataModel().social->appleId().empty();
 }
 
 void AppleManager::Fail(const Finish& onFinish) {

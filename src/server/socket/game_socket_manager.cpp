@@ -1,6 +1,7 @@
 #include "server/socket/game_socket_manager.h"
 
-#include "@data_manager.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_social.h"
 #include "foundation/events/event_manager.h"
 #include "platform/device.h"
 #include "server/api/api_constants.h"
@@ -40,8 +41,8 @@ Json ChatAuthor() {
     return {{"request_type", kChatLineRequestType},
             {"user_id", DataLoginUtils::SyncUserId()},
             {"fullname", DataLoginUtils::SyncFullName()},
-            {"avatar_id", SOCIAL.avatarId()},
-            {"avatar_url", SOCIAL.avatarUrl()}};
+            {"avatar_id", DataManager::GetDataModel().social->avatarId()},
+            {"avatar_url", DataManager::GetDataModel().social->avatarUrl()}};
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
-#include "@data_manager.h"
-#include "@game_config_manager.h"
+#include "data/save/data_manager.h"
+#include "data/currency/data_currency.h"
+#include "data/save/data_restaurant.h"
+#include "data/config/game_config_manager.h"
 #include "data/currency/boost_type.h"
 #include "data/rules/game_utils.h"
 #include "foundation/events/event_manager.h"
@@ -20,11 +22,7 @@ using Message = std::shared_ptr<MessageData>;
 constexpr const char* kSocialHelp = "SOCIAL_HELP";
 
 const TableSocial& Rules() {
-    return RULES;
-}
-
-DataRestaurant& NewestRestaurant() {
-    return *GameUtils::GetDataRest(DM GetNewestResId());
+    return *GameConfigManager::Instance()->tableSocial;
 }
 
 Json HelpParameters() {
@@ -52,8 +50,8 @@ void OnAcceptBoostResult(Arguments arguments) {
     const auto booster = static_cast<BOOST_TYPE>(message->object_type);
     if (!Contains(EnumValues<BOOST_TYPE>(), booster)) return;
 
-    CURRENCY.MinusBooster(booster, 1, {{"change_type", kSocialHelp}, {"location", "HELP_SOCIAL"}}, true);
-    NewestRestaurant().AddCoin(Rules().helpBoostCoinRewards, {{"change_type", kSocialHelp}, {"location", "MAP"}}, false);
+    DataManager::GetDataCurrency()->MinusBooster(booster, 1, {{"change_type", kSocialHelp}, {"location", "HELP_SOCIAL"}}, true);
+    DataManager::GetNewestResData()->AddCoin(Rules().helpBoostCoinRewards, {{"change_type", kSocialHelp}, {"location", "MAP"}}, false);
     Json parameters = HelpParameters();
     parameters["boost_type"] = message->object_type;
     GameAnalyticManager::TrackEvent("TeamSendBoost", parameters);
@@ -65,7 +63,7 @@ void OnAcceptCoinResult(Arguments arguments) {
     if (!message) return;
 
     DataRestaurant* restaurant = GameUtils::GetDataRest(message->object_type);
-    if (restaurant && restaurant->Coins() >= Rules().helpCoinAmount) {
+    if (restaurant->Coins() >= Rules().helpCoinAmount) {
         restaurant->CostCoin(Rules().helpCoinAmount, {{"change_type", kSocialHelp}}, true);
         DailyQuestManager::TrackSendCoin();
     }
@@ -79,7 +77,7 @@ void OnAcceptCoinResult(Arguments arguments) {
 void OnAcceptHeartResult(Arguments arguments) {
     const Message message = AcceptedHelp(arguments);
     if (!message) return;
-    NewestRestaurant().AddCoin(Rules().helpCoinRewards, {}, false);
+    DataManager::GetNewestResData()->AddCoin(Rules().helpCoinRewards, {}, false);
     AnnounceHelp(message);
     GameAnalyticManager::TrackEvent("TeamSendHeart", HelpParameters());
     DailyQuestManager::TrackSendHeart();

@@ -1,7 +1,6 @@
 #include "server/sync/api_push_data.h"
 
-#include "@game_config_manager.h"
-#include "@table_global.h"
+#include "server/api/global_table.h"
 #include "server/login/api_server_manager.h"
 #include "server/login/data_login_utils.h"
 
@@ -12,7 +11,7 @@ constexpr const char* kPath = "apix/user_sync_data";
 const APIResultRegistration<APIPushDataResult> kPushResult(kPath);
 
 bool AlwaysDescribesClient() {
-    return DataLoginUtils::SyncLoginType() == LoginType::kFacebook && GLOBAL && GLOBAL->enable_basic_info_sync == 1;
+    return DataLoginUtils::SyncLoginType() == LoginType::kFacebook && GlobalTable().enable_basic_info_sync == 1;
 }
 
 }  // namespace

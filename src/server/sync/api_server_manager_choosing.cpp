@@ -1,6 +1,7 @@
-#include "@data_manager.h"
-#include "@game_config_manager.h"
-#include "@table_global.h"
+#include "data/save/data_manager.h"
+#include "data/currency/data_currency.h"
+#include "data/config/game_config_manager.h"
+#include "server/api/global_table.h"
 #include "app/boot/game_start_point.h"
 #include "app/guide/ui_focus_helper.h"
 #include "app/loading/loading_controller.h"
@@ -83,7 +84,7 @@ void Announce(bool chooseLocal) {
 }
 
 void TrackChoice(std::string_view name) {
-    GameAnalyticManager::TrackEvent(name, {{"gem", GEMS}});
+    GameAnalyticManager::TrackEvent(name, {{"gem", DataManager::GetDataCurrency()->Gems()}});
 }
 
 // Takes the two summaries now, and gives the action that shows them.
@@ -137,7 +138,7 @@ void APIServerManager::RunStep(Step step, const std::string& snapshot) {
             if (const auto topBar = TopbarMap::Instance()) topBar->OnSetDataUI();
             return;
         case ResetStoreTab: return StoreController::ResetRecommendTab();
-        case NoteRestaurant: DataSyncUtils::sycnResId = DM GetNewestResId(); return;
+        case NoteRestaurant: DataSyncUtils::sycnResId = DataManager::GetNewestResId(); return;
         case ResetRestaurantOnNewEconomy:
             if (HasEconomyChanged()) GameplayManager::CurrentRestaurant = 1;
             return;
@@ -202,7 +203,7 @@ void APIServerManager::DoChooseDataAuto(const std::string& snapshot, Action firs
             RunSteps({StopMusic, ForceNextPush, NoteRestaurant, AnnounceLocalCopy, StartPushing});
             DoCheckReloadData();
         }
-        GameAnalyticManager::TrackEvent("SYNC_CHOOSE_SERVER", {{"gem", GEMS}, {"is_server_data", serverHigher}});
+        GameAnalyticManager::TrackEvent("SYNC_CHOOSE_SERVER", {{"gem", DataManager::GetDataCurrency()->Gems()}, {"is_server_data", serverHigher}});
     });
 }
 
@@ -281,7 +282,7 @@ void APIServerManager::KeepLocalByHand() {
 
 void APIServerManager::DoShowPopupSavedProgress(const std::string& snapshot) {
     using enum Step;
-    if (GLOBAL && GLOBAL->enable_saved_progress_popup) return DoCheckPopupNeedPull2(snapshot);
+    if (GlobalTable().enable_saved_progress_popup) return DoCheckPopupNeedPull2(snapshot);
     if (!RefuseUnreadable(snapshot)) RunSteps({ApplySnapshot, ClearChanges, StartPushing}, snapshot);
 }
 

@@ -1,4 +1,5 @@
-#include "@data_manager.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_social.h"
 #include "server/api/api_constants.h"
 #include "server/api/api_handler.h"
 #include "server/login/api_server_manager.h"
@@ -69,7 +70,7 @@ void APIServerManager::OnPushEnded(const Push& push, const std::shared_ptr<APIRe
         StopSyncAfterSeconds();
         const Action takeProfile = [result] {
             DataLoginUtils::SetSyncFullName(result->fullName);
-            SOCIAL.SetAvatarId(result->avatarId);
+            DataManager::GetDataModel().social->SetAvatarId(result->avatarId);
         };
         DoMultipleDeviceLogin(result->allDatas, result->dataResponse, DataLoginUtils::SyncUserId(), takeProfile,
                               takeProfile);
@@ -97,6 +98,8 @@ void APIServerManager::DoRetryPushData() {
     CancelInvoke(kSyncCall);
     isRetryPushData = true;
     Invoke(kSyncCall, APIConstants::RetryDelay(pushDataRetryTimes++), [this] {
+        // A running call still counts as scheduled.
+        CancelInvoke(kSyncCall);
         DoSyncData();
         if (pushesInFlight > 0) return;
         // Offline nothing was sent, so no reply will come to start the tick.

@@ -20,8 +20,8 @@ void ChooseDataController::SetData(const StorageData& data, ChooseStorageDataIte
     panel.txtRestaurant->SetText(I18nExtension::GetTextI18n(Format("REST_NAME_{}", data.resId)));
     panel.txtCoin->SetText(std::to_string(data.coins));
     panel.txtLevel->SetText(Format("{} {}", I18nExtension::GetTextI18n("level"), data.levelId));
-    if (const Sprite coin = Sprite::Find(Format("common/coin{}", data.resId))) panel.imgIcon->SetSprite(coin);
-    panel.imgGem->SetSprite(Sprite::Find("common/Gem"));
+    if (const Sprite coin = Sprite::Find(Format("common/coin{}", data.resId))) panel.imgIcon->sprite = coin;
+    panel.imgGem->sprite = Sprite::Find("common/Gem");
 }
 
 void ChooseDataController::InitEvents(Action localStep, Action serverStep) {

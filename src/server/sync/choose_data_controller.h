@@ -23,6 +23,8 @@ class ChooseStorageDataItem : public Component {
 class ChooseDataController : public UIPopWindows {
     COMPONENT(ChooseDataController, UIPopWindows);
 
+    void InitBtnEvents() override { btnOutSide->onClick.Clear(); }
+
     using UIPopWindows::Init;
     void Init(const StorageData& local, const StorageData& server, int userId);
     void InitEvents(Action localStep, Action serverStep);

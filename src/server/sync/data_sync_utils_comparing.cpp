@@ -1,5 +1,7 @@
-#include "@data_manager.h"
-#include "@data_upgrade.h"
+#include "data/save/data_manager.h"
+#include "data/currency/data_currency.h"
+#include "data/save/data_restaurant.h"
+#include "upgrades/store/data_upgrade.h"
 #include "platform/device.h"
 #include "progression/rules/api_item_map_support.h"
 #include "server/api/api_result_base.h"
@@ -58,12 +60,14 @@ Verdict CompareLevels(const Progress& server, DataRestaurant& local) {
 
 Verdict CompareUpgrades(const Json& snapshot, int restId, DataRestaurant& local) {
     const auto records = ReadEntry<Json>(snapshot, Format("upgr_res{}", restId));
-    const auto converted = records ? DataSyncUtils::GetUpgradeNewDataJson(records->Write()) : std::nullopt;
-    UPGRADES
+    DataUpgrade server;
+    server.LoadUpgradeDictData(DataSyncUtils::GetUpgradeNewDataJson(records ? records->Write() : "").value_or("{}"));
+    local.dataUpgrade->ForceLoadDictUpgradeData();
+    return Compare(server.CountAllUpgradeMade(), local.dataUpgrade->CountAllUpgradeMade());
 }
 
 bool IsAhead(const Json& snapshot) {
-    const bool serverHasMoreGems = ServerGems(snapshot) > GEMS;
+    const bool serverHasMoreGems = ServerGems(snapshot) > DataManager::GetDataCurrency()->Gems();
     const std::vector<int> lastFirst(APIItemMapSupport::ListIdMap.rbegin(), APIItemMapSupport::ListIdMap.rend());
 
     for (const int id : lastFirst) {
@@ -120,7 +124,7 @@ StorageData DataSyncUtils::GetLocalStorageData() {
     const int restId = DataManager::GetNewestResIdByOrder();
     StorageData summary = Completed({.deviceName = platform::Device::Get().Info().name,
                                      .lastTimeSync = DataLoginUtils::SyncLastTime(),
-                                     .playerGem = GEMS,
+                                     .playerGem = DataManager::GetDataCurrency()->Gems(),
                                      .levelId = DataManager::GetRestaurantLevels(restId),
                                      .resId = restId});
     summary.coins = DataManager::GetRestaurantCoins(summary.resId);
