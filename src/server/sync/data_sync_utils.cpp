@@ -32,7 +32,7 @@ struct CategoryChanges {
 OrderedMap<std::string, CategoryChanges> dictDataSync;
 bool markIsOfThisRun = false;
 
-CategoryChanges& Touch(std::string_view category) {
+CategoryChanges& BeginChange(std::string_view category) {
     DataSyncUtils::RecoverUnsentChanges();
     if (!Prefs::GetBool(kUnsentMark)) Prefs::SetBool(kUnsentMark, true);
     markIsOfThisRun = true;
@@ -51,7 +51,7 @@ void DataSyncUtils::AddChangedKey(std::string_view category, std::string_view ke
 
 void DataSyncUtils::AddChange(std::string_view category, std::string_view key, std::function<Json()> value) {
     if (IsIgnoredKey(category, key)) return;
-    CategoryChanges& changes = Touch(category);
+    CategoryChanges& changes = BeginChange(category);
     if (!changes.written) changes.written.emplace();
     (*changes.written)[std::string(key)] = std::move(value);
     if (changes.deleted) std::erase(*changes.deleted, key);
@@ -59,7 +59,7 @@ void DataSyncUtils::AddChange(std::string_view category, std::string_view key, s
 
 void DataSyncUtils::AddDeletedKey(std::string_view category, std::string_view key) {
     if (IsIgnoredKey(category, key)) return;
-    CategoryChanges& changes = Touch(category);
+    CategoryChanges& changes = BeginChange(category);
     if (!changes.deleted) {
         changes.deleted.emplace();
         changes.deletedFirst = !changes.written;

@@ -1,0 +1,109 @@
+#include <unistd.h>
+
+#include "data/config/game_config_manager.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_restaurant.h"
+#include "foundation/events/event_manager.h"
+#include "server/online_test.h"
+#include "server/socket/game_socket_manager.h"
+#include "server/sync/data_sync_utils.h"
+#include "social/chat/message_data.h"
+#include "social/teams/social_manager.h"
+#include "social/teams/table_social.h"
+
+namespace {
+
+class TeamSocket : public OnlineTest {
+protected:
+    TeamSocket() {
+        Answer("team_join_topic", R"({"status":0})");
+        SocialManager::Instance()->m_teamData = Team(5);
+        LogIn();
+        Await([&] { return !RequestsTo("team_get_current_message").empty(); });
+    }
+
+    static std::shared_ptr<TeamData> Team(int id) {
+        return std::make_shared<TeamData>(TeamData{.id = id, .join_status = JOIN_TEAM_STATUS::JOINED});
+    }
+
+    void Answer(const std::string& event, const std::string& reply) {
+        server.OnEvent(event, [reply](const devserver::Request&) { return devserver::Response::Json(reply); });
+    }
+
+    // What the server says on the socket arrives in real time.
+    static void Await(const std::function<bool()>& done) {
+        for (int i = 0; i < 2000 && !done(); ++i) {
+            usleep(2000);
+            RunFrames();
+        }
+        ASSERT_TRUE(done());
+    }
+
+    // Replies come in order, so the answer to a last question means that all earlier ones were handled.
+    void Drain() {
+        const size_t before = RequestsTo("team_get_current_message").size();
+        Socket().EmitTeamJoinTopic();
+        Await([&] { return RequestsTo("team_get_current_message").size() > before; });
+    }
+
+    static GameSocketManager& Socket() { return *GameSocketManager::Instance(); }
+};
+
+TEST_F(TeamSocket, FollowsThePlayerFromTeamToTeam) {
+    SocialManager::Instance()->prevTeamData = std::exchange(SocialManager::Instance()->m_teamData, Team(9));
+    Socket().NeedJoinOrLeaveTopic();
+    Socket().SendChatMsg("hello");
+    Await([&] { return !RequestsTo("team_chat_send_message").empty(); });
+    EXPECT_EQ(RequestsTo("team_join_topic").back().body, R"({"team_id":9})");
+    EXPECT_EQ(RequestsTo("team_leave_topic").at(0).body, R"({"team_id":5})");
+    EXPECT_EQ(RequestsTo("team_chat_send_message").at(0).body,
+              R"({"team_id":9,"request_type":-1,"user_id":1,"fullname":"Chef","avatar_id":0,"avatar_url":"","msg":"hello"})");
+}
+
+TEST_F(TeamSocket, PaysOnlyForHelpThatTheServerBooked) {
+    std::vector<int> errors;
+    EventManager::onAcceptItemResultEvent.Add(
+        [&](const std::shared_ptr<MessageData>& message) { errors.push_back(message->msg_error); });
+    const int coins = DataManager::GetRestaurantCoins(1);
+    for (const char* status : {"1", R"("0")", "0"}) {
+        Answer("team_accept_request_heart", Format(R"({{"status":{},"data":{{"request_id":3}}}})", status));
+        Socket().AcceptRequestHeart(3);
+        Drain();
+    }
+    EXPECT_EQ(errors, (std::vector{1, 1, 0}));
+    EXPECT_EQ(DataManager::GetRestaurantCoins(1), coins + GameConfigManager::Instance()->tableSocial->helpCoinRewards);
+}
+
+TEST_F(TeamSocket, ReadsTheCooldowns) {
+    std::vector<DateTime> times;
+    EventManager::onGetRequestTimeEvent.Add(
+        [&](DateTime boost, DateTime heart, DateTime coin, DateTime now) { times = {boost, heart, coin, now}; });
+    Answer("team_user_request_time",
+           R"({"data":{"data":{"time_server":"2024/06/12 10:00:00","heart":"2024/06/12 14:00:00","coin":"soon"}}})");
+    Socket().EmitGetUserRequestTime();
+    Drain();
+    const DateTime now(2024, 6, 12, 10);
+    EXPECT_EQ(times, (std::vector{now, now.AddHours(4), DateTime::MinValue(), now}));
+}
+
+TEST_F(TeamSocket, BrokenFramesChangeNothing) {
+    const std::string save = DataSyncUtils::ToJson();
+    for (const char* reply : {R"({"status":0,"data":{"object_ty)", "17", "null", R"({"status":0,"data":[1]})",
+                              R"({"status":0,"data":{"object_type":"many"}})", R"({"status":0,"data":null})"}) {
+        for (const char* event : {"team_accept_request_coin", "team_accept_request_boost", "team_user_request_time"}) {
+            Answer(event, reply);
+        }
+        Socket().AcceptRequestCoin(1);
+        Socket().AcceptRequestBoost(1);
+        Socket().EmitGetUserRequestTime();
+        Drain();
+    }
+
+    // An oversized frame drops the connection, and the game comes back.
+    Answer("team_accept_request_coin", Json{{"status", 0}, {"data", {{"msg", std::string(2 << 20, 'x')}}}}.Write());
+    Socket().AcceptRequestCoin(1);
+    Await([&] { return RequestsTo("user_connect_socket").size() == 2; });
+    EXPECT_EQ(DataSyncUtils::ToJson(), save);
+}
+
+}  // namespace
