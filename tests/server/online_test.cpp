@@ -83,6 +83,6 @@ Json OtherDevice::Post(const std::string& path, HttpForm form) const {
     form.Add("device_id", "other");
     form.Add("client_info", R"({"device_name":"Tablet"})");
     const HttpRequest request = HttpRequest::Post(path, form).Header("Authorization", "Bearer " + token).Send();
-    RunUntil([&] { return request.IsDone(); });
+    EXPECT_TRUE(RunUntil([&] { return request.IsDone(); }));
     return request.Succeeded() ? Json::Parse(request.Body()) : Json{{"status", request.Status()}};
 }

@@ -92,7 +92,8 @@ std::optional<std::string> FacebookManager::AppendFriendPage(const Json& page) {
     const Json& cursor = page["paging"]["cursors"]["after"];
     if (page["data"].Items().empty() || (page.Has("paging") && cursor.IsNull())) return std::nullopt;
 
-    for (const Json& entry : page["data"].Items()) fbFriendDatas.push_back({JsonText(entry["id"]), JsonText(entry["name"])});
+    for (const Json& entry : page["data"].Items())
+        fbFriendDatas.push_back({JsonText(entry["id"]), JsonText(entry["name"])});
     Prefs::SetInt(kFriendCountKey, Count(fbFriendDatas));
     // Going on without a cursor would fetch the first page over and over.
     if (cursor.IsNull() || Count(fbFriendDatas) >= kMostFriends) return std::nullopt;
@@ -133,7 +134,9 @@ void FacebookManager::HasSendHeartRequest(Callback<bool> callBack) {
 
 void FacebookManager::HasRequest(std::string type, Callback<bool> callBack) {
     GetAppRequestsData([type, callBack](const AppRequests& requests) {
-        const auto isWanted = [&](const FBAppRequestData& request) { return request.TryParseRequestInfo().type == type; };
+        const auto isWanted = [&](const FBAppRequestData& request) {
+            return request.TryParseRequestInfo().type == type;
+        };
         callBack(requests && AnyOf(*requests, isWanted));
     });
 }
@@ -163,7 +166,7 @@ void FacebookManager::AppInviteCallback(const SocialResult& result) {
 }
 
 void FacebookManager::ShareLink() {
-    SocialNetwork::Get().ShareLink(Settings::Get("invite_link"), platform::Device::Get().Info().productName,
+    SocialNetwork::Get().ShareLink(Settings::Get("store_page_url"), platform::Device::Get().Info().productName,
                                    "Let's Play Velmora", nullptr);
 }
 
