@@ -4,38 +4,11 @@
 #include "progression/rules/api_item_map_support.h"
 #include "progression/rules/api_level_support.h"
 
-int APIItemMapSupport::GetIndexResById(int) {
-    return -1;
-}
-int APIItemMapSupport::GetIdPreviousRest(int) {
-    return -1;
-}
 int APIItemMapSupport::GetLastRestCanPlayNow() {
     return -1;
 }
-int APIItemMapSupport::GetMaxLevelRestaurant(int) {
-    return 0;
-}
-int APIItemMapSupport::GetMaxStageRestaurant(int) {
-    return 1;
-}
-bool APIItemMapSupport::IsUseNewDBReplay(int) {
-    return false;
-}
-std::string APIItemMapSupport::GetRestaurantName(int) {
-    return {};
-}
-std::string APIItemMapSupport::GetNameRestI18(int) {
-    return {};
-}
-std::string APIItemMapSupport::GetUrlAvatarMap(int) {
-    return {};
-}
 bool APIItemMapSupport::CheckLevelHasKey(int, int, int) {
     return false;
-}
-int APIItemMapSupport::GetKeyRequireToUnlockRest(int) {
-    return 0;
 }
 void APIItemMapSupport::SetKeyClaimGiftUnlockRest(int) {}
 std::string APIItemMapSupport::GetCurrentScene() {

@@ -35,3 +35,10 @@ private:
         return table;
     }
 };
+
+// For a table that the game cannot do without.
+template <class Contents>
+std::shared_ptr<Contents> RequireTable(std::shared_ptr<Contents> contents, std::string_view tableName) {
+    if (!contents) throw Error(Format("{} could not be read", tableName));
+    return contents;
+}

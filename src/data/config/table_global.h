@@ -233,7 +233,7 @@ struct TableGlobal : ObjectTable<TableGlobal> {
     std::string link_instagram;
     std::string link_policy;
 
-    // Carried by the file, and read by nothing.
+    // The rest of the file, which few rules read.
     Gate unlockShop = LevelConfigure(1, 1, 1);
     Gate unlockAchi = LevelConfigure(1, 1, 1);
     Gate unlockLeaderBoard = LevelConfigure(1, 1, 1);

@@ -2,10 +2,14 @@
 
 #include "engine/engine.h"
 #include "kitchen/level_data/level_configure.h"
+#include "progression/map_table/item_map_configure.h"
 
 // The rules of the map: the restaurants' order, their keys and what unlocks them.
 class APIItemMapSupport {
 public:
+    static void GetConfigureMap(const std::vector<ItemMapConfigure>& rows);
+    // Null when the restaurant is not on the map. A reload of the tables replaces the rows.
+    static const ItemMapConfigure* GetItemMapConfigure(int restId);
     // Counts from 1; -1 when the restaurant is not on the map.
     static int GetIndexResById(int restId);
     static int GetIdPreviousRest(int restId);
@@ -29,7 +33,8 @@ public:
     static bool IsRate();
     static bool IsShowTutRate();
 
-    // The restaurant ids in map order.
+    // The restaurants and their ids, in map order.
+    static inline std::vector<ItemMapConfigure> ListItemMap;
     static inline std::vector<int> ListIdMap;
     static inline std::optional<LevelConfigure> lastLvPlay;
     static inline bool needPlayAddKeyAnim = false;

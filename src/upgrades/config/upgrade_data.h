@@ -33,4 +33,6 @@ struct UpgradeData {
     FIELDS(id, name, configName, level, burnTime, capacity, cookTime, costCoin, costGem, waittingTime, foodPrice,
            targetIds, image, recommend, unlockAt, row, col, hide, tab, iconWidth, iconHeight, iconPosX, iconPosY,
            name_prefix);
+
+    UpgradeData CloneObject() const { return *this; }
 };

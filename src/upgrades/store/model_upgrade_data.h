@@ -12,4 +12,7 @@ struct ModelUpgradeData {
     int claimdv = 0;     // 1: the delivery was collected.
     int forcedv = 0;     // 1: the delivery was ended early.
     FIELDS(id, lvl, eff, effgp, timedv, claimdv, forcedv);
+
+    // Whether the delivery is still on its way.
+    bool IsCountdown() const;
 };

@@ -1,0 +1,17 @@
+#include "quests/daily_quests/daily_quest_model.h"
+
+#include "data/save/data_manager.h"
+#include "foundation/time/date_time_utils.h"
+#include "quests/daily_quests/data_daily_quest.h"
+
+bool DailyQuestModel::IsExpried() {
+    DateTime end;
+    if (!DateTimeUtils::TryParseExactFormat(time, end)) return false;
+    if (end <= DateTime::Now()) return true;
+    if (ck_time == 0) {
+        time = DateTimeUtils::ToStringFormatExact(DateTimeUtils::GetTomorrowTimeStamp());
+        ck_time = 1;
+        DataManager::GetDataModel().dataDailyQuest->SaveModelState(*this);
+    }
+    return false;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/save/record_store.h"
+#include "engine/engine.h"
+#include "quests/daily_quests/daily_quest_model.h"
+
+// The progress of the active daily quests, and the weekly chest's values.
+class DataDailyQuest : public RecordStore<DailyQuestModel> {
+public:
+    std::string StorageKeyPrefix() const override { return "dl_quest"; }
+
+    // A copy, to be changed and saved; a fresh one for a quest without a record.
+    DailyQuestModel GetModelData(int id) { return Records().GetOr(id, {.id = id, .ck_time = 1}); }
+    void SaveModelState(const DailyQuestModel& record);
+    void ClearModelData(int id);
+    void AddChangedData(const DailyQuestModel& record) const;
+};

@@ -1,0 +1,29 @@
+#include "quests/daily_tasks/data_daily_task.h"
+
+#include "server/sync/data_sync_utils.h"
+
+void DataDailyTask::LoadAllDatas(const std::string& intDatas, const std::string& floatDatas,
+                                 const std::string& stringDatas) {
+    DataManagerBase::LoadAllDatas(intDatas, floatDatas, stringDatas);
+    dictModelDailyData.Drop();
+}
+
+void DataDailyTask::SaveDailyTaskState(const ModelDailyTaskData& record) {
+    dictModelDailyData.Put(GetDailyStorageKey(), record.Id, record);
+    AddChangedData(record);
+}
+
+void DataDailyTask::ClearAllData() {
+    Prefs::SetString(GetDailyStorageKey(), "");
+    dictModelDailyData.Drop();
+}
+
+void DataDailyTask::AddChangedData(const ModelDailyTaskData& record) const {
+    DataSyncUtils::AddChangedKey(GetDailyStorageKey(), std::to_string(record.Id), ToJson(record));
+}
+
+void DataDailyTask::Set(int id, int ModelDailyTaskData::* field, int value) {
+    ModelDailyTaskData record = GetDailyData(id);
+    record.*field = value;
+    SaveDailyTaskState(record);
+}
