@@ -1,6 +1,7 @@
 #include "ui/popups/popup_manager.h"
 
 #include "support/game_test.h"
+#include "ui/analytics/game_analytic_manager.h"
 
 namespace {
 
@@ -78,6 +79,16 @@ TEST_F(PopupManagerTest, NeitherAnUnknownPathNorAWindowThatClosesAtOnceIsKept) {
 
     popups->OpenPopupWindows(kWindow, [](Ref<UIPopWindows> window) { window->OnHide(); });
     EXPECT_TRUE(popups->uiPopupPool.empty());
+}
+
+TEST_F(PopupManagerTest, AnalyticsFollowTheWindowOnTopAndThenTheScene) {
+    const Ref<UIPopWindows> lower = OpenCopy("_2");
+    const Ref<UIPopWindows> upper = PopupManager::Open(UIConstants::UILanguage);
+    EXPECT_EQ(GameAnalyticManager::currentPopup, "UILanguage");
+    upper->OnHide();
+    EXPECT_EQ(GameAnalyticManager::currentPopup, "UIComingSoon_2");
+    lower->OnHide();
+    EXPECT_TRUE(GameAnalyticManager::GetListPopupParams().ends_with("S3"));
 }
 
 }  // namespace
