@@ -1,7 +1,7 @@
 #include "data/hearts/ui_infinity_heart.h"
 
+#include "data/currency/data_currency.h"
 #include "data/hearts/heart_controller.h"
-#include "data/save/data_common.h"
 #include "data/save/data_manager.h"
 #include "foundation/routines/mono_extensions.h"
 #include "foundation/time/date_time_utils.h"
@@ -23,7 +23,7 @@ void UIInfinityHeart::OnEnable() {
 }
 
 void UIInfinityHeart::ShowCountdown() {
-    const std::string stored = DataManager::GetDataModel().common->GetString(HeartController::KeyTimeInfinity);
+    const std::string stored = DataManager::GetDataCurrency()->GetString(HeartController::KeyTimeInfinity);
     DateTime end;
     if (!DateTimeUtils::TryParseExactFormat(stored, end)) return;
     const int seconds = (end - DateTime::Now()).WholeSeconds();

@@ -32,6 +32,7 @@ void GiftBoxEventReward::Setup(BoxTypeEvent look) {
 
 void GiftBoxEventReward::OnPlayAnimationStart() {
     congratsAnimation->Play("Close");
+    Tween::Scale(bigBox->Parent(), 0, 0.3f).SetEase(Ease::InBack);
     CancelInvoke();
     txtTapAnyWhere->SetActive(false);
 }

@@ -1,0 +1,129 @@
+#include "data/reward_popup/game_reward_controller.h"
+
+#include "data/hearts/heart_controller.h"
+#include "data/reward_popup/reward_item.h"
+#include "support/reward_test.h"
+#include "ui/effects/effect_manager.h"
+
+namespace {
+
+using enum REWARD_TYPE;
+using GiftBoxTest = RewardTest;
+
+GameRewards GemsOnly(int quantity) {
+    return {{{GEM, quantity}}};
+}
+
+GameRewards OneOfEveryKind() {
+    GameRewards rewards;
+    for (const REWARD_TYPE kind : EnumValues<REWARD_TYPE>()) {
+        const bool isTime = RewardItem::ShowsTime(kind) || kind == WORLD_TOUR_UNLIMIT_HEART || kind == NODELIVERY;
+        if (kind != NONE) rewards.config.push_back({.type = kind, .quantity = isTime ? 1800 : 2, .resId = 1});
+    }
+    return rewards;
+}
+
+std::vector<int> Counts() {
+    std::vector<int> counts{DataManager::GetRestaurantCoins(1), DataManager::GetDataCurrency()->Gems()};
+    for (const BOOST_TYPE booster : EnumValues<BOOST_TYPE>()) {
+        if (booster == BOOST_TYPE::BOOST_TYPE_COUNT) continue;
+        counts.push_back(DataManager::GetDataCurrency()->GetBooster(booster));
+    }
+    return counts;
+}
+
+TEST_F(GiftBoxTest, EveryKindFliesToTheTopBarIsCreditedOnceAndSurvivesARestart) {
+    std::vector<int> expected = Counts();
+    int claims = 0;
+    const auto box = UIUtils::CreateGiftBox({.gameReward = OneOfEveryKind(), .onClaimCb = [&] { ++claims; }});
+    ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }));
+    Settle();
+    Tap("btnClaim");
+    RunFor(1);
+    EXPECT_EQ(Counts(), expected) << "credited before the rewards had landed";
+
+    ASSERT_TRUE(RunUntil([&] { return Counts() != expected; }));
+    int landed = 0;
+    for (const Ref<RewardItem>& flier : box->node().GetComponentsInChildren<RewardItem>(true)) {
+        if (flier->Name() != "TopBarFlier") continue;
+        EXPECT_LT(Distance(flier->node().Position(), EffectManager::GetFlyEndPos(flier->type)), 0.2f)
+            << EnumName(flier->type);
+        ++landed;
+    }
+    EXPECT_EQ(landed, Count(OneOfEveryKind().config) - 3);  // Not restaurants, decorations or upgrades.
+    EXPECT_EQ(claims, 0);
+    RunFor(2);
+    EXPECT_EQ(claims, 1);
+    EXPECT_FALSE(box);
+    EXPECT_EQ(TopBarStates(), 0);
+
+    Prefs::Close();
+    Prefs::Open();
+    DataManager::GetDataModel() = DataModel();
+    for (int& count : expected) count += 2;
+    EXPECT_EQ(Counts(), expected);
+    EXPECT_NEAR(HeartController::GetTotalTimeRemainInfinity(), 1800, 5);
+    for (const BOOST_TYPE booster :
+         {BOOST_TYPE::MONEY_MAKER, BOOST_TYPE::TEFLON, BOOST_TYPE::FLASH_FRY, BOOST_TYPE::COMBO}) {
+        EXPECT_NEAR(DataManager::GetDataCurrency()->GetBoosterUnlimit(booster), 1800, 5);
+    }
+}
+
+TEST_F(GiftBoxTest, EveryBoxOpensAndPays) {
+    const std::vector<Action> openers{
+        [] { UIUtils::CreateChest({.gameReward = GemsOnly(5), .chestType = ChestType::Special}); },
+        [] { UIUtils::CreateGiftBox({.gameReward = GemsOnly(5), .boxType = BoxType::Event}); },
+        [] { UIUtils::CreateGiftBoxIAP({.gameReward = GemsOnly(5), .giftBoxType = GiftBoxType::Type2}); },
+        [] { UIUtils::CreateGiftBox({.gameReward = GemsOnly(5)})->SetContentJoinTeam("UIGameReward/title"); },
+    };
+    for (const Action& open : openers) {
+        const int before = Gems();
+        open();
+        ClaimGift();
+        EXPECT_EQ(Gems(), before + 5);
+        EXPECT_EQ(TopBarStates(), 0);
+    }
+}
+
+TEST_F(GiftBoxTest, EachPopupPaysItsOwnGrantOnceHoweverItEnds) {
+    const int before = Gems();
+    const auto destroyed = UIUtils::CreateGiftBox({.gameReward = GemsOnly(1)});
+    UIUtils::CreateGiftBox({.gameReward = GemsOnly(10)});
+    UIUtils::CreateGiftBox({.gameReward = GemsOnly(1000), .addImmediately = false});
+    UIUtils::CreateGiftBoxIAP({.gameReward = GemsOnly(100)});
+    ClaimGift();
+    EXPECT_EQ(Gems(), before + 100);
+    Destroy(destroyed->node());
+    RunFrames();
+    EXPECT_EQ(Gems(), before + 101);
+    UIUtils::ClearAllGiftBox();
+    RunFor(3);
+    EXPECT_EQ(Gems(), before + 111);
+}
+
+TEST_F(GiftBoxTest, AnEmptyBoxCanBeClaimed) {
+    for (const BoxType type : EnumValues<BoxType>()) {
+        int claims = 0;
+        UIUtils::CreateGiftBox({.onClaimCb = [&] { ++claims; }, .boxType = type});
+        ClaimGift();
+        EXPECT_EQ(claims, 1);
+    }
+}
+
+TEST_F(GiftBoxTest, KeysAndStarsGetCellsOfTheirOwnAndNineCellsTakeTwoRows) {
+    GameRewards rewards{{{.type = COIN, .quantity = 100, .key = 2, .star = 1}, {DECORATE, 1}, {GEM, 0}}};
+    const auto texts = [](Ref<GameRewardController> box) {
+        std::vector<std::string> shown;
+        for (const Ref<RewardItem>& cell : box->listRewardItems) shown.push_back(cell->txtRewards->GetText());
+        return Strings::Join(shown, " ");
+    };
+    EXPECT_EQ(texts(UIUtils::CreateGiftBox({.gameReward = rewards})), "100 +1 +2");
+    EXPECT_EQ(texts(UIUtils::CreateGiftBoxIAP({.gameReward = rewards})), "100 +2");
+
+    rewards.config.assign(8, {LOLLIPOP, 1});
+    EXPECT_EQ(UIUtils::CreateGiftBox({.gameReward = rewards})->groupReward->rows, 1);
+    rewards.config.push_back({GEM, 1});
+    EXPECT_EQ(UIUtils::CreateGiftBox({.gameReward = rewards})->groupReward->rows, 2);
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/map/topbar_map.h"
+#include "data/currency/data_currency.h"
+#include "data/reward_popup/game_reward_controller.h"
+#include "data/save/data_manager.h"
+#include "support/game_test.h"
+#include "ui/facade/gift_box_args.h"
+#include "ui/facade/ui_utils.h"
+#include "ui/top_bar/ui_topbar_manager.h"
+
+/// The game with a top bar for rewards to fly to.
+class RewardTest : public GameTest {
+protected:
+    RewardTest() {
+        const Ref<UITopbarManager> bars = UITopbarManager::Instance();
+        bars->ShowTopbarMap();
+        if (bars->topBarMap) return;
+        const Ref<TopbarMap> bar = Node::Create("Bar", bars->uiCanvas)->AddComponent<TopbarMap>();
+        float x = -800;
+        for (Ref<Image>* icon : {&bar->imgHeart, &bar->iconCoin, &bar->iconGem, &bar->imgAllBoosts}) {
+            *icon = Node::Create("Icon", bar->node())->AddComponent<Image>();
+            (*icon)->node().SetLocalPosition({x += 250, 480});
+        }
+        bars->topBarMap = bar;
+    }
+
+    static int Gems() { return DataManager::GetDataCurrency()->Gems(); }
+    static int TopBarStates() { return Count(UITopbarManager::Instance()->topBarStates); }
+
+    /// Claims the topmost gift box, and waits until it has gone.
+    static void ClaimGift() {
+        ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }));
+        Settle();
+        const Ref<Button> claim = Find("btnClaim").GetComponent<Button>();
+        Tap("btnClaim");
+        ASSERT_TRUE(RunUntil([&] { return !claim; }));
+    }
+};
