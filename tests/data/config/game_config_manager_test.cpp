@@ -1,0 +1,43 @@
+#include "data/config/game_config_manager.h"
+
+#include "data/config/table_global.h"
+#include "data/currency/data_currency.h"
+#include "data/save/data_manager.h"
+#include "foundation/events/event_manager.h"
+#include "server/login/api_login_result.h"
+#include "support/game_test.h"
+
+using Config = GameTest;
+
+TEST_F(Config, ALoginThatAsksForAChoiceReloadsOnlyAfterIt) {
+    const GameConfigManager& config = *GameConfigManager::Instance();
+    const auto before = config.tableGlobal;
+    DataManager::GetDataCurrency()->SetString("start_version", "1.4.2");
+    auto login = std::make_shared<APILoginResult>();
+    login->status = "0";
+    login->showChoicePopup = 1;
+    EventManager::RaiseAfterLoginEvent(login, false);
+    EXPECT_EQ(config.tableGlobal, before);
+    EXPECT_FALSE(config.IsReadConfigOk());
+
+    EventManager::RaiseAfterChooseDataEvent2(true);
+    EXPECT_NE(config.tableGlobal, before);
+    EXPECT_TRUE(config.IsReadConfigOk());
+    EXPECT_FALSE(GameConfigManager::MarkDirty);
+}
+
+TEST_F(Config, OnceMarkedDirtyTheBuiltInTablesAreUsed) {
+    GameConfigManager::MarkDirty = true;
+    GameConfigManager::Instance()->tableGlobal = nullptr;
+    GameConfigManager::Instance()->Init();
+    EXPECT_TRUE(WasLogged("fallback all config to inbuild"));
+    EXPECT_TRUE(GameConfigManager::Instance()->tableGlobal);
+}
+
+TEST(TableGlobal, TakesServiceKeysFromTheSettingsAndANullGateAsAbsent) {
+    Settings::Set("iron_source_android_app", "mine");
+    const auto table = ParseJson<TableGlobal>(R"({"socialCfg": null})");
+    EXPECT_EQ(table.iron_source_android_app, "mine");
+    EXPECT_FALSE(table.socialCfg);
+    EXPECT_EQ(table.unlockDailyQuest->RestID, 5);
+}

@@ -1,0 +1,52 @@
+#include "data/hearts/heart_controller.h"
+
+#include "data/config/game_config_manager.h"
+#include "platform/local_notifications.h"
+#include "shop/store/table_store.h"
+#include "support/game_test.h"
+
+namespace {
+
+// A heart every half hour, and a daily window from 15:00 to 16:00. The clock starts at noon.
+class Hearts : public GameTest {
+protected:
+    Hearts() {
+        GameConfigManager::Instance()->tableStore->heartCfg = {
+            .hStart = 15, .durationInfinity = 3600, .durationRestore = 1800};
+    }
+
+    static void Lose(int hearts) {
+        for (int i = 0; i < hearts; ++i) HeartController::SubHeart();
+    }
+};
+
+}  // namespace
+
+TEST_F(Hearts, RefillFromTheFirstLossAndStopAtFive) {
+    Lose(1);
+    Clock::JumpWallClock(600);
+    Lose(1);
+    EXPECT_NEAR(HeartController::GetFullRefillTime(), 3000, 1);
+    HeartController::AddHeart(3);
+    EXPECT_EQ(HeartController::GetCurrentHeart(), 5);
+}
+
+TEST_F(Hearts, CostNothingWhileUnlimited) {
+    HeartController::AddTimeSecondsInfinity(5000);
+    HeartController::SetTimeInfinity(600);
+    Lose(1);
+    EXPECT_FALSE(HeartController::CheckHasTimeHeart());
+    Clock::JumpWallClock(601);
+    Lose(1);
+    EXPECT_EQ(HeartController::GetCurrentHeart(), 4);
+}
+
+TEST_F(Hearts, TheDailyWindowIsGrantedOnceAndOnlyAfterRunningOut) {
+    Clock::JumpWallClock(3.5 * 3600);
+    EXPECT_EQ(HeartController::GetTimeRemainInfinityDaily(), -1);
+    Lose(5);
+    EXPECT_TRUE(HeartController::CheckHasTimeInfinity());
+    EXPECT_TRUE(HeartController::CheckHasTimeInfinity());
+    EXPECT_EQ(HeartController::GetCurrentHeart(), 5);
+    EXPECT_NEAR(HeartController::GetTotalTimeRemainInfinity(), 1800, 2);
+}

@@ -1,0 +1,116 @@
+#include "data/save/data_manager.h"
+
+#include "data/save/data_restaurant.h"
+#include "data/save/data_social.h"
+#include "data/save/qavi_player_prefs.h"
+#include "quests/achievements/data_achievement.h"
+#include "quests/daily_quests/data_daily_quest.h"
+#include "server/sync/data_sync_utils.h"
+#include "support/game_test.h"
+#include "upgrades/config/table_upgrade.h"
+#include "upgrades/store/data_upgrade.h"
+
+using Save = GameTest;
+
+TEST_F(Save, OnlyAReadWithADefaultIsStoredAndQueuedForTheCloud) {
+    DataManagerBase store("shelf");
+    EXPECT_EQ(store.GetInt("x"), 0);
+    EXPECT_FALSE(store.HasKey("x"));
+    EXPECT_EQ(store.GetInt("x", 3), 3);
+    EXPECT_EQ(Prefs::GetString("shelf_i"), R"({"x":3})");
+    EXPECT_TRUE(Strings::Contains(DataSyncUtils::ToJsonLite(), "shelf_i"));
+
+    store.SetString("x", "text");
+    store.Delete("x");
+    EXPECT_EQ(Prefs::GetString("shelf_i") + Prefs::GetString("shelf_s"), "{}{}");
+}
+
+TEST_F(Save, ADamagedMapReadsAsEmptyAndStaysUntilTheNextWrite) {
+    for (const std::string damaged : {R"({"a":1,"b":1.5})", "[1]", "{", "null"}) {
+        Prefs::SetString("shelf_i", damaged);
+        DataManagerBase store("shelf");
+        EXPECT_EQ(store.GetInt("a"), 0) << damaged;
+        EXPECT_EQ(Prefs::GetString("shelf_i"), damaged);
+        store.SetInt("c", 2);
+        EXPECT_EQ(Prefs::GetString("shelf_i"), R"({"c":2})");
+    }
+}
+
+TEST_F(Save, AReloadReadsWhatTheServerWroteButKeepsTheEventStores) {
+    DataModel& model = DataManager::GetDataModel();
+    DataManager::SetRestaurantKeys(4, 2);
+    model.achievement->AddStep(10);
+    model.evtPopupData->SetInt("seen", 1);
+    EXPECT_EQ(Prefs::GetString("achi"), R"({"10":{"id":10,"sc":0,"st":1,"cs":0,"rm":0}})");
+
+    Prefs::SetString("res4_i", R"({"total_keys":9,"unlock":1})");
+    Prefs::SetString("achi", R"({"10":{"id":10,"st":3}})");
+    Prefs::SetString("evtpopup_data_i", "");
+    model.LoadAllDatas();
+    EXPECT_EQ(DataManager::GetRestaurantKeys(4), 9);
+    EXPECT_EQ(DataManager::GetNewestResId(), 4);
+    EXPECT_EQ(model.achievement->GetAchievementData(10).Step, 3);
+    EXPECT_EQ(model.evtPopupData->GetInt("seen"), 1);
+}
+
+TEST_F(Save, ProgressOnlyRisesAndLostLevelsSurviveAReload) {
+    DataManager::SetRestaurantLevels(1, 8);
+    DataManager::SetRestaurantLevels(1, 5);
+    DataManager::SetLevelStage(1, 2, 3);
+    DataManager::SetLevelStage(1, 2, 1);
+    EXPECT_EQ(DataManager::CountLevelsByStage(1, 0), 8);
+    EXPECT_EQ(DataManager::GetMaxLevelByStage(1, 3), 2);
+    EXPECT_EQ(DataManager::GetRestaurantReplayLevelsWithCheck(1), 21);
+
+    DataManager::GetDataRes(1)->AddToGameLoseData("3_1");
+    DataManager::GetDataRes(1)->AddToGameLoseData("3_1");
+    DataManager::GetDataRes(1)->SetNumLoseData("12_1", 2);
+    DataManager::GetDataModel().LoadAllDatas();
+    EXPECT_EQ(DataManager::GetDataRes(1)->GetString("gl"), R"(["3_1"])");
+    EXPECT_TRUE(DataManager::GetDataRes(1)->IsContainInGameLoseData(12, 1));
+}
+
+TEST_F(Save, AnUpgradeAndItsHiddenFollowerWorkOnlyOnceDelivered) {
+    TableUpgrade::allDatas[9] = ParseJson<std::shared_ptr<UpgradeCfg>>(R"({"datas": [
+        {"id": 1, "configName": "Urn", "level": 1},
+        {"id": 1, "configName": "Urn", "level": 2, "waittingTime": 60, "targetIds": [2]},
+        {"id": 2, "configName": "Cup", "level": 1, "hide": 1}]})");
+    DataUpgrade& store = *DataManager::GetDataRes(9)->dataUpgrade;
+    store.SetData({.id = 1, .lvl = 2, .timedv = "2020/01/01 00:00:00"});
+    EXPECT_EQ(DataManager::GetUpgradeDataByConfigName(9, "Cup"), 1);
+
+    store.SetData({.id = 1, .lvl = 2, .claimdv = 1});
+    EXPECT_EQ(DataManager::GetUpgradeDataByConfigName(9, "Cup"), 2);
+    EXPECT_EQ(store.UpgradeDataToJson(), R"({"1":[1,2,0,0,null,1,0]})");
+    EXPECT_TRUE(Strings::Contains(Prefs::GetString("upgr_res9"), R"("timedv":null)"));
+}
+
+TEST_F(Save, AnOldQuestIsCutBackToTheEndOfToday) {
+    DailyQuestModel quest{.id = 4, .time = "2024/06/20 10:00:00"};
+    EXPECT_FALSE(quest.IsExpried());
+    EXPECT_EQ(DataManager::GetDataModel().dataDailyQuest->GetModelData(4).time, "2024/06/12 23:59:59");
+    Clock::JumpWallClock(86400);
+    EXPECT_TRUE(quest.IsExpried());
+}
+
+TEST_F(Save, TokensLeaveThePlainSave) {
+    DataSocial& social = *DataManager::GetDataModel().social;
+    social.SetString("fbToken", "old-secret");
+    EXPECT_EQ(social.fbToken(), "old-secret");
+    social.SetFbToken("new-secret");
+    EXPECT_EQ(social.fbToken(), "new-secret");
+    EXPECT_FALSE(Strings::Contains(Prefs::GetString("social_s"), "secret"));
+    social.SetFbToken("");
+    EXPECT_EQ(social.fbToken(), "");
+}
+
+TEST(TypedPrefs, KeepEveryBitAndFallBackOnRubbish) {
+    using Qavi::Tools::QaviPlayerPrefs;
+    QaviPlayerPrefs::SetDouble("d", 0.1 + 0.2);
+    EXPECT_EQ(QaviPlayerPrefs::GetDouble("d"), 0.1 + 0.2);
+    QaviPlayerPrefs::SetDateTime("t", DateTime::Now());
+    EXPECT_EQ(QaviPlayerPrefs::GetDateTime("t"), DateTime::Now());
+    EXPECT_EQ(QaviPlayerPrefs::GetDateTime("d"), DateTime::MinValue());
+    QaviPlayerPrefs::SetInt("b", 2);
+    EXPECT_FALSE(QaviPlayerPrefs::GetBool("b", true));
+}
