@@ -82,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(All, ShippedWindow, ::testing::ValuesIn(WindowsAndSampl
 
 TEST(ShippedTemplates, AllLoad) {
     for (const std::string& path : Resources::List(AssetKind::Template)) {
-        if (path != "kit/styles") EXPECT_NO_THROW(Templates::Load(path)) << path;
+        // One that takes parameters may need them, and is checked through the templates that include it.
+        const bool hasParameters = Strings::Contains(Resources::Find(AssetKind::Template, path).Read(), "<Template ");
+        if (path != "kit/styles" && !hasParameters) EXPECT_NO_THROW(Templates::Load(path)) << path;
     }
 }
 
