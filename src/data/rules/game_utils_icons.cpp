@@ -12,30 +12,30 @@ constexpr const char* kCoinGroup = "coin_group";
 struct RewardLook {
     REWARD_TYPE type;
     const char* icon = "";
-    bool hasSmallIcon = false;
+    const char* smallIcon = nullptr;
     const char* titleTerm = nullptr;
 };
 
 constexpr RewardLook kLooks[] = {
-    {GEM, "Gem", true},
-    {MONEY_MAKER, "money_maker_booster", true, "Booster/TITLE_MONEY_MAKER"},
-    {TELFON, "teflon_booster", true, "Booster/TITLE_TEFLON"},
-    {FLASH_FRY, "flash_fry_booster", true, "Booster/TITLE_FLASH_FRY"},
-    {LOLLIPOP, "lollipop_booster", true, "Booster/TITLE_LOLLIPOP"},
-    {HAPPY_HOUR, "happy_hour_booster", true, "Booster/TITLE_HAPPY_HOUR"},
-    {GROCERIES, "groceries_booster", true, "Booster/TITLE_GROCERIES"},
-    {HEART, "unlimit-heart", true},
+    {GEM, "Gem", "Gem_s"},
+    {MONEY_MAKER, "money_maker_booster", "money_maker_booster_s", "Booster/TITLE_MONEY_MAKER"},
+    {TELFON, "teflon_booster", "teflon_booster_s", "Booster/TITLE_TEFLON"},
+    {FLASH_FRY, "flash_fry_booster", "flash_fry_booster_s", "Booster/TITLE_FLASH_FRY"},
+    {LOLLIPOP, "lollipop_booster", "lollipop_booster_s", "Booster/TITLE_LOLLIPOP"},
+    {HAPPY_HOUR, "happy_hour_booster", "happy_hour_booster_s", "Booster/TITLE_HAPPY_HOUR"},
+    {GROCERIES, "groceries_booster", "groceries_booster_s", "Booster/TITLE_GROCERIES"},
+    {HEART, "unlimit-heart", "unlimit-heart_s"},
     {HEART_ONE, "img_heart"},
     {KEY, "key"},
-    {NMT, "iconTime", true, "Booster/TITLE_NEEDMORETIME"},
-    {NMC, "iconCus", true, "Booster/TITLE_NEEDMORECUS"},
+    {NMT, "iconTime", "iconTime_s", "Booster/TITLE_NEEDMORETIME"},
+    {NMC, "iconCus", "iconCus_s", "Booster/TITLE_NEEDMORECUS"},
     {WORLD_TOUR_UNLIMIT_HEART, "unlimit-heart-wt"},
-    {COMBO, "combo_booster", false, "Booster/TITLE_COMBO"},
-    {HAPPY_HAND, "happy_hand_booster", false, "Booster/TITLE_HAPPY_HAND"},
+    {COMBO, "combo_booster", nullptr, "Booster/TITLE_COMBO"},
+    {HAPPY_HAND, "happy_hand_booster", nullptr, "Booster/TITLE_HAPPY_HAND"},
     {MONEY_MAKER_UNLIMIT, "money_maker_unlimit"},
     {TELFON_UNLIMIT, "teflon_unlimit"},
     {FLASH_FRY_UNLIMIT, "flash_fry_unlimit"},
-    {NSC, "iconSecond", false, "Booster/TITLE_NEEDSECONDCHANCE"},
+    {NSC, "iconSecond", nullptr, "Booster/TITLE_NEEDSECONDCHANCE"},
     {STAR, "star"},
     {COMBO_UNLIMIT, "combo_unlimit"},
     {HELPING_HAND_UNLIMIT, "happy_hand_unlimit"},
@@ -65,7 +65,8 @@ std::string GameUtils::GetGameRewardItemSpriteName2(const GameRewardItem& item) 
 }
 
 std::string GameUtils::GetSmallItemName(const GameRewardItem& item) {
-    return GetGameRewardItemSpriteName(item) + (LookOf(item.type).hasSmallIcon ? "_s" : "");
+    const char* small = LookOf(item.type).smallIcon;
+    return small ? small : GetGameRewardItemSpriteName(item);
 }
 
 std::string GameUtils::GetGameRewardItemSpriteNameGlow(const GameRewardItem& item) {

@@ -12,9 +12,9 @@
 
 namespace {
 
-using Analytics = ReportingTest;
+using AnalyticsFacade = ReportingTest;
 
-TEST_F(Analytics, OnlyIntsAndDoublesStayNumbers) {
+TEST_F(AnalyticsFacade, OnlyIntsAndDoublesStayNumbers) {
     GameAnalyticManager::TrackEvent(
         "Sample", {{"int", 3}, {"double", 1.0 / 3}, {"float", 4.99f}, {"flag", true}, {"db_version", "mine"}});
     const platform::AnalyticsParameters& sent = analytics.events.back().parameters;
@@ -30,7 +30,7 @@ TEST_F(Analytics, OnlyIntsAndDoublesStayNumbers) {
     EXPECT_TRUE(WasLogged("[FirebaseController] TrackEvent"));
 }
 
-TEST_F(Analytics, AReplayOnTheTourIsNamedAsBoth) {
+TEST_F(AnalyticsFacade, AReplayOnTheTourIsNamedAsBoth) {
     Gameplay::GameplayManager::CurrentLevel = 7;
     APILevelSupport::levelReplay = 42;
     GameAnalyticManager::replayLevelData = 12;
@@ -43,7 +43,7 @@ TEST_F(Analytics, AReplayOnTheTourIsNamedAsBoth) {
     EXPECT_EQ(GameAnalyticManager::GetLevelFormat2(7, 1, 3), "03_1_007");
 }
 
-TEST_F(Analytics, AttemptsAreReportedOnceAndOnlyAfterAFirstPlay) {
+TEST_F(AnalyticsFacade, AttemptsAreReportedOnceAndOnlyAfterAFirstPlay) {
     GameConfigManager::Instance()->tableGlobal->tracking_level_attempts = 2;
     GameAnalyticManager::CountLifeTimeAttempts();
     GameAnalyticManager::TrackingTimeFirstOpen();
@@ -53,7 +53,7 @@ TEST_F(Analytics, AttemptsAreReportedOnceAndOnlyAfterAFirstPlay) {
     }
 }
 
-TEST_F(Analytics, TheTrailKeepsTheLastFifteenPlaces) {
+TEST_F(AnalyticsFacade, TheTrailKeepsTheLastFifteenPlaces) {
     GameAnalyticManager::listPosition.Clear();
     GameAnalyticManager::TrackScene("S2");
     GameAnalyticManager::TrackPopup("UIStore");
@@ -64,7 +64,7 @@ TEST_F(Analytics, TheTrailKeepsTheLastFifteenPlaces) {
     EXPECT_EQ(analytics.properties["STEP"], "TA" + std::string(14, 'x'));
 }
 
-TEST_F(Analytics, SpendersAreSortedByTheirRoundedTotal) {
+TEST_F(AnalyticsFacade, SpendersAreSortedByTheirRoundedTotal) {
     const std::pair<float, const char*> cases[] = {{0, "Free"}, {32, "Pur32"}, {32.5f, "Uni32"}, {33.4f, "Uni33"}};
     for (const auto& [spent, type] : cases) {
         DataManager::GetDataCurrency()->SetTotalMoneySpent(spent);
@@ -72,7 +72,7 @@ TEST_F(Analytics, SpendersAreSortedByTheirRoundedTotal) {
     }
 }
 
-TEST_F(Analytics, AttributionNamesTheCampaignAndDeliversALinkOnce) {
+TEST_F(AnalyticsFacade, AttributionNamesTheCampaignAndDeliversALinkOnce) {
     const auto attribution = AppsFlyerManager::Instance();
     attribution->onConversionDataSuccess("not json");
     attribution->onConversionDataSuccess(R"({"campaign_id": "", "adgroup_id": 17, "adset_id": null})");
