@@ -50,3 +50,12 @@ TEST_F(Hearts, TheDailyWindowIsGrantedOnceAndOnlyAfterRunningOut) {
     EXPECT_EQ(HeartController::GetCurrentHeart(), 5);
     EXPECT_NEAR(HeartController::GetTotalTimeRemainInfinity(), 1800, 2);
 }
+
+TEST_F(Hearts, AReminderDueInTheEveningComesTheNextMorning) {
+    Clock::JumpWallClock(8 * 3600);
+    Lose(5);
+    HeartController::CheckRegainHeartNotification2();
+    const auto scheduled = platform::LocalNotifications::Get().Scheduled();
+    ASSERT_EQ(Count(scheduled), 1);
+    EXPECT_EQ(scheduled[0].fireTime.ToString("yyyy/MM/dd HH:mm"), "2024/06/13 08:00");
+}
