@@ -20,9 +20,14 @@ void AskToRetry(Action retry) {
     if (const Ref<SceneDownloadData> scene = SceneDownloadData::Instance()) scene->ShowPopupRetry(std::move(retry));
 }
 
-std::string DurationEvent(double seconds) {
-    for (const int limit : {2, 5, 10, 20, 30, 40, 50}) {
-        if (seconds < limit) return Format("GameUpdateProcessor_Less_{}", limit);
+const char* DurationEvent(double seconds) {
+    constexpr std::pair<int, const char*> kEventBelow[] = {
+        {2, "GameUpdateProcessor_Less_2"},   {5, "GameUpdateProcessor_Less_5"},   {10, "GameUpdateProcessor_Less_10"},
+        {20, "GameUpdateProcessor_Less_20"}, {30, "GameUpdateProcessor_Less_30"}, {40, "GameUpdateProcessor_Less_40"},
+        {50, "GameUpdateProcessor_Less_50"},
+    };
+    for (const auto& [limit, event] : kEventBelow) {
+        if (seconds < limit) return event;
     }
     return "GameUpdateProcessor_More_50";
 }

@@ -147,7 +147,7 @@ void UpdateVersionController::StopMusic() {
 
 void UpdateVersionController::GoToStore() {
     StopMusic();
-    platform::Device::Get().OpenUrl(Settings::Get("store_page_url"));
+    platform::Device::Get().OpenUrl(Settings::Get(URL_UPDATE));
 }
 
 bool UpdateVersionController::RunDeferredDataChoice() {

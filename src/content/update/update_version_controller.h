@@ -28,6 +28,8 @@ struct UpdateVersionConfigure {
 class UpdateVersionController {
 public:
     static constexpr const char* REMOTE_UPDATE_VERSION_ANDROID = "REMOTE_UPDATE_VERSION_ANDROID";
+    // The name of the setting that holds the address of the app's store page.
+    static constexpr const char* URL_UPDATE = "store_page_url";
 
     // True when it shows an alert, which then decides how the start-up goes on.
     static bool NeedUpdateVersion();

@@ -19,6 +19,7 @@ std::map<std::string, Action>& Samples() {
 }
 
 void LoadGameData() {
+    FileService::Instance()->FetchRemoteFileMetas(nullptr);
     FileService::Instance()->LoadOldEcoDefines();
     FileService::Instance()->LoadInBuildFileMetas();
     GameConfigManager::Instance()->Init();

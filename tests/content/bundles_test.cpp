@@ -1,0 +1,65 @@
+#include "content/bundles/asset_bundle_loader.h"
+#include "content/bundles/asset_bundle_support.h"
+#include "content/bundles/resource_manager.h"
+#include "content/files/file_service.h"
+#include "support/game_test.h"
+#include "ui/audio/audio_manager.h"
+
+namespace {
+
+class BundlesTest : public GameTest {
+protected:
+    const Ref<AssetBundleLoader> loader = AssetBundleLoader::Instance();
+};
+
+TEST(AssetModel, TheFileIdIsTheEndOfTheDownloadPath) {
+    EXPECT_EQ((AssetModel{.download_path = "a/b/common_ui"}.GetFileId()), "common_ui");
+    EXPECT_EQ((AssetModel{.download_path = "x/Restaurant_3/map3", .id_res = 3}.GetFileId()), "Restaurant_3/map3");
+    EXPECT_EQ((AssetModel{.download_path = "map3", .id_res = 3}.GetFileId()), "");
+}
+
+TEST_F(BundlesTest, TheCommonSetBringsTheAtlasAndTheSounds) {
+    EXPECT_TRUE(loader->LoadAtlasBundleRunTime("commonAtlas"));
+    EXPECT_TRUE(AudioManager::Instance()->list_clip_basic.contains("Sound_Click_Button"));
+
+    std::vector<std::string> names;
+    const auto note = [&](Sprite sprite) { names.push_back(sprite.Name()); };
+    ResourceManager::LoadIconCoin(4, note);
+    ResourceManager::LoadIconCoin(99, note);
+    ResourceManager::LoadSpriteFromCommonAtlas("nothing", note);
+    EXPECT_EQ(names, (std::vector<std::string>{"coin4", ""}));
+}
+
+TEST_F(BundlesTest, ANormalWindowIsNotKeptAndAnUnknownOneIsNotAnswered) {
+    const std::string path = "Prefabs/UI/Map/UIRestDownloading";
+    int answers = 0;
+    const auto count = [&](Ref<Node> window) { answers += window ? 1 : 100; };
+    loader->LoadUIBundle(path, count);
+    loader->LoadUIBundle(path, count);
+    loader->LoadUIBundle("Prefabs/UI/Map/Nothing", count);
+    EXPECT_EQ(answers, 2);
+    EXPECT_FALSE(loader->LoadUIBundleRuntime(path));
+}
+
+TEST_F(BundlesTest, OpensOfOnePathShareALoadThatSurvivesARelease) {
+    const std::string path = FileService::Instance()->GetFilePath("art_common");
+    std::string order;
+    loader->LoadAssetBundleAsync(path, [&](Bundle bundle) { order += bundle ? "first" : "lost"; });
+    loader->LoadAssetBundleAsync(path, [&](Bundle) {
+        order += "second ";
+        loader->ReleaseCachedBundle();
+    });
+    RunFor(0.2f);
+    EXPECT_EQ(order, "second first");
+}
+
+TEST_F(BundlesTest, ARawBundleIsOpenForOneFrame) {
+    Bundle held;
+    loader->LoadCustomBundle("commonAtlas", [&](Bundle bundle) { held = bundle; });
+    const Atlas atlas = LoadAsset<Atlas>(held, "common");
+    RunFrames();
+    EXPECT_FALSE(held);
+    EXPECT_TRUE(atlas.GetSprite("coin1"));
+}
+
+}  // namespace
