@@ -57,31 +57,6 @@ COMPONENT_FIELDS(LoadRestaurantManager);
 bool LoadRestaurantManager::IsLoadedAnyLevelToday() {
     return false;
 }
-bool LoadRestaurantManager::LoadResourceFromLocal(int) {
-    return false;
-}
-bool LoadRestaurantManager::LoadResourceFromLocal_General() {
-    return false;
-}
-bool LoadRestaurantManager::LoadResourceFromLocal_Customer() {
-    return false;
-}
-bool LoadRestaurantManager::GraphicIsImage(int, const std::string&) {
-    return false;
-}
-bool LoadRestaurantManager::GraphicIsSpine(int, const std::string&) {
-    return false;
-}
-std::string LoadRestaurantManager::AtlasSpriteName(int, const std::string& itemName) {
-    return itemName;
-}
-Sprite LoadRestaurantManager::GetAtlasSprite(int, const std::string&) {
-    return {};
-}
-std::shared_ptr<Vostrel::AtlasHub> LoadRestaurantManager::UpgradeSprites_Load(int) {
-    return nullptr;
-}
-void LoadRestaurantManager::UpgradeItem(int, const std::string&) {}
 
 COMPONENT_FIELDS(MapController);
 void MapController::CanAutoPopLists() {}

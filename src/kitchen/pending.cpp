@@ -11,11 +11,5 @@ bool GameplayDataRow::IsMode(MODE_GAMEPLAY) const {
 std::string GameplayDataManager::GetGamePlayDBVersion() const {
     return {};
 }
-const GameplayDataRow* GameplayDataManager::GetCurrentGamePlayDataRow() const {
-    return nullptr;
-}
-const GameplayDataRowEndless* GameplayDataManager::CurrentGameplayDataRowEndless() const {
-    return nullptr;
-}
 
 }  // namespace Gameplay

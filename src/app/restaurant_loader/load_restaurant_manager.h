@@ -1,31 +1,109 @@
 #pragma once
 
+#include "content/bundles/resource_files_data.h"
 #include "engine/engine.h"
-#include "engine/render/sprite.h"
 #include "foundation/singletons/singleton_persistent.h"
+#include "kitchen/level_data/gameplay_data_row.h"
 
 namespace Vostrel {
 class AtlasHub;
 }
 
-// Loads a restaurant's content and builds its kitchen for a level.
+namespace Gameplay {
+class RestaurantItemComponentsContainer;
+}
+
+// Turns the choice of a level into a built kitchen that is ready to start, and keeps the restaurant for its next
+// level. It changes no scene: its callers do.
 class LoadRestaurantManager : public SingletonPersistent<LoadRestaurantManager> {
     COMPONENT(LoadRestaurantManager, SingletonPersistent<LoadRestaurantManager>);
 
+    // --- Loading (load_restaurant_manager.cpp) ---
+
+    // Reports percentages, sets the level up and calls `onFinish`. With `loadScene` and without `isShowGoal` it then
+    // starts a level that is not endless. A load that fails keeps nothing and raises LoadFailed instead.
+    void LoadGameplay(int rest, int level, int stage, Callback<float> processCallback, Action onFinish,
+                      bool loadScene = true, std::optional<Gameplay::GameplayDataRow> customGamePlayDataRow = {},
+                      bool isShowGoal = false);
+    void LoadGameplayEndless(int rest, Callback<float> processCallback, Action onFinish, bool loadScene = true);
+    // With the error's text, for whoever has a loading screen up.
+    static inline Event<const std::string&> LoadFailed;
+
+    static bool IsLoadedRestaurant(int rest) { return stuffs.contains(rest); }
+    // Tears the level down when another restaurant than the current one is loaded.
+    void CheckAndUnloadPreviousRest(bool force = false);
+    // -1 forgets every restaurant.
+    void Dispose(int rest = -1);
+    void ClearStuffCache(int restId) { stuffs.erase(restId); }
+
     static bool IsLoadedAnyLevelToday();
+    static void SetIsLoadedAnyLevelToday();
 
-    bool LoadResourceFromLocal(int rest);
-    bool LoadResourceFromLocal_General();
-    bool LoadResourceFromLocal_Customer();
+    // Whether the content is on the device.
+    bool LoadResourceFromLocal(int rest) const;
+    bool LoadResourceFromLocal_General() const;
+    bool LoadResourceFromLocal_Customer() const;
 
-    bool GraphicIsImage(int rest, const std::string& itemName);
-    bool GraphicIsSpine(int rest, const std::string& itemName);
-    std::string AtlasSpriteName(int rest, const std::string& itemName);
-    Sprite GetAtlasSprite(int rest, const std::string& spriteName);
-    // Null when the restaurant has no upgrade pictures.
-    std::shared_ptr<Vostrel::AtlasHub> UpgradeSprites_Load(int rest);
+    // --- What was loaded last, whichever restaurant is named (load_restaurant_manager_content.cpp) ---
+
+    bool GraphicIsImage(int rest, const std::string& itemName) const;
+    bool GraphicIsAtlas(int rest, const std::string& itemName) const;
+    bool GraphicIsSpine(int rest, const std::string& itemName) const;
+    std::string AtlasSpriteName(int rest, const std::string& itemName) const;
+    // Empty when neither the kitchen's atlas nor the upgrades' has it.
+    Sprite GetAtlasSprite(int rest, const std::string& spriteName) const;
+    // By dish, at the present upgrade levels.
+    const std::map<std::string, Sprite>& GetBubbleSprites(int restaurant);
+    // The template of each dish.
+    const std::map<std::string, Ref<Node>>& GetGameplaySupportObject(int rest);
+    Ref<Node> GetMenuBundleGo() const;
     void UpgradeItem(int rest, const std::string& itemName);
+    // Of any restaurant on the device. Throws when it has no upgrade pictures.
+    std::shared_ptr<Vostrel::AtlasHub> UpgradeSprites_Load(int rest);
 
-    // Quoted in the errors of the kitchen's data files.
+    // Null before the first load, and in the debug mode.
+    std::shared_ptr<Vostrel::AtlasHub> MapCommonAtlas;
+    // The item file that was read last, to quote in errors about its data.
     static inline std::string path;
+
+    // The debug mode's choice between the download folder and the built-in resources.
+    bool _LoadResourceFromLocal = true;
+    bool _LoadResourceFromLocal_General = true;
+    bool _LoadResourceFromLocal_Customer = true;
+    float delayLoadingNewAndStartGame = 0.5f;
+    float simulateTimeWhenRestAlreadyLoaded = 1.5f;
+
+private:
+    using Containers = OrderedMap<std::string, std::shared_ptr<Gameplay::RestaurantItemComponentsContainer>>;
+    struct Request;
+
+    // One restaurant's content.
+    struct Stuff {
+        std::vector<ResourceFilesData> versionFileList_s;
+        std::shared_ptr<Vostrel::AtlasHub> atlas;
+        std::shared_ptr<Vostrel::AtlasHub> upgradeAtlas;
+        std::string atlasPath;
+        std::map<std::string, Sprite> bubbleSprites;
+        std::optional<std::map<std::string, Ref<Node>>> gameplaySupportObjects;
+    };
+
+    Routine Run(Request request);
+    void Reuse(const Request& request);
+    Routine LoadRestaurant_CRT(int restaurant, bool fromResources, Callback<float> report);
+    void LoadMapCommonAtlas();
+    void Abandon(const std::string& error);
+
+    // load_restaurant_manager_parts.cpp
+    std::optional<Containers> LoadParts(int restaurant, bool fromResources);
+    void LoadParts_Graphic(int restaurant, bool fromResources, Containers& containers);
+    void LoadParts_Data(int restaurant, bool fromResources, Containers& containers);
+    static std::string GetFilepath(int restaurant, const std::string& name, bool isBundle, bool fromResources);
+    static Asset LoadFromBundle(const std::string& bundlePath, const std::string& assetName);
+    static Sprite LoadImageItem(int restaurant, const std::string& itemName, bool fromResources);
+
+    Stuff& Current() const;
+    const ResourceFilesData* FindItem(const std::string& itemName) const;
+
+    static inline std::map<int, std::shared_ptr<Stuff>> stuffs;
+    std::shared_ptr<Stuff> currentStuff;
 };

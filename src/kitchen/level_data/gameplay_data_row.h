@@ -33,6 +33,8 @@ struct GameplayDataRow {
     bool IsModeLike() const { return IsMode(MODE_GAMEPLAY::LIKE); }
     bool IsModeDish() const { return IsMode(MODE_GAMEPLAY::SERVED_FOOD); }
     bool IsKey() const { return isKey != 0; }
+    // A copy for a special mode to adjust: the loaded rows never change.
+    GameplayDataRow CloneObject() const { return *this; }
 };
 
 }  // namespace Gameplay
