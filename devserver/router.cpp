@@ -47,7 +47,7 @@ void Router::Post(std::string path, Handler handler) {
 }
 
 void Router::OnEvent(std::string event, Handler handler) {
-    routes_.push_back({kEventMethod, std::move(event), std::move(handler)});
+    routes_.insert(routes_.begin(), {kEventMethod, std::move(event), std::move(handler)});
 }
 
 Response Router::Dispatch(const Request& request) const {

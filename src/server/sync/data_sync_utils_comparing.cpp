@@ -1,14 +1,13 @@
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
-#include "data/save/data_utils.h"
 #include "platform/device.h"
 #include "progression/rules/api_item_map_support.h"
 #include "server/api/api_result_base.h"
 #include "server/login/data_login_utils.h"
 #include "server/sync/data_sync_utils.h"
 #include "server/sync/storage_data.h"
-#include "upgrades/store/model_upgrade_data.h"
+#include "upgrades/store/data_upgrade.h"
 
 namespace {
 
@@ -59,17 +58,13 @@ Verdict CompareLevels(const Progress& server, DataRestaurant& local) {
     return Compare(server.total_keys, local.TotalKeys());
 }
 
-int CountUpgrades(std::string_view stored) {
-    int count = 0;
-    for (const auto& entry : DataUtils::ParseStored<std::map<int, ModelUpgradeData>>(stored)) count += entry.second.lvl;
-    return count;
-}
-
-Verdict CompareUpgrades(const Json& snapshot, int restId) {
-    const std::string key = Format("upgr_res{}", restId);
-    const auto records = ReadEntry<Json>(snapshot, key);
-    const auto converted = records ? DataSyncUtils::GetUpgradeNewDataJson(records->Write()) : std::nullopt;
-    return Compare(CountUpgrades(converted.value_or("")), CountUpgrades(Prefs::GetString(key)));
+Verdict CompareUpgrades(const Json& snapshot, int restId, DataUpgrade& local) {
+    DataUpgrade server;
+    if (const auto records = ReadEntry<Json>(snapshot, Format("upgr_res{}", restId))) {
+        server.LoadUpgradeDictData(DataSyncUtils::GetUpgradeNewDataJson(records->Write()).value_or(""));
+    }
+    local.ForceLoadDictUpgradeData();
+    return Compare(server.CountAllUpgradeMade(), local.CountAllUpgradeMade());
 }
 
 bool IsAhead(const Json& snapshot) {
@@ -89,7 +84,7 @@ bool IsAhead(const Json& snapshot) {
             if (server->unlock == 0 || local.UnlockState() == 0) continue;
             if (const Verdict verdict = CompareLevels(*server, local)) return *verdict;
         }
-        if (const Verdict verdict = CompareUpgrades(snapshot, id)) return *verdict;
+        if (const Verdict verdict = CompareUpgrades(snapshot, id, *local.dataUpgrade)) return *verdict;
         if (!byCoins) byCoins = Compare(server ? server->pc : 0, local.Coins());
     }
     return serverHasMoreGems || byCoins.value_or(false);
