@@ -29,7 +29,9 @@ void WinningStreakManager::CountWinning() {}
 namespace Gameplay {
 
 COMPONENT_FIELDS(GameplayManager);
-void GameplayManager::OnSetupLevel() {}
+void GameplayManager::Awake() {
+    Base::Awake();
+}
 void GameplayManager::OnCompletedServeItem(const std::string&, const std::string&, Vec3, Vec3, CUSTOMER_STATE, bool,
                                            OrderFoodPanel&, bool) {}
 void GameplayManager::OnBurnt(HierachyItemPart*) {}
@@ -40,6 +42,7 @@ void GameplayManager::OnSync(bool, bool) {}
 
 COMPONENT_FIELDS(GameplayHierachyManager);
 
+APIManager::APIManager() = default;
 std::string APIManager::DecryptString(const std::string& text) {
     return text;
 }
