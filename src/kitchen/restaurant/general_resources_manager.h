@@ -45,6 +45,7 @@ class GeneralResourcesManager : public SingletonPersistent<GeneralResourcesManag
 private:
     FoodTimer* FindFoodTimer(const std::string& itemName, int index) const;
     FoodTimer& TimerToHide(const std::string& itemName, int index) const;
+    FoodTimer& TimerToRun(const std::string& itemName, int index, FOOD_TIMER_TYPE type) const;
 
     Ref<Node> orderFoodPanelBundleGo;
     Ref<Node> uiCanvasBundleGo;
