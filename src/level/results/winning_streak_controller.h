@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/engine.h"
+
+// The streak's icon, which counts up when the next win's bonus has changed. Its template is
+// "Prefabs/UI/GamePlay/Results/WinningStreakIcon".
+class WinningStreakController : public Component {
+    COMPONENT(WinningStreakController, Component);
+
+    Ref<Node> groupStreak;
+    Ref<Text> txtCoinBonus;
+
+protected:
+    void OnEnable() override;
+};
