@@ -95,10 +95,5 @@ void TutorialManager::Hide(Action onComplete, bool) {
 }
 
 COMPONENT_FIELDS(UIManager);
-void UIManager::Init(Ref<Node>) {}
-void UIManager::SetAnchorBoost() {}
-void UIManager::UpdateBoostCombo(bool, bool) {}
-void UIManager::ShowFlashFryEffect(Vec3) {}
-void UIManager::ShowUnlockEffect(Vec3) {}
 
 }  // namespace Gameplay
