@@ -107,4 +107,6 @@ void TutorialMapManager::CheckInitTutorialBuyBoost() {}
 void TutorialMapManager::ForceSaveTutorial(int, int) {}
 
 COMPONENT_FIELDS(UIFocusHelper);
+void UIFocusHelper::SetFocusOne(const UIFocus&) {}
+void UIFocusHelper::AddOneFocus(const UIFocus&) {}
 void UIFocusHelper::HideForcus() {}

@@ -76,20 +76,12 @@ CustomerReferences* CustomersManager::GetCurrentCustomerReferences() {
     return nullptr;
 }
 
-Ref<Node> OrderFoodPanel::GetTransformItem(int) const {
-    return nullptr;
-}
 void OrderFoodPanel::SetCompleteItem(int, const std::string&, bool, bool, bool) {}
 
-bool TutorialManager::HasTutorial() {
-    return false;
-}
 bool TutorialManager::CurrentStepHasAlreadyItem(const std::string&, int) {
     return false;
 }
 void TutorialManager::OnAfterServe(const std::string&) {}
-void TutorialManager::OnChangedStateCooked() {}
-void TutorialManager::OnCloseMenu() {}
 void TutorialManager::Hide(Action onComplete, bool) {
     onComplete();
 }
