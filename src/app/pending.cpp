@@ -20,6 +20,8 @@ void GameStartPoint::ReadDataConfigure() {}
 
 COMPONENT_FIELDS(GameManager);
 void GameManager::ParseRemoteServerFile() {}
+void GameManager::SendAPIUserQuitGame(int, const std::string&) {}
+void GameManager::SendAPIUserLastLevel(int, const std::string&) {}
 
 std::string TimeMeasure::LogWithSinceTime(const std::string& message) {
     return message;
@@ -105,6 +107,23 @@ void TopbarMap::PlayAnimMove(Action onCompleted) {
 COMPONENT_FIELDS(TutorialMapManager);
 void TutorialMapManager::CheckInitTutorialBuyBoost() {}
 void TutorialMapManager::ForceSaveTutorial(int, int) {}
+std::shared_ptr<TutorialModel> TutorialMapManager::GetTutDataByKey(const std::string&) {
+    return nullptr;
+}
+std::shared_ptr<TutorialModel> TutorialMapManager::SetFocusPosition(std::shared_ptr<TutorialModel> tutorial, Vec2,
+                                                                    Vec2) {
+    return tutorial;
+}
+void TutorialMapManager::SetDataAndActiveTut(std::shared_ptr<TutorialModel>) {}
+bool TutorialMapManager::CheckHasTutByKeyTutAndNotFinish(const std::string&) {
+    return false;
+}
+void TutorialMapManager::ActiveTutorial() {}
+void TutorialMapManager::SetFinishCurrentTut() {}
+bool TutorialMapManager::IsShowTutForBoost(BOOST_TYPE) {
+    return false;
+}
+void TutorialMapManager::ResetLastShowTut() {}
 
 COMPONENT_FIELDS(UIFocusHelper);
 void UIFocusHelper::SetFocusOne(const UIFocus&) {}

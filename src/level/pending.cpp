@@ -6,7 +6,6 @@
 #include "level/gateway/api_manager.h"
 #include "level/goal/level_goal_event_controller.h"
 #include "level/hud/ui_manager.h"
-#include "level/play/gameplay_hierachy_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "level/results/winning_streak_manager.h"
 #include "level/tutorial/tutorial_manager.h"
@@ -39,8 +38,6 @@ void GameplayManager::OnTrashed(HierachyItemPart*) {}
 void GameplayManager::ReCheckCoinEarnByWinStreak() {}
 void GameplayManager::OnShowSyncPopup() {}
 void GameplayManager::OnSync(bool, bool) {}
-
-COMPONENT_FIELDS(GameplayHierachyManager);
 
 APIManager::APIManager() = default;
 std::string APIManager::DecryptString(const std::string& text) {

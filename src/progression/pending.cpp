@@ -17,6 +17,9 @@ std::string APIItemMapSupport::GetCurrentScene() {
 void APIItemMapSupport::CacheLastLevelPlay() {}
 void APIItemMapSupport::ResetCacheAutoLevel() {}
 void APIItemMapSupport::CountLevelRate() {}
+bool APIItemMapSupport::IsIgnoredKeyTut(int, int, int) {
+    return false;
+}
 bool APIItemMapSupport::IsRate() {
     return false;
 }
@@ -27,6 +30,10 @@ bool APIItemMapSupport::IsShowTutRate() {
 bool APILevelSupport::IsFirstTimePlay() {
     return false;
 }
+bool APILevelSupport::DontShowEndOfBoosterLevel(int, int, int) {
+    return false;
+}
+void APILevelSupport::ResetCountUseBoost() {}
 
 COMPONENT_FIELDS(UISelectLevel);
 void UISelectLevel::CheckShowAnimGiftBox(bool, Action onDontShowGift, Callback<int>) {

@@ -5,6 +5,10 @@
 
 void AchievementManager::LevelWinEvent(int, int, int, int, int) {}
 void AchievementManager::CountUseBoost(BOOST_TYPE) {}
+void AchievementManager::LevelLoseEvent(int, int, int) {}
+void AchievementManager::BackMapEvent(int, int) {}
+void AchievementManager::CountAddTopping(int, int) {}
+void AchievementManager::CountServeDishes(int, int, const OrderedMap<std::string, Gameplay::ServeItemInfo>&) {}
 void AchievementManager::CheckResetDateTimeAchievement(int, bool) {}
 void AchievementManager::ResetScoreCurrentDay() {}
 void AchievementManager::ForceSetAchievementStar(int) {}
@@ -30,6 +34,7 @@ void DailyQuestManager::TrackServeCustomersInRest(int, int) {}
 void DailyQuestManager::TrackEarnCoins(int) {}
 void DailyQuestManager::TrackEarnCoinInRest(int, int) {}
 void DailyQuestManager::TrackEarnStars() {}
+void DailyQuestManager::TrackUseBooster() {}
 void DailyQuestManager::TrackEarnStarsInRest(int) {}
 void DailyQuestManager::TrackReachXStarLevel(int, int, int) {}
 void DailyQuestManager::TrackReachXStarLevelNew(int, int, int) {}

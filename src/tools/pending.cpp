@@ -9,6 +9,7 @@
 #include "tools/cheats/zanfor_cheat_manager.h"
 #include "tools/debug/debug_go.h"
 #include "tools/debug/hero.h"
+#include "tools/debug/log_man.h"
 #include "tools/debug/measure_displayer.h"
 #include "tools/debug/stats_man.h"
 #include "tools/support/ai_help_service_manager.h"
@@ -99,3 +100,6 @@ namespace Vostrel {
 COMPONENT_FIELDS(StatsMan);
 
 }  // namespace Vostrel
+
+COMPONENT_FIELDS(Vostrel::LogMan);
+void Vostrel::LogMan::SetIsActive(bool) {}

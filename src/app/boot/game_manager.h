@@ -9,4 +9,8 @@ class GameManager : public SingletonPersistent<GameManager> {
 
     // Applies the cached file of server addresses.
     static void ParseRemoteServerFile();
+
+    // One-way reports to the server.
+    static void SendAPIUserQuitGame(int rest_id, const std::string& lvlFormat);
+    static void SendAPIUserLastLevel(int rest_id, const std::string& lvlFormat);
 };

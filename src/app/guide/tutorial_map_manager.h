@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
 
+enum class BOOST_TYPE;
 struct TutorialModel;
 
 // Runs the guided tutorials outside the levels.
@@ -12,6 +13,16 @@ class TutorialMapManager : public SingletonPersistent<TutorialMapManager> {
     static void CheckInitTutorialBuyBoost();
     // Marks as finished the restaurant's tutorials that show up to that level.
     void ForceSaveTutorial(int level, int restId);
+    // Null when the table has no such tutorial.
+    std::shared_ptr<TutorialModel> GetTutDataByKey(const std::string& key);
+    static std::shared_ptr<TutorialModel> SetFocusPosition(std::shared_ptr<TutorialModel> tutorial, Vec2 first,
+                                                           Vec2 second);
+    void SetDataAndActiveTut(std::shared_ptr<TutorialModel> tutorial);
+    bool CheckHasTutByKeyTutAndNotFinish(const std::string& key);
+    void ActiveTutorial();
+    void SetFinishCurrentTut();
+    static bool IsShowTutForBoost(BOOST_TYPE type);
+    static void ResetLastShowTut();
 
     // The loaded table.
     static inline std::vector<std::shared_ptr<TutorialModel>> ListTutorial;

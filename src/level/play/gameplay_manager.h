@@ -12,7 +12,7 @@
 class Countdown;
 
 namespace EventCT {
-enum class CountType;
+enum class EventCountType;
 }
 namespace KitchenRival {
 enum class EVENT_TYPE;
@@ -101,7 +101,7 @@ class GameplayManager : public SingletonPersistent<GameplayManager> {
     void AddCoinLevelCompleted();
     void ReCheckCoinEarnByWinStreak();
     int GetCurrentEventKRScore(KitchenRival::EVENT_TYPE type) const;
-    int GetCurrentScoreEvent(EventCT::CountType type) const;
+    int GetCurrentScoreEvent(EventCT::EventCountType type) const;
     static int CountServeDrink(const OrderedMap<std::string, ServeItemInfo>& infos);
 
     // --- The combo chain ---

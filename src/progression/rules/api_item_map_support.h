@@ -32,6 +32,7 @@ public:
     static void CountLevelRate();
     static bool IsRate();
     static bool IsShowTutRate();
+    static bool IsIgnoredKeyTut(int rest_id, int level, int tier);
 
     // The restaurants and their ids, in map order.
     static inline std::vector<ItemMapConfigure> ListItemMap;

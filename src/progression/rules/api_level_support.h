@@ -7,6 +7,12 @@
 class APILevelSupport {
 public:
     static bool IsFirstTimePlay();
+    // The levels that are lost without an offer to continue.
+    static bool DontShowEndOfBoosterLevel(int restId, int level, int tier);
+    static bool IsShowEndOfBoosterTutorial(int restId, int level, int tier) {
+        return !DontShowEndOfBoosterLevel(restId, level, tier);
+    }
+    static void ResetCountUseBoost();
     static bool IsLevelReplay() { return levelReplay != -1; }
 
     static inline int levelReplay = -1;

@@ -4,11 +4,20 @@
 
 enum class BOOST_TYPE;
 
+namespace Gameplay {
+struct ServeItemInfo;
+}
+
 // Turns what the player does into achievement progress.
 class AchievementManager {
 public:
     static void LevelWinEvent(int idRestaurant, int level, int stage, int coinEarn, int numCus);
     static void CountUseBoost(BOOST_TYPE type);
+    static void LevelLoseEvent(int idRestaurant, int level, int isFinish);
+    static void BackMapEvent(int idRestaurant, int level);
+    static void CountAddTopping(int idRestaurant, int count);
+    static void CountServeDishes(int idRestaurant, int level,
+                                 const OrderedMap<std::string, Gameplay::ServeItemInfo>& servedInfos);
     // An id of -1 checks every achievement that counts by the day.
     static void CheckResetDateTimeAchievement(int id = -1, bool isClaim = false);
     static void ResetScoreCurrentDay();

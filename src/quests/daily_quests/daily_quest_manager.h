@@ -31,6 +31,7 @@ class DailyQuestManager : public SingletonPersistent<DailyQuestManager> {
     static void TrackCollectKeys();
     static void TrackGetKeyForXLevel(int restId, int level);
     static void TrackMakeCombo5(int count);
+    static void TrackUseBooster();
     static void TrackUseBoosterType(BOOST_TYPE type);
     static void TrackPurchaseBoosterPack();
     static void TrackSpendGem(int gems);
