@@ -87,7 +87,10 @@ int TopbarMap::GetOrderInLayer() const {
     return 0;
 }
 void TopbarMap::OnSetLayerTopbar(int) {}
-void TopbarMap::SetRestId(int) {}
+void TopbarMap::OnEnable() {}
+void TopbarMap::Start() {}
+void TopbarMap::FixedUpdate() {}
+void TopbarMap::OnDisable() {}
 void TopbarMap::OnSetDataUI() {}
 void TopbarMap::UpdateCoinGemTopbar() {}
 void TopbarMap::UpdateNumHeart() {}

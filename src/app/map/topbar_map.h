@@ -1,38 +1,110 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "engine/render/image.h"
 #include "foundation/singletons/singleton.h"
 
-// The bar of coins, gems and hearts above the map and its windows.
+enum class DATA_CURRENCY;
+
+// The bar of coins, gems and hearts above the map and its windows. Its tick is what regenerates hearts, so
+// UITopbarManager hides it by scale and never switches it off.
 class TopbarMap : public Singleton<TopbarMap> {
     COMPONENT(TopbarMap, Singleton<TopbarMap>);
 
-    static float GetTopBarScale();
+    static constexpr float ANIM_COUNT_DURATION = 0.6f;
 
+    // --- Layout ---
+
+    static float GetTopBarScale();
+    static float GetTopBarPos() { return 0; }
     void ShowTopBarCustom(bool showGem, bool showCoin, bool showHeart, bool showAllBoosters, bool blockClick,
                           bool showAddGem);
     void HideTopBarCustom();
+    // False while a window has its own choice of counters.
+    bool IsFullBar() const { return rootRect->Parent() == transBgBarCoinGem; }
     int GetOrderInLayer() const;
     void OnSetLayerTopbar(int sortingOrder);
+    void BlockClick();
+    void UnBlockClick();
 
-    // Whose coins to show; -1 for the restaurant being played.
-    void SetRestId(int restId);
+    // --- Figures ---
+
+    // Whose coins to show; -1 for the current restaurant.
+    void SetRestId(int id) { restId = id; }
     void OnSetDataUI();
     void UpdateCoinGemTopbar();
+    void UpdateUIAnimation(DATA_CURRENCY type, int delta);
+    // These three are about the figure on show, not the save.
+    void UpdateCoinText(int coin);
+    void AddCoin(int change) { UpdateCoinText(GetCoin() + change); }
+    int GetCoin() const;
+    void CheckNewRewardLogicLoop();
+
+    // --- Hearts (topbar_map_hearts.cpp) ---
+
     void UpdateNumHeart();
+    void OnUpdateTimeHeart();
+
+    // --- Effects ---
 
     Vec3 GetPosCoin() const;
     Vec3 GetPosGem() const;
-    void ScaleAllBooster();
-    void ScaleIconGem();
-    void ScaleIconCoin();
-    void PlayAnimMove(Action onCompleted);
+    void ZoomGemTopbar();
+    void ZoomCoinTopbar();
+    void BounceCoinBar();
+    virtual void ScaleAllBooster();
+    virtual void ScaleIconGem();
+    virtual void ScaleIconCoin();
+    virtual void PlayAnimMove(Action onCompleted);
+    void EmitGotCoinEffect();
 
-    Ref<Node> objBarTop;
-    Ref<Node> objBarCoinGem;
-    Ref<Image> iconCoin;
-    Ref<Image> iconGem;
-    Ref<Image> imgHeart;
-    Ref<Image> imgAllBoosts;
+    Ref<Node> rootRect, transBgBarCoinGem, objBarTop, objBarCoinGem;
+    Ref<Text> txtCoin, txtGem, txtHeart, txtHeartTimerSmall, txtCountInfinity, txtTimerNew, storeFreeGemCountdownTxt;
+    Ref<Button> btnAddCoin, btnAddGem, btnAddGemOverlap, btnAddHeart, btnSetting;
+    Ref<Node> rewardTimerRoot, addGemIcon, storeFreeGemCountdownGo, storeFreeGemAvailableGo;
+    Ref<Image> iconCoin, iconGem, imgHeart, imgAllBoosts, imgNumHeart, allBoostBar, coinBar;
+    Ref<Node> groupHeartNormal, groupHeartInfinity;
+    // One for each number of hearts, from none to all.
+    std::vector<Sprite> lstSprHeart;
+    Ref<Animator> iconAllBoosterScale, iconCoinScale, iconGemScale;
+    Ref<Particles> particleGotCoin;
+
+    int restId = -1;
+    Vec2 posTxtGem{-3.8f, 1};
+    Vec2 posTxtGemCenter{18, 1};
+    Vec2 posTxtTimeCoutHeart{93, 1.5f};
+    Vec2 posTxtTimeCoutHeartCenter{115, 1.5f};
+    Vec2 distanceAnchoredPos{0, 500};
+    float durationMoveAnchoredPos = 1;
+    Ease easeMoveAnchoredPos = Ease::OutBack;
+
+protected:
+    void OnEnable() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void OnDisable() override;
+
+private:
+    int ShownRestaurant() const;
+    void ShowAddGem(bool showPlus, bool clickable);
+    void PlaceSmallTimer(Vec2 position, float width);
+    void OnClickAddGem();
+    void OnClickAddHeart();
+
+    void StartTimer(RoutineHandle& timer, void (TopbarMap::*tick)());
+    void OnCheckInfinityHeart();
+    void SetStatusHeartInfinity();
+    void OnCountDownTimeInfinity();
+    void SetStatusHeartNormal();
+    void SetStatusFullHeart();
+    void OnCountDownTimeHeart();
+    void ReadPeriodStart();
+    static bool CanShowAddHeartButton();
+    void UpdateStateBtnAddHeart(bool on);
+    void StopCountDownInfinity() { infinityTimer.Stop(); }
+    void StopCountDownRecover() { recoverTimer.Stop(); }
+    void StopCheckInfinity() { checkTimer.Stop(); }
+
+    DateTime timeCountDownHeart;
+    RoutineHandle checkTimer, recoverTimer, infinityTimer;
+    Tween coinCount, gemCount;
 };

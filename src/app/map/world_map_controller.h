@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "foundation/singletons/singleton.h"
+
+class ScrollSnapRect;
+class WorldMapItem;
+
+// The world map's pager, with one restaurant to a page. The page on screen is the game's current restaurant.
+class WorldMapController : public Singleton<WorldMapController> {
+    COMPONENT(WorldMapController, Singleton<WorldMapController>);
+
+    using OnMapChange = Callback<int>;
+
+    void Init();
+    void InitMap();
+    // Jumps, also to a restaurant that cannot be played. One that is not on the map is ignored.
+    void SrollToPageWorldMap(int restId, bool forceReload = false);
+    void ScrollNextWorldMap();
+    void ScrollPreviousWorldMap();
+    void LoadPrefabMapToItem(int slot, int restId, bool forceReload);
+    // True when the effect started; only then does `onFinish` follow.
+    bool PlayAnimUnlockRest(int restId, const Action& onFinish);
+    static void OnCheckShowUITopbar();
+    static void RaiseMapChangeEvent(int restId);
+
+    // With the restaurant's id.
+    static inline Event<int> onMapChangeEvent;
+
+    Ref<ScrollSnapRect> _scrollSnapRect;
+    // The recycled slots, which take the pages in turn.
+    std::vector<Ref<WorldMapItem>> listItemsComponent;
+    int TOTAL_MAP_PAGE = 0;
+
+private:
+    void OnPageSettled(int page);
+    void OpenOn(int restId);
+    void TurnTo(int restId, void (ScrollSnapRect::*turnPage)());
+};
