@@ -1,5 +1,7 @@
 #include "packer/checks/content_checks.h"
 
+#include "packer/checks/kitchen_checks.h"
+
 namespace packer {
 namespace {
 
@@ -18,6 +20,7 @@ void CheckOldEconomyFiles(const Content& content, Problems& problems) {
 
 void CheckContent(const Content& content, Problems& problems) {
     CheckOldEconomyFiles(content, problems);
+    CheckKitchens(content, problems);
 }
 
 }  // namespace packer
