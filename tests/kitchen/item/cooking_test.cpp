@@ -1,0 +1,100 @@
+#include "kitchen/kitchen_test.h"
+#include "kitchen/restaurant/general_resources_manager.h"
+#include "kitchen/upgrades/restaurant_upgrade_manager.h"
+#include "level/customers/customers_manager.h"
+#include "level/gateway/api_manager.h"
+
+namespace {
+
+using namespace Gameplay;
+using enum FOOD_TIMER_TYPE;
+
+class CookingTest : public KitchenTest {
+protected:
+    void SetUp() override {
+        APIManager::Instance()->SetFinishedTutorial(TutorialEvent::BurntFood);
+        Enter();
+    }
+
+    static bool TimerIs(FOOD_TIMER_TYPE type) {
+        return GeneralResourcesManager::Instance()->FoodTimerInState("Doughnut", 0, type);
+    }
+    static void FryOne() {
+        Touch("Dough");
+        ASSERT_TRUE(RunUntil([] { return Part("Doughnut").State() == "cooked"; }));
+    }
+};
+
+TEST_F(CookingTest, FoodCooksAndBurnsInTheTimesOfItsUpgradeAndIsBinnedByADoubleTap) {
+    const HierachyItem& doughnut = Item("Doughnut");
+    for (int tap = 0; tap < 3; ++tap) Touch("Dough");
+    RunFor(doughnut.cookingTime - 0.3f);
+    EXPECT_EQ(States("Doughnut"), "cooking cooking - -");
+    EXPECT_TRUE(TimerIs(COOKING));
+
+    RunFor(0.5f);
+    EXPECT_TRUE(TimerIs(COOKED));
+    RunFor(doughnut.cookedTime);
+    EXPECT_EQ(States("Doughnut"), "cooked cooked - -") << "a short grace follows the timer";
+    RunFor(0.6f);
+    EXPECT_EQ(States("Doughnut"), "burnt burnt - -");
+    EXPECT_EQ(GameplayManager::BurntCount, 2);
+
+    Touch("Doughnut");
+    RunFor(0.6f);
+    Touch("Doughnut");
+    EXPECT_EQ(States("Doughnut"), "burnt burnt - -");
+    Touch("Doughnut");
+    EXPECT_EQ(States("Doughnut"), "- burnt - -");
+    EXPECT_EQ(GameplayManager::TrashedCount, 1);
+
+    Kitchen().ResetAllItemsToCookedAnimation(true);
+    EXPECT_EQ(States("Doughnut"), "- cooked - -");
+}
+
+TEST_F(CookingTest, APlatedDishGoesToTheCustomerWhoWantsIt) {
+    FryOne();
+    Touch("Doughnut");
+    EXPECT_TRUE(TimerIs(HIDING));
+    EXPECT_EQ(Part("Plate").State(), "PlainDoughnut");
+    Touch("Plate");
+    EXPECT_EQ(Part("Plate").State(), "empty");
+    EXPECT_EQ(RestaurantUpgradeManager::Instance()->CountServedDishes(), 1);
+    EXPECT_FALSE(Kitchen().Serve("Croissant", {}));
+}
+
+TEST_F(CookingTest, TeflonKeepsFoodCookedAndFlashFryHurriesWhatIsAlreadyCooking) {
+    const Ref<GameplayManager> level = GameplayManager::Instance();
+    Touch("Dough");
+    level->IsUsingBoost_FlashFry = true;
+    Kitchen().UpdateTimescalesDurationsFrom_BoostTime(true);
+    EXPECT_TRUE(TimerIs(BOOST_TIME));
+    RunFor(Item("Doughnut").cookingTime * 0.6f);
+    EXPECT_EQ(Part("Doughnut").State(), "cooked");
+
+    level->IsUsingBoost_Teflon = true;
+    Kitchen().CheckAndHideAllTimersWhenUsingBoostNoBurnt();
+    RunFor(Item("Doughnut").cookedTime + 2);
+    EXPECT_EQ(Part("Doughnut").State(), "cooked");
+    EXPECT_TRUE(Shows("Timer/Teflon"));
+}
+
+TEST_F(CookingTest, TheHelpingHandServesADishOnceItHasSettled) {
+    GameplayManager::Instance()->IsUsingBoost_HelpingHand_AutoServe = true;
+    FryOne();
+    Touch("Doughnut");
+    RunFor(0.3f);
+    EXPECT_EQ(Part("Plate").State(), "PlainDoughnut");
+    RunFor(0.6f);
+    EXPECT_EQ(Part("Plate").State(), "empty");
+}
+
+TEST_F(CookingTest, APauseHoldsTheFoodAndItsTimer) {
+    Touch("Dough");
+    GameplayManager::Instance()->PauseAllMotions(false, true);
+    RunFor(Item("Doughnut").cookingTime + 1);
+    EXPECT_EQ(Part("Doughnut").State(), "cooking");
+    EXPECT_TRUE(TimerIs(COOKING));
+}
+
+}  // namespace
