@@ -132,3 +132,12 @@ COMPONENT_FIELDS(UIFocusHelper);
 void UIFocusHelper::SetFocusOne(const UIFocus&) {}
 void UIFocusHelper::AddOneFocus(const UIFocus&) {}
 void UIFocusHelper::HideForcus() {}
+bool TutorialMapManager::CheckHasTutorialCombo() {
+    return false;
+}
+bool TutorialMapManager::CheckHasTutorialHappyHand() {
+    return false;
+}
+bool TutorialMapManager::CheckHasTutorialByLevel(LocationTutorial, int, int) {
+    return false;
+}

@@ -4,7 +4,6 @@
 #include "level/customers/customers_manager.h"
 #include "level/customers/order_food_panel.h"
 #include "level/gateway/api_manager.h"
-#include "level/goal/level_goal_event_controller.h"
 #include "level/hud/ui_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "level/results/winning_streak_manager.h"
@@ -16,11 +15,6 @@ void CachingFoodOrder::ClearCacheFoodOrder(bool) {
 }
 void CachingFoodOrder::CreateFoodToMove(const std::string&, Vec3, Vec3, Action onComplete) {
     onComplete();
-}
-
-COMPONENT_FIELDS(LevelGoalEventController);
-Ref<LevelGoalEventController> LevelGoalEventController::Instance() {
-    return nullptr;
 }
 
 void WinningStreakManager::CountWinning() {}

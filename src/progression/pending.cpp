@@ -1,5 +1,6 @@
 // Switched-off bodies of the features in this folder that are not built yet.
 
+#include "data/rules/game_utils.h"
 #include "progression/level_select/ui_select_level.h"
 #include "progression/rules/api_item_map_support.h"
 #include "progression/rules/api_level_support.h"
@@ -40,3 +41,7 @@ void UISelectLevel::CheckShowAnimGiftBox(bool, Action onDontShowGift, Callback<i
     onDontShowGift();
 }
 void UISelectLevel::ResetLevel() {}
+bool APIItemMapSupport::StayOnMap() {
+    return GameUtils::InSceneMap();
+}
+void APILevelSupport::CountNotUseBoost() {}

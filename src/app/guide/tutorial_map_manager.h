@@ -4,6 +4,7 @@
 #include "foundation/singletons/singleton_persistent.h"
 
 enum class BOOST_TYPE;
+enum class LocationTutorial;
 struct TutorialModel;
 
 // Runs the guided tutorials outside the levels.
@@ -11,6 +12,10 @@ class TutorialMapManager : public SingletonPersistent<TutorialMapManager> {
     COMPONENT(TutorialMapManager, SingletonPersistent<TutorialMapManager>);
 
     static void CheckInitTutorialBuyBoost();
+    // A check that says yes has made its tutorial the current one. Level and tier are -1 on the map.
+    bool CheckHasTutorialByLevel(LocationTutorial location, int lvOnSelectLv = -1, int tier = -1);
+    bool CheckHasTutorialHappyHand();
+    bool CheckHasTutorialCombo();
     // Marks as finished the restaurant's tutorials that show up to that level.
     void ForceSaveTutorial(int level, int restId);
     // Null when the table has no such tutorial.
@@ -26,4 +31,6 @@ class TutorialMapManager : public SingletonPersistent<TutorialMapManager> {
 
     // The loaded table.
     static inline std::vector<std::shared_ptr<TutorialModel>> ListTutorial;
+    std::shared_ptr<TutorialModel> _currentTut;
+    static inline bool showTutUpgrade = false;
 };

@@ -9,4 +9,6 @@ class UISelectLevel : public Singleton<UISelectLevel> {
 
     void CheckShowAnimGiftBox(bool autoShowGiftBox, Action onDontShowGift = {}, Callback<int> onShowComingSoon = {});
     void ResetLevel();
+
+    static inline bool isMapChangeLevleRecoment = false;
 };

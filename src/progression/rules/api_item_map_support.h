@@ -28,6 +28,8 @@ public:
     static std::string GetCurrentScene();
     static void CacheLastLevelPlay();
     static void ResetCacheAutoLevel();
+    static bool StayOnMap();
+    static void ResetPlayFromEasyButton() { isPlayFromEasyButton = false; }
 
     static void CountLevelRate();
     static bool IsRate();

@@ -7,6 +7,8 @@
 class APILevelSupport {
 public:
     static bool IsFirstTimePlay();
+    static void CountNotUseBoost();
+    static void SetLevelReplay(int level) { levelReplay = levelReplayPlayStarAnim = level; }
     // The levels that are lost without an offer to continue.
     static bool DontShowEndOfBoosterLevel(int restId, int level, int tier);
     static bool IsShowEndOfBoosterTutorial(int restId, int level, int tier) {
@@ -16,6 +18,7 @@ public:
     static bool IsLevelReplay() { return levelReplay != -1; }
 
     static inline int levelReplay = -1;
+    static inline int levelReplayPlayStarAnim = -1;
     // The best score that the replayed level had before.
     static inline int lastLevelPlayedScore = 0;
     static inline std::vector<ModelIngredient> ListIngredient;

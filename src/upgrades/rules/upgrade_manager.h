@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/engine.h"
+
+// The upgrade feature as a whole.
+class UpgradeManager {
+public:
+    static bool IsUnlockUpgrade();
+};
