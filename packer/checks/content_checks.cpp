@@ -1,5 +1,7 @@
 #include "packer/checks/content_checks.h"
 
+#include "packer/checks/restaurant_checks.h"
+
 #include "packer/checks/kitchen_checks.h"
 
 namespace packer {
@@ -20,6 +22,7 @@ void CheckOldEconomyFiles(const Content& content, Problems& problems) {
 
 void CheckContent(const Content& content, Problems& problems) {
     CheckOldEconomyFiles(content, problems);
+    CheckRestaurants(content, problems);
     CheckKitchens(content, problems);
 }
 

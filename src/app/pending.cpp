@@ -13,7 +13,6 @@
 #include "app/map/topbar_map.h"
 #include "app/map/world_map_ui_controller.h"
 #include "app/probes/time_measure.h"
-#include "app/restaurant_loader/load_restaurant_manager.h"
 
 COMPONENT_FIELDS(GameStartPoint);
 void GameStartPoint::ReadDataConfigure() {}
@@ -23,6 +22,10 @@ void GameManager::ParseRemoteServerFile() {}
 void GameManager::SendAPIUserQuitGame(int, const std::string&) {}
 void GameManager::SendAPIUserLastLevel(int, const std::string&) {}
 
+void TimeMeasure::Start(const std::string&) {}
+int64_t TimeMeasure::End(const std::string&, const std::string&) {
+    return 0;
+}
 std::string TimeMeasure::LogWithSinceTime(const std::string& message) {
     return message;
 }
@@ -53,11 +56,6 @@ void LoadingController2::AllowActiveScene(Action onHide) {
 COMPONENT_FIELDS(LoadingTime);
 void LoadingTime::OnLoading(float, Action onLoadingComplete, Vec3) {
     onLoadingComplete();
-}
-
-COMPONENT_FIELDS(LoadRestaurantManager);
-bool LoadRestaurantManager::IsLoadedAnyLevelToday() {
-    return false;
 }
 
 COMPONENT_FIELDS(MapController);

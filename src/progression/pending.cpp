@@ -5,6 +5,15 @@
 #include "progression/rules/api_item_map_support.h"
 #include "progression/rules/api_level_support.h"
 
+int APIItemMapSupport::GetLevelCanPlay(int) {
+    return 1;
+}
+bool APIItemMapSupport::HasLocalResource(int) {
+    return false;
+}
+bool APIItemMapSupport::RestCanPlayNow(int restId) {
+    return restId == 1;
+}
 int APIItemMapSupport::GetLastRestCanPlayNow() {
     return -1;
 }
@@ -28,6 +37,9 @@ bool APIItemMapSupport::IsShowTutRate() {
     return false;
 }
 
+LevelConfigure APILevelSupport::GetLevelRecoment(int) {
+    return {};
+}
 bool APILevelSupport::IsFirstTimePlay() {
     return false;
 }

@@ -3,6 +3,7 @@
 #include "quests/achievements/achievement_manager.h"
 #include "quests/daily_quests/daily_quest_manager.h"
 
+void AchievementManager::UpgradeEvent(int, int) {}
 void AchievementManager::LevelWinEvent(int, int, int, int, int) {}
 void AchievementManager::CountUseBoost(BOOST_TYPE) {}
 void AchievementManager::LevelLoseEvent(int, int, int) {}
@@ -18,6 +19,8 @@ int AchievementManager::GetAllGemCanClaim() {
 }
 
 COMPONENT_FIELDS(DailyQuestManager);
+void DailyQuestManager::TrackUpgradeFull(int) {}
+void DailyQuestManager::TrackUpgrade(int, int, int) {}
 bool DailyQuestManager::IsUnLock() {
     return false;
 }

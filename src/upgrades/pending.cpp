@@ -7,10 +7,6 @@
 #include "upgrades/rules/upgrade_utils.h"
 #include "upgrades/screen/ui_upgrade.h"
 
-void UpgradeUtils::OnWinCount(int) {}
-void UpgradeUtils::OnLoseCount(int) {}
-void UpgradeUtils::ResetLoseCount(int) {}
-
 COMPONENT_FIELDS(UIUpgrade);
 Ref<UIUpgrade> UIUpgrade::Instance() {
     return nullptr;

@@ -11,7 +11,8 @@ class AtlasHub;
 
 namespace Gameplay {
 class RestaurantItemComponentsContainer;
-}
+struct ItemGraphic;
+}  // namespace Gameplay
 
 // Turns the choice of a level into a built kitchen that is ready to start, and keeps the restaurant for its next
 // level. It changes no scene: its callers do.
@@ -95,10 +96,13 @@ private:
 
     // load_restaurant_manager_parts.cpp
     std::optional<Containers> LoadParts(int restaurant, bool fromResources);
-    void LoadParts_Graphic(int restaurant, bool fromResources, Containers& containers);
+    Gameplay::ItemGraphic LoadParts_Graphic(int restaurant, const ResourceFilesData& item, bool fromResources);
     void LoadParts_Data(int restaurant, bool fromResources, Containers& containers);
     static std::string GetFilepath(int restaurant, const std::string& name, bool isBundle, bool fromResources);
-    static Asset LoadFromBundle(const std::string& bundlePath, const std::string& assetName);
+    // `failure` receives what to say if the asset is missing.
+    static Asset LoadFromBundle(const std::string& bundlePath, const std::string& assetName,
+                                std::string* failure = nullptr);
+    static Ref<Node> TemplateOf(const Asset& asset);
     static Sprite LoadImageItem(int restaurant, const std::string& itemName, bool fromResources);
 
     Stuff& Current() const;
@@ -106,4 +110,5 @@ private:
 
     static inline std::map<int, std::shared_ptr<Stuff>> stuffs;
     std::shared_ptr<Stuff> currentStuff;
+    Ref<Node> restaurantRoot;
 };

@@ -31,7 +31,7 @@ private:
     std::vector<std::string> DishesOfColumn(const MenuDataRow& row, int column) const;
     std::vector<std::string> GetListFoodsFromNumFoodsColumnOfMenuDB(const MenuDataRow& row) const;
     Orders OrdersByType(const MenuDataRow& row) const;
-    const std::string& GetDefaultName(const std::string& id) const;
+    std::string GetDefaultName(const std::string& id) const;
 
     const MenuDataStructure& structure;
 };

@@ -14,6 +14,9 @@ public:
     static int GetIndexResById(int restId);
     static int GetIdPreviousRest(int restId);
     static int GetLastRestCanPlayNow();
+    static int GetLevelCanPlay(int restId);
+    static bool HasLocalResource(int restId);
+    static bool RestCanPlayNow(int restId);
     static int GetMaxLevelRestaurant(int restId);
     static int GetMaxStageRestaurant(int restId);
     static bool IsUseNewDBReplay(int restId);

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "kitchen/config/model_ingredient.h"
+#include "kitchen/level_data/level_configure.h"
 
 // The rules of first plays and replays.
 class APILevelSupport {
@@ -9,6 +10,7 @@ public:
     static bool IsFirstTimePlay();
     static void CountNotUseBoost();
     static void SetLevelReplay(int level) { levelReplay = levelReplayPlayStarAnim = level; }
+    static LevelConfigure GetLevelRecoment(int restId);
     // The levels that are lost without an offer to continue.
     static bool DontShowEndOfBoosterLevel(int restId, int level, int tier);
     static bool IsShowEndOfBoosterTutorial(int restId, int level, int tier) {

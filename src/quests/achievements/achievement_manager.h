@@ -13,6 +13,7 @@ class AchievementManager {
 public:
     static void LevelWinEvent(int idRestaurant, int level, int stage, int coinEarn, int numCus);
     static void CountUseBoost(BOOST_TYPE type);
+    static void UpgradeEvent(int idRestaurant, int coinSpent);
     static void LevelLoseEvent(int idRestaurant, int level, int isFinish);
     static void BackMapEvent(int idRestaurant, int level);
     static void CountAddTopping(int idRestaurant, int count);

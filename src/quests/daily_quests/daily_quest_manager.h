@@ -29,6 +29,8 @@ class DailyQuestManager : public SingletonPersistent<DailyQuestManager> {
     static void TrackReachXStarLevel(int restId, int level, int tier);
     static void TrackReachXStarLevelNew(int restId, int level, int tier);
     static void TrackCollectKeys();
+    static void TrackUpgrade(int restId, int itemId, int level);
+    static void TrackUpgradeFull(int restId);
     static void TrackGetKeyForXLevel(int restId, int level);
     static void TrackMakeCombo5(int count);
     static void TrackUseBooster();

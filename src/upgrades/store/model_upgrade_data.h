@@ -15,4 +15,6 @@ struct ModelUpgradeData {
 
     // Whether the delivery is still on its way.
     bool IsCountdown() const;
+    // On its way, or waiting at the door. A level that came at once never had one.
+    bool HasUncollectedDelivery() const { return claimdv != 1 && (forcedv == 1 || !timedv.empty()); }
 };

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace drive {
+
+/// Starts a level as a player would meet it who has won all before it and bought the upgrades that it expects.
+/// Level 0 is the endless mode. A restaurant that is not on the device is downloaded first.
+void EnterLevel(int rest, int level, int tier);
+
+}  // namespace drive
