@@ -6,6 +6,7 @@
 #include "kitchen/level_data/gameplay_file_base.h"
 #include "kitchen/level_data/level_configure.h"
 #include "level/customers/customer_animation_state.h"
+#include "level/customers/customer_sounds.h"
 #include "level/play/mode_gameplay.h"
 #include "level/tutorial/tutorial_event.h"
 
@@ -59,6 +60,8 @@ struct Configs : GameplayFileBase {
     // Whose voice each customer has.
     std::vector<std::string> males;
     std::vector<std::string> females;
+    CustomerSounds maleSounds;
+    CustomerSounds femaleSounds;
 
     float _DefaultBubbleWorldPositionY = 0;
     std::vector<Vostrel::IntFloat> _OrderFoodPanelWorldPositionY;  // By restaurant.
@@ -96,9 +99,9 @@ struct Configs : GameplayFileBase {
     FIELDS_WITH_BASE(GameplayFileBase, _BoostRushHourFillFullBarTime, _BubbleEffect_TimeDelayBeforeClose,
                      _DefaultSpecificScreenScaleData, _OverrideSpecificScreenScaleDatas, _ServeItemPreCloneNumber,
                      _ServeItemMovingTime, _DefaultCustomerMoveTime, _CustomerMoveTime, _DefaultCustomerAnimationState,
-                     _OverrideCustomerAnimationState, males, females, _DefaultBubbleWorldPositionY,
-                     _OrderFoodPanelWorldPositionY, _OrderFoodPanelOffset_X, _OverrideOrderFoodPanelOffset_X,
-                     _OverrideOrderFoodPanelOffset_X_OLD, _OrderPanelTimeBar_IdleColor,
+                     _OverrideCustomerAnimationState, males, females, maleSounds, femaleSounds,
+                     _DefaultBubbleWorldPositionY, _OrderFoodPanelWorldPositionY, _OrderFoodPanelOffset_X,
+                     _OverrideOrderFoodPanelOffset_X, _OverrideOrderFoodPanelOffset_X_OLD, _OrderPanelTimeBar_IdleColor,
                      _OrderPanelTimeBar_RushHourBoostColor, _OrderPanelTimeBar_Sad, _OrderPanelTimeBar_Angry,
                      _FoodTimerType, _ModeGameplayArrays, _OfferSecondsWhenOutOfTime, _OfferCusWhenRushHour,
                      _TipBonuses, _ComboTime, _ServeTimesToCombo, _RewardCombos, _RushHourBoostTime,

@@ -9,7 +9,6 @@ class NSCPopupController : public WarningPopupBaseController {
 
     void UpdateUI() override;
     bool CheckShowTutorialEndOfBooter() override;
-    void SetupUiForTutorial() override;
     void TrackBuyBoostEvent() override;
 
     // One of these follows the opening: the first tells what went wrong, the second goes straight to the offer.

@@ -36,7 +36,7 @@ class WarningPopupBaseController : public GameplayPopupBaseController {
     void ShowPanelRoot() { panelRoot->SetActive(true); }
     // Whether the lesson on this popup's booster has started.
     virtual bool CheckShowTutorialEndOfBooter() = 0;
-    virtual void SetupUiForTutorial();
+    void SetupUiForTutorial();
     // The sprite name of the level's goal.
     static std::string GetModePlay();
 
@@ -59,7 +59,7 @@ class WarningPopupBaseController : public GameplayPopupBaseController {
     Ref<Node> gemGo;
     Ref<Node> use1BoostBtnPart;
     Ref<Node> groupReason;
-    // One child for each language, named by its code.
+    // The icon and the words of the banner.
     Ref<Node> imagesOfTextFatherGo;
     Ref<UIFlyFx> uiFlyFx;
 

@@ -2,8 +2,7 @@
 
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
-
-enum class BOOL_EXTRA;
+#include "foundation/values/bool_extra.h"
 
 // Switches for a level's diagnostics. It exists only where a developer put it in the scene.
 class Hero : public SingletonPersistent<Hero> {
@@ -11,7 +10,7 @@ class Hero : public SingletonPersistent<Hero> {
 
     static bool LogChangeSpineState();
 
-    BOOL_EXTRA notFinishedTutorial{};
+    Vostrel::BOOL_EXTRA notFinishedTutorial = Vostrel::BOOL_EXTRA::FALSE;
     bool clearLogAtStartGP = false;
     bool logTimer = false;
     bool logSetupSpineTimescale = false;
