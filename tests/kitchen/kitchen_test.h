@@ -10,6 +10,8 @@ class KitchenTest : public GameTest {
 protected:
     /// The default has no tutorial, no clock and nothing forbidden.
     static void Enter(int restaurant = 1, int level = 1, int tier = 2) {
+        Scenes::Load("Blank");
+        RunFrames();
         LoadRestaurantManager::Instance()->LoadGameplay(restaurant, level, tier, nullptr, nullptr);
         ASSERT_TRUE(RunUntil([] { return Gameplay::GameplayManager::LevelStarted; }));
         RunFor(1);
