@@ -1,0 +1,78 @@
+#include "progression/key_prompts/ui_require_key_level.h"
+
+#include "data/reward_boxes/chest_animation.h"
+#include "events/tournament/msg_reward_infor.h"
+#include "level/play/gameplay_manager.h"
+#include "progression/level_select/ui_select_level.h"
+#include "progression/rules/api_item_map_support.h"
+#include "ui/widgets/ui_progress_bar.h"
+#include "ui/widgets/wire_button.h"
+
+using Map = APIItemMapSupport;
+
+COMPONENT_FIELDS(UIRequireKeyLevel, progressBar, btnChest, btnFind, txtNumKey, colorProgressDefault, colorProgressFocus,
+                 lstChestAnim, msgRewardInfo);
+COMPONENT_FIELDS(UIRequireKeyRestaurant);
+
+void UIRequireKeyLevel::Init(const GameRewards& reward) {
+    currentReward = reward;
+    onShowCallBack = [window = Ref(this), earlier = onShowCallBack] {
+        earlier();
+        if (window && window->currentReward.HasReward()) window->OnPreviewCheft(window->currentReward.config);
+    };
+}
+
+void UIRequireKeyLevel::InitBtnEvents() {
+    WireButton(btnChest, this, &UIRequireKeyLevel::OnClickBtnChest);
+    WireButton(btnFind, this, &UIRequireKeyLevel::OnClickBtnFind);
+}
+
+void UIRequireKeyLevel::OnShow() {
+    Base::OnShow();
+    restId = Gameplay::GameplayManager::CurrentRestaurant;
+    key_require = KeysRequired();
+    current_key = Map::GetCurrentKeyRest(restId);
+    SetTextKey();
+    SetProcessBar();
+    SetChestAnim();
+}
+
+int UIRequireKeyLevel::KeysRequired() const {
+    const int keys = Map::GetNumKeyRequireLevel(Map::GetLevelShowByKey(restId), restId);
+    return keys == -1 && Map::IsInPreviousLastState(restId) ? Map::GetKeyRequireToUnlockRest(restId) : keys;
+}
+
+int UIRequireKeyRestaurant::KeysRequired() const { return Map::GetNumKeyRequireLevel(Map::GetMaxLevelRestaurant(restId), restId); }
+
+void UIRequireKeyLevel::SetTextKey() { txtNumKey->SetText(Format("{}/{}", current_key, key_require)); }
+
+void UIRequireKeyLevel::SetProcessBar() {
+    progressBar->SetFillAmount(key_require > 0 ? static_cast<float>(current_key) / static_cast<float>(key_require) : 1);
+    txtNumKey->SetEdgeColor(progressBar->FillAmount() >= 0.5f ? colorProgressFocus : colorProgressDefault);
+}
+
+void UIRequireKeyLevel::SetChestAnim() {
+    const Ref<UISelectLevel> path = UISelectLevel::Instance();
+    if (!path) return;
+    for (const Ref<ChestAnimation>& chest : lstChestAnim) chest->SetSkin(path->chestType);
+}
+
+void UIRequireKeyLevel::OnPreviewCheft(const std::vector<GameRewardItem>& rewards) {
+    msgRewardInfo->node().SetPosition(btnChest->node().Position() + Vec2{-1.8f, 1.2f});
+    msgRewardInfo->KillHideTween();
+    msgRewardInfo->SetActive(true);
+    msgRewardInfo->SetInfor({rewards});
+    msgRewardInfo->Show();
+    msgRewardInfo->AutoHide(2);
+}
+
+void UIRequireKeyLevel::HidePreviewGift() { msgRewardInfo->SetActive(false); }
+
+void UIRequireKeyLevel::OnClickBtnChest() {
+    currentReward.HasReward() && !msgRewardInfo->IsActiveSelf() ? OnPreviewCheft(currentReward.config) : HidePreviewGift();
+}
+
+void UIRequireKeyLevel::OnClickBtnFind() {
+    if (const auto path = UISelectLevel::Instance()) path->OnClickBtnNextLevel();
+    OnClickBtnClose();
+}
