@@ -23,6 +23,7 @@ void CheckOldEconomyFiles(const Content& content, Problems& problems) {
 void CheckContent(const Content& content, Problems& problems) {
     CheckOldEconomyFiles(content, problems);
     CheckRestaurants(content, problems);
+    CheckMapTable(content, problems);
     CheckKitchens(content, problems);
 }
 

@@ -8,4 +8,7 @@ namespace packer {
 /// `problems`, usually with DataFile::source.ErrorAbout.
 void CheckContent(const Content& content, Problems& problems);
 
+/// Stages and keys agree with the level files, so that no player can be stranded.
+void CheckMapTable(const Content& content, Problems& problems);
+
 }  // namespace packer

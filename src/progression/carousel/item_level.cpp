@@ -16,13 +16,15 @@ COMPONENT_FIELDS(LevelCard, btnLevel, objRoot, txtLevel, imgBackground, imgBgSta
 COMPONENT_FIELDS(ItemLevel, imgIconNew, imgIconLock);
 COMPONENT_FIELDS(ItemLevelReplay);
 
-void LevelCard::Awake() { WireButton(btnLevel, this, &LevelCard::OnClickButtonLevel); }
+void LevelCard::Awake() {
+    WireButton(btnLevel, this, &LevelCard::OnClickButtonLevel);
+}
 
 void LevelCard::ShowStars(int count) {
     const Atlas icons = AssetBundleLoader::Instance()->LoadAtlasBundleRunTime("uiIconMap", "BundleUI");
     const Sprite stars = icons ? icons.GetSprite(Format("star_level_{}", count)) : Sprite();
     iconStar->SetActive(static_cast<bool>(stars));
-    iconStar->SetSprite(stars);
+    iconStar->sprite = stars;
 }
 
 void ItemLevel::InitData(int index, const LevelCarousel& list) {
@@ -38,8 +40,8 @@ void ItemLevel::InitData(int index, const LevelCarousel& list) {
     const bool isWon = numLevel < currentlevel;
     const bool isLocked = numLevel > currentlevel;
     ShowStars(tier - 1);
-    imgBackground->SetSprite(isWon ? list.bgItemUnlock : isLocked ? list.bgItemNormal : list.bgItemChoose);
-    imgBgStar->SetSprite(isWon ? list.bgStarUnlock : isLocked ? list.bgStarNormal : list.bgStarChoose);
+    imgBackground->sprite = isWon ? list.bgItemUnlock : isLocked ? list.bgItemNormal : list.bgItemChoose;
+    imgBgStar->sprite = isWon ? list.bgStarUnlock : isLocked ? list.bgStarNormal : list.bgStarChoose;
     imgIconNew->SetActive(APILevelSupport::CheckShowIconNew(idRestaurant, numLevel));
     imgIconLock->SetActive(isLocked);
 }
@@ -71,8 +73,10 @@ void ItemLevelReplay::InitDataReplay(int index, const LevelCarousel& list) {
 
 void ItemLevelReplay::OnChangeBgItem(float scale, const LevelCarousel& list) {
     const bool isInMiddle = scale >= 0.85f;
-    imgBgStar->SetSprite(isInMiddle ? list.bgStarChoose : list.bgStarNormal);
-    imgBackground->SetSprite(isInMiddle ? list.bgItemChoose : list.bgItemNormal);
+    imgBgStar->sprite = isInMiddle ? list.bgStarChoose : list.bgStarNormal;
+    imgBackground->sprite = isInMiddle ? list.bgItemChoose : list.bgItemNormal;
 }
 
-void ItemLevelReplay::OnClickButtonLevel() { WorldMapUIController::Instance()->OnClickBtnLevel(idRestaurant, numLevel, tier); }
+void ItemLevelReplay::OnClickButtonLevel() {
+    WorldMapUIController::Instance()->OnClickBtnLevel(idRestaurant, numLevel, tier);
+}

@@ -16,17 +16,20 @@
 using Map = APIItemMapSupport;
 
 COMPONENT_FIELDS(LevelItem, indexItem, txtLevel, txtLvChoose, txtLvLock, txtKeyRequire, btnLevel, btnGiftBox,
-                 Optional(btnNoteEndless), groupLvlOpen, groupLvlLock, groupIconLock, groupLvNext, groupKeyRequire, bgUnlock,
-                 bgChoose, flareEffectGo, Optional(iconNoteEndless), Optional(imgNoteEndless), sprIconNoteNormal,
-                 sprIconNoteLock, listStar, listKey, Optional(chestAnimation), Optional(effectChestOpen),
-                 offsetSpawnEffectChestOpen);
+                 Optional(btnNoteEndless), groupLvlOpen, groupLvlLock, groupIconLock, groupLvNext, groupKeyRequire,
+                 bgUnlock, bgChoose, flareEffectGo, Optional(iconNoteEndless), Optional(imgNoteEndless),
+                 sprIconNoteNormal, sprIconNoteLock, listStar, listKey, Optional(chestAnimation),
+                 Optional(effectChestOpen), offsetSpawnEffectChestOpen);
 
 namespace {
 
-UISelectLevel& Path() { return *UISelectLevel::Instance(); }
+UISelectLevel& Path() {
+    return *UISelectLevel::Instance();
+}
 
 // Where one, two and three stars stand.
-const std::vector<std::vector<Vec2>> kStarArcs = {{{0, -100}}, {{-25, -100}, {25, -100}}, {{-48, -94.3f}, {0, -103.3f}, {48, -94.3f}}};
+const std::vector<std::vector<Vec2>> kStarArcs = {
+    {{0, -100}}, {{-25, -100}, {25, -100}}, {{-48, -94.3f}, {0, -103.3f}, {48, -94.3f}}};
 
 }  // namespace
 
@@ -98,8 +101,9 @@ void LevelItem::SetIconLevelLock() {
     btnLevel->SetActive(_level <= path.NumLevelShowNew);
 
     if (!iconNoteEndless) return;
-    iconNoteEndless->SetActive(_idRest != 1 && _level == path.NumLevelShowNew + 1 && path.enableReplayLevel && path.totalStarEarn < path.totalStar);
-    imgNoteEndless->SetSprite(_level > _maxLevelPlay + 2 ? sprIconNoteLock : sprIconNoteNormal);
+    iconNoteEndless->SetActive(_idRest != 1 && _level == path.NumLevelShowNew + 1 && path.enableReplayLevel &&
+                               path.totalStarEarn < path.totalStar);
+    imgNoteEndless->sprite = _level > _maxLevelPlay + 2 ? sprIconNoteLock : sprIconNoteNormal;
 }
 
 void LevelItem::SetUpStar() {
@@ -115,12 +119,16 @@ void LevelItem::SetUpStar() {
 
 void LevelItem::ShowStar(int index, const Sprite& sprite) {
     if (!IsIndexIn(listStar, index)) return;
-    listStar[index]->SetSprite(sprite);
+    listStar[index]->sprite = sprite;
     listStar[index]->SetEnabled(true);
 }
 
-void LevelItem::SetUpStarNormal(int index) { ShowStar(index, Path().sprStarNormal); }
-void LevelItem::SetUpGreyStar(int index) { ShowStar(index, Path().sprStarSilver); }
+void LevelItem::SetUpStarNormal(int index) {
+    ShowStar(index, Path().sprStarNormal);
+}
+void LevelItem::SetUpGreyStar(int index) {
+    ShowStar(index, Path().sprStarSilver);
+}
 
 void LevelItem::HideStar(int index) {
     if (IsIndexIn(listStar, index)) listStar[index]->SetEnabled(false);
@@ -129,7 +137,8 @@ void LevelItem::HideStar(int index) {
 void LevelItem::SetLevelHasKey() {
     bool found = false;
     for (int tier = 1; tier <= Count(listKey); ++tier) {
-        const bool isNextKey = !found && tier >= _tier && tier <= _maxTier && Map::CheckLevelHasKey(_idRest, _level, tier);
+        const bool isNextKey =
+            !found && tier >= _tier && tier <= _maxTier && Map::CheckLevelHasKey(_idRest, _level, tier);
         listKey[tier - 1]->SetActive(isNextKey);
         found |= isNextKey;
     }
@@ -140,7 +149,9 @@ void LevelItem::RunAnimUnlockLevel(int index) {
     EffectUtils::ScaleSimpleDelayTime(node(), 0.1f * static_cast<float>(index));
 }
 
-void LevelItem::OnTapkButtonLevel() { Press(true); }
+void LevelItem::OnTapkButtonLevel() {
+    Press(true);
+}
 
 void LevelItem::Press(bool byPlayer) {
     UISelectLevel& path = Path();
@@ -160,7 +171,10 @@ void LevelItem::Press(bool byPlayer) {
         UISelectLevel::levelPlaying = isOwnChoice ? _level : 0;
         if (isOwnChoice) UISelectLevel::idResPlaying = _idRest;
     }
-    APILevelSupport::PlayOrOfferHearts(Bind([this] { WorldMapUIController::Instance()->OnClickBtnLevel(_idRest, _level, _tier); }));
+    APILevelSupport::PlayOrOfferHearts(
+        Bind([this] { WorldMapUIController::Instance()->OnClickBtnLevel(_idRest, _level, _tier); }));
 }
 
-void LevelItem::OnClickNoteEndless() { PopupManager::Open(UIConstants::UINoticeEndless); }
+void LevelItem::OnClickNoteEndless() {
+    PopupManager::Open(UIConstants::UINoticeEndless);
+}

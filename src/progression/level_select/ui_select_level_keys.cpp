@@ -23,12 +23,14 @@ using Map = APIItemMapSupport;
 
 namespace {
 
-bool IsNavigationOpen() { return PopupManager::Instance()->IsActivePopup(UIConstants::UINavigation); }
+bool IsNavigationOpen() {
+    return PopupManager::Instance()->IsActivePopup(UIConstants::UINavigation);
+}
 
 std::string PendingMapTutorial() {
     const Ref<TutorialMapManager> tutorials = TutorialMapManager::Instance();
     const bool isPending = tutorials && tutorials->CheckHasTutorialByLevel(LocationTutorial::Map, -1, -1);
-    return isPending ? tutorials->currentTutorial->key_tut : "";
+    return isPending ? tutorials->_currentTut->key_tut : "";
 }
 
 // The third restaurant is the first to be downloaded, so a tutorial walks through its unlocking.
@@ -82,7 +84,8 @@ void UISelectLevel::CheckShowAnimGiftBox(bool autoShowGiftBox, Action onDontShow
 }
 
 bool UISelectLevel::IsLastChestDue() const {
-    return Map::CheckEnoughKeyToUnlockRest(idCurrentRest) && Map::GetKeyClaimGiftUnlockRest(idCurrentRest) < 1 && !Map::PlayerIsPlayRest(idNextRest);
+    return Map::CheckEnoughKeyToUnlockRest(idCurrentRest) && Map::GetKeyClaimGiftUnlockRest(idCurrentRest) < 1 &&
+           !Map::PlayerIsPlayRest(idNextRest);
 }
 
 // The mark, the unlock and the goods are stored in one frame, so that leaving during the show loses none of them.
@@ -96,12 +99,13 @@ void UISelectLevel::PayLastChest(Vec2 from, const char* changeType, Action onCla
     }
     GameUtils::SaveGameRewards(rewards, false, analyticDatas);
 
-    const bool shows = rewards.HasReward() && UIUtils::CreateChest({.routeSetup = Qavi::Tools::RouteSetup::From(from, 0.5f),
-                                                                    .gameReward = rewards,
-                                                                    .onClaimCb = onClaimed,
-                                                                    .addImmediately = false,
-                                                                    .analyticDatas = analyticDatas,
-                                                                    .chestType = ChestType::Special});
+    const bool shows =
+        rewards.HasReward() && UIUtils::CreateChest({.routeSetup = Qavi::Tools::RouteSetup::From(from, 0.5f),
+                                                     .gameReward = rewards,
+                                                     .onClaimCb = onClaimed,
+                                                     .addImmediately = false,
+                                                     .analyticDatas = analyticDatas,
+                                                     .chestType = ChestType::Special});
     if (!shows) onClaimed();
 }
 
@@ -113,10 +117,10 @@ bool UISelectLevel::CheckClaimLastStage(Action showCommingSoon) {
     itemLevelKey->OffChestWhenTutOpenChestClick();
     SetRewardLastStage();
     PayLastChest(node().Position(), "REWARD_LAST_STAGE", Bind([this, showCommingSoon] {
-        if (!IsAlive()) return;
-        ResetLevel();
-        idNextRest == -1 ? showCommingSoon() : LeadToNextRestaurant(true);
-    }));
+                     if (!IsAlive()) return;
+                     ResetLevel();
+                     idNextRest == -1 ? showCommingSoon() : LeadToNextRestaurant(true);
+                 }));
     return true;
 }
 
@@ -124,16 +128,17 @@ void UISelectLevel::ClaimFromKeyBox(Vec2 from) {
     if (!PendingMapTutorial().empty() || !IsLastChestDue()) return;
     SetRewardLastStage();
     PayLastChest(from, "REWARD_LAST_STAGE", Bind([this] {
-        if (!IsAlive()) return;
-        ResetLevel();
-        if (idNextRest != -1) LeadToNextRestaurant(false);
-    }));
+                     if (!IsAlive()) return;
+                     ResetLevel();
+                     if (idNextRest != -1) LeadToNextRestaurant(false);
+                 }));
 }
 
 void UISelectLevel::LeadToNextRestaurant(bool withKeyFlight) {
     if (withKeyFlight) UINavigation::SetMapIdPlayAnim(idNextRest);
     const std::string tutorial = PendingMapTutorial();
-    if (tutorial != "finish_minigame" && tutorial != "unlock_rest3") return OpenNavigationToUnlock(idNextRest, withKeyFlight);
+    if (tutorial != "finish_minigame" && tutorial != "unlock_rest3")
+        return OpenNavigationToUnlock(idNextRest, withKeyFlight);
 
     UIUtils::ClearAllGiftBox();
     if (tutorial == "unlock_rest3") OpenNavigationForTutorial(withKeyFlight);
@@ -181,11 +186,11 @@ void UISelectLevel::FlyKey(Ref<CollectKey> key, bool nextCanPlay) {
     Map::needPlayAddKeyAnim = false;
     const bool toChest = !nextCanPlay && itemLevelKey->IsActiveInTree();
     key->StartEffect(toChest ? itemLevelKey->chestAnimation->node() : btnNextLevel->node(), Bind([this] {
-        itemLevelKey->SetKeyRequire();
-        EffectUtils::ScaleSimple(itemLevelKey->btnGiftBox->node());
-        ScrollAfterKeyFlight();
-        UpdateRequireKey();
-    }));
+                         itemLevelKey->SetKeyRequire();
+                         EffectUtils::ScaleSimple(itemLevelKey->btnGiftBox->node());
+                         ScrollAfterKeyFlight();
+                         UpdateRequireKey();
+                     }));
 }
 
 void UISelectLevel::ScrollAfterKeyFlight() {

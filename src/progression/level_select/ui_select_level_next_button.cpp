@@ -18,13 +18,15 @@ LevelConfigure FreshRecommendation(int restId) {
     return APILevelSupport::GetLevelRecoment(restId);
 }
 
-std::string LevelText(int level, int tier, bool isReplay) { return isReplay ? std::to_string(level) : Format("{0}-{1}", level, tier); }
+std::string LevelText(int level, int tier, bool isReplay) {
+    return isReplay ? std::to_string(level) : Format("{0}-{1}", level, tier);
+}
 
 }  // namespace
 
 void UISelectLevel::ShowPlainNextButton() {
     txtNextLevel->SetText("");
-    btnNextLevel->GetComponent<Image>()->SetSprite(spriteNextButton);
+    btnNextLevel->GetComponent<Image>()->sprite = spriteNextButton;
 }
 
 void UISelectLevel::CheckShowBtnNextLevel() {
@@ -38,7 +40,7 @@ void UISelectLevel::UpdateEasyButtonLevel() {
     const bool isReplay = next.Class == APILevelSupport::kReplayTier;
     txtNextLevel->SetActive(true);
     if (next.NumLevel == -1 || (isReplay && !enableReplayLevel)) return ShowPlainNextButton();
-    btnNextLevel->GetComponent<Image>()->SetSprite(spriteNextButtonText);
+    btnNextLevel->GetComponent<Image>()->sprite = spriteNextButtonText;
     txtNextLevel->SetText(LevelText(next.NumLevel, next.Class, isReplay));
 }
 
@@ -52,7 +54,8 @@ void UISelectLevel::OnClickBtnNextLevel() {
     if (!enableReplayLevel) return APILevelSupport::ShowNoLevel();
     Node& button = btnNextLevel->node();
     // A second punch would begin at a shrunken scale and stay there.
-    if (!Tween::IsTweening(button)) Tween::Scale(button, 0.8f * button.LocalScale().x, 0.2f).SetEase(Ease::OutBack).SetLoops(2, LoopType::Yoyo);
+    if (!Tween::IsTweening(button))
+        Tween::Scale(button, 0.8f * button.LocalScale().x, 0.2f).SetEase(Ease::OutBack).SetPingPong();
 
     HideAnimHandBtnNextLv();
     const LevelConfigure next = FreshRecommendation(idCurrentRest);

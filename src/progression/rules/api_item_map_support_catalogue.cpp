@@ -28,7 +28,7 @@ void ShowPictureOfNext(int restId, std::string ItemMapConfigure::* link, Ref<Ima
     const std::string address = FieldOf(APIItemMapSupport::GetRestUnlockByIdRest(restId), link);
     if (address.empty()) return;
     DownloadUtils(DownloadController::Instance()).LoadRestaurantResouces(address, [view](Sprite picture) {
-        if (picture && view) view->SetSprite(picture);
+        if (picture && view) view->sprite = picture;
     });
 }
 
@@ -82,9 +82,13 @@ std::string APIItemMapSupport::GetNameRestI18(int restId) {
     return I18nExtension::GetTextI18n(Format("REST_NAME_{}", restId));
 }
 
-int APIItemMapSupport::GetIdRestaurantByIndex(int index) { return IsIndexIn(ListIdMap, index) ? ListIdMap[index] : -1; }
+int APIItemMapSupport::GetIdRestaurantByIndex(int index) {
+    return IsIndexIn(ListIdMap, index) ? ListIdMap[index] : -1;
+}
 
-int APIItemMapSupport::GetRestUnlockByIdRest(int restId) { return GetIdRestaurantByIndex(GetIndexResById(restId)); }
+int APIItemMapSupport::GetRestUnlockByIdRest(int restId) {
+    return GetIdRestaurantByIndex(GetIndexResById(restId));
+}
 
 bool APIItemMapSupport::CheckHasLevelAfter(int restId, int level) {
     return GetItemMapConfigure(restId) && level < GetMaxLevelRestaurant(restId);
@@ -114,23 +118,41 @@ GameRewards APIItemMapSupport::GetRewardByLevel(int restId, int level) {
     return stage ? stage->reward : GameRewards();
 }
 
-GameRewards APIItemMapSupport::GetRewardLastStage(int restId) { return FieldOf(restId, &ItemMapConfigure::reward_last_stg); }
+GameRewards APIItemMapSupport::GetRewardLastStage(int restId) {
+    return FieldOf(restId, &ItemMapConfigure::reward_last_stg);
+}
 
-GameRewards APIItemMapSupport::GetRewardUnlockRest(int restId) { return FieldOf(restId, &ItemMapConfigure::reward_unlock); }
+GameRewards APIItemMapSupport::GetRewardUnlockRest(int restId) {
+    return FieldOf(restId, &ItemMapConfigure::reward_unlock);
+}
 
-std::string APIItemMapSupport::GetUrlAvatarLockMap(int restId) { return FieldOf(restId, &ItemMapConfigure::link_down_icon_lock); }
+std::string APIItemMapSupport::GetUrlAvatarLockMap(int restId) {
+    return FieldOf(restId, &ItemMapConfigure::link_down_icon_lock);
+}
 
-void APIItemMapSupport::DownAvatarRest(int restId) { CachePicture(GetUrlAvatarMap(restId)); }
+void APIItemMapSupport::DownAvatarRest(int restId) {
+    CachePicture(GetUrlAvatarMap(restId));
+}
 
-void APIItemMapSupport::DownBgMapRest(int restId) { CachePicture(FieldOf(restId, &ItemMapConfigure::link_bg_map)); }
+void APIItemMapSupport::DownBgMapRest(int restId) {
+    CachePicture(FieldOf(restId, &ItemMapConfigure::link_bg_map));
+}
 
-void APIItemMapSupport::DownloadUnlockIconRest(int restId) { CachePicture(FieldOf(restId, &ItemMapConfigure::link_down_icon_unlock)); }
+void APIItemMapSupport::DownloadUnlockIconRest(int restId) {
+    CachePicture(FieldOf(restId, &ItemMapConfigure::link_down_icon_unlock));
+}
 
-void APIItemMapSupport::DownBgGameplay(int restId) { CachePicture(FieldOf(restId, &ItemMapConfigure::link_bg_rest)); }
+void APIItemMapSupport::DownBgGameplay(int restId) {
+    CachePicture(FieldOf(restId, &ItemMapConfigure::link_bg_rest));
+}
 
-void APIItemMapSupport::LoadBgMap(int restId, Ref<Image> view) { ShowPictureOfNext(restId, &ItemMapConfigure::link_bg_map, view); }
+void APIItemMapSupport::LoadBgMap(int restId, Ref<Image> view) {
+    ShowPictureOfNext(restId, &ItemMapConfigure::link_bg_map, view);
+}
 
-void APIItemMapSupport::LoadBgGameplay(int restId, Ref<Image> view) { ShowPictureOfNext(restId, &ItemMapConfigure::link_bg_rest, view); }
+void APIItemMapSupport::LoadBgGameplay(int restId, Ref<Image> view) {
+    ShowPictureOfNext(restId, &ItemMapConfigure::link_bg_rest, view);
+}
 
 bool APIItemMapSupport::CheckLockStageRest(int restId, int tier, Ref<Node> anchor) {
     const int gateLevel = FieldOf(restId, &ItemMapConfigure::level_lock_stage);

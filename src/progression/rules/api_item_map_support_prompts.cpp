@@ -16,21 +16,31 @@ using Gameplay::GameplayManager;
 
 namespace {
 
-const TableGlobal& Global() { return *GameConfigManager::Instance()->tableGlobal; }
-DataManagerBase& Flags() { return *DataManager::GetDataModel().tutorial; }
+const TableGlobal& Global() {
+    return *GameConfigManager::Instance()->tableGlobal;
+}
+DataManagerBase& Flags() {
+    return *DataManager::GetDataModel().tutorial;
+}
+const std::string& AppVersion() {
+    return platform::Device::Get().Info().appVersion;
+}
 
-std::string UpgradePopupKey(int index) { return Format("upg_count_{}", index); }
+std::string UpgradePopupKey(int index) {
+    return Format("upg_count_{}", index);
+}
 
 bool IsJustPast(const LevelConfigure& gate) {
-    return gate.RestID == GameplayManager::CurrentRestaurant && gate.NumLevel == DataManager::GetRestaurantLevels(gate.RestID);
+    return gate.RestID == GameplayManager::CurrentRestaurant &&
+           gate.NumLevel == DataManager::GetRestaurantLevels(gate.RestID);
 }
 
 }  // namespace
 
 bool APIItemMapSupport::CanShowRatePopup() {
     if (Flags().GetInt("tut_rate") == 0) return false;
-    if (Flags().GetString("rate_ver") != APP_VERSION) {
-        Flags().SetString("rate_ver", APP_VERSION);
+    if (Flags().GetString("rate_ver") != AppVersion()) {
+        Flags().SetString("rate_ver", AppVersion());
         Flags().SetInt("rate_click_c", 0);
         Flags().SetInt("time_show_rate", 1);
         Flags().SetInt("count_show_rate", 0);
@@ -41,27 +51,39 @@ bool APIItemMapSupport::CanShowRatePopup() {
     return Flags().GetInt("count_show_rate") >= levelsBetween[timesShown];
 }
 
-bool APIItemMapSupport::CanShowRatePopup2() { return GameUtils::IsFeatureUnlocked(Global().lvl_rate) && CanShowRatePopup(); }
+bool APIItemMapSupport::CanShowRatePopup2() {
+    return GameUtils::IsFeatureUnlocked(Global().lvl_rate) && CanShowRatePopup();
+}
 
-bool APIItemMapSupport::IsShowTutRate() { return Flags().GetInt("tut_rate") == 1; }
+bool APIItemMapSupport::IsShowTutRate() {
+    return Flags().GetInt("tut_rate") == 1;
+}
 
-bool APIItemMapSupport::IsRate() { return Flags().GetInt("is_rate") == 1 && Flags().GetString("rate_ver") == APP_VERSION; }
+bool APIItemMapSupport::IsRate() {
+    return Flags().GetInt("is_rate") == 1 && Flags().GetString("rate_ver") == AppVersion();
+}
 
-void APIItemMapSupport::CountLevelRate() { Flags().SetInt("count_show_rate", Flags().GetInt("count_show_rate") + 1); }
+void APIItemMapSupport::CountLevelRate() {
+    Flags().SetInt("count_show_rate", Flags().GetInt("count_show_rate") + 1);
+}
 
 bool APIItemMapSupport::CheckShowPopupUpgrade() {
     countShowUpgrade = 0;
     for (int index = 0; index < Count(Global().showUpgradePopup); ++index) {
         const LevelConfigure& gate = Global().showUpgradePopup[index];
         if (Flags().GetInt(UpgradePopupKey(index)) != 0 || !IsJustPast(gate)) continue;
-        if (gate.Class != DataManager::GetLevelStage(gate.RestID, gate.NumLevel) || GameUtils::IsFullUpgrade(gate.RestID)) continue;
+        if (gate.Class != DataManager::GetLevelStage(gate.RestID, gate.NumLevel) ||
+            GameUtils::IsFullUpgrade(gate.RestID))
+            continue;
         countShowUpgrade = index;
         return true;
     }
     return false;
 }
 
-void APIItemMapSupport::CountShowUpgradePopup() { Flags().SetInt(UpgradePopupKey(countShowUpgrade), 1); }
+void APIItemMapSupport::CountShowUpgradePopup() {
+    Flags().SetInt(UpgradePopupKey(countShowUpgrade), 1);
+}
 
 bool APIItemMapSupport::CheckShowStarterPack() {
     return Flags().GetInt("tut_sttpack") != 1 && Global().showStarterPack && IsJustPast(*Global().showStarterPack);
@@ -69,7 +91,8 @@ bool APIItemMapSupport::CheckShowStarterPack() {
 
 void APIItemMapSupport::OpenLevelGoal(int restId, int level) {
     if (RestCanPlayNow(restId)) {
-        if (restId != GameplayManager::CurrentRestaurant) WorldMapController::Instance()->SrollToPageWorldMap(restId, true);
+        if (restId != GameplayManager::CurrentRestaurant)
+            WorldMapController::Instance()->SrollToPageWorldMap(restId, true);
         UISelectLevel::Instance()->ScrollToIndexAndOpenGoal(level);
         return;
     }
@@ -86,15 +109,22 @@ void APIItemMapSupport::ShowPopupWarring() {
 
 void APIItemMapSupport::ShowPopupPlayMiniGame(int restId) {
     const auto goThere = [restId] {
-        if (const auto navigation = PopupManager::Instance()->GetActiveUIPopup(UIConstants::UINavigation)) navigation->OnClickBtnClose();
+        if (const auto navigation = PopupManager::Instance()->GetActiveUIPopup(UIConstants::UINavigation))
+            navigation->OnClickBtnClose();
         const auto map = WorldMapController::Instance();
         if (map && RestCanPlayNow(restId)) map->SrollToPageWorldMap(restId, false);
     };
-    UIUtils::ShowMsgBox({.title = "title_warring_minigame", .message = "collect_minigame_to_unlock", .yesText = "OK", .chooseYes = goThere});
+    UIUtils::ShowMsgBox({.title = "title_warring_minigame",
+                         .message = "collect_minigame_to_unlock",
+                         .yesText = "OK",
+                         .chooseYes = goThere});
 }
 
 void APIItemMapSupport::ShowPopupWait() {
-    UIUtils::ShowMsgBox({.title = "title_download_pause", .message = "wait_download_finish_previous_res", .yesText = "OK"});
+    UIUtils::ShowMsgBox(
+        {.title = "title_download_pause", .message = "wait_download_finish_previous_res", .yesText = "OK"});
 }
 
-void APIItemMapSupport::ShowMessage(const std::string& text) { UIUtils::ShowMsgBox({.message = text, .yesText = "OK"}); }
+void APIItemMapSupport::ShowMessage(const std::string& text) {
+    UIUtils::ShowMsgBox({.message = text, .yesText = "OK"});
+}

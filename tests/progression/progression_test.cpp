@@ -1,0 +1,119 @@
+#include "data/currency/data_currency.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_restaurant.h"
+#include "progression/level_select/level_item.h"
+#include "progression/level_select/ui_select_level.h"
+#include "progression/rules/api_item_map_support.h"
+#include "progression/rules/api_level_support.h"
+#include "support/game_test.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+using Map = APIItemMapSupport;
+
+class ProgressionTest : public GameTest {
+protected:
+    ProgressionTest() { Map::UpdateKeyUnlockForRest(1); }
+
+    // Every first tier holds a key. Chests before the last level won are claimed.
+    static void WinUpTo(int lastLevel, int tiers = 1, int restId = 1) {
+        for (int level = 1; level <= lastLevel; ++level) {
+            DataManager::SetLevelStage(restId, level, tiers);
+            if (level < lastLevel && Map::HasRewardByLevel(restId, level))
+                APILevelSupport::SetKeyClaimGiftState(restId, level);
+        }
+        DataManager::SetRestaurantLevels(restId, lastLevel);
+        DataManager::SetRestaurantKeys(restId, lastLevel);
+    }
+
+    static std::pair<int, int> Recommended(int restId = 1) {
+        APILevelSupport::GetListLevelRecoment();
+        const LevelConfigure next = APILevelSupport::GetLevelRecoment(restId);
+        return {next.NumLevel, next.Class};
+    }
+
+    UISelectLevel& ShowPath() {
+        APILevelSupport::GetListLevelRecoment();
+        Templates::Instantiate("Prefabs/UI/Map/LevelSelect", Stage());
+        RunFrames(2);
+        return *UISelectLevel::Instance();
+    }
+};
+
+TEST_F(ProgressionTest, AStageOpensOnlyOnceTheChestBeforeItIsClaimed) {
+    EXPECT_EQ(Recommended(), std::pair(1, 1));
+    WinUpTo(5);
+    EXPECT_EQ(Map::GetLevelShowByKey(1), 5);
+    EXPECT_EQ(Map::GetLevelShowByKeyNew(1), 10);
+    EXPECT_EQ(Recommended(), std::pair(5, 2));
+
+    APILevelSupport::SetKeyClaimGiftState(1, 5);
+    EXPECT_EQ(Map::GetLevelShowByKey(1), 10);
+    EXPECT_EQ(Recommended(), std::pair(6, 1));
+}
+
+TEST_F(ProgressionTest, HigherTiersAndThenReplaysFollowTheLastLevel) {
+    WinUpTo(20, 1, 4);
+    EXPECT_EQ(Recommended(4), std::pair(1, 2));
+    WinUpTo(20, 3, 4);
+    EXPECT_EQ(Recommended(4), std::pair(21, APILevelSupport::kReplayTier));
+
+    const ItemMapConfigure row{.num_level = 40, .start_data_level_replay = 21};
+    EXPECT_EQ(APILevelSupport::GetRealDataLevelReplayNew(row, 40), std::pair(20, 1));
+    EXPECT_EQ(APILevelSupport::GetRealDataLevelReplayNew(row, 41), std::pair(1, 1));
+    EXPECT_EQ(APILevelSupport::GetRealDataLevelReplayOld(row, 61), std::pair(21, 3));
+}
+
+TEST_F(ProgressionTest, RepairCompletesTheRestaurantsBeforeTheFurthestBegun) {
+    DataManager::SetLevelStage(4, 3, 1);
+    DataManager::SetRestaurantLevels(4, 3);
+    Map::GetMaxMapPlay();
+    EXPECT_EQ(Map::GetListRestUnlocked(), (std::vector{1, 4}));
+    EXPECT_EQ(Map::GetKeyClaimGiftUnlockRest(1), 1);
+    EXPECT_EQ(Map::GetStarInRest(1), 20);
+    EXPECT_EQ(Map::GetCurrentKeyRest(4), 3);
+}
+
+TEST_F(ProgressionTest, PathShowsStarsKeysAndWhatIsStillLocked) {
+    WinUpTo(2, 2);
+    UISelectLevel& path = ShowPath();
+    EXPECT_EQ(TextOf("txtNextLevel"), "3-1");
+    EXPECT_EQ(TextOf("txtKeyRequire"), "2/5");
+    EXPECT_EQ(CountIf(path.GetLevelItemByLevelIndex(1)->listStar, [](Ref<Image> star) { return star->IsActiveSelf(); }),
+              2);
+    EXPECT_TRUE(path.GetLevelItemByLevelIndex(3)->bgChoose->IsActiveInTree());
+    EXPECT_TRUE(path.GetLevelItemByLevelIndex(6)->groupIconLock->IsActiveInTree());
+
+    TapAt(ScreenCenter(path.GetLevelItemByLevelIndex(5)->node()));
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UILevelLock));
+}
+
+// By the map's check, a tap on the key box, and the tutorial's unlock button.
+class LastChestTest : public ProgressionTest, public testing::WithParamInterface<void (*)(UISelectLevel&)> {};
+
+TEST_P(LastChestTest, UnlocksTheNextRestaurantAndPaysOnceBeforeTheShow) {
+    WinUpTo(20);
+    UISelectLevel& path = ShowPath();
+    const int gemsBefore = DataManager::GetDataCurrency()->Gems();
+    const GameRewards chest = Map::GetRewardLastStage(1);
+    const int gemsInChest = FindIf(chest.config, [](const GameRewardItem& item) { return item.IsGem(); })->quantity;
+
+    GetParam()(path);
+    EXPECT_EQ(DataManager::GetDataRes(4)->UnlockState(), 1);
+    EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gemsBefore + gemsInChest);
+    EXPECT_FALSE(path.CheckClaimLastStage());
+    ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }, 10));
+    RunFor(1);
+    Tap("btnClaim");
+    RunFor(5);
+    EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gemsBefore + gemsInChest);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryClaim, LastChestTest,
+                         testing::Values([](UISelectLevel& path) { path.CheckShowAnimGiftBox(true); },
+                                         [](UISelectLevel&) { Tap("btnGiftBox"); },
+                                         [](UISelectLevel& path) { path.OnClickBtnUnlock(); }),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+}  // namespace
