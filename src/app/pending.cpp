@@ -120,6 +120,11 @@ bool TutorialMapManager::CheckHasTutByKeyTutAndNotFinish(const std::string&) {
     return false;
 }
 void TutorialMapManager::ActiveTutorial() {}
+bool TutorialMapManager::CheckHasTutorialUpgradeReminder() {
+    return false;
+}
+void TutorialMapManager::HideTut() {}
+void TutorialMapManager::CheckInitTutorialCondition(bool) {}
 void TutorialMapManager::SetFinishCurrentTut() {}
 bool TutorialMapManager::IsShowTutForBoost(BOOST_TYPE) {
     return false;

@@ -4,7 +4,6 @@
 #include "level/customers/customers_manager.h"
 #include "level/customers/order_food_panel.h"
 #include "level/hud/ui_manager.h"
-#include "level/results/winning_streak_manager.h"
 #include "level/tutorial/tutorial_manager.h"
 
 COMPONENT_FIELDS(CachingFoodOrder);
@@ -14,8 +13,6 @@ void CachingFoodOrder::ClearCacheFoodOrder(bool) {
 void CachingFoodOrder::CreateFoodToMove(const std::string&, Vec3, Vec3, Action onComplete) {
     onComplete();
 }
-
-void WinningStreakManager::CountWinning() {}
 
 namespace Gameplay {
 

@@ -48,6 +48,7 @@ void DailyQuestManager::TrackUseBoosterType(BOOST_TYPE) {}
 void DailyQuestManager::TrackPurchaseBoosterPack() {}
 void DailyQuestManager::TrackSpendGem(int) {}
 void DailyQuestManager::TrackWatchAd() {}
+void DailyQuestManager::TrackByAction(DailyQuestAction) {}
 void DailyQuestManager::TrackConnectFacebook() {}
 void DailyQuestManager::TrackRequestHeart() {}
 void DailyQuestManager::TrackRequestCoin() {}

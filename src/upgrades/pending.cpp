@@ -3,9 +3,15 @@
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/rules/game_utils.h"
+#include "data/save/data_common.h"
+#include "data/save/data_manager.h"
+#include "upgrades/offers/ui_reward_coin_gem.h"
+#include "upgrades/offers/ui_upgrade_offer.h"
+#include "upgrades/offers/upgrade_recommend_bubble.h"
 #include "upgrades/rules/upgrade_manager.h"
 #include "upgrades/rules/upgrade_utils.h"
 #include "upgrades/screen/ui_upgrade.h"
+#include "upgrades/screen/upgrade_controller.h"
 
 COMPONENT_FIELDS(UIUpgrade);
 Ref<UIUpgrade> UIUpgrade::Instance() {
@@ -16,3 +22,30 @@ void UIUpgrade::SetPopupShowType(POPUP_SHOW_TYPE) {}
 bool UpgradeManager::IsUnlockUpgrade() {
     return GameUtils::IsFeatureUnlocked(GameConfigManager::Instance()->tableGlobal->upgradeCfg);
 }
+int UpgradeManager::LoopCount() {
+    return DataManager::GetDataModel().common->GetInt("KeyLoopCount", 1);
+}
+void UpgradeManager::SetLoopCount(int value) {
+    DataManager::GetDataModel().common->SetInt("KeyLoopCount", value);
+}
+int UpgradeManager::TriggerCount() {
+    return DataManager::GetDataModel().common->GetInt("KeyTriggerCount", 1);
+}
+void UpgradeManager::SetTriggerCount(int value) {
+    DataManager::GetDataModel().common->SetInt("KeyTriggerCount", value);
+}
+int UpgradeManager::IdResCompleteOffer() {
+    return DataManager::GetDataModel().common->GetInt("KeySaveRestComplete", 1);
+}
+void UpgradeManager::SetIdResCompleteOffer(int value) {
+    DataManager::GetDataModel().common->SetInt("KeySaveRestComplete", value);
+}
+
+COMPONENT_FIELDS(UpgradeController);
+void UpgradeController::AutoSelectItem(int, bool) {}
+
+COMPONENT_FIELDS(UIRewardCoinGem);
+void UIRewardCoinGem::SetUI() {}
+COMPONENT_FIELDS(UIUpgradeOffer);
+void UIUpgradeOffer::SetUI() {}
+COMPONENT_FIELDS(UpgradeRecommendBubble);

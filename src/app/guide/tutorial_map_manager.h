@@ -25,6 +25,9 @@ class TutorialMapManager : public SingletonPersistent<TutorialMapManager> {
     void SetDataAndActiveTut(std::shared_ptr<TutorialModel> tutorial);
     bool CheckHasTutByKeyTutAndNotFinish(const std::string& key);
     void ActiveTutorial();
+    bool CheckHasTutorialUpgradeReminder();
+    void HideTut();
+    static void CheckInitTutorialCondition(bool backToMap);
     void SetFinishCurrentTut();
     static bool IsShowTutForBoost(BOOST_TYPE type);
     static void ResetLastShowTut();

@@ -6,6 +6,7 @@
 class HeartAnimation;
 class MsgIndicatorController;
 class UICoinFlyAnim;
+class UpgradeRecommendBubble;
 class UsingPrePlayBoost;
 enum class BOOST_TYPE;
 namespace Gameplay {
@@ -69,9 +70,10 @@ class UIGameLose : public UIPopWindows {
 
     Ref<Node> upgradeRedDotMain, upgradeRedDotIpad, lightAnim, redDot;
     Ref<Text> txtRedDotUpgrade;
-    Ref<Node> objTutUpgrade, objBubbleTutUpgradeIpad;
+    Ref<Node> objTutUpgrade, objBubbleTutUpgrade, objBubbleTutUpgradeIpad;
     Ref<Button> btnTutUpgrade;
     Ref<Text> txtTutUpgrdeIpad;
+    Ref<UpgradeRecommendBubble> currentRecommendBubble;
 
 protected:
     void OnEnable() override;
@@ -83,7 +85,7 @@ private:
     void RecommendBoost(int isFinish);
     void ShowGoal(const Gameplay::GameplayDataRow& row);
     void ShowConditions(int isFinish);
-    void TrackLose(const Gameplay::GameplayDataRow& row) const;
+    void TrackLose() const;
     void CreditCoins();
     void BreakHeart();
     int LoseCount() const;
@@ -92,6 +94,7 @@ private:
     void OnSceneUnloaded(const std::string& scene);
 
     void WireButtons();
+    bool TakesInput() const { return !disableAllInteractions && !isLeaving; }
     void Leave(Action action);
     void FlyCoins(Action onLanded);
     void OpenUpgrade();
@@ -103,7 +106,6 @@ private:
     void CheckUpgradeReminder();
 
     static inline Ref<UIGameLose> instance_;
-    int coinCount = 0;
     int coinFrom = 0;
     std::string cachedGoalText;
     bool isLeaving = false;

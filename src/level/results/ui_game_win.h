@@ -79,7 +79,6 @@ private:
     void ShowStar();
     void TrackWin() const;
     void SortBackdrop();
-    void CreditCoins(std::string_view changeType) const;
     void SetButtonsInteractable(bool interactable);
     Routine ShowRewards_CRT();
     void PlayTitle();

@@ -2,8 +2,7 @@
 
 #include "engine/engine.h"
 
-// The streak's icon, which counts up when the next win's bonus has changed. Its template is
-// "Prefabs/UI/GamePlay/Results/WinningStreakIcon".
+// The streak's icon, which counts up when the next win's bonus has changed.
 class WinningStreakController : public Component {
     COMPONENT(WinningStreakController, Component);
 

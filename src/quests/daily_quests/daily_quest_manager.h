@@ -4,6 +4,7 @@
 #include "foundation/singletons/singleton_persistent.h"
 
 enum class BOOST_TYPE;
+enum class DailyQuestAction;
 struct DailyQuestData;
 
 // Hands out the day's quests and counts their progress.
@@ -38,6 +39,7 @@ class DailyQuestManager : public SingletonPersistent<DailyQuestManager> {
     static void TrackPurchaseBoosterPack();
     static void TrackSpendGem(int gems);
     static void TrackWatchAd();
+    static void TrackByAction(DailyQuestAction action);
     static void TrackConnectFacebook();
     static void TrackRequestHeart();
     static void TrackRequestCoin();

@@ -1,0 +1,31 @@
+#include "kitchen/level_data/gameplay_data_manager.h"
+#include "level/play/gameplay_manager.h"
+#include "level/results/winning_streak_manager.h"
+#include "tools/drive/sample.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+using Gameplay::GameplayManager;
+using Gameplay::PREVIOUS_GAMEPLAY_STATE;
+
+void ShowResult(const char* window, int coins, PREVIOUS_GAMEPLAY_STATE ending) {
+    GameplayManager::CurrentLevel = 5;
+    Gameplay::GameplayDataManager::Instance()->CheckAndLoad(GameplayManager::CurrentRestaurant);
+    Gameplay::GameplayDataManager::Instance()->OnSetupLevel();
+    GameplayManager::Coin = coins;
+    GameplayManager::PreviousGameplayState = ending;
+    WinningStreakManager::CountWinning();
+    PopupManager::Open(window);
+}
+
+const drive::Sample kWin(UIConstants::UIGameWin,
+                         [] { ShowResult(UIConstants::UIGameWin, 248, PREVIOUS_GAMEPLAY_STATE::WON); });
+
+const drive::Sample kLose(UIConstants::UIGameLose,
+                          [] { ShowResult(UIConstants::UIGameLose, 36, PREVIOUS_GAMEPLAY_STATE::NOT_ENOUGH_COINS); });
+
+const drive::Sample kEndless(UIConstants::UIGameLoseEndless,
+                             [] { ShowResult(UIConstants::UIGameLoseEndless, 1280, PREVIOUS_GAMEPLAY_STATE::BURNT); });
+
+}  // namespace
