@@ -21,10 +21,11 @@ void LevelCard::Awake() {
 }
 
 void LevelCard::ShowStars(int count) {
-    const Atlas icons = AssetBundleLoader::Instance()->LoadAtlasBundleRunTime("uiIconMap", "BundleUI");
-    const Sprite stars = icons ? icons.GetSprite(Format("star_level_{}", count)) : Sprite();
-    iconStar->SetActive(static_cast<bool>(stars));
-    iconStar->sprite = stars;
+    AssetBundleLoader::Instance()->LoadAtlasBundle("uiIconMap", "BundleUI", [icon = iconStar, count](Atlas icons) {
+        if (!icon) return;
+        icon->sprite = icons ? icons.GetSprite(Format("star_level_{}", count)) : Sprite();
+        icon->SetActive(static_cast<bool>(icon->sprite));
+    });
 }
 
 void ItemLevel::InitData(int index, const LevelCarousel& list) {
