@@ -1,8 +1,7 @@
 #include "packer/checks/content_checks.h"
 
-#include "packer/checks/restaurant_checks.h"
-
 #include "packer/checks/kitchen_checks.h"
+#include "packer/checks/restaurant_checks.h"
 
 namespace packer {
 namespace {

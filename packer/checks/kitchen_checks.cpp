@@ -13,9 +13,6 @@ using engine::AnyOf;
 using engine::Format;
 using engine::Json;
 
-constexpr int kMostSeats = 4;
-constexpr int kCustomersPerSeat = 2;
-constexpr int kTimeMode = 2;
 constexpr int kPointerDown = 3;
 
 // The fields in which a component names another item.
@@ -24,10 +21,6 @@ constexpr std::string_view kItemFields[] = {"targetItemName", "targetName",    "
 
 std::string Text(const Json& value) {
     return value.IsNull() ? "" : value.AsString();
-}
-
-int Number(const Json& value, int fallback = 0) {
-    return value.IsNull() ? fallback : value.AsInt();
 }
 
 // Enumerations are written by name or by number.
@@ -53,15 +46,12 @@ public:
             CheckServing(name, components["InteractToServe"]);
         }
         CheckMenu();
-        CheckSeats();
-        CheckLevels();
-        CheckTutorials();
     }
 
 private:
-    const Json& Read(const std::string& name, bool shared = false) {
+    const Json& Read(const std::string& name) {
         const auto [entry, isNew] = files_.try_emplace(name);
-        const DataFile* file = content_.FindData(name, shared ? 0 : restaurant_);
+        const DataFile* file = content_.FindData(name, restaurant_);
         if (isNew && file) entry->second = Json::Parse(boost::json::serialize(file->json));
         return entry->second;
     }
@@ -140,75 +130,6 @@ private:
                 }
             }
         }
-    }
-
-    // An arrival that finds nobody idle is dropped, and the level stalls.
-    void CheckSeats() {
-        const Json& customers = Read("Customers.json");
-        const int seats = Number(customers["validPositionCount"]);
-        if (seats > kMostSeats) Report("Customers.json", "validPositionCount", "there are at most four seats");
-        if (customers["customerItemDataList_s"].Size() < seats * kCustomersPerSeat) {
-            Report("Customers.json", "customerItemDataList_s", "the cast needs two customers for each seat");
-        }
-    }
-
-    void CheckLevels() {
-        const std::vector<Json>& modeTable = Read("WholeConfigs.json", true)["_ModeGameplayArrays"].Items();
-        if (modeTable.empty()) return;
-        for (const char* list : {"levels", "levels_replay"}) {
-            int number = 0;
-            for (const Json& level : Read("DataFile.json")[list].Items()) {
-                ++number;
-                for (const Json& tier : level["classes"].Items()) CheckGoal(tier["gameplay"], modeTable, list, number);
-            }
-        }
-    }
-
-    void CheckGoal(const Json& row, const std::vector<Json>& modeTable, const char* list, int level) {
-        const int code = Number(row["isFinish"]);
-        if (!engine::IsIndexIn(modeTable, code - 1)) {
-            return Report("DataFile.json", list, Format("level {} has the unknown goal code {}", level, code));
-        }
-        const bool timed =
-            AnyOf(modeTable[code - 1]["modes"].Items(), [](const Json& mode) { return Is(mode, "TIME", kTimeMode); });
-        if (timed != (Number(row["timeLevel"]) > 0)) {
-            Report("DataFile.json", list, Format("level {} must have a timeLevel exactly if it is timed", level));
-        }
-    }
-
-    void CheckTutorials() {
-        const std::vector<Json>& levels = Read("DataFile.json")["levels"].Items();
-        for (const Json& tutorial : Read("Tutorials.json")["steps"].Items()) {
-            const int level = Number(tutorial["level"]);
-            const int tier = Number(tutorial["stage"]);
-            if (!engine::IsIndexIn(levels, level - 1) ||
-                !engine::IsIndexIn(levels[level - 1]["classes"].Items(), tier - 1)) {
-                continue;
-            }
-            const std::set<std::string> dishes = DishesOf(levels[level - 1]["classes"].Items()[tier - 1]["menu"]);
-            for (const Json& step : tutorial["steps"].Items()) {
-                for (const Json& order : step["overrideOrders"].Items()) {
-                    for (const Json& dish : order["item"].Items()) {
-                        if (dishes.contains(Text(dish))) continue;
-                        Report("Tutorials.json", Text(dish), Format("nobody orders {} in level {}", Text(dish), level));
-                    }
-                }
-            }
-        }
-    }
-
-    std::set<std::string> DishesOf(const Json& menu) const {
-        std::set<std::string> dishes;
-        const std::vector<Json>& columns = config_["menuDataStructure"]["items"].Items();
-        const std::vector<Json>& counts = menu["itemsDatas"].Items();
-        for (size_t column = 0; column < std::min(columns.size(), counts.size()); ++column) {
-            const std::vector<Json>& names = columns[column]["serveNames"].Items();
-            const std::vector<Json>& amounts = counts[column]["items"].Items();
-            for (size_t dish = 0; dish < std::min(names.size(), amounts.size()); ++dish) {
-                if (Number(amounts[dish]) > 0) dishes.insert(Text(names[dish]));
-            }
-        }
-        return dishes;
     }
 
     const Content& content_;

@@ -5,7 +5,7 @@
 namespace packer {
 
 /// Refuses restaurants whose files load but cannot be played: rules that name missing items, cookers without times,
-/// goals that the mode table lacks, and the like.
+/// and dishes that nothing serves.
 void CheckKitchens(const Content& content, Problems& problems);
 
 }  // namespace packer

@@ -1,4 +1,4 @@
-#include "packer/checks/kitchen_checks.h"
+#include "packer/checks/content_checks.h"
 
 #include "engine/core/strings.h"
 #include "support/engine_test.h"
@@ -26,11 +26,11 @@ std::string Complaints(const Slip& slip) {
         if (added.name != "kitchen.json") continue;
         for (const DataFile& part : ExpandKitchen(added)) content.dataFiles.push_back(part);
     }
-    const Source modes{"tables/WholeConfigs.json", R"({"_ModeGameplayArrays": [{"modes": ["COIN"]}]})"};
-    if (slip.file == "DataFile.json") content.dataFiles.push_back({modes, modes.ParseJson()});
+    const Source modes = tree.LoadOne("tables/WholeConfigs.json");
+    content.dataFiles.push_back({modes, modes.ParseJson()});
 
     Problems problems;
-    CheckKitchens(content, problems);
+    CheckContent(content, problems);
     try {
         problems.ThrowIfAny();
     } catch (const ContentError& error) {
@@ -47,10 +47,13 @@ TEST(KitchenChecksTest, AKitchenThatCannotBePlayedIsRefused) {
         {"kitchen.json", "\"POINTER_DOWN\"", "\"CLICK\"", "on POINTER_DOWN"},
         {"upgrade_config.json", "\"Fryer\"", "\"Frier\"", "upgrade rows for Fryer"},
         {"GameplayConfigs.json", "\"itemName\": \"Cup\"", "\"itemName\": \"Mug\"", "Cup needs animation speeds"},
-        {"Customers.json", "\"validPositionCount\": 4", "\"validPositionCount\": 5", "four seats"},
-        {"DataFile.json", "\"isFinish\": 1,", "\"isFinish\": 99,", "unknown goal code 99"},
-        {"DataFile.json", "\"isFinish\": 1,", "\"isFinish\": 1, \"timeLevel\": 9,", "if it is timed"},
-        {"Tutorials.json", "[\"PlainDoughnut\"]", "[\"Croissant\"]", "nobody orders Croissant"},
+        {"Customers.json", "\"validPositionCount\": 4", "\"validPositionCount\": 5", "from 1 to 4"},
+        {"DataFile.json", "\"isFinish\": 1,", "\"isFinish\": 99,", "99 is not in the mode table"},
+        {"DataFile.json", "\"isFinish\": 1,", "\"isFinish\": 1, \"timeLevel\": 9,", "exactly in a timed level"},
+        {"Tutorials.json", "[\"PlainDoughnut\"]", "[\"Croissant\"]", "serves no Croissant"},
+        {"Tutorials.json", "[\"PlainDoughnut\"]", "[\"PlainDoughnut\", \"PlainDoughnut\"]", "these dishes together"},
+        {"DataFile.json", "[5, 0, 0, 0, 0]", "[4, 0, 0, 0, 0]", "level 1, tier 1: there are 4 of main"},
+        {"DataFile.json", "\"isFinish\": 1,", "\"isFinish\": 33,", "cannot reach the goal"},
     };
     for (const Slip& slip : slips)
         EXPECT_NE(Complaints(slip).find(slip.complaint), std::string::npos) << slip.complaint;
