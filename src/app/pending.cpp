@@ -108,6 +108,9 @@ void TopbarMap::PlayAnimMove(Action onCompleted) {
 COMPONENT_FIELDS(TutorialMapManager);
 void TutorialMapManager::CheckInitTutorialBuyBoost() {}
 void TutorialMapManager::ForceSaveTutorial(int, int) {}
+Vec2 TutorialMapManager::GetPosBtnAds() const {
+    return {};
+}
 std::shared_ptr<TutorialModel> TutorialMapManager::GetTutDataByKey(const std::string&) {
     return nullptr;
 }

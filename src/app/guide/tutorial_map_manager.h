@@ -18,6 +18,8 @@ class TutorialMapManager : public SingletonPersistent<TutorialMapManager> {
     bool CheckHasTutorialCombo();
     // Marks as finished the restaurant's tutorials that show up to that level.
     void ForceSaveTutorial(int level, int restId);
+    // Where the map's ads button stands in the world; zero when there is none.
+    Vec2 GetPosBtnAds() const;
     // Null when the table has no such tutorial.
     std::shared_ptr<TutorialModel> GetTutDataByKey(const std::string& key);
     static std::shared_ptr<TutorialModel> SetFocusPosition(std::shared_ptr<TutorialModel> tutorial, Vec2 first,

@@ -17,7 +17,7 @@ public:
 
     // -1 when the action did its work, 0 when it declined, and else the seconds since it last did.
     float Call();
-    void Reset() { last_ = 0; }
+    void Reset() { last_ = -std::numeric_limits<float>::max(); }
 
 private:
     BoolAction action_;

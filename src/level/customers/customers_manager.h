@@ -4,14 +4,11 @@
 #include "foundation/countdowns/call_interval.h"
 #include "foundation/singletons/singleton_persistent.h"
 #include "foundation/skeletons/spine_controller.h"
+#include "kitchen/level_data/gameplay_data_manager.h"
 #include "level/customers/customer_references.h"
 #include "level/customers/order_food_panel.h"
 
 namespace Gameplay {
-
-// The one to three dishes that a customer asks for.
-using Order = std::vector<std::string>;
-using Orders = std::vector<Order>;
 
 // One loaded character. It is kept for every later level whose cast names it.
 struct Customer {
@@ -129,6 +126,8 @@ private:
     // Throws for a customer that is not loaded.
     static Customer& Get(const std::string& cus);
     bool LoadCustomer(const std::string& name);
+
+    Orders ChooseOrders() const;
 
     std::string FindInactiveCustomer() const;
     std::vector<int> FreeSeats() const;

@@ -36,6 +36,8 @@ public:
     void SetIsActiveBubble(bool active);
     // Keeps the order.
     void OnlyHideBubble();
+    // Where no customer may leave, the order stays up for as long as a second chance can save it.
+    static bool StaysOpenOnLeaving();
     bool IsEnoughTimeForServeWhenUseBoostHelpingHand() const;
 
     // -1 for no seat.

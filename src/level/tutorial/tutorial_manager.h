@@ -147,7 +147,7 @@ private:
         Action action;
     };
 
-    static void Log(const std::string& line);
+    static void LogTutorial(const std::string& line);
     static bool WaitsFor(TutorialEvent tutorialEvent);
     static bool Accepts(const TutorialStep& step, TutorialEvent tutorialEvent, const TutorialEventValue& value);
     static void ApplySwitches(const TutorialStep& step);
@@ -168,6 +168,9 @@ private:
     static inline int foodBubbleShowCount = 0;
     static inline Vec3 lastShowedFoodBubbleBarPos;
     static inline std::array<Vec3, 6> lastShowedFoodBubbleBarPos_WithCusPosIndex;
+
+    // Of the speech bubble in its template.
+    static inline Vec2 originScale{1, 1};
 
     static inline bool inited = false;
     // The trigger of the running event tutorial, or None.
