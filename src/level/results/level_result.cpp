@@ -83,7 +83,8 @@ Json Detail() {
     Json parameters = CoinSplit();
     parameters["level"] = GameAnalyticManager::GetLevelParamFormat();
     parameters["customers_served"] = GameplayManager::ServedCusNumber;
-    parameters["dishes_served"] = Gameplay::RestaurantUpgradeManager::Instance()->CountServedDishes();
+    const auto kitchen = Gameplay::RestaurantUpgradeManager::Instance();
+    parameters["dishes_served"] = kitchen ? kitchen->CountServedDishes() : 0;
     return parameters;
 }
 

@@ -180,6 +180,7 @@ Routine UIGameWinFx::FlyCoins_CRT() {
     FadeOutReward(rootCoinImages, txtCoin);
     const Ref<TopbarMap> bar = TopbarMap::Instance();
     if (!bar || GameplayManager::Coin < 1) co_return;
+    LevelResult::ShowCoinIcon(coinFly->skeleton.As<Image>());
     co_await PlayCoinShower({.coinFly = coinFly,
                              .parent = node(),
                              .amount = GameplayManager::Coin,

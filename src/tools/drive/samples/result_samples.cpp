@@ -1,3 +1,4 @@
+#include "data/save/data_manager.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "level/results/winning_streak_manager.h"
@@ -9,11 +10,16 @@ namespace {
 using Gameplay::GameplayManager;
 using Gameplay::PREVIOUS_GAMEPLAY_STATE;
 
+// Late enough for boosters and upgrades to be open.
+constexpr int kLevel = 15;
+
 void ShowResult(const char* window, int coins, PREVIOUS_GAMEPLAY_STATE ending) {
-    GameplayManager::CurrentLevel = 5;
+    GameplayManager::CurrentLevel = kLevel;
+    DataManager::SetRestaurantLevels(GameplayManager::CurrentRestaurant, kLevel - 1);
     Gameplay::GameplayDataManager::Instance()->CheckAndLoad(GameplayManager::CurrentRestaurant);
     Gameplay::GameplayDataManager::Instance()->OnSetupLevel();
     GameplayManager::Coin = coins;
+    GameplayManager::ServedCusNumber = GameplayManager::ServedFoodNumber = GameplayManager::LikeNumber = 3;
     GameplayManager::PreviousGameplayState = ending;
     WinningStreakManager::CountWinning();
     PopupManager::Open(window);
