@@ -1,0 +1,115 @@
+#include "app/guide/tutorial_map_manager.h"
+#include "app/guide/tutorial_model.h"
+#include "foundation/countdowns/countdown.h"
+#include "level/customers/customers_manager.h"
+#include "support/playing_test.h"
+
+namespace {
+
+using namespace Gameplay;
+
+class ContinuationTest : public PlayingTest {
+protected:
+    ContinuationTest() { Wallet().SetGems(100); }
+};
+
+TEST_F(ContinuationTest, MoreTimeGrowsDearerWithEachPurchaseButNotWithABooster) {
+    Enter(kTimed);
+    TakeOffer();
+    EXPECT_EQ(Wallet().Gems(), 90);
+    EXPECT_EQ(Level().timeCountdown->Current, 30);
+    EXPECT_EQ(analytics.Last("BUY_BOOST_GAMEPLAY")["show_times"], "0");
+
+    Wallet().SetBooster(BOOST_TYPE::NMT, 1, {});
+    Await("warningPopupDealButton");
+    EXPECT_EQ(TextOf("warningPopupDealText"), "Continue");
+    TakeOffer();
+    EXPECT_EQ(Wallet().GetBooster(BOOST_TYPE::NMT), 0);
+
+    TakeOffer();
+    EXPECT_EQ(Wallet().Gems(), 75);
+    EXPECT_EQ(analytics.Count("BUY_BOOST_GAMEPLAY"), 2);
+}
+
+TEST_F(ContinuationTest, MoreCustomersComeInAndCanBeServed) {
+    Enter(kCoins);
+    TakeOffer();
+    EXPECT_EQ(CustomersManager::Instance()->RemainCustomersCount(), 3);
+    drive::Autoplay();
+    EXPECT_EQ(GameplayManager::ServedCusNumber, 3);
+}
+
+TEST_F(ContinuationTest, ASecondChanceSavesBurntFoodAndTheLevelCanStillBeWon) {
+    Enter(kNoBurning);
+    TapItem("Dough");
+    TakeOffer();
+    EXPECT_EQ(GameplayManager::BurntCount, 1);
+    EXPECT_EQ(RestaurantController::Instance()->GetHierachyItem("Doughnut").GetPart(0)->State(), "cooked");
+    drive::Autoplay();
+    Await("UIGameWin", 10);
+}
+
+TEST_F(ContinuationTest, ASecondChanceKeepsTheCustomerWhoWasLeaving) {
+    Enter(kNoLeaving);
+    TakeOffer();
+    RunFor(1);
+    EXPECT_GT(CustomersManager::Instance()->CurrentOrderedActiveBubbles().front()->BarFillAmount(), 0.9f);
+    drive::Autoplay();
+    Await("UIGameWin", 10);
+}
+
+TEST_F(ContinuationTest, BinningFoodLosesALevelThatForbidsIt) {
+    Enter(kNoTrash);
+    TapItem("Dough");
+    ASSERT_TRUE(RunUntil([] { return GameplayManager::BurntCount == 1; }, 30));
+    TapItem("Doughnut", true);
+    DeclineOffer();
+    EXPECT_EQ(GameplayManager::PreviousGameplayState, PREVIOUS_GAMEPLAY_STATE::TRASHED);
+}
+
+TEST_F(ContinuationTest, WithTheGoalMetOnlyTheFirstFailureAsks) {
+    Enter(kNoBurning);
+    Level().OnAddCoin(1000);
+    Level().OnBurnt(nullptr);
+    TakeOffer();
+    Level().OnBurnt(nullptr);
+    EXPECT_EQ(GameplayManager::PreviousGameplayState, PREVIOUS_GAMEPLAY_STATE::WON);
+}
+
+TEST_F(ContinuationTest, TooFewGemsChangeNothingAndAFreeOfferIsNoPurchase) {
+    Wallet().SetGems(9);
+    Enter(kTimed);
+    Await("warningPopupDealButton");
+    const ContinuationDeal deal = Level().OnWarningPopupButtonPressed_Deal(false);
+    EXPECT_FALSE(deal.paid);
+    EXPECT_EQ(deal.gemNeed, 10);
+    EXPECT_EQ(Wallet().Gems(), 9);
+
+    Global().gemsToContinueWhenNMT = {0};
+    Wallet().AddGem(1, {});
+    EXPECT_EQ(TextOf("warningPopupGemText"), "10");
+    EXPECT_EQ(TextOf("warningPopupDealText"), "Free");
+    TakeOffer();
+    EXPECT_EQ(analytics.Count("BUY_BOOST_GAMEPLAY"), 0);
+    EXPECT_EQ(Level().WarningPopupUseGemsIndex_NMT, 1);
+}
+
+TEST_F(ContinuationTest, TheOfferShowsAndTakesTapsWithoutItsFocusTutorial) {
+    std::erase_if(TutorialMapManager::ListTutorial,
+                  [](const auto& tutorial) { return tutorial->key_tut == "t_mode_gp"; });
+    Enter(kTimed);
+    TakeOffer();
+    EXPECT_TRUE(Level().timeCountdown->IsCountdowning());
+}
+
+TEST_F(ContinuationTest, AListedLevelIsLostWithoutAnOfferAndALateWinIsIgnored) {
+    Global().levels_dont_show_nmt_nmc = {LevelConfigure(1, kTimed, 1)};
+    Enter(kTimed);
+    Await("UIGameLose");
+    EXPECT_FALSE(GameplayManager::IsShowingGameplayPopup());
+    EXPECT_TRUE(Input::Enabled());
+    Level().OnLevelCompleted(true);
+    EXPECT_EQ(GameplayManager::PreviousGameplayState, PREVIOUS_GAMEPLAY_STATE::NOT_ENOUGH_COINS);
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+#include "data/hearts/heart_controller.h"
+#include "foundation/countdowns/countdown.h"
+#include "kitchen/level_data/gameplay_data_manager.h"
+#include "level/customers/customers_manager.h"
+#include "support/playing_test.h"
+
+namespace {
+
+using namespace Gameplay;
+
+struct Goal {
+    const char* name;
+    int level;
+    PREVIOUS_GAMEPLAY_STATE loss;
+};
+
+class GoalTest : public PlayingTest, public ::testing::WithParamInterface<Goal> {
+public:
+    static constexpr Goal kGoals[] = {
+        {"Coins", kCoins, PREVIOUS_GAMEPLAY_STATE::NOT_ENOUGH_COINS},
+        {"CoinsInTime", kTimed, PREVIOUS_GAMEPLAY_STATE::NOT_ENOUGH_COINS},
+        {"Dishes", kDishes, PREVIOUS_GAMEPLAY_STATE::NOT_ENOUGH_DISH},
+        {"Likes", kLikes, PREVIOUS_GAMEPLAY_STATE::NOT_ENOUGH_LIKE},
+        {"RushHour", kRushHour, PREVIOUS_GAMEPLAY_STATE::NOT_ENOUGH_CUS},
+        {"Customers", kCustomers, PREVIOUS_GAMEPLAY_STATE::NOT_ENOUGH_CUS},
+        {"NoLeaving", kNoLeaving, PREVIOUS_GAMEPLAY_STATE::CUS_LEAVED},
+    };
+};
+
+TEST_P(GoalTest, IsWonByCooking) {
+    Enter(GetParam().level);
+    drive::Autoplay();
+    Await("UIGameWin", 10);
+    EXPECT_EQ(GameplayManager::PreviousGameplayState, PREVIOUS_GAMEPLAY_STATE::WON);
+    EXPECT_EQ(DataManager::GetLevelStage(1, GetParam().level), 1);
+    EXPECT_EQ(Prefs::GetInt(GameplayManager::REWARD_DOUBLE_COIN_COUNT_WIN), 1);
+    EXPECT_EQ(HeartController::GetCurrentHeart(), 5);
+}
+
+TEST_P(GoalTest, IsLostByIdling) {
+    Enter(GetParam().level);
+    DeclineOffer();
+    EXPECT_EQ(GameplayManager::PreviousGameplayState, GetParam().loss);
+    EXPECT_EQ(HeartController::GetCurrentHeart(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, GoalTest, ::testing::ValuesIn(GoalTest::kGoals),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(PlayingTest, CoinsAreFoodTipsAndCombosAndTheMoneyMakerDoublesOnlyTheFood) {
+    Enter(kCoins);
+    drive::Autoplay();
+    const int perfectFood = GameplayManager::CoinByFood;
+    EXPECT_GE(GameplayManager::Coin, perfectFood + GameplayManager::CoinByTips + GameplayManager::CoinByCombo);
+
+    Wallet().SetBooster(BOOST_TYPE::MONEY_MAKER, 2, {});
+    Level().SetBoostFromMap(BOOST_TYPE::MONEY_MAKER);
+    Enter(kCoins);
+    EXPECT_EQ(Wallet().GetBooster(BOOST_TYPE::MONEY_MAKER), 1);
+    drive::Autoplay();
+    EXPECT_EQ(GameplayManager::CoinByFood, perfectFood * 2);
+    EXPECT_EQ(GameplayManager::CoinByTips, GameplayManager::TipNumber * 3);
+    EXPECT_FALSE(Level().IsUsingBoost_MoneyMaker);
+}
+
+TEST_F(PlayingTest, AChainPaysFromItsThirdServeAndEndsAtItsFifth) {
+    Enter(kCoins);
+    for (const int total : {0, 0, 2, 3, 4}) {
+        Level().HandleCombo({});
+        EXPECT_EQ(GameplayManager::CoinByCombo, total);
+        RunFor(2);
+    }
+    EXPECT_EQ(GameplayManager::Combo5Count, 1);
+    EXPECT_EQ(Level().continuousServedCount, -1);
+
+    for (int serve = 0; serve < 3; ++serve) {
+        Level().HandleCombo({});
+        RunFor(3.5f);
+    }
+    EXPECT_EQ(GameplayManager::CoinByCombo, 4);
+}
+
+TEST_F(PlayingTest, TheComboBoosterStretchesARunningWindow) {
+    Enter(kCoins);
+    Level().HandleCombo({});
+    RunFor(1.05f);
+    Level().OnPausePopupButtonPressed_Resume(false, false, false, true, false, true);
+    EXPECT_EQ(Level().comboCountdown->Current, 30);
+}
+
+TEST_F(PlayingTest, ComboTimesComeFromTheRestaurantsRowThenTheDefaultRowThenTheTable) {
+    Global().combo_time_config = {{.is_default = 1, .combo_time = 2, .combo_boost_time = 5},
+                                  {.combo_time = 4, .combo_boost_time = 6, .rest_ids = {4}}};
+    Global().enable_time_combo_per_rest = 0;
+    EXPECT_EQ(GameplayManager::GetTimeCombo(4), 3);
+    EXPECT_EQ(GameplayManager::GetTimeComboBoost(4), 4.5f);
+    Global().enable_time_combo_per_rest = 1;
+    EXPECT_EQ(GameplayManager::GetTimeCombo(4), 4);
+    EXPECT_EQ(GameplayManager::GetTimeComboBoost(1), 5);
+}
+
+TEST_F(PlayingTest, CombosCountOnlyInTheListedModes) {
+    EXPECT_THROW(Level().IsMode(MODE_GAMEPLAY::COIN), Error);
+    Enter(kTimed);
+    const std::pair<std::vector<std::string>, bool> cases[] = {
+        {{}, true}, {{"LIKE", "TIME"}, true}, {{"2"}, true}, {{"time"}, false}, {{"LIKE", "nonsense"}, false}};
+    for (const auto& [names, counts] : cases) {
+        Global().comboAvailableGameplayModes = names;
+        EXPECT_EQ(Level().CalculateIsComboMode(), counts) << Strings::Join(names, " ");
+    }
+}
+
+TEST_F(PlayingTest, ABoosterFromUnlimitedTimeIsFreeAndEndsWithThatTimeEvenInAPause) {
+    Wallet().SetBooster(BOOST_TYPE::TEFLON, 1, {});
+    Wallet().SetBoosterUnlimit(BOOST_TYPE::TEFLON, 20, {});
+    Level().SetBoostFromMap(BOOST_TYPE::TEFLON);
+    Level().IsLimitTimeBoost_Teflon = true;
+    Enter(kCoins);
+    EXPECT_TRUE(Level().IsUsingBoost_Teflon);
+    Level().OnPressedEscape("pause");
+    RunFor(20);
+    EXPECT_FALSE(Level().IsUsingBoost_Teflon);
+    EXPECT_EQ(Wallet().GetBooster(BOOST_TYPE::TEFLON), 1);
+}
+
+TEST_F(PlayingTest, HappyHourHoldsTheClockThroughAPause) {
+    Enter(kTimed);
+    const int clock = Level().timeCountdown->Current;
+    Level().OnActiveBoosts(BOOST_TYPE::HAPPY_HOUR);
+    RunFor(3);
+    Level().OnPressedEscape("pause");
+    RunFor(20);
+    Level().OnPressedEscape("resume");
+    RunFor(5);
+    EXPECT_EQ(Level().timeCountdown->Current, clock);
+    RunFor(6);
+    EXPECT_FALSE(Level().IsUsingBoost_HappyHour());
+    EXPECT_NEAR(Level().timeCountdown->Current, clock - 4, 1);
+}
+
+TEST_F(PlayingTest, GroceriesWithNothingToDeliverCostNothing) {
+    Wallet().SetBooster(BOOST_TYPE::GROCERIES, 1, {});
+    drive::EnterLevel(1, kCoins, 1);
+    Level().OnActiveBoosts(BOOST_TYPE::GROCERIES);
+    EXPECT_EQ(Wallet().GetBooster(BOOST_TYPE::GROCERIES), 1);
+    ASSERT_TRUE(RunUntil([] { return CustomersManager::Instance()->HasBubbleActiveAndNotCompleted(); }));
+    Level().OnActiveBoosts(BOOST_TYPE::GROCERIES);
+    RunFor(4);
+    EXPECT_EQ(Wallet().GetBooster(BOOST_TYPE::GROCERIES), 0);
+    EXPECT_GE(GameplayManager::ServedCusNumber, 1);
+}
+
+TEST_F(PlayingTest, ThePauseFreezesClockPatienceAndCooking) {
+    Enter(kTimed);
+    ASSERT_TRUE(RunUntil([] { return CustomersManager::Instance()->HasBubbleActiveAndNotCompleted(); }));
+    TapItem("Dough");
+    RunFor(1);
+    const auto standing = [] {
+        return std::tuple(Level().timeCountdown->Current,
+                          CustomersManager::Instance()->CurrentOrderedActiveBubbles().front()->BarFillAmount(),
+                          RestaurantController::Instance()->GetHierachyItem("Doughnut").GetPart(0)->SpinePercent());
+    };
+    Level().OnActivePopup(GAMEPLAY_POPUP_TYPE::PAUSE, true);
+    const auto before = standing();
+    RunFor(60);
+    Level().OnPressedEscape("resume");
+    RunFor(1);
+    EXPECT_EQ(standing(), before);
+
+    Tap("UIPauseGame/root/btnClose");
+    RunFor(1);
+    EXPECT_EQ(Level().timeCountdown->Current, std::get<0>(before) - 1);
+    EXPECT_NEAR(std::get<1>(standing()), std::get<1>(before), 0.05f);
+}
+
+TEST_F(PlayingTest, APopupWaitsForTheOpenOneButAPauseIsDropped) {
+    Enter(kCoins);
+    Level().OnActivePopup(GAMEPLAY_POPUP_TYPE::BUY_BOOSTER_IN_PLAY, true, MODE_GAMEPLAY::NONE, BOOST_TYPE::LOLLIPOP);
+    Level().OnActivePopup(GAMEPLAY_POPUP_TYPE::LOST_HEART, true);
+    Level().OnActivePopup(GAMEPLAY_POPUP_TYPE::PAUSE, true);
+    Settle();
+    EXPECT_FALSE(Shows("UILoseHeart"));
+    Tap("btnClose");
+    Settle();
+    EXPECT_TRUE(Shows("UILoseHeart"));
+    EXPECT_FALSE(Shows("UIPauseGame"));
+}
+
+TEST_F(PlayingTest, QuittingCostsAHeart) {
+    Enter(kCoins);
+    Level().OnLostHeartPopupButtonPressed_OK();
+    EXPECT_EQ(HeartController::GetCurrentHeart(), 4);
+    EXPECT_EQ(GameplayManager::PreviousGameplayState, PREVIOUS_GAMEPLAY_STATE::QUIT_GAMEPLAY);
+    EXPECT_FALSE(GameplayManager::LevelStarted);
+}
+
+TEST_F(PlayingTest, AnEndlessLevelChainsItsRowsAndBreaksAtTheFirstFailure) {
+    Enter(kEndless);
+    const int firstRow = GameplayManager::CurrentLevel;
+    const int goal = GameplayDataManager::Instance()->CurrentGameplayDataRowEndless()->Goal;
+    while (GameplayManager::LevelStarted && GameplayManager::Coin < goal) drive::Autoplay(10);
+    EXPECT_GT(GameplayManager::CurrentLevel, firstRow);
+    EXPECT_TRUE(GameplayManager::LevelStarted);
+
+    Await("UIGameLoseEndless");
+    EXPECT_GE(GameplayManager::Coin, goal);
+    EXPECT_EQ(HeartController::GetCurrentHeart(), 5);
+}
+
+TEST_F(PlayingTest, AnotherRestaurantTakesTheLastOnesPlace) {
+    Enter(kCoins);
+    drive::Autoplay();
+    drive::EnterLevel(4, 2, 1);
+    drive::Autoplay();
+    EXPECT_EQ(DataManager::GetLevelStage(4, 2), 1);
+    EXPECT_FALSE(Scenes::FindNode("Fryer"));
+}
+
+}  // namespace

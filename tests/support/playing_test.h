@@ -1,0 +1,69 @@
+#pragma once
+
+#include "data/config/game_config_manager.h"
+#include "data/config/table_global.h"
+#include "data/currency/data_currency.h"
+#include "data/save/data_manager.h"
+#include "kitchen/restaurant/restaurant_controller.h"
+#include "level/play/gameplay_manager.h"
+#include "support/reporting_test.h"
+#include "tools/debug/hero.h"
+#include "tools/drive/autoplay/autoplay.h"
+#include "tools/drive/level_step.h"
+
+using Gameplay::GameplayManager;
+using Gameplay::PREVIOUS_GAMEPLAY_STATE;
+
+/// Plays the café's levels, with the tutorials behind the player and no boosters in stock.
+class PlayingTest : public ReportingTest {
+protected:
+    // Levels by what they ask for.
+    static constexpr int kDishes = 3, kTimed = 4, kLikes = 5, kCoins = 6, kNoBurning = 7, kRushHour = 8, kNoTrash = 11,
+                         kNoLeaving = 12, kCustomers = 14, kEndless = 0;
+
+    PlayingTest() {
+        Node::Create("Hero")->AddComponent<Hero>();
+        for (const char* key : {"nmt_tut", "nmc_tut", "gameplay_AfterShowWarningPopup_NSC"}) {
+            DataManager::GetDataModel().tutorial->SetInt(key, 1);
+        }
+        for (const BOOST_TYPE type : {BOOST_TYPE::NMT, BOOST_TYPE::NMC, BOOST_TYPE::NSC})
+            Wallet().SetBooster(type, 0, {});
+    }
+
+    static GameplayManager& Level() { return *GameplayManager::Instance(); }
+    static DataCurrency& Wallet() { return *DataManager::GetDataCurrency(); }
+    static TableGlobal& Global() { return *GameConfigManager::Instance()->tableGlobal; }
+
+    /// Returns once the kitchen takes taps.
+    static void Enter(int level) {
+        drive::EnterLevel(1, level, level == kEndless ? 0 : 1);
+        RunFor(2.5f);
+    }
+
+    static void TapItem(const std::string& item, bool twice = false) {
+        Node& area = *Gameplay::RestaurantController::Instance()->GetHierachyItem(item).GetPart(0)->TouchArea();
+        const Vec2 point = ScreenCenter(area);
+        TapAt(point);
+        if (twice) TapAt(point);
+    }
+
+    static void Await(const std::string& node, float seconds = 300) {
+        ASSERT_TRUE(RunUntil([&] { return Shows(node); }, seconds)) << node << " never showed";
+        Settle();
+    }
+
+    /// Declines the offer to continue and whatever pleads after it, up to the lose screen.
+    static void DeclineOffer() {
+        Await("warningPopupDealButton");
+        Tap("panelRoot/btnClose");
+        Settle();
+        if (Shows("UIDontGiveUp")) Tap("UIDontGiveUp/root/btnClose");
+        Await("UIGameLose", 10);
+    }
+
+    static void TakeOffer() {
+        Await("warningPopupDealButton");
+        Tap("warningPopupDealButton");
+        ASSERT_TRUE(RunUntil([] { return !GameplayManager::IsShowingGameplayPopup(); }));
+    }
+};
