@@ -119,6 +119,9 @@ std::shared_ptr<TutorialModel> TutorialMapManager::SetFocusPosition(std::shared_
     return tutorial;
 }
 void TutorialMapManager::SetDataAndActiveTut(std::shared_ptr<TutorialModel>) {}
+bool TutorialMapManager::CheckHasTutByKeyTut(const std::string&) {
+    return false;
+}
 bool TutorialMapManager::CheckHasTutByKeyTutAndNotFinish(const std::string&) {
     return false;
 }

@@ -25,6 +25,7 @@ class TutorialMapManager : public SingletonPersistent<TutorialMapManager> {
     static std::shared_ptr<TutorialModel> SetFocusPosition(std::shared_ptr<TutorialModel> tutorial, Vec2 first,
                                                            Vec2 second);
     void SetDataAndActiveTut(std::shared_ptr<TutorialModel> tutorial);
+    bool CheckHasTutByKeyTut(const std::string& key);
     bool CheckHasTutByKeyTutAndNotFinish(const std::string& key);
     void ActiveTutorial();
     bool CheckHasTutorialUpgradeReminder();

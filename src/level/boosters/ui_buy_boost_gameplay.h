@@ -6,6 +6,7 @@
 class UIBuyBoostGameplay : public GameplayPopupBaseController {
     COMPONENT(UIBuyBoostGameplay, GameplayPopupBaseController);
 
+    void InitBtnEvents() override;
     void UpdateUI() override;
     void OnShow() override;
     void OnClickBtnClose() override;
@@ -32,7 +33,7 @@ private:
     void UpdateUseUi();
     void AddNumBoostByType(int gemSub);
     void OfferUseTutorial();
-    void PlayAnim();
+    void PlayAnim(bool loop);
     void CheckUsingBoost();
 
     Ref<Skeleton> boostAnim;

@@ -13,6 +13,7 @@ class PauseController : public GameplayPopupBaseController {
     COMPONENT(PauseController, GameplayPopupBaseController);
 
     void UpdateUI() override;
+    void OnShow() override;
     void OnClickBtnOutSide() override { btnClose->Fire(); }
     // Resumes the level without new boosters.
     void OnCloseImmediately(Action onHideDone = {}) override;
@@ -59,6 +60,7 @@ protected:
 private:
     void Setups();
     void SetupVolume(bool sound);
+    void ShowVolume(bool sound, float value);
     void UpdateRedDotHelpMsg();
     void SetUI();
     void SetHeader(int hardLvl);
@@ -66,6 +68,7 @@ private:
     void HideRecomentBooster();
     void ShowRecomentBooster(int isFinish);
     bool RecommendBoost(BOOST_TYPE type);
+    bool Recommend(BOOST_TYPE type, Ref<UsingPrePlayBoost> toggle, Ref<Node> mark);
     void ShowLockedNote(BOOST_TYPE type, int index, float posX);
     void CreateMsgIndicator(const std::string& msg, const I18nParams& dic_multi, float posX);
     void PressBooster(BOOST_TYPE type);
