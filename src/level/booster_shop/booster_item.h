@@ -34,7 +34,6 @@ class BoosterItem : public Component {
     bool isLock = false;
     float time_delay_show = -1;
     float time_delay_hide = 0.01f;
-    bool firt_time_show = true;
     Ref<MsgIndicatorController> msgIndicatorCtrl;
     I18nParams dic_multi;
 

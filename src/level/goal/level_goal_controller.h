@@ -127,7 +127,8 @@ private:
     bool Recommend(BOOST_TYPE type);
     std::pair<Ref<UsingPrePlayBoost>, Ref<Node>> ToggleAndRibbon(BOOST_TYPE type) const;
     void CheckBoosterTutorials();
-    bool TryBoosterTutorial(BOOST_TYPE type, const char* key, bool goalSuits, const std::function<bool()>& isDue);
+    static bool IsTutorialDue(BOOST_TYPE type, const char* key, bool goalSuits,
+                              const std::function<bool()>& selectTutorial);
 
     void Retry();
     void PlayFromMap();

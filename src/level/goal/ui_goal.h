@@ -37,4 +37,6 @@ private:
     void LoadGoalIcon(const std::string& spriteName);
     void Arrange(int conditionCount);
     void After(float realSeconds, Action action);
+
+    bool leaving = false;
 };

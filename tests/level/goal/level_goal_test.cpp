@@ -1,0 +1,122 @@
+#include "data/currency/data_currency.h"
+#include "data/save/data_manager.h"
+#include "level/boosters/using_pre_play_boost.h"
+#include "level/goal/level_goal_controller.h"
+#include "level/goal/ui_goal.h"
+#include "level/play/gameplay_manager.h"
+#include "support/reporting_test.h"
+#include "ui/popups/popup_manager.h"
+
+using Gameplay::GameplayManager;
+
+class LevelGoalTest : public ReportingTest {
+protected:
+    // Coins, with no burnt food and no customer leaving. The table recommends the pan, then the double coins.
+    static constexpr int kCoinLevel = 15;
+
+    LevelGoalTest() { DataManager::SetRestaurantLevels(1, 14); }
+
+    static Ref<LevelGoalController> Open(const Gameplay::GameplayDataRow& row = {.isFinish = kCoinLevel, .numCus = 9}) {
+        const auto goal = PopupManager::Open<LevelGoalController>(UIConstants::UILevelGoal);
+        goal->SetData(row, 5, 2, -1, nullptr);
+        Settle();
+        return goal;
+    }
+
+    DataCurrency& wallet = *DataManager::GetDataCurrency();
+};
+
+TEST_F(LevelGoalTest, ShowsTheGoalItsConditionsAndTheDifficulty) {
+    const auto goal = Open({.isFinish = kCoinLevel, .hardLvl = 1, .timeLevel = 60, .winScore = 200});
+    EXPECT_EQ(TextOf("txtCoinGoal"), "200");
+    EXPECT_EQ(TextOf("txtTimerCount"), "60s");
+    EXPECT_TRUE(Shows("txtHardLvl") && Shows("imgNoBurnt") && Shows("imgNoCusLeave"));
+    EXPECT_FALSE(Shows("txtNameRestaurant") || Shows("imgNoTrash") || Shows("imgRushHour"));
+    EXPECT_EQ(goal->goalRect->AnchoredPosition().x, -85);
+    EXPECT_EQ(goal->imgStarProgress->FillAmount(), 0.5f);
+
+    Tap("imgNoBurnt");
+    EXPECT_TRUE(Shows("inforBurn"));
+    Tap("imgCoin");
+    EXPECT_FALSE(Shows("inforBurn"));
+}
+
+TEST_F(LevelGoalTest, TheRecommendationLeftInViewWearsTheFirstRibbon) {
+    wallet.SetTeflonBooster(1);
+    const auto goal = Open();
+    ASSERT_EQ(goal->lstBoostControll, (std::vector{goal->boostNoBurn, goal->boostDoubCoin}));
+    Tap("boostNoBurn/buttonUse");
+    EXPECT_FALSE(Shows("boostNoBurn/ribbonObject"));
+    EXPECT_TRUE(goal->boostDoubCoin->imgRecomend->sprite == goal->lstSprRecomend[0]);
+    Tap("boostNoBurn/buttonUse");
+    EXPECT_TRUE(goal->boostDoubCoin->imgRecomend->sprite == goal->lstSprRecomend[1]);
+}
+
+TEST_F(LevelGoalTest, ABoosterWithoutStockIsOfferedForSaleButFreeInItsTutorial) {
+    wallet.SetTeflonBooster(0);
+    wallet.SetFlashFryBooster(0);
+    GameplayManager::Instance()->IsUsingBoost_FlashFry = true;
+    const auto goal = Open();
+    EXPECT_FALSE(goal->boostTime->isUseBoost) << "the last attempt's booster is not carried over for free";
+
+    Tap("boostNoBurn/buttonUse");
+    EXPECT_FALSE(goal->boostNoBurn->isUseBoost);
+    EXPECT_EQ(GameplayManager::Instance()->CurrentBuyBoosterPopupType, BOOST_TYPE::TEFLON);
+
+    goal->boostTime->OnClickBtnUse(true);
+    goal->boostTime->OnClickBtnUse(true);
+    EXPECT_TRUE(goal->boostTime->isUseBoost);
+}
+
+TEST_F(LevelGoalTest, UnlimitedTimeUnlocksAndChoosesABoosterUntilItEnds) {
+    const auto goal = Open();
+    wallet.AddBoosterUnlimit(BOOST_TYPE::COMBO, 5, {});
+    RunFor(1);
+    EXPECT_TRUE(goal->boostCombo->isUseBoost && goal->boostCombo->isUseBoostUnlimit);
+    EXPECT_FALSE(Shows("boostCombo/imgLock"));
+    EXPECT_TRUE(Shows("boostHappyHand/imgLock"));
+    RunFor(6);
+    EXPECT_FALSE(goal->boostCombo->IsUsingBoost());
+    Tap("boostCombo/imgLock");
+    EXPECT_TRUE(Strings::Contains(TextOf("txtMsg"), "level 6"));
+    EXPECT_EQ(Count(goal->list_msg), 1);
+}
+
+TEST_F(LevelGoalTest, PlayGoesOnOnceEvenWithoutTheRestaurantsSounds) {
+    GameplayManager::CurrentRestaurant = 77;
+    wallet.SetTeflonBooster(1);
+    const auto goal = Open();
+    Tap("boostNoBurn/buttonUse");
+    goal->OnClickBtnPlay();
+    goal->OnClickBtnPlay();
+    EXPECT_EQ(analytics.Count("MapClickPlayLevelNew"), 1);
+    auto report = analytics.Last("MapClickPlayLevelNew");
+    EXPECT_EQ(report["level"], "77_2_005");
+    EXPECT_EQ(report["teflon"], "1");
+    EXPECT_EQ(report["combo"], "0");
+}
+
+TEST_F(LevelGoalTest, ARetryWithoutHeartsOffersThemAndClosingLeadsBack) {
+    wallet.SetHeart(0);
+    bool leftLevel = false;
+    const auto goal = Open();
+    goal->SetOpenByGameLose([&] { leftLevel = true; });
+    Tap("btnPlay");
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIBuyHeart));
+    EXPECT_FALSE(leftLevel);
+    goal->OnClickBtnClose();
+    EXPECT_TRUE(leftLevel);
+}
+
+TEST_F(LevelGoalTest, TheBannerLeavesByItselfAndThenStartsTheLevel) {
+    int starts = 0;
+    const auto banner = PopupManager::Open<UIGoal>(UIConstants::UIGoal, {}, [&] { ++starts; });
+    banner->SetUiNormal({.isFinish = kCoinLevel, .numCus = 12, .winScore = 80});
+    RunFor(3.6f);
+    EXPECT_EQ(banner->objGoal->LocalPosition().y, 94.5f);
+    EXPECT_EQ(banner->txtCusValue->GetText(), "12 customers");
+    EXPECT_EQ(starts, 0);
+    RunFor(0.5f);
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(banner);
+}
