@@ -13,7 +13,7 @@ COMPONENT_FIELDS(NeedMorePopupController, Optional(uiGameIsFinish));
 
 void NeedMorePopupController::Awake() {
     Base::Awake();
-    DataManagerEvent::onCurrencyChange.Add(this, [this](DATA_CURRENCY, int) { Setups(); });
+    DataManagerEvent::onCurrencyChange.Add(this, &NeedMorePopupController::UpdateUIByChangeGem);
 }
 
 void NeedMorePopupController::UpdateUI() {

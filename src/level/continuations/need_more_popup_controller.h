@@ -15,6 +15,7 @@ class NeedMorePopupController : public WarningPopupBaseController {
 
     // Fills the texts and the deal button.
     virtual void Setups() = 0;
+    void UpdateUIByChangeGem(DATA_CURRENCY, int) { Setups(); }
     void ShowCondition();
 
     Ref<UIGameIsFinish> uiGameIsFinish;

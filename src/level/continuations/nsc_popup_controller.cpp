@@ -17,7 +17,7 @@ COMPONENT_FIELDS(NSCPopupController, imgIcon2, imagesOfTextFatherGo_Burnt, image
 
 void NSCPopupController::Start() {
     Base::Start();
-    DataManagerEvent::onCurrencyChange.Add(this, [this](DATA_CURRENCY, int) { UpdateUiTextButton(); });
+    DataManagerEvent::onCurrencyChange.Add(this, &NSCPopupController::UpdateUIByChangeGem);
 }
 
 void NSCPopupController::UpdateUI() {

@@ -15,6 +15,7 @@ class NSCPopupController : public WarningPopupBaseController {
     void Setups();
     void SetupWithoutFocus();
     void UpdateUiTextButton();
+    void UpdateUIByChangeGem(DATA_CURRENCY, int) { UpdateUiTextButton(); }
 
     Ref<Image> imgIcon2;
     Ref<Node> imagesOfTextFatherGo_Burnt;

@@ -6,6 +6,7 @@
 
 class DontGiveUpController;
 class UIFlyFx;
+enum class DATA_CURRENCY;
 
 // What the three offers to continue a lost level share: a banner that tells why it is lost, and then a panel whose deal
 // costs a booster or gems.
