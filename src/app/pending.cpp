@@ -8,11 +8,8 @@
 #include "app/loading/loading_controller2.h"
 #include "app/loading/loading_time.h"
 #include "app/loading/scene_loading_handle.h"
-#include "app/map/map_controller.h"
-#include "app/map/menu_map.h"
-#include "app/map/topbar_map.h"
-#include "app/map/world_map_ui_controller.h"
 #include "app/probes/time_measure.h"
+#include "app/what_new/preview_manager.h"
 
 COMPONENT_FIELDS(GameStartPoint);
 void GameStartPoint::ReadDataConfigure() {}
@@ -58,53 +55,6 @@ void LoadingTime::OnLoading(float, Action onLoadingComplete, Vec3) {
     onLoadingComplete();
 }
 
-COMPONENT_FIELDS(MapController);
-void MapController::CanAutoPopLists() {}
-
-COMPONENT_FIELDS(MenuMap);
-void MenuMap::OnClickBtnEmail(Action nextAction) {
-    nextAction();
-}
-
-COMPONENT_FIELDS(WorldMapUIController);
-void WorldMapUIController::HideCanvas() {
-    IsHideCanvas = true;
-}
-void WorldMapUIController::ShowCanvas(Action onShown) {
-    IsHideCanvas = false;
-    onShown();
-}
-
-COMPONENT_FIELDS(TopbarMap);
-float TopbarMap::GetTopBarScale() {
-    return 0.75f;
-}
-void TopbarMap::ShowTopBarCustom(bool, bool, bool, bool, bool, bool) {}
-void TopbarMap::HideTopBarCustom() {}
-int TopbarMap::GetOrderInLayer() const {
-    return 0;
-}
-void TopbarMap::OnSetLayerTopbar(int) {}
-void TopbarMap::OnEnable() {}
-void TopbarMap::Start() {}
-void TopbarMap::FixedUpdate() {}
-void TopbarMap::OnDisable() {}
-void TopbarMap::OnSetDataUI() {}
-void TopbarMap::UpdateCoinGemTopbar() {}
-void TopbarMap::UpdateNumHeart() {}
-Vec3 TopbarMap::GetPosCoin() const {
-    return {};
-}
-Vec3 TopbarMap::GetPosGem() const {
-    return {};
-}
-void TopbarMap::ScaleAllBooster() {}
-void TopbarMap::ScaleIconGem() {}
-void TopbarMap::ScaleIconCoin() {}
-void TopbarMap::PlayAnimMove(Action onCompleted) {
-    onCompleted();
-}
-
 COMPONENT_FIELDS(TutorialMapManager);
 void TutorialMapManager::CheckInitTutorialBuyBoost() {}
 void TutorialMapManager::ForceSaveTutorial(int, int) {}
@@ -148,5 +98,46 @@ bool TutorialMapManager::CheckHasTutorialHappyHand() {
     return false;
 }
 bool TutorialMapManager::CheckHasTutorialByLevel(LocationTutorial, int, int) {
+    return false;
+}
+
+bool TutorialMapManager::IsShowingTut() {
+    return false;
+}
+bool TutorialMapManager::IsShowingUpgradeDeliveryTut() {
+    return false;
+}
+bool TutorialMapManager::CheckHasTutorialUnlockAchi() {
+    return false;
+}
+bool TutorialMapManager::CheckHasTutRecommendKeyLevel() {
+    return false;
+}
+bool TutorialMapManager::CheckHasTutorialFullPiggy() {
+    return false;
+}
+void TutorialMapManager::SetNextStepAction(Action) {}
+Action TutorialMapManager::CheckTutBuyBoostMoneyMaker(const Action& next) {
+    return next;
+}
+Action TutorialMapManager::CheckTutBuyBoostTeflon(const Action& next) {
+    return next;
+}
+Action TutorialMapManager::CheckTutBuyFlashFry(const Action& next) {
+    return next;
+}
+Action TutorialMapManager::CheckTutBuyCombo(const Action& next) {
+    return next;
+}
+Action TutorialMapManager::CheckTutBuyHappyHand(const Action& next) {
+    return next;
+}
+
+void GameManager::FetchRemoteServerFile() {}
+void GameManager::ResetDeepLinkData() {
+    deepLinkAction = DEEP_LINK_ACTION::NONE;
+}
+
+bool PreviewManager::IsShowUIPreview() {
     return false;
 }

@@ -1,7 +1,12 @@
 // Switched-off bodies of the features in this folder that are not built yet.
 
 #include "quests/achievements/achievement_manager.h"
+#include "quests/daily_quests/daily_quest_alert.h"
+#include "quests/daily_quests/daily_quest_button.h"
 #include "quests/daily_quests/daily_quest_manager.h"
+#include "quests/daily_quests/daily_quest_segment.h"
+#include "quests/daily_quests/daily_quest_utils.h"
+#include "quests/daily_tasks/daily_task_manager.h"
 
 void AchievementManager::UpgradeEvent(int, int) {}
 void AchievementManager::LevelWinEvent(int, int, int, int, int) {}
@@ -54,3 +59,30 @@ void DailyQuestManager::TrackRequestHeart() {}
 void DailyQuestManager::TrackRequestCoin() {}
 void DailyQuestManager::TrackSendHeart() {}
 void DailyQuestManager::TrackSendCoin() {}
+
+bool AchievementManager::IsShowAlertPopup() {
+    return false;
+}
+int AchievementManager::GetScoreItem(const AchievementModel&, const ModelAchievementData&) {
+    return 0;
+}
+void DailyQuestManager::DoInit() {}
+
+COMPONENT_FIELDS(DailyQuestButton);
+void DailyQuestButton::SetText(const std::string&) {}
+void DailyQuestButton::UpdateRedDot() {}
+
+COMPONENT_FIELDS(DailyQuestAlert);
+void DailyQuestAlert::Init(const std::string&, int) {}
+
+void DailyQuestUtils::CheckUnClaimItems() {}
+bool DailyQuestUtils::HasUnClaimItem() {
+    return false;
+}
+void DailyQuestUtils::GetUnClaimData(std::string&, int&) {}
+TimeSpan DailyQuestSegment::GetTimeSegmentLeft() {
+    return {};
+}
+bool DailyTaskManager::IsShowAlertPopup() {
+    return false;
+}

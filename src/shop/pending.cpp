@@ -27,6 +27,7 @@
 #include "shop/special_offers/special_offer_button.h"
 #include "shop/special_offers/special_offer_manager.h"
 #include "shop/special_offers/special_offer_manager_v2.h"
+#include "shop/special_offers/ui_special_offer.h"
 #include "shop/special_offers/ui_special_offer_v2.h"
 #include "shop/starter_packs/starter_pack_btn.h"
 #include "shop/starter_packs/starter_pack_controller.h"
@@ -98,7 +99,9 @@ COMPONENT_FIELDS(StoreBtnController, Optional(redDot), Optional(txtNote));
 void StoreBtnController::SetRedDot(bool active) {
     if (redDot) redDot->SetActive(active);
 }
-void StoreBtnController::HideNote() {}
+void StoreBtnController::HideNote() {
+    if (txtNote) txtNote->SetActive(false);
+}
 
 bool IAPItem::IsFreeGemAvailable() {
     return false;
@@ -389,3 +392,6 @@ COMPONENT_FIELDS(UIBuyFeedBack);
 bool UIBuyFeedBack::NeedOpenBuyFeedBack() {
     return false;
 }
+
+COMPONENT_FIELDS(UISpecialOffer);
+void UISpecialOffer::SetOpenType(POPUP_SHOW_TYPE) {}

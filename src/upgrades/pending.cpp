@@ -5,6 +5,7 @@
 #include "data/rules/game_utils.h"
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
+#include "upgrades/deliveries/upgrade_deliver_controller.h"
 #include "upgrades/offers/ui_reward_coin_gem.h"
 #include "upgrades/offers/ui_upgrade_offer.h"
 #include "upgrades/offers/upgrade_recommend_bubble.h"
@@ -49,3 +50,19 @@ void UIRewardCoinGem::SetUI() {}
 COMPONENT_FIELDS(UIUpgradeOffer);
 void UIUpgradeOffer::SetUI() {}
 COMPONENT_FIELDS(UpgradeRecommendBubble);
+
+bool UpgradeManager::IsShowBtnUpgrade() {
+    return false;
+}
+std::vector<UpgradeData> UpgradeManager::GetListUnClaimItems(int) {
+    return {};
+}
+std::optional<UpgradeData> UpgradeManager::GetMinTimeDeliveringItems(int) {
+    return std::nullopt;
+}
+float UpgradeManager::GetMinTimeLeft(int) {
+    return 1;
+}
+
+COMPONENT_FIELDS(UpgradeDeliverController);
+void UpgradeDeliverController::Init(int, const std::vector<UpgradeData>&, std::shared_ptr<Vostrel::AtlasHub>) {}

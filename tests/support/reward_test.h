@@ -12,18 +12,7 @@
 /// The game with a top bar for rewards to fly to.
 class RewardTest : public GameTest {
 protected:
-    RewardTest() {
-        const Ref<UITopbarManager> bars = UITopbarManager::Instance();
-        bars->ShowTopbarMap();
-        if (bars->topBarMap) return;
-        const Ref<TopbarMap> bar = Node::Create("Bar", bars->uiCanvas)->AddComponent<TopbarMap>();
-        float x = -800;
-        for (Ref<Image>* icon : {&bar->imgHeart, &bar->iconCoin, &bar->iconGem, &bar->imgAllBoosts}) {
-            *icon = Node::Create("Icon", bar->node())->AddComponent<Image>();
-            (*icon)->node().SetLocalPosition({x += 250, 480});
-        }
-        bars->topBarMap = bar;
-    }
+    RewardTest() { UITopbarManager::Instance()->ShowTopbarMap(); }
 
     static int Gems() { return DataManager::GetDataCurrency()->Gems(); }
     static int TopBarStates() { return Count(UITopbarManager::Instance()->topBarStates); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/boot/deep_link_action.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
 
@@ -13,4 +14,9 @@ class GameManager : public SingletonPersistent<GameManager> {
     // One-way reports to the server.
     static void SendAPIUserQuitGame(int rest_id, const std::string& lvlFormat);
     static void SendAPIUserLastLevel(int rest_id, const std::string& lvlFormat);
+
+    void FetchRemoteServerFile();
+    bool IsDeepLinkForThisAction(DEEP_LINK_ACTION action) const { return deepLinkAction == action; }
+    void ResetDeepLinkData();
+    DEEP_LINK_ACTION deepLinkAction = DEEP_LINK_ACTION::NONE;
 };

@@ -28,6 +28,20 @@ class TutorialMapManager : public SingletonPersistent<TutorialMapManager> {
     bool CheckHasTutByKeyTut(const std::string& key);
     bool CheckHasTutByKeyTutAndNotFinish(const std::string& key);
     void ActiveTutorial();
+    bool IsShowingTut();
+    bool IsShowingUpgradeDeliveryTut();
+    bool CheckHasTutorialUnlockAchi();
+    bool CheckHasTutRecommendKeyLevel();
+    bool CheckHasTutorialFullPiggy();
+
+    // The map's chain of automatic popups: where it goes on after a tutorial, and the tutorials' own links.
+    void SetNextStepAction(Action action);
+    Action CheckTutBuyBoostMoneyMaker(const Action& next);
+    Action CheckTutBuyBoostTeflon(const Action& next);
+    Action CheckTutBuyFlashFry(const Action& next);
+    Action CheckTutBuyCombo(const Action& next);
+    Action CheckTutBuyHappyHand(const Action& next);
+
     bool CheckHasTutorialUpgradeReminder();
     void HideTut();
     static void CheckInitTutorialCondition(bool backToMap);

@@ -54,11 +54,9 @@ private:
     int _currentPage = 0;
     std::vector<Vec2> _pagePositions;
     bool _lerp = false;
-    Vec2 _lerpTo;
     bool _dragging = false;
     double _timeStamp = 0;
     Vec2 _startPosition;
-    bool _showPageSelection = false;
     int _previousPageSelectionIndex = -1;
     std::vector<Ref<Image>> _pageSelectionImages;
 };

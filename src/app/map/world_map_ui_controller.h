@@ -151,23 +151,22 @@ class WorldMapUIController : public Singleton<WorldMapUIController> {
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void BindButtons();
     void RefreshButtons();
     void PlacePanels();
     void FollowEvents();
-    void Slide(Tween left, Tween right, Tween bottom, Ease ease);
-    // Runs `tick` at once and then repeatedly in real time, in the place of whatever `timer` ran.
+    void Slide(float leftX, float rightX, float bottomY, float seconds, Ease ease);
+    // Runs `tick` from the next frame on, in real time, in the place of whatever `timer` ran.
     void Repeat(RoutineHandle& timer, Action tick, float interval = 1);
     void TickGemPack();
-    void TickHappiness();
-    void ShowHappinessBadge();
+    // False once no task is running.
+    bool TickHappiness();
     void ShowMailDots(bool shown);
 
     std::array<Tween, 3> slides;
-    // Those who wait for the panels to be back.
-    std::vector<Action> awaitingPanels;
     RoutineHandle starterPackTimer, starterPackV2Timer, specialOfferTimer, specialOfferV2Timer, columnGuardTimer,
         dailyQuestTimer, deliveringTimer, happinessTimer, gemPackTimer, shopNoteTimer, watchAdTimer;
     Tween twBook, twUpgrade;

@@ -14,4 +14,5 @@ class UINavigation : public UIPopWindows {
     void PlayAnimKeyUnLockRest(Action completeAction);
     void Download(int indexRest, bool isDownload);
     void Download3(int indexRest);
+    void DownloadRestaurant(int indexRest);
 };

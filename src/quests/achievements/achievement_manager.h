@@ -3,6 +3,8 @@
 #include "engine/engine.h"
 
 enum class BOOST_TYPE;
+struct AchievementModel;
+struct ModelAchievementData;
 
 namespace Gameplay {
 struct ServeItemInfo;
@@ -25,4 +27,10 @@ public:
     static void ForceSetAchievementStar(int restId);
     static void SortListAchievement();
     static int GetAllGemCanClaim();
+
+    static bool IsShowAlertPopup();
+    static int GetScoreItem(const AchievementModel& row, const ModelAchievementData& record);
+
+    // The progress last shown, by achievement.
+    static inline std::map<int, int> listScore;
 };

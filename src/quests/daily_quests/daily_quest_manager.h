@@ -12,6 +12,7 @@ class DailyQuestManager : public SingletonPersistent<DailyQuestManager> {
     COMPONENT(DailyQuestManager, SingletonPersistent<DailyQuestManager>);
 
     static bool IsUnLock();
+    void DoInit();
     // The first quest that is done and not claimed, or null.
     static const DailyQuestData* GetUnClaimTask();
     // Starts over after the save was replaced.

@@ -8,6 +8,6 @@ public:
     // Calls neither step: the server is not asked for trophies.
     static void GetPlayerTrophy(const Action& onLoaded = {}, const Action& onFail = {});
 
-    // By restaurant.
-    static inline std::map<int, Json> dicPlayerTrophy;
+    // By restaurant. A change of account forgets them.
+    static inline std::optional<std::map<int, Json>> dicPlayerTrophy{std::in_place};
 };

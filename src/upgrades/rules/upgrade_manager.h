@@ -1,11 +1,19 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "upgrades/config/upgrade_data.h"
 
 // The upgrade feature as a whole.
 class UpgradeManager {
 public:
     static bool IsUnlockUpgrade();
+    static bool IsShowBtnUpgrade();
+
+    // The deliveries that have arrived and were not collected.
+    static std::vector<UpgradeData> GetListUnClaimItems(int restId);
+    // The running delivery that ends first, and its seconds left: 1 when there is none.
+    static std::optional<UpgradeData> GetMinTimeDeliveringItems(int restId);
+    static float GetMinTimeLeft(int restId);
 
     // The lose screen's offers: the loop, the offers shown in it plus 1, and the restaurant that saw the last of them.
     static int LoopCount();

@@ -7,11 +7,7 @@ namespace {
 
 class TopBarTest : public GameTest {
 protected:
-    void MakeBar() {
-        bars->ShowTopbarMap();
-        // The stack's rules hold for any bar, also in a build whose map has none.
-        if (!bars->topBarMap) bars->topBarMap = Node::Create("Bar", bars->uiCanvas)->AddComponent<TopbarMap>();
-    }
+    void MakeBar() { bars->ShowTopbarMap(); }
     bool IsVisible() const { return bars->topBarMap->node().LocalScale().x != 0; }
 
     Ref<UITopbarManager> bars = UITopbarManager::Instance();
@@ -29,11 +25,15 @@ TEST_F(TopBarTest, StatesArePushedAndPoppedOnceThereIsABar) {
     const TopBarState upgrade{.resId = 4, .showAddGem = true, .showGem = true, .showCoin = true};
     EXPECT_EQ(bars->topBarStates, std::vector{upgrade});
     EXPECT_TRUE(IsVisible());
+    EXPECT_TRUE(Shows("txtCoin") && Shows("txtGem") && !Shows("imgHeart") && !Shows("btnSetting"));
+    EXPECT_EQ(bars->topBarMap->iconCoin->sprite, Sprite::Find("common/coin4"));
 
     bars->UpdateTopBarState();
     bars->UpdateTopBarState();
     EXPECT_TRUE(bars->topBarStates.empty());
     EXPECT_TRUE(IsVisible());
+    EXPECT_TRUE(Shows("imgHeart") && bars->topBarMap->IsFullBar());
+    EXPECT_EQ(bars->topBarMap->iconCoin->sprite, Sprite::Find("common/coin1"));
 }
 
 TEST_F(TopBarTest, ANewSceneEmptiesTheStackAndALevelHidesTheBarOnTheLastPop) {

@@ -1,0 +1,3 @@
+#include "app/map_widgets/map_resources.h"
+
+COMPONENT_FIELDS(MapResources, spriteLevelCoin, spriteLevelRushHour, spriteNoBurnt, spriteNoCusLeave, spriteNoTrash);

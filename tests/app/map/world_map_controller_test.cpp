@@ -1,0 +1,85 @@
+#include "app/map/world_map_controller.h"
+#include "app/map/map_context.h"
+#include "app/map/world_map_prefab_item.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_utils.h"
+#include "foundation/input/swipe.h"
+#include "progression/rules/api_item_map_support.h"
+#include "support/map_test.h"
+
+namespace {
+
+class MapPagerTest : public MapTest {
+protected:
+    MapPagerTest() {
+        WorldMapController::onMapChangeEvent.Add([this](int restId) { changes.push_back(restId); });
+    }
+    static void Swipe(float distance, float seconds) {
+        const float from = distance < 0 ? 1250 : 100;
+        Drag({from, 620}, {from + distance, 620}, seconds);
+        RunFor(1.5f);
+    }
+    static bool IsOnPageOf(int restId) {
+        Node* page = drive::FindShowing(Format("PrefabMap{}/page", restId));
+        return page && std::abs(ScreenCenter(*page).x - 960) < 1 && MapContext::Restaurant() == restId;
+    }
+
+    std::vector<int> changes;
+};
+
+TEST_F(MapPagerTest, AStoredRestaurantThatIsNotOnTheMapGivesWayToTheNewestPlayable) {
+    Unlock(4);
+    DataUtils::SetInt("latest_played_restaurant", 77);
+    EnterMap();
+    EXPECT_TRUE(IsOnPageOf(4));
+    EXPECT_EQ(DataUtils::GetInt("latest_played_restaurant"), 4);
+}
+
+TEST_F(MapPagerTest, AQuickSwipeTurnsThePageAndASlowOneSettlesOnTheNearest) {
+    Unlock(4);
+    DataUtils::SetInt("latest_played_restaurant", 1);
+    EnterMap();
+    Swipe(-300, 0.6f);
+    EXPECT_TRUE(IsOnPageOf(1));
+    Swipe(-300, 0.2f);
+    EXPECT_TRUE(IsOnPageOf(4));
+    EXPECT_EQ(DataUtils::GetInt("latest_played_restaurant"), 1) << "only a jump is remembered";
+    Swipe(1150, 0.8f);
+    EXPECT_TRUE(IsOnPageOf(1));
+    EXPECT_EQ(changes, (std::vector{1, 4, 1}));
+}
+
+TEST_F(MapPagerTest, ASwipeTowardsALockedRestaurantSettlesBack) {
+    EnterMap();
+    for (const float seconds : {0.2f, 0.8f}) {
+        Swipe(-1150, seconds);
+        EXPECT_TRUE(IsOnPageOf(1));
+    }
+    EXPECT_EQ(changes, std::vector{1});
+}
+
+TEST_F(MapPagerTest, TheArrowsJumpToANewPageAndGlideToAKnownOne) {
+    Unlock(4);
+    DataUtils::SetInt("latest_played_restaurant", 1);
+    DataManager::GetDataRes(4)->SetCoins(345);
+    EnterMap();
+    EXPECT_FALSE(Shows("btnPrevious"));
+    Tap("btnNext");
+    EXPECT_TRUE(IsOnPageOf(4));
+    EXPECT_EQ(TextOf("txtCoin"), "345");
+    Tap("btnPrevious");
+    EXPECT_EQ(MapContext::Restaurant(), 4);
+    RunFor(1.5f);
+    EXPECT_TRUE(IsOnPageOf(1));
+}
+
+TEST_F(MapPagerTest, EveryRestaurantHasAPage) {
+    for (const int restId : APIItemMapSupport::ListIdMap) {
+        const Ref<Node> page = Templates::Instantiate(Format("Maps/PrefabMap{}", restId), Stage());
+        bool finished = false;
+        ASSERT_TRUE(page->GetComponent<WorldMapPrefabItem>()->PlayAnimUnlock([&] { finished = true; }));
+        EXPECT_TRUE(RunUntil([&] { return finished; }));
+    }
+}
+
+}  // namespace
