@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/play/gameplay_manager.h"
 #include "support/game_test.h"
@@ -10,10 +9,7 @@ class KitchenTest : public GameTest {
 protected:
     /// The default has no tutorial, no clock and nothing forbidden.
     static void Enter(int restaurant = 1, int level = 1, int tier = 2) {
-        Scenes::Load("Blank");
-        RunFrames();
-        LoadRestaurantManager::Instance()->LoadGameplay(restaurant, level, tier, nullptr, nullptr);
-        ASSERT_TRUE(RunUntil([] { return Gameplay::GameplayManager::LevelStarted; }));
+        RunScript(Format("level {} {} {}", restaurant, level, tier));
         RunFor(1);
     }
 

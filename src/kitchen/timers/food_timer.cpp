@@ -4,6 +4,7 @@
 #include "kitchen/config/configs_manager.h"
 #include "kitchen/item/hierachy_item.h"
 #include "kitchen/timers/time_value_manager.h"
+#include "level/hud/ui_manager.h"
 #include "level/play/gameplay_manager.h"
 
 namespace Gameplay {
@@ -28,7 +29,8 @@ void FoodTimer::Run(FOOD_TIMER_TYPE type, float time, bool offWhenCompleted, flo
     SetActiveTeflon(false);
     SetFill(startPercent);
     bgImage->color = ConfigsManager::Instance()->GetFoodTimerBGColor(type, bgImage->color);
-    fillImage->sprite = Sprite::Find(type == COOKED ? "timers/fill_cooked" : "timers/fill_cooking");
+    const UIConfigs& hud = UIManager::Instance()->configs;
+    fillImage->sprite = type == COOKED ? hud.foodTimerSprite_Cooked : hud.foodTimerSprite_Cooking;
     ShowClockImage();
     father->SetActive(true);
     StopTimeUpEffect();

@@ -77,21 +77,21 @@ TEST_F(RulesTest, CreationSkipsSharedPlacesAndTriesOnlyTheListedPartsOfItsTarget
 }
 
 TEST_F(RulesTest, AnEndedAnimationSetsOffItsChainsAndCreations) {
-    Add("Cup", 2);
+    Add("Mug", 2);
     Add("Puff", 2, "{}", false);
     Add("Tap", 2, R"({"Gameplay.SpineComplete": {"times": [{"s": "b", "f": 0.2}]},
         "ChangeStateToChangeState": {"flows": [
-            {"thisAnimation": {"name": "b", "isComplete": true}, "targetName": "Cup",
+            {"thisAnimation": {"name": "b", "isComplete": true}, "targetName": "Mug",
              "targetAnimationFrom": {"name": "b"}, "targetAnimationTo": "a"},
-            {"thisAnimation": {"name": "b", "isComplete": true}, "targetName": "Cup",
+            {"thisAnimation": {"name": "b", "isComplete": true}, "targetName": "Mug",
              "chains": {"isUseChain": true, "isSame": false, "chains": [1, 0]}, "targetAnimationTo": "c"}]},
         "CreateOtherItemWhenChangeState": {"states": [{"ownerAnimationName": "b", "createItemName": "Puff"}]}})");
     Build();
     Part("Tap").SetState("b", false, false);
     RunFor(0.1f);
-    EXPECT_EQ(States("Cup"), "a a");
+    EXPECT_EQ(States("Mug"), "a a");
     RunFor(0.2f);
-    EXPECT_EQ(States("Cup"), "a c");
+    EXPECT_EQ(States("Mug"), "a c");
     EXPECT_EQ(Item("Puff").ActiveCount(), 1);
 }
 

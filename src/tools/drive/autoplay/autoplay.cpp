@@ -23,7 +23,7 @@ constexpr float kStartPatience = 30;
 constexpr float kPausePatience = 4;
 constexpr float kLongestLevel = 900;
 
-constexpr const char* kOkButton = "btnOk";
+constexpr const char* kOkButton = "btnOke";
 constexpr const char* kDoubleTapMarker = "doubleClickRoot";
 
 std::vector<std::string> WantedDishes() {

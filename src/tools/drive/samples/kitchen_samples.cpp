@@ -1,3 +1,4 @@
+#include "kitchen/restaurant/general_resources_manager.h"
 #include "kitchen/timers/food_timer.h"
 #include "kitchen/timers/heat_timer.h"
 #include "tools/drive/sample.h"
@@ -18,6 +19,7 @@ Ref<Node> Place(const char* path, float x) {
 }
 
 const drive::Sample kTimerSample(kTimer, [] {
+    GeneralResourcesManager::Instance()->Load(nullptr);
     static std::vector<Shared<FoodTimer>> timers;
     for (const float x : {-150, 0, 150}) timers.push_back(Make<FoodTimer>(Place(kTimer, x)));
     const auto row = timers.end() - 3;
