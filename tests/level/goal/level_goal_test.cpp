@@ -120,3 +120,17 @@ TEST_F(LevelGoalTest, TheBannerLeavesByItselfAndThenStartsTheLevel) {
     EXPECT_EQ(starts, 1);
     EXPECT_FALSE(banner);
 }
+
+TEST_F(LevelGoalTest, ARestaurantThatCannotLoadCostsNothingAndSaysSo) {
+    if (!Templates::Exists(UIConstants::UILoadingScene)) GTEST_SKIP() << "there is no loading screen";
+    ExpectLoggedException("Load gameplay fail");
+    GameplayManager::CurrentRestaurant = 77;
+    wallet.SetTeflonBooster(1);
+    Open();
+    Tap("boostNoBurn/buttonUse");
+    Tap("btnPlay");
+    ASSERT_TRUE(RunUntil([] { return PopupManager::Instance()->IsActivePopup(UIConstants::UIMsgBox); }));
+    EXPECT_EQ(wallet.Heart(), 5);
+    EXPECT_EQ(wallet.TeflonBooster(), 1);
+    EXPECT_FALSE(GameplayManager::Instance()->IsUsingBoost_Teflon);
+}
