@@ -3,7 +3,6 @@
 #include "app/boot/game_manager.h"
 #include "app/boot/game_start_point.h"
 #include "app/guide/tutorial_map_manager.h"
-#include "app/guide/ui_focus_helper.h"
 #include "app/loading/loading_controller.h"
 #include "app/loading/loading_controller2.h"
 #include "app/loading/loading_time.h"
@@ -87,10 +86,6 @@ bool TutorialMapManager::IsShowTutForBoost(BOOST_TYPE) {
 }
 void TutorialMapManager::ResetLastShowTut() {}
 
-COMPONENT_FIELDS(UIFocusHelper);
-void UIFocusHelper::SetFocusOne(const UIFocus&) {}
-void UIFocusHelper::AddOneFocus(const UIFocus&) {}
-void UIFocusHelper::HideForcus() {}
 bool TutorialMapManager::CheckHasTutorialCombo() {
     return false;
 }

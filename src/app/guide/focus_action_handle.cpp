@@ -1,0 +1,20 @@
+#include "app/guide/focus_action_handle.h"
+
+#include "app/guide/ui_focus_helper.h"
+#include "foundation/routines/mono_extensions.h"
+
+COMPONENT_FIELDS(FocusActionHandle, focusIndex, timeBetweenTaps);
+
+void FocusActionHandle::OnPointerDown(const Pointer&) {
+    if (doubleTapInitialized && Clock::Time() - firstTapTime < timeBetweenTaps) {
+        StopAllRoutines();
+        return Tap(true);
+    }
+    MonoExtensions::InvokeSafe(this, [this] { Tap(false); }, timeBetweenTaps);
+    if (!std::exchange(doubleTapInitialized, true)) firstTapTime = Clock::Time();
+}
+
+void FocusActionHandle::Tap(bool twice) {
+    doubleTapInitialized = false;
+    UIFocusHelper::Instance()->OnTapFocus(focusIndex, twice);
+}
