@@ -22,7 +22,7 @@ std::string TimeStamp() {
 }
 
 bool RefuseArrival(std::string_view reason) {
-    if (LogsArrivals()) Log::Info(Format("Can not fire cus: {}", reason));
+    if (LogsArrivals()) Log::Info(reason);
     return false;
 }
 
@@ -98,11 +98,11 @@ void CustomersManager::CallNextCustomer(const std::string& leaving) {
 
 bool CustomersManager::Fire() {
     const std::string cus = FindInactiveCustomer();
-    if (cus.empty()) return RefuseArrival("can not find inactive cus");
+    if (cus.empty()) return RefuseArrival("Can not fire cus: can not find inactive cus");
     const Order* next = GetNextOrder();
-    if (!next) return RefuseArrival("next order is null");
+    if (!next) return RefuseArrival("Can not fire cus: next order is null");
     const int seat = ChooseSeat();
-    if (seat < 0) return RefuseArrival("empty pos index = -1");
+    if (seat < 0) return RefuseArrival("Can not fire cus: empty pos index = -1");
 
     // A copy, because an endless level answers the report by growing the list.
     const Order order = *next;
@@ -152,7 +152,8 @@ void CustomersManager::WalkIn(const std::string& cus, int seat, const Order& ord
     const float seatX = cast.customerItemDataList_s.at(seat).transform->localPosition.x;
     const float doorX = seatX > 0 ? HIDE_POSITION_X : -HIDE_POSITION_X;
     customer.go->SetAsFirstSibling();
-    customer.go->SetLocalPosition({TutorialManager::FastCustomersGoTime ? seatX : doorX, customer.go->LocalPosition().y});
+    customer.go->SetLocalPosition(
+        {TutorialManager::FastCustomersGoTime ? seatX : doorX, customer.go->LocalPosition().y});
     customer.go->SetActive(true);
     panel.OnlyHideBubble();
     customer.spine->PlayLoop(ConfigsManager::Instance()->GetCustomerAnimationState(cus).walk, true);

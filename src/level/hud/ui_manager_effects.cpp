@@ -124,8 +124,9 @@ void UIManager::ShowLolliopGroceriesEffect(bool isLollipop, Vec2 bubbleWorldPosi
         .SetTag(TWEEN_TAG::GAMEPLAY)
         .OnComplete(Bind([=, this] {
             PutAway(*lollipopEffectPool, gift);
-            if (isLollipop && foodPanel) RefillPatience(foodPanel);
+            // First, because it holds the patience that the glow, which may end at once, lets run again.
             oncomplete();
+            if (isLollipop && foodPanel) RefillPatience(foodPanel);
         }));
 }
 

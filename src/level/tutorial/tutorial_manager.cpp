@@ -17,12 +17,16 @@ namespace Gameplay {
 namespace {
 
 constexpr const char* kFileName = "Tutorials";
+constexpr const char* kNoLevelEntry =
+    "Could not find steps data of Tutorial of current level (Try to repack Tutorial.json / GameplayConfigs.json)";
+constexpr const char* kNoEventEntry = "Could not find steps data of Tutorial (Gen)";
 
 // The event tutorials that are not done yet, in the configuration's order.
 std::vector<GeneralTutorialConfig> missingGeneralTuts;
 
 int IndexOfMissing(TutorialEvent trigger) {
-    return FindIndex(missingGeneralTuts, [&](const GeneralTutorialConfig& config) { return config.trigger == trigger; });
+    return FindIndex(missingGeneralTuts,
+                     [&](const GeneralTutorialConfig& config) { return config.trigger == trigger; });
 }
 
 bool IsCurrentLevel(int level, int stage) {
@@ -91,7 +95,8 @@ void TutorialManager::OnSetupLevel() {
 
     const bool finished = APIManager::Instance()->IsFinishedTutorial(TutorialEvent::None);
     if (finished || !ConfigsManager::Instance()->CurrentHasTutorial()) {
-        LogTutorial("NOT TUT THIS LEVEL BECAUSE: APIManager.Instance.IsFinishedTutorial() = " + Strings::ToString(finished));
+        LogTutorial("NOT TUT THIS LEVEL BECAUSE: APIManager.Instance.IsFinishedTutorial() = " +
+                    Strings::ToString(finished));
     } else if (LoadDataAndSetupStep(kLevelTutorial)) {
         SetupStep(TutorialEvent::SetupLevel);
     }
@@ -149,9 +154,7 @@ bool TutorialManager::LoadDataAndSetupStep(int level) {
         return ofLevel ? IsCurrentLevel(entry.level, entry.stage) : entry.level == level;
     });
     if (index < 0) {
-        const char* which = ofLevel ? "of current level (Try to repack Tutorial.json / GameplayConfigs.json)" : "(Gen)";
-        throw ExceptionMan::GetException_File(Filepath(rest),
-                                              {Format("Could not find steps data of Tutorial {}", which)});
+        throw ExceptionMan::GetException_File(Filepath(rest), {ofLevel ? kNoLevelEntry : kNoEventEntry});
     }
 
     const TutorialStepsForLevel& entry = data->steps[index];

@@ -1,0 +1,123 @@
+#include "level/tutorial/tutorial_manager.h"
+
+#include "level/customers/customers_manager.h"
+#include "level/gateway/api_manager.h"
+#include "level/hud/ui_manager.h"
+#include "level/play/gameplay_manager.h"
+#include "support/data_files.h"
+#include "support/game_test.h"
+#include "tools/drive/level_step.h"
+
+namespace {
+
+using namespace Gameplay;
+
+class LevelTutorialTest : public GameTest {
+protected:
+    static void PlayFirstLevelWith(std::string_view steps) {
+        ReplaceDataFile("Restaurant_1/Tutorials.json",
+                        Format(R"({{"steps": [{{"level": 1, "stage": 1, "steps": [{}]}}]}})", steps));
+        drive::EnterLevel(1, 1, 1);
+    }
+
+    static bool IsDone(TutorialEvent trigger) { return APIManager::Instance()->IsFinishedTutorial_Core(trigger); }
+};
+
+TEST_F(LevelTutorialTest, AStepWaitsForItsOwnBubbleDishAndTap) {
+    PlayFirstLevelWith(R"(
+        {"trigger": "FoodBubbleShowed", "foodBubbleShowCount": 2, "foodNotBurnt": true},
+        {"trigger": "OnAfterServe", "onAfterServeName": "Juice"},
+        {"trigger": "OnClickAnywhere"},
+        {"trigger": "OnClickFocus", "finishTutorial": true})");
+
+    TutorialManager::OnShowedFoodBubble({}, 0);
+    EXPECT_FALSE(TutorialManager::FoodNotBurnt);
+    TutorialManager::OnShowedFoodBubble({}, 1);
+    TutorialManager::OnAfterServe("Croissant");
+    EXPECT_TRUE(TutorialManager::FoodNotBurnt);
+    TutorialManager::OnAfterServe("Juice");
+    EXPECT_FALSE(TutorialManager::FoodNotBurnt);
+
+    TutorialManager::OnClickFocus();
+    EXPECT_TRUE(TutorialManager::HasTutorial());
+    TutorialManager::OnClickFocus();
+    EXPECT_FALSE(TutorialManager::HasTutorial());
+    EXPECT_TRUE(IsDone(TutorialEvent::None));
+}
+
+TEST_F(LevelTutorialTest, AMissingBubbleIsNamed) {
+    PlayFirstLevelWith(R"({"trigger": "CloseMenu", "showBubbleID": "ghost"})");
+    EXPECT_TRUE(Strings::Contains(ErrorOf(TutorialManager::OnCloseMenu), "Not found bubble id: ghost"));
+}
+
+TEST_F(LevelTutorialTest, AnUnfinishedEventTutorialDoesNotSpoilTheNextLevel) {
+    drive::EnterLevel(1, 1, 1);
+    ASSERT_TRUE(TutorialManager::OnComboUnlocked());
+
+    TutorialManager::OnSetupLevel();
+    ASSERT_TRUE(TutorialManager::HasTutorial());
+    EXPECT_EQ(TutorialManager::Current()->trigger, TutorialEvent::FoodBubbleShowed);
+
+    ASSERT_TRUE(TutorialManager::OnComboUnlocked());
+    Settle();
+    Tap("btnOke");
+    EXPECT_TRUE(IsDone(TutorialEvent::ComboUnlocked));
+    EXPECT_FALSE(TutorialManager::OnComboUnlocked());
+}
+
+TEST_F(LevelTutorialTest, EventTutorialsStillStartAfterARunBeganInEndlessMode) {
+    GameplayManager::IsEndless = true;
+    TutorialManager::OnInit(false);
+    EXPECT_FALSE(TutorialManager::OnComboUnlocked());
+
+    drive::EnterLevel(1, 10, 1);
+    EXPECT_TRUE(TutorialManager::OnComboUnlocked());
+}
+
+TEST_F(LevelTutorialTest, TheFirstLessonHoldsOneCustomersPatience) {
+    drive::EnterLevel(1, 1, 1);
+    ASSERT_TRUE(RunUntil(TutorialManager::IsBubbleActive));
+    RunFor(20);
+    const auto bubbles = CustomersManager::Instance()->CurrentActiveBubbles();
+    ASSERT_EQ(Count(bubbles), 1);
+    EXPECT_GT(bubbles[0]->BarFillAmount(), 0.95f);
+}
+
+TEST_F(LevelTutorialTest, TheGroceriesLessonServesItsGuestAndLetsTheLevelGoOn) {
+    drive::EnterLevel(1, 19, 1);
+    ASSERT_TRUE(RunUntil(TutorialManager::IsBubbleActive));
+    UIManager::Instance()->OnBoostButtonPressed_Lollipop(true, true);
+    TutorialManager::OnClickFocus();
+
+    ASSERT_TRUE(RunUntil([] { return !TutorialManager::HasTutorial(); }));
+    EXPECT_EQ(GameplayManager::ServedCusNumber, 1);
+    EXPECT_TRUE(RunUntil([] { return Count(CustomersManager::Instance()->CurrentActiveBubbles()) > 1; }));
+}
+
+TEST_F(LevelTutorialTest, ASecondSpeechWaitsForTheFirstToHideAndInputComesBack) {
+    TutorialManager::LoadBundle();
+    TutorialManager::ShowBubble({.content = "Tutorial/burnt"});
+    Settle();
+    const std::string first = TextOf("content");
+
+    int taps = 0;
+    TutorialManager::ShowBubble({.content = "Tutorial/combo",
+                                 .showTapToContinue = true,
+                                 .onTapBubbleCallback = [&] { ++taps; },
+                                 .showMCOnRightSide = true});
+    EXPECT_EQ(TextOf("content"), first);
+    EXPECT_FALSE(Input::Enabled());
+    Settle();
+    EXPECT_NE(TextOf("content"), first);
+    EXPECT_TRUE(Shows("nextRightGo") && !Shows("nextGo"));
+    Tap("Tutorial Bubble");
+    EXPECT_EQ(taps, 1);
+
+    TutorialManager::Hide({}, true);
+    TutorialManager::Hide();
+    TutorialManager::ShowBubble({.content = "Tutorial/burnt"});
+    Settle();
+    EXPECT_TRUE(TutorialManager::IsBubbleActive() && Input::Enabled());
+}
+
+}  // namespace
