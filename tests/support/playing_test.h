@@ -5,6 +5,7 @@
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "kitchen/restaurant/restaurant_controller.h"
+#include "level/gateway/api_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "support/reporting_test.h"
 #include "tools/debug/hero.h"
@@ -23,6 +24,10 @@ protected:
 
     PlayingTest() {
         Node::Create("Hero")->AddComponent<Hero>();
+        for (const auto event : EnumValues<Gameplay::TutorialEvent>()) {
+            Gameplay::APIManager::Instance()->SetFinishedTutorial(event);
+        }
+        Global().levels_dont_show_nmt_nmc.clear();
         for (const char* key : {"nmt_tut", "nmc_tut", "gameplay_AfterShowWarningPopup_NSC"}) {
             DataManager::GetDataModel().tutorial->SetInt(key, 1);
         }

@@ -70,6 +70,8 @@ void EnterLevel(int rest, int level, int tier) {
     }
 
     PopupManager::Instance()->ClearAllPopWindows();
+    // It outlives the others, as only the map closes it.
+    PopupManager::Instance()->DestroyUIPopup(UIConstants::UIGameWin);
     Scenes::Load(SceneName::SCENE_BLANK);
     RunFrames();
     const auto loaded = std::make_shared<bool>();

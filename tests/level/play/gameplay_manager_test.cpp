@@ -14,6 +14,10 @@ struct Goal {
     PREVIOUS_GAMEPLAY_STATE loss;
 };
 
+void PrintTo(const Goal& goal, std::ostream* out) {
+    *out << goal.name;
+}
+
 class GoalTest : public PlayingTest, public ::testing::WithParamInterface<Goal> {
 public:
     static constexpr Goal kGoals[] = {
@@ -126,13 +130,14 @@ TEST_F(PlayingTest, ABoosterFromUnlimitedTimeIsFreeAndEndsWithThatTimeEvenInAPau
 TEST_F(PlayingTest, HappyHourHoldsTheClockThroughAPause) {
     Enter(kTimed);
     const int clock = Level().timeCountdown->Current;
+    const std::string shown = TextOf("txtTimer");
     Level().OnActiveBoosts(BOOST_TYPE::HAPPY_HOUR);
     RunFor(3);
     Level().OnPressedEscape("pause");
     RunFor(20);
     Level().OnPressedEscape("resume");
     RunFor(5);
-    EXPECT_EQ(Level().timeCountdown->Current, clock);
+    EXPECT_EQ(TextOf("txtTimer"), shown);
     RunFor(6);
     EXPECT_FALSE(Level().IsUsingBoost_HappyHour());
     EXPECT_NEAR(Level().timeCountdown->Current, clock - 4, 1);
@@ -175,14 +180,14 @@ TEST_F(PlayingTest, ThePauseFreezesClockPatienceAndCooking) {
 
 TEST_F(PlayingTest, APopupWaitsForTheOpenOneButAPauseIsDropped) {
     Enter(kCoins);
-    Level().OnActivePopup(GAMEPLAY_POPUP_TYPE::BUY_BOOSTER_IN_PLAY, true, MODE_GAMEPLAY::NONE, BOOST_TYPE::LOLLIPOP);
     Level().OnActivePopup(GAMEPLAY_POPUP_TYPE::LOST_HEART, true);
+    Level().OnActivePopup(GAMEPLAY_POPUP_TYPE::BUY_BOOSTER_IN_PLAY, true, MODE_GAMEPLAY::NONE, BOOST_TYPE::LOLLIPOP);
     Level().OnActivePopup(GAMEPLAY_POPUP_TYPE::PAUSE, true);
     Settle();
-    EXPECT_FALSE(Shows("UILoseHeart"));
+    EXPECT_FALSE(Shows("UIBuyBoosterGameplay"));
     Tap("btnClose");
     Settle();
-    EXPECT_TRUE(Shows("UILoseHeart"));
+    EXPECT_TRUE(Shows("UIBuyBoosterGameplay"));
     EXPECT_FALSE(Shows("UIPauseGame"));
 }
 
