@@ -1,11 +1,14 @@
 #include "level/pause/dont_give_up_controller.h"
 #include "level/play/gameplay_manager.h"
+#include "tools/drive/level_step.h"
 #include "tools/drive/sample.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
 
 const drive::Sample kDontGiveUp(UIConstants::UIDontGiveUp, [] {
+    drive::EnterLevel(1, 12, 1);
+    Gameplay::GameplayManager::Coin = 86;
     PopupManager::Open<DontGiveUpController>(UIConstants::UIDontGiveUp)
         ->SetupUi({.activeGoldenStar = true, .krEventType = KitchenRival::EVENT_TYPE::COMBO_MANIA, .krScore = 12});
 });

@@ -1,0 +1,102 @@
+#include "level/hud/ui_manager.h"
+
+#include "data/currency/data_currency.h"
+#include "data/save/data_manager.h"
+#include "kitchen/level_data/gameplay_data_manager.h"
+#include "level/hud/support_ui_gameplay.h"
+#include "level/play/gameplay_manager.h"
+#include "support/game_test.h"
+#include "tools/drive/level_step.h"
+
+using namespace Gameplay;
+
+namespace {
+
+class HudTest : public GameTest {
+protected:
+    HudTest() {
+        drive::EnterLevel(1, 12, 2);
+        RunFor(6);
+    }
+
+    static UIManager& Hud() { return *UIManager::Instance(); }
+    static DataCurrency& Currency() { return *DataManager::GetDataCurrency(); }
+};
+
+TEST_F(HudTest, TheGoalBarFillsAndSweepsOnce) {
+    const int goal = GameplayDataManager::Instance()->CurrentGameplayDataRow()->winScore;
+    EXPECT_EQ(TextOf("processBarText"), Format("0/{}", goal));
+    Hud().SetProcessBarText(goal / 2);
+    RunFor(0.3f);
+    const float half = Hud().configs.processBarFillRect->Size().x;
+    EXPECT_FALSE(Shows("processBarFillGoalVFX"));
+
+    Hud().SetProcessBarText(goal * 2);
+    RunFor(0.5f);
+    EXPECT_NEAR(half / Hud().configs.processBarFillRect->Size().x, 0.5f, 0.05f);
+    EXPECT_TRUE(Shows("processBarFillGoalVFX"));
+
+    RunFor(2);
+    Hud().SetProcessBarText(goal * 3);
+    RunFor(0.5f);
+    EXPECT_EQ(TextOf("processBarText"), Format("{}/{}", goal * 3, goal));
+    EXPECT_FALSE(Shows("processBarFillGoalVFX"));
+}
+
+TEST_F(HudTest, TheClockTicksOnlyFromTenToSix) {
+    for (const auto& [seconds, text, ticks] :
+         {std::tuple{600, "10:00", false}, {5, "0:05", false}, {9, "0:09", true}}) {
+        Hud().supporter->SetTimeText(seconds);
+        EXPECT_EQ(Hud().supporter->txtTimer->GetText(), text);
+        EXPECT_EQ(Plays("TimeClock"), ticks) << seconds;
+    }
+}
+
+TEST_F(HudTest, ANewerComboReplacesTheOneOverItsBubble) {
+    const Ref<Node> combos = Hud().configs.comboBubbleEffectCanvas->node();
+    const auto showing = [&] {
+        return std::ranges::count_if(combos->Children(), [](auto n) { return n->IsActiveSelf(); });
+    };
+    for (const auto& [index, x] : {std::pair{0, 3.f}, {1, 3.f}, {2, -2.f}, {3, 0.f}}) {
+        Hud().PlayEffectComboOnBubble(index, {x, 5});
+    }
+    EXPECT_EQ(showing(), 2);
+    RunFor(1.6f);
+    EXPECT_EQ(showing(), 0);
+}
+
+TEST_F(HudTest, AnEmptyBoosterIsBoughtAndUsedOnClosing) {
+    Currency().SetHappyHourBooster(0);
+    Currency().SetGems(500);
+    Tap("boostHappyHourGo");
+    Settle();
+    Tap("btnUse");
+    EXPECT_FALSE(Shows("useRoot"));
+
+    Tap("btnAdd");
+    const int price = Strings::ParseInt(TextOf("btnBuy/priceRow/txtPrice"));
+    Tap("btnBuy");
+    Tap("btnUse");
+    Tap("btnClose");
+    EXPECT_EQ(Currency().Gems(), 500 - price);
+    EXPECT_EQ(Currency().HappyHourBooster(), 1);
+    EXPECT_TRUE(GameplayManager::Instance()->IsUsingBoost_HappyHour());
+}
+
+TEST_F(HudTest, ATutorialsFreeBoosterEndsWithTheTutorial) {
+    Currency().SetLollipopBooster(0);
+    Hud().OnBoostButtonPressed_Lollipop(false, true);
+    RunFor(1);
+    EXPECT_FALSE(Shows("UIBuyBoosterGameplay"));
+    Tap("boostLollipopGo");
+    EXPECT_TRUE(Shows("UIBuyBoosterGameplay"));
+}
+
+TEST_F(HudTest, SetUpHidesADropDownThatWasForbiddenWhileItShowed) {
+    Hud().ActiveCloseDropDown(true);
+    Hud().SetCanShowCloseBubble(false);
+    Hud().OnSetupLevel();
+    EXPECT_FALSE(Shows("closeDropDown"));
+}
+
+}  // namespace

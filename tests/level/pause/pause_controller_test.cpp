@@ -1,0 +1,71 @@
+#include "data/currency/data_currency.h"
+#include "data/save/data_manager.h"
+#include "engine/scene/lifecycle.h"
+#include "level/gateway/api_manager.h"
+#include "level/play/gameplay_manager.h"
+#include "support/game_test.h"
+#include "tools/drive/level_step.h"
+
+using namespace Gameplay;
+
+namespace {
+
+class PauseTest : public GameTest {
+protected:
+    PauseTest() {
+        drive::EnterLevel(1, 12, 2);
+        RunFor(3);
+        Tap("pauseButton");
+        Settle();
+    }
+
+    static bool IsPaused() { return GameplayManager::IsPausedOrStoppedAllMotions == Vostrel::BOOL_EXTRA::TRUE; }
+};
+
+TEST_F(PauseTest, ATapOutsideResumesAndLosingFocusPausesAgain) {
+    EXPECT_TRUE(IsPaused());
+    TapAt({20, 20});
+    RunFrames(2);
+    EXPECT_FALSE(IsPaused());
+    Lifecycle::SetFocus(false);
+    EXPECT_TRUE(Shows("UIPauseGame"));
+}
+
+TEST_F(PauseTest, UnmutingRestoresTheUsualVolume) {
+    APIManager::Instance()->SetSoundVolume(0.3f);
+    for (const auto& [button, volume] :
+         {std::pair{"sound/mute", 0.f}, {"sound/minus", 0.f}, {"sound/mute", 0.65f}, {"sound/plus", 0.75f}}) {
+        Tap(button);
+        EXPECT_FLOAT_EQ(APIManager::Instance()->SoundVolume(), volume) << button;
+    }
+}
+
+TEST_F(PauseTest, ABoosterBoughtWhilePausedStartsOnResuming) {
+    DataCurrency& currency = *DataManager::GetDataCurrency();
+    currency.SetGems(500);
+    currency.SetBooster(BOOST_TYPE::MONEY_MAKER, 0, {});
+    Tap("boostDoubCoin/btnBuy");
+    Settle();
+    Tap("buyButton");
+    Settle();
+    EXPECT_TRUE(GameplayManager::IsShowingGameplayPopup());
+    EXPECT_EQ(currency.MoneyMakerBooster(), 3);
+
+    Tap("pausePopupResumeButton");
+    EXPECT_TRUE(GameplayManager::Instance()->IsUsingBoost_MoneyMaker);
+    EXPECT_EQ(currency.MoneyMakerBooster(), 2);
+    EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(PauseTest, QuittingCostsOneHeartHoweverOftenItIsTapped) {
+    const int hearts = DataManager::GetDataCurrency()->Heart();
+    Tap("pausePopupBackButton");
+    Settle();
+    const Ref<Button> quit = Find("btnNo").GetComponent<Button>();
+    quit->Fire();
+    quit->Fire();
+    RunFor(0.25f);
+    EXPECT_EQ(DataManager::GetDataCurrency()->Heart(), hearts - 1);
+}
+
+}  // namespace
