@@ -117,6 +117,8 @@ void TopbarMap::ShowTopBarCustom(bool showGem, bool showCoin, bool showHeart, bo
 }
 
 void TopbarMap::HideTopBarCustom() {
+    // A move that is under way would drag the counters back to where the window had them.
+    Tween::CompleteTarget(rootRect);
     objBarCoinGem->SetLocalScale(GetTopBarScale());
     objBarTop->SetLocalScale(GetTopBarScale());
     objBarTop->SetActive(true);

@@ -56,17 +56,17 @@ TEST_F(AutoPopupTest, WindowsComeOneAtATimeAndTheBanEndsTheChain) {
     DataLoginUtils::SetIsBanned(1);
     EnterMap();
     Settle();
-    EXPECT_TRUE(Shows("UIServerError2") && !Shows("UIMsgBox"));
+    EXPECT_TRUE(Shows("UIServerError2") && !Shows("btnYes"));
     Tap("btnClose");
     RunFor(1);
-    EXPECT_EQ(TextOf("UIMsgBox/root/ribbon"), "Account Suspended");
+    EXPECT_EQ(TextOf("txtTitle"), "Account Suspended");
     EXPECT_FALSE(Shows("btnMenu")) << "the panels stay out between two windows";
 
     Tap("btnYes");
     Settle();
     if (!GameUtils::HasInternet()) Tap("btnYes");
     Settle();
-    EXPECT_EQ(TextOf("UIMsgBox/root/ribbon"), "Account Suspended");
+    EXPECT_EQ(TextOf("txtTitle"), "Account Suspended");
     EXPECT_FALSE(WasLogged("CanAutoPopNavigation"));
 }
 
