@@ -127,6 +127,36 @@ TEST_F(PlayingTest, ABoosterFromUnlimitedTimeIsFreeAndEndsWithThatTimeEvenInAPau
     EXPECT_EQ(Wallet().GetBooster(BOOST_TYPE::TEFLON), 1);
 }
 
+TEST_F(PlayingTest, FlashFryCooksAtOnceAndTeflonKeepsItFromBurning) {
+    Level().SetBoostFromMap(BOOST_TYPE::FLASH_FRY);
+    Level().SetBoostFromMap(BOOST_TYPE::TEFLON);
+    Enter(kCoins);
+    const HierachyItemPart& doughnut = *RestaurantController::Instance()->GetHierachyItem("Doughnut").GetPart(0);
+    TapItem("Dough");
+    RunFor(1);
+    EXPECT_EQ(doughnut.State(), "cooked");
+    RunFor(30);
+    EXPECT_EQ(doughnut.State(), "cooked");
+    EXPECT_EQ(GameplayManager::BurntCount, 0);
+}
+
+TEST_F(PlayingTest, TheHappyHandServesDrinksUntouched) {
+    Level().SetBoostFromMap(BOOST_TYPE::HAPPY_HAND);
+    Enter(kCoins);
+    EXPECT_TRUE(RunUntil([] { return GameplayManager::ServedFoodNumber > 0; }, 90));
+}
+
+TEST_F(PlayingTest, ALollipopKeepsOneCustomerPatient) {
+    Wallet().SetBooster(BOOST_TYPE::LOLLIPOP, 1, {});
+    Enter(kCoins);
+    RunFor(15);
+    const OrderFoodPanel* leastPatient = CustomersManager::Instance()->CurrentOrderedActiveBubbles().front();
+    Level().OnActiveBoosts(BOOST_TYPE::LOLLIPOP);
+    RunFor(3);
+    EXPECT_GT(leastPatient->BarFillAmount(), 0.9f);
+    EXPECT_EQ(Wallet().GetBooster(BOOST_TYPE::LOLLIPOP), 0);
+}
+
 TEST_F(PlayingTest, HappyHourHoldsTheClockThroughAPause) {
     Enter(kTimed);
     const int clock = Level().timeCountdown->Current;
