@@ -58,7 +58,7 @@ const Step kLevel("level", "R L T",
 
 }  // namespace
 
-void EnterLevel(int rest, int level, int tier) {
+void EnterLevel(int rest, int level, int tier, Upgrades upgrades) {
     SkipBoot();
     Download(rest);
     if (level > 0 && !Gameplay::GameplayDataManager::Instance()->GetGameplayData(rest, level, tier)) {
@@ -66,7 +66,7 @@ void EnterLevel(int rest, int level, int tier) {
     }
     WinEarlierLevels(rest, level, tier);
     for (const UpgradeData* row : UpgradeUtils::GetRequiredUpgrades(rest, level, tier)) {
-        GiveUpgrade(rest, row->id, row->level);
+        if (upgrades == Upgrades::Recommended) GiveUpgrade(rest, row->id, row->level);
     }
 
     PopupManager::Instance()->ClearAllPopWindows();

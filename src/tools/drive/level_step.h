@@ -2,8 +2,10 @@
 
 namespace drive {
 
+enum class Upgrades { Recommended, None };
+
 /// Starts a level as a player would meet it who has won all before it and bought the upgrades that it expects.
 /// Level 0 is the endless mode. A restaurant that is not on the device is downloaded first.
-void EnterLevel(int rest, int level, int tier);
+void EnterLevel(int rest, int level, int tier, Upgrades upgrades = Upgrades::Recommended);
 
 }  // namespace drive
