@@ -94,7 +94,8 @@ private:
 class Server::Listener {
 public:
     explicit Listener(const Options& options)
-        : store(Files::Join(options.dataFolder, "server.db")), acceptor_(context_, {asio::ip::address_v4::loopback(), static_cast<unsigned short>(options.port)}) {
+        : store(Files::Join(options.dataFolder, "server.db")),
+          acceptor_(context_, {asio::ip::address_v4::loopback(), static_cast<unsigned short>(options.port)}) {
         port = acceptor_.local_endpoint().port();
         AddAllRoutes(dispatcher.router, store, options);
         Accept();

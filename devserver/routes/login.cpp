@@ -83,7 +83,8 @@ Json RefreshToken(Store& store, const Request& request) {
 
 Json GreetSocket(Store& store, const Request& request) {
     const Json player = Json::Parse(request.body);
-    const bool known = store.accounts.FindOnDevice(player["user_id"].AsLong(), player["device_id"].AsString()).has_value();
+    const bool known =
+        store.accounts.FindOnDevice(player["user_id"].AsLong(), player["device_id"].AsString()).has_value();
     return known ? Accepted() : Refused("not logged in");
 }
 

@@ -107,7 +107,8 @@ std::vector<DataFile> ExpandKitchen(const DataFile& kitchen) {
     const auto file = [&](const std::string& name, const char* key, const json::array& list) {
         return DataFile{kitchen.source, json::object{{key, list}}, kitchen.restaurant, name};
     };
-    return {file("Restaurant.json", "items", art), file("Items.json", "items", items), file("Timer.json", "list", timers)};
+    return {file("Restaurant.json", "items", art), file("Items.json", "items", items),
+            file("Timer.json", "list", timers)};
 }
 
 }  // namespace packer

@@ -27,7 +27,8 @@ TEST_P(EveryLevel, IsWonWithTheRecommendedUpgrades) {
     EXPECT_TRUE(Wins(rest, level, tier, drive::Upgrades::Recommended)) << "served " << GameplayManager::ServedCusNumber;
 }
 
-INSTANTIATE_TEST_SUITE_P(Balance, EveryLevel, testing::Combine(kRestaurants, testing::Range(1, kLevels + 1), testing::Range(1, 4)));
+INSTANTIATE_TEST_SUITE_P(Balance, EveryLevel,
+                         testing::Combine(kRestaurants, testing::Range(1, kLevels + 1), testing::Range(1, 4)));
 
 class LastLevel : public BalanceTest, public testing::WithParamInterface<int> {};
 

@@ -119,12 +119,14 @@ TEST_F(Cloud, ALogoutErasesTheTokensAndLeavesTheOldAccountAlone) {
          {DataLoginUtils::Token(), DataLoginUtils::RefreshToken(), DataManager::GetDataModel().social->fbToken()}) {
         ASSERT_FALSE(secret.empty());
         EXPECT_FALSE(WasLogged(secret));
-        for (const std::string& key : Prefs::Keys()) EXPECT_FALSE(Strings::Contains(Prefs::Describe(key), secret)) << key;
+        for (const std::string& key : Prefs::Keys())
+            EXPECT_FALSE(Strings::Contains(Prefs::Describe(key), secret)) << key;
     }
 
     SetGems(555);
     APIServerManager::Instance()->DoLogOut();
-    EXPECT_EQ(DataLoginUtils::Token() + DataLoginUtils::RefreshToken() + DataManager::GetDataModel().social->fbToken(), "");
+    EXPECT_EQ(DataLoginUtils::Token() + DataLoginUtils::RefreshToken() + DataManager::GetDataModel().social->fbToken(),
+              "");
     RunFor(8);
     EXPECT_NE(DataLoginUtils::SyncUserId(), oldUser);
     EXPECT_EQ(DataManager::GetRestaurantLevels(1), 0);

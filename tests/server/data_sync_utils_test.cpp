@@ -60,7 +60,8 @@ TEST_F(SaveSync, TheFirstDifferenceSaysWhichSaveIsAhead) {
     DataSyncUtils::SaveData(local.Write());
     const auto changed = [&](const Json& changes) {
         Json snapshot = local;
-        for (const auto& [key, value] : changes.Members()) value.IsNull() ? void(snapshot.Remove(key)) : void(snapshot[key] = value);
+        for (const auto& [key, value] : changes.Members())
+            value.IsNull() ? void(snapshot.Remove(key)) : void(snapshot[key] = value);
         return snapshot.Write();
     };
 
@@ -73,14 +74,16 @@ TEST_F(SaveSync, TheFirstDifferenceSaysWhichSaveIsAhead) {
              {{{"upgr_res4", R"({"1":[1,3,0,0]})"}}, true},
              {{{"cr_i", rich}, {"upgr_res4", nullptr}}, false},
              {{{"res1_i", R"({"unlock":1,"lvl":30,"pc":101})"}}, true},
-             {{{"res1_i", R"({"unlock":1,"lvl":30,"pc":999})"}, {"res4_i", R"({"unlock":1,"lvl":5,"stars":5})"}}, false},
+             {{{"res1_i", R"({"unlock":1,"lvl":30,"pc":999})"}, {"res4_i", R"({"unlock":1,"lvl":5,"stars":5})"}},
+              false},
              {{{"cr_i", Json{{"pg", 999}}}}, false},
          }) {
         EXPECT_EQ(DataSyncUtils::IsServerDataHigher(changed(changes)), serverHigher) << changes.Write();
     }
 
     const StorageData summary = DataSyncUtils::GetServerStorageData(changed({{"res6_i", R"({"lvl":9})"}}), {});
-    EXPECT_EQ((std::vector{summary.resId, summary.levelId, summary.coins, summary.playerGem}), (std::vector{4, 5, 100, 10}));
+    EXPECT_EQ((std::vector{summary.resId, summary.levelId, summary.coins, summary.playerGem}),
+              (std::vector{4, 5, 100, 10}));
 }
 
 }  // namespace

@@ -80,7 +80,8 @@ TEST_F(Requests, RefreshAnExpiredTokenOnce) {
     EXPECT_TRUE(Send(APIUserWinLoseGame(3, "3_1_007", true)).result->IsSucessRequest());
     EXPECT_NE(DataLoginUtils::Token(), expired);
     EXPECT_FALSE(RequestsTo("/apix/user_refresh_token").at(0).headers.contains("authorization"));
-    EXPECT_TRUE(RequestsTo("/apix/user_winlose_game").at(1).body.ends_with("login_type=0&lvl=3_1_007&rest_id=3&is_win=1"));
+    EXPECT_TRUE(
+        RequestsTo("/apix/user_winlose_game").at(1).body.ends_with("login_type=0&lvl=3_1_007&rest_id=3&is_win=1"));
 
     server.ExpireTokens();
     DataLoginUtils::SetRefreshToken("forged");

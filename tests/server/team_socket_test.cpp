@@ -56,8 +56,9 @@ TEST_F(TeamSocket, FollowsThePlayerFromTeamToTeam) {
     Await([&] { return !RequestsTo("team_chat_send_message").empty(); });
     EXPECT_EQ(RequestsTo("team_join_topic").back().body, R"({"team_id":9})");
     EXPECT_EQ(RequestsTo("team_leave_topic").at(0).body, R"({"team_id":5})");
-    EXPECT_EQ(RequestsTo("team_chat_send_message").at(0).body,
-              R"({"team_id":9,"request_type":-1,"user_id":1,"fullname":"Chef","avatar_id":0,"avatar_url":"","msg":"hello"})");
+    EXPECT_EQ(
+        RequestsTo("team_chat_send_message").at(0).body,
+        R"({"team_id":9,"request_type":-1,"user_id":1,"fullname":"Chef","avatar_id":0,"avatar_url":"","msg":"hello"})");
 }
 
 TEST_F(TeamSocket, PaysOnlyForHelpThatTheServerBooked) {

@@ -1,8 +1,8 @@
 #include "engine/io/settings.h"
 
-#include "built_in_settings.h"
 #include "engine/core/json.h"
 #include "engine/io/files.h"
+#include "generated/built_in_settings.h"
 
 namespace engine::Settings {
 namespace {

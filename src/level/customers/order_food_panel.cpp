@@ -175,8 +175,8 @@ void OrderFoodPanel::SetCompleteItem(int index, const std::string& name, bool ha
     if (count == 0) cusPosIndex = -1;
 
     const CUSTOMER_STATE state = count > 0 ? CUSTOMER_STATE::CUSTOMER_STATE_COUNT : AnimationCurrentTimeBar();
-    GameplayManager::Instance()->OnCompletedServeItem(name, Name(), WorldPosition(), GetTransformItem(index)->Position(),
-                                                      state, handleCombo, *this, useByTutorial);
+    GameplayManager::Instance()->OnCompletedServeItem(
+        name, Name(), WorldPosition(), GetTransformItem(index)->Position(), state, handleCombo, *this, useByTutorial);
     if (count > 0) {
         RefillForServedDish();
     } else {

@@ -40,18 +40,30 @@ std::optional<Vec2> HudPosition(TutorialFocusPositionType type) {
     using enum TutorialFocusPositionType;
     const Ref<UIManager> hud = UIManager::Instance();
     switch (type) {
-        case ComboBar: return hud->ComboBarWorldPosition();
-        case GameplayIcon: return hud->GameplayIconWorldPosition();
-        case CountdownPart: return hud->CountdownWorldPosition();
-        case MenuButton: return hud->MenuWorldPosition();
-        case TopBarIcon: return hud->TopbarIconWorldPosition();
-        case PauseButton: return hud->PauseButtonWorldPosition();
-        case Tip: return hud->GetActiveBubbleCoinEffect()->Position();
-        case BurntCondition: return hud->supporter->GetPosBurn();
-        case NoTrashCondition: return hud->supporter->GetPosTrash();
-        case NoCusLeaveCondition: return hud->supporter->GetPosCusLeave();
-        case GoalTopBar: return hud->supporter->GetPosGoal();
-        default: return std::nullopt;
+        case ComboBar:
+            return hud->ComboBarWorldPosition();
+        case GameplayIcon:
+            return hud->GameplayIconWorldPosition();
+        case CountdownPart:
+            return hud->CountdownWorldPosition();
+        case MenuButton:
+            return hud->MenuWorldPosition();
+        case TopBarIcon:
+            return hud->TopbarIconWorldPosition();
+        case PauseButton:
+            return hud->PauseButtonWorldPosition();
+        case Tip:
+            return hud->GetActiveBubbleCoinEffect()->Position();
+        case BurntCondition:
+            return hud->supporter->GetPosBurn();
+        case NoTrashCondition:
+            return hud->supporter->GetPosTrash();
+        case NoCusLeaveCondition:
+            return hud->supporter->GetPosCusLeave();
+        case GoalTopBar:
+            return hud->supporter->GetPosGoal();
+        default:
+            return std::nullopt;
     }
 }
 

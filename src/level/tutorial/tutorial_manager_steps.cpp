@@ -115,7 +115,8 @@ bool TutorialManager::WaitsFor(TutorialEvent tutorialEvent) {
 }
 
 bool TutorialManager::Accepts(const TutorialStep& step, TutorialEvent tutorialEvent, const TutorialEventValue& value) {
-    if (step.trigger == TutorialEvent::FoodBubbleShowed && step.foodBubbleShowCount != foodBubbleShowCount) return false;
+    if (step.trigger == TutorialEvent::FoodBubbleShowed && step.foodBubbleShowCount != foodBubbleShowCount)
+        return false;
     return tutorialEvent != TutorialEvent::OnAfterServe || Strings::IsBlank(step.onAfterServeName) ||
            step.onAfterServeName == value.serveName;
 }
@@ -126,8 +127,8 @@ bool TutorialManager::SetupStep(TutorialEvent tutorialEvent, const TutorialEvent
     const std::shared_ptr<TutorialData> file = data;
     TutorialStep* step = Current();
     if (!step || !Accepts(*step, tutorialEvent, value)) return false;
-    LogTutorial(Format("TUT | current step index: {} | trigger: {} | tutorialEvent: {} | bubble id: {}", currentStepIndex,
-               EnumName(step->trigger), EnumName(tutorialEvent), step->showBubbleID));
+    LogTutorial(Format("TUT | current step index: {} | trigger: {} | tutorialEvent: {} | bubble id: {}",
+                       currentStepIndex, EnumName(step->trigger), EnumName(tutorialEvent), step->showBubbleID));
 
     ApplySwitches(*step);
     ApplyToLevel(*step, value.part);

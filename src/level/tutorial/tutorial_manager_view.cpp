@@ -1,7 +1,7 @@
+#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "foundation/bundles/asset_bundle_manager.h"
 #include "foundation/routines/mono_manager.h"
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "level/gateway/api_manager.h"
 #include "level/tutorial/tutorial_background_size_controller.h"

@@ -13,7 +13,9 @@ void PopupSelectLevel::OnShow() {
     SetNameRestaurant();
 }
 
-void PopupSelectLevel::SetNameRestaurant() { I18nExtension::SetTextI18n(txtNameRestaurant, APILevelSupport::GetNameRestaurant()); }
+void PopupSelectLevel::SetNameRestaurant() {
+    I18nExtension::SetTextI18n(txtNameRestaurant, APILevelSupport::GetNameRestaurant());
+}
 
 void PopupChooseLevel::ShowPopupChooseLevel() {
     SetActive(true);

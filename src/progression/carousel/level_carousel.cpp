@@ -8,8 +8,8 @@
 
 using Gameplay::GameplayManager;
 
-COMPONENT_FIELDS(LevelCarousel, mLoopListView, btnPrevious, btnNext, bgStarNormal, bgStarChoose, bgStarUnlock, bgItemNormal,
-                 bgItemChoose, bgItemUnlock);
+COMPONENT_FIELDS(LevelCarousel, mLoopListView, btnPrevious, btnNext, bgStarNormal, bgStarChoose, bgStarUnlock,
+                 bgItemNormal, bgItemChoose, bgItemUnlock);
 COMPONENT_FIELDS(ScrollPopupSelectLevel);
 COMPONENT_FIELDS(ScrollPopupChooseLevel);
 COMPONENT_FIELDS(ScrollPopupReplayLevel);
@@ -39,7 +39,8 @@ void LevelCarousel::Reload() {
 }
 
 void LevelCarousel::LateUpdate() {
-    for (const Ref<ListItem>& card : mLoopListView->ShownItems()) Pose(card->node(), mLoopListView->DistanceFromSnap(card->index));
+    for (const Ref<ListItem>& card : mLoopListView->ShownItems())
+        Pose(card->node(), mLoopListView->DistanceFromSnap(card->index));
 }
 
 void LevelCarousel::ScrollToIndex(int number) {
@@ -57,9 +58,13 @@ void LevelCarousel::OnClickButtonNext() {
     if (IsFilled(after)) mLoopListView->SetSnapTarget(after);
 }
 
-int ScrollPopupSelectLevel::FilledCards() const { return APIItemMapSupport::GetMaxLevelRestaurant(GameplayManager::CurrentRestaurant); }
+int ScrollPopupSelectLevel::FilledCards() const {
+    return APIItemMapSupport::GetMaxLevelRestaurant(GameplayManager::CurrentRestaurant);
+}
 
-void ScrollPopupSelectLevel::OnGetItemByIndex(int index) { mLoopListView->NewItem<ItemLevel>(kCard)->InitData(index, *this); }
+void ScrollPopupSelectLevel::OnGetItemByIndex(int index) {
+    mLoopListView->NewItem<ItemLevel>(kCard)->InitData(index, *this);
+}
 
 void ScrollPopupSelectLevel::Pose(Node& card, float distance) {
     ItemLevel& level = *card.GetComponent<ItemLevel>();
@@ -83,9 +88,13 @@ void ScrollPopupChooseLevel::Pose(Node& card, float distance) {
     level.objRoot->SetLocalPosition({0, std::cos(std::asin(Clamp(distance / kRadius, -1.f, 1.f))) * kRadius - 950});
 }
 
-int ScrollPopupReplayLevel::FilledCards() const { return APIItemMapSupport::GetMaxStageRestaurant(GameplayManager::CurrentRestaurant); }
+int ScrollPopupReplayLevel::FilledCards() const {
+    return APIItemMapSupport::GetMaxStageRestaurant(GameplayManager::CurrentRestaurant);
+}
 
-void ScrollPopupReplayLevel::OnGetItemByIndex(int index) { mLoopListView->NewItem<ItemLevelReplay>(kCard)->InitDataReplay(index, *this); }
+void ScrollPopupReplayLevel::OnGetItemByIndex(int index) {
+    mLoopListView->NewItem<ItemLevelReplay>(kCard)->InitDataReplay(index, *this);
+}
 
 void ScrollPopupReplayLevel::Pose(Node& card, float distance) {
     ItemLevelReplay& tier = *card.GetComponent<ItemLevelReplay>();

@@ -21,7 +21,9 @@ void UINoLevel::OnClickBtnNavi() {
     OnClickBtnClose();
 }
 
-void UINoticeEndless::InitBtnEvents() { WireButton(btnOk, this, &UINoticeEndless::ClickBtnOk); }
+void UINoticeEndless::InitBtnEvents() {
+    WireButton(btnOk, this, &UINoticeEndless::ClickBtnOk);
+}
 
 void UINoticeEndless::ClickBtnOk() {
     if (const auto path = UISelectLevel::Instance()) path->OnClickBtnNextLevel();

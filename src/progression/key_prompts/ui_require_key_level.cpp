@@ -42,9 +42,13 @@ int UIRequireKeyLevel::KeysRequired() const {
     return keys == -1 && Map::IsInPreviousLastState(restId) ? Map::GetKeyRequireToUnlockRest(restId) : keys;
 }
 
-int UIRequireKeyRestaurant::KeysRequired() const { return Map::GetNumKeyRequireLevel(Map::GetMaxLevelRestaurant(restId), restId); }
+int UIRequireKeyRestaurant::KeysRequired() const {
+    return Map::GetNumKeyRequireLevel(Map::GetMaxLevelRestaurant(restId), restId);
+}
 
-void UIRequireKeyLevel::SetTextKey() { txtNumKey->SetText(Format("{}/{}", current_key, key_require)); }
+void UIRequireKeyLevel::SetTextKey() {
+    txtNumKey->SetText(Format("{}/{}", current_key, key_require));
+}
 
 void UIRequireKeyLevel::SetProcessBar() {
     progressBar->SetFillAmount(key_require > 0 ? static_cast<float>(current_key) / static_cast<float>(key_require) : 1);
@@ -66,10 +70,13 @@ void UIRequireKeyLevel::OnPreviewCheft(const std::vector<GameRewardItem>& reward
     msgRewardInfo->AutoHide(2);
 }
 
-void UIRequireKeyLevel::HidePreviewGift() { msgRewardInfo->SetActive(false); }
+void UIRequireKeyLevel::HidePreviewGift() {
+    msgRewardInfo->SetActive(false);
+}
 
 void UIRequireKeyLevel::OnClickBtnChest() {
-    currentReward.HasReward() && !msgRewardInfo->IsActiveSelf() ? OnPreviewCheft(currentReward.config) : HidePreviewGift();
+    currentReward.HasReward() && !msgRewardInfo->IsActiveSelf() ? OnPreviewCheft(currentReward.config)
+                                                                : HidePreviewGift();
 }
 
 void UIRequireKeyLevel::OnClickBtnFind() {

@@ -56,7 +56,8 @@ class LevelItem : public Component {
 
     Ref<Text> txtLevel, txtLvChoose, txtLvLock, txtKeyRequire;
     Ref<Button> btnLevel, btnGiftBox, btnNoteEndless;
-    Ref<Node> groupLvlOpen, groupLvlLock, groupIconLock, groupLvNext, groupKeyRequire, bgUnlock, bgChoose, flareEffectGo;
+    Ref<Node> groupLvlOpen, groupLvlLock, groupIconLock, groupLvNext, groupKeyRequire, bgUnlock, bgChoose,
+        flareEffectGo;
     Ref<Node> iconNoteEndless;
     Ref<Image> imgNoteEndless;
     Sprite sprIconNoteNormal, sprIconNoteLock;

@@ -15,9 +15,13 @@ using Map = APIItemMapSupport;
 
 namespace {
 
-UISelectLevel& Path() { return *UISelectLevel::Instance(); }
+UISelectLevel& Path() {
+    return *UISelectLevel::Instance();
+}
 
-bool IsInLastStage(int restId) { return Map::IsInPreviousLastState(restId) || Path().NumLevelShow == Path().MaxLevel; }
+bool IsInLastStage(int restId) {
+    return Map::IsInPreviousLastState(restId) || Path().NumLevelShow == Path().MaxLevel;
+}
 
 bool IsLastChestSpent(int restId) {
     const bool hasMovedOn = Map::PlayerIsPlayRest(Path().idNextRest) && restId != CheatRestaurantManager::idResReSet;
@@ -38,7 +42,8 @@ void LevelItem::ShowAsKeyBox(int level) {
     groupLvNext->SetActive(!rewardPopup || rewardPopup->IsClaim());
 
     if (IsLastChestSpent(_idRest)) return;
-    ShowChest(IsInLastStage(_idRest) || Map::CheckEnoughKeyToUnlockRest(_idRest) ? ChestType::Special : ChestType::Normal);
+    ShowChest(IsInLastStage(_idRest) || Map::CheckEnoughKeyToUnlockRest(_idRest) ? ChestType::Special
+                                                                                 : ChestType::Normal);
 }
 
 void LevelItem::ShowChest(ChestType type) {
@@ -55,10 +60,14 @@ void LevelItem::ShowChest(ChestType type) {
     btnGiftBox->node().SetSize({180, 180});
     lacksKeys || Map::IsLastRest(_idRest) ? chestAnimation->PlayIdle() : chestAnimation->PlayIdleJump();
     const int slot = _level % UISelectLevel::NumLevelPerRow;
-    if (slot != 2) path.worlPosLevelGifBox->SetPosition((slot == 0 ? path.worlPosLevelGifBoxRight : path.worlPosLevelGifBoxLeaft)->Position());
+    if (slot != 2)
+        path.worlPosLevelGifBox->SetPosition(
+            (slot == 0 ? path.worlPosLevelGifBoxRight : path.worlPosLevelGifBoxLeaft)->Position());
 }
 
-void LevelItem::ShowKeys(int keys) { txtKeyRequire->SetText(Format("{}/{}", keys, _key_require)); }
+void LevelItem::ShowKeys(int keys) {
+    txtKeyRequire->SetText(Format("{}/{}", keys, _key_require));
+}
 
 void LevelItem::HideKeyCount() {
     groupLvNext->SetActive(false);
@@ -79,7 +88,9 @@ void LevelItem::SetKeyRequire() {
     UISelectLevel::currentFakeKeyLevelItem = this;
 }
 
-void LevelItem::UpdateCurrentKeyRequire() { ShowKeys(DataManager::GetRestaurantKeys(_idRest)); }
+void LevelItem::UpdateCurrentKeyRequire() {
+    ShowKeys(DataManager::GetRestaurantKeys(_idRest));
+}
 
 void LevelItem::AddKey() {
     if (!chestAnimation) return;

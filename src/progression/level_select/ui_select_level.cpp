@@ -32,7 +32,9 @@ namespace {
 
 constexpr char kNavigationSeenKey[] = "click_navi";
 
-int RowOf(int level) { return std::max(level - 1, 0) / UISelectLevel::NumLevelPerRow; }
+int RowOf(int level) {
+    return std::max(level - 1, 0) / UISelectLevel::NumLevelPerRow;
+}
 
 }  // namespace
 
@@ -46,7 +48,8 @@ void UISelectLevel::Start() {
     scrollLevel->onScroll.Add(this, [this](Vec2) { UpdateShadows(); });
 
     SetUpSelectLevel();
-    btnNavigation->SetActive(GameUtils::IsFeatureUnlocked(GameConfigManager::Instance()->tableGlobal->unlock_navigation));
+    btnNavigation->SetActive(
+        GameUtils::IsFeatureUnlocked(GameConfigManager::Instance()->tableGlobal->unlock_navigation));
     CheckShowBtnNextBack();
     if (const auto hud = WorldMapUIController::Instance()) hud->CheckMenuBtnPos();
     if (GameUtils::IsScreenIpad5_3()) groupbtnNextLv->SetLocalPosition(groupbtnNextLv->LocalPosition() - Vec2{0, 17});
@@ -186,8 +189,10 @@ void UISelectLevel::ScrollToLevel(int level) {
 }
 
 void UISelectLevel::ScrollToLevelRecoment() {
-    const bool chestWaits = Map::CheckEnoughKeyToUnlockRest(idCurrentRest) && Map::GetKeyClaimGiftUnlockRest(idCurrentRest) < 1;
-    ScrollToLevel(chestWaits ? Map::GetNumKeyToUnlockRest(idCurrentRest) + 1 : APILevelSupport::GetLevelRecoment(idCurrentRest).NumLevel);
+    const bool chestWaits =
+        Map::CheckEnoughKeyToUnlockRest(idCurrentRest) && Map::GetKeyClaimGiftUnlockRest(idCurrentRest) < 1;
+    ScrollToLevel(chestWaits ? Map::GetNumKeyToUnlockRest(idCurrentRest) + 1
+                             : APILevelSupport::GetLevelRecoment(idCurrentRest).NumLevel);
 }
 
 Ref<LevelItem> UISelectLevel::GetLevelItemByLevelIndex(int level) const {
@@ -215,7 +220,8 @@ void UISelectLevel::OnClickBtnNavigation() {
     if (PopupManager::Instance()->IsActivePopup(UIConstants::UINavigation)) return;
     DataManager::GetDataModel().common->SetInt(kNavigationSeenKey, 1);
     redDotNavi->SetActive(false);
-    if (const auto navigation = PopupManager::Open<UINavigation>(UIConstants::UINavigation)) navigation->ScrollToRest(idCurrentRest);
+    if (const auto navigation = PopupManager::Open<UINavigation>(UIConstants::UINavigation))
+        navigation->ScrollToRest(idCurrentRest);
 }
 
 void UISelectLevel::CheckSyncData() {

@@ -16,7 +16,8 @@ using Map = APIItemMapSupport;
 std::vector<LevelConfigure> KeyTiersToWin(int restId, int lastLevel) {
     std::vector<LevelConfigure> tiers;
     for (int level = 1; level <= lastLevel; ++level) {
-        for (int tier = DataManager::GetLevelStage(restId, level) + 1; tier <= Map::GetMaxStageRestaurant(restId); ++tier) {
+        for (int tier = DataManager::GetLevelStage(restId, level) + 1; tier <= Map::GetMaxStageRestaurant(restId);
+             ++tier) {
             if (Map::CheckLevelHasKey(restId, level, tier)) tiers.emplace_back(restId, level, tier);
         }
     }
@@ -24,7 +25,8 @@ std::vector<LevelConfigure> KeyTiersToWin(int restId, int lastLevel) {
 }
 
 bool IsLastChestWaiting(const ItemMapConfigure& row) {
-    return Map::GetCurrentKeyRest(row.id_map) == row.unlock_data.back().num_key && Map::GetKeyClaimGiftUnlockRest(row.id_map) == 0;
+    return Map::GetCurrentKeyRest(row.id_map) == row.unlock_data.back().num_key &&
+           Map::GetKeyClaimGiftUnlockRest(row.id_map) == 0;
 }
 
 // The first stage that still lacks keys, or whose chest is unclaimed.
@@ -47,7 +49,9 @@ bool APIItemMapSupport::CheckLevelHasKey(int restId, int level, int tier) {
     return row && row->IsKey();
 }
 
-int APIItemMapSupport::GetCurrentKeyRest(int restId) { return DataManager::GetRestaurantKeys(restId); }
+int APIItemMapSupport::GetCurrentKeyRest(int restId) {
+    return DataManager::GetRestaurantKeys(restId);
+}
 
 std::optional<LevelConfigure> APIItemMapSupport::GetMinLevelHasKey(int restId, int lastLevel) {
     std::optional<LevelConfigure> found;
@@ -89,9 +93,13 @@ bool APIItemMapSupport::CheckEnoughKeyToUnlockRest(int restId) {
     return GetItemMapConfigure(restId) && GetCurrentKeyRest(restId) >= GetKeyRequireToUnlockRest(restId);
 }
 
-bool APIItemMapSupport::CheckEnoughKeyToUnlockCurrentRest(int restId) { return CheckEnoughKeyToUnlockRest(GetIdPreviousRest(restId)); }
+bool APIItemMapSupport::CheckEnoughKeyToUnlockCurrentRest(int restId) {
+    return CheckEnoughKeyToUnlockRest(GetIdPreviousRest(restId));
+}
 
-void APIItemMapSupport::UpdateKeyUnlockForRest(int restId) { DataManager::GetDataRes(restId)->SetUnlockState(1); }
+void APIItemMapSupport::UpdateKeyUnlockForRest(int restId) {
+    DataManager::GetDataRes(restId)->SetUnlockState(1);
+}
 
 std::vector<int> APIItemMapSupport::GetListRestUnlocked() {
     std::vector<int> unlocked;
@@ -102,9 +110,13 @@ std::vector<int> APIItemMapSupport::GetListRestUnlocked() {
     return unlocked;
 }
 
-int APIItemMapSupport::GetLastRestUnlocked() { return GetIdRestaurantByIndex(Count(GetListRestUnlocked()) - 1); }
+int APIItemMapSupport::GetLastRestUnlocked() {
+    return GetIdRestaurantByIndex(Count(GetListRestUnlocked()) - 1);
+}
 
-bool APIItemMapSupport::PlayerIsPlayRest(int restId) { return GetItemMapConfigure(restId) && DataManager::GetRestaurantLevels(restId) > 0; }
+bool APIItemMapSupport::PlayerIsPlayRest(int restId) {
+    return GetItemMapConfigure(restId) && DataManager::GetRestaurantLevels(restId) > 0;
+}
 
 bool APIItemMapSupport::IsInPreviousLastState(int restId) {
     const ItemMapConfigure* row = GetItemMapConfigure(restId);
@@ -113,7 +125,8 @@ bool APIItemMapSupport::IsInPreviousLastState(int restId) {
     const LevelStage& last = row->unlock_data.back();
     const int keys = GetCurrentKeyRest(restId);
     return last.level > last.num_key && keys < last.num_key && keys >= row->unlock_data[previous].num_key &&
-           APILevelSupport::CheckIsClaimGiftByStage(restId, previous) && DataManager::GetRestaurantLevels(restId) <= last.num_key;
+           APILevelSupport::CheckIsClaimGiftByStage(restId, previous) &&
+           DataManager::GetRestaurantLevels(restId) <= last.num_key;
 }
 
 int APIItemMapSupport::GetLevelShowByKey(int restId) {
@@ -139,8 +152,11 @@ int APIItemMapSupport::GetLevelCanPlay(int restId) {
     return GetLevelShowByKey(restId) > played ? played + 1 : played;
 }
 
-bool APIItemMapSupport::IsPassThisLevel(int restId, int level) { return level < DataManager::GetRestaurantLevels(restId); }
+bool APIItemMapSupport::IsPassThisLevel(int restId, int level) {
+    return level < DataManager::GetRestaurantLevels(restId);
+}
 
 bool APIItemMapSupport::IsShowGiftBox(int restId, int level) {
-    return !IsPassThisLevel(restId, level) && !IsLastStageUnlock(restId, level) && !APILevelSupport::StageIsClaimGift(restId, level);
+    return !IsPassThisLevel(restId, level) && !IsLastStageUnlock(restId, level) &&
+           !APILevelSupport::StageIsClaimGift(restId, level);
 }

@@ -15,7 +15,9 @@ using Gameplay::GameplayManager;
 
 namespace {
 
-bool IsOnDevice(int restId) { return Cores::ServiceContainer::Instance()->FileService()->IsRestaurantReadyToPlay(restId); }
+bool IsOnDevice(int restId) {
+    return Cores::ServiceContainer::Instance()->FileService()->IsRestaurantReadyToPlay(restId);
+}
 
 }  // namespace
 
@@ -23,7 +25,8 @@ bool APIItemMapSupport::RestCanPlayNow(int restId) {
     return restId >= 0 && IsOnDevice(restId) && DataManager::GetDataRes(restId)->UnlockState() == 1;
 }
 
-auto APIItemMapSupport::GetGamePlayDataRow(int restId, int level, int tier) -> std::shared_ptr<const Gameplay::GameplayDataRow> {
+auto APIItemMapSupport::GetGamePlayDataRow(int restId, int level, int tier)
+    -> std::shared_ptr<const Gameplay::GameplayDataRow> {
     if (!AssetBundleGamePlay::CheckHasBundleGamePlay(restId) && !HasLocalResource(restId)) return nullptr;
     try {
         return Gameplay::GameplayDataManager::Instance()->GetGameplayData(restId, level, tier);
@@ -54,7 +57,8 @@ void APIItemMapSupport::CheckRestNeedDownload() {
     if (DownloadDefine::GetCurrentIndex() != -1) return;
     const int newest = DataManager::GetNewestResId();
     const int next = GetRestUnlockByIdRest(newest);
-    if (next != -1 && GetCurrentKeyRest(newest) >= GetItemMapConfigure(newest)->num_key_active_download) DoDownloadInBG(next);
+    if (next != -1 && GetCurrentKeyRest(newest) >= GetItemMapConfigure(newest)->num_key_active_download)
+        DoDownloadInBG(next);
 }
 
 void APIItemMapSupport::DoDownloadInBG(int restId) {
@@ -75,7 +79,8 @@ bool APIItemMapSupport::CheckLoadMapCorrect(const std::string& bundleKey, int re
 }
 
 void APIItemMapSupport::CacheLastLevelPlay() {
-    lastLvPlay.emplace(GameplayManager::CurrentRestaurant, GameplayManager::CurrentLevel, GameplayManager::CurrentClass);
+    lastLvPlay.emplace(GameplayManager::CurrentRestaurant, GameplayManager::CurrentLevel,
+                       GameplayManager::CurrentClass);
 }
 
 void APIItemMapSupport::ClearLastLevelPlay() {

@@ -17,7 +17,8 @@ constexpr int kOpeningLevels = 9;
 
 int KeysWonOn(int restId, int level) {
     int keys = 0;
-    for (int tier = 1; tier <= DataManager::GetLevelStage(restId, level); ++tier) keys += Map::CheckLevelHasKey(restId, level, tier);
+    for (int tier = 1; tier <= DataManager::GetLevelStage(restId, level); ++tier)
+        keys += Map::CheckLevelHasKey(restId, level, tier);
     return keys;
 }
 
@@ -89,5 +90,6 @@ void APIItemMapSupport::GetMaxMapPlay() {
     const int furthest = begun.empty() ? GetFirstRestTaurant() : begun.back();
     UpdateKeyUnlockForRest(furthest);
     for (int index = 0; ListIdMap[index] != furthest; ++index) Complete(ListItemMap[index]);
-    if (Cores::ServiceContainer::Instance()->FileService()->IsRestaurantReadyToPlay(furthest)) FillGapsInLevels(furthest);
+    if (Cores::ServiceContainer::Instance()->FileService()->IsRestaurantReadyToPlay(furthest))
+        FillGapsInLevels(furthest);
 }

@@ -38,26 +38,36 @@ std::pair<int, int> SumOverMap(std::pair<int, int> (*count)(const ItemMapConfigu
 
 }  // namespace
 
-int APIItemMapSupport::GetTotalStarEarn(int restId) { return DataManager::GetDataRes(restId)->Stars(); }
+int APIItemMapSupport::GetTotalStarEarn(int restId) {
+    return DataManager::GetDataRes(restId)->Stars();
+}
 
 int APIItemMapSupport::GetStarInRest(int restId) {
     int stars = 0;
-    for (int level = 1; level <= GetMaxLevelRestaurant(restId); ++level) stars += std::max(DataManager::GetLevelStage(restId, level), 0);
+    for (int level = 1; level <= GetMaxLevelRestaurant(restId); ++level)
+        stars += std::max(DataManager::GetLevelStage(restId, level), 0);
     return stars;
 }
 
 std::pair<int, int> APIItemMapSupport::CountAllStarByRest() {
-    return SumOverMap([](const ItemMapConfigure& row) { return std::pair(GetStarInRest(row.id_map), GetTotalStar(row.id_map)); });
+    return SumOverMap(
+        [](const ItemMapConfigure& row) { return std::pair(GetStarInRest(row.id_map), GetTotalStar(row.id_map)); });
 }
 
 std::pair<int, int> APIItemMapSupport::CountAllKeyByRest() {
-    return SumOverMap([](const ItemMapConfigure& row) { return std::pair(GetCurrentKeyRest(row.id_map), row.require_key); });
+    return SumOverMap(
+        [](const ItemMapConfigure& row) { return std::pair(GetCurrentKeyRest(row.id_map), row.require_key); });
 }
 
-float APIItemMapSupport::CalculateKeyPercentageAllRest() { return Share(CountAllKeyByRest()); }
+float APIItemMapSupport::CalculateKeyPercentageAllRest() {
+    return Share(CountAllKeyByRest());
+}
 
-float APIItemMapSupport::CalculateStarPercentageAllRest() { return Share(CountAllStarByRest()); }
+float APIItemMapSupport::CalculateStarPercentageAllRest() {
+    return Share(CountAllStarByRest());
+}
 
 float APIItemMapSupport::CalculateUpgradePercentageAllRest() {
-    return Share(SumOverMap([](const ItemMapConfigure& row) { return std::pair(UpgradeStepsDone(row), row.upgrade_item_count); }));
+    return Share(SumOverMap(
+        [](const ItemMapConfigure& row) { return std::pair(UpgradeStepsDone(row), row.upgrade_item_count); }));
 }

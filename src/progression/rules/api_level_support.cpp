@@ -17,9 +17,13 @@ namespace {
 
 using Map = APIItemMapSupport;
 
-std::string StageChestKey(int restId, int stageIndex) { return Format("{}_{}", restId, stageIndex); }
+std::string StageChestKey(int restId, int stageIndex) {
+    return Format("{}_{}", restId, stageIndex);
+}
 
-LevelConfigure NextTierOf(int restId, int level) { return {restId, level, DataManager::GetLevelStage(restId, level) + 1}; }
+LevelConfigure NextTierOf(int restId, int level) {
+    return {restId, level, DataManager::GetLevelStage(restId, level) + 1};
+}
 
 LevelConfigure NextReplay(int restId) {
     return {restId, DataManager::GetRestaurantReplayLevelsWithCheck(restId), APILevelSupport::kReplayTier};
@@ -60,7 +64,8 @@ LevelConfigure Recommend(const ItemMapConfigure& row) {
     const int played = DataManager::GetRestaurantLevels(row.id_map);
     std::optional<LevelConfigure> found;
     if (played == shown) found = RecommendAtEndOfStage(row, played);
-    if (!found) found = played < shown ? LowestTierToWin(row, shown) : FirstLevelBelowTier(row.id_map, shown, row.num_stage);
+    if (!found)
+        found = played < shown ? LowestTierToWin(row, shown) : FirstLevelBelowTier(row.id_map, shown, row.num_stage);
     return found ? *found : NextReplay(row.id_map);
 }
 
@@ -70,16 +75,23 @@ void RecommendForAll(LevelConfigure (*recommend)(const ItemMapConfigure& row)) {
 }
 
 // Replay numbers past `last` cycle from `first` to `last`.
-int Cycle(int replayLevel, int first, int last) { return first + (replayLevel - last - 1) % std::max(last - first + 1, 1); }
+int Cycle(int replayLevel, int first, int last) {
+    return first + (replayLevel - last - 1) % std::max(last - first + 1, 1);
+}
 
 }  // namespace
 
-std::string APILevelSupport::GetNameRestaurantById(int restId) { return Map::GetRestaurantName(restId); }
+std::string APILevelSupport::GetNameRestaurantById(int restId) {
+    return Map::GetRestaurantName(restId);
+}
 
-std::string APILevelSupport::GetNameRestaurant() { return GetNameRestaurantById(Gameplay::GameplayManager::CurrentRestaurant); }
+std::string APILevelSupport::GetNameRestaurant() {
+    return GetNameRestaurantById(Gameplay::GameplayManager::CurrentRestaurant);
+}
 
 void APILevelSupport::SetKeyClaimGiftState(int restId, int level) {
-    DataManager::GetDataModel().unlockState->SetInt(StageChestKey(restId, Map::GetIndexStageUnlockByLevel(restId, level)), 1);
+    DataManager::GetDataModel().unlockState->SetInt(
+        StageChestKey(restId, Map::GetIndexStageUnlockByLevel(restId, level)), 1);
 }
 
 bool APILevelSupport::CheckIsClaimGiftByStage(int restId, int stageIndex) {
@@ -109,14 +121,18 @@ bool APILevelSupport::IsCompleteAllLevels(int restId) {
 }
 
 bool APILevelSupport::DisableReplayRest(int restId) {
-    return Contains(GameConfigManager::Instance()->tableGlobal->disable_replay_rest, restId) && IsCompleteAllLevels(restId);
+    return Contains(GameConfigManager::Instance()->tableGlobal->disable_replay_rest, restId) &&
+           IsCompleteAllLevels(restId);
 }
 
-void APILevelSupport::GetListLevelRecoment() { RecommendForAll(Recommend); }
+void APILevelSupport::GetListLevelRecoment() {
+    RecommendForAll(Recommend);
+}
 
 void APILevelSupport::GetListLevelRecomentOld() {
     RecommendForAll([](const ItemMapConfigure& row) {
-        return LowestTierToWin(row, row.num_level).value_or(LevelConfigure(row.id_map, row.num_level, row.num_stage + 1));
+        return LowestTierToWin(row, row.num_level)
+            .value_or(LevelConfigure(row.id_map, row.num_level, row.num_stage + 1));
     });
 }
 
@@ -130,7 +146,8 @@ void APILevelSupport::GetListLevelRecomentOld2() {
 }
 
 LevelConfigure APILevelSupport::GetLevelRecoment(int restId) {
-    const LevelConfigure* found = FindIf(LevelRecoment, [&](const LevelConfigure& each) { return each.RestID == restId; });
+    const LevelConfigure* found =
+        FindIf(LevelRecoment, [&](const LevelConfigure& each) { return each.RestID == restId; });
     return found ? *found : LevelConfigure();
 }
 
@@ -159,7 +176,8 @@ void APILevelSupport::ClickButtonPlayMap(int restId) {
 
 bool APILevelSupport::CheckShowIconNew(int restId, int level) {
     const int played = DataManager::GetRestaurantLevels(restId);
-    return played < Map::GetMaxLevelRestaurant(restId) && played < level && GameUtils::GetUnlockDish(restId, level) != -1;
+    return played < Map::GetMaxLevelRestaurant(restId) && played < level &&
+           GameUtils::GetUnlockDish(restId, level) != -1;
 }
 
 void APILevelSupport::TrackingShowLevelGoal() {

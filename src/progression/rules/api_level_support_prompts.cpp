@@ -16,10 +16,14 @@ namespace {
 constexpr char kLevelsWithoutBoosterKey[] = "cnub";
 constexpr std::array kFirstBoosters{BOOST_TYPE::FLASH_FRY, BOOST_TYPE::MONEY_MAKER, BOOST_TYPE::TEFLON};
 
-const TableGlobal& Global() { return *GameConfigManager::Instance()->tableGlobal; }
+const TableGlobal& Global() {
+    return *GameConfigManager::Instance()->tableGlobal;
+}
 
 bool Lists(const std::vector<LevelConfigure>& levels, int restId, int level, int tier) {
-    return AnyOf(levels, [&](const LevelConfigure& each) { return each.RestID == restId && each.NumLevel == level && each.Class == tier; });
+    return AnyOf(levels, [&](const LevelConfigure& each) {
+        return each.RestID == restId && each.NumLevel == level && each.Class == tier;
+    });
 }
 
 }  // namespace
@@ -33,10 +37,14 @@ void APILevelSupport::CountNotUseBoost() {
     Prefs::SetInt(kLevelsWithoutBoosterKey, Prefs::GetInt(kLevelsWithoutBoosterKey, 0) + 1);
 }
 
-void APILevelSupport::ResetCountUseBoost() { Prefs::SetInt(kLevelsWithoutBoosterKey, 0); }
+void APILevelSupport::ResetCountUseBoost() {
+    Prefs::SetInt(kLevelsWithoutBoosterKey, 0);
+}
 
 bool APILevelSupport::AnyBoostUnlock() {
-    return AnyOf(kFirstBoosters, [](BOOST_TYPE type) { return GameUtils::IsBoostUnlocked(type) && DataManager::GetDataCurrency()->GetBooster(type) > 0; });
+    return AnyOf(kFirstBoosters, [](BOOST_TYPE type) {
+        return GameUtils::IsBoostUnlocked(type) && DataManager::GetDataCurrency()->GetBooster(type) > 0;
+    });
 }
 
 bool APILevelSupport::CanShowRecomentBoost() {
@@ -45,15 +53,25 @@ bool APILevelSupport::CanShowRecomentBoost() {
     return true;
 }
 
-bool APILevelSupport::IsShowUpgradeMachineReminder(int restId, int level, int tier) { return Lists(Global().levels_lose_upgrade_reminder, restId, level, tier); }
+bool APILevelSupport::IsShowUpgradeMachineReminder(int restId, int level, int tier) {
+    return Lists(Global().levels_lose_upgrade_reminder, restId, level, tier);
+}
 
-bool APILevelSupport::IsShowUpgradeIngredientReminder(int restId, int level, int tier) { return Lists(Global().levels_lose_upgrade_ingre_reminder, restId, level, tier); }
+bool APILevelSupport::IsShowUpgradeIngredientReminder(int restId, int level, int tier) {
+    return Lists(Global().levels_lose_upgrade_ingre_reminder, restId, level, tier);
+}
 
-bool APILevelSupport::DontShowEndOfBoosterLevel(int restId, int level, int tier) { return Lists(Global().levels_dont_show_nmt_nmc, restId, level, tier); }
+bool APILevelSupport::DontShowEndOfBoosterLevel(int restId, int level, int tier) {
+    return Lists(Global().levels_dont_show_nmt_nmc, restId, level, tier);
+}
 
-bool APILevelSupport::IsShowEndOfBoosterTutorial(int restId, int level, int tier) { return !DontShowEndOfBoosterLevel(restId, level, tier); }
+bool APILevelSupport::IsShowEndOfBoosterTutorial(int restId, int level, int tier) {
+    return !DontShowEndOfBoosterLevel(restId, level, tier);
+}
 
-void APILevelSupport::ShowNoLevel() { PopupManager::Open(UIConstants::UINoLevel); }
+void APILevelSupport::ShowNoLevel() {
+    PopupManager::Open(UIConstants::UINoLevel);
+}
 
 void APILevelSupport::ShowPopupProfile(Action onClosed) {
     if (const auto profile = PopupManager::Open<ProfileController>(UIConstants::UIUserProfile, {}, onClosed)) {

@@ -1,12 +1,12 @@
 #include "server/api/api_extensions.h"
 
-#include "data/save/data_utils.h"
-#include "server/api/global_table.h"
 #include "data/remote/firebase_controller.h"
 #include "data/rules/game_utils.h"
+#include "data/save/data_utils.h"
 #include "engine/io/compression.h"
 #include "server/api/api_constants.h"
 #include "server/api/api_server_cfg.h"
+#include "server/api/global_table.h"
 #include "server/login/data_login_utils.h"
 #include "ui/analytics/game_analytic_manager.h"
 

@@ -1,15 +1,15 @@
 #include "server/login/api_server_manager.h"
 
-#include "data/save/data_manager.h"
 #include "data/currency/data_currency.h"
+#include "data/save/data_manager.h"
 #include "data/save/data_social.h"
-#include "server/api/global_table.h"
 #include "events/weekly/api_event_manager.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/time/time_utils.h"
 #include "quests/daily_quests/daily_quest_manager.h"
 #include "server/api/api_constants.h"
 #include "server/api/api_handler.h"
+#include "server/api/global_table.h"
 #include "server/login/api_login_result.h"
 #include "server/login/data_login_utils.h"
 #include "server/login/login_requests.h"
@@ -38,8 +38,9 @@ FacebookManager& Facebook() {
 void TrackConnectedFacebook() {
     DailyQuestManager::TrackConnectFacebook();
     const int restId = DataManager::GetNewestResId();
-    GameAnalyticManager::TrackEvent("Connected_Facebook",
-                                    {{"rest_id", restId}, {"gem", DataManager::GetDataCurrency()->Gems()}, {"level", DataManager::GetRestaurantLevels(restId)}});
+    GameAnalyticManager::TrackEvent("Connected_Facebook", {{"rest_id", restId},
+                                                           {"gem", DataManager::GetDataCurrency()->Gems()},
+                                                           {"level", DataManager::GetRestaurantLevels(restId)}});
 }
 
 void FetchFriends(Action onFetched = nullptr) {
@@ -136,9 +137,12 @@ void APIServerManager::Start() {
 void APIServerManager::DoLogin() {
     if (!ENABLE) return;
     switch (DataLoginUtils::SyncLoginType()) {
-        case LoginType::kApple: return SendAPILoginByApple();
-        case LoginType::kFacebook: return SendAPILoginByFacebook();
-        default: return LoginByDevice();
+        case LoginType::kApple:
+            return SendAPILoginByApple();
+        case LoginType::kFacebook:
+            return SendAPILoginByFacebook();
+        default:
+            return LoginByDevice();
     }
 }
 
@@ -241,9 +245,10 @@ void APIServerManager::SendAPILoginByApple() {
 }
 
 void APIServerManager::SendSocialLogin(const APIBase& request, int loginType) {
-    APIHandler::SendPost(
-        request, Bind([this, loginType](const std::shared_ptr<APIResultBase>& reply) { OnSocialReply(reply, loginType); }),
-        Bind([this, loginType](int64_t, const std::string&) { OnSocialReply(nullptr, loginType); }));
+    APIHandler::SendPost(request, Bind([this, loginType](const std::shared_ptr<APIResultBase>& reply) {
+                             OnSocialReply(reply, loginType);
+                         }),
+                         Bind([this, loginType](int64_t, const std::string&) { OnSocialReply(nullptr, loginType); }));
 }
 
 void APIServerManager::OnSocialReply(const std::shared_ptr<APIResultBase>& reply, int loginType) {

@@ -1,6 +1,7 @@
+#include "app/loading/scene_name.h"
+#include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_social.h"
-#include "data/rules/game_utils.h"
 #include "events/popups/event_popup_manager.h"
 #include "foundation/events/event_manager.h"
 #include "level/play/gameplay_manager.h"
@@ -14,7 +15,6 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/top_bar/ui_topbar_manager.h"
-#include "app/loading/scene_name.h"
 
 using Gameplay::GameplayManager;
 

@@ -1,17 +1,17 @@
 #include "server/login/data_login_utils.h"
 
-#include "data/save/data_manager.h"
 #include "data/currency/data_currency.h"
-#include "data/save/data_social.h"
-#include "data/save/data_restaurant.h"
-#include "server/api/global_table.h"
-#include "ui/facade/gift_box_args.h"
 #include "data/rules/game_utils.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_restaurant.h"
+#include "data/save/data_social.h"
 #include "engine/io/crypto.h"
 #include "platform/device.h"
 #include "progression/rules/api_item_map_support.h"
+#include "server/api/global_table.h"
 #include "server/login/api_server_manager.h"
 #include "social/profile/profile_controller.h"
+#include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
@@ -28,8 +28,9 @@ const platform::DeviceInfo& Device() {
 
 std::string LanguageName(const std::string& code) {
     static const OrderedMap<std::string, std::string> names = {
-        {"de", "German"}, {"en", "English"}, {"es", "Spanish"}, {"fr", "French"}, {"it", "Italian"}, {"ja", "Japanese"},
-        {"ko", "Korean"}, {"nl", "Dutch"}, {"pl", "Polish"}, {"pt", "Portuguese"}, {"ru", "Russian"}, {"tr", "Turkish"}, {"vi", "Vietnamese"}, {"zh", "Chinese"}};
+        {"de", "German"},   {"en", "English"}, {"es", "Spanish"},    {"fr", "French"}, {"it", "Italian"},
+        {"ja", "Japanese"}, {"ko", "Korean"},  {"nl", "Dutch"},      {"pl", "Polish"}, {"pt", "Portuguese"},
+        {"ru", "Russian"},  {"tr", "Turkish"}, {"vi", "Vietnamese"}, {"zh", "Chinese"}};
     return names.GetOr(code, "Unknown");
 }
 

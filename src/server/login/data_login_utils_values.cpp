@@ -191,4 +191,3 @@ std::string DataLoginUtils::GetOneSignalToken() {
 std::string DataLoginUtils::GetOneSignalUserId() {
     return DataUtils::GetString("onesignal_user_id");
 }
-

@@ -37,7 +37,8 @@ void SupportListener::CacheChoice() {
     idRestCanPlay = APIItemMapSupport::GetLastRestCanPlayNow();
     if (GameUtils::HasInternet()) EventCT::APIManager::FetchNewDataEvent();
 
-    if (idRestCanPlay == -1 || idRestSync == Gameplay::GameplayManager::CurrentRestaurant) return ResetCacheChooseData();
+    if (idRestCanPlay == -1 || idRestSync == Gameplay::GameplayManager::CurrentRestaurant)
+        return ResetCacheChooseData();
     indexRestCanPlay = APIItemMapSupport::GetIndexResById(idRestCanPlay);
 }
 

@@ -1,9 +1,9 @@
 #include "server/login_windows/login_offer.h"
 
+#include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_manager_base.h"
 #include "server/api/global_table.h"
-#include "data/rules/game_utils.h"
 #include "server/login/api_login_result.h"
 #include "ui/facade/ui_utils.h"
 

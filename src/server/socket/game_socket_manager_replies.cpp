@@ -1,9 +1,9 @@
-#include "data/save/data_manager.h"
-#include "data/currency/data_currency.h"
-#include "data/save/data_restaurant.h"
 #include "data/config/game_config_manager.h"
 #include "data/currency/boost_type.h"
+#include "data/currency/data_currency.h"
 #include "data/rules/game_utils.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_restaurant.h"
 #include "foundation/events/event_manager.h"
 #include "quests/daily_quests/daily_quest_manager.h"
 #include "server/login/data_login_utils.h"
@@ -50,8 +50,10 @@ void OnAcceptBoostResult(Arguments arguments) {
     const auto booster = static_cast<BOOST_TYPE>(message->object_type);
     if (!Contains(EnumValues<BOOST_TYPE>(), booster)) return;
 
-    DataManager::GetDataCurrency()->MinusBooster(booster, 1, {{"change_type", kSocialHelp}, {"location", "HELP_SOCIAL"}}, true);
-    DataManager::GetNewestResData()->AddCoin(Rules().helpBoostCoinRewards, {{"change_type", kSocialHelp}, {"location", "MAP"}}, false);
+    DataManager::GetDataCurrency()->MinusBooster(booster, 1,
+                                                 {{"change_type", kSocialHelp}, {"location", "HELP_SOCIAL"}}, true);
+    DataManager::GetNewestResData()->AddCoin(Rules().helpBoostCoinRewards,
+                                             {{"change_type", kSocialHelp}, {"location", "MAP"}}, false);
     Json parameters = HelpParameters();
     parameters["boost_type"] = message->object_type;
     GameAnalyticManager::TrackEvent("TeamSendBoost", parameters);

@@ -1,19 +1,19 @@
-#include "data/save/data_manager.h"
-#include "data/currency/data_currency.h"
-#include "data/config/game_config_manager.h"
-#include "server/api/global_table.h"
 #include "app/boot/game_start_point.h"
 #include "app/guide/ui_focus_helper.h"
 #include "app/loading/loading_controller.h"
 #include "app/loading/scene_loading_handle.h"
 #include "app/loading/scene_name.h"
 #include "app/map/topbar_map.h"
+#include "data/config/game_config_manager.h"
+#include "data/currency/data_currency.h"
 #include "data/rules/game_utils.h"
+#include "data/save/data_manager.h"
 #include "foundation/events/event_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "level/tutorial/tutorial_manager.h"
 #include "progression/rules/api_item_map_support.h"
 #include "quests/achievements/achievement_manager.h"
+#include "server/api/global_table.h"
 #include "server/login/api_server_manager.h"
 #include "server/login/data_login_utils.h"
 #include "server/sync/choose_data_controller.h"
@@ -127,26 +127,43 @@ void APIServerManager::RunStep(Step step, const std::string& snapshot) {
             if (GameUtils::InSceneGamePlay()) return;
             HideTutorial();
             return LoadMap();
-        case ApplySnapshot: return DataSyncUtils::SaveData(snapshot);
-        case LeaveLevel: return TellLevel(false, false);
-        case RetestAchievements: return AchievementManager::CheckResetDateTimeAchievement(-1, false);
-        case ClearChanges: return DataSyncUtils::ClearSyncDatas();
-        case ForceNextPush: return DataLoginUtils::SetSyncForceLastDeviceId(1);
-        case StartPushing: return DoSyncAfterSeconds();
-        case CloseWindows: PopupManager::Instance()->ClearAllPopWindows(); return UIUtils::ClearAllGiftBox();
+        case ApplySnapshot:
+            return DataSyncUtils::SaveData(snapshot);
+        case LeaveLevel:
+            return TellLevel(false, false);
+        case RetestAchievements:
+            return AchievementManager::CheckResetDateTimeAchievement(-1, false);
+        case ClearChanges:
+            return DataSyncUtils::ClearSyncDatas();
+        case ForceNextPush:
+            return DataLoginUtils::SetSyncForceLastDeviceId(1);
+        case StartPushing:
+            return DoSyncAfterSeconds();
+        case CloseWindows:
+            PopupManager::Instance()->ClearAllPopWindows();
+            return UIUtils::ClearAllGiftBox();
         case RefreshTopBar:
             if (const auto topBar = TopbarMap::Instance()) topBar->OnSetDataUI();
             return;
-        case ResetStoreTab: return StoreController::ResetRecommendTab();
-        case NoteRestaurant: DataSyncUtils::sycnResId = DataManager::GetNewestResId(); return;
+        case ResetStoreTab:
+            return StoreController::ResetRecommendTab();
+        case NoteRestaurant:
+            DataSyncUtils::sycnResId = DataManager::GetNewestResId();
+            return;
         case ResetRestaurantOnNewEconomy:
             if (HasEconomyChanged()) GameplayManager::CurrentRestaurant = 1;
             return;
-        case AnnounceServerCopy: return Announce(false);
-        case AnnounceLocalCopy: return Announce(true);
-        case ResetGemPackEffect: GemPackManager::needPlayEffect = false; return;
-        case RequestInviteLink: return InviteManager::NeedCreateAndSaveInviteLink();
-        case ResetAutoLevel: return APIItemMapSupport::ResetCacheAutoLevel();
+        case AnnounceServerCopy:
+            return Announce(false);
+        case AnnounceLocalCopy:
+            return Announce(true);
+        case ResetGemPackEffect:
+            GemPackManager::needPlayEffect = false;
+            return;
+        case RequestInviteLink:
+            return InviteManager::NeedCreateAndSaveInviteLink();
+        case ResetAutoLevel:
+            return APIItemMapSupport::ResetCacheAutoLevel();
     }
 }
 
@@ -203,7 +220,8 @@ void APIServerManager::DoChooseDataAuto(const std::string& snapshot, Action firs
             RunSteps({StopMusic, ForceNextPush, NoteRestaurant, AnnounceLocalCopy, StartPushing});
             DoCheckReloadData();
         }
-        GameAnalyticManager::TrackEvent("SYNC_CHOOSE_SERVER", {{"gem", DataManager::GetDataCurrency()->Gems()}, {"is_server_data", serverHigher}});
+        GameAnalyticManager::TrackEvent(
+            "SYNC_CHOOSE_SERVER", {{"gem", DataManager::GetDataCurrency()->Gems()}, {"is_server_data", serverHigher}});
     });
 }
 
@@ -321,6 +339,7 @@ void APIServerManager::DoCheckReloadData() {
     if (!HasEconomyChanged()) return;
     RunOrDefer(false, [this] {
         RunSteps({PauseLevel, ReloadMap, StopTitleMusic, StopMusic, LeaveLevel, RetestAchievements, CloseWindows,
-                  RefreshTopBar, ResetGemPackEffect, ResetStoreTab, NoteRestaurant, AnnounceServerCopy, ResetAutoLevel});
+                  RefreshTopBar, ResetGemPackEffect, ResetStoreTab, NoteRestaurant, AnnounceServerCopy,
+                  ResetAutoLevel});
     });
 }

@@ -7,9 +7,52 @@ namespace {
 constexpr const char* kUnsentMark = "SyncUnsentChanges";
 
 // What belongs to the device: it is never recorded as a change, and it survives a logout or a pull.
-const std::set<std::string_view> dictIgnoredKey = {"KeyTerm", "SyncUserId", "SyncLoginType", "SyncForceLastDeviceId", "SyncAllDatas", "fb_friends_count", "need_retry_push_profile_data", "need_force_push_world_tour", "SHOW_IOS_14_POPUP", "IOS_REQUEST_ADS_TRACKING", "IOS_REQUEST_ADS_TRACKING_ACCEPT", "IsBn", "PLAYER_SESSION_COUNT", "key_downloaded_i", "remote_api_config", "country", "countryCode", "social_s", "social_i", "SyncUserName", "SyncDeviceId", "SyncLastTime", "onesignal_token", "onesignal_user_id", "SyncFullName", "player_referal_code", "invited_by_refcode", "CustomerNew", "player_time_offset", "evtpopup_data_i", "evtpopup_data_s", "evtpopup_data_f", "system_boot_time", "server_time", "team_quest_score_json", "fb_email", "update_reward_version", "UserSegment", "FirebaseAppInstanceId", "gc_mail_claimed", "Token", "RefreshToken", "kr_scores"};
+const std::set<std::string_view> dictIgnoredKey = {"KeyTerm",
+                                                   "SyncUserId",
+                                                   "SyncLoginType",
+                                                   "SyncForceLastDeviceId",
+                                                   "SyncAllDatas",
+                                                   "fb_friends_count",
+                                                   "need_retry_push_profile_data",
+                                                   "need_force_push_world_tour",
+                                                   "SHOW_IOS_14_POPUP",
+                                                   "IOS_REQUEST_ADS_TRACKING",
+                                                   "IOS_REQUEST_ADS_TRACKING_ACCEPT",
+                                                   "IsBn",
+                                                   "PLAYER_SESSION_COUNT",
+                                                   "key_downloaded_i",
+                                                   "remote_api_config",
+                                                   "country",
+                                                   "countryCode",
+                                                   "social_s",
+                                                   "social_i",
+                                                   "SyncUserName",
+                                                   "SyncDeviceId",
+                                                   "SyncLastTime",
+                                                   "onesignal_token",
+                                                   "onesignal_user_id",
+                                                   "SyncFullName",
+                                                   "player_referal_code",
+                                                   "invited_by_refcode",
+                                                   "CustomerNew",
+                                                   "player_time_offset",
+                                                   "evtpopup_data_i",
+                                                   "evtpopup_data_s",
+                                                   "evtpopup_data_f",
+                                                   "system_boot_time",
+                                                   "server_time",
+                                                   "team_quest_score_json",
+                                                   "fb_email",
+                                                   "update_reward_version",
+                                                   "UserSegment",
+                                                   "FirebaseAppInstanceId",
+                                                   "gc_mail_claimed",
+                                                   "Token",
+                                                   "RefreshToken",
+                                                   "kr_scores"};
 // These are not recorded either, but they go with the save.
-const std::set<std::string_view> dictIgnoredKeySync = {"daily_task_s", "daily_task_i", "daily_task_data", "daily_task_f", "app_request_data"};
+const std::set<std::string_view> dictIgnoredKeySync = {"daily_task_s", "daily_task_i", "daily_task_data",
+                                                       "daily_task_f", "app_request_data"};
 
 // A key is in at most one of the two.
 struct CategoryChanges {

@@ -27,7 +27,9 @@ protected:
 };
 COMPONENT_FIELDS(HookProbe, Optional(target), Optional(others));
 
-Ref<HookProbe> AddProbe(Ref<Node> parent = nullptr) { return Node::Create("probe", parent)->AddComponent<HookProbe>(); }
+Ref<HookProbe> AddProbe(Ref<Node> parent = nullptr) {
+    return Node::Create("probe", parent)->AddComponent<HookProbe>();
+}
 
 TEST(NodeTest, HooksFollowTheStateInTheTree) {
     const Ref<Node> parent = Node::Create("parent");
