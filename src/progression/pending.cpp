@@ -4,6 +4,12 @@
 #include "progression/navigation/ui_unlock_new_rest.h"
 
 COMPONENT_FIELDS(UINavigation);
+Ref<UINavigation> UINavigation::Instance() {
+    return nullptr;
+}
+void UINavigation::ForceHightLightItem(int) {}
+void UINavigation::ClickTutDownloadRest() {}
+void UINavigation::OpenToMapRestIndex(int) {}
 void UINavigation::SetMapIdPlayAnim(int) {}
 void UINavigation::ScrollToIndex(int, bool) {}
 void UINavigation::ScrollToRest(int) {}

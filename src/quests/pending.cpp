@@ -1,6 +1,7 @@
 // Switched-off bodies of the features in this folder that are not built yet.
 
 #include "quests/achievements/achievement_manager.h"
+#include "quests/achievements/scroll_achievement.h"
 #include "quests/daily_quests/daily_quest_alert.h"
 #include "quests/daily_quests/daily_quest_button.h"
 #include "quests/daily_quests/daily_quest_manager.h"
@@ -86,3 +87,9 @@ TimeSpan DailyQuestSegment::GetTimeSegmentLeft() {
 bool DailyTaskManager::IsShowAlertPopup() {
     return false;
 }
+
+COMPONENT_FIELDS(ScrollAchievement);
+Ref<ScrollAchievement> ScrollAchievement::Instance() {
+    return nullptr;
+}
+void ScrollAchievement::ClickClaimItemTut() {}

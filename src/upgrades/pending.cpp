@@ -13,12 +13,39 @@
 #include "upgrades/rules/upgrade_utils.h"
 #include "upgrades/screen/ui_upgrade.h"
 #include "upgrades/screen/upgrade_controller.h"
+#include "upgrades/screen/upgrade_convert_controller.h"
+#include "upgrades/screen/upgrade_detail_controller.h"
 
 COMPONENT_FIELDS(UIUpgrade);
 Ref<UIUpgrade> UIUpgrade::Instance() {
     return nullptr;
 }
 void UIUpgrade::SetPopupShowType(POPUP_SHOW_TYPE) {}
+void UIUpgrade::ScrollToItemAndUpgrade(int) {}
+void UIUpgrade::UpgradeConfirmItem(int) {}
+bool UIUpgrade::UpgradeRecommendedItem() {
+    return false;
+}
+bool UIUpgrade::SpeedUpFreeCurrentItem() {
+    return false;
+}
+int UIUpgrade::GetRecommendItemByTab(UpgradeTab) const {
+    return -1;
+}
+void UIUpgrade::FocusOnItemAndForceRecommendedItem(int) {}
+Ref<Node> UIUpgrade::ItemImage(int) const {
+    return nullptr;
+}
+Ref<Node> UIUpgrade::ItemUpgradeButton(int) const {
+    return nullptr;
+}
+
+COMPONENT_FIELDS(UpgradeConvertController);
+Ref<UpgradeConvertController> UpgradeConvertController::Instance() {
+    return nullptr;
+}
+COMPONENT_FIELDS(UpgradeDetailController);
+void UpgradeDetailController::OnClickBtnSpeedUp() {}
 
 bool UpgradeManager::IsUnlockUpgrade() {
     return GameUtils::IsFeatureUnlocked(GameConfigManager::Instance()->tableGlobal->upgradeCfg);
