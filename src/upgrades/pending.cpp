@@ -7,14 +7,22 @@
 #include "data/save/data_manager.h"
 #include "upgrades/deliveries/upgrade_deliver_controller.h"
 #include "upgrades/offers/ui_reward_coin_gem.h"
+#include "upgrades/offers/ui_upgrade_iap.h"
+#include "upgrades/offers/ui_upgrade_iap_item.h"
 #include "upgrades/offers/ui_upgrade_offer.h"
+#include "upgrades/offers/upgrade_iap_logic.h"
 #include "upgrades/offers/upgrade_recommend_bubble.h"
 #include "upgrades/rules/upgrade_manager.h"
 #include "upgrades/rules/upgrade_utils.h"
 #include "upgrades/screen/ui_upgrade.h"
+#include "upgrades/screen/ui_upgrade_hud.h"
+#include "upgrades/screen/ui_upgrade_item.h"
 #include "upgrades/screen/upgrade_controller.h"
 #include "upgrades/screen/upgrade_convert_controller.h"
 #include "upgrades/screen/upgrade_detail_controller.h"
+#include "upgrades/widgets/cost_item.h"
+#include "upgrades/widgets/upgrade_progress_controller.h"
+#include "upgrades/widgets/upgrade_row.h"
 
 COMPONENT_FIELDS(UIUpgrade);
 Ref<UIUpgrade> UIUpgrade::Instance() {
@@ -40,12 +48,37 @@ Ref<Node> UIUpgrade::ItemUpgradeButton(int) const {
     return nullptr;
 }
 
-COMPONENT_FIELDS(UpgradeConvertController);
-Ref<UpgradeConvertController> UpgradeConvertController::Instance() {
-    return nullptr;
-}
 COMPONENT_FIELDS(UpgradeDetailController);
 void UpgradeDetailController::OnClickBtnSpeedUp() {}
+int UIUpgrade::mapId() const {
+    return 1;
+}
+void UIUpgrade::PlayAnimFadeInOut(int) {}
+void UIUpgrade::OnUpdateUpgradeProgress() {}
+void UIUpgrade::UpdateRecommend(bool) {}
+bool UIUpgrade::IsWatchAdsLimit() {
+    return true;
+}
+void UIUpgrade::WatchAdsCount() {}
+bool UIUpgrade::IsAdsAvailable() {
+    return false;
+}
+bool UIUpgrade::IsEnableSpeedUpBtn() {
+    return false;
+}
+void UIUpgrade::UpdateBtnSpeedAdsAllItems() {}
+void UIUpgrade::CheckTimerNoDelivery() {}
+void UIUpgrade::SetTextCoutDown(int) {}
+void UIUpgrade::UpdateUIIAP(bool) {}
+void UIUpgrade::HideDeliveryAllItem() {}
+void UIUpgrade::CheckShowDeliveryAllItem() {}
+
+COMPONENT_FIELDS(UIUpgradeHUD);
+void UIUpgradeHUD::UpdateCurrency() {}
+void UIUpgradeHUD::UpdateUIAnimation(REWARD_TYPE, int) {}
+void UIUpgradeHUD::ShowTopbar(bool) {}
+
+COMPONENT_FIELDS(UIUpgradeItem);
 
 bool UpgradeManager::IsUnlockUpgrade() {
     return GameUtils::IsFeatureUnlocked(GameConfigManager::Instance()->tableGlobal->upgradeCfg);
@@ -68,28 +101,117 @@ int UpgradeManager::IdResCompleteOffer() {
 void UpgradeManager::SetIdResCompleteOffer(int value) {
     DataManager::GetDataModel().common->SetInt("KeySaveRestComplete", value);
 }
-
-COMPONENT_FIELDS(UpgradeController);
-void UpgradeController::AutoSelectItem(int, bool) {}
-
-COMPONENT_FIELDS(UIRewardCoinGem);
-void UIRewardCoinGem::SetUI() {}
-COMPONENT_FIELDS(UIUpgradeOffer);
-void UIUpgradeOffer::SetUI() {}
-COMPONENT_FIELDS(UpgradeRecommendBubble);
-
 bool UpgradeManager::IsShowBtnUpgrade() {
     return false;
 }
 std::vector<UpgradeData> UpgradeManager::GetListUnClaimItems(int) {
     return {};
 }
+void UpgradeManager::SetClaimedItem(int, const std::optional<UpgradeData>&) {}
 std::optional<UpgradeData> UpgradeManager::GetMinTimeDeliveringItems(int) {
     return std::nullopt;
 }
 float UpgradeManager::GetMinTimeLeft(int) {
     return 1;
 }
+void UpgradeManager::ForceDeliveryAllRest() {}
+void UpgradeManager::ForceDeliveryAllItem(int) {}
+void UpgradeManager::CheckPushNoti() {}
+void UpgradeManager::CheckAutoUpgradeItem(int, int) {}
+bool UpgradeManager::HasNoDelivery(int) {
+    return false;
+}
+int UpgradeManager::NoDeliverySecondsLeft() {
+    return 0;
+}
+bool UpgradeManager::FinishDeliveryWithGems(int, const UpgradeData&, int) {
+    return false;
+}
+bool UpgradeManager::ShortenDeliveryByAd(int, const UpgradeData&) {
+    return false;
+}
+
+COMPONENT_FIELDS(UpgradeController);
+void UpgradeController::AutoSelectItem(int, bool) {}
+
+COMPONENT_FIELDS(UIRewardCoinGem);
+void UIRewardCoinGem::SetUI() {}
+void UIRewardCoinGem::Awake() {
+    Base::Awake();
+}
+COMPONENT_FIELDS(UIUpgradeOffer);
+void UIUpgradeOffer::SetUI() {}
+void UIUpgradeOffer::OnBuySuccessAction() {}
+void UIUpgradeOffer::OnClickBtnClose() {
+    Base::OnClickBtnClose();
+}
+void UIUpgradeOffer::Awake() {
+    Base::Awake();
+}
+void UIUpgradeOffer::OnDestroy() {
+    Base::OnDestroy();
+}
+COMPONENT_FIELDS(UpgradeRecommendBubble);
+void UpgradeRecommendBubble::Show(const UpgradeData&, const Sprite&, const std::string&) {}
+void UpgradeRecommendBubble::AutoHide() {}
+
+COMPONENT_FIELDS(UIUpgradeIAP);
+void UIUpgradeIAP::Init(POPUP_SHOW_TYPE) {}
+void UIUpgradeIAP::ShowNoDelivery() {}
+void UIUpgradeIAP::HideNoDelivery() {}
+void UIUpgradeIAP::Awake() {
+    Base::Awake();
+}
+COMPONENT_FIELDS(UIUpgradeIAPItem);
+void UIUpgradeIAPItem::Init(const IAPItemCfg&) {}
+void UIUpgradeIAPItem::UpdatePrice() {}
+void UIUpgradeIAPItem::Awake() {
+    Base::Awake();
+}
+void UIUpgradeIAPItem::OnDestroy() {
+    Base::OnDestroy();
+}
+std::optional<TableSpecialOfferV2> UpgradeIAPLogic::GetAvailablePackData() {
+    return std::nullopt;
+}
+std::optional<TableSpecialOfferV2> UpgradeIAPLogic::GetAvailablePackDataNonPurchaser() {
+    return std::nullopt;
+}
+
+void CostItem::Show(bool, const std::string&) const {}
+COMPONENT_FIELDS(UpgradeProgressController);
+void UpgradeProgressController::Init(const UpgradeData&, const UpgradeData&, UPGRADE_PROPERTY) {}
+void UpgradeProgressController::ShowUiRequired(const Sprite&) {}
+void UpgradeProgressController::ShowUiNormal(const Sprite&) {}
+COMPONENT_FIELDS(UpgradeRow);
 
 COMPONENT_FIELDS(UpgradeDeliverController);
 void UpgradeDeliverController::Init(int, const std::vector<UpgradeData>&, std::shared_ptr<Vostrel::AtlasHub>) {}
+void UpgradeDeliverController::InitItem(const UpgradeData&) {}
+void UpgradeDeliverController::ResetAnim() {}
+void UpgradeDeliverController::PlayAnim(Action onEnd) {
+    if (onEnd) onEnd();
+}
+void UpgradeDeliverController::OnClickBtnOpen() {}
+void UpgradeDeliverController::ShowLightAnim() {}
+void UpgradeDeliverController::OnClickBtnOk() {}
+void UpgradeDeliverController::CheckShowTutDelivery1() {}
+void UpgradeDeliverController::CheckShowTutDelivery2() {}
+void UpgradeDeliverController::HideAllTut() {}
+void UpgradeDeliverController::Start() {
+    Base::Start();
+}
+void UpgradeDeliverController::OnDisable() {
+    isShowing = false;
+    Base::OnDisable();
+}
+void UpgradeDeliverController::OnDestroy() {
+    isShowing = false;
+    Base::OnDestroy();
+}
+
+COMPONENT_FIELDS(UpgradeConvertController);
+void UpgradeConvertController::Init(const DataRestaurant&, const UpgradeData&, int, Action) {}
+void UpgradeConvertController::Awake() {
+    Base::Awake();
+}

@@ -4,6 +4,9 @@
 
 enum class POPUP_SHOW_TYPE;
 enum class UpgradeTab;
+class UIUpgradeItem;
+class UIUpgradeIAP;
+class UIUpgradeHUD;
 
 // The window in which the player buys a restaurant's upgrades.
 class UIUpgrade : public Component {
@@ -12,6 +15,34 @@ class UIUpgrade : public Component {
     // Empty while the window is not open.
     static Ref<UIUpgrade> Instance();
     void SetPopupShowType(POPUP_SHOW_TYPE type);
+    int mapId() const;
+
+    // After a claim or a purchase: the grid's order with its move, the top bar's progress, the required badge.
+    void PlayAnimFadeInOut(int itemId);
+    void OnUpdateUpgradeProgress();
+    void UpdateRecommend(bool animate);
+
+    // --- Deliveries across the cards (ui_upgrade_delivery.cpp) ---
+
+    // Ad speed-ups are capped per day over every card and restaurant; the count restarts on a new local day.
+    static bool IsWatchAdsLimit();
+    static void WatchAdsCount();
+    static bool IsAdsAvailable();
+    static bool IsEnableSpeedUpBtn();
+    void UpdateBtnSpeedAdsAllItems();
+    // The delivery-free countdown, as four rolling digits, while the period runs.
+    void CheckTimerNoDelivery();
+    void SetTextCoutDown(int seconds);
+    // The pack strip's delivery-free look.
+    void UpdateUIIAP(bool noDelivery);
+    void HideDeliveryAllItem();
+    void CheckShowDeliveryAllItem();
+
+    // In display order.
+    std::vector<Ref<UIUpgradeItem>> listUpgradeItems;
+    Ref<UIUpgradeItem> currentUpgradedItem;
+    Ref<UIUpgradeIAP> uiUpgradeIAP;
+    Ref<UIUpgradeHUD> upgradeHUD;
 
     // What a guided tutorial presses, as the player's tap would. An item is its id in the restaurant's upgrades.
     void ScrollToItemAndUpgrade(int itemId);
@@ -32,4 +63,6 @@ class UIUpgrade : public Component {
     Action closeCallBack;
 
     Ref<Node> objTimerNoDelivery;
+    std::vector<Ref<Text>> lstTextTimeCout;
+    RoutineHandle timerNoDelivery;
 };

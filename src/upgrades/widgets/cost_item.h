@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/engine.h"
+
+// The parts of one price display: an upgrade card and the decoration cost panel hold one for each currency.
+struct CostItem {
+    Ref<Node> costGo;
+    Ref<Text> txtCost;
+    Ref<Image> imgIcon;
+    Ref<Image> imgBG;
+
+    // Shows the amount, or hides the whole display.
+    void Show(bool show, const std::string& text = {}) const;
+};
