@@ -1,5 +1,6 @@
 // Teams, mail, invites and profiles are not built yet: they stay locked, and nothing is fetched or due.
 
+#include "data/config/game_config_manager.h"
 #include "social/chat/word_filter_manager.h"
 #include "social/invites/invite_claim_controller.h"
 #include "social/invites/invite_manager.h"
@@ -9,6 +10,7 @@
 #include "social/profile/api_user_trophy_manager.h"
 #include "social/profile/profile_controller.h"
 #include "social/profile/profile_manager.h"
+#include "social/profile/table_user_avatar.h"
 #include "social/team_quest/guild_quest_button_controller.h"
 #include "social/team_quest/guild_quest_manager.h"
 #include "social/team_quest/guild_quest_popup_logic.h"
@@ -36,6 +38,12 @@ bool SocialManager::IsJoinAnyTeamEver() {
 }
 std::shared_ptr<TeamData> SocialManager::GetMyTeamData() {
     return Instance()->m_teamData;
+}
+// Nothing is downloaded: a picture of the player's own account shows the placeholder.
+void SocialManager::GetMemberAvatar(int, int avatarId, const std::string& avatarUrl, const Callback<Sprite>& onLoaded) {
+    const int local = avatarId >= 0 ? avatarId : avatarUrl.empty() ? 1 : 0;
+    const UserAvatarData* row = GameConfigManager::Instance()->tableUserAvatar->GetUserAvatarData(local);
+    onLoaded(Sprite::Find("common/" + (row ? row->icon : std::string("avatar_default"))));
 }
 
 bool SocialHelper::CanAutoPopupInvite() {
@@ -140,6 +148,9 @@ Action EmailGiftCodeManager::CanAutoPopupReward(const Action& nextAction) {
 }
 void EmailGiftCodeManager::SetData(const std::string&, const std::string&) {}
 
+std::string InviteManager::GetMyShortLink() {
+    return {};
+}
 bool InviteManager::IsEnable() {
     return false;
 }

@@ -20,6 +20,9 @@ Ref<AIHelpServiceManager> AIHelpServiceManager::Instance() {
                                : Node::Create("AIHelpServiceManager")->AddComponent<AIHelpServiceManager>();
 }
 void AIHelpServiceManager::DoInit() {}
+bool AIHelpServiceManager::IsEnable() {
+    return false;
+}
 void AIHelpServiceManager::ShowConversationWithConfig() {
     onCloseAiHelpCallBack();
 }

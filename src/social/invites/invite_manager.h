@@ -7,6 +7,8 @@
 class InviteManager {
 public:
     static bool IsEnable();
+    // The player's stored invite link, or empty.
+    static std::string GetMyShortLink();
     static bool CanShowInviteNotice();
     static bool CanShowInviteClaim();
     static void FetchInviteClaimData();

@@ -16,6 +16,9 @@ class SocialManager : public SingletonPersistent<SocialManager> {
     static bool IsUnlockSocial();
     static bool IsJoinAnyTeamEver();
     static std::shared_ptr<TeamData> GetMyTeamData();
+    // Delivers a member's picture: a local one at once, and a downloaded one when it arrives.
+    static void GetMemberAvatar(int memberId, int avatarId, const std::string& avatarUrl,
+                                const Callback<Sprite>& onLoaded);
 
     std::shared_ptr<TeamData> m_teamData;
     std::shared_ptr<TeamData> prevTeamData;

@@ -1,0 +1,143 @@
+#include "tools/settings/ui_setting.h"
+
+#include "engine/io/prefs.h"
+#include "foundation/events/event_manager.h"
+#include "server/login/api_login_result.h"
+#include "server/login/data_login_utils.h"
+#include "support/game_test.h"
+#include "ui/audio/audio_constant.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+class SettingsTest : public GameTest {
+protected:
+    static Ref<UISetting> OpenSettings() {
+        const Ref<UISetting> window = PopupManager::Open<UISetting>(UIConstants::UISetting);
+        Settle();
+        return window;
+    }
+
+    static bool Visible(std::string_view name) { return Find(name).IsActiveInTree(); }
+};
+
+TEST_F(SettingsTest, StepsAndSwitchesKeepTheVolumesWithinBounds) {
+    struct Case {
+        const char* button;
+        float music, sound, expectedMusic, expectedSound;
+    };
+    for (const Case& step : {
+             Case{"btnMusicUp", 0.95f, 0.5f, 1, 0.5f},
+             Case{"btnMusicDown", 0.05f, 0.5f, 0, 0.5f},
+             Case{"btnMusicUp", 1, 0.5f, 1, 0.5f},
+             Case{"btnSoundDown", 0.5f, 0.05f, 0.5f, 0},
+             Case{"btnMusicOn", 0.4f, 0.5f, 0, 0.5f},
+             Case{"btnSoundOn", 0.5f, 0.3f, 0.5f, 0},
+         }) {
+        AudioConstant::SetVolumeMusic(step.music);
+        AudioConstant::SetVolumeSound(step.sound);
+        const Ref<UISetting> window = OpenSettings();
+        Tap(step.button);
+        EXPECT_FLOAT_EQ(AudioConstant::GetVolumeMusic(), step.expectedMusic) << step.button;
+        EXPECT_FLOAT_EQ(AudioConstant::GetVolumeSound(), step.expectedSound) << step.button;
+        EXPECT_FLOAT_EQ(window->sliderMusic->Value(), step.expectedMusic) << step.button;
+        window->OnHide();
+        RunFor(0.5f);
+    }
+}
+
+TEST_F(SettingsTest, TheOffSwitchRestoresTheUsualVolumeAndShowsOn) {
+    AudioConstant::SetVolumeSound(0);
+    AudioConstant::SetVolumeMusic(0);
+    OpenSettings();
+    EXPECT_TRUE(Visible("btnSoundOff"));
+    EXPECT_FALSE(Visible("btnSoundOn"));
+    Tap("btnSoundOff");
+    Tap("btnMusicOff");
+    EXPECT_FLOAT_EQ(AudioConstant::GetVolumeSound(), 0.65f);
+    EXPECT_FLOAT_EQ(AudioConstant::GetVolumeMusic(), 0.8f);
+    EXPECT_TRUE(Visible("btnSoundOn"));
+    EXPECT_TRUE(Visible("btnMusicOn"));
+}
+
+// The volumes live in the save, which a restart reads back from disk.
+TEST_F(SettingsTest, VolumesHoldAfterARestart) {
+    const Ref<UISetting> window = OpenSettings();
+    Tap("btnMusicDown");
+    Tap("btnMusicDown");
+    window->sliderSoundCus->SetValue(0.25f);
+    Tap("btnSoundOn");
+    RunFrames(2);
+
+    Prefs::Close();
+    Prefs::Open();
+    EXPECT_FLOAT_EQ(AudioConstant::GetVolumeMusic(), 0.6f);
+    EXPECT_FLOAT_EQ(AudioConstant::GetVolumeSound(), 0);
+    EXPECT_FLOAT_EQ(AudioConstant::GetVolumeSoundCus(), 0.25f);
+    window->OnHide();
+    RunFor(0.5f);
+    const Ref<UISetting> again = OpenSettings();
+    EXPECT_FLOAT_EQ(again->sliderMusic->Value(), 0.6f);
+    EXPECT_FLOAT_EQ(again->sliderSoundCus->Value(), 0.25f);
+    EXPECT_TRUE(Visible("btnSoundOff"));
+}
+
+TEST_F(SettingsTest, ASecondCopyRemovesItselfAndTheFirstStays) {
+    const Ref<UISetting> first = OpenSettings();
+    PopupManager::Instance()->OpenPopupWindows(UIConstants::UISetting, {}, {}, {}, {}, "_again");
+    RunFrames(2);
+    EXPECT_EQ(UISetting::Instance().Get(), first.Get());
+    EXPECT_FALSE(PopupManager::Instance()->GetActiveUIPopup(std::string(UIConstants::UISetting) + "_again"));
+}
+
+TEST_F(SettingsTest, TheCardLeavesTheDefaultNameBlank) {
+    DataLoginUtils::SetSyncFullName("Chef");
+    OpenSettings();
+    EXPECT_EQ(TextOf("txtPlayerName"), "");
+    EXPECT_EQ(TextOf("txtUserId").rfind("UserId : ", 0), 0u);
+}
+
+// A button that leads nowhere in this build stays hidden.
+TEST_F(SettingsTest, OnlyTheButtonsOfBuiltFeaturesShow) {
+    DataLoginUtils::SetSyncLoginType(LoginType::kNever);
+    OpenSettings();
+    for (const char* shown : {"btnLanguage", "btnSupport", "btnLoginFacebook"}) EXPECT_TRUE(Visible(shown)) << shown;
+    for (const char* hidden : {"btnLogOutFacebook", "btnLogOutApple", "btnLoginOptions", "btnAbout", "btnProfile",
+                               "btnHelp", "btnFAQ", "btnReferal", "btnInvite"}) {
+        EXPECT_FALSE(Visible(hidden)) << hidden;
+    }
+}
+
+TEST_F(SettingsTest, ALoggedInPlayerCanLogOut) {
+    DataLoginUtils::SetSyncLoginType(LoginType::kFacebook);
+    OpenSettings();
+    EXPECT_FALSE(Visible("btnLoginFacebook"));
+    Tap("btnLogOutFacebook");
+    Settle();
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(std::string(UIConstants::UIMsgBox) + "logout_confirm"));
+}
+
+TEST_F(SettingsTest, ACloudLoginThatIsNotTheFirstClosesTheWindow) {
+    OpenSettings();
+    auto login = std::make_shared<APILoginResult>();
+    login->status = "0";
+    login->firstLoginCloud = 1;
+    EventManager::onAfterLoginEvent.Raise(login, true);
+    RunFor(0.5f);
+    EXPECT_TRUE(UISetting::Instance());
+
+    login->firstLoginCloud = 0;
+    EventManager::onAfterLoginEvent.Raise(login, true);
+    RunFor(1);
+    EXPECT_FALSE(UISetting::Instance() && UISetting::Instance()->IsActiveSelf());
+}
+
+TEST_F(SettingsTest, TheSupportMailCarriesTheDeviceAndThePlayer) {
+    const std::string link = UISetting::SupportMailLink();
+    EXPECT_EQ(link.rfind("mailto:support@velmora.example?subject=Feedback%20", 0), 0u) << link;
+    EXPECT_NE(link.find("&body=%0A%20%0A%20please%20tell%20us"), std::string::npos) << link;
+    EXPECT_NE(link.find("%20idDevice%3A%20"), std::string::npos) << link;
+    EXPECT_EQ(link.find('+'), std::string::npos);
+}
+
+}  // namespace
