@@ -17,9 +17,15 @@
 #include "upgrades/screen/ui_upgrade.h"
 #include "upgrades/screen/ui_upgrade_hud.h"
 #include "upgrades/screen/ui_upgrade_item.h"
+#include "upgrades/screen/ui_upgrade_join_team.h"
+#include "upgrades/screen/ui_upgrade_light_anim.h"
+#include "upgrades/screen/upgrade_btn_controller.h"
 #include "upgrades/screen/upgrade_controller.h"
 #include "upgrades/screen/upgrade_convert_controller.h"
 #include "upgrades/screen/upgrade_detail_controller.h"
+#include "upgrades/screen/upgrade_effect_controller.h"
+#include "upgrades/screen/upgrade_item_controller.h"
+#include "upgrades/screen/upgrade_tab_controller.h"
 #include "upgrades/widgets/cost_item.h"
 #include "upgrades/widgets/upgrade_progress_controller.h"
 #include "upgrades/widgets/upgrade_row.h"
@@ -29,6 +35,25 @@ Ref<UIUpgrade> UIUpgrade::Instance() {
     return nullptr;
 }
 void UIUpgrade::SetPopupShowType(POPUP_SHOW_TYPE) {}
+void UIUpgrade::OnClickBtnClose() {
+    Base::OnClickBtnClose();
+}
+void UIUpgrade::OnClickBtnOutSide() {
+    Base::OnClickBtnOutSide();
+}
+void UIUpgrade::OnShow() {
+    Base::OnShow();
+}
+void UIUpgrade::Awake() {
+    Base::Awake();
+}
+void UIUpgrade::OnEnable() {
+    Base::OnEnable();
+}
+void UIUpgrade::OnDisable() {
+    Base::OnDisable();
+}
+void UIUpgrade::OnDestroy() {}
 void UIUpgrade::ScrollToItemAndUpgrade(int) {}
 void UIUpgrade::UpgradeConfirmItem(int) {}
 bool UIUpgrade::UpgradeRecommendedItem() {
@@ -79,6 +104,21 @@ void UIUpgradeHUD::UpdateUIAnimation(REWARD_TYPE, int) {}
 void UIUpgradeHUD::ShowTopbar(bool) {}
 
 COMPONENT_FIELDS(UIUpgradeItem);
+void UIUpgradeItem::Awake() {}
+void UIUpgradeItem::OnDestroy() {}
+void UIUpgradeHUD::Awake() {}
+COMPONENT_FIELDS(UIUpgradeJoinTeam);
+void UIUpgradeJoinTeam::Awake() {}
+COMPONENT_FIELDS(UIUpgradeLightAnim);
+void UIUpgradeLightAnim::Start() {}
+COMPONENT_FIELDS(UpgradeEffectController);
+COMPONENT_FIELDS(UpgradeBtnController);
+void UpgradeBtnController::Awake() {}
+COMPONENT_FIELDS(UpgradeTabController);
+void UpgradeDetailController::Awake() {}
+void UpgradeDetailController::Start() {}
+void UpgradeDetailController::OnDestroy() {}
+COMPONENT_FIELDS(UpgradeItemController);
 
 bool UpgradeManager::IsUnlockUpgrade() {
     return GameUtils::IsFeatureUnlocked(GameConfigManager::Instance()->tableGlobal->upgradeCfg);
@@ -132,7 +172,27 @@ bool UpgradeManager::ShortenDeliveryByAd(int, const UpgradeData&) {
 }
 
 COMPONENT_FIELDS(UpgradeController);
+Ref<UpgradeController> UpgradeController::Instance() {
+    return nullptr;
+}
+bool UpgradeController::IsUnlockUpgrade() {
+    return UpgradeManager::IsUnlockUpgrade();
+}
 void UpgradeController::AutoSelectItem(int, bool) {}
+void UpgradeController::OnShow() {
+    Base::OnShow();
+}
+void UpgradeController::OnClickBtnClose() {
+    Base::OnClickBtnClose();
+}
+void UpgradeController::OnClickBtnOutSide() {
+    Base::OnClickBtnOutSide();
+}
+void UpgradeController::Awake() {
+    Base::Awake();
+}
+void UpgradeController::Start() {}
+void UpgradeController::OnDestroy() {}
 
 COMPONENT_FIELDS(UIRewardCoinGem);
 void UIRewardCoinGem::SetUI() {}
