@@ -9,7 +9,6 @@
 #include "events/lollipop/api_lollipop_support.h"
 #include "events/lollipop/lollipop_manager.h"
 #include "events/lollipop/ui_lollipop.h"
-#include "events/mini_game/mini_game_controller.h"
 #include "events/popups/event_popup_controller.h"
 #include "events/popups/event_popup_data.h"
 #include "events/popups/event_popup_manager.h"
@@ -395,9 +394,3 @@ void UILollipop::OnClickButtonCollect(bool, int) {}
 Ref<UILollipop> UILollipop::Instance() {
     return nullptr;
 }
-
-COMPONENT_FIELDS(MiniGameController);
-Ref<MiniGameController> MiniGameController::Instance() {
-    return nullptr;
-}
-void MiniGameController::FinishTutorialMini() {}

@@ -124,6 +124,11 @@ void GameRewardController::SetTexTitle(const std::string& term) {
     I18nExtension::SetTextI18n(txtTitle, term);
 }
 
+void GameRewardController::SetActiveMsgText(const std::string& term) {
+    txtTitle2->SetActive(true);
+    I18nExtension::SetTextI18n(txtTitle2, term);
+}
+
 void GameRewardController::SetContentJoinTeam(const std::string& term) {
     txtTitle2->SetActive(true);
     I18nExtension::SetTextI18n(txtTitle2, term);

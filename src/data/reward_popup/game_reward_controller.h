@@ -41,6 +41,8 @@ class GameRewardController : public Component {
 
     void SetTexTitle(const std::string& term);
     void SetContentJoinTeam(const std::string& term);
+    // A line under the rewards that says where they come from.
+    void SetActiveMsgText(const std::string& term);
     void SetActiveTextResName(bool active) { txtResName->SetActive(active); }
     void SetupBoxTypeEvent(BoxTypeEvent look);
     void SetOnShowClaimButton(Action callback) { onShowClaimButton = callback; }

@@ -109,6 +109,7 @@ private:
 
     bool IsLastChestDue() const;
     void PayLastChest(Vec2 from, const char* changeType, Action onClaimed);
+    void OpenGrandOpening(bool withKeyFlight);
     void LeadToNextRestaurant(bool withKeyFlight);
     void FlyKey(Ref<CollectKey> key, bool nextCanPlay);
     void ScrollAfterKeyFlight();

@@ -119,7 +119,7 @@ bool UISelectLevel::CheckClaimLastStage(Action showCommingSoon) {
     PayLastChest(node().Position(), "REWARD_LAST_STAGE", Bind([this, showCommingSoon] {
                      if (!IsAlive()) return;
                      ResetLevel();
-                     idNextRest == -1 ? showCommingSoon() : LeadToNextRestaurant(true);
+                     idNextRest == -1 ? showCommingSoon() : OpenGrandOpening(true);
                  }));
     return true;
 }
@@ -130,8 +130,13 @@ void UISelectLevel::ClaimFromKeyBox(Vec2 from) {
     PayLastChest(from, "REWARD_LAST_STAGE", Bind([this] {
                      if (!IsAlive()) return;
                      ResetLevel();
-                     if (idNextRest != -1) LeadToNextRestaurant(false);
+                     if (idNextRest != -1) OpenGrandOpening(false);
                  }));
+}
+
+// The next restaurant opens with the balloon game, whose chest then leads to the list of restaurants.
+void UISelectLevel::OpenGrandOpening(bool withKeyFlight) {
+    if (!PopupManager::Open(UIConstants::UIMiniGame)) LeadToNextRestaurant(withKeyFlight);
 }
 
 void UISelectLevel::LeadToNextRestaurant(bool withKeyFlight) {
