@@ -1,58 +1,7 @@
 // Switched-off bodies of the features in this folder that are not built yet.
 
-#include "app/boot/game_manager.h"
-#include "app/boot/game_start_point.h"
 #include "app/guide/tutorial_map_manager.h"
-#include "app/loading/loading_controller.h"
-#include "app/loading/loading_controller2.h"
-#include "app/loading/loading_time.h"
-#include "app/loading/scene_loading_handle.h"
-#include "app/probes/time_measure.h"
 #include "app/what_new/preview_manager.h"
-
-COMPONENT_FIELDS(GameStartPoint);
-void GameStartPoint::ReadDataConfigure() {}
-
-COMPONENT_FIELDS(GameManager);
-void GameManager::ParseRemoteServerFile() {}
-void GameManager::SendAPIUserQuitGame(int, const std::string&) {}
-void GameManager::SendAPIUserLastLevel(int, const std::string&) {}
-
-void TimeMeasure::Start(const std::string&) {}
-int64_t TimeMeasure::End(const std::string&, const std::string&) {
-    return 0;
-}
-std::string TimeMeasure::LogWithSinceTime(const std::string& message) {
-    return message;
-}
-
-COMPONENT_FIELDS(SceneLoadingHandle);
-void SceneLoadingHandle::LoadToSceneMap(bool, Action onLoaded) {
-    onLoaded();
-}
-void SceneLoadingHandle::OnLoadScene(const std::string&) {}
-
-COMPONENT_FIELDS(LoadingController);
-void LoadingController::LoadNextScene(const std::string&, Action onHide, bool) {
-    onHide();
-}
-void LoadingController::AllowActiveScene(Action onHide) {
-    onHide();
-}
-void LoadingController::ShowTips(bool) {}
-
-COMPONENT_FIELDS(LoadingController2);
-void LoadingController2::LoadNextScene(const std::string&, Action onHide, bool) {
-    onHide();
-}
-void LoadingController2::AllowActiveScene(Action onHide) {
-    onHide();
-}
-
-COMPONENT_FIELDS(LoadingTime);
-void LoadingTime::OnLoading(float, Action onLoadingComplete, Vec3) {
-    onLoadingComplete();
-}
 
 COMPONENT_FIELDS(TutorialMapManager);
 void TutorialMapManager::CheckInitTutorialBuyBoost() {}
@@ -126,11 +75,6 @@ Action TutorialMapManager::CheckTutBuyCombo(const Action& next) {
 }
 Action TutorialMapManager::CheckTutBuyHappyHand(const Action& next) {
     return next;
-}
-
-void GameManager::FetchRemoteServerFile() {}
-void GameManager::ResetDeepLinkData() {
-    deepLinkAction = DEEP_LINK_ACTION::NONE;
 }
 
 bool PreviewManager::IsShowUIPreview() {

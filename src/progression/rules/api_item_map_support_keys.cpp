@@ -75,7 +75,10 @@ std::optional<LevelConfigure> APIItemMapSupport::GetMinLevelHasKeyOld(int restId
 }
 
 bool APIItemMapSupport::IsIgnoredKeyTut(int restId, int level, int tier) {
-    return AnyOf(GameConfigManager::Instance()->tableGlobal->listIgnoredTut, [&](const TutorialIgnoredData& entry) {
+    // The boot asks before the tables are loaded, when no tutorial is ignored yet.
+    const std::shared_ptr<TableGlobal>& global = GameConfigManager::Instance()->tableGlobal;
+    if (!global) return false;
+    return AnyOf(global->listIgnoredTut, [&](const TutorialIgnoredData& entry) {
         return entry.rest_id == restId && entry.level == level && entry.tier == tier && !entry.ignored_key.empty() &&
                DataManager::GetDataModel().tutorial->GetInt(entry.ignored_key) == 1;
     });

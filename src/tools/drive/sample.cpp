@@ -1,5 +1,6 @@
 #include "tools/drive/sample.h"
 
+#include "app/boot/game_start_point.h"
 #include "app/loading/scene_name.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "content/files/file_service.h"
@@ -56,6 +57,8 @@ std::vector<std::string> Sample::TemplatePaths() {
 void SkipBoot() {
     const std::string& scene = Scenes::ActiveName();
     if (!scene.empty() && scene != SceneName::SCENE_DOWNLOAD_DATA && scene != SceneName::SCENE_START_GAME) return;
+    // Or it would go on to the map or the first level.
+    if (const Ref<GameStartPoint> boot = GameStartPoint::Instance()) Destroy(boot->node());
     Templates::Define("Scenes/Plain", R"(<Node><Canvas><Image sprite="loading/backdrop"/></Canvas></Node>)");
     Scenes::Load("Plain");
     RunFrames();

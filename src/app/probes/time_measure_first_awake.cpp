@@ -1,0 +1,9 @@
+#include "app/probes/time_measure_first_awake.h"
+
+#include "app/probes/time_measure.h"
+
+COMPONENT_FIELDS(TimeMeasureFirstAwake);
+
+void TimeMeasureFirstAwake::Awake() {
+    TimeMeasure::Instance()->Initialize();
+}
