@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/engine.h"
+
+// The cell after the last restaurant of the list, which asks the player to stay in touch.
+class CommingSoonNaviItem : public Component {
+    COMPONENT(CommingSoonNaviItem, Component);
+
+    // The window and the cell share these.
+    static void OnClickBtnEmail();
+    static void OnClickBtnFace();
+    static void OnClickBtnInstagram();
+    static void ShowContactButtons(Ref<Button> email, Ref<Button> face, Ref<Button> instagram);
+
+    Ref<Node> root;
+    Ref<Button> btnEmail, btnFace, btnInstagram;
+
+protected:
+    void Start() override;
+};

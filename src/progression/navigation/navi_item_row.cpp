@@ -1,0 +1,5 @@
+#include "progression/navigation/navi_item_row.h"
+
+#include "progression/navigation/navi_item.h"
+
+COMPONENT_FIELDS(NaviItemRow, naviItems, comingSoonItem, paddingItem);
