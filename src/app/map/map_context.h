@@ -4,6 +4,7 @@
 #include "kitchen/level_data/level_configure.h"
 
 class DataManagerBase;
+class UIPopWindows;
 struct TableGlobal;
 
 // What the map's links and buttons keep asking.
@@ -23,6 +24,11 @@ bool IsTutorialDue();
 
 // Whether this build has the window. Nothing on the map leads to one that it lacks.
 bool HasWindow(const std::string& path);
+
+// Opens a window that goes on with `onClose`. A window that this build cannot show goes on with `ifMissing` at once,
+// so that the chain never stops at a feature still to come.
+Ref<UIPopWindows> OpenOrGoOn(const std::string& path, const Action& onClose);
+Ref<UIPopWindows> OpenOrGoOn(const std::string& path, const Action& onClose, const Action& ifMissing);
 
 // The commonest step: opens the window if it is due and goes on when that closes, or else goes on at once.
 void OpenIf(bool isDue, const std::string& path, const Action& next);

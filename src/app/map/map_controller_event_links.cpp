@@ -75,7 +75,7 @@ int TakeFirstTournament() {
 }
 
 void OpenBookAtStart(const Action& next) {
-    if (const auto book = PopupManager::Open<UIRecipes>(UIConstants::UIRecipes, {}, next)) book->OnClickBtnStart();
+    if (const auto book = MapContext::OpenOrGoOn(UIConstants::UIRecipes, next).As<UIRecipes>()) book->OnClickBtnStart();
 }
 
 void ShowWonIngredient(const Action& next) {
@@ -84,7 +84,7 @@ void ShowWonIngredient(const Action& next) {
     const EventCL::IngredientData* won = event ? FindIf(event->ingredient_datas, isWon) : nullptr;
     Collection::ResetCacheCollected();
     if (!won) return next();
-    if (const auto flight = PopupManager::Open<UICollectEventCL>(UIConstants::UICollectEventCL, {}, next)) {
+    if (const auto flight = MapContext::OpenOrGoOn(UIConstants::UICollectEventCL, next).As<UICollectEventCL>()) {
         flight->InitData(*won, *event);
     }
 }
@@ -188,7 +188,7 @@ Action MapController::CanAutoShowRewardEventCT(const Action& next) {
             EventCTController::Instance()->CreatListBtn();
             CanAutoPopLists();
         });
-        const auto board = PopupManager::Open<UILeaderBoard>(UIConstants::UILeaderEventCT, {}, startOver);
+        const auto board = MapContext::OpenOrGoOn(UIConstants::UILeaderEventCT, startOver, next).As<UILeaderBoard>();
         if (!board) return;
         board->isShowAnim = true;
         Tournaments::GetUserInforByEventId(eventId, [board, eventId](const EventCT::ModelSetGetUserRest& record) {
@@ -208,7 +208,7 @@ Action MapController::CanAutoPopBook(const Action& next) {
         const bool linked = IsLinkedTo(DEEP_LINK_ACTION::EVENT_BOOK);
         if (linked) ForgetLink();
         if (linked || !Collection::IsShowPopupOneTime(eventId)) {
-            if (const auto book = PopupManager::Open<UIRecipes>(UIConstants::UIRecipes, {}, next))
+            if (const auto book = MapContext::OpenOrGoOn(UIConstants::UIRecipes, next).As<UIRecipes>())
                 book->forceShow = true;
             return Collection::SetKeyShowPopupOneTime(eventId);
         }
@@ -217,7 +217,8 @@ Action MapController::CanAutoPopBook(const Action& next) {
         if (!Collection::HasItemToClaim(ingredient)) return next();
         if (!ingredient) return OpenBookAtStart(next);
         const Action openBook = [next] { OpenBookAtStart(next); };
-        if (const auto news = PopupManager::Open<UICollectIngredient>(UIConstants::UICollectIngredient, {}, openBook)) {
+        if (const auto news =
+                MapContext::OpenOrGoOn(UIConstants::UICollectIngredient, openBook).As<UICollectIngredient>()) {
             news->InitData(*ingredient);
         }
     };
@@ -240,6 +241,6 @@ Action MapController::CanAutoPopupWorldTourEvent(const Action& next) {
         if (!WorldTourManager::IsUnLock()) return linked ? WorldTourManager::ShowPopupPlayToUnLock(next) : next();
         if (!linked && !WorldTourManager::isPlaying && !WorldTourManager::CanShowHelp()) return next();
         WorldTourManager::ResetVariables();
-        PopupManager::Open(UIConstants::UIWorldTour, {}, next);
+        MapContext::OpenOrGoOn(UIConstants::UIWorldTour, next);
     };
 }

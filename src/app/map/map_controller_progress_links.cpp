@@ -56,7 +56,7 @@ bool IsOlderThanApp(const std::string& version) {
 void ShowOpeningReward(int restId, const Action& next) {
     WorldMapUIController::Instance()->HidePreventTouch();
     UITopbarManager::Instance()->ShowTopbarMap();
-    if (const auto window = PopupManager::Open<UIUnlockNewRest>(UIConstants::UIUnlockNewRest, {}, next)) {
+    if (const auto window = MapContext::OpenOrGoOn(UIConstants::UIUnlockNewRest, next).As<UIUnlockNewRest>()) {
         const Action markClaimed = [restId] { DataManager::GetDataRes(restId)->SetClaimRewardOpen(1); };
         window->Init(restId, Map::GetRewardUnlockRest(restId), markClaimed, {});
     }
@@ -84,16 +84,17 @@ void OpenNextStage(int restId, const Action& next) {
 void ShowComingSoon(int restId, const Action& next) {
     const std::string shownKey = Format("final_rest{}", restId);
     if (restId != Map::GetLastRestaurant() || MapContext::TutorialFlags().GetInt(shownKey) == 1) return next();
-    PopupManager::Open(UIConstants::UIPopupComingSoon, {}, [shownKey, next] {
+    const Action markShown = [shownKey, next] {
         MapContext::TutorialFlags().SetInt(shownKey, 1);
         next();
-    });
+    };
+    MapContext::OpenOrGoOn(UIConstants::UIPopupComingSoon, markShown, next);
 }
 
 // Scrolls the list of restaurants to one of them, and presses its button once the window has popped in.
 void OpenNavigationAt(int restId, void (UINavigation::*press)(int), const Action& onHide) {
     const int index = Map::GetIndexResById(restId);
-    const Ref<UINavigation> list = PopupManager::Open<UINavigation>(UIConstants::UINavigation, {}, onHide);
+    const Ref<UINavigation> list = MapContext::OpenOrGoOn(UIConstants::UINavigation, onHide).As<UINavigation>();
     if (!list) return;
     list->ScrollToIndex(index, false);
     list->onShowCallBack = [list, index, press] { (*list.*press)(index); };
@@ -281,7 +282,8 @@ Action MapController::CanAutoClaimAddStarGift(const Action& next) {
                 next();
             });
         };
-        const auto flight = PopupManager::Open<UIStarGiftBoxClaim>(UIConstants::UIStarGiftBoxClaim, {}, fillBar);
+        const auto flight =
+            MapContext::OpenOrGoOn(UIConstants::UIStarGiftBoxClaim, fillBar, next).As<UIStarGiftBoxClaim>();
         if (!flight) return;
         if (const Ref<Node> start = WhereTheStarWasWon()) flight->SetStartPos(start->Position());
         APILevelSupport::levelReplayPlayStarAnim = -1;
@@ -305,7 +307,8 @@ Action MapController::CanAutoPopUpgradeDeliver(const Action& next) {
         }
         const auto pictures = TryLoadUpgradePictures(Restaurant());
         if (!pictures) return next();
-        if (const auto window = PopupManager::Open<UpgradeDeliverController>(UIConstants::UIUpgradeDeliver, {}, next)) {
+        if (const auto window =
+                MapContext::OpenOrGoOn(UIConstants::UIUpgradeDeliver, next).As<UpgradeDeliverController>()) {
             window->Init(Restaurant(), arrived, pictures);
         }
     });

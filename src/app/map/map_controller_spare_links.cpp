@@ -109,7 +109,7 @@ Action MapController::CanAutoPopupRegainHeart(const Action& next) {
 Action MapController::CanAutoPopupSpecialOffer(const Action& next) {
     return [next] {
         if (!SpecialOfferManager::CanAutoPopup()) return next();
-        if (const auto offer = PopupManager::Open<UISpecialOffer>(UIConstants::UISpecialOffer, {}, next)) {
+        if (const auto offer = MapContext::OpenOrGoOn(UIConstants::UISpecialOffer, next).As<UISpecialOffer>()) {
             offer->SetOpenType(POPUP_SHOW_TYPE::AUTO_POP);
         }
         const std::string& product = GameConfigManager::Instance()->tableSpecialOffer->product_id;
@@ -186,5 +186,5 @@ Action MapController::CanAutoPopupRate2(const Action& next) {
 }
 
 Action MapController::CanAutoPopHappiness(const Action& next) {
-    return [next] { PopupManager::Open(UIConstants::UIHappiness, {}, next); };
+    return [next] { MapContext::OpenOrGoOn(UIConstants::UIHappiness, next); };
 }

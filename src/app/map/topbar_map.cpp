@@ -90,6 +90,10 @@ void TopbarMap::OnClickAddHeart() {
     }
 }
 
+float TopbarMap::GetTopBarPos() {
+    return GameUtils::IsScreenIpad() ? topBarIPadPosX : topBarPosX;
+}
+
 float TopbarMap::GetTopBarScale() {
     if (GameUtils::IsScreenIpad5_3()) return topBarIpad53Scale;
     return GameUtils::IsScreenIpad() ? topBarIpadScale : topBarScale;

@@ -15,7 +15,10 @@ class TopbarMap : public Singleton<TopbarMap> {
     // --- Layout ---
 
     static float GetTopBarScale();
-    static float GetTopBarPos() { return 0; }
+    static float GetTopBarPos();
+    // Where the bar stands across the screen, on phones and tablets.
+    static constexpr float topBarPosX = 0;
+    static constexpr float topBarIPadPosX = 0;
     void ShowTopBarCustom(bool showGem, bool showCoin, bool showHeart, bool showAllBoosters, bool blockClick,
                           bool showAddGem);
     void HideTopBarCustom();

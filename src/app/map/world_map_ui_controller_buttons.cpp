@@ -75,6 +75,11 @@ bool AreAchievementsOpen() {
            DataManager::GetDataCurrency()->TotalMoneySpent() > 0;
 }
 
+// The upgrade button leads to the upgrade window, and shows only with it.
+bool ShowsUpgrades() {
+    return UpgradeManager::IsShowBtnUpgrade() && MapContext::HasWindow(UIConstants::UIUpgrade);
+}
+
 void Punch(Node& button, Tween& punch) {
     punch.Kill();
     AudioManager::Instance()->PlayMusicNormal(TypeAudio::Sound_Tap_Boost);
@@ -101,7 +106,7 @@ void WorldMapUIController::RefreshButtons() {
     bool hasMail = false, hasGemMail = false;
     EmailManager::HasEmail(EmailManager::Instance()->emailDatas, hasMail, hasGemMail);
     UpdateMenuNotePoint(hasMail, hasGemMail);
-    btnUpgrade->SetActive(UpgradeManager::IsShowBtnUpgrade());
+    btnUpgrade->SetActive(ShowsUpgrades());
     btnHappiness->SetActive(HappinessManager::Instance()->IsUnlockHappiness());
 
     UpdateUpgradeRedDot();
@@ -283,7 +288,7 @@ void WorldMapUIController::UpdateUpgradeRedDot() {
 }
 
 void WorldMapUIController::CheckDeliveringTime() {
-    btnUpgrade->SetActive(UpgradeManager::IsShowBtnUpgrade());
+    btnUpgrade->SetActive(ShowsUpgrades());
     deliveringTimer.Stop();
     const float wait = UpgradeManager::GetMinTimeLeft(MapContext::Restaurant());
     objDeliveringTime->SetActive(wait > 1);
@@ -333,7 +338,8 @@ bool WorldMapUIController::TickHappiness() {
 }
 
 void WorldMapUIController::CheckShowBtnAchievement() {
-    if (!uibottom->isClickHide) btnAchievement->SetActive(AreAchievementsOpen());
+    if (uibottom->isClickHide) return;
+    btnAchievement->SetActive(AreAchievementsOpen() && MapContext::HasWindow(UIConstants::UIAchievement));
 }
 
 void WorldMapUIController::ShowNoteIconAchi() {
