@@ -120,57 +120,6 @@ void UpgradeDetailController::Start() {}
 void UpgradeDetailController::OnDestroy() {}
 COMPONENT_FIELDS(UpgradeItemController);
 
-bool UpgradeManager::IsUnlockUpgrade() {
-    return GameUtils::IsFeatureUnlocked(GameConfigManager::Instance()->tableGlobal->upgradeCfg);
-}
-int UpgradeManager::LoopCount() {
-    return DataManager::GetDataModel().common->GetInt("KeyLoopCount", 1);
-}
-void UpgradeManager::SetLoopCount(int value) {
-    DataManager::GetDataModel().common->SetInt("KeyLoopCount", value);
-}
-int UpgradeManager::TriggerCount() {
-    return DataManager::GetDataModel().common->GetInt("KeyTriggerCount", 1);
-}
-void UpgradeManager::SetTriggerCount(int value) {
-    DataManager::GetDataModel().common->SetInt("KeyTriggerCount", value);
-}
-int UpgradeManager::IdResCompleteOffer() {
-    return DataManager::GetDataModel().common->GetInt("KeySaveRestComplete", 1);
-}
-void UpgradeManager::SetIdResCompleteOffer(int value) {
-    DataManager::GetDataModel().common->SetInt("KeySaveRestComplete", value);
-}
-bool UpgradeManager::IsShowBtnUpgrade() {
-    return false;
-}
-std::vector<UpgradeData> UpgradeManager::GetListUnClaimItems(int) {
-    return {};
-}
-void UpgradeManager::SetClaimedItem(int, const std::optional<UpgradeData>&) {}
-std::optional<UpgradeData> UpgradeManager::GetMinTimeDeliveringItems(int) {
-    return std::nullopt;
-}
-float UpgradeManager::GetMinTimeLeft(int) {
-    return 1;
-}
-void UpgradeManager::ForceDeliveryAllRest() {}
-void UpgradeManager::ForceDeliveryAllItem(int) {}
-void UpgradeManager::CheckPushNoti() {}
-void UpgradeManager::CheckAutoUpgradeItem(int, int) {}
-bool UpgradeManager::HasNoDelivery(int) {
-    return false;
-}
-int UpgradeManager::NoDeliverySecondsLeft() {
-    return 0;
-}
-bool UpgradeManager::FinishDeliveryWithGems(int, const UpgradeData&, int) {
-    return false;
-}
-bool UpgradeManager::ShortenDeliveryByAd(int, const UpgradeData&) {
-    return false;
-}
-
 COMPONENT_FIELDS(UpgradeController);
 Ref<UpgradeController> UpgradeController::Instance() {
     return nullptr;
