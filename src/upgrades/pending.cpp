@@ -194,31 +194,6 @@ void UpgradeProgressController::ShowUiRequired(const Sprite&) {}
 void UpgradeProgressController::ShowUiNormal(const Sprite&) {}
 COMPONENT_FIELDS(UpgradeRow);
 
-COMPONENT_FIELDS(UpgradeDeliverController);
-void UpgradeDeliverController::Init(int, const std::vector<UpgradeData>&, std::shared_ptr<Vostrel::AtlasHub>) {}
-void UpgradeDeliverController::InitItem(const UpgradeData&) {}
-void UpgradeDeliverController::ResetAnim() {}
-void UpgradeDeliverController::PlayAnim(Action onEnd) {
-    if (onEnd) onEnd();
-}
-void UpgradeDeliverController::OnClickBtnOpen() {}
-void UpgradeDeliverController::ShowLightAnim() {}
-void UpgradeDeliverController::OnClickBtnOk() {}
-void UpgradeDeliverController::CheckShowTutDelivery1() {}
-void UpgradeDeliverController::CheckShowTutDelivery2() {}
-void UpgradeDeliverController::HideAllTut() {}
-void UpgradeDeliverController::Start() {
-    Base::Start();
-}
-void UpgradeDeliverController::OnDisable() {
-    isShowing = false;
-    Base::OnDisable();
-}
-void UpgradeDeliverController::OnDestroy() {
-    isShowing = false;
-    Base::OnDestroy();
-}
-
 COMPONENT_FIELDS(UpgradeConvertController);
 void UpgradeConvertController::Init(const DataRestaurant&, const UpgradeData&, int, Action) {}
 void UpgradeConvertController::Awake() {

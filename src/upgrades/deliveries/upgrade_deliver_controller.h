@@ -25,6 +25,7 @@ class UpgradeDeliverController : public UIPopWindows {
     void ShowLightAnim();
     void OnClickBtnOk();
     void OnClickBtnOutSide() override {}
+    void InitBtnEvents() override;
     void CheckShowTutDelivery1();
     void CheckShowTutDelivery2();
     void HideAllTut();
@@ -47,7 +48,6 @@ class UpgradeDeliverController : public UIPopWindows {
     Ref<Node> tut2;
 
 protected:
-    void Start() override;
     void OnDisable() override;
     void OnDestroy() override;
 

@@ -1,0 +1,34 @@
+#include "app/restaurant_loader/load_restaurant_manager.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_restaurant.h"
+#include "foundation/time/date_time_utils.h"
+#include "foundation/time/time_utils.h"
+#include "tools/drive/sample.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_constants.h"
+#include "upgrades/deliveries/upgrade_deliver_controller.h"
+#include "upgrades/rules/upgrade_manager.h"
+#include "upgrades/store/data_upgrade.h"
+
+namespace {
+
+constexpr int kCafe = 1;
+
+// The fryer and the oven of the café have arrived.
+void DeliverTwo() {
+    const std::string past = DateTimeUtils::ToStringFormatExact(TimeUtils::GetAntiCheatTime().AddSeconds(-5));
+    DataUpgrade& store = *DataManager::GetDataRes(kCafe)->dataUpgrade;
+    store.SetData({.id = 1, .lvl = 2, .eff = 1, .timedv = past});
+    store.SetData({.id = 7, .lvl = 2, .eff = 1, .timedv = past});
+}
+
+const drive::Sample kDeliver(UIConstants::UIUpgradeDeliver, [] {
+    DeliverTwo();
+    UpgradeDeliverController::SetIsShowing();
+    if (const auto window = PopupManager::Open<UpgradeDeliverController>(UIConstants::UIUpgradeDeliver)) {
+        window->Init(kCafe, UpgradeManager::GetListUnClaimItems(kCafe),
+                     LoadRestaurantManager::Instance()->UpgradeSprites_Load(kCafe));
+    }
+});
+
+}  // namespace
