@@ -21,7 +21,6 @@
 #include "upgrades/screen/ui_upgrade_light_anim.h"
 #include "upgrades/screen/upgrade_btn_controller.h"
 #include "upgrades/screen/upgrade_controller.h"
-#include "upgrades/screen/upgrade_convert_controller.h"
 #include "upgrades/screen/upgrade_detail_controller.h"
 #include "upgrades/screen/upgrade_effect_controller.h"
 #include "upgrades/screen/upgrade_item_controller.h"
@@ -194,8 +193,3 @@ void UpgradeProgressController::ShowUiRequired(const Sprite&) {}
 void UpgradeProgressController::ShowUiNormal(const Sprite&) {}
 COMPONENT_FIELDS(UpgradeRow);
 
-COMPONENT_FIELDS(UpgradeConvertController);
-void UpgradeConvertController::Init(const DataRestaurant&, const UpgradeData&, int, Action) {}
-void UpgradeConvertController::Awake() {
-    Base::Awake();
-}

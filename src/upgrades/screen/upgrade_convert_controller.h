@@ -10,7 +10,7 @@ class DataRestaurant;
 class UpgradeConvertController : public UIPopWindows {
     COMPONENT(UpgradeConvertController, UIPopWindows);
 
-    void Init(const DataRestaurant& restaurant, const UpgradeData& row, int gems, Action confirm);
+    void Init(DataRestaurant& restaurant, const UpgradeData& row, int gems, Action confirm);
     using Base::Init;
 
     // Empty while the window is not open.

@@ -6,8 +6,11 @@
 #include "tools/drive/sample.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
+#include "upgrades/config/table_upgrade.h"
 #include "upgrades/deliveries/upgrade_deliver_controller.h"
 #include "upgrades/rules/upgrade_manager.h"
+#include "upgrades/rules/upgrade_utils.h"
+#include "upgrades/screen/upgrade_convert_controller.h"
 #include "upgrades/store/data_upgrade.h"
 
 namespace {
@@ -28,6 +31,17 @@ const drive::Sample kDeliver(UIConstants::UIUpgradeDeliver, [] {
     if (const auto window = PopupManager::Open<UpgradeDeliverController>(UIConstants::UIUpgradeDeliver)) {
         window->Init(kCafe, UpgradeManager::GetListUnClaimItems(kCafe),
                      LoadRestaurantManager::Instance()->UpgradeSprites_Load(kCafe));
+    }
+});
+
+// The café's plates, with 250 coins of the 400 that they cost.
+const drive::Sample kConvert(UIConstants::UIUpgradeConvert, [] {
+    DataRestaurant& cafe = *DataManager::GetDataRes(kCafe);
+    cafe.SetCoins(250);
+    UpgradeData plates = *TableUpgrade::GetUpgradeDataById(kCafe, 2, 3);
+    plates.costCoin = 400;
+    if (const auto window = PopupManager::Open<UpgradeConvertController>(UIConstants::UIUpgradeConvert)) {
+        window->Init(cafe, plates, UpgradeUtils::GetTotalGemPrice(kCafe, plates), {});
     }
 });
 
