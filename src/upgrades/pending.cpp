@@ -80,22 +80,6 @@ int UIUpgrade::mapId() const {
 void UIUpgrade::PlayAnimFadeInOut(int) {}
 void UIUpgrade::OnUpdateUpgradeProgress() {}
 void UIUpgrade::UpdateRecommend(bool) {}
-bool UIUpgrade::IsWatchAdsLimit() {
-    return true;
-}
-void UIUpgrade::WatchAdsCount() {}
-bool UIUpgrade::IsAdsAvailable() {
-    return false;
-}
-bool UIUpgrade::IsEnableSpeedUpBtn() {
-    return false;
-}
-void UIUpgrade::UpdateBtnSpeedAdsAllItems() {}
-void UIUpgrade::CheckTimerNoDelivery() {}
-void UIUpgrade::SetTextCoutDown(int) {}
-void UIUpgrade::UpdateUIIAP(bool) {}
-void UIUpgrade::HideDeliveryAllItem() {}
-void UIUpgrade::CheckShowDeliveryAllItem() {}
 
 COMPONENT_FIELDS(UIUpgradeHUD);
 void UIUpgradeHUD::UpdateCurrency() {}
@@ -192,4 +176,3 @@ void UpgradeProgressController::Init(const UpgradeData&, const UpgradeData&, UPG
 void UpgradeProgressController::ShowUiRequired(const Sprite&) {}
 void UpgradeProgressController::ShowUiNormal(const Sprite&) {}
 COMPONENT_FIELDS(UpgradeRow);
-

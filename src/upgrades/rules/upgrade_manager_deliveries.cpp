@@ -130,8 +130,8 @@ void UpgradeManager::CheckPushNoti() {
 
     const std::string player = DataLoginUtils::SyncFullNameWithDefaultName();
     for (const UpgradeTimerPush& push : pushes) {
-        const std::string name = I18nExtension::GetTextI18n(
-            Format("Upgrade/{0}upgr_{1}_{2}", push.name_prefix, push.restID, push.itemID));
+        const std::string name =
+            I18nExtension::GetTextI18n(Format("Upgrade/{0}upgr_{1}_{2}", push.name_prefix, push.restID, push.itemID));
         const std::string title =
             I18nExtension::GetTextI18n("Notification/upgrade_item_delivered", {{"ITEM_NAME", name}});
         const std::string body =
@@ -183,6 +183,5 @@ bool UpgradeManager::ShortenDeliveryByAd(int restId, const UpgradeData& row) {
         record.forcedv = 1;
     }
     UpgradeRows::Save(restId, record);
-    GameAnalyticManager::TrackEvent("SPEED_UP_ADS_DELIVERY", DeliveryReport(restId, row));
     return true;
 }
