@@ -57,8 +57,8 @@ TEST_F(UpgradeDeliveryTest, ADeliveryArrivesWhenItsTimeHasPassedOrItWasEndedEarl
         {{.id = 1, .lvl = 2, .timedv = In(60), .forcedv = 1}, true},
         {{.id = 1, .lvl = 2, .timedv = "not a date"}, true},
         {{.id = 1, .lvl = 2, .timedv = In(-1), .claimdv = 1}, false},
-        {{.id = 1, .lvl = 2}, false},                          // Bought while deliveries were free.
-        {{.id = 2, .lvl = 2, .timedv = In(-1)}, false},        // The level has no delivery.
+        {{.id = 1, .lvl = 2}, false},                    // Bought while deliveries were free.
+        {{.id = 2, .lvl = 2, .timedv = In(-1)}, false},  // The level has no delivery.
     };
     for (const auto& [record, arrived] : cases) {
         Store().LoadUpgradeDictData("{}");
