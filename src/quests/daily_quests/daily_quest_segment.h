@@ -2,8 +2,28 @@
 
 #include "engine/engine.h"
 
-// The week's progress towards the quest chests.
+struct DailyQuestDifficulty;
+
+// The week of the quest chests: when it ends, the points that claimed quests earned in it, and which chests it paid.
 class DailyQuestSegment {
 public:
+    // Starts the first week, or a new one when the old has ended. Once a second while the quests run.
+    static void Init();
+    // A new week: no points, and every chest to be paid again.
+    static void ResetSegment();
     static TimeSpan GetTimeSegmentLeft();
+    static int GetPoint();
+    // One point for a claimed quest, until every chest of the week is paid.
+    static void AddPoint();
+    static bool IsSegmentClaimed(int segment);
+    static void SetSegmentClaimed(int segment);
+    static bool IsClaimAllSegment();
+    static const DailyQuestDifficulty* GetMaxSegment();
+    // Moves the end of a week that was started before weeks were timed as they are now. Once.
+    static void ReCalculateSegmentTime();
+
+    static inline Event<> onResetSegmentEvent;
+
+private:
+    static inline std::optional<DateTime> segmentEnd;
 };

@@ -1,0 +1,57 @@
+#include "quests/daily_quests/daily_quest_alert.h"
+
+#include "app/map/map_controller.h"
+#include "foundation/routines/mono_extensions.h"
+#include "quests/daily_quests/daily_quest_utils.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/widgets/wire_button.h"
+
+COMPONENT_FIELDS(DailyQuestAlert, btnDailyQuest, txtTitle);
+
+void DailyQuestAlert::Awake() {
+    Base::Awake();
+    AudioManager::Instance()->PlayMusicNormal(TypeAudio::Achievement_Alert);
+}
+
+void DailyQuestAlert::InitBtnEvents() {
+    WireButton(btnDailyQuest, this, &DailyQuestAlert::OnClickBtnDailyQuest);
+}
+
+void DailyQuestAlert::Init(const std::string& title, int questId) {
+    txtTitle->SetText(title);
+    taskId = questId;
+}
+
+void DailyQuestAlert::OnShow() {
+    Base::OnShow();
+    autoClose.Stop();
+    autoClose = MonoExtensions::InvokeSafe(
+        this,
+        [this] {
+            ResumeMapChain();
+            OnHide();
+        },
+        kShowSeconds);
+}
+
+void DailyQuestAlert::ResumeMapChain() {
+    onHideCallBack = [] {
+        if (const Ref<MapController> map = MapController::Instance()) map->CanAutoPopLists();
+    };
+}
+
+void DailyQuestAlert::OnClickBtnDailyQuest() {
+    autoClose.Stop();
+    const Action then = std::exchange(onHideCallBack, Action());
+    DailyQuestUtils::ForceClearAlertAllItem();
+    PopupManager::Open(UIConstants::UIDailyQuest, {}, then);
+    OnHide();
+}
+
+void DailyQuestAlert::OnClickBtnOutSide() {
+    autoClose.Stop();
+    DailyQuestUtils::SetViewedTask(taskId);
+    ResumeMapChain();
+    Base::OnClickBtnOutSide();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/engine.h"
+
+// The quests that are offered only until they are claimed once.
+class DailyQuestOneTimeTask {
+public:
+    static void AddToList(int questId);
+    static bool IsCompleteTask(int questId);
+    static std::vector<int> ParseList();
+    static void SaveList();
+
+private:
+    static std::vector<int>& List();
+    static inline std::optional<std::vector<int>> listOneTimeTask;
+};
