@@ -34,7 +34,9 @@ void UISetting::RefreshMusicSwitch() {
 }
 
 void UISetting::RefreshSoundCus() {
-    sliderSoundCus->SetValueWithoutNotify(AudioConstant::GetVolumeSoundCus());
+    const float volume = AudioConstant::GetVolumeSoundCus();
+    sliderSoundCus->SetValueWithoutNotify(volume);
+    if (const Ref<UIProgressBar> bar = sliderSoundCus->GetComponent<UIProgressBar>()) bar->SetFillAmount(volume);
 }
 
 void UISetting::OnClickBtnSoundOn() {
@@ -100,4 +102,5 @@ void UISetting::OnSliderSound(float value) {
 void UISetting::OnSliderSoundCus(float value) {
     AudioConstant::SetVolumeSoundCus(value);
     RefreshSoundSwitch();
+    RefreshSoundCus();
 }
