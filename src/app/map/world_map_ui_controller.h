@@ -110,6 +110,8 @@ class WorldMapUIController : public Singleton<WorldMapUIController> {
     void OnClickBtnSpin();
     // From anywhere but the map it goes straight to the game's store page.
     void OnClickButtonRate(bool fromMap);
+    // The rate button stays away once the player has rated.
+    void CheckShowButtonRate();
     void OnClickBtnEmail();
     void OnClickButtonDecorate();
     void OnClickButtonSocial();

@@ -88,6 +88,10 @@ void WorldMapUIController::OnClickBtnEmail() {
     menuMap->OnClickBtnEmail();
 }
 
+void WorldMapUIController::CheckShowButtonRate() {
+    if (MapContext::TutorialFlags().GetInt("is_rate") == 1) btnRate->SetActive(false);
+}
+
 void WorldMapUIController::OnClickButtonDecorate() {
     PopupManager::Open(UIConstants::UIEmailBox);
 }

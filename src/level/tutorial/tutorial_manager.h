@@ -36,6 +36,8 @@ struct TutorialSpeech {
     MC_EMOTION mcEmotion = MC_EMOTION::SMILE;
     Action actionBtnOk;
     std::string btnOkText;  // A term.
+    // The mascot's looping move: "talk", "wave" or "cheer"; empty keeps her still.
+    std::string animation;
 };
 
 // Runs the scripted tutorials inside a level: a level's own, and those that an event starts in any level. Its speech

@@ -105,6 +105,7 @@ void TutorialManager::ShowBubble(const TutorialSpeech& speech) {
     view.background->SetBtnText(speech.btnOkText);
     view.background->SetMCPos(!speech.showMCOnRightSide, speech.showTapToContinue, speech.showOkBtn,
                               speech.mcEmotion == MC_EMOTION::UPSET);
+    view.background->PlayMCAnim(speech.animation);
     SetActiveBubble(true, nullptr, speech.bubbleScale, speech.showEffect);
 }
 

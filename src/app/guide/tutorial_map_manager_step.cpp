@@ -1,0 +1,216 @@
+#include "app/guide/get_world_pos.h"
+#include "app/guide/tutorial_map_manager.h"
+#include "app/guide/tutorial_model.h"
+#include "app/guide/ui_focus_helper.h"
+#include "data/rules/game_utils.h"
+#include "data/config/game_config_manager.h"
+#include "level/boosters/table_booster.h"
+#include "level/tutorial/tutorial_manager.h"
+#include "progression/navigation/ui_navigation.h"
+#include "progression/rules/api_item_map_support.h"
+
+namespace {
+
+using Gameplay::TutorialManager;
+
+const StepTutorialModel* StepAt(const TutorialModel& tutorial, int index) {
+    if (index < 0 || index >= static_cast<int>(tutorial.list_step.size())) return nullptr;
+    return tutorial.list_step[index].get();
+}
+
+const StepTutorialModel& Current(const TutorialModel& tutorial) {
+    return *tutorial.list_step.at(tutorial.current_step);
+}
+
+// The first marker of that name, in a stable order; none for an empty name.
+Ref<GetWorldPos> FindMarker(const std::string& name) {
+    if (name.empty()) return nullptr;
+    for (const Shared<Node>& root : Scenes::Roots()) {
+        for (const Ref<GetWorldPos>& marker : root->GetComponentsInChildren<GetWorldPos>()) {
+            if (marker->ConfigureName == name) return marker;
+        }
+    }
+    return nullptr;
+}
+
+Vec2 MarkerOr(const std::string& name, Vec2 fixed) {
+    if (name.empty()) return fixed;
+    const Ref<GetWorldPos> marker = FindMarker(name);
+    return marker ? marker->GetPos() : Vec2();
+}
+
+Vec2 SizeOf(const StepTutorialModel& step) {
+    Vec2 size{step.w_focus, step.h_focus};
+    if (step.enable_ipad_focus_size == 1 && GameUtils::IsScreenIpad()) size = {step.w_focus_ipad, step.h_focus_ipad};
+    if (const Ref<UINavigation> list = UINavigation::Instance()) size = size * list->itemScale;
+    return size;
+}
+
+UIFocusHandAnim HandOf(const StepTutorialModel& step) {
+    return step.is_hand == 1 ? UIFocusHandAnim::CLICK : UIFocusHandAnim::NONE;
+}
+
+struct PlaceholderPrice {
+    const char* name;
+    BOOST_TYPE booster;
+};
+
+constexpr std::array kPrices{
+    PlaceholderPrice{"MONEY_MAKER_BOOST_PRICE", BOOST_TYPE::MONEY_MAKER},
+    PlaceholderPrice{"TEFLON_BOOST_PRICE", BOOST_TYPE::TEFLON},
+    PlaceholderPrice{"FLASH_FRY_BOOST_PRICE", BOOST_TYPE::FLASH_FRY},
+    PlaceholderPrice{"COMBO_BOOST_PRICE", BOOST_TYPE::COMBO},
+    PlaceholderPrice{"HAPPY_HAND_BOOST_PRICE", BOOST_TYPE::HAPPY_HAND},
+};
+
+}  // namespace
+
+// The three-pack price that the bubble names is the one the store asks, sales included.
+const BoosterItemCfg* TutorialMapManager::BoosterRow(BOOST_TYPE type) {
+    constexpr bool enableSales = true;
+    return GameConfigManager::Instance()->tableBooster->GetBoosterItemCfg(type, enableSales);
+}
+
+void TutorialMapManager::CreateStep(const TutorialModel& tutorial, Action bubbleAction, Action focusAction,
+                                    Action backgroundAction, Action okAction) {
+    const StepTutorialModel& step = Current(tutorial);
+    TutorialManager::LoadBundle();
+
+    if (!step.event_btn_oke.empty()) {
+        TutorialManager::Hide();
+        TutorialManager::SetupButtons("Later", "Sure", GetActionBtnOke(step.event_btn_not),
+                                      GetActionBtnOke(step.event_btn_oke));
+    }
+    if (step.is_bubble == 1) {
+        TutorialManager::ShowBubble({
+            .content = step.key_multi,
+            .contentParams = GetTextParams(step.content_params).value_or(I18nParams()),
+            .showTapToContinue = step.is_show_tap != 0,
+            .showEffect = step.is_fx_bubble != 0,
+            .onTapBubbleCallback = bubbleAction,
+            .showKey = step.show_key == 1,
+            .showMCOnRightSide = step.mc_direction == 1,
+            .showOkBtn = step.allow_btn_ok == 1,
+            .localPosition = GetPosBubble(tutorial),
+            .bubbleScale = {step.bubble_scaleX, step.bubble_scaleY},
+            .mcEmotion = step.mc_emotion == 1 ? MC_EMOTION::UPSET : MC_EMOTION::SMILE,
+            .actionBtnOk = okAction,
+            .btnOkText = step.btn_ok_text,
+            .animation = step.anim,
+        });
+    } else {
+        TutorialManager::Hide();
+    }
+
+    // The first step of unlocking a restaurant dims the screen, except while the keys fly in.
+    const bool overlay = step.enable_overlay == 1 || (tutorial.key_tut == "unlock_rest" && tutorial.current_step == 0 &&
+                                                      !APIItemMapSupport::isRunFxAddKey);
+    const UIFocus first{.type = UIFocusType::Circle1,
+                        .center = GetPosCircle(tutorial),
+                        .size = GetSizeCircle(tutorial),
+                        .isShowImage = step.is_circle != 0,
+                        .handIndex = HandOf(step),
+                        .OnClickBackgroundCallback = backgroundAction,
+                        .OnClickFocusCallback = focusAction,
+                        .handDirection = step.hand_direction,
+                        .delayCircleTime = step.delay_focus,
+                        .enableOverlay = overlay,
+                        .blurAlpha = step.blur_alpha};
+    const Ref<UIFocusHelper> helper = UIFocusHelper::Instance();
+    helper->SetFocusOne(first);
+    if (step.enable_focus2 == 1) {
+        UIFocus second = first;
+        second.type = UIFocusType::Circle2;
+        second.center = GetPosCircle2(tutorial);
+        second.size = GetSizeCircle2(tutorial);
+        second.OnClickBackgroundCallback = nullptr;
+        helper->AddOneFocus(second);
+    }
+    if (step.delay_focus > 0) {
+        Tween::Delay(step.delay_focus, Bind([this] { ReCheckPositonForcus(); })).SetRealTime();
+    }
+    if (step.delay_enable_overlay > 0) {
+        Tween::Delay(step.delay_enable_overlay, [helper] {
+            if (helper) helper->ResetAlphaCover();
+        }).SetRealTime();
+    }
+}
+
+Vec2 TutorialMapManager::GetPosBubble(const TutorialModel& tutorial) {
+    const StepTutorialModel& step = Current(tutorial);
+    if (step.enable_ipad_pos_bubble == 1 && GameUtils::IsScreenIpad()) {
+        return {step.pos_bubbleX_ipad, step.pos_bubbleY_ipad};
+    }
+    return {step.pos_bubbleX, step.pos_bubbleY};
+}
+
+Vec2 TutorialMapManager::GetPosCircle(const TutorialModel& tutorial) {
+    const StepTutorialModel& step = Current(tutorial);
+    return MarkerOr(step.obj_focus, {step.focus_pos_x1, step.focus_pos_y1});
+}
+
+Vec2 TutorialMapManager::GetSizeCircle(const TutorialModel& tutorial) {
+    return SizeOf(Current(tutorial));
+}
+
+Vec2 TutorialMapManager::GetPosCircle2(const TutorialModel& tutorial) {
+    const StepTutorialModel& step = Current(tutorial);
+    return MarkerOr(step.obj_focus2, {step.focus_pos_x2, step.focus_pos_y2});
+}
+
+Vec2 TutorialMapManager::GetSizeCircle2(const TutorialModel& tutorial) {
+    const StepTutorialModel& step = Current(tutorial);
+    return {step.w_focus2, step.h_focus2};
+}
+
+void TutorialMapManager::ReCheckPositonForcus() {
+    if (!_currentTut) return;
+    const StepTutorialModel* shown = StepAt(*_currentTut, _currentTut->current_step - 1);
+    if (!shown) return;
+    UIFocusHelper::Instance()->ChangeOldFocusPositionSize(UIFocusType::Circle1, ReGetPosCircle(*_currentTut),
+                                                          ReGetSizeCircle(*_currentTut), shown->is_circle != 0,
+                                                          HandOf(*shown), shown->hand_direction);
+}
+
+Vec2 TutorialMapManager::ReGetPosCircle(const TutorialModel& tutorial) {
+    const StepTutorialModel* shown = StepAt(tutorial, tutorial.current_step - 1);
+    const Ref<GetWorldPos> marker = shown ? FindMarker(shown->obj_focus) : nullptr;
+    return marker ? marker->GetPos() : Vec2();
+}
+
+Vec2 TutorialMapManager::ReGetSizeCircle(const TutorialModel& tutorial) {
+    const StepTutorialModel* shown = StepAt(tutorial, tutorial.current_step - 1);
+    return shown ? SizeOf(*shown) : Vec2();
+}
+
+std::shared_ptr<TutorialModel> TutorialMapManager::SetFocusPosition(std::shared_ptr<TutorialModel> tutorial,
+                                                                    Vec2 first, Vec2 second) {
+    if (!CheckHasStep(tutorial)) return tutorial;
+    StepTutorialModel& step = *tutorial->list_step[tutorial->current_step];
+    step.focus_pos_x1 = first.x;
+    step.focus_pos_y1 = first.y;
+    step.focus_pos_x2 = second.x;
+    step.focus_pos_y2 = second.y;
+    return tutorial;
+}
+
+Vec2 TutorialMapManager::GetPosBtnAds() const {
+    const Ref<GetWorldPos> marker = FindMarker("btnAds");
+    return marker ? marker->GetPos() : Vec2();
+}
+
+std::optional<I18nParams> TutorialMapManager::GetTextParams(const std::vector<std::string>& names) {
+    if (names.empty()) return std::nullopt;
+    I18nParams params;
+    for (const std::string& name : names) params[name] = GetTextParamValue(name);
+    return params;
+}
+
+std::string TutorialMapManager::GetTextParamValue(const std::string& name) {
+    for (const PlaceholderPrice& price : kPrices) {
+        if (name != price.name) continue;
+        const BoosterItemCfg* row = BoosterRow(price.booster);
+        return row ? Strings::ToString(row->costX3) : std::string();
+    }
+    return {};
+}
