@@ -140,8 +140,8 @@ bool TutorialMapManager::FinalChecks() {
 
 bool TutorialMapManager::CheckHasTutorialDailyBonus() {
     const std::optional<LevelConfigure>& gate = GameConfigManager::Instance()->tableGlobal->dailyBonusCfg;
-    if (!gate || DataManager::GetRestaurantLevels(gate->RestID) > gate->NumLevel - 1 || DailyBonusManager::HasClaimBefore() ||
-        IsFinished("daily_bonus")) {
+    if (!gate || DataManager::GetRestaurantLevels(gate->RestID) > gate->NumLevel - 1 ||
+        DailyBonusManager::HasClaimBefore() || IsFinished("daily_bonus")) {
         return false;
     }
     return SelectByKey("daily_bonus");

@@ -12,9 +12,9 @@
 #include "data/hearts/heart_controller.h"
 #include "data/hearts/ui_buy_heart.h"
 #include "data/reward_flight/one_item_reward.h"
-#include "data/rules/game_utils.h"
 #include "data/reward_flight/route_setup.h"
 #include "data/rewards/reward_type.h"
+#include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "events/daily_bonus/daily_bonus_controller.h"
 #include "events/lollipop/lollipop_manager.h"
@@ -154,7 +154,8 @@ void OpenNavigation(Callback<Ref<UINavigation>> onLoaded, Callback<Ref<UINavigat
             *list = window.As<UINavigation>();
             if (*list && onLoaded) onLoaded(*list);
         },
-        {}, [list, onShown] {
+        {},
+        [list, onShown] {
             if (*list && onShown) onShown(*list);
         });
 }
@@ -314,7 +315,10 @@ Vocabulary TapWords() {
              RerunMapChain();
          }},
         {"add_coin_fail",
-         [] { OpenTutorialRewardBox(GameConfigManager::Instance()->tableGlobal->reward_tut_fail, "FINISH_TUTORIAL_LOSE", {}); }},
+         [] {
+             OpenTutorialRewardBox(GameConfigManager::Instance()->tableGlobal->reward_tut_fail, "FINISH_TUTORIAL_LOSE",
+                                   {});
+         }},
         {"add_coin_rate",
          [self] {
              OpenTutorialRewardBox(GameConfigManager::Instance()->tableGlobal->reward_tut_rate, "RATE",
@@ -479,9 +483,12 @@ Action TutorialMapManager::GetActionFocus(const std::string& name) {
         {"speed_up_item", [] { WithUpgrade([](UIUpgrade& upgrade) { upgrade.SpeedUpFreeCurrentItem(); }); }},
         {"open_upgrade_reminder_machine",
          [] {
-             UIUtils::OpenUpgrade(kFirstRestaurant, [] {
-                 if (const Action next = std::exchange(nextStepAction, nullptr)) next();
-             }, UpgradeTab::Machine, false, {}, POPUP_SHOW_TYPE::CLICK_OPEN, -1, -1);
+             UIUtils::OpenUpgrade(
+                 kFirstRestaurant,
+                 [] {
+                     if (const Action next = std::exchange(nextStepAction, nullptr)) next();
+                 },
+                 UpgradeTab::Machine, false, {}, POPUP_SHOW_TYPE::CLICK_OPEN, -1, -1);
          }},
         {"open_upgrade_game_lose_ingr", [] { PressLoseUpgrade(false); }},
         {"open_upgrade_game_lose_machine", [] { PressLoseUpgrade(false); }},

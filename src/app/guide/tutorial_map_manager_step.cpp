@@ -2,8 +2,8 @@
 #include "app/guide/tutorial_map_manager.h"
 #include "app/guide/tutorial_model.h"
 #include "app/guide/ui_focus_helper.h"
-#include "data/rules/game_utils.h"
 #include "data/config/game_config_manager.h"
+#include "data/rules/game_utils.h"
 #include "level/boosters/table_booster.h"
 #include "level/tutorial/tutorial_manager.h"
 #include "progression/navigation/ui_navigation.h"
@@ -183,8 +183,8 @@ Vec2 TutorialMapManager::ReGetSizeCircle(const TutorialModel& tutorial) {
     return shown ? SizeOf(*shown) : Vec2();
 }
 
-std::shared_ptr<TutorialModel> TutorialMapManager::SetFocusPosition(std::shared_ptr<TutorialModel> tutorial,
-                                                                    Vec2 first, Vec2 second) {
+std::shared_ptr<TutorialModel> TutorialMapManager::SetFocusPosition(std::shared_ptr<TutorialModel> tutorial, Vec2 first,
+                                                                    Vec2 second) {
     if (!CheckHasStep(tutorial)) return tutorial;
     StepTutorialModel& step = *tutorial->list_step[tutorial->current_step];
     step.focus_pos_x1 = first.x;

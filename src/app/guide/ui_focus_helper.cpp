@@ -28,9 +28,37 @@ UIFocusShaderType ShaderAfterAdding(UIFocusShaderType current, UIFocusType added
     }
 }
 
-float ClampMaskSize(float size, std::string_view name) {
-    if (size > kLargestMask) Log::Error(Format("Set size {} >500 : {}", name, size));
+float ClampMaskSize(float size, const char* complaint) {
+    if (size > kLargestMask) Log::Error(complaint + Strings::ToString(size));
     return std::min(size, kLargestMask);
+}
+
+const char* ShaderName(UIFocusShaderType type) {
+    switch (type) {
+        case UIFocusShaderType::Circle:
+            return "UI/Mask_Circle";
+        case UIFocusShaderType::Rect:
+            return "UI/Mask_Rect";
+        case UIFocusShaderType::Circle_Rect:
+            return "UI/Mask_CircleRect";
+        case UIFocusShaderType::TwoCircle:
+            return "UI/Mask_TwoCircle";
+        case UIFocusShaderType::ThreeCircle:
+            return "UI/Mask_ThreeCircle";
+        case UIFocusShaderType::Full:
+            return "UI/Mask_Full";
+        default:
+            return "UI/Default";
+    }
+}
+
+int MaskIndex(UIFocusType type) {
+    return static_cast<int>(type) % Cover::kHolesOfAKind;
+}
+
+// Every map has a key for each slot, so that the callbacks run in slot order.
+void ClearByKey(std::map<int, Action>& callbacks) {
+    for (int key = 0; key < static_cast<int>(callbacks.size()); ++key) callbacks[key] = nullptr;
 }
 
 void PlayButtonSound() {
@@ -39,11 +67,20 @@ void PlayButtonSound() {
 
 }  // namespace
 
-COMPONENT_FIELDS(UIFocusHelper, imgFocus, handImg, skeletonHand, doubleClickRoot, rootNode, _coverImage, btnBackground);
+COMPONENT_FIELDS(UIFocusHelper, imgFocus, handImg, skeletonHand, handAnimRoot, doubleClickRoot, rootNode, _coverImage,
+                 btnBackground);
 
 void UIFocusHelper::Awake() {
     Base::Awake();
     coverImgDefaultAlpha = _coverImage->Alpha();
+    for (int slot = 0; slot < static_cast<int>(imgFocus.size()); ++slot) {
+        for (auto* callbacks : {&m_OnClickBackgroundCallbacks, &m_OnClickFocusCallbacks, &m_OnDoubleClickFocusCallbacks,
+                                &m_OnclickSkipAllCallbacks}) {
+            (*callbacks)[slot] = nullptr;
+        }
+    }
+    _material.SetShader(ShaderName(currentShaderType));
+    rootNode->SetActive(false);
     ResetView();
     btnBackground->onClick.Add(this, &UIFocusHelper::OnClickBackground);
 }
@@ -55,8 +92,9 @@ void UIFocusHelper::SetFocusOne(const UIFocus& focus) {
 }
 
 void UIFocusHelper::AddOneFocus(const UIFocus& focus) {
+    ++countFocusID;
     ChangeShader(ShaderAfterAdding(currentShaderType, focus.type));
-    if (focus.size == Vec2() && lastMask.halfSize == Vec2()) ChangeShader(UIFocusShaderType::NONE);
+    if (focus.size == Vec2() && currentShaderSize == Vec2()) ChangeShader(UIFocusShaderType::NONE);
     Darken(focus);
     rootNode->SetActive(true);
     changedOldPosAndSize = false;
@@ -87,14 +125,19 @@ void UIFocusHelper::ResetAlphaCover() {
 }
 
 void UIFocusHelper::OnTapFocus(int slot, bool twice) {
-    const Slot& tapped = slots.at(slot);
-    (twice ? tapped.onDoubleClickFocus : tapped.onClickFocus)();
+    const auto& callbacks = twice ? m_OnDoubleClickFocusCallbacks : m_OnClickFocusCallbacks;
+    const auto found = callbacks.find(slot);
+    if (found != callbacks.end() && found->second) Action(found->second)();
     PlayButtonSound();
 }
 
 void UIFocusHelper::OnClickBackground() {
     // A callback may put up the next step, whose callbacks this tap must not reach.
-    for (const Slot& slot : std::array(slots)) slot.onClickBackground();
+    const std::map<int, Action> callbacks = m_OnClickBackgroundCallbacks;
+    for (const auto& [slot, callback] : callbacks) {
+        if (callback) callback();
+        if (countFocusID == oldCountFocusID) m_OnClickBackgroundCallbacks[slot] = nullptr;
+    }
 }
 
 void UIFocusHelper::ResetView() {
@@ -102,39 +145,114 @@ void UIFocusHelper::ResetView() {
     rootNode->SetActive(false);
     handImg->SetActive(false);
     for (const Ref<Image>& image : imgFocus) image->SetActive(false);
-    for (Slot& slot : slots) std::exchange(slot, {}).fadeCircleImgTween.Kill();
-    CutHoles();
+    for (Tween& fade : fadeCircleImgTween) fade.Kill();
+    for (int i = 0; i < Cover::kHolesOfAKind; ++i) {
+        ResetViewCircle(i);
+        ResetViewRect(i);
+    }
+    for (auto* callbacks : {&m_OnClickBackgroundCallbacks, &m_OnClickFocusCallbacks, &m_OnDoubleClickFocusCallbacks,
+                            &m_OnclickSkipAllCallbacks}) {
+        ClearByKey(*callbacks);
+    }
+}
+
+Ref<Canvas> UIFocusHelper::FocusLayerFocusLayerCanvas() {
+    if (!_focusLayerCanvas) _focusLayerCanvas = rootNode->GetComponentInParent<Canvas>();
+    return _focusLayerCanvas;
+}
+
+void UIFocusHelper::SetCenterCircle(int index, Vec2 center) {
+    _material.SetVector(FocusMaskMaterial::kCircleCenter, index, center);
+    currentShaderCenter = center;
+    _material.ApplyTo(*_coverImage);
+}
+
+void UIFocusHelper::SetCenterRect(int index, Vec2 center) {
+    _material.SetVector(FocusMaskMaterial::kRectCenter, index, center);
+    currentShaderCenter = center;
+    _material.ApplyTo(*_coverImage);
+}
+
+void UIFocusHelper::SetSizeCircle(int index, Vec2 size) {
+    currentShaderSize = {ClampMaskSize(size.x, "Set size dimX >500 : "),
+                         ClampMaskSize(size.y, "Set size dimY >500 : ")};
+    _material.SetFloat(FocusMaskMaterial::kCircleRadiusX, index, currentShaderSize.x);
+    _material.SetFloat(FocusMaskMaterial::kCircleRadiusY, index, currentShaderSize.y);
+    _material.ApplyTo(*_coverImage);
+}
+
+void UIFocusHelper::SetSizeRect(int index, Vec2 size) {
+    currentShaderSize = {ClampMaskSize(size.x, "Set size size.x >500 : "),
+                         ClampMaskSize(size.y, "Set size size.y >500 : ")};
+    _material.SetFloat(FocusMaskMaterial::kRectHalfX, index, currentShaderSize.x);
+    _material.SetFloat(FocusMaskMaterial::kRectHalfY, index, currentShaderSize.y);
+    _material.ApplyTo(*_coverImage);
+}
+
+void UIFocusHelper::ResetViewCircle(int index) {
+    _material.SetVector(FocusMaskMaterial::kCircleCenter, index, {});
+    _material.SetFloat(FocusMaskMaterial::kCircleRadiusX, index, 0);
+    _material.SetFloat(FocusMaskMaterial::kCircleRadiusY, index, 0);
+    _material.ApplyTo(*_coverImage);
+}
+
+void UIFocusHelper::ResetViewRect(int index) {
+    _material.SetVector(FocusMaskMaterial::kRectCenter, index, {});
+    _material.SetFloat(FocusMaskMaterial::kRectHalfX, index, 0);
+    _material.SetFloat(FocusMaskMaterial::kRectHalfY, index, 0);
+    _material.ApplyTo(*_coverImage);
 }
 
 void UIFocusHelper::ChangeShader(UIFocusShaderType toShaderType) {
     using Shader = UIFocusShaderType;
     if (toShaderType == currentShaderType) return;
     const Shader from = std::exchange(currentShaderType, toShaderType);
-    const auto carriedFrom = [&](Shader shader) { return from == shader ? lastMask : Hole(); };
+    _material.SetShader(ShaderName(toShaderType));
+    const auto carry = [&](Shader shader, auto set) {
+        if (from != shader) return;
+        const Vec2 center = currentShaderCenter;
+        const Vec2 size = currentShaderSize;
+        (this->*set.first)(0, center);
+        (this->*set.second)(0, size);
+    };
+    const auto circle = std::pair(&UIFocusHelper::SetCenterCircle, &UIFocusHelper::SetSizeCircle);
+    const auto rect = std::pair(&UIFocusHelper::SetCenterRect, &UIFocusHelper::SetSizeRect);
 
-    if (toShaderType == Shader::Full) return ResetView();
-    if (toShaderType != Shader::NONE && toShaderType != Shader::Rect) {
-        SlotOf(UIFocusType::Circle1).mask = carriedFrom(Shader::Circle);
+    switch (toShaderType) {
+        case Shader::Circle:
+            ResetViewCircle(0);
+            break;
+        case Shader::Rect:
+            ResetViewRect(0);
+            break;
+        case Shader::Circle_Rect:
+            ResetViewCircle(0);
+            ResetViewRect(0);
+            carry(Shader::Rect, rect);
+            carry(Shader::Circle, circle);
+            break;
+        case Shader::TwoCircle:
+        case Shader::ThreeCircle:
+            ResetViewCircle(0);
+            carry(Shader::Circle, circle);
+            break;
+        case Shader::Full:
+            ResetView();
+            break;
+        default:
+            break;
     }
-    if (toShaderType == Shader::Rect || toShaderType == Shader::Circle_Rect) {
-        SlotOf(UIFocusType::Rect1).mask = carriedFrom(Shader::Rect);
-    }
-    CutHoles();
+    _material.ApplyTo(*_coverImage);
 }
 
-void UIFocusHelper::SetMask(UIFocusType type, Vec2 center, Vec2 size) {
-    lastMask.center = center;
-    lastMask.halfSize = {ClampMaskSize(size.x, IsRect(type) ? "size.x" : "dimX"),
-                         ClampMaskSize(size.y, IsRect(type) ? "size.y" : "dimY")};
-    SlotOf(type).mask = lastMask;
-    CutHoles();
-}
-
-void UIFocusHelper::CutHoles() {
-    if (currentShaderType == UIFocusShaderType::NONE) return _coverImage->CloseHoles();
-    for (int i = 0; i < Cover::kHolesOfAKind; ++i) {
-        _coverImage->circles[i] = slots[i].mask;
-        _coverImage->rects[i] = slots[Cover::kHolesOfAKind + i].mask;
+void UIFocusHelper::WriteMask(UIFocusType type, Vec2 center, Vec2 size) {
+    const int index = MaskIndex(type);
+    if (IsRect(type)) {
+        SetCenterRect(index, center);
+        SetSizeRect(index, size);
+    } else {
+        SetCenterCircle(index, center);
+        SetSizeCircle(index, size);
     }
 }
 
@@ -148,21 +266,25 @@ void UIFocusHelper::Darken(const UIFocus& focus) {
 }
 
 void UIFocusHelper::Place(const UIFocus& focus) {
-    Slot& slot = SlotOf(focus.type);
-    slot.onClickBackground = focus.OnClickBackgroundCallback;
-    slot.onClickFocus = focus.OnClickFocusCallback;
-    slot.onDoubleClickFocus = focus.OnDoubleClickFocusCallback;
+    const int slot = static_cast<int>(focus.type);
+    m_OnClickBackgroundCallbacks[slot] = focus.OnClickBackgroundCallback;
+    m_OnClickFocusCallbacks[slot] = focus.OnClickFocusCallback;
+    m_OnDoubleClickFocusCallbacks[slot] = focus.OnDoubleClickFocusCallback;
+    m_OnclickSkipAllCallbacks[slot] = focus.OnclickSkipAllCallback;
     if (!std::exchange(changedOldPosAndSize, false)) Show(focus);
+    pendingPlacement = {};
 }
 
 void UIFocusHelper::Show(const UIFocus& focus) {
-    const Vec2 point = rootNode->WorldToLocal(focus.center);
-    SetMask(focus.type, point, focus.size);
+    const Ref<Canvas> canvas = FocusLayerFocusLayerCanvas();
+    const Vec2 screen = UICamera().WorldToScreen(focus.center);
+    const Vec2 point = UICamera().ScreenToLocal(canvas ? canvas->node() : *rootNode, screen);
+    WriteMask(focus.type, point, focus.size);
 
     const Ref<Image> image = imgFocus.at(static_cast<int>(focus.type));
     image->node().SetLocalPosition(point);
     image->node().SetSize(focus.size * 2);
-    Tween& fade = SlotOf(focus.type).fadeCircleImgTween;
+    Tween& fade = fadeCircleImgTween.at(static_cast<int>(focus.type));
     fade.Kill();
     image->SetAlpha(focus.isShowImage && !focus.fadeCircleImg ? 1 : 0);
     if (focus.isShowImage && focus.fadeCircleImg) fade = Tween::Fade(image, 1, kImageFadeSeconds).SetRealTime();
@@ -176,6 +298,7 @@ void UIFocusHelper::ShowHand(const UIFocus& focus, Vec2 point) {
     const UIFocusHandDirection direction = focus.handDirection;
     const bool twice = focus.handIndex == UIFocusHandAnim::DOUBLE_CLICK;
     handImg->SetLocalPosition(point);
+    if (handAnimRoot) handAnimRoot->SetActive(true);
     handImg->SetActive(true);
     if (direction >= BOTTOM_RIGHT && direction <= TOP_RIGHT) {
         const bool left = direction == BOTTOM_LEFT || direction == TOP_LEFT;

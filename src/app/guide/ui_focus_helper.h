@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/guide/focus_mask_material.h"
 #include "app/guide/ui_focus_hand_direction.h"
 #include "engine/engine.h"
 #include "engine/render/cover.h"
@@ -21,6 +22,8 @@ struct UIFocus {
     Action OnClickBackgroundCallback;
     Action OnClickFocusCallback;
     Action OnDoubleClickFocusCallback;
+    // Kept with the others, though no tap runs it.
+    Action OnclickSkipAllCallback;
     UIFocusHandDirection handDirection{};
     float delayCircleTime = 0;
     bool enableOverlay = true;
@@ -47,42 +50,55 @@ class UIFocusHelper : public SingletonPersistent<UIFocusHelper> {
     // A tap that landed in a slot's hole.
     void OnTapFocus(int slot, bool twice);
 
+    // The overlay's canvas, found once among its parents, and the camera that draws it.
+    Ref<Canvas> FocusLayerFocusLayerCanvas();
+    static Camera UICamera() { return {}; }
+
+    // The mask's holes, in the overlay canvas's units. Sizes over 500 are cut down, with an error.
+    void SetCenterCircle(int index, Vec2 center);
+    void SetCenterRect(int index, Vec2 center);
+    void SetSizeCircle(int index, Vec2 size);
+    void SetSizeRect(int index, Vec2 size);
+    void ResetViewCircle(int index);
+    void ResetViewRect(int index);
+
     Ref<Cover> _coverImage;
     UIFocusShaderType currentShaderType = UIFocusShaderType::NONE;
+    // Written last to any mask, which carries the first focus over when a second one changes the shader.
+    Vec2 currentShaderCenter;
+    Vec2 currentShaderSize;
+    int countFocusID = 0;
+    int oldCountFocusID = 0;
 
 protected:
     void Awake() override;
 
 private:
-    struct Slot {
-        Hole mask;
-        Action onClickBackground;
-        Action onClickFocus;
-        Action onDoubleClickFocus;
-        Tween fadeCircleImgTween;
-    };
-
     void ResetView();
     void ChangeShader(UIFocusShaderType toShaderType);
-    void SetMask(UIFocusType type, Vec2 center, Vec2 size);
-    void CutHoles();
+    void WriteMask(UIFocusType type, Vec2 center, Vec2 size);
     void Darken(const UIFocus& focus);
     void Place(const UIFocus& focus);
     void Show(const UIFocus& focus);
     void ShowHand(const UIFocus& focus, Vec2 point);
     void OnClickBackground();
-    Slot& SlotOf(UIFocusType type) { return slots.at(static_cast<int>(type)); }
 
     std::vector<Ref<Image>> imgFocus;
     Ref<Node> handImg;
     Ref<Skeleton> skeletonHand;
+    Ref<Node> handAnimRoot;
     Ref<Node> doubleClickRoot;
     Ref<Node> rootNode;
     Ref<Button> btnBackground;
 
-    std::array<Slot, 2 * Cover::kHolesOfAKind> slots;
-    // The mask written last, which carries the first focus over when a second one changes the shader.
-    Hole lastMask;
+    FocusMaskMaterial _material;
+    Ref<Canvas> _focusLayerCanvas;
+    // By slot.
+    std::map<int, Action> m_OnClickBackgroundCallbacks;
+    std::map<int, Action> m_OnClickFocusCallbacks;
+    std::map<int, Action> m_OnDoubleClickFocusCallbacks;
+    std::map<int, Action> m_OnclickSkipAllCallbacks;
+    std::array<Tween, 2 * Cover::kHolesOfAKind> fadeCircleImgTween;
     float coverImgDefaultAlpha = 0.22f;
     bool changedOldPosAndSize = false;
     Tween coverFade;

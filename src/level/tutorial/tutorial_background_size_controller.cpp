@@ -16,9 +16,9 @@ void Loop(Tween tween) {
 }  // namespace
 
 COMPONENT_FIELDS(TutorialBackgroundSizeController, backgroundRect, contentTxtRect, mainBackgroundImage, btnOke,
-                 Optional(txtOke), spriteMcSmile, spriteMcUpset, Optional(spriteMcWave), Optional(spriteMcCheer), backgroundTargetRect, backgroundTargetRect_MCRight,
-                 mcGo, mcRightGo, mcGoImg, mcRightGoImg, nextGo, nextRightGo, arrowGo, arrowRightGo,
-                 backgroundSpriteLeft, backgroundSpriteRight);
+                 Optional(txtOke), spriteMcSmile, spriteMcUpset, Optional(spriteMcWave), Optional(spriteMcCheer),
+                 backgroundTargetRect, backgroundTargetRect_MCRight, mcGo, mcRightGo, mcGoImg, mcRightGoImg, nextGo,
+                 nextRightGo, arrowGo, arrowRightGo, backgroundSpriteLeft, backgroundSpriteRight);
 
 void TutorialBackgroundSizeController::SetWidthText() {
     contentTxtRect->SetSize({kTextWidth, contentTxtRect->Size().y});

@@ -46,7 +46,8 @@ void PlayEffect(float from, float to, Action onComplete) {
     if (Input::Enabled()) view.turnedInputOff = true;
     Input::SetEnabled(false);
     view.bubbleEffect->SetLocalScale(from);
-    Tween::Scale(view.bubbleEffect, to, kEffectSeconds).OnComplete([onComplete] {
+    // On real time, so that a paused game gets its input back.
+    Tween::Scale(view.bubbleEffect, to, kEffectSeconds).SetRealTime().OnComplete([onComplete] {
         if (std::exchange(view.turnedInputOff, false)) Input::SetEnabled(true);
         onComplete();
     });

@@ -1,0 +1,255 @@
+#include "app/guide/tutorial_map_manager.h"
+#include "app/guide/table_tutorial_map.h"
+#include "app/guide/tutorial_model.h"
+#include "app/guide/ui_focus_helper.h"
+#include "data/config/game_config_manager.h"
+#include "data/currency/boost_type.h"
+#include "data/currency/data_currency.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_model.h"
+#include "level/boosters/table_booster.h"
+#include "level/play/gameplay_manager.h"
+#include "level/tutorial/tutorial_manager.h"
+#include "support/map_test.h"
+
+namespace {
+
+using Gameplay::GameplayManager;
+
+std::shared_ptr<StepTutorialModel> Step(std::function<void(StepTutorialModel&)> setUp = {}) {
+    auto step = std::make_shared<StepTutorialModel>();
+    step->key_multi = "TutorialMap/welcome";
+    if (setUp) setUp(*step);
+    return step;
+}
+
+std::shared_ptr<TutorialModel> Tutorial(std::string key, int rest, int level, LocationTutorial location, int tier = -1,
+                                        int steps = 1) {
+    auto tutorial = std::make_shared<TutorialModel>();
+    tutorial->key_tut = std::move(key);
+    tutorial->res_id = rest;
+    tutorial->level_show = level;
+    tutorial->tier = tier;
+    tutorial->location = location;
+    for (int i = 0; i < steps; ++i) tutorial->list_step.push_back(Step());
+    return tutorial;
+}
+
+class GuidedTutorial : public MapTest {
+protected:
+    static TutorialMapManager& Guide() { return *TutorialMapManager::Instance(); }
+    static DataManagerBase& Flags() { return *DataManager::GetDataModel().tutorial; }
+    static std::string Current() { return Guide()._currentTut ? Guide()._currentTut->key_tut : "none"; }
+    static void UseShippedTable() {
+        TutorialMapManager::ListTutorial = GameConfigManager::Instance()->tableTutorialMap->datas;
+    }
+    // The game starts again on the same save: the stored flags come back, the cursors do not.
+    static void Restart() {
+        Prefs::Close();
+        Prefs::Open();
+        DataManager::GetDataModel() = DataModel();
+        GameConfigManager::Instance()->tableTutorialMap = TableTutorialMap::LoadCfg();
+        UseShippedTable();
+    }
+    static void TapFocus() {
+        Tap("focusCircle1");
+        RunFor(0.5f);
+    }
+    static bool OverlayShows() { return UIFocusHelper::Instance()->IsActiveFocus(); }
+};
+
+TEST_F(GuidedTutorial, ANewPlayerIsWalkedToTheFirstLevelByTapsOnceAndNeverAgainAfterARestart) {
+    UseShippedTable();
+    EnterMap();
+    ASSERT_TRUE(RunUntil([] { return OverlayShows(); }));
+    EXPECT_EQ(Current(), "start_game");
+    EXPECT_TRUE(Guide().IsShowingTut());
+
+    RunFor(1);
+    Tap("btnBackground");
+    RunFor(1.5f);
+    EXPECT_EQ(Guide()._currentTut->current_step, 2);
+    // Only the hole takes the tap: what lies under the dark cover stays out of reach.
+    EXPECT_THROW(Tap("btnMenu"), std::exception);
+    TapFocus();
+    ASSERT_TRUE(RunUntil([] { return Shows("UILevelGoal"); }));
+    RunFor(1);
+    EXPECT_EQ(Flags().GetInt("start_game"), 0);
+    TapFocus();
+    EXPECT_EQ(Current(), "none");
+    EXPECT_FALSE(OverlayShows());
+    EXPECT_EQ(Flags().GetInt("start_game"), 1);
+
+    Restart();
+    EXPECT_FALSE(Guide().CheckHasTutorialByLevel(LocationTutorial::Map));
+    EXPECT_EQ(Flags().GetInt("start_game"), 1);
+}
+
+TEST_F(GuidedTutorial, TheLevelScanMatchesPlaceLevelTierFlagsAndIgnoredKeysInFileOrder) {
+    const int rest = GameplayManager::CurrentRestaurant;
+    struct Case {
+        int levelReached, lvOnSelect, tutorialTier, tier;
+        LocationTutorial location;
+        bool selected;
+    };
+    const std::vector<Case> cases{
+        {3, -1, -1, -1, LocationTutorial::Map, true},       {2, -1, -1, -1, LocationTutorial::Map, false},
+        {4, -1, -1, -1, LocationTutorial::Map, false},      {3, -1, 1, -1, LocationTutorial::Map, false},
+        {0, 4, -1, 2, LocationTutorial::SelectLevel, true}, {0, 4, 2, 2, LocationTutorial::SelectLevel, true},
+        {0, 4, 1, 2, LocationTutorial::SelectLevel, false},
+    };
+    for (const Case& c : cases) {
+        DataManager::GetDataRes(rest)->SetLevels(c.levelReached);
+        TutorialMapManager::ListTutorial = {Tutorial("t", rest, 3, c.location, c.tutorialTier)};
+        Guide()._currentTut = nullptr;
+        EXPECT_EQ(Guide().CheckHasTutorialByLevel(c.location, c.lvOnSelect, c.tier), c.selected)
+            << c.levelReached << " " << c.lvOnSelect << " " << c.tutorialTier;
+    }
+
+    DataManager::GetDataRes(rest)->SetLevels(3);
+    auto skipped = Tutorial("skipped", rest, 3, LocationTutorial::Map);
+    skipped->ignored_keys = {"done_before"};
+    auto done = Tutorial("done", rest, 3, LocationTutorial::Map);
+    TutorialMapManager::ListTutorial = {done, skipped, Tutorial("first", rest, 3, LocationTutorial::Map),
+                                        Tutorial("second", rest, 3, LocationTutorial::Map)};
+    Flags().SetInt("done", 1);
+    Flags().SetInt("done_before", 1);
+    Guide()._currentTut = nullptr;
+    EXPECT_TRUE(Guide().CheckHasTutorialByLevel(LocationTutorial::Map));
+    EXPECT_EQ(Current(), "first");
+}
+
+TEST_F(GuidedTutorial, StepsAdvanceByTheTapsThatTheirFlagsAllowAndEndStoringTheFlag) {
+    EnterMap();
+    auto tutorial = Tutorial("steps", 1, 0, LocationTutorial::Map, -1, 0);
+    tutorial->list_step = {
+        Step([](StepTutorialModel& s) {
+            s.allow_btn_ok = 1;
+            s.allow_tap_background = 0;
+        }),
+        Step([](StepTutorialModel& s) {
+            s.auto_next_step = 1;
+            s.auto_next_step_delay = 2;
+        }),
+        Step(),
+    };
+    Guide().SetDataAndActiveTut(tutorial);
+    RunFor(0.5f);
+    Tap("btnBackground");
+    RunFor(0.5f);
+    EXPECT_EQ(tutorial->current_step, 1) << "the background may not advance this step";
+    Tap("btnOke");
+    RunFor(0.5f);
+    EXPECT_EQ(tutorial->current_step, 2);
+
+    // The automatic advance runs on real time, so a paused game does not hold it back.
+    Clock::SetTimeScale(0);
+    RunFor(2.1f);
+    EXPECT_EQ(tutorial->current_step, 3);
+    Tap("btnBackground");
+    RunFor(0.5f);
+    EXPECT_EQ(Current(), "none");
+    EXPECT_EQ(tutorial->current_step, 0);
+    EXPECT_EQ(Flags().GetInt("steps"), 1);
+    EXPECT_FALSE(OverlayShows());
+}
+
+TEST_F(GuidedTutorial, ATapCancelsAPendingAdvanceAndSomeTutorialsNeverAdvanceByTaps) {
+    EnterMap();
+    auto tutorial = Tutorial("auto", 1, 0, LocationTutorial::Map, -1, 3);
+    tutorial->list_step[0]->auto_next_step = 1;
+    tutorial->list_step[0]->auto_next_step_delay = 2;
+    Guide().SetDataAndActiveTut(tutorial);
+    RunFor(0.5f);
+    Tap("btnBackground");
+    RunFor(2);
+    EXPECT_EQ(tutorial->current_step, 2) << "advanced once, by the tap";
+
+    auto rate = Tutorial("tut_rate", 1, 0, LocationTutorial::Map, -1, 2);
+    Guide().SetDataAndActiveTut(rate);
+    RunFor(0.5f);
+    Tap("btnBackground");
+    RunFor(0.5f);
+    EXPECT_EQ(rate->current_step, 1);
+
+    // One that may run again ends all the same, but leaves its flag unset unless it is ended from outside.
+    auto again = Tutorial("again", 1, 0, LocationTutorial::Map);
+    again->save_key = 0;
+    Guide().SetDataAndActiveTut(again);
+    Guide().ActiveTutorial();
+    EXPECT_EQ(Flags().GetInt("again"), 0);
+    Guide().SetDataAndActiveTut(again);
+    Guide().SetFinishCurrentTut();
+    EXPECT_EQ(Flags().GetInt("again"), 1);
+}
+
+TEST_F(GuidedTutorial, PurchaseTutorialsFallDueAtTheUnlockPointAndTheChainShowsThemInOrder) {
+    UseShippedTable();
+    const TableBooster& boosters = *GameConfigManager::Instance()->tableBooster;
+    const BoosterItemCfg& combo = *boosters.GetBoosterItemCfg(BOOST_TYPE::COMBO);
+    const BoosterItemCfg& flash = *boosters.GetBoosterItemCfg(BOOST_TYPE::FLASH_FRY);
+    const auto playAt = [](const BoosterItemCfg& row, int tier) {
+        GameplayManager::CurrentRestaurant = row.unlockRes;
+        GameplayManager::CurrentLevel = row.unlockLvl;
+        GameplayManager::CurrentClass = tier;
+        TutorialMapManager::CheckInitTutorialBuyBoost();
+    };
+    playAt(combo, combo.unlockTier + 1);
+    EXPECT_EQ(Flags().GetInt(TutorialMapManager::COMBO_CACHE_KEY), 0);
+    playAt(combo, combo.unlockTier);
+    playAt(flash, flash.unlockTier);
+    EXPECT_EQ(Flags().GetInt(TutorialMapManager::COMBO_CACHE_KEY), 1);
+    EXPECT_EQ(Flags().GetInt(TutorialMapManager::FLASH_FRY_CACHE_KEY), 1);
+
+    Flags().SetInt("no_burn", 1);
+    Flags().SetInt(TutorialMapManager::TEFLON_CACHE_KEY, 1);
+    int passed = 0;
+    Guide().CheckTutBuyBoostTeflon([&] { ++passed; })();
+    EXPECT_EQ(passed, 1) << "a player who knows the teflon is not taught to buy it";
+
+    GameplayManager::CurrentRestaurant = 1;
+    EnterMap();
+    Guide().CheckTutBuyCombo([&] { ++passed; })();
+    EXPECT_EQ(Current(), TutorialMapManager::COMBO_TUT_BUY_KEY);
+    EXPECT_EQ(passed, 1);
+    Guide().SetFinishCurrentTut();
+    Guide().CheckTutBuyCombo([&] { ++passed; })();
+    EXPECT_EQ(passed, 2) << "a finished purchase tutorial passes the chain on";
+}
+
+TEST_F(GuidedTutorial, TheGemsBackEqualTheThreePackPriceThatTheBubbleNames) {
+    UseShippedTable();
+    const int price = GameConfigManager::Instance()->tableBooster->GetBoosterItemCfg(BOOST_TYPE::COMBO)->costX3;
+    const auto params = TutorialMapManager::GetTextParams({"COMBO_BOOST_PRICE", "SOMETHING_ELSE"});
+    ASSERT_TRUE(params);
+    EXPECT_EQ(params->at("COMBO_BOOST_PRICE").text, std::to_string(price));
+    EXPECT_EQ(params->at("SOMETHING_ELSE").text, "");
+    EXPECT_FALSE(TutorialMapManager::GetTextParams({}));
+
+    EnterMap();
+    const int before = Gems();
+    TutorialMapManager::RewardForBuyBoost(BOOST_TYPE::COMBO);
+    EXPECT_EQ(Gems(), before + price);
+    RunFor(3.5f);
+    EXPECT_EQ(Gems(), before + price) << "the flight does not grant them again";
+}
+
+TEST_F(GuidedTutorial, AFocusFindsItsMarkerAndMovesWithItAfterItsDelay) {
+    EnterMap();
+    auto tutorial = Tutorial("marker", 1, 0, LocationTutorial::Map, -1, 2);
+    tutorial->list_step[0]->obj_focus = "map_btn_next_level";
+    tutorial->list_step[0]->w_focus = 100;
+    tutorial->list_step[0]->h_focus = 60;
+    tutorial->list_step[0]->delay_focus = 0.5f;
+    tutorial->list_step[1]->focus_pos_x1 = 1.5f;
+    tutorial->list_step[1]->focus_pos_y1 = -2;
+    const Vec2 button = Find("btnNextLevel").Position();
+    EXPECT_LT(Distance(TutorialMapManager::GetPosCircle(*tutorial), button), 0.3f);
+    Guide().SetDataAndActiveTut(tutorial);
+    RunFor(0.7f);
+    EXPECT_LT(Distance(Find("focusCircle1").Position(), button), 0.3f);
+    tutorial->current_step = 1;
+    EXPECT_EQ(TutorialMapManager::GetPosCircle(*tutorial), Vec2(1.5f, -2));
+}
+
+}  // namespace
