@@ -1,3 +1,4 @@
+#include "app/guide/tutorial_map_manager.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
@@ -14,7 +15,11 @@ using Map = APIItemMapSupport;
 
 class ProgressionTest : public GameTest {
 protected:
-    ProgressionTest() { Map::UpdateKeyUnlockForRest(1); }
+    // Without the guided tutorials, which would take the last chest's claim for their own steps.
+    ProgressionTest() {
+        TutorialMapManager::ListTutorial.clear();
+        Map::UpdateKeyUnlockForRest(1);
+    }
 
     // Every first tier holds a key. Chests before the last level won are claimed.
     static void WinUpTo(int lastLevel, int tiers = 1, int restId = 1) {

@@ -76,7 +76,10 @@ TEST_F(HudTest, AnEmptyBoosterIsBoughtAndUsedOnClosing) {
     Tap("btnAdd");
     const int price = Strings::ParseInt(TextOf("btnBuy/priceRow/txtPrice"));
     Tap("btnBuy");
-    Tap("btnUse");
+    // The first purchase is followed by the guided tutorial, whose hole over Use presses it.
+    RunFor(1);
+    Tap("focusCircle1");
+    RunFor(0.5f);
     Tap("btnClose");
     EXPECT_EQ(Currency().Gems(), 500 - price);
     EXPECT_EQ(Currency().HappyHourBooster(), 1);
