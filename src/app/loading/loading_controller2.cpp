@@ -30,7 +30,10 @@ Routine LoadingController2::LoadHeld(std::string sceneName, Action onHide, bool 
 void LoadingController2::AllowActiveScene(Action onHide) {
     if (!async) return;
     async->allowActivation = true;
-    Tween::Fade(imgBg, 0, kFadeSeconds).SetRealTime().OnComplete(Bind([this, onHide] {
+    // The background carries the rest of the screen, which fades with it.
+    const Ref<CanvasGroup> group = imgBg->GetComponent<CanvasGroup>();
+    const Tween fade = group ? Tween::FadeGroup(group, 0, kFadeSeconds) : Tween::Fade(imgBg, 0, kFadeSeconds);
+    fade.SetRealTime().OnComplete(Bind([this, onHide] {
         Tween::Delay(kHideDelay, Bind([this, onHide] {
                          Destroy(node());
                          if (onHide) onHide();

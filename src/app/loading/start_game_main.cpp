@@ -20,6 +20,8 @@ constexpr float kActivationDelay = 1.5f;
 }  // namespace
 
 void StartGameMain::Start() {
+    // The scene's own player sits beside the title.
+    if (!audioController) audioController = AudioController::Instance();
     Invoke("Init", kInitDelay, [this] { Init(); });
     if (!FirebaseController::Instance()) Log::Error("firebase controleller null");
     if (const Ref<Button> play = objButtonPlay ? objButtonPlay->GetComponent<Button>() : nullptr) {

@@ -35,8 +35,7 @@ Routine UILoadingStartGame::Run() {
 
 void UILoadingStartGame::Show(float fill) {
     imgProgress->SetFillAmount(fill);
-    txtProgress->SetText(
-        I18nExtension::GetTextI18n("LoadingTip/loading_percent", {{"NUM", RoundToInt(percentCurrent)}}));
+    txtProgress->SetText(I18nExtension::GetTextI18n("Loading/loading_percent", {{"NUM", RoundToInt(percentCurrent)}}));
     if (!imgProgressRight) return;
     imgProgressRight->SetActive(fill > kMarkerFromFill);
     const float width = imgProgress->node().Size().x;

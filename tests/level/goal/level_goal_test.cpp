@@ -122,7 +122,6 @@ TEST_F(LevelGoalTest, TheBannerLeavesByItselfAndThenStartsTheLevel) {
 }
 
 TEST_F(LevelGoalTest, ARestaurantThatCannotLoadCostsNothingAndSaysSo) {
-    if (!Templates::Exists(UIConstants::UILoadingScene)) GTEST_SKIP() << "there is no loading screen";
     ExpectLoggedException("Load gameplay fail");
     GameplayManager::CurrentRestaurant = 77;
     wallet.SetTeflonBooster(1);
