@@ -163,6 +163,7 @@ void NaviItem::EnterState(NaviItemState entered) {
         case State::LockedDownloaded:
         case State::LockedNotDownloadYet:
             ShowLockedState(btnUnlock->node());
+            txtUnlock->SetTerm(Map::CheckEnoughKeyToUnlockCurrentRest(idRest) ? "btn_unlock" : "locked_navigation");
             btnUnlock->onClick.Add(this, &NaviItem::OnButtonUnlockClicked);
             SetInforY(restInforPosX);
             SetRootY(0);
