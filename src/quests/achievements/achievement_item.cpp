@@ -1,0 +1,234 @@
+#include "quests/achievements/achievement_item.h"
+
+#include "app/map/topbar_map.h"
+#include "data/config/game_config_manager.h"
+#include "data/currency/data_manager_event.h"
+#include "data/reward_flight/one_item_reward.h"
+#include "data/reward_flight/reward_icon.h"
+#include "data/rules/game_utils.h"
+#include "data/save/data_manager.h"
+#include "progression/rules/api_item_map_support.h"
+#include "quests/achievements/achievement_manager.h"
+#include "quests/achievements/achievement_support.h"
+#include "quests/achievements/fx_reward_achievement.h"
+#include "quests/achievements/reward_slots.h"
+#include "quests/achievements/scroll_achievement.h"
+#include "quests/achievements/table_achievement.h"
+#include "ui/analytics/game_analytic_manager.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/facade/ui_utils.h"
+#include "ui/i18n/i18n_extension.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/widgets/ui_progress_bar.h"
+
+COMPONENT_FIELDS(AchievementItem, progressBar, groupProcess, groupReward, rewardList, txtAchiName, txtContent,
+                 txtProcess, txtComplete, txtNumReward, iconReward, iconStar, btnClaim, imgBg, bgNormal, bgFinishAll,
+                 imgBadge, imgBadgeIcon, badgeSteps, rewardFly, fxReward);
+
+namespace {
+
+constexpr float kBarDelay = 0.5f;
+constexpr float kBarSeconds = 0.3f;
+
+// Two rows have terms of their own in the list.
+std::string TermKey(int id) {
+    if (id == 3) return "3_InstantCook";
+    if (id == 28) return "28new";
+    return std::to_string(id);
+}
+
+// What the badge in the corner of a row shows.
+std::string BadgeIcon(const AchievementModel& row) {
+    switch (row.typeAchi) {
+        case AchievementType::Star_Count: return "golden_star";
+        case AchievementType::Food_Count: return "dish";
+        case AchievementType::Star_Finish_Stage: return "crown";
+        default: break;
+    }
+    static const std::map<int, std::string> kById = {
+        {1, "teflon_booster"},      {2, "money_maker_booster"}, {3, "flash_fry_booster"}, {4, "lollipop_booster"},
+        {5, "happy_hour_booster"},  {6, "groceries_booster"},   {7, "tip"},               {8, "no_burn"},
+        {9, "customer"},            {10, "flame"},              {11, "calendar"},         {12, "star"},
+        {13, "coin_group"},         {14, "video_ad"},           {15, "upgrade"},          {16, "upgrade_full"},
+        {17, "img_heart"},          {18, "shop"}};
+    const auto found = kById.find(row.idAchi);
+    return found != kById.end() ? found->second : "trophy";
+}
+
+I18nParams RestaurantName(const AchievementModel& row) {
+    if (row.idRestaurant == -1) return {};
+    return {{"REST_NAME", APIItemMapSupport::GetNameRestI18(row.idRestaurant)}};
+}
+
+}  // namespace
+
+void AchievementItem::InitData(int index) {
+    const auto& ranked = AchievementManager::ListAchievement;
+    const auto& table = GameConfigManager::Instance()->tableAchievement->datas;
+    const auto& rows = ranked.empty() ? table : ranked;
+    if (index < 0 || index >= Count(rows)) return;
+    _indexAchi = index;
+    modelItem = rows[index];
+    _idAchi = modelItem->idAchi;
+    SetDataItem();
+    btnClaim->onClick.RemoveAll(this);
+    btnClaim->onClick.Add(this, &AchievementItem::OnClickButtonClaim);
+}
+
+void AchievementItem::SetDataItem() {
+    if (!modelItem) return;
+    modelData = AchievementSupport::Store().GetAchievementData(_idAchi);
+    SetTextGoal();
+    SetReward();
+    SetProcessBar();
+    CheckShowButtonClaim();
+    SetIconStar();
+    SetBgAchievement();
+    SetBadge();
+}
+
+bool AchievementItem::IsCompleteAll() const {
+    return modelData.Step >= Count(modelItem->rewards);
+}
+
+void AchievementItem::SetTextGoal() {
+    const std::string key = TermKey(_idAchi);
+    I18nParams params = RestaurantName(*modelItem);
+    I18nExtension::SetTextI18n(txtAchiName, "Achievement/title_" + key, params);
+    const auto& goal = modelItem->goal;
+    const int step = IsCompleteAll() ? modelData.Step - 1 : modelData.Step;
+    params["GOAL"] = step >= 0 && step < Count(goal) ? goal[step] : 0;
+    I18nExtension::SetTextI18n(txtContent, "Achievement/content_" + key, params);
+}
+
+void AchievementItem::SetReward() {
+    groupReward->SetActive(!IsCompleteAll());
+    if (IsCompleteAll()) return;
+    RewardSlots{rewardList, txtNumReward, iconReward}.Show(CurrentReward());
+}
+
+const GameRewards* AchievementItem::CurrentReward() const {
+    const auto& rewards = modelItem->rewards;
+    return modelData.Step >= 0 && modelData.Step < Count(rewards) ? &rewards[modelData.Step] : nullptr;
+}
+
+int AchievementItem::CurrentValue() const {
+    return AchievementManager::GetScoreItem(*modelItem, modelData);
+}
+
+int AchievementItem::CurrentTarget() const {
+    if (modelItem->typeAchi == AchievementType::Star_Finish_Stage) {
+        return APIItemMapSupport::GetMaxLevelRestaurant(modelItem->idRestaurant);
+    }
+    const auto& goal = modelItem->goal;
+    return modelData.Step < Count(goal) ? goal[modelData.Step] : 0;
+}
+
+void AchievementItem::SetProcessBar() {
+    progressTween.Kill();
+    groupProcess->SetActive(true);
+    if (IsCompleteAll()) {
+        I18nExtension::SetTextI18n(txtProcess, "Achievement/Completed");
+        progressBar->SetFillAmount(1);
+        return;
+    }
+    const int value = CurrentValue();
+    const int target = CurrentTarget();
+    txtProcess->SetText(Format("{}/{}", value, target));
+    const auto ratio = [target](int of) { return target > 0 ? static_cast<float>(of) / static_cast<float>(target) : 0; };
+    const float now = ratio(value);
+    const float shown = ratio(AchievementManager::listScore[_idAchi]);
+    AchievementManager::listScore[_idAchi] = value;
+
+    const Ref<ScrollAchievement> list = ScrollAchievement::Instance();
+    const bool seen = list && list->CheckRunProgress(_idAchi);
+    if (seen || shown >= now) return progressBar->SetFillAmount(now);
+    // The bar grows once in each window, from what the player saw last.
+    progressBar->SetFillAmount(shown);
+    progressTween = Tween::Delay(kBarDelay, Bind([this, now] {
+                        const Ref<UIProgressBar> bar = progressBar;
+                        progressTween = UIUtils::CountNumberAnim(bar->FillAmount(), now, kBarSeconds,
+                                                                 [bar](float fill) {
+                                                                     if (bar) bar->SetFillAmount(fill);
+                                                                 })
+                                            .SetTarget(this);
+                    }))
+                        .SetRealTime()
+                        .SetTarget(this);
+}
+
+void AchievementItem::CheckShowButtonClaim() {
+    btnClaim->SetActive(false);
+    if (IsCompleteAll()) return;
+    const int target = CurrentTarget();
+    const bool byStars = modelItem->typeAchi == AchievementType::Star_Count ||
+                         modelItem->typeAchi == AchievementType::Star_Finish_Stage;
+    btnClaim->SetActive(target > 0 ? CurrentValue() >= target : !byStars);
+}
+
+void AchievementItem::SetIconStar() {
+    for (int k = 0; k < Count(iconStar); ++k) iconStar[k]->SetActive(k < modelData.Step);
+}
+
+void AchievementItem::SetBgAchievement() {
+    const bool stepsLeft = modelData.Step < Count(modelItem->goal);
+    groupProcess->SetActive(stepsLeft);
+    groupReward->SetActive(stepsLeft);
+    imgBg->sprite = stepsLeft ? bgNormal : bgFinishAll;
+    txtComplete->SetActive(!stepsLeft);
+}
+
+void AchievementItem::SetBadge() {
+    if (!badgeSteps.empty()) imgBadge->sprite = badgeSteps[std::clamp(modelData.Step, 0, Count(badgeSteps) - 1)];
+    ShowRewardIcon(imgBadgeIcon, BadgeIcon(*modelItem));
+}
+
+void AchievementItem::OnClickButtonClaim() {
+    if (!modelItem) return;
+    modelData = AchievementSupport::Store().GetAchievementData(_idAchi);
+    if (const GameRewards* reward = CurrentReward()) {
+        GameUtils::SaveGameRewards(*reward, false, {{"change_type", "ACHIEVEMENT"}, {"detail", modelItem->title}});
+        CreatReward(*reward);
+    }
+    AchievementManager::ClaimAchievementEvent(_idAchi);
+    AchievementManager::listScore[_idAchi] = 0;
+    if (const Ref<ScrollAchievement> list = ScrollAchievement::Instance()) list->lstIdItem.erase(_idAchi);
+    SetDataItem();
+    AudioManager::Instance()->PlaySoundBtn();
+    GameAnalyticManager::TrackEvent("Achievement_Claimed", Json{{"id", _idAchi}});
+}
+
+// The reward flies from its slot to the top bar's gems, where the count then catches up.
+void AchievementItem::CreatReward(const GameRewards& reward) {
+    if (reward.config.empty()) return;
+    CreateEffectReward(reward.config.front());
+    int gems = 0;
+    for (const GameRewardItem& item : reward.config) {
+        if (item.IsGem()) gems += item.quantity;
+    }
+    const Ref<Node> canvas = PopupManager::Instance()->uiCanvas->node();
+    const Ref<OneItemReward> fly = Instantiate(rewardFly, canvas);
+    UIUtils::Reset(fly->node());
+    fly->objMove->SetPosition(txtNumReward.front()->node().Position());
+    fly->objMove->SetLocalScale(1);
+    fly->txtNumber->SetActive(false);
+    ShowRewardIcon(fly->iconReward, GameUtils::GetGameRewardItemSpriteName2(reward.config.front()));
+    fly->SetActive(true);
+    fly->FlyAchievement([gems] {
+        if (const Ref<TopbarMap> topBar = TopbarMap::Instance()) topBar->ZoomGemTopbar();
+        DataManagerEvent::RaiseCurrencyEvents(DATA_CURRENCY::GEMS, gems);
+    });
+}
+
+// The amount rises from the claim button as it goes.
+void AchievementItem::CreateEffectReward(const GameRewardItem& item) {
+    const Ref<FxRewardAchievement> fx = Instantiate(fxReward, PopupManager::Instance()->uiCanvas->node());
+    UIUtils::Reset(fx->node());
+    fx->node().SetPosition(btnClaim->node().Position());
+    fx->Show(item);
+}
+
+void AchievementItem::OnDestroy() {
+    progressTween.Kill();
+    Base::OnDestroy();
+}

@@ -1,0 +1,39 @@
+#include "quests/achievements/scroll_achievement.h"
+
+#include "app/guide/tutorial_map_manager.h"
+#include "quests/achievements/achievement_item.h"
+#include "quests/achievements/achievement_manager.h"
+
+COMPONENT_FIELDS(ScrollAchievement, scrollAchievement);
+
+namespace {
+
+constexpr char kItemTemplate[] = "AchievementItem";
+
+}  // namespace
+
+void ScrollAchievement::Start() {
+    const Ref<TutorialMapManager> guide = TutorialMapManager::Instance();
+    isHasTut = guide && guide->CheckHasCurrentTutorial();
+    NumAchievement = Count(AchievementManager::ListAchievement);
+    scrollAchievement->Init(NumAchievement, [this](int index) { BuildRow(index); });
+}
+
+void ScrollAchievement::BuildRow(int index) {
+    if (index < 0 || index >= NumAchievement) return;
+    const Ref<AchievementItem> row = scrollAchievement->NewItem<AchievementItem>(kItemTemplate);
+    if (isHasTut && !itemTut) itemTut = row;
+    row->InitData(index);
+}
+
+void ScrollAchievement::RefreshItems() {
+    scrollAchievement->RefreshShownItems();
+}
+
+bool ScrollAchievement::CheckRunProgress(int id) {
+    return !lstIdItem.insert(id).second;
+}
+
+void ScrollAchievement::ClickClaimItemTut() {
+    if (itemTut) itemTut->OnClickButtonClaim();
+}

@@ -1,0 +1,43 @@
+#include "quests/achievements/timed_alert.h"
+
+#include "app/map/map_controller.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/widgets/wire_button.h"
+
+COMPONENT_FIELDS(TimedAlert, btnAlert, txtContent);
+
+void TimedAlert::OnShow() {
+    Base::OnShow();
+    closeCall.Kill();
+    closeCall = Tween::Delay(kShowSeconds, Bind(&TimedAlert::TimeUp)).SetRealTime().SetTarget(this);
+    Announce();
+    WireButton(btnAlert, this, [this] { OnClickAlert(); });
+    AudioManager::Instance()->PlayMusicNormal(TypeAudio::Achievement_Alert);
+}
+
+void TimedAlert::TimeUp() {
+    OnTimeUp();
+    closeCall.Kill();
+    onHideCallBack = [] {
+        if (const Ref<MapController> map = MapController::Instance()) map->CanAutoPopLists();
+    };
+    OnHide();
+}
+
+void TimedAlert::OnClickBtnClose() {
+    closeCall.Kill();
+    MarkAllAnnounced();
+    onHideCallBack = {};
+    Base::OnClickBtnClose();
+}
+
+void TimedAlert::OnClickBtnOutSide() {
+    closeCall.Kill();
+    MarkAllAnnounced();
+    Base::OnClickBtnOutSide();
+}
+
+void TimedAlert::OnDestroy() {
+    closeCall.Kill();
+    Base::OnDestroy();
+}
