@@ -80,7 +80,8 @@ bool AchievementManager::IsPlaySpecialEvent() {
 void AchievementManager::LevelWinEvent(int, int, int, int coinEarn, int numCus) {
     if (IsPlaySpecialEvent()) return;
     EventCT::APIManager::ResetLastScore();
-    const auto* row = Gameplay::GameplayDataManager::Instance()->GetCurrentGamePlayDataRow();
+    const auto levelData = Gameplay::GameplayDataManager::Instance();
+    const auto* row = levelData ? levelData->GetCurrentGamePlayDataRow() : nullptr;
     const int isFinish = row ? row->isFinish : 0;
     CountCoinEarn(coinEarn);
     CountTotalStarAllRes();
