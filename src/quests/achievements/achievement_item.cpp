@@ -40,17 +40,33 @@ std::string TermKey(int id) {
 // What the badge in the corner of a row shows.
 std::string BadgeIcon(const AchievementModel& row) {
     switch (row.typeAchi) {
-        case AchievementType::Star_Count: return "golden_star";
-        case AchievementType::Food_Count: return "dish";
-        case AchievementType::Star_Finish_Stage: return "crown";
-        default: break;
+        case AchievementType::Star_Count:
+            return "golden_star";
+        case AchievementType::Food_Count:
+            return "dish";
+        case AchievementType::Star_Finish_Stage:
+            return "crown";
+        default:
+            break;
     }
-    static const std::map<int, std::string> kById = {
-        {1, "teflon_booster"},      {2, "money_maker_booster"}, {3, "flash_fry_booster"}, {4, "lollipop_booster"},
-        {5, "happy_hour_booster"},  {6, "groceries_booster"},   {7, "tip"},               {8, "no_burn"},
-        {9, "customer"},            {10, "flame"},              {11, "calendar"},         {12, "star"},
-        {13, "coin_group"},         {14, "video_ad"},           {15, "upgrade"},          {16, "upgrade_full"},
-        {17, "img_heart"},          {18, "shop"}};
+    static const std::map<int, std::string> kById = {{1, "teflon_booster"},
+                                                     {2, "money_maker_booster"},
+                                                     {3, "flash_fry_booster"},
+                                                     {4, "lollipop_booster"},
+                                                     {5, "happy_hour_booster"},
+                                                     {6, "groceries_booster"},
+                                                     {7, "tip"},
+                                                     {8, "no_burn"},
+                                                     {9, "customer"},
+                                                     {10, "flame"},
+                                                     {11, "calendar"},
+                                                     {12, "star"},
+                                                     {13, "coin_group"},
+                                                     {14, "video_ad"},
+                                                     {15, "upgrade"},
+                                                     {16, "upgrade_full"},
+                                                     {17, "img_heart"},
+                                                     {18, "shop"}};
     const auto found = kById.find(row.idAchi);
     return found != kById.end() ? found->second : "trophy";
 }
@@ -135,7 +151,9 @@ void AchievementItem::SetProcessBar() {
     const int value = CurrentValue();
     const int target = CurrentTarget();
     txtProcess->SetText(Format("{}/{}", value, target));
-    const auto ratio = [target](int of) { return target > 0 ? static_cast<float>(of) / static_cast<float>(target) : 0; };
+    const auto ratio = [target](int of) {
+        return target > 0 ? static_cast<float>(of) / static_cast<float>(target) : 0;
+    };
     const float now = ratio(value);
     const float shown = ratio(AchievementManager::listScore[_idAchi]);
     AchievementManager::listScore[_idAchi] = value;
@@ -145,24 +163,24 @@ void AchievementItem::SetProcessBar() {
     if (seen || shown >= now) return progressBar->SetFillAmount(now);
     // The bar grows once in each window, from what the player saw last.
     progressBar->SetFillAmount(shown);
-    progressTween = Tween::Delay(kBarDelay, Bind([this, now] {
-                        const Ref<UIProgressBar> bar = progressBar;
-                        progressTween = UIUtils::CountNumberAnim(bar->FillAmount(), now, kBarSeconds,
-                                                                 [bar](float fill) {
-                                                                     if (bar) bar->SetFillAmount(fill);
-                                                                 })
-                                            .SetTarget(this);
-                    }))
-                        .SetRealTime()
-                        .SetTarget(this);
+    progressTween =
+        Tween::Delay(kBarDelay, Bind([this, now] {
+                         const Ref<UIProgressBar> bar = progressBar;
+                         progressTween =
+                             UIUtils::CountNumberAnim(bar->FillAmount(), now, kBarSeconds, [bar](float fill) {
+                                 if (bar) bar->SetFillAmount(fill);
+                             }).SetTarget(this);
+                     }))
+            .SetRealTime()
+            .SetTarget(this);
 }
 
 void AchievementItem::CheckShowButtonClaim() {
     btnClaim->SetActive(false);
     if (IsCompleteAll()) return;
     const int target = CurrentTarget();
-    const bool byStars = modelItem->typeAchi == AchievementType::Star_Count ||
-                         modelItem->typeAchi == AchievementType::Star_Finish_Stage;
+    const bool byStars =
+        modelItem->typeAchi == AchievementType::Star_Count || modelItem->typeAchi == AchievementType::Star_Finish_Stage;
     btnClaim->SetActive(target > 0 ? CurrentValue() >= target : !byStars);
 }
 

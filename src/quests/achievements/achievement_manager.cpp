@@ -54,13 +54,20 @@ DataAchievement& Store() {
 
 std::optional<int> BoosterAchievement(BOOST_TYPE type) {
     switch (type) {
-        case BOOST_TYPE::MONEY_MAKER: return kMoneyMakerUsed;
-        case BOOST_TYPE::TEFLON: return kTeflonUsed;
-        case BOOST_TYPE::FLASH_FRY: return kFlashFryUsed;
-        case BOOST_TYPE::LOLLIPOP: return kLollipopUsed;
-        case BOOST_TYPE::HAPPY_HOUR: return kHappyHourUsed;
-        case BOOST_TYPE::GROCERIES: return kGroceriesUsed;
-        default: return std::nullopt;
+        case BOOST_TYPE::MONEY_MAKER:
+            return kMoneyMakerUsed;
+        case BOOST_TYPE::TEFLON:
+            return kTeflonUsed;
+        case BOOST_TYPE::FLASH_FRY:
+            return kFlashFryUsed;
+        case BOOST_TYPE::LOLLIPOP:
+            return kLollipopUsed;
+        case BOOST_TYPE::HAPPY_HOUR:
+            return kHappyHourUsed;
+        case BOOST_TYPE::GROCERIES:
+            return kGroceriesUsed;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -164,8 +164,13 @@ void AchievementManager::CheckResetDateTimeAchievement(int id, bool isClaim) {
             CheckSetTimeEarnStarSingleDay(false);
             CheckSetTimeHappiness();
             break;
-        case kWinsInADay: CheckSetTimeEarnStarSingleDay(isClaim); break;
-        case kHappyDays: CheckSetTimeHappiness(); break;
-        default: break;
+        case kWinsInADay:
+            CheckSetTimeEarnStarSingleDay(isClaim);
+            break;
+        case kHappyDays:
+            CheckSetTimeHappiness();
+            break;
+        default:
+            break;
     }
 }

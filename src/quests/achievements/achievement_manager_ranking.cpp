@@ -33,10 +33,12 @@ float Ratio(int value, int target) {
 
 int AchievementManager::GetScoreItem(const AchievementModel& row, const ModelAchievementData& record) {
     switch (row.typeAchi) {
-        case AchievementType::Star_Count: return DataManager::GetDataRes(row.idRestaurant)->Stars();
+        case AchievementType::Star_Count:
+            return DataManager::GetDataRes(row.idRestaurant)->Stars();
         case AchievementType::Star_Finish_Stage:
             return DataManager::CountLevelsByStage(row.idRestaurant, record.Step + 1);
-        default: return record.Score;
+        default:
+            return record.Score;
     }
 }
 
@@ -44,7 +46,8 @@ float AchievementManager::PercentDone(const AchievementModel& row, const ModelAc
     if (IsDone(row, record)) return kAllClaimed;
     const int value = GetScoreItem(row, record);
     switch (row.typeAchi) {
-        case AchievementType::Star_Count: return Ratio(value, row.goal[record.Step]);
+        case AchievementType::Star_Count:
+            return Ratio(value, row.goal[record.Step]);
         case AchievementType::Star_Finish_Stage:
             return Ratio(value, APIItemMapSupport::GetMaxLevelRestaurant(row.idRestaurant));
         default: {
@@ -59,8 +62,10 @@ bool AchievementManager::IsClaimable(const AchievementModel& row, const ModelAch
     if (IsDone(row, record)) return false;
     switch (row.typeAchi) {
         case AchievementType::Star_Count:
-        case AchievementType::Star_Finish_Stage: return PercentDone(row, record) >= 1;
-        default: return record.Score >= row.goal[record.Step];
+        case AchievementType::Star_Finish_Stage:
+            return PercentDone(row, record) >= 1;
+        default:
+            return record.Score >= row.goal[record.Step];
     }
 }
 

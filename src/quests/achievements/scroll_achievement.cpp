@@ -14,7 +14,7 @@ constexpr char kItemTemplate[] = "AchievementItem";
 
 void ScrollAchievement::Start() {
     const Ref<TutorialMapManager> guide = TutorialMapManager::Instance();
-    isHasTut = guide && guide->_currentTut;
+    isHasTut = guide && guide->CheckHasCurrentTutorial();
     NumAchievement = Count(AchievementManager::ListAchievement);
     scrollAchievement->Init(NumAchievement, [this](int index) { BuildRow(index); });
 }

@@ -12,8 +12,9 @@ COMPONENT_FIELDS(UIAlertAchievement);
 
 void UIAlertAchievement::Announce() {
     const auto& rows = AchievementManager::ListAchievement;
-    const auto row = std::find_if(rows.begin(), rows.end(),
-                                  [](const auto& candidate) { return candidate->idAchi == AchievementManager::idRecoment; });
+    const auto row = std::find_if(rows.begin(), rows.end(), [](const auto& candidate) {
+        return candidate->idAchi == AchievementManager::idRecoment;
+    });
     if (row == rows.end()) return;
     const int id = (*row)->idAchi;
     AchievementManager::SetRecomentAchievement(id, AchievementSupport::Store().GetAchievementData(id));

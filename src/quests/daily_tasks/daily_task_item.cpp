@@ -29,12 +29,20 @@ DataDailyTask& Store() {
 
 // The picture beside a task, by what it counts.
 std::string TaskIcon(int id) {
-    static const std::vector<std::pair<std::vector<int>, std::string>> kIcons = {
-        {{1, 10, 20}, "all_boosters"}, {{2, 11, 21}, "tip"},      {{3, 12}, "upgrade"},
-        {{4, 13, 22}, "customer"},     {{5, 14, 23}, "star"},     {{6, 15, 26}, "like"},
-        {{7}, "img_heart"},            {{8}, "video_ad"},         {{9, 18}, "coin_group"},
-        {{19, 27}, "flame"},           {{25}, "flash_fry_booster"}, {{17}, "lollipop_booster"},
-        {{16}, "happy_hour_booster"},  {{24}, "groceries_booster"}};
+    static const std::vector<std::pair<std::vector<int>, std::string>> kIcons = {{{1, 10, 20}, "all_boosters"},
+                                                                                 {{2, 11, 21}, "tip"},
+                                                                                 {{3, 12}, "upgrade"},
+                                                                                 {{4, 13, 22}, "customer"},
+                                                                                 {{5, 14, 23}, "star"},
+                                                                                 {{6, 15, 26}, "like"},
+                                                                                 {{7}, "img_heart"},
+                                                                                 {{8}, "video_ad"},
+                                                                                 {{9, 18}, "coin_group"},
+                                                                                 {{19, 27}, "flame"},
+                                                                                 {{25}, "flash_fry_booster"},
+                                                                                 {{17}, "lollipop_booster"},
+                                                                                 {{16}, "happy_hour_booster"},
+                                                                                 {{24}, "groceries_booster"}};
     for (const auto& [ids, icon] : kIcons) {
         if (Contains(ids, id)) return icon;
     }
@@ -58,9 +66,9 @@ void DailyTaskItem::ShowNoTask() {
     modelItem.reset();
     _idTask = -1;
     txtNone->SetActive(true);
-    for (const Ref<Node>& part : std::initializer_list<Ref<Node>>{groupProcess, groupReward, &btnClaim->node(),
-                                                                  &txtContent->node(), &txtComplete->node(),
-                                                                  &imgIcon->node()}) {
+    for (const Ref<Node>& part :
+         std::initializer_list<Ref<Node>>{groupProcess, groupReward, &btnClaim->node(), &txtContent->node(),
+                                          &txtComplete->node(), &imgIcon->node()}) {
         part->SetActive(false);
     }
     imgBg->sprite = bgNormal;
@@ -135,16 +143,18 @@ void DailyTaskItem::CreateEffectReward(const GameRewardItem& item) {
     const bool gem = item.IsGem();
     const bool coin = item.IsCoin();
     const int quantity = item.quantity;
-    EffectUtils::CreatOneItemCollect(txtNumReward.front()->node().Position(), target ? Ref<Node>(&target->node()) : Ref<Node>(), item,
-                                     kFlySeconds, {}, [gem, coin, quantity] {
-                                         const Ref<TopbarMap> bar = TopbarMap::Instance();
-                                         if (gem) {
-                                             if (bar) bar->ZoomGemTopbar();
-                                             DataManagerEvent::RaiseCurrencyEvents(DATA_CURRENCY::GEMS, quantity);
-                                         } else if (coin) {
-                                             if (bar) bar->ZoomCoinTopbar();
-                                             DataManagerEvent::RaiseCurrencyEvents(DATA_CURRENCY::COINS, quantity);
-                                         }
-                                     },
-                                     false, false, false, true);
+    EffectUtils::CreatOneItemCollect(
+        txtNumReward.front()->node().Position(), target ? Ref<Node>(&target->node()) : Ref<Node>(), item, kFlySeconds,
+        {},
+        [gem, coin, quantity] {
+            const Ref<TopbarMap> bar = TopbarMap::Instance();
+            if (gem) {
+                if (bar) bar->ZoomGemTopbar();
+                DataManagerEvent::RaiseCurrencyEvents(DATA_CURRENCY::GEMS, quantity);
+            } else if (coin) {
+                if (bar) bar->ZoomCoinTopbar();
+                DataManagerEvent::RaiseCurrencyEvents(DATA_CURRENCY::COINS, quantity);
+            }
+        },
+        false, false, false, true);
 }

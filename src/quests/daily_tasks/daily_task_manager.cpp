@@ -21,11 +21,16 @@ DataDailyTask& Store() {
 
 std::optional<int> BoosterTask(BOOST_TYPE type) {
     switch (type) {
-        case BOOST_TYPE::FLASH_FRY: return 25;
-        case BOOST_TYPE::LOLLIPOP: return 17;
-        case BOOST_TYPE::HAPPY_HOUR: return 16;
-        case BOOST_TYPE::GROCERIES: return 24;
-        default: return std::nullopt;
+        case BOOST_TYPE::FLASH_FRY:
+            return 25;
+        case BOOST_TYPE::LOLLIPOP:
+            return 17;
+        case BOOST_TYPE::HAPPY_HOUR:
+            return 16;
+        case BOOST_TYPE::GROCERIES:
+            return 24;
+        default:
+            return std::nullopt;
     }
 }
 

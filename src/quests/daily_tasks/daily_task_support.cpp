@@ -30,13 +30,15 @@ int Draw(std::vector<DailyModel>& pool) {
 }
 
 void RemoveFirst(std::vector<DailyModel>& pool, int id) {
-    const auto found = std::find_if(pool.begin(), pool.end(), [id](const DailyModel& row) { return row.idDaily == id; });
+    const auto found =
+        std::find_if(pool.begin(), pool.end(), [id](const DailyModel& row) { return row.idDaily == id; });
     if (found != pool.end()) pool.erase(found);
 }
 
 void TakeUp(const std::vector<DailyModel>& pool, const char* key) {
     const int id = Store().GetInt(key);
-    const auto found = std::find_if(pool.begin(), pool.end(), [id](const DailyModel& row) { return row.idDaily == id; });
+    const auto found =
+        std::find_if(pool.begin(), pool.end(), [id](const DailyModel& row) { return row.idDaily == id; });
     if (found != pool.end()) DailyTaskManager::ListDailyTask.push_back(*found);
 }
 
@@ -69,9 +71,15 @@ void DailyTaskSupport::GetDailyTaskForNewDay() {
     for (const DailyModel& row : GameConfigManager::Instance()->tableDailyTask->listModel) {
         if (row.unlockLevel > DataManager::GetRestaurantLevels(row.id_rest)) continue;
         switch (row.levelType) {
-            case LevelType::Easy: listModelEasy.push_back(row); break;
-            case LevelType::Normal: listModelNormal.push_back(row); break;
-            default: listModelHard.push_back(row); break;
+            case LevelType::Easy:
+                listModelEasy.push_back(row);
+                break;
+            case LevelType::Normal:
+                listModelNormal.push_back(row);
+                break;
+            default:
+                listModelHard.push_back(row);
+                break;
         }
     }
 }
@@ -97,7 +105,8 @@ void DailyTaskSupport::GetEasyTask() {
 void DailyTaskSupport::GetNormalTask() {
     const int id = Draw(listModelNormal);
     if (id != 0) {
-        for (const int excluded : DailyTaskManager::ListDailyTask.back().excludeItem) RemoveFirst(listModelHard, excluded);
+        for (const int excluded : DailyTaskManager::ListDailyTask.back().excludeItem)
+            RemoveFirst(listModelHard, excluded);
     }
     Store().SetInt(id_normal_task, id);
 }

@@ -3,7 +3,6 @@
 #include "engine/engine.h"
 #include "quests/daily_tasks/table_daily_task.h"
 
-
 // Draws the day's three tasks, one of each difficulty, and starts every new day afresh.
 class DailyTaskSupport {
 public:

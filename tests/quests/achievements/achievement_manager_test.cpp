@@ -45,7 +45,8 @@ TEST_F(Achievements, TheStoreKeepsWholeRecordsByIdAndSendsThemAsTheyAre) {
     Store().SetRecoment(10, 2);
     EXPECT_EQ(Prefs::GetString("achi"),
               R"({"7":{"id":7,"sc":0,"st":1,"cs":0,"rm":0},"10":{"id":10,"sc":3,"st":0,"cs":0,"rm":2}})");
-    EXPECT_TRUE(Strings::Contains(DataSyncUtils::ToJsonLite(), R"(\"10\":{\"id\":10,\"sc\":3,\"st\":0,\"cs\":0,\"rm\":2})"))
+    EXPECT_TRUE(
+        Strings::Contains(DataSyncUtils::ToJsonLite(), R"(\"10\":{\"id\":10,\"sc\":3,\"st\":0,\"cs\":0,\"rm\":2})"))
         << DataSyncUtils::ToJsonLite();
 
     // What was saved comes back after a reload; a damaged text is logged and read as empty.
@@ -59,9 +60,9 @@ TEST_F(Achievements, TheStoreKeepsWholeRecordsByIdAndSendsThemAsTheyAre) {
 
 TEST_F(Achievements, EachBoosterCountsForItsOwnAchievement) {
     const std::pair<BOOST_TYPE, int> cases[] = {
-        {BOOST_TYPE::TEFLON, 1},    {BOOST_TYPE::MONEY_MAKER, 2}, {BOOST_TYPE::FLASH_FRY, 3},
-        {BOOST_TYPE::LOLLIPOP, 4},  {BOOST_TYPE::HAPPY_HOUR, 5},  {BOOST_TYPE::GROCERIES, 6},
-        {BOOST_TYPE::NSC, 0},       {BOOST_TYPE::COMBO, 0},
+        {BOOST_TYPE::TEFLON, 1},   {BOOST_TYPE::MONEY_MAKER, 2}, {BOOST_TYPE::FLASH_FRY, 3},
+        {BOOST_TYPE::LOLLIPOP, 4}, {BOOST_TYPE::HAPPY_HOUR, 5},  {BOOST_TYPE::GROCERIES, 6},
+        {BOOST_TYPE::NSC, 0},      {BOOST_TYPE::COMBO, 0},
     };
     for (const auto& [type, id] : cases) {
         SCOPED_TRACE(EnumName(type));
@@ -114,7 +115,8 @@ TEST_F(Achievements, ABrokenStreakKeepsOnlyTheStepsItReached) {
     struct Case {
         int step, score, left;
     };
-    for (const Case& test : {Case{0, 4, 3}, Case{0, 2, 0}, Case{1, 6, 5}, Case{1, 4, 0}, Case{0, 9, 8}, Case{3, 7, 0}}) {
+    for (const Case& test :
+         {Case{0, 4, 3}, Case{0, 2, 0}, Case{1, 6, 5}, Case{1, 4, 0}, Case{0, 9, 8}, Case{3, 7, 0}}) {
         SCOPED_TRACE(Format("step {} score {}", test.step, test.score));
         Store().SetData({.Id = 10, .Score = test.score, .Step = test.step});
         Lose();

@@ -14,7 +14,10 @@ using Support = DailyTaskSupport;
 
 DailyModel Task(int id, LevelType type, std::vector<int> exclude = {}, int goal = 5) {
     GameRewards reward{{{REWARD_TYPE::GEM, 1}}};
-    return {.levelType = type, .idDaily = id, .goal = goal, .excludeItem = std::move(exclude),
+    return {.levelType = type,
+            .idDaily = id,
+            .goal = goal,
+            .excludeItem = std::move(exclude),
             .rewards = {reward, reward, reward}};
 }
 
@@ -42,8 +45,9 @@ TEST_F(DailyTasks, TheShippedTableHasTasksOfEachKindAndABox) {
     ASSERT_TRUE(table->RewardBox);
     EXPECT_TRUE(table->RewardBox->HasGem());
     for (const LevelType type : {LevelType::Easy, LevelType::Normal, LevelType::Hard}) {
-        EXPECT_TRUE(std::ranges::any_of(table->listModel, [type](const DailyModel& row) { return row.levelType == type; }))
-            << EnumName(type);
+        EXPECT_TRUE(std::ranges::any_of(table->listModel, [type](const DailyModel& row) {
+            return row.levelType == type;
+        })) << EnumName(type);
     }
     // Nothing in the game loads it.
     EXPECT_FALSE(GameConfigManager::Instance()->tableDailyTask);
