@@ -8,6 +8,7 @@
 #include "level/tutorial/tutorial_manager.h"
 #include "progression/navigation/ui_navigation.h"
 #include "progression/rules/api_item_map_support.h"
+#include "ui/i18n/i18n_extension.h"
 
 namespace {
 
@@ -78,8 +79,9 @@ void TutorialMapManager::CreateStep(const TutorialModel& tutorial, Action bubble
 
     if (!step.event_btn_oke.empty()) {
         TutorialManager::Hide();
-        TutorialManager::SetupButtons("Later", "Sure", GetActionBtnOke(step.event_btn_not),
-                                      GetActionBtnOke(step.event_btn_oke));
+        TutorialManager::SetupButtons(I18nExtension::GetTextI18n("TutorialMap/btn_later"),
+                                      I18nExtension::GetTextI18n("TutorialMap/btn_sure"),
+                                      GetActionBtnOke(step.event_btn_not), GetActionBtnOke(step.event_btn_oke));
     }
     if (step.is_bubble == 1) {
         TutorialManager::ShowBubble({

@@ -109,7 +109,7 @@ class WorldMapUIController : public Singleton<WorldMapUIController> {
     void OnClickBtnBook();
     void OnClickBtnSpin();
     // From anywhere but the map it goes straight to the game's store page.
-    void OnClickButtonRate(bool fromMap);
+    void OnClickButtonRate(bool isFromMap);
     // The rate button stays away once the player has rated.
     void CheckShowButtonRate();
     void OnClickBtnEmail();

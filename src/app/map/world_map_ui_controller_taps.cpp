@@ -73,10 +73,10 @@ void WorldMapUIController::OnClickBtnSpin() {
     PopupManager::Open(UIConstants::UISpinWheel);
 }
 
-void WorldMapUIController::OnClickButtonRate(bool fromMap) {
+void WorldMapUIController::OnClickButtonRate(bool isFromMap) {
     // The tutorial that asks for a rating lies above the ordinary windows.
-    if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice({}, !fromMap);
-    if (fromMap) {
+    if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice({}, !isFromMap);
+    if (isFromMap) {
         PopupManager::Open(UIConstants::UIRate);
         return;
     }
