@@ -29,72 +29,8 @@
 #include "upgrades/widgets/upgrade_progress_controller.h"
 #include "upgrades/widgets/upgrade_row.h"
 
-COMPONENT_FIELDS(UIUpgrade);
-Ref<UIUpgrade> UIUpgrade::Instance() {
-    return nullptr;
-}
-void UIUpgrade::SetPopupShowType(POPUP_SHOW_TYPE) {}
-void UIUpgrade::OnClickBtnClose() {
-    Base::OnClickBtnClose();
-}
-void UIUpgrade::OnClickBtnOutSide() {
-    Base::OnClickBtnOutSide();
-}
-void UIUpgrade::OnShow() {
-    Base::OnShow();
-}
-void UIUpgrade::Awake() {
-    Base::Awake();
-}
-void UIUpgrade::OnEnable() {
-    Base::OnEnable();
-}
-void UIUpgrade::OnDisable() {
-    Base::OnDisable();
-}
-void UIUpgrade::OnDestroy() {}
-void UIUpgrade::ScrollToItemAndUpgrade(int) {}
-void UIUpgrade::UpgradeConfirmItem(int) {}
-bool UIUpgrade::UpgradeRecommendedItem() {
-    return false;
-}
-bool UIUpgrade::SpeedUpFreeCurrentItem() {
-    return false;
-}
-int UIUpgrade::GetRecommendItemByTab(UpgradeTab) const {
-    return -1;
-}
-void UIUpgrade::FocusOnItemAndForceRecommendedItem(int) {}
-Ref<Node> UIUpgrade::ItemImage(int) const {
-    return nullptr;
-}
-Ref<Node> UIUpgrade::ItemUpgradeButton(int) const {
-    return nullptr;
-}
-
 COMPONENT_FIELDS(UpgradeDetailController);
 void UpgradeDetailController::OnClickBtnSpeedUp() {}
-int UIUpgrade::mapId() const {
-    return 1;
-}
-void UIUpgrade::PlayAnimFadeInOut(int) {}
-void UIUpgrade::OnUpdateUpgradeProgress() {}
-void UIUpgrade::UpdateRecommend(bool) {}
-
-COMPONENT_FIELDS(UIUpgradeHUD);
-void UIUpgradeHUD::UpdateCurrency() {}
-void UIUpgradeHUD::UpdateUIAnimation(REWARD_TYPE, int) {}
-void UIUpgradeHUD::ShowTopbar(bool) {}
-
-COMPONENT_FIELDS(UIUpgradeItem);
-void UIUpgradeItem::Awake() {}
-void UIUpgradeItem::OnDestroy() {}
-void UIUpgradeHUD::Awake() {}
-COMPONENT_FIELDS(UIUpgradeJoinTeam);
-void UIUpgradeJoinTeam::Awake() {}
-COMPONENT_FIELDS(UIUpgradeLightAnim);
-void UIUpgradeLightAnim::Start() {}
-COMPONENT_FIELDS(UpgradeEffectController);
 COMPONENT_FIELDS(UpgradeBtnController);
 void UpgradeBtnController::Awake() {}
 COMPONENT_FIELDS(UpgradeTabController);
@@ -170,9 +106,4 @@ std::optional<TableSpecialOfferV2> UpgradeIAPLogic::GetAvailablePackDataNonPurch
     return std::nullopt;
 }
 
-void CostItem::Show(bool, const std::string&) const {}
-COMPONENT_FIELDS(UpgradeProgressController);
-void UpgradeProgressController::Init(const UpgradeData&, const UpgradeData&, UPGRADE_PROPERTY) {}
-void UpgradeProgressController::ShowUiRequired(const Sprite&) {}
-void UpgradeProgressController::ShowUiNormal(const Sprite&) {}
 COMPONENT_FIELDS(UpgradeRow);

@@ -134,6 +134,14 @@ class UIUpgrade : public UIPopWindows {
     float spaceBetweenColumn = 30;
     float spaceBetweenRow = 30;
 
+    // What a tablet's taller screen moves: a node's anchored x or y, and its scale.
+    struct TabletMove {
+        Ref<Node> target;
+        std::optional<float> x, y, scaleX, scaleY;
+        FIELDS(target, x, y, scaleX, scaleY);
+    };
+    std::vector<TabletMove> tabletMoves;
+
     Ref<Node> objLockTouch;
     Ref<UIUpgradeIAP> uiUpgradeIAP;
     Ref<UIUpgradeHUD> upgradeHUD;
@@ -170,4 +178,5 @@ private:
     void TrackClose() const;
 
     RoutineHandle deliveryCheck_;
+    bool closing_ = false;
 };

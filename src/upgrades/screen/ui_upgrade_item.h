@@ -106,6 +106,8 @@ class UIUpgradeItem : public Component {
     Ref<Image> imgType;
     Ref<Text> txtName;
     Ref<Node> availableRoot, lockRoot, fullRoot, deliveryRoot, confirmUpgradeRoot, starRoot;
+    // The values of the next level, which the full look replaces by its own.
+    Ref<Node> propertiesRoot;
     Ref<Button> btnUpgrade, btnConfirm, btnCancel;
     Ref<Node> upgradeBtnMarker;
     CostItem costCoin, costGem, costCoins, costGems;
@@ -165,6 +167,8 @@ private:
     void DrawLock(bool hidePicture);
     void PlayUnlock(Action callback);
     void StartStarBlink();
+    void RefreshTypeIcon();
+    void ApplyLook(bool required);
     void PlayUpgradeEffect();
     void Buy();
     void BuyWithExchange(int gemPrice);
@@ -174,7 +178,7 @@ private:
     Action ScrollFirst(Action handler);
 
     Tween zoom_, fade_, move_;
-    Tween requiredTween_, recommendTween_;
+    Tween requiredTween_, recommendTween_, full_;
     Ref<Node> effectInstance_;
 
     // For the delivery look.

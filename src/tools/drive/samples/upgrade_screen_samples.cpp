@@ -1,0 +1,32 @@
+#include "data/save/data_manager.h"
+#include "data/save/data_restaurant.h"
+#include "foundation/time/date_time_utils.h"
+#include "foundation/time/time_utils.h"
+#include "tools/drive/sample.h"
+#include "ui/facade/ui_utils.h"
+#include "ui/popups/popup_show_type.h"
+#include "upgrades/config/upgrade_data.h"
+#include "upgrades/store/data_upgrade.h"
+
+namespace {
+
+constexpr int kCafe = 1;
+
+// A café well on its way: one item at its top level, one on its way, the rest to buy or still boxed.
+void FurnishCafe() {
+    DataRestaurant& cafe = *DataManager::GetDataRes(kCafe);
+    DataManager::SetRestaurantLevels(kCafe, 7);
+    cafe.SetCoins(180);
+    DataUpgrade& store = *cafe.dataUpgrade;
+    const std::string soon = DateTimeUtils::ToStringFormatExact(TimeUtils::GetAntiCheatTime().AddSeconds(40));
+    store.SetData({.id = 1, .lvl = 2, .eff = 1, .timedv = soon});
+    store.SetData({.id = 2, .lvl = 3, .eff = 1});
+    for (const int item : {3, 4, 5, 6, 7, 8, 9, 10, 11}) store.SetData({.id = item, .lvl = 1, .eff = 1});
+}
+
+const drive::Sample kUpgrade("Prefabs/UI/Map/Upgrade/UIUpgrade", [] {
+    FurnishCafe();
+    UIUtils::OpenUpgrade(kCafe, {}, UpgradeTab::Invalid, false, {}, POPUP_SHOW_TYPE::CLICK_OPEN, 8, 1);
+});
+
+}  // namespace
