@@ -15,6 +15,7 @@
 #include "ui/notifications/device_notification.h"
 #include "ui/notifications/notification_general_reminder.h"
 #include "ui/notifications/notification_manager.h"
+#include "upgrades/rules/upgrade_manager.h"
 #include "world_tour/tour/world_tour_manager.h"
 
 void GameManager::ScheduleNotification() {
@@ -30,6 +31,7 @@ void GameManager::ScheduleNotification() {
         SpecialOfferManagerV2::CheckPushNotification();
         IAPItem::CheckPushNotificationStoreFreeGem();
         WorldTourManager::CheckPushNoti();
+        UpgradeManager::CheckPushNoti();
         APILollipopSupport::CheckPushNotification();
         SocialHelper::CheckPushNotificationJoinTeam();
         NotificationManager::ScheduleFor2NdSession();
