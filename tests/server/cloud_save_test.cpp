@@ -1,3 +1,4 @@
+#include "app/guide/tutorial_map_manager.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_social.h"
 #include "engine/net/network.h"
@@ -269,6 +270,9 @@ TEST_F(Cloud, TheLoginOfferWaitsForAFirstLoginsGiftButNotForAReturningOne) {
         EXPECT_EQ(UIUtils::AnyGiftBoxActive(), staysOpen);
         APIServerManager::Instance()->DoLogOut();
         RunFor(4);
+        // The pulled save brought the map back, and with the tables its guided tutorials, which would cover the offer.
+        TutorialMapManager::ListTutorial.clear();
+        TutorialMapManager::Instance()->HideTut();
     }
 }
 
