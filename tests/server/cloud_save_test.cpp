@@ -262,6 +262,8 @@ TEST_F(Cloud, TheLoginOfferWaitsForAFirstLoginsGiftButNotForAReturningOne) {
     LogIn();
     for (const auto& [name, staysOpen] : {std::pair{"Margot", false}, {"Theo", true}}) {
         AnswerDialogs(name);
+        // The wiped save's map greets a new player with the guided tutorial, which would lie over the offer.
+        TutorialMapManager::Instance()->HideTut();
         PopupManager::Open(UIConstants::UIRecomentLogin);
         Settle();
         Tap("btnFacebook");

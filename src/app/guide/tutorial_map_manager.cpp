@@ -58,6 +58,19 @@ bool IsSocialDataFetched() {
 
 }  // namespace
 
+void TutorialMapManager::Awake() {
+    Base::Awake();
+    Scenes::Unloaded().Add(this, [this](const std::string&) { OnSceneUnloaded(); });
+}
+
+void TutorialMapManager::OnSceneUnloaded() {
+    if (!_currentTut) return;
+    tweenAutoNextStep.Kill();
+    _currentTut = nullptr;
+    UIFocusHelper::Instance()->HideForcus();
+    Gameplay::TutorialManager::Hide();
+}
+
 // --- Choosing ---
 
 std::shared_ptr<TutorialModel> TutorialMapManager::FirstByKey(const std::string& key,

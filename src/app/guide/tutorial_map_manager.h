@@ -135,7 +135,12 @@ class TutorialMapManager : public SingletonPersistent<TutorialMapManager> {
     static inline Action nextStepAction;
     static inline bool showTutUpgrade = false;
 
+protected:
+    void Awake() override;
+
 private:
+    // The screen that a step points into is gone: the step goes, and the tutorial resumes when chosen again.
+    void OnSceneUnloaded();
     std::shared_ptr<TutorialModel> FirstByKey(const std::string& key, std::optional<LocationTutorial> at = {}) const;
     bool SelectByKey(const std::string& key);
     bool FinalChecks();

@@ -85,6 +85,18 @@ TEST_F(GuidedTutorial, ANewPlayerIsWalkedToTheFirstLevelByTapsOnceAndNeverAgainA
     EXPECT_EQ(Flags().GetInt("start_game"), 1);
 }
 
+TEST_F(GuidedTutorial, LeavingTheMapTakesTheStepAwayAndTheTutorialResumesWhereItWas) {
+    UseShippedTable();
+    EnterMap();
+    ASSERT_TRUE(RunUntil([] { return OverlayShows(); }));
+    const std::shared_ptr<TutorialModel> welcome = Guide()._currentTut;
+    Scenes::Load(SceneName::SCENE_MAP);
+    RunFrames(3);
+    EXPECT_EQ(Guide()._currentTut, welcome) << "the new map chose it again";
+    EXPECT_EQ(welcome->current_step, 2) << "shown again from the step after the last one shown";
+    EXPECT_EQ(Flags().GetInt("start_game"), 0);
+}
+
 TEST_F(GuidedTutorial, TheLevelScanMatchesPlaceLevelTierFlagsAndIgnoredKeysInFileOrder) {
     const int rest = GameplayManager::CurrentRestaurant;
     struct Case {
