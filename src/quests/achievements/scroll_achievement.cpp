@@ -1,5 +1,6 @@
 #include "quests/achievements/scroll_achievement.h"
 
+#include "app/guide/get_world_pos.h"
 #include "app/guide/tutorial_map_manager.h"
 #include "quests/achievements/achievement_item.h"
 #include "quests/achievements/achievement_manager.h"
@@ -9,6 +10,8 @@ COMPONENT_FIELDS(ScrollAchievement, scrollAchievement);
 namespace {
 
 constexpr char kItemTemplate[] = "AchievementItem";
+// What the guided tutorial points at.
+constexpr char kTutorialClaim[] = "achievement_btn_claim";
 
 }  // namespace
 
@@ -22,7 +25,10 @@ void ScrollAchievement::Start() {
 void ScrollAchievement::BuildRow(int index) {
     if (index < 0 || index >= NumAchievement) return;
     const Ref<AchievementItem> row = scrollAchievement->NewItem<AchievementItem>(kItemTemplate);
-    if (isHasTut && !itemTut) itemTut = row;
+    if (isHasTut && !itemTut) {
+        itemTut = row;
+        row->btnClaim->node().GetOrAddComponent<GetWorldPos>()->ConfigureName = kTutorialClaim;
+    }
     row->InitData(index);
 }
 

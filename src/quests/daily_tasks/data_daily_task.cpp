@@ -9,17 +9,17 @@ void DataDailyTask::LoadAllDatas(const std::string& intDatas, const std::string&
 }
 
 void DataDailyTask::SaveDailyTaskState(const ModelDailyTaskData& record) {
-    dictModelDailyData.Put(GetDailyStorageKey(), record.Id, record);
+    dictModelDailyData.Put(StorageDailyTaskKey(), record.Id, record);
     AddChangedData(record);
 }
 
 void DataDailyTask::ClearAllData() {
-    Prefs::SetString(GetDailyStorageKey(), "");
+    Prefs::SetString(StorageDailyTaskKey(), "");
     dictModelDailyData.Drop();
 }
 
 void DataDailyTask::AddChangedData(const ModelDailyTaskData& record) const {
-    DataSyncUtils::AddChangedKey(GetDailyStorageKey(), std::to_string(record.Id), ToJson(record));
+    DataSyncUtils::AddChangedKey(StorageDailyTaskKey(), std::to_string(record.Id), ToJson(record));
 }
 
 void DataDailyTask::Set(int id, int ModelDailyTaskData::* field, int value) {

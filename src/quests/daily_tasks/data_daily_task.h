@@ -17,14 +17,16 @@ struct ModelDailyTaskData {
 class DataDailyTask : public DataManagerBase {
 public:
     std::string StorageKeyPrefix() const override { return "daily_task"; }
-    std::string GetDailyStorageKey() const { return StorageKeyPrefix() + "_data"; }
-    std::string DailyDataToJson() { return dictModelDailyData.ToText(GetDailyStorageKey()); }
+    void SetPrefix(const std::string&) override {}
+    std::string StorageDailyTaskKey() const { return StorageKeyPrefix() + "_data"; }
+    std::string GetDailyStorageKey() const { return StorageDailyTaskKey(); }
+    std::string DailyDataToJson() { return dictModelDailyData.ToText(StorageDailyTaskKey()); }
     void LoadAllDatas(const std::string& intDatas = {}, const std::string& floatDatas = {},
                       const std::string& stringDatas = {}) override;
 
     // A copy; all zero for a task without progress.
     ModelDailyTaskData GetDailyData(int id) {
-        return dictModelDailyData.Load(GetDailyStorageKey()).GetOr(id, {.Id = id});
+        return dictModelDailyData.Load(StorageDailyTaskKey()).GetOr(id, {.Id = id});
     }
     void AddScore(int id, int score) { SetScore(id, GetDailyData(id).Score + score); }
     void SetScore(int id, int score) { Set(id, &ModelDailyTaskData::Score, score); }
