@@ -1,0 +1,308 @@
+#include "upgrades/screen/ui_upgrade.h"
+
+#include "data/currency/data_currency.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_restaurant.h"
+#include "foundation/events/event_manager.h"
+#include "foundation/time/date_time_utils.h"
+#include "foundation/time/time_utils.h"
+#include "kitchen/level_data/gameplay_data_manager.h"
+#include "kitchen/restaurant/restaurant_controller.h"
+#include "support/reporting_test.h"
+#include "ui/facade/ui_utils.h"
+#include "ui/popups/popup_manager.h"
+#include "upgrades/config/table_upgrade.h"
+#include "upgrades/screen/ui_upgrade_hud.h"
+#include "upgrades/screen/ui_upgrade_item.h"
+#include "upgrades/store/data_upgrade.h"
+
+namespace {
+
+constexpr int kCafe = 1;
+constexpr int kFryer = 1, kPlates = 2, kDough = 3, kPinkGlaze = 4, kOven = 7, kJuice = 8, kCups = 11;
+
+std::string In(double seconds) {
+    return DateTimeUtils::ToStringFormatExact(TimeUtils::GetAntiCheatTime().AddSeconds(seconds));
+}
+
+UpgradeData Row(int id, int level, int unlockAt = 1, int waitting = 0) {
+    return {.id = id, .configName = "Item", .level = level, .waittingTime = waitting, .unlockAt = unlockAt};
+}
+
+class UpgradeScreenTest : public ReportingTest {
+protected:
+    UpgradeScreenTest() {
+        DataManager::GetDataRes(kCafe)->SetUnlockState(1);
+        DataManager::SetRestaurantLevels(kCafe, 7);
+        for (int item = 1; item <= kCups; ++item) Store().SetData({.id = item, .lvl = 1, .eff = 1});
+        EventManager::onUpgradeItem.Add([this] { ++upgradeEvents; });
+        EventManager::onUpgradeRedDot.Add([this] { ++redDots; });
+    }
+
+    static DataUpgrade& Store() { return *DataManager::GetDataRes(kCafe)->dataUpgrade; }
+    static DataRestaurant& Cafe() { return *DataManager::GetDataRes(kCafe); }
+    static DataCurrency& Wallet() { return *DataManager::GetDataCurrency(); }
+
+    // As the level goal opens it before level 8.
+    void Open(int level = 8, int tier = 1) {
+        UIUtils::OpenUpgrade(
+            kCafe, [this] { ++hides; }, UpgradeTab::Invalid, false, {}, POPUP_SHOW_TYPE::CLICK_OPEN, level, tier);
+        RunFor(0.6f);
+        ASSERT_TRUE(Screen());
+    }
+    static Ref<UIUpgrade> Screen() { return UIUpgrade::Instance(); }
+    static UIUpgradeItem& Card(int itemId) {
+        for (const Ref<UIUpgradeItem>& card : Screen()->listUpgradeItems) {
+            if (card->ItemId() == itemId) return *card;
+        }
+        throw std::runtime_error(Format("no card of item {}", itemId));
+    }
+    static std::vector<int> Shown() {
+        std::vector<int> ids;
+        for (const Ref<UIUpgradeItem>& card : Screen()->listUpgradeItemsByRecommend) ids.push_back(card->ItemId());
+        return ids;
+    }
+    // As a player would: it scrolls into view first.
+    static void Buy(int itemId) {
+        Screen()->ScrollToItem(itemId);
+        RunFrames(2);
+        Tap(Card(itemId).btnUpgrade->node());
+        ASSERT_TRUE(Card(itemId).confirmUpgradeRoot->IsActiveInTree());
+        Tap(Card(itemId).btnConfirm->node());
+    }
+
+    int upgradeEvents = 0;
+    int redDots = 0;
+    int hides = 0;
+};
+
+// --- Rules that need no window ---
+
+TEST_F(UpgradeScreenTest, ACardsStateComesFromItsRowsAndItsRecord) {
+    struct Case {
+        const char* what;
+        UpgradeData current;
+        int rows;
+        ModelUpgradeData record;
+        UPGRADE_STATE expected;
+    };
+    const Case cases[] = {
+        {"reached level 7 is below 9 - 1", Row(1, 1, 9), 3, {.lvl = 1}, UPGRADE_STATE::LOCK},
+        {"an unlockAt of 1 never locks", Row(1, 1, 1), 3, {.lvl = 1}, UPGRADE_STATE::AVAILABLE},
+        {"unlockAt 8 is reached at level 7", Row(1, 1, 8), 3, {.lvl = 1}, UPGRADE_STATE::AVAILABLE},
+        {"on its way", Row(1, 2, 1, 60), 3, {.lvl = 2, .timedv = In(30)}, UPGRADE_STATE::COUNT_DOWN},
+        {"arrived", Row(1, 2, 1, 60), 3, {.lvl = 2, .timedv = In(-1)}, UPGRADE_STATE::NOT_CLAIM},
+        {"finished early, though due later",
+         Row(1, 2, 1, 60),
+         3,
+         {.lvl = 2, .timedv = In(300), .forcedv = 1},
+         UPGRADE_STATE::NOT_CLAIM},
+        {"collected", Row(1, 2, 1, 60), 3, {.lvl = 2, .timedv = In(-1), .claimdv = 1}, UPGRADE_STATE::AVAILABLE},
+        {"an unreadable date is no delivery",
+         Row(1, 2, 1, 60),
+         3,
+         {.lvl = 2, .timedv = "soon"},
+         UPGRADE_STATE::AVAILABLE},
+        {"at the top", Row(1, 3, 1, 60), 3, {.lvl = 3, .claimdv = 1}, UPGRADE_STATE::FULL},
+        {"a single row is full at level 1", Row(1, 1), 1, {.lvl = 1}, UPGRADE_STATE::FULL},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(UIUpgrade::GetUpgradeState(kCafe, c.current, c.rows, c.record), c.expected) << c.what;
+    }
+}
+
+TEST_F(UpgradeScreenTest, AnItemsRowsAreTheOneBelowItsLevelItsOwnAndTheOneAbove) {
+    const std::vector<UpgradeData> rows = {Row(5, 1), Row(5, 2), Row(5, 3)};
+    const auto levels = [&](int stored) {
+        const UIUpgrade::ItemRows picked = UIUpgrade::PickRows(rows, stored);
+        return std::array{picked.previous.level, picked.current.level, picked.next.level};
+    };
+    EXPECT_EQ(levels(1), (std::array{1, 1, 2}));
+    EXPECT_EQ(levels(2), (std::array{1, 2, 3}));
+    EXPECT_EQ(levels(3), (std::array{2, 3, 3}));
+    EXPECT_THROW(UIUpgrade::PickRows(rows, 4), std::exception) << "every stored level has a row";
+}
+
+TEST_F(UpgradeScreenTest, TheRequiredThresholdComesFromTheLevelAboutToBePlayed) {
+    const UpgradeCfg& config = *TableUpgrade::GetUpgradeCfg(kCafe);
+    EXPECT_EQ(UIUpgrade::FindRequiredThreshold(config, kCafe, 8, 1), 6);
+    EXPECT_EQ(UIUpgrade::FindRequiredThreshold(config, kCafe, 11, 1), 10);
+    EXPECT_EQ(UIUpgrade::FindRequiredThreshold(config, kCafe, 8, 99), 20) << "a replay asks for the first 99 row";
+    EXPECT_EQ(UIUpgrade::FindRequiredThreshold(config, kCafe, 500, 1), 0) << "no row, no threshold";
+    // Without a level the restaurant's recommended one counts, and without that level 1, tier 1.
+    EXPECT_GE(UIUpgrade::FindRequiredThreshold(config, kCafe, -1, -1), 0);
+}
+
+TEST_F(UpgradeScreenTest, NineCardsMakeThreeRowsOfFourWithAUnitMorePerRow) {
+    Open();
+    UIUpgrade& screen = *Screen();
+    screen.itemHeight = 586;
+    screen.itemWidth = 303;
+    screen.itemPosY = 290;
+    screen.paddingTop = 59;
+    screen.paddingBottom = 30;
+    screen.spaceBetweenColumn = 30;
+    screen.spaceBetweenRow = 30;
+    EXPECT_EQ(screen.GridSize(9), (Vec2{303 * 4 + 30 * 3, 59 + 30 + 3 * 586 + 2 * 30}));
+    EXPECT_EQ(screen.GridPosition(8), (Vec2{0, -(290 + 59 + 2 * (586 + 30) + 2)}));
+    EXPECT_EQ(screen.GridPosition(5), (Vec2{303 + 30, -(290 + 59 + 616 + 1)}));
+}
+
+// --- The screen ---
+
+TEST_F(UpgradeScreenTest, OneCardPerShownItemActiveFirstThenBoxedThenFull) {
+    Store().SetData({.id = kPlates, .lvl = 3, .eff = 1});
+    Store().SetData({.id = kFryer, .lvl = 2, .eff = 1, .timedv = In(40)});
+    Open();
+    EXPECT_EQ(Screen()->listUpgradeItems.size(), 10u) << "the hidden cups have no card";
+    EXPECT_EQ(Card(kFryer).currentItemState, UPGRADE_STATE::COUNT_DOWN);
+    EXPECT_EQ(Card(kOven).currentItemState, UPGRADE_STATE::LOCK);
+    EXPECT_EQ(Card(kPlates).currentItemState, UPGRADE_STATE::FULL);
+    // Active cards by their recommendation, a counting one by the level on its way; then the boxes, then the full.
+    EXPECT_EQ(Shown(), (std::vector{kFryer, kDough, kJuice, kPinkGlaze, 10, 5, kOven, 9, 6, kPlates}));
+}
+
+TEST_F(UpgradeScreenTest, TheFirstActiveCardWithinTheThresholdIsRequiredAndTheLaterOnesWearItsColours) {
+    Open(3, 1);  // Two upgrades are expected by level 3.
+    EXPECT_EQ(Card(kFryer).itemTag, ITEM_TAG::REQUIRED);
+    EXPECT_TRUE(Card(kFryer).imgRequired->IsActiveSelf());
+    EXPECT_EQ(Card(kPlates).itemTag, ITEM_TAG::REQUIRED_CHANGE_COLOR_ONLY);
+    EXPECT_FALSE(Card(kPlates).imgRequired->IsActiveSelf());
+    EXPECT_EQ(Card(kDough).itemTag, ITEM_TAG::NONE);
+    EXPECT_EQ(Screen()->GetCurrentRecommendItem()->ItemId(), kFryer);
+
+    // Once bought, the badge moves on to the plates.
+    Cafe().SetCoins(100);
+    Buy(kFryer);
+    RunFor(1.5f);
+    EXPECT_EQ(Screen()->GetCurrentRecommendItem()->ItemId(), kFryer) << "a card on its way keeps the badge";
+}
+
+TEST_F(UpgradeScreenTest, ConfirmingSpendsAndStoresTheLevelAndTheGridMovesTheCardOn) {
+    Cafe().SetCoins(100);
+    Open();
+    const std::vector<int> before = Shown();
+    Tap(Card(kDough).btnUpgrade->node());
+    EXPECT_TRUE(Card(kDough).confirmUpgradeRoot->IsActiveInTree());
+    EXPECT_EQ(Cafe().Coins(), 100) << "nothing is spent before the confirm";
+    Tap(Card(kDough).btnCancel->node());
+    EXPECT_FALSE(Card(kDough).confirmUpgradeRoot->IsActiveInTree());
+
+    Buy(kDough);
+    EXPECT_EQ(Cafe().Coins(), 65);
+    EXPECT_EQ(Store().GetUpgradeData(kDough).lvl, 2);
+    EXPECT_EQ(upgradeEvents, 1);
+    EXPECT_EQ(analytics.Last("Upgrade_Made")["config_name"], "Dough");
+    EXPECT_EQ(analytics.Last("Upgrade_Made")["upgrade_rank"], "2");
+    EXPECT_TRUE(Shows("objLockTouch")) << "touches wait for the move";
+    RunFor(3);
+    EXPECT_FALSE(Shows("objLockTouch"));
+    EXPECT_NE(Shown(), before);
+    EXPECT_EQ(Card(kDough).upgradeData->level, 3);
+}
+
+TEST_F(UpgradeScreenTest, ALevelWithADeliveryCountsDownKeepsItsPlaceAndArrivesInTheNextLevel) {
+    Cafe().SetCoins(120);
+    Wallet().SetGems(5);
+    Store().SetData({.id = kFryer, .lvl = 2, .eff = 1, .claimdv = 1});
+    Open();
+    const std::vector<int> before = Shown();
+    Buy(kFryer);
+    EXPECT_EQ(Cafe().Coins(), 20);
+    EXPECT_EQ(Wallet().Gems(), 3);
+    EXPECT_EQ(Card(kFryer).currentItemState, UPGRADE_STATE::COUNT_DOWN);
+    RunFor(3);
+    EXPECT_EQ(Shown(), before) << "it moves when it is collected";
+    EXPECT_EQ(DataManager::GetUpgradeDataByConfigName(kCafe, "Fryer"), 2) << "play waits for the delivery";
+
+    // The box arrives after a minute, and the screen hands it over.
+    RunScript("clock +61\nwait 1.5");
+    ASSERT_TRUE(RunUntil([] { return Shows("btnOk"); }, 5));
+    Tap("btnOk");
+    RunFor(2);
+    EXPECT_EQ(Card(kFryer).currentItemState, UPGRADE_STATE::FULL);
+    EXPECT_EQ(DataManager::GetUpgradeDataByConfigName(kCafe, "Fryer"), 3);
+
+    // The next level's fryer cooks in the time of the table's third level.
+    const UpgradeData* top = TableUpgrade::GetUpgradeDataById(kCafe, kFryer, 3);
+    PopupManager::Instance()->ClearAllPopWindows();
+    RunScript("level 1 8 1");
+    RunFor(1);
+    EXPECT_EQ(Gameplay::RestaurantController::Instance()->GetHierachyItem("Doughnut").cookingTime,
+              static_cast<float>(top->cookTime));
+}
+
+TEST_F(UpgradeScreenTest, CoinsShortAreOfferedForGemsAndTheExchangeLeavesNoCoins) {
+    Cafe().SetCoins(30);  // The juice machine costs 50: 20 short at 20 coins a gem is 1 gem.
+    Wallet().SetGems(4);
+    Open();
+    Tap(Card(kJuice).btnUpgrade->node());
+    Settle();
+    ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIUpgradeConvert));
+    EXPECT_FALSE(Card(kJuice).confirmUpgradeRoot->IsActiveInTree());
+    Tap("btnUpgrade");
+    RunFor(1);
+    EXPECT_EQ(Cafe().Coins(), 0);
+    EXPECT_EQ(Wallet().Gems(), 3);
+    EXPECT_EQ(Store().GetUpgradeData(kJuice).lvl, 2);
+    EXPECT_EQ(Store().GetUpgradeData(kCups).lvl, 2) << "the cups come along with a level that has no delivery";
+}
+
+TEST_F(UpgradeScreenTest, WithoutTheGemsNothingIsSpentAndTheQuickOfferShows) {
+    Cafe().SetCoins(0);
+    Wallet().SetGems(0);
+    Open();
+    Tap(Card(kJuice).btnUpgrade->node());
+    Settle();
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UIUpgradeConvert));
+    EXPECT_EQ(Store().GetUpgradeData(kJuice).lvl, 1);
+    EXPECT_FALSE(Card(kJuice).confirmUpgradeRoot->IsActiveInTree());
+}
+
+TEST_F(UpgradeScreenTest, ATapOutsideClosesOnceAndTheCloseCallbackRunsOnce) {
+    Open();
+    int closes = 0;
+    Screen()->SetActionOnClose([&] { ++closes; });
+    Settle();
+    TapAt({40, 40});
+    RunFor(1);
+    EXPECT_FALSE(Screen());
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(redDots, 1);
+    EXPECT_EQ(analytics.Count("IAP_POPUP_CLOSE"), 1);
+    EXPECT_EQ(analytics.Last("IAP_POPUP_CLOSE")["is_bought"], "0");
+}
+
+TEST_F(UpgradeScreenTest, APurchaseSurvivesARestart) {
+    Cafe().SetCoins(100);
+    Open();
+    Buy(kDough);
+    RunFor(1);
+    PopupManager::Instance()->ClearAllPopWindows();
+    RunFor(1);
+
+    Prefs::Close();
+    Prefs::Open();
+    DataManager::GetDataModel() = DataModel();
+    EXPECT_EQ(Cafe().Coins(), 65);
+    EXPECT_EQ(Store().GetUpgradeData(kDough).lvl, 2);
+    Open();
+    EXPECT_EQ(Card(kDough).currentItemData->level, 2);
+}
+
+TEST_F(UpgradeScreenTest, TheTopBarShowsTheShareOfUpgradesMadeCappedAtAWhole) {
+    EXPECT_EQ(UIUpgradeHUD::Percent(0), 0);
+    EXPECT_EQ(UIUpgradeHUD::Percent(1.0f / 3), 33);
+    EXPECT_EQ(UIUpgradeHUD::Percent(0.999f), 99);
+    Open();
+    EXPECT_EQ(TextOf("txtProgress"), Format("{}%", UIUpgradeHUD::Percent(UIUpgradeHUD::Progress(kCafe))));
+    Cafe().SetCoins(500);
+    const std::string before = TextOf("txtProgress");
+    Buy(kDough);
+    RunFor(1.5f);
+    EXPECT_NE(TextOf("txtProgress"), before);
+    EXPECT_EQ(TextOf("txtCoin"), "465") << "the coins count down to what is left";
+}
+
+}  // namespace
