@@ -62,27 +62,6 @@ void UpgradeController::Awake() {
 void UpgradeController::Start() {}
 void UpgradeController::OnDestroy() {}
 
-COMPONENT_FIELDS(UIRewardCoinGem);
-void UIRewardCoinGem::SetUI() {}
-void UIRewardCoinGem::Awake() {
-    Base::Awake();
-}
-COMPONENT_FIELDS(UIUpgradeOffer);
-void UIUpgradeOffer::SetUI() {}
-void UIUpgradeOffer::OnBuySuccessAction() {}
-void UIUpgradeOffer::OnClickBtnClose() {
-    Base::OnClickBtnClose();
-}
-void UIUpgradeOffer::Awake() {
-    Base::Awake();
-}
-void UIUpgradeOffer::OnDestroy() {
-    Base::OnDestroy();
-}
-COMPONENT_FIELDS(UpgradeRecommendBubble);
-void UpgradeRecommendBubble::Show(const UpgradeData&, const Sprite&, const std::string&) {}
-void UpgradeRecommendBubble::AutoHide() {}
-
 COMPONENT_FIELDS(UIUpgradeIAP);
 void UIUpgradeIAP::Init(POPUP_SHOW_TYPE) {}
 void UIUpgradeIAP::ShowNoDelivery() {}

@@ -196,6 +196,8 @@ void UIGameLose::CreditCoins() {
 void UIGameLose::Start() {
     DataManager::GetDataRes(idRes)->SetNumLoseData(Format("{}_{}", level, tier), LoseCount() + 1);
     UpdateRedDotUpgrade();
+    CheckShowUpgradeOffer();
+    ShowRecommendBubble();
     upgradeRedDotIpad->SetActive(GameUtils::IsScreenIpad());
     EventManager::onUpgradeItem.Add(this, &UIGameLose::UpdateRedDotUpgrade);
     EventManager::onUpgradeRedDot.Add(this, &UIGameLose::UpdateRedDotUpgrade);

@@ -30,6 +30,7 @@ class UIGameLose : public UIPopWindows {
     // Paid help for a player who keeps losing for want of upgrades.
     bool HasUpgradeOffer() const;
     void CheckShowUpgradeOffer();
+    void ShowRecommendBubble();
 
     // The level lost last, until the map has shown its hint.
     static inline int lvGameLose = 0;

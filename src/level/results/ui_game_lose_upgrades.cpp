@@ -1,10 +1,12 @@
 #include "app/guide/tutorial_map_manager.h"
+#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/currency/data_currency.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
+#include "foundation/bundles/atlas_hub.h"
 #include "level/play/gameplay_manager.h"
 #include "level/results/ui_game_lose.h"
 #include "progression/rules/api_item_map_support.h"
@@ -14,6 +16,7 @@
 #include "ui/popups/popup_manager.h"
 #include "upgrades/offers/ui_reward_coin_gem.h"
 #include "upgrades/offers/ui_upgrade_offer.h"
+#include "upgrades/offers/upgrade_recommend_bubble.h"
 #include "upgrades/rules/upgrade_manager.h"
 #include "upgrades/rules/upgrade_utils.h"
 
@@ -159,4 +162,19 @@ void UIGameLose::CheckShowUpgradeOffer() {
     } else {
         UpgradeManager::SetIdResCompleteOffer(idRes);
     }
+}
+
+void UIGameLose::ShowRecommendBubble() {
+    if (!currentRecommendBubble) return;
+    const bool wanted = GameConfigManager::Instance()->tableGlobal->enable_upgrade_recommend_bubble == 1;
+    std::string prefix;
+    const UpgradeData* row = wanted && UpgradeManager::IsUnlockUpgrade()
+                                 ? UpgradeUtils::FindRecommededUpgradeData(idRes, false, prefix)
+                                 : nullptr;
+    if (!row) {
+        currentRecommendBubble->SetActive(false);
+        return;
+    }
+    const auto pictures = LoadRestaurantManager::Instance()->UpgradeSprites_Load(idRes);
+    currentRecommendBubble->Show(*row, pictures ? pictures->GetSprite(row->image) : Sprite(), prefix);
 }

@@ -14,6 +14,8 @@ class UIUpgradeOffer : public UIPopWindows {
     void SetUI();
     // What the pack does once paid for, with or without this window: the period starts, and running deliveries end.
     static void OnBuySuccessAction();
+    // The store's answer to a purchase from this window.
+    void OnBuySuccess();
     void OnClickBtnOutSide() override {}
     void OnClickBtnClose() override;
 
@@ -42,7 +44,6 @@ protected:
 private:
     void UpdatePrice();
     void OnClickBuy();
-    void OnBuySuccess();
     void OnBuyFail(PurchaseFailureReason reason);
     void CloseUnbought();
     void Track(const std::string& event, Json extra = Json::MakeObject()) const;

@@ -8,6 +8,8 @@
 #include "ui/popups/ui_constants.h"
 #include "upgrades/config/table_upgrade.h"
 #include "upgrades/deliveries/upgrade_deliver_controller.h"
+#include "upgrades/offers/ui_reward_coin_gem.h"
+#include "upgrades/offers/ui_upgrade_offer.h"
 #include "upgrades/rules/upgrade_manager.h"
 #include "upgrades/rules/upgrade_utils.h"
 #include "upgrades/screen/upgrade_convert_controller.h"
@@ -42,6 +44,24 @@ const drive::Sample kConvert(UIConstants::UIUpgradeConvert, [] {
     plates.costCoin = 400;
     if (const auto window = PopupManager::Open<UpgradeConvertController>(UIConstants::UIUpgradeConvert)) {
         window->Init(cafe, plates, UpgradeUtils::GetTotalGemPrice(kCafe, plates), {});
+    }
+});
+
+// As the lose screen opens them, with what the recommended upgrades still lack.
+const drive::Sample kGift(UIConstants::UIRewardCoinGem, [] {
+    if (const auto gift = PopupManager::Open<UIRewardCoinGem>(UIConstants::UIRewardCoinGem)) {
+        gift->numberCoin = 120;
+        gift->numberGem = 5;
+        gift->SetUI();
+    }
+});
+
+const drive::Sample kOffer(UIConstants::UIUpgradeOffer, [] {
+    if (const auto pack = PopupManager::Open<UIUpgradeOffer>(UIConstants::UIUpgradeOffer)) {
+        pack->numberGem = 30;
+        pack->numberPack = 1;
+        pack->rewardGem = 80;
+        pack->SetUI();
     }
 });
 
