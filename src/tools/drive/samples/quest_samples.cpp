@@ -22,6 +22,7 @@ void HandOutSampleQuests() {
         const DailyQuestData* row = DailyQuestManager::FindData(ids[i]);
         DailyQuestModel record = store.GetModelData(ids[i]);
         record.score = record.prev_score = static_cast<int>(static_cast<float>(row->score) * shares[i]);
+        record.notify = 0;
         store.SaveModelState(record);
     }
     store.SetInt("segment_point", 9);

@@ -1,0 +1,206 @@
+#include "app/loading/scene_name.h"
+#include "app/map/world_map_ui_controller.h"
+#include "quests/daily_quests/daily_quest_alert.h"
+#include "quests/daily_quests/daily_quest_button.h"
+#include "quests/daily_quests/daily_quest_controller.h"
+#include "quests/daily_quests/daily_quest_fixture.h"
+#include "quests/daily_quests/daily_quest_segment.h"
+#include "quests/daily_quests/daily_quest_utils.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+class DailyQuestWindowTest : public DailyQuestTest {
+protected:
+    static int Coins() { return DataManager::GetRestaurantCoins(DataManager::GetNewestResId()); }
+    static Ref<DailyQuestController> Open() {
+        const auto window = PopupManager::Open<DailyQuestController>(UIConstants::UIDailyQuest);
+        Settle();
+        return window;
+    }
+    // The save as a new run of the game reads it back.
+    static void ExpectStoredAfterARestart(const std::function<void()>& check) {
+        Restart();
+        check();
+    }
+};
+
+TEST_F(DailyQuestWindowTest, AClaimStoresItsRewardPointAndNextQuestAtOnce) {
+    Hold({{2, 15}, {5, 0}, {10, 0}});
+    const int coins = Coins();
+    Open();
+    EXPECT_EQ(TextOf("txtProgress#1"), "Done!");
+    Tap("btnClaim");
+    RunFrames(1);
+    // The reward is still in the air, but nothing of the claim waits for it.
+    const auto stored = [coins] {
+        EXPECT_EQ(Coins(), coins + 40);
+        EXPECT_EQ(DailyQuestSegment::GetPoint(), 1);
+        const std::vector<int> ids = ParseJson<std::vector<int>>(Store().GetString("list_ids"));
+        ASSERT_EQ(ids.size(), 3u);
+        EXPECT_EQ(DailyQuestManager::FindData(ids[0])->level, 2);
+        EXPECT_FALSE(HasRecord(2));
+    };
+    stored();
+    RunFor(3);
+    EXPECT_EQ(Coins(), coins + 40);
+    EXPECT_EQ(TextOf("txtSegmentProgress"), "1/6");
+    EXPECT_EQ(TextOf("txtProgress#1"), Format("0/{}", Row(Active()[0]).score));
+    ExpectStoredAfterARestart(stored);
+}
+
+TEST_F(DailyQuestWindowTest, TheChestThatAClaimReachesIsPaidWithItsMark) {
+    Hold({{2, 15}, {5, 0}, {10, 0}});
+    Store().SetInt("segment_point", 5);
+    const int gems = Gems();
+    Open();
+    Tap("btnClaim");
+    ASSERT_TRUE(RunUntil([] { return DailyQuestSegment::IsSegmentClaimed(1); }, 5));
+    // The first chest holds 150 coins and 2 gems; the box that opens only shows them.
+    EXPECT_EQ(Gems(), gems + 2);
+    ExpectStoredAfterARestart([gems] {
+        EXPECT_TRUE(DailyQuestSegment::IsSegmentClaimed(1));
+        EXPECT_EQ(Gems(), gems + 2);
+    });
+}
+
+TEST_F(DailyQuestWindowTest, AChestLeftUnpaidIsPaidWhenTheWindowOpens) {
+    Hold({{2, 0}, {5, 0}, {10, 0}});
+    Store().SetInt("segment_point", 15);
+    const int gems = Gems();
+    Open();
+    ASSERT_TRUE(RunUntil([] { return DailyQuestSegment::IsSegmentClaimed(1); }, 5));
+    RunFor(2);
+    // One chest a time: the second waits for the next claim or opening.
+    EXPECT_FALSE(DailyQuestSegment::IsSegmentClaimed(2));
+    EXPECT_EQ(Gems(), gems + 2);
+}
+
+TEST_F(DailyQuestWindowTest, AGemRefreshWantsTheGemsAndSwapsTheQuest) {
+    Hold({{2, 3}, {5, 0}, {10, 0}});
+    DataManager::GetDataCurrency()->SetGems(1);
+    Open();
+    Tap("btnRefresh#1");
+    RunFor(1);
+    EXPECT_EQ(Active()[0], 2);
+    EXPECT_EQ(Gems(), 1);
+
+    PopupManager::Instance()->ClearAllPopWindows();
+    DataManager::GetDataCurrency()->SetGems(10);
+    Open();
+    Tap("btnRefresh#1");
+    RunFor(1);
+    EXPECT_EQ(Gems(), 10 - Table().costNewQuest);
+    EXPECT_NE(Active()[0], 2);
+    EXPECT_EQ(TextOf("txtProgress#1"), Format("0/{}", Row(Active()[0]).score));
+}
+
+TEST_F(DailyQuestWindowTest, AQuestOfSeveralRewardsKeepsTheOneDrawnAndAStaleOnePaysAGem) {
+    // Quest 15 pays coins or a lollipop.
+    Hold({{15, 0}, {5, 0}, {10, 0}});
+    Open();
+    const int drawn = Record(15).rw_type;
+    ASSERT_NE(drawn, -1);
+    const std::string shown = TextOf("txtReward#1");
+    PopupManager::Instance()->ClearAllPopWindows();
+    Open();
+    EXPECT_EQ(Record(15).rw_type, drawn);
+    EXPECT_EQ(TextOf("txtReward#1"), shown);
+
+    PopupManager::Instance()->ClearAllPopWindows();
+    DailyQuestModel stale = Record(15);
+    stale.rw_type = static_cast<int>(REWARD_TYPE::KEY);
+    stale.score = 35;
+    Store().SaveModelState(stale);
+    const int gems = Gems();
+    Open();
+    EXPECT_EQ(TextOf("txtReward#1"), "x1");
+    Tap("btnClaim");
+    RunFrames(1);
+    EXPECT_EQ(Gems(), gems + 1);
+}
+
+TEST_F(DailyQuestWindowTest, AQuestWhoseDayEndsWhileTheWindowIsOpenStartsItsChainAgain) {
+    Hold({{15, 3}, {5, 0}, {10, 0}});
+    Store().SetInt("prev_task0", 2);
+    Open();
+    JumpTo(DateTime(2024, 6, 13, 0, 0, 2));
+    RunFor(1.5f);
+    EXPECT_EQ(Row(Active()[0]).level, 1);
+    EXPECT_GT(Active()[0], 2);
+    EXPECT_EQ(TextOf("txtProgress#1"), Format("0/{}", Row(Active()[0]).score));
+    EXPECT_TRUE(WasLogged("reset this task: 15"));
+}
+
+TEST_F(DailyQuestWindowTest, TheMapButtonWearsTheDotOfTheFirstQuestToClaim) {
+    Scenes::Load(SceneName::SCENE_MAP);
+    RunFrames(3);
+    const Ref<DailyQuestButton> button = WorldMapUIController::Instance()->dailyQuestButton;
+    Manager().ResetInit();
+    WorldMapUIController::Instance()->UpdateDailyQuestButton();
+    RunFor(1.2f);
+    EXPECT_TRUE(button->IsActiveSelf());
+    EXPECT_FALSE(button->redDot->IsActiveSelf());
+    EXPECT_EQ(button->txtCountDown->GetText(), "6d 23h");
+
+    // Quest 26 of the third level pays gems.
+    Hold({{2, 0}, {5, 0}, {26, 4}});
+    DailyQuestManager::FireOnUpdateScoreEvent(26);
+    EXPECT_TRUE(button->redDot->IsActiveSelf());
+    EXPECT_EQ(button->imgRedDot->sprite, button->sprDotGem);
+    SetScore(2, 15);
+    DailyQuestManager::FireOnUpdateScoreEvent(2);
+    EXPECT_EQ(button->imgRedDot->sprite, button->sprDotNote);
+
+    // Before the gate the button stays away, finished quests or not.
+    Store().SetString("list_ids", "");
+    DataManager::GetDataRes(4)->SetLevels(0);
+    WorldMapUIController::Instance()->UpdateDailyQuestButton();
+    EXPECT_FALSE(button->IsActiveSelf());
+}
+
+TEST_F(DailyQuestWindowTest, TheAlertsTellOfTheLastFinishedQuestFirstAndEachOnce) {
+    Hold({{2, 15}, {5, 2}, {10, 0}});
+    DailyQuestUtils::CheckUnClaimItems();
+    std::string title;
+    int questId = 0;
+    DailyQuestUtils::GetUnClaimData(title, questId);
+    EXPECT_EQ(questId, 5);
+    EXPECT_EQ(title, "Earn 2 stars");
+    EXPECT_EQ(Record(5).notify, 1);
+
+    const auto alert = PopupManager::Open<DailyQuestAlert>(UIConstants::UIDailyQuestAlert);
+    alert->Init(title, questId);
+    EXPECT_TRUE(Plays("Achievement_Alert"));
+    RunFor(DailyQuestAlert::kShowSeconds + 0.5f);
+    EXPECT_FALSE(alert && alert->IsActiveInTree());
+
+    DailyQuestUtils::CheckUnClaimItems();
+    DailyQuestUtils::GetUnClaimData(title, questId);
+    EXPECT_EQ(questId, 2);
+    DailyQuestUtils::CheckUnClaimItems();
+    EXPECT_FALSE(DailyQuestUtils::HasUnClaimItem());
+    DailyQuestUtils::GetUnClaimData(title, questId);
+    EXPECT_EQ(questId, -1);
+    EXPECT_EQ(title, "");
+}
+
+TEST_F(DailyQuestWindowTest, TappingTheAlertOpensTheQuestsAndSilencesTheRest) {
+    Hold({{2, 15}, {5, 2}, {10, 0}});
+    DailyQuestUtils::CheckUnClaimItems();
+    std::string title;
+    int questId = 0;
+    DailyQuestUtils::GetUnClaimData(title, questId);
+    int closed = 0;
+    const auto alert = PopupManager::Open<DailyQuestAlert>(UIConstants::UIDailyQuestAlert, {}, [&] { ++closed; });
+    alert->Init(title, questId);
+    Settle();
+    Tap("btnDailyQuest");
+    ASSERT_TRUE(RunUntil([] { return Shows("UIDailyQuest"); }));
+    EXPECT_EQ(Record(2).notify, 1);
+    EXPECT_EQ(closed, 0);
+    Tap("btnClose");
+    EXPECT_EQ(closed, 1);
+}
+
+}  // namespace
