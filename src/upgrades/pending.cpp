@@ -61,28 +61,3 @@ void UpgradeController::Awake() {
 }
 void UpgradeController::Start() {}
 void UpgradeController::OnDestroy() {}
-
-COMPONENT_FIELDS(UIUpgradeIAP);
-void UIUpgradeIAP::Init(POPUP_SHOW_TYPE) {}
-void UIUpgradeIAP::ShowNoDelivery() {}
-void UIUpgradeIAP::HideNoDelivery() {}
-void UIUpgradeIAP::Awake() {
-    Base::Awake();
-}
-COMPONENT_FIELDS(UIUpgradeIAPItem);
-void UIUpgradeIAPItem::Init(const IAPItemCfg&) {}
-void UIUpgradeIAPItem::UpdatePrice() {}
-void UIUpgradeIAPItem::Awake() {
-    Base::Awake();
-}
-void UIUpgradeIAPItem::OnDestroy() {
-    Base::OnDestroy();
-}
-std::optional<TableSpecialOfferV2> UpgradeIAPLogic::GetAvailablePackData() {
-    return std::nullopt;
-}
-std::optional<TableSpecialOfferV2> UpgradeIAPLogic::GetAvailablePackDataNonPurchaser() {
-    return std::nullopt;
-}
-
-COMPONENT_FIELDS(UpgradeRow);

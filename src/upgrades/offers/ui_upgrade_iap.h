@@ -4,7 +4,7 @@
 #include "ui/popups/popup_show_type.h"
 
 class UIUpgradeIAPItem;
-class UIUpgradeJoinTeam;
+struct TeamData;
 
 // The upgrade screen's strip of gem packs, with a card that invites the player to join a team in the second place.
 class UIUpgradeIAP : public Component {
@@ -31,5 +31,5 @@ protected:
 
 private:
     void Clear();
-    void OnTeamData();
+    void OnTeamData(const std::shared_ptr<TeamData>& now);
 };

@@ -4,29 +4,23 @@
 
 COMPONENT_FIELDS(UpgradeProgressController, upgradeProperty, txtCurrent, txtUpgraded, Optional(imgBackground));
 
-namespace {
-
-std::optional<std::pair<int, int>> Values(const UpgradeData& now, const UpgradeData& next, UPGRADE_PROPERTY property) {
-    switch (property) {
-        case UPGRADE_PROPERTY::COOK_TIME:
-            return std::pair(now.cookTime, next.cookTime);
-        case UPGRADE_PROPERTY::FOOD_PRICE:
-            return std::pair(now.foodPrice, next.foodPrice);
-        case UPGRADE_PROPERTY::SLOT_COUNT:
-            return std::pair(now.capacity, next.capacity);
-        default:
-            return std::nullopt;
-    }
-}
-
-}  // namespace
-
 void UpgradeProgressController::Init(const UpgradeData& currentData, const UpgradeData& upgradeData,
                                      UPGRADE_PROPERTY property) {
-    const auto values = Values(currentData, upgradeData, property);
-    if (!values) return;
-    txtCurrent->SetText(Strings::ToString(values->first));
-    txtUpgraded->SetText(Strings::ToString(values->second));
+    upgradeProperty = property;
+    const auto show = [&](int now, int next) {
+        txtCurrent->SetText(Strings::ToString(now));
+        txtUpgraded->SetText(Strings::ToString(next));
+    };
+    switch (property) {
+        case UPGRADE_PROPERTY::COOK_TIME:
+            return show(currentData.cookTime, upgradeData.cookTime);
+        case UPGRADE_PROPERTY::FOOD_PRICE:
+            return show(currentData.foodPrice, upgradeData.foodPrice);
+        case UPGRADE_PROPERTY::SLOT_COUNT:
+            return show(currentData.capacity, upgradeData.capacity);
+        case UPGRADE_PROPERTY::BURN_TIME:
+            return;
+    }
 }
 
 void UpgradeProgressController::ShowUiRequired(const Sprite& background) {
@@ -41,5 +35,5 @@ void UpgradeProgressController::Colour(const std::string& hex, const Sprite& bac
     const Color colour = UIUtils::HexToColor(hex);
     txtCurrent->color = colour;
     txtUpgraded->color = colour;
-    if (imgBackground && background) imgBackground->sprite = background;
+    if (imgBackground) imgBackground->sprite = background;
 }

@@ -1,0 +1,3 @@
+#include "upgrades/widgets/upgrade_row.h"
+
+COMPONENT_FIELDS(UpgradeRow, id);
