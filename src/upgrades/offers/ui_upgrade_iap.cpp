@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kFirstPack = 0;
-constexpr int kSecondPack = 2;
+constexpr int kSecondPack = 2;  // The third.
 
 bool CanInviteToATeam() {
     const Ref<SocialManager> social = SocialManager::Instance();
@@ -57,7 +57,11 @@ void UIUpgradeIAP::Clear() {
 void UIUpgradeIAP::Init(POPUP_SHOW_TYPE showType) {
     popupShowType = showType;
     Clear();
-    const std::vector<IAPItemCfg>& packs = GameConfigManager::Instance()->tableIAP->datas;
+    // The first and the third pack for sale; the free gem and the offer wall share the table but sell nothing.
+    const std::vector<IAPItemCfg> packs =
+        Filter(GameConfigManager::Instance()->tableIAP->datas, [](const IAPItemCfg& pack) {
+            return !pack.productId.empty() && !pack.IsForceFreeGem() && !pack.IsForceOfferWall();
+        });
     const auto card = [&](int index) -> Ref<UIUpgradeIAPItem> {
         if (!IsIndexIn(packs, index)) return nullptr;
         const Ref<Node> made = Templates::Instantiate(iapItemTemplate, iapItemRoot);

@@ -46,17 +46,22 @@ void UIUpgradeIAPItem::OnDestroy() {
 
 void UIUpgradeIAPItem::Init(const IAPItemCfg& pack) {
     data = pack;
-    ResourceManager::LoadCommonAtlas([&](Atlas atlas) { imgGem->sprite = atlas.GetSprite("Gem"); });
+    ResourceManager::LoadCommonAtlas([&](Atlas atlas) {
+        imgGem->sprite = atlas.GetSprite("Gem");
+        // The store's own picture of the pack, else the common one of that name.
+        const Sprite picture = StoreController::GetStoreSprite(pack.img);
+        imgPack->sprite = picture ? picture : atlas.GetSprite(pack.img);
+    });
     const auto& rewards = pack.rewards.config;
     txtReward->SetText(rewards.empty() ? "" : Strings::ToString(rewards.front().quantity));
-    if (const Sprite picture = StoreController::GetStoreSprite(pack.img)) imgPack->sprite = picture;
     UpdatePrice();
 }
 
 void UIUpgradeIAPItem::UpdatePrice() {
     if (!data) return;
+    // Until the store has answered, the price of the table.
     const std::string price = IAPManager::GetIAPData(data->productId).price;
-    if (!price.empty()) txtPrice->SetText(price);
+    txtPrice->SetText(price.empty() ? Format("${:.2f}", data->price) : price);
 }
 
 void UIUpgradeIAPItem::OnClickBuy() {

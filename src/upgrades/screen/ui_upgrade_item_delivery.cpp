@@ -44,6 +44,10 @@ std::optional<int> SecondsLeft(int restId, int itemId) {
     return static_cast<int>((end - TimeUtils::GetAntiCheatTime()).TotalSeconds());
 }
 
+void RaiseGreyIcon(Ref<Image> icon) {
+    icon->node().SetLocalPosition({icon->node().LocalPosition().x, kGreyIconY});
+}
+
 }  // namespace
 
 int UIUpgradeItem::CalculateDeliveryCost(int seconds) {
@@ -197,7 +201,7 @@ void UIUpgradeItem::SetAdButtons(bool showNormal, bool showGrey) {
 void UIUpgradeItem::CheckUpdateBtnSpeedUpAds() {
     if (DisableSpeedUpOption()) {
         SetAdButtons(false, true);
-        if (imgSpeedUpAdsGrey) imgSpeedUpAdsGrey->node().SetLocalPosition({0, kGreyIconY});
+        if (imgSpeedUpAdsGrey) RaiseGreyIcon(imgSpeedUpAdsGrey);
         if (btnSpeedUpAdsGrey) btnSpeedUpAdsGrey->SetInteractable(false);
         return;
     }
@@ -210,7 +214,7 @@ void UIUpgradeItem::UpdateBtnSpeedUpAds() {
     if (!btnSpeedUpAds) return;
     if (DisableSpeedUpOption()) {
         SetAdButtons(false, false);
-        if (imgSpeedUpAdsGrey) imgSpeedUpAdsGrey->node().SetLocalPosition({0, kGreyIconY});
+        if (imgSpeedUpAdsGrey) RaiseGreyIcon(imgSpeedUpAdsGrey);
         if (btnSpeedUpAdsGrey) btnSpeedUpAdsGrey->SetInteractable(false);
         return;
     }

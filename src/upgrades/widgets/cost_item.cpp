@@ -2,5 +2,5 @@
 
 void CostItem::Show(bool show, const std::string& text) const {
     if (costGo) costGo->SetActive(show);
-    if (show && txtCost) txtCost->SetText(text);
+    if (show && txtCost && !text.empty()) txtCost->SetText(text);
 }

@@ -4,23 +4,29 @@
 
 COMPONENT_FIELDS(UpgradeProgressController, upgradeProperty, txtCurrent, txtUpgraded, Optional(imgBackground));
 
-void UpgradeProgressController::Init(const UpgradeData& currentData, const UpgradeData& upgradeData,
-                                     UPGRADE_PROPERTY property) {
-    upgradeProperty = property;
-    const auto show = [&](int now, int next) {
-        txtCurrent->SetText(Strings::ToString(now));
-        txtUpgraded->SetText(Strings::ToString(next));
-    };
+namespace {
+
+std::optional<std::pair<int, int>> Values(const UpgradeData& now, const UpgradeData& next, UPGRADE_PROPERTY property) {
     switch (property) {
         case UPGRADE_PROPERTY::COOK_TIME:
-            return show(currentData.cookTime, upgradeData.cookTime);
+            return std::pair(now.cookTime, next.cookTime);
         case UPGRADE_PROPERTY::FOOD_PRICE:
-            return show(currentData.foodPrice, upgradeData.foodPrice);
+            return std::pair(now.foodPrice, next.foodPrice);
         case UPGRADE_PROPERTY::SLOT_COUNT:
-            return show(currentData.capacity, upgradeData.capacity);
-        case UPGRADE_PROPERTY::BURN_TIME:
-            return;
+            return std::pair(now.capacity, next.capacity);
+        default:
+            return std::nullopt;
     }
+}
+
+}  // namespace
+
+void UpgradeProgressController::Init(const UpgradeData& currentData, const UpgradeData& upgradeData,
+                                     UPGRADE_PROPERTY property) {
+    const auto values = Values(currentData, upgradeData, property);
+    if (!values) return;
+    txtCurrent->SetText(Strings::ToString(values->first));
+    txtUpgraded->SetText(Strings::ToString(values->second));
 }
 
 void UpgradeProgressController::ShowUiRequired(const Sprite& background) {
@@ -35,5 +41,5 @@ void UpgradeProgressController::Colour(const std::string& hex, const Sprite& bac
     const Color colour = UIUtils::HexToColor(hex);
     txtCurrent->color = colour;
     txtUpgraded->color = colour;
-    if (imgBackground) imgBackground->sprite = background;
+    if (imgBackground && background) imgBackground->sprite = background;
 }
