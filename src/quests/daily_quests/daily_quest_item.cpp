@@ -75,7 +75,8 @@ void DailyQuestItem::Init(const DailyQuestData& row, Ref<DailyQuestController> w
     ChooseReward();
     ShowProgress();
     ShowFill(true);
-    txtTitle->SetText(DailyQuestUtils::GetDailyQuestName(Store().GetModelData(row.id), row));
+    const auto [title, values] = DailyQuestUtils::GetDailyQuestNameTerm(Store().GetModelData(row.id), row);
+    I18nExtension::SetTextI18n(txtTitle, title, values);
     ShowButtons(true);
 }
 
@@ -138,10 +139,14 @@ void DailyQuestItem::ShowFill(bool animate) {
 
 void DailyQuestItem::OnUpdateScoreEvent(int questId) {
     if (questId != data.id || isClaiming) return;
+    UpdateScore();
+    if (parent) parent->SetCheckCanAutoPop();
+}
+
+void DailyQuestItem::UpdateScore() {
     ShowFill(false);
     MonoExtensions::InvokeSafe(this, [this] { ShowProgress(); }, 0.4f);
     ShowButtons(false);
-    if (parent) parent->SetCheckCanAutoPop();
 }
 
 void DailyQuestItem::HideButtons() {

@@ -14,6 +14,8 @@ class DailyQuestItem : public Component {
 
     void Init(const DailyQuestData& row, Ref<DailyQuestController> window);
     void OnUpdateScoreEvent(int questId);
+    // Shows the new progress at once, and its text a moment later.
+    void UpdateScore();
     void UpdateTimer();
     void UpdateWatchAdsButton();
     void UpdateOtherTaskWatchAdsButton();

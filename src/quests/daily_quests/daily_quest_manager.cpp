@@ -10,6 +10,7 @@
 #include "quests/daily_quests/daily_quest_category.h"
 #include "quests/daily_quests/daily_quest_context.h"
 #include "quests/daily_quests/daily_quest_controller.h"
+#include "quests/daily_quests/daily_quest_one_time_task.h"
 #include "quests/daily_quests/daily_quest_segment.h"
 #include "quests/daily_quests/daily_quest_utils.h"
 #include "quests/daily_quests/data_daily_quest.h"
@@ -80,6 +81,8 @@ void DailyQuestManager::DoInit() {
 
 void DailyQuestManager::ResetInit() {
     isInited = false;
+    DailyQuestSegment::ForgetEnd();
+    DailyQuestOneTimeTask::Forget();
     DoInit();
 }
 

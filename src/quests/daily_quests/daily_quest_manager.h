@@ -89,6 +89,10 @@ class DailyQuestManager : public SingletonPersistent<DailyQuestManager> {
     static void TrackWinLevelWithOutViolatingCondition(int cusLeft, int trashed, int burnt);
     static void TrackResetWinARowTask();
 
+    using OnUpdateScore = Callback<int>;
+    using OnTaskExpried = Action;
+    using OnUpdateRedDot = Action;
+    // A quest's progress changed; a quest was replaced at its end; a claim changed what waits to be claimed.
     static inline Event<int> onUpdateScoreEvent;
     static inline Event<> onTaskExpried;
     static inline Event<> onUpdateRedDot;

@@ -9,6 +9,8 @@ public:
     static bool IsCompleteTask(int questId);
     static std::vector<int> ParseList();
     static void SaveList();
+    // The next use reads the save again, as after the save was replaced.
+    static void Forget() { listOneTimeTask.reset(); }
 
 private:
     static std::vector<int>& List();

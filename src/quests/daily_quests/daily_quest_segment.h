@@ -22,6 +22,10 @@ public:
     // Moves the end of a week that was started before weeks were timed as they are now. Once.
     static void ReCalculateSegmentTime();
 
+    // Reads the week's end from the save again, as after the save was replaced.
+    static void ForgetEnd() { segmentEnd.reset(); }
+
+    using OnResetSegmentEvent = Action;
     static inline Event<> onResetSegmentEvent;
 
 private:

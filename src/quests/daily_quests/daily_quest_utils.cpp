@@ -54,6 +54,12 @@ void DailyQuestUtils::OpenHighestLevelHighestRest() {
 }
 
 std::string DailyQuestUtils::GetDailyQuestName(const DailyQuestModel& record, const DailyQuestData& row) {
+    const auto [term, params] = GetDailyQuestNameTerm(record, row);
+    return I18nExtension::GetTextI18n(term, params);
+}
+
+std::pair<std::string, I18nParams> DailyQuestUtils::GetDailyQuestNameTerm(const DailyQuestModel& record,
+                                                                          const DailyQuestData& row) {
     const std::string term =
         row.id == 31 ? "DailyQuest/dailyquest_31_InstantCook" : "DailyQuest/dailyquest_" + std::to_string(row.id);
     const auto restName = [&] { return APIItemMapSupport::GetNameRestI18(record.res_id); };
@@ -83,7 +89,7 @@ std::string DailyQuestUtils::GetDailyQuestName(const DailyQuestModel& record, co
             params = {{"NUM", std::to_string(row.score)}};
             break;
     }
-    return I18nExtension::GetTextI18n(term, params);
+    return {term, params};
 }
 
 void DailyQuestUtils::CheckUnClaimItems() {

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "quests/daily_quests/table_daily_quest.h"
+#include "ui/i18n/i18n_params.h"
 
 struct DailyQuestModel;
 
@@ -33,6 +34,9 @@ public:
     // --- Names and alerts (daily_quest_utils.cpp) ---
 
     static std::string GetDailyQuestName(const DailyQuestModel& record, const DailyQuestData& row);
+    // The same as a term and its values, for a label that follows the language.
+    static std::pair<std::string, I18nParams> GetDailyQuestNameTerm(const DailyQuestModel& record,
+                                                                    const DailyQuestData& row);
     static void CheckUnClaimItems();
     static bool HasUnClaimItem();
     // Takes the last of them and marks it announced.
