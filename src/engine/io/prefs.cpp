@@ -2,11 +2,14 @@
 
 #include <sys/file.h>
 
+#include <bit>
 #include <cerrno>
+#include <memory>
 #include <optional>
 #include <utility>
 
 #include "engine/core/clock.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/io/file_descriptor.h"
@@ -101,6 +104,7 @@ struct State {
     PrefValues values;
     std::set<std::string> changed;
     std::optional<Storage> storage;
+    std::unique_ptr<FileDescriptor> journal;
 };
 
 State& Current() {
@@ -121,9 +125,41 @@ void Set(std::string_view key, Given value) {
     Current().changed.emplace(key);
 }
 
+// FNV-1a, which is the same in every build.
+class Hash {
+public:
+    void Add(std::string_view bytes) {
+        for (const char byte : bytes) value_ = (value_ ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+        value_ = (value_ ^ 0xff) * 0x100000001b3;
+    }
+    std::uint64_t Value() const { return value_; }
+
+private:
+    std::uint64_t value_ = 0xcbf29ce484222325;
+};
+
+// One write, so that a kill leaves a whole line or a torn last one, which readers skip.
+void WriteJournal(const std::string& line) {
+    if (const auto& journal = Current().journal) {
+        if (::write(journal->Get(), line.data(), line.size()) < 0) Log::Warning("Cannot write the journal");
+    }
+}
+
 void StoreChanges() {
     State& state = Current();
     if (state.changed.empty()) return;
+    if (state.journal && state.storage) {
+        Json line = Json::MakeObject();
+        line["frame"] = Clock::FrameCount();
+        line["digest"] = Digest();
+        Json& changed = line["changed"] = Json::MakeObject();
+        for (const std::string& key : state.changed) {
+            const auto entry = state.values.find(key);
+            changed[key] =
+                entry == state.values.end() ? Json() : std::visit([](auto v) { return Json(v); }, entry->second);
+        }
+        WriteJournal(line.Write() + "\n");
+    }
     if (!state.storage || state.storage->Store(state.values, state.changed)) state.changed.clear();
 }
 
@@ -191,6 +227,9 @@ std::string Describe(std::string_view key) {
 void Open() {
     Close();
     Current().values = Current().storage.emplace().Load();
+    Json line = Json::MakeObject();
+    line["open"] = Digest();
+    WriteJournal(line.Write() + "\n");
 }
 
 void Commit() {
@@ -209,6 +248,27 @@ void Close() {
 Event<Trouble, const std::string&>& Troubled() {
     static Event<Trouble, const std::string&> event;
     return event;
+}
+
+void SetJournal(const std::string& file) {
+    Current().journal.reset();
+    if (file.empty()) return;
+    Current().journal = std::make_unique<FileDescriptor>(file, O_WRONLY | O_CREAT | O_APPEND);
+    if (!*Current().journal) throw IoError(Format("Cannot open the journal {}", file));
+}
+
+std::string Digest() {
+    Hash hash;
+    for (const auto& [key, value] : Current().values) {
+        hash.Add(key);
+        hash.Add(std::to_string(value.index()));
+        if (const float* number = std::get_if<float>(&value)) {
+            hash.Add(std::to_string(std::bit_cast<std::uint32_t>(*number)));
+        } else {
+            hash.Add(Describe(key));
+        }
+    }
+    return Format("{:016x}", hash.Value());
 }
 
 }  // namespace engine::Prefs

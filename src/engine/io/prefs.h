@@ -48,4 +48,11 @@ enum class Trouble {
 // Raised by Commit, with the path of the file concerned.
 Event<Trouble, const std::string&>& Troubled();
 
+// For fault tests, so that one that kills the game can tell which frames the save may hold. Open appends a line of JSON
+// {"open": DIGEST} to the file, and each commit, before it stores, {"frame": N, "digest": DIGEST, "changed": {KEY:
+// VALUE or null}}. The digest covers every key and value. Empty turns it off.
+void SetJournal(const std::string& file);
+// Of the values in memory, as the journal writes it.
+std::string Digest();
+
 }  // namespace engine::Prefs

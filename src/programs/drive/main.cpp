@@ -9,6 +9,7 @@
 #include "engine/core/log_events.h"
 #include "engine/core/random.h"
 #include "engine/io/files.h"
+#include "engine/io/prefs.h"
 #include "engine/io/temporary_folder.h"
 #include "tools/drive/player.h"
 #include "tools/drive/script.h"
@@ -20,6 +21,7 @@ struct Options {
     std::uint64_t seed = 1;
     std::pair<int, int> size{1920, 1080};
     std::string script;
+    std::string journal;
 };
 
 std::string ReadScript(const std::string& path) {
@@ -35,6 +37,7 @@ bool Play(const Options& options) {
     const std::string script = ReadScript(options.script);
     engine::Random::Seed(options.seed);
     engine::Headless::Start(options.size.first, options.size.second);
+    engine::Prefs::SetJournal(options.journal);
     StartGame(options.launch);
     drive::RunFrames();
     bool passed = true;
@@ -63,6 +66,8 @@ int main(int argc, char** argv) {
         ->type_name("WxH");
     CLI::Option* server = app.add_option("--server", options.launch.serverUrl, "The game server's address");
     server->type_name("URL")->excludes(app.add_flag("--offline", options.launch.offline, "Play without a server"));
+    app.add_option("--journal", options.journal, "Appends to FILE a line for each commit of the save, for fault tests")
+        ->type_name("FILE");
     app.add_option("script", options.script, "The steps, one a line; - reads standard input")->required();
     app.footer("Steps:\n" + drive::DescribeSteps() +
                "A NODE is a name or the end of a path; NODE#2 is the second match. X Y are screen pixels from the\n"

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <iostream>
+#include <regex>
 
 #include "engine/core/strings.h"
 #include "engine/io/prefs.h"
@@ -64,8 +66,7 @@ void Net(const Arguments& args) {
     RunFrames();
 }
 
-// Blind taps would mostly land on scenery, so three in four go to something that takes them.
-Vec2 MonkeyPoint(RandomGenerator& random) {
+std::vector<Node*> ShowingPressables() {
     std::vector<Node*> targets;
     for (Node* root : Scenes::Roots()) {
         for (Component* component : root->GetComponentsInChildren<Component>()) {
@@ -74,6 +75,12 @@ Vec2 MonkeyPoint(RandomGenerator& random) {
             }
         }
     }
+    return targets;
+}
+
+// Blind taps would mostly land on scenery, so three in four go to something that takes them.
+Vec2 MonkeyPoint(RandomGenerator& random) {
+    std::vector<Node*> targets = ShowingPressables();
     if (random.Range(0, 4) > 0) {
         random.Shuffle(targets);
         for (Node* target : targets) {
@@ -91,6 +98,44 @@ void Monkey(const Arguments& args) {
     }
 }
 
+// The map's menu and the level's pause button take taps only when nothing lies over them.
+bool CanPlayOn() {
+    for (const char* query : {"menuMap/btnMenu", "pause/pauseButton"}) {
+        if (Node* node = FindShowing(query); node && TapPoint(*node)) return true;
+    }
+    return false;
+}
+
+// Names that close a window or say yes to it, which a player looking for the way out tries first.
+bool LooksLikeAWayOut(const Node& node) {
+    static const std::regex kWayOut(
+        "btn(Close|Exit|Back|Ok|OK|Yes|No|Great|Continue|Claim|Collect|Later|Positive|Skip)", std::regex::icase);
+    return std::regex_search(node.Name(), kWayOut);
+}
+
+// A screen that the player cannot leave is a fault: back and taps must lead to the map or a level.
+void Leave(const Arguments& args) {
+    RandomGenerator random;
+    const int most = args.Count() > 0 ? args.Integer(0) : 40;
+    for (int tries = 0; tries < most; ++tries) {
+        if (RunUntil(CanPlayOn, 1)) return;
+        if (tries % 2 == 0) {
+            Back();
+            continue;
+        }
+        std::vector<Node*> buttons = ShowingPressables();
+        random.Shuffle(buttons);
+        std::stable_partition(buttons.begin(), buttons.end(), [](Node* node) { return LooksLikeAWayOut(*node); });
+        for (Node* button : buttons) {
+            if (const std::optional<Vec2> point = TapPoint(*button)) {
+                TapAt(*point);
+                break;
+            }
+        }
+    }
+    throw Failure(Format("neither the map nor a level can be reached after {} backs and taps", most));
+}
+
 const Step kSteps[] = {
     {"wait", "S", [](const Arguments& args) { RunFor(args.Number(0)); }},
     {"until", "NODE [S]", Until},
@@ -105,6 +150,7 @@ const Step kSteps[] = {
     {"pref", "KEY", Pref},
     {"shot", "FILE", [](const Arguments& args) { Shot(args.Rest(0)); }},
     {"monkey", "N", Monkey},
+    {"leave", "[TRIES]", Leave},
     {"clock", "+S", JumpClock},
     {"net", "on | off", Net},
 };

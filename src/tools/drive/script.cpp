@@ -82,6 +82,15 @@ const Step kInclude("include", "FILE", [](const Arguments& args) {
     RunScriptFile(!file.starts_with('/') && Files::Exists(beside) ? beside : file);
 });
 
+// For scripts that play on whatever save they find, as the fault tests do. An exception that escapes the game still
+// fails the script.
+const Step kTry("try", "STEP ...", [](const Arguments& args) {
+    try {
+        RunLine(args.Rest(0));
+    } catch (const Failure&) {
+    }
+});
+
 }  // namespace
 
 const std::string& Arguments::Word(int index) const {
