@@ -177,7 +177,9 @@ Action MapController::CanAutoAlertAchievement(const Action& next) {
 
 Action MapController::CheckHasTutorial(const Action& next) {
     return [next] {
-        if (!MapContext::IsTutorialDue()) return next();
+        // Its overlay would cover a window that the player opened meanwhile, and leave no way out: it waits for the
+        // next map.
+        if (!MapContext::IsTutorialDue() || !PopupManager::Instance()->IsNoActivePopup()) return next();
         TutorialMapManager::Instance()->ActiveTutorial();
         TutorialMapManager::Instance()->SetNextStepAction(next);
     };

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <regex>
 
+#include "app/boot/game_manager.h"
 #include "engine/core/strings.h"
 #include "engine/io/prefs.h"
 #include "engine/net/network.h"
@@ -106,11 +107,32 @@ bool CanPlayOn() {
     return false;
 }
 
-// Names that close a window or say yes to it, which a player looking for the way out tries first.
+// Names that close a window or go on from it, which a player looking for the way out tries first. Yes is missing
+// because it may quit.
 bool LooksLikeAWayOut(const Node& node) {
-    static const std::regex kWayOut(
-        "btn(Close|Exit|Back|Ok|OK|Yes|No|Great|Continue|Claim|Collect|Later|Positive|Skip)", std::regex::icase);
+    static const std::regex kWayOut("btn(Close|Exit|Back|Ok|Great|Continue|Claim|Collect|Later|Positive|Skip)",
+                                    std::regex::icase);
     return std::regex_search(node.Name(), kWayOut);
+}
+
+bool TapFirstReachable(const std::vector<Node*>& buttons) {
+    for (Node* button : buttons) {
+        if (const std::optional<Vec2> point = TapPoint(*button)) {
+            TapAt(*point);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The back key asks whether to quit, and a player who only wants out of a window answers No.
+bool AnswerNoToQuitting() {
+    const Ref<GameManager> game = GameManager::Instance();
+    if (!game || !game->quitConfirm) return false;
+    const std::string no = Terms::Translate("btn_no");
+    std::vector<Node*> buttons = ShowingPressables();
+    std::erase_if(buttons, [&](Node* button) { return TextOf(*button) != no; });
+    return TapFirstReachable(buttons);
 }
 
 // A screen that the player cannot leave is a fault: back and taps must lead to the map or a level.
@@ -119,19 +141,14 @@ void Leave(const Arguments& args) {
     const int most = args.Count() > 0 ? args.Integer(0) : 40;
     for (int tries = 0; tries < most; ++tries) {
         if (RunUntil(CanPlayOn, 1)) return;
-        if (tries % 2 == 0) {
-            Back();
-            continue;
-        }
+        if (Scenes::ActiveName() == "quit") throw Failure("the game has quit");
+        if (AnswerNoToQuitting()) continue;
         std::vector<Node*> buttons = ShowingPressables();
         random.Shuffle(buttons);
         std::stable_partition(buttons.begin(), buttons.end(), [](Node* node) { return LooksLikeAWayOut(*node); });
-        for (Node* button : buttons) {
-            if (const std::optional<Vec2> point = TapPoint(*button)) {
-                TapAt(*point);
-                break;
-            }
-        }
+        const bool wayOut = !buttons.empty() && LooksLikeAWayOut(*buttons.front());
+        if ((wayOut || tries % 3 != 0) && TapFirstReachable(buttons)) continue;
+        Back();
     }
     throw Failure(Format("neither the map nor a level can be reached after {} backs and taps", most));
 }
