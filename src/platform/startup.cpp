@@ -5,6 +5,7 @@
 #include "engine/io/prefs.h"
 #include "engine/io/settings.h"
 #include "engine/net/network.h"
+#include "engine/ui/terms.h"
 #include "platform/crash_reports.h"
 #include "platform/device.h"
 #include "platform/dialogs.h"
@@ -16,14 +17,10 @@ using namespace engine;
 
 void TellPlayer(Prefs::Trouble trouble, const std::string& file) {
     if (trouble == Prefs::Trouble::SetAside) {
-        Dialogs::Show({.title = "Saved game unreadable",
-                       .message = Format("Your saved game could not be read, so a new one was started. The old file "
-                                         "is kept as {} in the game's data folder.",
-                                         Files::FileName(file))});
+        Dialogs::Show({.title = Terms::Translate("title_save_unreadable"),
+                       .message = Terms::Translate("save_unreadable_msg", {{"FILE", Files::FileName(file)}})});
     } else {
-        Dialogs::Show({.title = "Cannot save",
-                       .message = "Your progress cannot be saved. The disk may be full, or the game's data folder "
-                                  "read-only."});
+        Dialogs::Show({.title = Terms::Translate("title_cannot_save"), .message = Terms::Translate("cannot_save_msg")});
     }
 }
 
