@@ -19,7 +19,7 @@ Ref<Route> CopyRoute(Ref<Route> original, Ref<Node> parent) {
 }  // namespace
 
 COMPONENT_FIELDS(RouteController, routeTopBarSimple, routeNodelivery, routesRewardItemSimple, lstRouteDailyBonus,
-                 routeTopBarParent, routeRewardItemParent, routesGameReward);
+                 routeTopBarParent, routeRewardItemParent, routesGameReward, routesGameRewardSimple);
 
 Ref<RouteController> RouteController::Instance() {
     if (!Base::Instance()) Templates::Instantiate("Managers/RouteController");

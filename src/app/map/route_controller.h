@@ -28,7 +28,8 @@ class RouteController : public Qavi::Tools::Singleton<RouteController> {
     Ref<Qavi::Tools::Route> routeTopBarSimple, routeNodelivery, routesRewardItemSimple;
     std::vector<Ref<Qavi::Tools::Route>> lstRouteDailyBonus;
     Ref<Node> routeTopBarParent, routeRewardItemParent;
-    std::vector<Ref<Qavi::Tools::Route>> routesGameReward;
+    // Kept for the reward popups, which choose their own.
+    std::vector<Ref<Qavi::Tools::Route>> routesGameReward, routesGameRewardSimple;
     // Replaced by whoever opens the reward popup, and changed by its boxes.
     std::shared_ptr<Qavi::Tools::RouteSetup> routeGameRewardSetup;
 };

@@ -16,15 +16,19 @@ float SquaredDistance(Vec2 a, Vec2 b) {
 
 }  // namespace
 
-void ScrollSnapRect::InitScroll(int totalItem) {
+void ScrollSnapRect::InitScroll(int totalItem, int itemWidth, int itemHeight) {
     _scrollRectComponent = GetComponent<ScrollView>();
+    _scrollRectRect = node();
     _container = _scrollRectComponent->content;
     _pageCount = totalItem;
+    _itemWidth = itemWidth;
+    _itemHeight = itemHeight;
     _horizontal = _scrollRectComponent->horizontal || !_scrollRectComponent->vertical;
     if (_scrollRectComponent->horizontal == _scrollRectComponent->vertical) {
         Log::Warning("Confusing setting of horizontal/vertical direction. Default set to horizontal.");
     }
 
+    _lerp = false;
     SetPagePositions();
     SetPage(startingPage);
     InitPageSelection();
@@ -34,7 +38,7 @@ void ScrollSnapRect::InitScroll(int totalItem) {
 }
 
 void ScrollSnapRect::SetPagePositions() {
-    const Vec2 view = node().Size();
+    const Vec2 view = _scrollRectRect->Size();
     const int pageLength = static_cast<int>(_horizontal ? view.x : view.y);
     const int stripLength = pageLength * _pageCount;
     _fastSwipeThresholdMaxLimit = pageLength;
@@ -87,13 +91,14 @@ void ScrollSnapRect::LerpToPage(int page) {
     const int restId = APIItemMapSupport::GetIdRestaurantByIndex(page);
     if (!APIItemMapSupport::RestCanPlayNow(restId)) return Log::Error(Format("LerpToPage return {}", restId));
     _currentPage = ClampPage(page);
+    _lerpTo = _pagePositions[_currentPage];
     _lerp = true;
 }
 
 void ScrollSnapRect::Update() {
     if (!_lerp) return;
     const Vec2 from = _container->AnchoredPosition();
-    const Vec2 target = _pagePositions[_currentPage];
+    const Vec2 target = _lerpTo;
     const Vec2 position = from + (target - from) * std::min(decelerationRate * Clock::DeltaTime(), 1.f);
     _lerp = SquaredDistance(position, target) >= 0.25f;
     _container->SetAnchoredPosition(_lerp ? position : target);
@@ -101,7 +106,7 @@ void ScrollSnapRect::Update() {
         _scrollRectComponent->StopMovement();
         ReportPage();
     }
-    SetPageSelection(GetNearestPage());
+    if (_showPageSelection) SetPageSelection(GetNearestPage());
 }
 
 void ScrollSnapRect::OnBeginDrag(const Pointer&) {
@@ -111,7 +116,10 @@ void ScrollSnapRect::OnBeginDrag(const Pointer&) {
 
 void ScrollSnapRect::OnDrag(const Pointer&) {
     if (_pagePositions.empty()) return;
-    if (_dragging) return SetPageSelection(GetNearestPage());
+    if (_dragging) {
+        if (_showPageSelection) SetPageSelection(GetNearestPage());
+        return;
+    }
     _dragging = true;
     _timeStamp = Clock::UnscaledTime();
     _startPosition = _container->AnchoredPosition();
@@ -133,7 +141,10 @@ void ScrollSnapRect::OnEndDrag(const Pointer&) {
     }
     _dragging = false;
     // Where the page was refused, this takes the map back to the one that it left.
-    _lerp = true;
+    if (!_lerp) {
+        _lerpTo = _pagePositions[_currentPage];
+        _lerp = true;
+    }
 }
 
 int ScrollSnapRect::GetNearestPage() const {
@@ -150,8 +161,10 @@ int ScrollSnapRect::GetNearestPage() const {
 void ScrollSnapRect::InitPageSelection() {
     _pageSelectionImages.clear();
     _previousPageSelectionIndex = -1;
-    if (!unselectedPage || !selectedPage) return;
+    _showPageSelection = unselectedPage && selectedPage;
+    if (!_showPageSelection) return;
     if (!pageSelectionIcons || pageSelectionIcons->ChildCount() != _pageCount) {
+        _showPageSelection = false;
         return Log::Warning("Different count of pages and selection icons - will not show page selection");
     }
     for (int page = 0; page < _pageCount; ++page) {
@@ -162,7 +175,7 @@ void ScrollSnapRect::InitPageSelection() {
 }
 
 void ScrollSnapRect::SetPageSelection(int page) {
-    if (page == _previousPageSelectionIndex) return;
+    if (!_showPageSelection || page == _previousPageSelectionIndex) return;
     const auto show = [&](int index, const Sprite& sprite) {
         if (!IsIndexIn(_pageSelectionImages, index) || !_pageSelectionImages[index]) return;
         _pageSelectionImages[index]->sprite = sprite;

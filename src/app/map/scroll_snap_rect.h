@@ -6,8 +6,8 @@
 class ScrollSnapRect : public Component, public DragHandler {
     COMPONENT(ScrollSnapRect, Component);
 
-    // A page is as large as the view.
-    void InitScroll(int totalItem);
+    // A page is as large as the view; the item sizes are only recorded.
+    void InitScroll(int totalItem, int itemWidth = 0, int itemHeight = 0);
     // Jumps, whether or not the page's restaurant can be played.
     void SetPage(int aPageIndex);
     void NextScreen();
@@ -47,16 +47,21 @@ private:
     int GetNearestPage() const;
 
     Ref<ScrollView> _scrollRectComponent;
+    Ref<Node> _scrollRectRect;
     Ref<Node> _container;
     bool _horizontal = true;
     int _fastSwipeThresholdMaxLimit = 0;
     int _pageCount = 0;
     int _currentPage = 0;
+    int _itemWidth = 0;
+    int _itemHeight = 0;
     std::vector<Vec2> _pagePositions;
     bool _lerp = false;
+    Vec2 _lerpTo;
     bool _dragging = false;
     double _timeStamp = 0;
     Vec2 _startPosition;
+    bool _showPageSelection = false;
     int _previousPageSelectionIndex = -1;
     std::vector<Ref<Image>> _pageSelectionImages;
 };

@@ -32,7 +32,8 @@ void WorldMapController::InitMap() {
     // The scroller's own first page is not a choice of restaurant.
     _scrollSnapRect->callbackAfterLerp = nullptr;
     _scrollSnapRect->cachedPage = -1;
-    _scrollSnapRect->InitScroll(TOTAL_MAP_PAGE);
+    const Vec2 screen = Screen::Size();
+    _scrollSnapRect->InitScroll(TOTAL_MAP_PAGE, static_cast<int>(screen.x), static_cast<int>(screen.y));
     _scrollSnapRect->callbackAfterLerp = [this](int page) { OnPageSettled(page); };
 
     if (!APIItemMapSupport::firstTimeOpen) {

@@ -24,3 +24,11 @@ bool WorldMapPrefabItem::PlayAnimUnlock(const Action& onFinish) {
 void WorldMapPrefabItem::HideAnim() {
     if (unlockFxRoot) unlockFxRoot->SetActive(false);
 }
+
+void WorldMapPrefabItem::PlayFlyAnimEditor() {
+    if (!unlockAnimRoot) return;
+    for (const Ref<Skeleton>& view : unlockAnimRoot->GetComponentsInChildren<Skeleton>(true)) {
+        view->animation = "balls2";
+        if (!view->Current()) view->Initialize();
+    }
+}

@@ -9,6 +9,8 @@ class WorldMapPrefabItem : public Component {
     // False when the background has no effect to play.
     bool PlayAnimUnlock(const Action& onFinish);
     void HideAnim();
+    // Previews the balloons in a tool; the game never calls it.
+    void PlayFlyAnimEditor();
 
     Ref<Node> unlockFxRoot;
     Ref<Node> unlockAnimRoot;

@@ -16,41 +16,94 @@ COMPONENT_FIELDS(LevelCard, btnLevel, objRoot, txtLevel, imgBackground, imgBgSta
 COMPONENT_FIELDS(ItemLevel, imgIconNew, imgIconLock);
 COMPONENT_FIELDS(ItemLevelReplay);
 
-void LevelCard::Awake() {
-    WireButton(btnLevel, this, &LevelCard::OnClickButtonLevel);
+namespace {
+
+Atlas StarRows(Callback<Atlas> later = {}) {
+    Atlas atlas;
+    bool answered = false;
+    AssetBundleLoader::Instance()->LoadAtlasBundle("uiIconMap", "BundleUI", [&, later](Atlas icons) {
+        if (!answered) {
+            atlas = icons;
+        } else if (later) {
+            later(icons);
+        }
+    });
+    answered = true;
+    return atlas;
 }
 
-void LevelCard::ShowStars(int count) {
-    AssetBundleLoader::Instance()->LoadAtlasBundle("uiIconMap", "BundleUI", [icon = iconStar, count](Atlas icons) {
-        if (!icon) return;
-        icon->sprite = icons ? icons.GetSprite(Format("star_level_{}", count)) : Sprite();
-        icon->SetActive(static_cast<bool>(icon->sprite));
-    });
+}  // namespace
+
+Sprite ItemLevelStarSpriteCached::getItemLevelStarSprite(int stars) {
+    if (!cachedSprites.contains(stars)) {
+        const auto keep = [stars](Atlas icons) {
+            if (const Sprite row = icons ? icons.GetSprite(Format("star_level_{}", stars - 1)) : Sprite())
+                cachedSprites[stars] = row;
+        };
+        keep(StarRows(keep));
+    }
+    const auto found = cachedSprites.find(stars);
+    return found == cachedSprites.end() ? Sprite() : found->second;
+}
+
+void ItemLevel::OnSetEventButtonLevel() {
+    btnLevel->onClick.RemoveAll(this);
+    WireButton(btnLevel, this, &ItemLevel::OnClickButtonLevel);
 }
 
 void ItemLevel::InitData(int index, const LevelCarousel& list) {
-    idRestaurant = GameplayManager::CurrentRestaurant;
+    totalLevel = APIItemMapSupport::GetMaxLevelRestaurant(GameplayManager::CurrentRestaurant);
     numLevel = index - 1;
+    idRestaurant = GameplayManager::CurrentRestaurant;
     currentlevel = DataManager::GetRestaurantLevels(idRestaurant) + 1;
     numStage = APIItemMapSupport::GetMaxStageRestaurant(idRestaurant);
-    namesTier.reset();
-    objRoot->SetActive(list.IsFilled(index));
-    if (!list.IsFilled(index)) return;
-
     tier = DataManager::GetLevelStage(idRestaurant, numLevel) + 1;
-    const bool isWon = numLevel < currentlevel;
-    const bool isLocked = numLevel > currentlevel;
-    ShowStars(tier - 1);
-    imgBackground->sprite = isWon ? list.bgItemUnlock : isLocked ? list.bgItemNormal : list.bgItemChoose;
-    imgBgStar->sprite = isWon ? list.bgStarUnlock : isLocked ? list.bgStarNormal : list.bgStarChoose;
+    InitStarLevel(list);
+    OnSetBgStarNormal(index, list);
+}
+
+void ItemLevel::InitStarLevel(const LevelCarousel& list) {
+    iconStar->SetActive(tier != 1);
+    if (tier != 1 && tier != cachedTier) {
+        iconStar->sprite = ItemLevelStarSpriteCached::getItemLevelStarSprite(tier);
+        cachedTier = tier;
+    }
+    if (cachedBackgroundType != ItemLevelBackgroundType::Passed) {
+        imgBackground->sprite = list.bgItemUnlock;
+        cachedBackgroundType = ItemLevelBackgroundType::Passed;
+    }
+    imgBgStar->sprite = numLevel < currentlevel    ? list.bgStarUnlock
+                        : numLevel == currentlevel ? list.bgStarChoose
+                                                   : list.bgStarNormal;
     imgIconNew->SetActive(APILevelSupport::CheckShowIconNew(idRestaurant, numLevel));
-    imgIconLock->SetActive(isLocked);
+    imgIconLock->SetActive(false);
+}
+
+// The first two and the last two cards stay empty, so that the first and last levels can reach the middle.
+void ItemLevel::OnSetBgStarNormal(int index, const LevelCarousel& list) {
+    objRoot->SetActive(index >= LevelCarousel::kEmptyCards && index <= totalLevel + 1);
+    const int kind = numLevel == currentlevel  ? ItemLevelBackgroundType::Current
+                     : numLevel < currentlevel ? ItemLevelBackgroundType::Passed
+                                               : ItemLevelBackgroundType::Locked;
+    if (kind == cachedBackgroundType) return;
+    cachedBackgroundType = kind;
+    imgIconLock->SetActive(kind == ItemLevelBackgroundType::Locked);
+    imgBackground->sprite = kind == ItemLevelBackgroundType::Current  ? list.bgItemChoose
+                            : kind == ItemLevelBackgroundType::Passed ? list.bgItemUnlock
+                                                                      : list.bgItemNormal;
+    imgBgStar->sprite = kind == ItemLevelBackgroundType::Current  ? list.bgStarChoose
+                        : kind == ItemLevelBackgroundType::Passed ? list.bgStarUnlock
+                                                                  : list.bgStarNormal;
 }
 
 void ItemLevel::SetTextLevel(float scale) {
-    const bool isLarge = scale > 0.92f;
-    if (std::exchange(namesTier, isLarge) == isLarge) return;
-    txtLevel->SetText(isLarge ? Format("{} - {}", numLevel, std::min(tier, numStage)) : std::to_string(numLevel));
+    stringBuilder.clear();
+    stringBuilder += std::to_string(numLevel);
+    if (scale > 0.92f) {
+        stringBuilder += " - ";
+        stringBuilder += std::to_string(std::min(tier, numStage));
+    }
+    if (txtLevel->GetText() != stringBuilder) txtLevel->SetText(stringBuilder);
 }
 
 void ItemLevel::OnClickButtonLevel() {
@@ -63,13 +116,24 @@ void ItemLevel::OnClickButtonLevel() {
 }
 
 void ItemLevelReplay::InitDataReplay(int index, const LevelCarousel& list) {
-    idRestaurant = GameplayManager::CurrentRestaurant;
     numLevel = GameplayManager::CurrentLevel;
     tier = index - 1;
-    objRoot->SetActive(list.IsFilled(index));
+    idRestaurant = GameplayManager::CurrentRestaurant;
+    numTier = APIItemMapSupport::GetMaxStageRestaurant(idRestaurant);
+    imgBgStar->sprite = list.bgStarNormal;
+    imgBackground->sprite = list.bgItemNormal;
+    LoadStarLevel();
+    objRoot->SetActive(index >= LevelCarousel::kEmptyCards && index <= numTier + 1);
     txtLevel->SetText(Format("{} - {}", numLevel, tier));
-    ShowStars(tier);
-    OnChangeBgItem(0, list);
+    btnLevel->onClick.RemoveAll(this);
+    WireButton(btnLevel, this, &ItemLevelReplay::OnClickButtonLevel);
+}
+
+// A card whose atlas is not at hand at once goes without its stars.
+void ItemLevelReplay::LoadStarLevel() {
+    const Atlas icons = StarRows();
+    iconStar->sprite = icons ? icons.GetSprite(Format("star_level_{}", tier)) : Sprite();
+    iconStar->SetActive(static_cast<bool>(iconStar->sprite));
 }
 
 void ItemLevelReplay::OnChangeBgItem(float scale, const LevelCarousel& list) {

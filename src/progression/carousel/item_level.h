@@ -4,6 +4,22 @@
 
 class LevelCarousel;
 
+// The three backgrounds of a level card.
+struct ItemLevelBackgroundType {
+    static constexpr int Current = 0;
+    static constexpr int Passed = 1;
+    static constexpr int Locked = 2;
+};
+
+// The star rows of the cards, by the number of stars, kept for the whole run.
+class ItemLevelStarSpriteCached {
+public:
+    // Empty until the atlas has answered, or when it has no row of that many.
+    static Sprite getItemLevelStarSprite(int stars);
+
+    static inline std::map<int, Sprite> cachedSprites;
+};
+
 // What the cards of the carousels share.
 class LevelCard : public Component {
     COMPONENT(LevelCard, Component);
@@ -17,10 +33,6 @@ class LevelCard : public Component {
     Ref<Node> objRoot;
     Ref<Text> txtLevel;
     Ref<Image> imgBackground, imgBgStar, iconStar;
-
-protected:
-    void Awake() override;
-    void ShowStars(int count);
 };
 
 // A level, with the tier that is to be played next.
@@ -30,15 +42,23 @@ class ItemLevel : public LevelCard {
     void InitData(int index, const LevelCarousel& list);
     // Only the card in the middle is large enough to name its tier.
     void SetTextLevel(float scale);
+    void OnSetEventButtonLevel();
     void OnClickButtonLevel() override;
 
+    int totalLevel = 30;
     int numStage = 1;
     // The first level that is not won.
     int currentlevel = 1;
+    // What was drawn last, so that a card that scrolls past keeps its sprites.
+    int cachedBackgroundType = -1;
+    int cachedTier = -1;
+    // The card's text is built here each frame, without a new string.
+    std::string stringBuilder;
     Ref<Node> imgIconNew, imgIconLock;
 
 private:
-    std::optional<bool> namesTier;
+    void InitStarLevel(const LevelCarousel& list);
+    void OnSetBgStarNormal(int index, const LevelCarousel& list);
 };
 
 // One tier of a level that is fully won.
@@ -48,4 +68,9 @@ class ItemLevelReplay : public LevelCard {
     void InitDataReplay(int index, const LevelCarousel& list);
     void OnChangeBgItem(float scale, const LevelCarousel& list);
     void OnClickButtonLevel() override;
+
+    int numTier = 3;
+
+private:
+    void LoadStarLevel();
 };

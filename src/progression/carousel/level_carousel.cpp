@@ -63,7 +63,10 @@ int ScrollPopupSelectLevel::FilledCards() const {
 }
 
 void ScrollPopupSelectLevel::OnGetItemByIndex(int index) {
-    mLoopListView->NewItem<ItemLevel>(kCard)->InitData(index, *this);
+    const Ref<ListItem> item = mLoopListView->NewItem(kCard);
+    const Ref<ItemLevel> card = item->GetComponent<ItemLevel>();
+    if (!std::exchange(item->initialized, true)) card->OnSetEventButtonLevel();
+    card->InitData(index, *this);
 }
 
 void ScrollPopupSelectLevel::Pose(Node& card, float distance) {

@@ -12,10 +12,10 @@ void CollectKey::StartEffect(Ref<Node> endPoint, Action onFinish) {
         .Append(Tween::Scale(iconKey, 1, 0.08f))
         .AppendInterval(0.1f)
         .SetTarget(iconKey)
-        .OnComplete(Bind([=, this] { Fly(endPoint->Position(), onFinish); }));
+        .OnComplete(Bind([=, this] { MoveCurve(endPoint->Position(), onFinish); }));
 }
 
-void CollectKey::Fly(Vec2 end, Action onFinish) {
+void CollectKey::MoveCurve(Vec2 end, Action onFinish) {
     const Vec2 start = iconKey->Position();
     const Vec2 middle{start.x - 1, (end.y - start.y) * 0.5f};
     StartRoutine(Vostrel::Utilities::ArcWorldMove_CRT(iconKey, middle, end, 2, [=, this] { Land(onFinish); }));

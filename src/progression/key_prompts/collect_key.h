@@ -11,6 +11,6 @@ class CollectKey : public Component {
     Ref<Node> iconKey, flare;
 
 private:
-    void Fly(Vec2 end, Action onFinish);
+    void MoveCurve(Vec2 end, Action onFinish);
     void Land(const Action& onFinish);
 };

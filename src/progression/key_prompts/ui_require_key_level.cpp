@@ -10,8 +10,8 @@
 
 using Map = APIItemMapSupport;
 
-COMPONENT_FIELDS(UIRequireKeyLevel, progressBar, btnChest, btnFind, txtNumKey, colorProgressDefault, colorProgressFocus,
-                 lstChestAnim, msgRewardInfo);
+COMPONENT_FIELDS(UIRequireKeyLevel, progressBar, btnChest, btnFind, txtNumKey, Optional(outTxtProgress),
+                 Optional(shawTxtProgress), colorProgressDefault, colorProgressFocus, lstChestAnim, msgRewardInfo);
 COMPONENT_FIELDS(UIRequireKeyRestaurant);
 
 void UIRequireKeyLevel::Init(const GameRewards& reward) {
@@ -24,6 +24,11 @@ void UIRequireKeyLevel::Init(const GameRewards& reward) {
 
 void UIRequireKeyLevel::InitBtnEvents() {
     WireButton(btnChest, this, &UIRequireKeyLevel::OnClickBtnChest);
+    SetEvent();
+}
+
+void UIRequireKeyLevel::SetEvent() {
+    btnFind->onClick.RemoveAll(this);
     WireButton(btnFind, this, &UIRequireKeyLevel::OnClickBtnFind);
 }
 
@@ -42,8 +47,13 @@ int UIRequireKeyLevel::KeysRequired() const {
     return keys == -1 && Map::IsInPreviousLastState(restId) ? Map::GetKeyRequireToUnlockRest(restId) : keys;
 }
 
+void UIRequireKeyRestaurant::OnShow() {
+    max_level = Map::GetMaxLevelRestaurant(Gameplay::GameplayManager::CurrentRestaurant);
+    Base::OnShow();
+}
+
 int UIRequireKeyRestaurant::KeysRequired() const {
-    return Map::GetNumKeyRequireLevel(Map::GetMaxLevelRestaurant(restId), restId);
+    return Map::GetNumKeyRequireLevel(max_level, restId);
 }
 
 void UIRequireKeyLevel::SetTextKey() {
@@ -52,7 +62,10 @@ void UIRequireKeyLevel::SetTextKey() {
 
 void UIRequireKeyLevel::SetProcessBar() {
     progressBar->SetFillAmount(key_require > 0 ? static_cast<float>(current_key) / static_cast<float>(key_require) : 1);
-    txtNumKey->SetEdgeColor(progressBar->FillAmount() >= 0.5f ? colorProgressFocus : colorProgressDefault);
+    const Color edge = progressBar->FillAmount() >= 0.5f ? colorProgressFocus : colorProgressDefault;
+    for (const Ref<Text>& label : {txtNumKey, outTxtProgress, shawTxtProgress}) {
+        if (label) label->SetEdgeColor(edge);
+    }
 }
 
 void UIRequireKeyLevel::SetChestAnim() {
@@ -67,16 +80,18 @@ void UIRequireKeyLevel::OnPreviewCheft(const std::vector<GameRewardItem>& reward
     msgRewardInfo->SetActive(true);
     msgRewardInfo->SetInfor({rewards});
     msgRewardInfo->Show();
-    msgRewardInfo->AutoHide(2);
+    msgRewardInfo->AutoHide(2, Bind([this] { currentMsgRewardInfoPos = {}; }));
+    currentMsgRewardInfoPos = msgRewardInfo->node().Position();
 }
 
 void UIRequireKeyLevel::HidePreviewGift() {
+    currentMsgRewardInfoPos = {};
     msgRewardInfo->SetActive(false);
 }
 
 void UIRequireKeyLevel::OnClickBtnChest() {
-    currentReward.HasReward() && !msgRewardInfo->IsActiveSelf() ? OnPreviewCheft(currentReward.config)
-                                                                : HidePreviewGift();
+    const bool shown = msgRewardInfo->IsActiveSelf() && currentMsgRewardInfoPos == msgRewardInfo->node().Position();
+    currentReward.HasReward() && !shown ? OnPreviewCheft(currentReward.config) : HidePreviewGift();
 }
 
 void UIRequireKeyLevel::OnClickBtnFind() {

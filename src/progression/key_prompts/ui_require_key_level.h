@@ -27,10 +27,14 @@ class UIRequireKeyLevel : public UIPopWindows, public PressHandler {
     int key_require = 1;
     int current_key = 0;
     int restId = -1;
+    // Where the reward bubble was last shown; zero while it is hidden.
+    Vec2 currentMsgRewardInfoPos;
 
     Ref<UIProgressBar> progressBar;
     Ref<Button> btnChest, btnFind;
     Ref<Text> txtNumKey;
+    // The key count's outline and shadow, which take the colours below.
+    Ref<Text> outTxtProgress, shawTxtProgress;
     // The key count's edge over the empty half of the bar, and over the filled one.
     Color colorProgressDefault, colorProgressFocus;
     std::vector<Ref<ChestAnimation>> lstChestAnim;
@@ -40,6 +44,7 @@ protected:
     virtual int KeysRequired() const;
 
 private:
+    void SetEvent();
     void SetTextKey();
     void SetProcessBar();
     void SetChestAnim();
@@ -50,6 +55,11 @@ private:
 // The same for the last chest, whose keys unlock the next restaurant.
 class UIRequireKeyRestaurant : public UIRequireKeyLevel {
     COMPONENT(UIRequireKeyRestaurant, UIRequireKeyLevel);
+
+    void OnShow() override;
+
+    // The restaurant's last level, whose stage the keys complete.
+    int max_level = 1;
 
 protected:
     int KeysRequired() const override;

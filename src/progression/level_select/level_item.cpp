@@ -33,7 +33,8 @@ const std::vector<std::vector<Vec2>> kStarArcs = {
 
 }  // namespace
 
-void LevelItem::Awake() {
+void LevelItem::InitEvent() {
+    if (std::exchange(isInitEvent, true)) return;
     WireButton(btnLevel, this, &LevelItem::OnTapkButtonLevel);
     WireButton(btnGiftBox, this, &LevelItem::OnClickBtnGift);
     WireButton(btnNoteEndless, this, &LevelItem::OnClickNoteEndless);
@@ -56,6 +57,7 @@ void LevelItem::InitData(int levelIndex) {
     ReadProgress();
     if (_tier > 1) lvMaxhaveStar = std::max(lvMaxhaveStar, _level);
     _maxLevelPlay = std::max(_maxLevelPlay, lvMaxhaveStar);
+    InitEvent();
 
     groupLvlOpen->SetActive(false);
     if (Map::isShowingGiftBox) return;
@@ -72,6 +74,16 @@ void LevelItem::OnSetTypeLevel() {
     }
     SetUpStar();
     SetLevelHasKey();
+    CheckShowIconGiftBox();
+}
+
+// The key box below the list stands for the level after the open ones, so no button of the path shows a chest.
+void LevelItem::CheckShowIconGiftBox() {
+    if (_level > Path().NumLevelShow) {
+        groupLvlOpen->SetActive(false);
+        groupLvlLock->SetActive(false);
+    }
+    btnGiftBox->SetActive(false);
 }
 
 void LevelItem::Redraw(int levelsReached, int chosenLevel) {
@@ -171,6 +183,10 @@ void LevelItem::Press(bool byPlayer) {
         UISelectLevel::levelPlaying = isOwnChoice ? _level : 0;
         if (isOwnChoice) UISelectLevel::idResPlaying = _idRest;
     }
+    OpenLevelScreen();
+}
+
+void LevelItem::OpenLevelScreen() {
     APILevelSupport::PlayOrOfferHearts(
         Bind([this] { WorldMapUIController::Instance()->OnClickBtnLevel(_idRest, _level, _tier); }));
 }

@@ -27,8 +27,11 @@ class LevelItem : public Component {
 
     // --- As the key box ---
 
-    void ShowAsKeyBox(int level);
+    // Shows the key box for the level after the open ones, with its key count and the chest that they open.
+    void CheckShowIconGiftBox2(int level);
     void OnClickBtnGift();
+    // The claim of the last chest by a tap on the key box, which leads on to the grand opening.
+    void CheckCallMiniGame();
     void SetKeyRequire();
     void SetKeyRequireBox();
     void UpdateCurrentKeyRequire();
@@ -51,6 +54,7 @@ class LevelItem : public Component {
     // The slot in its row.
     int indexItem = 0;
     bool isAddToList = false;
+    bool isInitEvent = false;
     // The highest level with a star among those drawn: it counts as reached, whatever the saved count says.
     static inline int lvMaxhaveStar = 0;
 
@@ -68,10 +72,8 @@ class LevelItem : public Component {
     Ref<Node> effectChestOpen;
     Vec2 offsetSpawnEffectChestOpen;
 
-protected:
-    void Awake() override;
-
 private:
+    void InitEvent();
     enum class Look { Chosen, Passed, Locked };
 
     void ReadProgress();
@@ -83,7 +85,13 @@ private:
     void SetLevelHasKey();
     void Press(bool byPlayer);
 
-    void ShowChest(ChestType type);
+    // A level's own gift check: only the key box shows a chest.
+    void CheckShowIconGiftBox();
+    void SetStatusGiftBox();
+    void SetImgGiftBox();
+    void UseChest(ChestType type);
+    void ShowFakeKeyRequire();
+    void OpenLevelScreen();
     void ShowKeys(int keys);
     void HideKeyCount();
     void OpenStagePreview();

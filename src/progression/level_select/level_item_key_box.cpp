@@ -30,34 +30,40 @@ bool IsLastChestSpent(int restId) {
 
 }  // namespace
 
-void LevelItem::ShowAsKeyBox(int level) {
+void LevelItem::CheckShowIconGiftBox2(int level) {
     _level = level;
     ReadProgress();
     SetActive(true);
     for (const Ref<Node>& part : {groupLvlOpen, groupLvlLock, groupIconLock}) part->SetActive(false);
     btnLevel->SetActive(false);
     btnGiftBox->SetActive(true);
+    InitEvent();
     SetKeyRequire();
     const Ref<GameRewardController> rewardPopup = GameRewardController::Instance();
     groupLvNext->SetActive(!rewardPopup || rewardPopup->IsClaim());
 
     if (IsLastChestSpent(_idRest)) return;
-    ShowChest(IsInLastStage(_idRest) || Map::CheckEnoughKeyToUnlockRest(_idRest) ? ChestType::Special
-                                                                                 : ChestType::Normal);
+    IsInLastStage(_idRest) || Map::CheckEnoughKeyToUnlockRest(_idRest) ? SetImgGiftBox() : SetStatusGiftBox();
 }
 
-void LevelItem::ShowChest(ChestType type) {
-    UISelectLevel& path = Path();
+void LevelItem::UseChest(ChestType type) {
+    btnGiftBox->SetActive(true);
     chestType = type;
     chestAnimation->SetSkin(type);
-    path.SetScaleRouteFly(chestAnimation->node().LocalScale().x);
-    path.SetChestType(type);
-    const bool lacksKeys = _current_key < _key_require;
-    if (type == ChestType::Normal) {
-        if (lacksKeys) chestAnimation->PlayIdle();
-        return;
-    }
+    Path().SetScaleRouteFly(chestAnimation->node().LocalScale().x);
+    Path().SetChestType(type);
+}
+
+void LevelItem::SetStatusGiftBox() {
+    UseChest(ChestType::Normal);
+    if (_current_key < _key_require) chestAnimation->PlayIdle();
+}
+
+void LevelItem::SetImgGiftBox() {
+    UISelectLevel& path = Path();
+    UseChest(ChestType::Special);
     btnGiftBox->node().SetSize({180, 180});
+    const bool lacksKeys = _current_key < _key_require;
     lacksKeys || Map::IsLastRest(_idRest) ? chestAnimation->PlayIdle() : chestAnimation->PlayIdleJump();
     const int slot = _level % UISelectLevel::NumLevelPerRow;
     if (slot != 2)
@@ -83,7 +89,11 @@ void LevelItem::SetKeyRequire() {
     if (_level != Path().NumLevelShow + 1) return groupKeyRequire->SetActive(false);
     AddKey();
     SetKeyRequireBox();
-    if (!Map::lastLvPlay || !Map::needPlayAddKeyAnim) return;
+    if (Map::lastLvPlay && Map::needPlayAddKeyAnim) ShowFakeKeyRequire();
+}
+
+// One key too few, until the won key has landed.
+void LevelItem::ShowFakeKeyRequire() {
     ShowKeys(std::max(_current_key - 1, 0));
     UISelectLevel::currentFakeKeyLevelItem = this;
 }
@@ -105,12 +115,16 @@ void LevelItem::OpenStagePreview() {
 
 void LevelItem::OnClickBtnGift() {
     if (_current_key >= _key_require) {
-        Path().ClaimFromKeyBox(node().Position());
+        CheckCallMiniGame();
     } else if (!IsInLastStage(_idRest)) {
         OpenStagePreview();
     } else if (const auto window = PopupManager::Open<UIRequireKeyLevel>(UIConstants::UIRequireKeyRestaurant)) {
         window->Init(Map::GetRewardLastStage(_idRest));
     }
+}
+
+void LevelItem::CheckCallMiniGame() {
+    Path().ClaimFromKeyBox(node().Position());
 }
 
 void LevelItem::ShowAnimChestIfCollect() {

@@ -23,10 +23,11 @@
 using Gameplay::GameplayManager;
 using Map = APIItemMapSupport;
 
-COMPONENT_FIELDS(UISelectLevel, speedRouteFly, Panel, groupBtnUnlock, redDotNavi, animHandNextBnt, groupbtnNextLv,
-                 shawScrollLvTop, shawScrollLvBot, worlPosLevelGifBox, worlPosLevelGifBoxLeaft, worlPosLevelGifBoxRight,
-                 txtNameRestaurant, txtNextLevel, btnNextLevel, btnNavigation, btnUnlock, scrollLevel, itemLevelKey,
-                 keyTemplate, spriteNextButton, spriteNextButtonText, sprStarNormal, sprStarSilver);
+COMPONENT_FIELDS(UISelectLevel, speedRouteFly, scrollViewLv, Panel, groupBtnUnlock, redDotNavi, animHandNextBnt,
+                 groupbtnNextLv, shawScrollLvTop, shawScrollLvBot, worlPosLevelGifBox, worlPosLevelGifBoxLeaft,
+                 worlPosLevelGifBoxRight, txtNameRestaurant, txtNextLevel, btnNextLevel, btnNavigation, btnUnlock,
+                 scrollLevel, itemLevelKey, keyTemplate, spriteNextButton, spriteNextButtonText, sprStarNormal,
+                 sprStarSilver);
 
 namespace {
 
@@ -108,7 +109,7 @@ void UISelectLevel::LayOutPath() {
     UpdateShadows();
 
     // The key box stands below the list, so it must not wait for its level's row to come into view.
-    itemLevelKey->ShowAsKeyBox(NumLevelShow + 1);
+    itemLevelKey->CheckShowIconGiftBox2(NumLevelShow + 1);
     if (Map::GetKeyClaimGiftUnlockRest(idCurrentRest) >= 1) itemLevelKey->SetActive(false);
 }
 
@@ -129,12 +130,23 @@ void UISelectLevel::BuildRow(int index) {
 }
 
 void UISelectLevel::UpdateShadows() {
+    if (scrollViewLv == "Ipad") return ActionScrollViewLvIpad();
+    if (scrollViewLv == "IphoneX") return ActionScrollViewLvIphoneX();
+    ActionScrollViewLvNormal();
+}
+
+void UISelectLevel::ShowShadowsPast(float nearStart) {
+    rectContentLv = scrollLevel->content;
+    shawScrollLvTop->SetActive(rectContentLv->AnchoredPosition().y > nearStart);
+    CheckShadowBottom();
+}
+
+void UISelectLevel::CheckShadowBottom() {
     constexpr float kNearEnd = 60;
-    const float nearStart = GameUtils::IsScreenIpad() ? 20 : GameUtils::IsScreenIphoneX() ? 5 : 1;
-    const Node& content = *scrollLevel->content;
-    const float scrolled = content.AnchoredPosition().y;
-    shawScrollLvTop->SetActive(scrolled > nearStart);
-    shawScrollLvBot->SetActive(scrolled <= content.Size().y - scrollLevel->ViewLength() - kNearEnd);
+    rectContentLv = scrollLevel->content;
+    valueViewLv = shawScrollLvTop->LocalPosition().y - shawScrollLvBot->LocalPosition().y;
+    heightContentLv = rectContentLv->Size().y;
+    shawScrollLvBot->SetActive(rectContentLv->AnchoredPosition().y <= heightContentLv - valueViewLv - kNearEnd);
 }
 
 void UISelectLevel::OnMapChange(int restId) {

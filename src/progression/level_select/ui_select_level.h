@@ -53,7 +53,14 @@ class UISelectLevel : public Singleton<UISelectLevel> {
     void RunEffectAddKey();
     void UpdateRequireKey();
 
+    // The list's scroll handler of each map canvas: the top shadow shows once the list has moved that far.
+    void ActionScrollViewLvNormal() { ShowShadowsPast(1); }
+    void ActionScrollViewLvIphoneX() { ShowShadowsPast(5); }
+    void ActionScrollViewLvIpad() { ShowShadowsPast(20); }
+
     void SetRewardLastStage() { rewardLastStage = true; }
+    float ScaleRouteFly() const { return scaleRouteFly; }
+    float SpeedRouteFly() const { return speedRouteFly; }
     void SetScaleRouteFly(float scale) { scaleRouteFly = scale; }
     void SetChestType(ChestType type) { chestType = type; }
 
@@ -75,6 +82,11 @@ class UISelectLevel : public Singleton<UISelectLevel> {
     ChestType chestType = ChestType::Normal;
     float scaleRouteFly = 0.5f;
     float speedRouteFly = 1.5f;
+    // The height of the list in view, and of all its rows.
+    float valueViewLv = 0;
+    float heightContentLv = 0;
+    // Which of the handlers above the canvas wants: "Normal", "IphoneX" or "Ipad".
+    std::string scrollViewLv = "Normal";
 
     // A level that the player chose over the recommended one; it outlives the screen.
     static inline int levelPlaying = 0;
@@ -88,6 +100,7 @@ class UISelectLevel : public Singleton<UISelectLevel> {
     Ref<Text> txtNameRestaurant, txtNextLevel;
     Ref<Button> btnNextLevel, btnNavigation, btnUnlock;
     Ref<RecycledList> scrollLevel;
+    Ref<Node> rectContentLv;
     Ref<LevelItem> itemLevelKey;
     Ref<CollectKey> keyTemplate;
     Sprite spriteNextButton, spriteNextButtonText, sprStarNormal, sprStarSilver;
@@ -103,6 +116,8 @@ private:
     int RowCount() const;
     void BuildRow(int index);
     void UpdateShadows();
+    void ShowShadowsPast(float nearStart);
+    void CheckShadowBottom();
     void CheckShowBtnNextLevel();
     void ShowPlainNextButton();
     void PlayLevelReplay();

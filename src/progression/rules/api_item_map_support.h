@@ -14,6 +14,8 @@ public:
     // --- The catalogue. A position counts from 1 and an index from 0; an id or position of -1 is none. ---
 
     static void GetConfigureMap(const std::vector<ItemMapConfigure>& rows);
+    // Appends the rows' ids to `ListIdMap`.
+    static void GetListIdMap();
     // Null when the restaurant is not on the map. A reload of the tables replaces the rows.
     static const ItemMapConfigure* GetItemMapConfigure(int restId);
     static const ItemMapConfigure* FindItemMapConfigure(int restId) { return GetItemMapConfigure(restId); }
@@ -183,4 +185,6 @@ public:
     static inline int countShowUpgrade = 0;
     // The progress repair has run.
     static inline bool firstTimeOpen = false;
+    // Kept for saves and tools; no rule reads it.
+    static inline std::optional<LevelConfigure> levelAutoShowGiftBox;
 };

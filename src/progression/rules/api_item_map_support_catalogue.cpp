@@ -37,6 +37,10 @@ void ShowPictureOfNext(int restId, std::string ItemMapConfigure::* link, Ref<Ima
 void APIItemMapSupport::GetConfigureMap(const std::vector<ItemMapConfigure>& rows) {
     ListItemMap = rows;
     ListIdMap.clear();
+    GetListIdMap();
+}
+
+void APIItemMapSupport::GetListIdMap() {
     for (const ItemMapConfigure& row : ListItemMap) ListIdMap.push_back(row.id_map);
 }
 

@@ -1,0 +1,3 @@
+#include "app/map/world_map_data_controller.h"
+
+COMPONENT_FIELDS(WorldMapDataController);

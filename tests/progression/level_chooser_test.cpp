@@ -1,0 +1,70 @@
+#include "data/save/data_manager.h"
+#include "progression/carousel/item_level.h"
+#include "progression/carousel/level_carousel.h"
+#include "progression/key_prompts/ui_require_key_level.h"
+#include "progression/rules/api_item_map_support.h"
+#include "progression/select/pos_selected.h"
+#include "support/game_test.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+using Map = APIItemMapSupport;
+
+class LevelChooserTest : public GameTest {
+protected:
+    LevelChooserTest() {
+        Map::UpdateKeyUnlockForRest(1);
+        DataManager::SetLevelStage(1, 1, 3);
+        DataManager::SetLevelStage(1, 2, 1);
+        DataManager::SetRestaurantLevels(1, 2);
+        DataManager::SetRestaurantKeys(1, 2);
+    }
+
+    static std::vector<Ref<ItemLevel>> Cards() { return Find("mLoopListView").GetComponentsInChildren<ItemLevel>(); }
+};
+
+TEST_F(LevelChooserTest, CardsShowTheirStarsAndTheMiddleOneNamesItsTier) {
+    PopupManager::Open(UIConstants::UIPopupSelectLevel);
+    RunFor(0.6f);
+    const auto card = [](int level) {
+        for (const Ref<ItemLevel>& shown : Cards()) {
+            if (shown->numLevel == level) return shown;
+        }
+        throw std::runtime_error(Format("no card of level {}", level));
+    };
+    EXPECT_EQ(card(1)->txtLevel->GetText(), "1 - 3");
+    EXPECT_FALSE(card(0)->objRoot->IsActiveSelf());
+    EXPECT_EQ(card(1)->iconStar->sprite.Name(), "star_level_3");
+    EXPECT_EQ(card(2)->iconStar->sprite.Name(), "star_level_1");
+    EXPECT_EQ(card(2)->txtLevel->GetText(), "2");
+    EXPECT_EQ(card(3)->cachedBackgroundType, ItemLevelBackgroundType::Current);
+    EXPECT_FALSE(card(3)->iconStar->IsActiveSelf());
+    EXPECT_EQ(card(1)->cachedBackgroundType, ItemLevelBackgroundType::Passed);
+    EXPECT_EQ(ItemLevelStarSpriteCached::cachedSprites.size(), 2u);
+
+    Tap("btnNext");
+    RunFor(1);
+    EXPECT_EQ(card(2)->txtLevel->GetText(), "2 - 2");
+}
+
+TEST_F(LevelChooserTest, TheKeyCountTakesTheFocusColourFromHalfWay) {
+    for (const auto& [keys, focus] : std::vector<std::pair<int, bool>>{{2, false}, {3, true}}) {
+        DataManager::SetRestaurantKeys(1, keys);
+        const auto window = PopupManager::Open<UIRequireKeyLevel>(UIConstants::UIRequireKeyLevel);
+        RunFor(0.6f);
+        EXPECT_EQ(window->txtNumKey->GetText(), Format("{}/5", keys));
+        EXPECT_EQ(window->txtNumKey->outlineColor, focus ? window->colorProgressFocus : window->colorProgressDefault);
+        window->Release();
+        RunFrames(1);
+    }
+}
+
+TEST(PosSelectedTest, PositionsWithTheSameHashAreOneKey) {
+    EXPECT_EQ(PosSelected(1, 2).GetHashCode(), 2003);
+    EXPECT_EQ(PosSelected(1, 2), PosSelected(1, 2));
+    EXPECT_EQ(PosSelected(0, 1000), PosSelected(1, 0));
+    EXPECT_FALSE(PosSelected(0, 1) == PosSelected(1, 0));
+}
+
+}  // namespace
