@@ -35,6 +35,7 @@ constexpr float BUILD_FOOD_TIMERS_PERCENT = 95;
 constexpr float kDonePercent = 100;
 
 constexpr const char* kLoadedTodayKey = "IsLoadedAnyLevelToday";
+constexpr const char* kWholeSpan = "LoadRestaurantManager.LoadGameplay";
 constexpr const char* kSelectingSpan = "LoadGameplay.P1";
 constexpr const char* kLoadingSpan = "LoadGameplay.P2";
 
@@ -101,6 +102,7 @@ void LoadRestaurantManager::LoadGameplay(int rest, int level, int stage, Callbac
     if (rest < 1 || level < 0 || stage < 0) {
         throw ExceptionMan::GetException("LoadGameplay with params fail!", rest, level, stage);
     }
+    TimeMeasure::Instance()->Start(kWholeSpan);
     TimeMeasure::Instance()->Start(kSelectingSpan);
     SelectLevel(rest, level, stage);
     CheckAndUnloadPreviousRest();
@@ -136,6 +138,7 @@ Routine LoadRestaurantManager::Run(Request request) {
     }
     co_await WaitRealSeconds(delayLoadingNewAndStartGame);
     TimeMeasure::Instance()->End(kLoadingSpan);
+    TimeMeasure::Instance()->End(kWholeSpan);
     request.Finish();
 }
 
@@ -147,7 +150,10 @@ void LoadRestaurantManager::Reuse(const Request& request) {
     }
     Tween::Value(0, kDonePercent, simulateTimeWhenRestAlreadyLoaded, request.onProgress)
         .SetEase(Ease::Linear)
-        .OnComplete([request] { request.Finish(); });
+        .OnComplete([request] {
+            TimeMeasure::Instance()->End(kWholeSpan);
+            request.Finish();
+        });
 }
 
 Routine LoadRestaurantManager::LoadRestaurant_CRT(int restaurant, bool fromResources, Callback<float> report) {
@@ -200,6 +206,7 @@ void LoadRestaurantManager::Abandon(const std::string& error) {
     // At once, because a retry in this frame would otherwise build into it.
     DestroyNow(restaurantRoot);
     TimeMeasure::Instance()->End(kLoadingSpan);
+    TimeMeasure::Instance()->End(kWholeSpan);
     LoadFailed.Raise(error);
 }
 

@@ -1,6 +1,7 @@
 #include "content/files/game_update_processor.h"
 
 #include "app/boot/game_start_point.h"
+#include "app/probes/time_measure.h"
 #include "content/download/download_coroutine_runner.h"
 #include "content/files/file_service.h"
 #include "content/files/scene_download_data.h"
@@ -15,6 +16,12 @@ using TypeProgress = UpdateFilesProcessor::TypeProgress;
 namespace {
 
 constexpr float kPauseBetweenPhases = 0.2f;
+
+// The start-up timer's spans, one for each phase.
+constexpr const char* kLoadingFilesSpan = "UpdateFilesInLoadingProcessor";
+constexpr const char* kRestaurantsSpan = "StartDownloadRestaurantInLoading";
+constexpr const char* kSpecialEventSpan = "StartDownloadSpecialEvent";
+constexpr const char* kEventPopupsSpan = "StartDownloadEventPopupData";
 
 void AskToRetry(Action retry) {
     if (const Ref<SceneDownloadData> scene = SceneDownloadData::Instance()) scene->ShowPopupRetry(std::move(retry));
@@ -60,12 +67,20 @@ UpdateCallbacks GameUpdateProcessor::CallbacksFor(Callback<bool> onPhaseEnd) con
 void GameUpdateProcessor::UpdateLoadingFiles() {
     GameAnalyticManager::TrackEvent("GameUpdateProcessor_Start");
     stopWatch.SetRunning(true);
-    const auto onEnd = Bind([this](bool) { After(&GameUpdateProcessor::UpdateRestaurants); });
+    TimeMeasure::Instance()->Start(kLoadingFilesSpan);
+    const auto onEnd = Bind([this](bool) {
+        TimeMeasure::Instance()->End(kLoadingFilesSpan);
+        After(&GameUpdateProcessor::UpdateRestaurants);
+    });
     Make<UpdateFilesInLoadingProcessor>(CallbacksFor(onEnd))->Run();
 }
 
 void GameUpdateProcessor::UpdateRestaurants() {
-    const Callback<bool> onEnd = Bind([this](bool) { After(&GameUpdateProcessor::UpdateSpecialEvent); });
+    TimeMeasure::Instance()->Start(kRestaurantsSpan);
+    const Callback<bool> onEnd = Bind([this](bool) {
+        TimeMeasure::Instance()->End(kRestaurantsSpan);
+        After(&GameUpdateProcessor::UpdateSpecialEvent);
+    });
     const std::vector<RemoteRestaurantMeta> restaurants =
         FileService::Instance()->GetRestaurantsNeedDownloadInLoading();
     if (restaurants.empty()) {
@@ -85,6 +100,7 @@ void GameUpdateProcessor::UpdateRestaurants() {
 
 void GameUpdateProcessor::UpdateSpecialEvent() {
     GameAnalyticManager::TrackEvent("DownloadSpecialEvent_Start");
+    TimeMeasure::Instance()->Start(kSpecialEventSpan);
     UpdateInfoStartNewPhase("game_update_step_4");
 
     const auto table = TableSpecialEvent::LoadCfg();
@@ -101,6 +117,7 @@ void GameUpdateProcessor::UpdateSpecialEvent() {
 }
 
 void GameUpdateProcessor::OnSpecialEventUpdated(bool isSuccess) {
+    TimeMeasure::Instance()->End(kSpecialEventSpan);
     GameAnalyticManager::TrackEvent("DownloadSpecialEvent_End_" + Strings::ToString(isSuccess));
     if (!isSuccess) GameAnalyticManager::TrackEvent("Download_SpecialEvent_Have_Errors");
 
@@ -112,8 +129,10 @@ void GameUpdateProcessor::OnSpecialEventUpdated(bool isSuccess) {
 
 void GameUpdateProcessor::UpdateEventPopups() {
     GameAnalyticManager::TrackEvent("DownloadEventPopupData_Start");
+    TimeMeasure::Instance()->Start(kEventPopupsSpan);
     UpdateInfoStartNewPhase("game_update_step_5");
     EventPopupManager::Instance()->StartDownloadEventPopupData(Bind([this](bool isSuccess) {
+        TimeMeasure::Instance()->End(kEventPopupsSpan);
         GameAnalyticManager::TrackEvent("DownloadEventPopupData_End_" + Strings::ToString(isSuccess));
         Finish();
     }));

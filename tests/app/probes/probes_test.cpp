@@ -1,8 +1,11 @@
 #include "app/probes/anr_watchdog.h"
 #include "app/probes/game_performance_manager.h"
+#include "app/probes/remove_stats.h"
 #include "app/probes/time_measure.h"
 #include "engine/app/headless.h"
 #include "engine/io/files.h"
+#include "engine/io/settings.h"
+#include "platform/device.h"
 #include "support/game_test.h"
 
 TEST_F(EngineTest, TheWatchdogCountsAGapOfEightSecondsOrMoreAsAFreeze) {
@@ -63,4 +66,16 @@ TEST_F(GameTest, SceneLoadsAreRecordedWithTheirPlaceInTheListOfScenes) {
     EXPECT_EQ(last["annotation"].AsInt(), 0);
     EXPECT_EQ(last["loading_state"].AsInt(), 5);
     EXPECT_NEAR(last["seconds"].AsDouble(), 0.25, 0.02);
+}
+
+TEST_F(EngineTest, TheStatisticsGoOnlyOnADevelopersDeviceInADevelopmentBuild) {
+    const auto withRemover = [] {
+        const Ref<Node> stats = Node::Create("stats");
+        stats->AddComponent<RemoveStats>();
+        RunFrames(2);
+        return stats;
+    };
+    EXPECT_TRUE(withRemover());
+    Settings::Set("debug_devices", Json::MakeArray({Json(platform::Device::Get().Info().uniqueId)}).Write());
+    EXPECT_EQ(withRemover() == nullptr, RemoveStats::IsDevelopmentBuild());
 }
