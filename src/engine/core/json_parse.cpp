@@ -54,7 +54,8 @@ Json Json::Parse(std::string_view text) {
 
     boost::json::parser parser({}, options);
     boost::json::error_code error;
-    const std::size_t consumed = parser.write(text.data(), text.size(), error);
+    // After some errors the parser reports more than it was given.
+    const std::size_t consumed = std::min(parser.write(text.data(), text.size(), error), text.size());
     if (error) {
         const auto line = 1 + std::count(text.begin(), text.begin() + consumed, '\n');
         throw JsonError(Format("line {}: {}", line, error.message()));

@@ -42,6 +42,16 @@ TEST(JsonTest, RefusesWrongTypesAndMalformedText) {
         EXPECT_THROW(ParseJson<Dish>(text), JsonError) << text;
     }
     EXPECT_THROW(Json::Parse(std::string(100'000, '[')), JsonError);
+    // A torn comment once made the count of lines read on past the text, here into the newlines after it.
+    for (const auto& [text, line] : {std::pair{"/~", "line 1:"}, {"1\n/", "line 2:"}, {"[1,\n/*", "line 2:"}}) {
+        const std::string padded = text + std::string(1 << 16, '\n');
+        try {
+            Json::Parse(std::string_view(padded).substr(0, std::strlen(text)));
+            ADD_FAILURE() << text;
+        } catch (const JsonError& error) {
+            EXPECT_TRUE(std::string_view(error.what()).starts_with(line)) << text << ": " << error.what();
+        }
+    }
 }
 
 TEST(EnumTest, NamesAndValuesFollowTheDeclaration) {
