@@ -14,6 +14,12 @@ ModelDecorateData DataDecorate::GetDecorateData(int itemId) {
     return dictModelDecorData.Load(GetStorageKey()).GetOr(itemId, {.id = itemId});
 }
 
+void DataDecorate::SetDecorateData(const ModelDecorateData& record) {
+    LoadData()[record.id] = record;
+    AddChangedData(record);
+    SaveData();
+}
+
 void DataDecorate::SaveData(const ModelDecorateData& record) {
     dictModelDecorData.Put(GetStorageKey(), record.id, record);
     AddChangedData(record);

@@ -26,16 +26,28 @@ struct ModelDecorateData {
 // One restaurant's decoration records, stored as one text under the prefix that the restaurant gives it.
 class DataDecorate : public DataManagerBase {
 public:
-    std::string StorageKeyPrefix() const override { return "upgr"; }
+    using Records = OrderedMap<int, ModelDecorateData>;
+
+    std::string StorageKeyPrefix() const override { return "decor"; }
     std::string GetStorageKey() const { return GetPrefix(); }
 
     // A copy, to be changed and saved.
     ModelDecorateData GetDecorateData(int itemId);
+    // Both store the record and queue it for the cloud; they differ only in the order of the two.
+    void SetDecorateData(const ModelDecorateData& record);
     void SaveData(const ModelDecorateData& record);
-    void SetDecorateData(const ModelDecorateData& record) { SaveData(record); }
+    void SaveData() { dictModelDecorData.Save(GetStorageKey()); }
+    Records& LoadData() { return dictModelDecorData.Load(GetStorageKey()); }
     void AddChangedData(const ModelDecorateData& record) const;
     std::string UpgradeDataToJson() { return dictModelDecorData.ToText(GetStorageKey()); }
 
 private:
     StoredRecords<ModelDecorateData> dictModelDecorData;
+};
+
+// A decoration placed in the restaurant, and when. Nothing places one yet.
+struct ModelDecoration {
+    int itemId = 0;
+    std::string time;
+    FIELDS(itemId, time);
 };

@@ -7,6 +7,8 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 #include "upgrades/config/table_upgrade.h"
+#include "upgrades/decorations/decorate_convert_controller.h"
+#include "upgrades/decorations/table_decorate.h"
 #include "upgrades/deliveries/upgrade_deliver_controller.h"
 #include "upgrades/offers/ui_reward_coin_gem.h"
 #include "upgrades/offers/ui_upgrade_offer.h"
@@ -62,6 +64,21 @@ const drive::Sample kOffer(UIConstants::UIUpgradeOffer, [] {
         pack->numberPack = 1;
         pack->rewardGem = 80;
         pack->SetUI();
+    }
+});
+
+constexpr char kDecorateConvert[] = "Prefabs/UI/Map/decorate/UIDecorateConvert";
+
+// Nothing in the game opens the decorations; this is how they are seen.
+const drive::Sample kDecorate(UIConstants::UIDecorate, [] {
+    DataManager::GetDataRes(kCafe)->SetCoins(300);
+    PopupManager::Open(UIConstants::UIDecorate);
+});
+
+const drive::Sample kDecorateConvertSample(kDecorateConvert, [] {
+    const auto* rows = TableDecorate::GetDecorResDatasCfg(kCafe);
+    if (const auto window = PopupManager::Open<DecorateConvertController>(kDecorateConvert); window && rows) {
+        window->Init(rows->back(), {});
     }
 });
 

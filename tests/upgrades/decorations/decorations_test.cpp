@@ -1,0 +1,83 @@
+#include "data/currency/data_currency.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_restaurant.h"
+#include "support/data_files.h"
+#include "support/game_test.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_constants.h"
+#include "upgrades/decorations/data_decorate.h"
+#include "upgrades/decorations/decorate_controller.h"
+#include "upgrades/decorations/decorate_detail_controller.h"
+#include "upgrades/decorations/decorate_item_controller.h"
+
+namespace {
+
+class DecorationsTest : public GameTest {
+protected:
+    DecorationsTest() {
+        TableDecorate::allDatas.clear();
+        window = PopupManager::Open<DecorateController>(UIConstants::UIDecorate);
+        Settle();
+    }
+
+    static DataDecorate& Store() { return *DataManager::GetDataRes(1)->dataDecorate; }
+    static void Own(int coins, int gems) {
+        DataManager::GetDataRes(1)->SetCoins(coins);
+        DataManager::GetDataCurrency()->SetGems(gems);
+    }
+    // Selects the decoration of that id and level, and presses buy.
+    void Buy(int id, int level) {
+        for (const Ref<DecorateItemController>& item : window->listItems) {
+            if (item->data->id == id && item->data->level == level) window->OnSelect(item);
+        }
+        Tap("btnBuy");
+    }
+    static int Levels(int id) { return Count(Store().GetDecorateData(id).datas); }
+
+    Ref<DecorateController> window;
+};
+
+TEST_F(DecorationsTest, TheShopShowsTheFirstRestaurantsDecorationsInTheirRows) {
+    ASSERT_EQ(window->listItems.size(), TableDecorate::GetDecorResDatasCfg(1)->size());
+    EXPECT_EQ(window->rowsById.size(), 3u);
+    EXPECT_EQ(window->detail->currentData->id, window->listItems.front()->data->id);
+    EXPECT_TRUE(Shows("gemOnly"));  // The fern costs gems alone.
+    Buy(6, 1);                      // The bunting is free.
+    EXPECT_EQ(TextOf("txtCoinOnly"), "Free");
+    EXPECT_EQ(Levels(6), 1);
+    EXPECT_TRUE(Shows("txtState"));
+}
+
+TEST_F(DecorationsTest, BothPricesArePaidOrNothingIsSold) {
+    // The second level of the fern costs 150 coins and 10 gems.
+    for (const auto& [coins, gems] : {std::pair(149, 50), {500, 9}}) {
+        Own(coins, gems);
+        Buy(1, 2);
+        EXPECT_EQ(Levels(1), 0) << coins << " " << gems;
+        EXPECT_EQ(DataManager::GetRestaurantCoins(1), coins);
+        EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems);
+    }
+    Own(150, 10);
+    Buy(1, 2);
+    EXPECT_EQ(DataManager::GetRestaurantCoins(1), 0);
+    EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), 0);
+    EXPECT_EQ(Levels(1), 1);
+}
+
+TEST_F(DecorationsTest, ALevelBoughtAgainKeepsOneRecordWithTheNewerTimeAndSurvivesARestart) {
+    Own(0, 20);
+    Buy(7, 1);
+    const std::string first = Store().GetDecorateData(7).datas.at(0).time;
+    Clock::JumpWallClock(60);
+    Buy(7, 1);
+    EXPECT_EQ(Levels(7), 1);
+    EXPECT_NE(Store().GetDecorateData(7).datas.at(0).time, first);
+    EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), 12);
+
+    DataDecorate reread;
+    reread.SetPrefix(Store().GetStorageKey());
+    EXPECT_EQ(Store().GetStorageKey(), "decor_res1");
+    EXPECT_EQ(Count(reread.GetDecorateData(7).datas), 1);
+}
+
+}  // namespace
