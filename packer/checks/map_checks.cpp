@@ -28,14 +28,18 @@ void Require(bool holds, const std::string& otherwise) {
 void CheckRestaurant(const json::value& row, const Content& content) {
     const int id = IntOf(row, "id_map", 1);
     const int levels = IntOf(row, "num_level");
-    const json::array& stages = row.at("unlock_data").as_array();
+    Require(id != 1 || levels % 3 != 0,
+            "num_level must be no multiple of 3, or the path has no place after its last level");
+    const json::value* stagesValue = row.as_object().if_contains("unlock_data");
+    Require(stagesValue && stagesValue->is_array(), "it has no unlock_data");
+    const json::array& stages = stagesValue->as_array();
     Require(!stages.empty() && IntOf(stages.back(), "level") == levels &&
                 IntOf(stages.back(), "num_key") == IntOf(row, "require_key"),
             "its last stage must end at num_level with require_key keys");
     Require(IntOf(row, "total_replay_level_data", 20) <= levels, "total_replay_level_data must be at most num_level");
-    Require(id != 1 || levels % 3 != 0,
-            "num_level must be no multiple of 3, or the path has no place after its last level");
-    Require(!row.at("reward_unlock").at("config").as_array().empty(), "reward_unlock must not be empty");
+    const json::value* opening = row.as_object().if_contains("reward_unlock");
+    const json::value* items = opening && opening->is_object() ? opening->as_object().if_contains("config") : nullptr;
+    Require(items && items->is_array() && !items->as_array().empty(), "reward_unlock must not be empty");
 
     const DataFile* levelFile = content.FindData("DataFile.json", id);
     Require(levelFile, "it has no DataFile.json");
