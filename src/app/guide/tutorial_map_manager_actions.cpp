@@ -314,10 +314,13 @@ Vocabulary TapWords() {
              self->SetFinishCurrentTut();
              RerunMapChain();
          }},
+        // The box hides the hearts that the next step points at, so the hole finds them again once it has gone.
         {"add_coin_fail",
-         [] {
+         [self] {
              OpenTutorialRewardBox(GameConfigManager::Instance()->tableGlobal->reward_tut_fail, "FINISH_TUTORIAL_LOSE",
-                                   {});
+                                   [self] {
+                                       if (self) self->ReCheckPositonForcus();
+                                   });
          }},
         {"add_coin_rate",
          [self] {

@@ -1,5 +1,6 @@
 #include "app/guide/tutorial_map_manager.h"
 #include "app/guide/tutorial_model.h"
+#include "app/map/map_context.h"
 #include "data/currency/boost_type.h"
 #include "data/hearts/heart_controller.h"
 #include "data/save/data_manager.h"
@@ -7,6 +8,7 @@
 #include "level/boosters/booster_item_cfg.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_item_map_support.h"
+#include "ui/popups/ui_constants.h"
 
 namespace {
 
@@ -82,7 +84,8 @@ Action TutorialMapManager::CheckTutBuyBoost(const Action& next, const std::strin
                                             const std::string& buyKey) {
     return Bind([this, next, cacheKey, buyKey] {
         const std::shared_ptr<TutorialModel> purchase = GetTutDataByKey(buyKey);
-        if (!Reads(cacheKey, 0) && !Reads(buyKey, 1) && purchase) {
+        // It starts at the shop's button, which the map shows only once the store is in the game.
+        if (!Reads(cacheKey, 0) && !Reads(buyKey, 1) && purchase && MapContext::HasWindow(UIConstants::UIStore)) {
             // The tutorial's own steps decide what follows.
             _currentTut = purchase;
             ActiveTutorial();

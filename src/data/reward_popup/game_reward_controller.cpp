@@ -111,6 +111,8 @@ void GameRewardController::FinishOpening(const GiftBoxArgs& args, const Routes& 
 void GameRewardController::OnResetLayer(int order, bool topLayer) {
     const std::string layer = topLayer ? "UITop" : PopupManager::UI_LAYER;
     canvasParent->SetSorting(layer, order);
+    // The fresh orders below must lie over the backdrop, or it would cover the claim button.
+    PopupManager::popupOrderInLayer = std::max(PopupManager::popupOrderInLayer, order);
     particleFx->SetSorting(layer, PopupManager::IncreasePopupOrder(1));
     particleFx2->SetSorting(layer, PopupManager::IncreasePopupOrder(1));
     canvasContent->SetSorting(layer, PopupManager::IncreasePopupOrder(1));

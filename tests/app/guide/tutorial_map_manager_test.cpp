@@ -11,6 +11,7 @@
 #include "level/play/gameplay_manager.h"
 #include "level/tutorial/tutorial_manager.h"
 #include "support/map_test.h"
+#include "ui/popups/ui_constants.h"
 
 namespace {
 
@@ -222,11 +223,31 @@ TEST_F(GuidedTutorial, PurchaseTutorialsFallDueAtTheUnlockPointAndTheChainShowsT
     GameplayManager::CurrentRestaurant = 1;
     EnterMap();
     Guide().CheckTutBuyCombo([&] { ++passed; })();
+    EXPECT_EQ(passed, 2) << "without the store there is no shop button to point at";
+    EXPECT_NE(Current(), TutorialMapManager::COMBO_TUT_BUY_KEY);
+
+    Templates::Define(UIConstants::UIStore, "<Node/>");
+    Guide().CheckTutBuyCombo([&] { ++passed; })();
     EXPECT_EQ(Current(), TutorialMapManager::COMBO_TUT_BUY_KEY);
-    EXPECT_EQ(passed, 1);
+    EXPECT_EQ(passed, 2);
     Guide().SetFinishCurrentTut();
     Guide().CheckTutBuyCombo([&] { ++passed; })();
-    EXPECT_EQ(passed, 2) << "a finished purchase tutorial passes the chain on";
+    EXPECT_EQ(passed, 3) << "a finished purchase tutorial passes the chain on";
+}
+
+TEST_F(GuidedTutorial, AfterTheGiftForALossTheHolePointsAtTheHeartsThatTheBoxHid) {
+    UseShippedTable();
+    EnterMap();
+    Guide().SetDataAndActiveTut(Guide().GetTutDataByKey("tut_lose_heart"));
+    RunFor(1);
+    Tap("btnBackground");
+    ClaimGift();
+    ASSERT_TRUE(RunUntil([] { return !Shows("UIGameReward"); }));
+    RunFor(0.5f);
+    const Vec2 hearts = ScreenCenter(Find("imgHeart"));
+    EXPECT_LT(Distance(ScreenCenter(Find("focusCircle1")), hearts), 120.f);
+    Tap("focusCircle1");
+    EXPECT_TRUE(RunUntil([] { return Shows("UIBuyHeart"); }));
 }
 
 TEST_F(GuidedTutorial, TheGemsBackEqualTheThreePackPriceThatTheBubbleNames) {

@@ -4,6 +4,7 @@
 #include "data/reward_popup/reward_item.h"
 #include "support/reward_test.h"
 #include "ui/effects/effect_manager.h"
+#include "ui/popups/popup_manager.h"
 
 namespace {
 
@@ -71,11 +72,14 @@ TEST_F(GiftBoxTest, EveryKindFliesToTheTopBarIsCreditedOnceAndSurvivesARestart) 
 
 TEST_F(GiftBoxTest, EveryBoxOpensAndPays) {
     const std::vector<Action> openers{
+        // Above every window, as the tutorials give it, before enough windows have opened to lift its content.
+        [] { UIUtils::CreateGiftBox({.gameReward = GemsOnly(5), .topLayerOrder = true, .orderInLayer = 20}); },
         [] { UIUtils::CreateChest({.gameReward = GemsOnly(5), .chestType = ChestType::Special}); },
         [] { UIUtils::CreateGiftBox({.gameReward = GemsOnly(5), .boxType = BoxType::Event}); },
         [] { UIUtils::CreateGiftBoxIAP({.gameReward = GemsOnly(5), .giftBoxType = GiftBoxType::Type2}); },
         [] { UIUtils::CreateGiftBox({.gameReward = GemsOnly(5)})->SetContentJoinTeam("UIGameReward/title"); },
     };
+    PopupManager::popupOrderInLayer = 1;
     for (const Action& open : openers) {
         const int before = Gems();
         open();
