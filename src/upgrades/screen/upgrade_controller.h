@@ -22,6 +22,9 @@ class AtlasHub;
 class UpgradeController : public UIPopWindows {
     COMPONENT(UpgradeController, UIPopWindows);
 
+    // Nothing in the game opens it; the driver's `open` shows it.
+    static constexpr const char* kTemplate = "Prefabs/UI/Map/Upgrade/UIUpgradeLegacy";
+
     // Held by the first of them that is live.
     static Ref<UpgradeController> Instance();
     // The upgrade feature's gate is reached; needs no window.

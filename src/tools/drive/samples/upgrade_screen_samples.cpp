@@ -1,11 +1,16 @@
+#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "foundation/time/date_time_utils.h"
 #include "foundation/time/time_utils.h"
 #include "tools/drive/sample.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_show_type.h"
+#include "upgrades/config/table_upgrade.h"
 #include "upgrades/config/upgrade_data.h"
+#include "upgrades/screen/upgrade_args.h"
+#include "upgrades/screen/upgrade_controller.h"
 #include "upgrades/store/data_upgrade.h"
 
 namespace {
@@ -23,6 +28,19 @@ void FurnishCafe() {
     store.SetData({.id = 2, .lvl = 3, .eff = 1});
     for (const int item : {3, 4, 5, 6, 7, 8, 9, 10, 11}) store.SetData({.id = item, .lvl = 1, .eff = 1});
 }
+
+// The older screen opens as the newer one does, with the arguments that its opener builds.
+void OpenLegacy() {
+    const auto atlas = LoadRestaurantManager::Instance()->UpgradeSprites_Load(kCafe);
+    const auto config = TableUpgrade::GetUpgradeCfg(kCafe);
+    PopupManager::Open(UpgradeController::kTemplate,
+                       UpgradeArgs{atlas, kCafe, config, UpgradeTab::Invalid, false, 8, 1});
+}
+
+const drive::Sample kLegacy(UpgradeController::kTemplate, [] {
+    FurnishCafe();
+    OpenLegacy();
+});
 
 const drive::Sample kUpgrade("Prefabs/UI/Map/Upgrade/UIUpgrade", [] {
     FurnishCafe();
