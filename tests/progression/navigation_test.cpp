@@ -178,12 +178,21 @@ TEST_F(NavigationTest, AClaimedLastChestUnlocksTheNextRestaurantFromItsEntry) {
     }
 }
 
-TEST_F(NavigationTest, WithoutTheKeysTheUnlockButtonSaysWhatIsMissing) {
+TEST_F(NavigationTest, TheUnlockButtonSaysWhatIsMissingOrUnlocks) {
     OpenList();
     TapInEntry(4, "btnUnlock");
     RunFor(0.6f);
     EXPECT_EQ(TextOf("txtMessage"), "Collect every key of the restaurant before this one to unlock it.");
     EXPECT_EQ(DataManager::GetDataRes(4)->UnlockState(), 0);
+    PopupManager::Instance()->ClearAllPopWindows();
+    RunFor(1);
+
+    CompleteKeys(1);
+    OpenList();
+    TapInEntry(4, "btnUnlock");
+    EXPECT_EQ(DataManager::GetDataRes(4)->UnlockState(), 1);
+    EXPECT_EQ(Entry(4)->State(), State::UnlockDownloaded);
+    EXPECT_FALSE(Shows("UIMsgBox"));
 }
 
 // --- Downloads from the development server ---

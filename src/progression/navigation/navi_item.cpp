@@ -236,7 +236,9 @@ void NaviItem::OnDownloadRestaurantComplete(bool isSuccess) {
 
 // --- The buttons ---
 
+// With the keys complete the button reads "Unlock", and telling the player to collect them would be wrong: it unlocks.
 void NaviItem::OnButtonUnlockClicked() {
+    if (Map::CheckEnoughKeyToUnlockCurrentRest(idRest)) return OnClickUnlockRestaurant();
     Map::ShowPopupWarring();
     AudioManager::Instance()->PlaySoundBtn();
 }

@@ -2,7 +2,6 @@
 
 #include "app/guide/get_world_pos.h"
 #include "app/guide/tutorial_map_manager.h"
-#include "app/guide/tutorial_model.h"
 #include "data/rules/game_utils.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/navigation/navi_item.h"
@@ -30,7 +29,7 @@ constexpr float kSpacingTrim = 10;
 
 bool UINavigation::IsTutorialCurrent() {
     const Ref<TutorialMapManager> tutorials = TutorialMapManager::Instance();
-    return tutorials && tutorials->_currentTut && tutorials->_currentTut->location != LocationTutorial::None;
+    return tutorials && tutorials->CheckHasCurrentTutorial();
 }
 
 void UINavigation::OnEnable() {
