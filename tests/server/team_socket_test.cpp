@@ -4,6 +4,10 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "foundation/events/event_manager.h"
+#include "quests/daily_quests/daily_quest_context.h"
+#include "quests/daily_quests/daily_quest_manager.h"
+#include "quests/daily_quests/daily_quest_model.h"
+#include "quests/daily_quests/data_daily_quest.h"
 #include "server/online_test.h"
 #include "server/socket/game_socket_manager.h"
 #include "server/sync/data_sync_utils.h"
@@ -73,6 +77,28 @@ TEST_F(TeamSocket, PaysOnlyForHelpThatTheServerBooked) {
     }
     EXPECT_EQ(errors, (std::vector{1, 1, 0}));
     EXPECT_EQ(DataManager::GetRestaurantCoins(1), coins + GameConfigManager::Instance()->tableSocial->helpCoinRewards);
+}
+
+TEST_F(TeamSocket, CountsOnlyTheRequestsForHelpThatTheServerTook) {
+    // The day's quests of asking for lives and for coins.
+    for (const int id : {59, 60}) {
+        DailyQuestContext::Store().SaveModelState({.id = id, .time = "2024/06/12 23:59:59", .ck_time = 1});
+    }
+    DailyQuestContext::Store().SetString("list_ids", "[59,60]");
+    DailyQuestManager::listQuestIdsActive = {59, 60};
+    std::vector<int> counted;
+    DailyQuestManager::onUpdateScoreEvent.Add([&](int id) { counted.push_back(id); });
+
+    for (const char* status : {"1", R"("0")", "0"}) {
+        const std::string reply = Format(R"({{"status":{}}})", status);
+        Answer("team_send_request_heart", reply);
+        Answer("team_send_request_coin", reply);
+        Socket().SendRequestHearts();
+        Socket().SendRequestCoin(1);
+        Drain();
+    }
+    EXPECT_EQ(counted, (std::vector{59, 60}));
+    EXPECT_EQ(RequestsTo("team_user_request_time").size(), 6);
 }
 
 TEST_F(TeamSocket, ReadsTheCooldowns) {
