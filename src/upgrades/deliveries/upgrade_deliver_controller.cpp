@@ -67,7 +67,7 @@ void UpgradeDeliverController::InitItem(const UpgradeData& row) {
     btnOpen->SetInteractable(true);
 
     const std::string name =
-        I18nExtension::GetTextI18n(Format("Upgrade/{0}upgr_{1}_{2}", row.name_prefix, mapId, row.id));
+        I18nExtension::GetTextI18n("Upgrade/" + row.name_prefix + Format("upgr_{0}_{1}", mapId, row.id));
     I18nExtension::SetTextI18n(txtMsg, "Upgrade/upgr_claim_msg", {{"NAME", name}});
     imgItem->sprite = atlas ? atlas->GetSprite(row.image) : Sprite();
     OnClickBtnOpen();

@@ -1,0 +1,89 @@
+#include "data/currency/data_currency.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_manager_base.h"
+#include "data/save/data_restaurant.h"
+#include "kitchen/restaurant/restaurant_controller.h"
+#include "support/reporting_test.h"
+#include "ui/facade/ui_utils.h"
+#include "ui/popups/popup_manager.h"
+#include "upgrades/config/table_upgrade.h"
+#include "upgrades/screen/ui_upgrade.h"
+#include "upgrades/screen/ui_upgrade_item.h"
+#include "upgrades/store/data_upgrade.h"
+
+namespace {
+
+constexpr int kCafe = 1;
+constexpr int kOven = 7;
+
+// The oven's third level takes twenty minutes to come, more than an ad can finish.
+class SpeedUpTest : public ReportingTest {
+protected:
+    SpeedUpTest() {
+        DataManager::GetDataRes(kCafe)->SetUnlockState(1);
+        DataManager::SetRestaurantLevels(kCafe, 14);
+        for (int item = 1; item <= 11; ++item) Store().SetData({.id = item, .lvl = 1, .eff = 1});
+        Store().SetData({.id = kOven, .lvl = 2, .eff = 1, .claimdv = 1});
+        DataManager::GetDataRes(kCafe)->SetCoins(300);
+        Wallet().SetGems(10);
+        DataManager::GetDataModel().tutorial->SetInt("delivery1", 1);  // The delivery lesson is behind the player.
+    }
+
+    static DataUpgrade& Store() { return *DataManager::GetDataRes(kCafe)->dataUpgrade; }
+    static DataCurrency& Wallet() { return *DataManager::GetDataCurrency(); }
+    static UIUpgradeItem& Oven() {
+        for (const Ref<UIUpgradeItem>& card : UIUpgrade::Instance()->listUpgradeItems) {
+            if (card->ItemId() == kOven) return *card;
+        }
+        throw std::runtime_error("no oven");
+    }
+    static void BuyOven() {
+        UIUtils::OpenUpgrade(kCafe, {}, UpgradeTab::Invalid, false, {}, POPUP_SHOW_TYPE::CLICK_OPEN, 15, 1);
+        RunFor(0.6f);
+        UIUpgrade::Instance()->ScrollToItem(kOven);
+        RunFrames(2);
+        Tap(Oven().btnUpgrade->node());
+        Tap(Oven().btnConfirm->node());
+        RunFor(1);
+    }
+};
+
+TEST_F(SpeedUpTest, GemsFinishTheDeliveryOnceAndTheNextLevelBakesFaster) {
+    const UpgradeData& top = *TableUpgrade::GetUpgradeDataById(kCafe, kOven, 3);
+    ASSERT_GT(top.waittingTime, 900);
+    BuyOven();
+    ASSERT_EQ(Oven().currentItemState, UPGRADE_STATE::COUNT_DOWN);
+    EXPECT_EQ(Wallet().Gems(), 10 - top.costGem);
+    EXPECT_EQ(Oven().currentGemDelivery, 4);
+    EXPECT_TRUE(Oven().btnSpeedUp->IsActiveInTree());
+
+    Tap(Oven().btnSpeedUp->node());
+    Oven().OnClickBtnSpeedUp();  // A second press, before the screen has noticed the arrival.
+    EXPECT_EQ(Wallet().Gems(), 10 - top.costGem - 4);
+    EXPECT_EQ(analytics.Count("SPEED_UP_DELIVERY"), 1);
+    EXPECT_EQ(analytics.Last("SPEED_UP_DELIVERY")["detail"], top.configName);
+
+    ASSERT_TRUE(RunUntil([] { return Shows("btnOk"); }, 5));
+    Tap("btnOk");
+    RunFor(2);
+    EXPECT_EQ(Store().GetUpgradeData(kOven).claimdv, 1);
+    EXPECT_EQ(DataManager::GetUpgradeDataByConfigName(kCafe, top.configName), 3);
+
+    PopupManager::Instance()->ClearAllPopWindows();
+    RunScript("level 1 14 1");
+    RunFor(1);
+    EXPECT_EQ(Gameplay::RestaurantController::Instance()->GetHierachyItem("Bake").cookingTime,
+              static_cast<float>(top.cookTime));
+}
+
+TEST_F(SpeedUpTest, WithoutTheGemsTheQuickOfferShowsAndNothingIsSpent) {
+    BuyOven();
+    Wallet().SetGems(1);
+    Tap(Oven().btnSpeedUp->node());
+    RunFor(1);
+    EXPECT_EQ(Wallet().Gems(), 1);
+    EXPECT_EQ(Oven().currentItemState, UPGRADE_STATE::COUNT_DOWN);
+    EXPECT_EQ(Store().GetUpgradeData(kOven).forcedv, 0);
+}
+
+}  // namespace
