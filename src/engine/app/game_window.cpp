@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #include "engine/app/input_events.h"
@@ -42,6 +43,12 @@ Vec2 StartingSize(const WindowOptions& options) {
     return Vec2{16, 9} * std::floor(std::min(room.x / 16, room.y / 9) * kShareOfDisplay);
 }
 
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
 SteadyClock::duration FramePeriod(bool minimised) {
     const int target = minimised ? kMinimisedFrameRate : Screen::TargetFrameRate();
     return SteadyClock::duration(std::chrono::seconds(1)) / (target > 0 ? target : kHighestFrameRate);
@@ -75,11 +82,17 @@ void GameWindow::Run() {
         HandleEvents();
         const SteadyClock::time_point now = SteadyClock::now();
         const bool visible = !minimised_;
-        RunFrame(std::chrono::duration<double>(now - lastFrame).count(), [this, visible] {
-            if (visible) Draw();
+        FrameReport report;
+        RunFrame(std::chrono::duration<double>(now - lastFrame).count(), [&] {
+            if (!visible) return;
+            const double before = watcher_ ? ThreadCpuSeconds() : 0;
+            Draw();
+            report.drawn = true;
+            if (watcher_) report.drawingCpuSeconds = ThreadCpuSeconds() - before;
         });
         lastFrame = now;
         ApplyRequests();
+        if (watcher_) watcher_(report);
 
         due = std::max(due + FramePeriod(minimised_), now);
         std::this_thread::sleep_until(due);

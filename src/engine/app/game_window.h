@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,13 @@ struct WindowOptions {
     bool fullscreen = false;
 };
 
+/// What a tool that watches a real run hears after each frame.
+struct FrameReport {
+    bool drawn = false;
+    /// The CPU time that drawing took on this thread; the driver may go on in threads of its own.
+    double drawingCpuSeconds = 0;
+};
+
 /// The window that the game is played in, and the loop that runs its frames in real time.
 class GameWindow {
 public:
@@ -26,6 +34,8 @@ public:
 
     /// Returns once the window was closed or the game asked to quit.
     void Run();
+    /// Hears each frame of `Run` from now on, for measuring.
+    void Watch(std::function<void(const FrameReport&)> watcher) { watcher_ = std::move(watcher); }
 
 private:
     Letterbox CurrentLetterbox() const;
@@ -36,6 +46,7 @@ private:
 
     std::unique_ptr<GlWindow> window_;
     bool minimised_ = false;
+    std::function<void(const FrameReport&)> watcher_;
 };
 
 }  // namespace engine

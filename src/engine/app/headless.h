@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/core/callback.h"
+
 namespace engine {
 
 /// The engine with no display and a virtual clock, for scripts and tests. Nothing here needs GL; `Capture` starts an
@@ -14,6 +18,11 @@ public:
     static void Step(float seconds = kFrameSeconds);
     /// Ends the run as closing the window would.
     static void Stop();
+
+    /// Draws each frame of `Step` from now on, as a window would; null draws nothing again.
+    static void SetDraw(Action draw);
+    /// Hears after each frame of `Step` how many real seconds it took, drawing included: for measuring.
+    static void SetFrameWatcher(std::function<void(double realSeconds)> watcher);
 };
 
 }  // namespace engine

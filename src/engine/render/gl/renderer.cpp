@@ -119,24 +119,31 @@ Picture Renderer::DrawToPicture(const std::vector<PlacedGraphic>& graphics, Vec2
     return picture;
 }
 
+void Renderer::DrawToWindow(const DrawList& list, Vec2 size, const Rect& viewport) {
+    Draw(list, size, viewport, Color::Black());
+}
+
 void Renderer::Draw(const std::vector<PlacedGraphic>& graphics, Vec2 size, const Rect& viewport, Color ground) {
+    list_.density = viewport.Height() / size.y;
+    DrawOrder::Paint(graphics, list_);
+    Draw(list_, size, viewport, ground);
+}
+
+void Renderer::Draw(const DrawList& list, Vec2 size, const Rect& viewport, Color ground) {
     {
         const std::lock_guard lock(released_->mutex);
         glDeleteTextures(GLsizei(released_->names.size()), released_->names.data());
         released_->names.clear();
     }
-    list_.density = viewport.Height() / size.y;
-    DrawOrder::Paint(graphics, list_);
-
     glViewport(GLint(viewport.min.x), GLint(viewport.min.y), GLsizei(viewport.Width()), GLsizei(viewport.Height()));
     glClearColor(ground.r, ground.g, ground.b, ground.a);
     glClear(GL_COLOR_BUFFER_BIT);
 
-    const std::span vertices(list_.Vertices());
-    const std::span indices(list_.Indices());
+    const std::span vertices(list.Vertices());
+    const std::span indices(list.Indices());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
-    for (const DrawBatch& batch : list_.Batches()) DrawBatchOf(batch, size);
+    for (const DrawBatch& batch : list.Batches()) DrawBatchOf(batch, size);
 }
 
 void Renderer::DrawBatchOf(const DrawBatch& batch, Vec2 size) {

@@ -19,12 +19,18 @@ public:
     void DrawToWindow(const std::vector<PlacedGraphic>& graphics, Vec2 size, const Rect& viewport);
     /// Draws them over `ground`, `scale` pixels to a unit. Throws Error when the picture is too large for the driver.
     Picture DrawToPicture(const std::vector<PlacedGraphic>& graphics, Vec2 size, float scale, Color ground);
+    /// Draws a list that was painted elsewhere, as DrawToWindow does, so that painting and drawing can be timed apart.
+    void DrawToWindow(const DrawList& list, Vec2 size, const Rect& viewport);
+
+    /// How many sources a batch of this renderer may mix: a list painted for it must say so.
+    int SourcesPerBatch() const { return list_.sourcesPerBatch; }
 
 private:
     struct Released;
     struct Upload;
 
     void Draw(const std::vector<PlacedGraphic>& graphics, Vec2 size, const Rect& viewport, Color ground);
+    void Draw(const DrawList& list, Vec2 size, const Rect& viewport, Color ground);
     void DrawBatchOf(const DrawBatch& batch, Vec2 size);
     const Shader& ShaderFor(const DrawBatch& batch);
     /// Binds the source's copy to the active unit. False when the copy is new and has no pixels yet.

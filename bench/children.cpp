@@ -1,0 +1,166 @@
+#include "bench/children.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "app/loading/scene_name.h"
+#include "app/start_game.h"
+#include "engine/app/game_window.h"
+#include "engine/app/headless.h"
+#include "engine/io/files.h"
+#include "engine/io/temporary_folder.h"
+#include "engine/render/draw_order.h"
+#include "engine/scene/lifecycle.h"
+#include "platform/startup.h"
+#include "tools/drive/autoplay/autoplay.h"
+#include "tools/drive/player.h"
+
+extern char** environ;
+
+namespace bench {
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+// A launch that has not reached the map by then never will.
+constexpr double kLongestBoot = 120;
+constexpr int kFirstCount = 10;
+
+void Write(const std::string& path, const Report& report) {
+    std::ofstream file(path);
+    file.precision(17);
+    for (const auto& [word, value] : report) file << word << ' ' << value << '\n';
+}
+
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// The game as its own program runs it, in a real window and in real time, until `done` says so.
+void RunWindow(const LaunchOptions& launch, const std::function<bool(const engine::FrameReport&)>& done) {
+    engine::GameWindow window({.title = "Velmora", .width = kWidth, .height = kHeight});
+    StartGame(launch);
+    const double giveUp = SteadySeconds() + kLongestBoot;
+    window.Watch([&](const engine::FrameReport& frame) {
+        if (done(frame)) engine::Lifecycle::RequestQuit();
+        if (SteadySeconds() > giveUp) throw std::runtime_error("the game never got there");
+    });
+    window.Run();
+    engine::Lifecycle::Shutdown();
+    platform::Stop();
+}
+
+Report FirstPicture() {
+    engine::TemporaryFolder fresh;
+    Report report;
+    RunWindow({.dataDir = fresh.Path(), .offline = true}, [&](const engine::FrameReport& frame) {
+        if (!frame.drawn || engine::DrawOrder::Collect().empty()) return false;
+        report["picture"] = SteadySeconds();
+        return true;
+    });
+    report["peak_mb"] = PeakResidentMegabytes();
+    return report;
+}
+
+Report BootToMap(const std::string& dataDir) {
+    double drawing = 0;
+    Report report;
+    RunWindow({.dataDir = dataDir, .offline = true}, [&](const engine::FrameReport& frame) {
+        drawing += frame.drawingCpuSeconds;
+        if (!frame.drawn || Scenes::ActiveName() != SceneName::SCENE_MAP) return false;
+        report["work"] = CpuSeconds() - drawing;
+        return true;
+    });
+    return report;
+}
+
+// A player who has played the first level, its tutorial included, and is back on the map.
+Report Prepare(const std::string& dataDir) {
+    engine::Headless::Start(kWidth, kHeight);
+    StartGame({.dataDir = dataDir, .offline = true});
+    drive::RunFrames();
+    drive::Autoplay();
+    if (!drive::RunUntil([] { return drive::Shows("btnGreat"); }, kLongestBoot)) throw drive::Failure("no win");
+    drive::Tap("btnGreat");
+    if (!drive::RunUntil([] { return Scenes::ActiveName() == SceneName::SCENE_MAP; }, kLongestBoot)) {
+        throw drive::Failure("the map never came");
+    }
+    drive::RunFor(3);
+    engine::Headless::Stop();
+    platform::Stop();
+    return {{"ready", 1}};
+}
+
+Report Play(const ChildOptions& options) {
+    Session session(false);
+    session.PlayLevel(options.level, options.seconds);
+    session.PageMap(options.seconds);
+    return {{"peak_mb", PeakResidentMegabytes()}};
+}
+
+// The levels of the built-in restaurants in the order that a player meets them, each played to its end.
+Report ManyLevels(const ChildOptions& options) {
+    Session session(false);
+    session.Recorder().SetDrawing(false);
+    Report report;
+    const int rests[] = {1, 4};
+    for (int played = 0; played < options.levels; ++played) {
+        const int round = played / 20;
+        session.PlayOnce({.rest = rests[round % 2], .level = played % 20 + 1, .tier = round / 2 % 3 + 1});
+        if (played + 1 == std::min(kFirstCount, options.levels)) report["first_mb"] = ResidentMegabytes();
+    }
+    report["last_mb"] = ResidentMegabytes();
+    return report;
+}
+
+}  // namespace
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+Report RunChild(const std::string& program, std::vector<std::string> arguments) {
+    const engine::TemporaryFolder folder;
+    const std::string reportPath = folder.Path() + "/report";
+    arguments.insert(arguments.begin(), program);
+    arguments.insert(arguments.end(), {"--report", reportPath});
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    const double launched = SteadySeconds();
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+        throw std::runtime_error(Format("{} could not be started", program));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    Report report;
+    std::ifstream file(reportPath);
+    for (std::string word; file >> word;) file >> report[word];
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || report.empty()) {
+        throw std::runtime_error(Format("{} failed", Strings::Join(arguments, " ")));
+    }
+    report["launched"] = launched;
+    return report;
+}
+
+int RunAsChild(const ChildOptions& options) {
+    Report report;
+    if (options.kind == "start") report = FirstPicture();
+    if (options.kind == "boot") report = BootToMap(options.dataDir);
+    if (options.kind == "prepare") report = Prepare(options.dataDir);
+    if (options.kind == "play") report = Play(options);
+    if (options.kind == "levels") report = ManyLevels(options);
+    if (report.empty()) return 1;
+    Write(options.report, report);
+    return 0;
+}
+
+}  // namespace bench

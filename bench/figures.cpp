@@ -1,0 +1,200 @@
+#include "bench/figures.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <numeric>
+
+#include "bench/children.h"
+#include "engine/engine.h"
+#include "engine/io/temporary_folder.h"
+
+namespace bench {
+namespace {
+
+constexpr double kMillisecondsPerSecond = 1000;
+constexpr double kLevelPercentile = 0.99;
+constexpr float kSimulatedSeconds = 60;
+
+using Results = std::map<std::string, double>;
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+double OwnP99(const std::vector<FrameSample>& frames) {
+    std::vector<double> own;
+    for (const FrameSample& frame : frames) own.push_back(frame.own * kMillisecondsPerSecond);
+    return Percentile(own, kLevelPercentile);
+}
+
+double Sum(const std::vector<FrameSample>& frames, double (*part)(const FrameSample&)) {
+    return std::accumulate(frames.begin(), frames.end(), 0.0,
+                           [&](double total, const FrameSample& frame) { return total + part(frame); });
+}
+
+// The medians behind a figure, for whoever looks into one.
+void Describe(const char* what, const std::vector<FrameSample>& frames) {
+    const auto median = [&](double (*part)(const FrameSample&)) {
+        std::vector<double> values;
+        for (const FrameSample& frame : frames) {
+            if (part(frame) > 0) values.push_back(part(frame) * kMillisecondsPerSecond);
+        }
+        return Percentile(values, 0.5);
+    };
+    std::cerr << Format(
+        "velmora-bench: {}: {} frames; medians in ms: own {:.3f}, GL {:.3f}, straight GL {:.3f}; the most "
+        "draw calls drawn here {}\n",
+        what, frames.size(), median([](const FrameSample& f) { return f.own; }),
+        median([](const FrameSample& f) { return f.gl; }), median([](const FrameSample& f) { return f.floor; }),
+        std::ranges::max(frames, {}, &FrameSample::drawnCalls).drawnCalls);
+}
+
+bool Wants(const Options& options, std::initializer_list<const char*> names) {
+    return std::ranges::any_of(names,
+                               [&](const char* name) { return options.only.empty() || options.only.contains(name); });
+}
+
+void Print(const std::string& name, const Results& results) {
+    const auto info = std::ranges::find_if(AllFigures(), [&](const FigureInfo& figure) { return figure.name == name; });
+    const auto found = results.find(name);
+    const char* pattern = name == "draw_calls" ? "{:.0f}" : "{:.2f}";
+    const std::string value = found == results.end() ? "failed" : Format(pattern, found->second);
+    std::cout << name << ' ' << value << ' ' << info->limit << std::endl;
+}
+
+// Runs one group of measurements, which fills in the figures that it can. A failure leaves its figures out.
+void Measure(const char* what, const std::function<void()>& measure) {
+    try {
+        measure();
+    } catch (const std::exception& error) {
+        std::cerr << "velmora-bench: " << what << ": " << error.what() << '\n';
+    }
+}
+
+// The figures of a real launch, each a child process that is timed from just before it starts.
+void MeasureLaunches(const Options& options, Results& results) {
+    std::vector<double> emptyStarts;
+    double emptyPeak = 0;
+    const auto empty = [&] {
+        for (int run = 0; run < options.launches; ++run) {
+            const Report window = RunChild(options.emptyWindow, {});
+            emptyStarts.push_back(window.at("picture") - window.at("launched"));
+            emptyPeak = std::max(emptyPeak, window.at("peak_mb"));
+        }
+    };
+    if (Wants(options, {"start_ratio", "memory_mb"})) Measure("an empty window", empty);
+
+    if (Wants(options, {"start_ratio"}) && !emptyStarts.empty()) {
+        Measure("the first picture", [&] {
+            std::vector<double> starts;
+            for (int run = 0; run < options.launches; ++run) {
+                const Report game = RunChild(options.self, {"--child", "start"});
+                starts.push_back(game.at("picture") - game.at("launched"));
+            }
+            results["start_ratio"] = Median(starts) / Median(emptyStarts);
+        });
+    }
+    if (Wants(options, {"boot_work_ms"})) {
+        Measure("the boot", [&] {
+            const engine::TemporaryFolder save;
+            RunChild(options.self, {"--child", "prepare", "--data-dir", save.Path()});
+            std::vector<double> works;
+            for (int run = 0; run < options.launches; ++run) {
+                works.push_back(RunChild(options.self, {"--child", "boot", "--data-dir", save.Path()}).at("work"));
+            }
+            results["boot_work_ms"] = Median(works) * kMillisecondsPerSecond;
+        });
+    }
+    const std::string level = Format("{}-{}-{}", options.level.rest, options.level.level, options.level.tier);
+    const std::string seconds = Format("{}", options.seconds);
+    if (Wants(options, {"memory_mb"}) && emptyPeak > 0) {
+        Measure("the memory", [&] {
+            const Report play = RunChild(options.self, {"--child", "play", "--level", level, "--seconds", seconds});
+            results["memory_mb"] = play.at("peak_mb") - emptyPeak;
+        });
+    }
+    if (Wants(options, {"growth_mb"})) {
+        Measure("the growth", [&] {
+            const Report played =
+                RunChild(options.self, {"--child", "levels", "--levels", Format("{}", options.levels)});
+            results["growth_mb"] = played.at("last_mb") - played.at("first_mb");
+        });
+    }
+}
+
+// The figures of play in this process: frames of the busiest level and of the map, windows, and a level undrawn.
+void MeasurePlay(const Options& options, Results& results) {
+    Session session;
+    if (Wants(options, {"level_frame_ms", "frame_ratio", "draw_calls"})) {
+        Measure("the level", [&] {
+            const std::vector<FrameSample> frames = session.PlayLevel(options.level, options.seconds);
+            results["level_frame_ms"] = OwnP99(frames);
+            results["frame_ratio"] = Sum(frames, [](const FrameSample& f) { return f.floor > 0 ? f.Whole() : 0; }) /
+                                     Sum(frames, [](const FrameSample& f) { return f.floor; });
+            results["draw_calls"] = std::ranges::max(frames, {}, &FrameSample::drawCalls).drawCalls;
+            Describe("the level", frames);
+        });
+    }
+    if (Wants(options, {"map_frame_ms"})) {
+        Measure("the map", [&] {
+            const std::vector<FrameSample> frames = session.PageMap(options.seconds);
+            results["map_frame_ms"] = OwnP99(frames);
+            Describe("the map", frames);
+        });
+    }
+    if (Wants(options, {"window_open_ms"})) {
+        Measure("the windows", [&] {
+            std::string slowest;
+            results["window_open_ms"] = session.SlowestWindow(slowest) * kMillisecondsPerSecond;
+            std::cerr << "velmora-bench: the slowest window is " << slowest << '\n';
+        });
+    }
+    if (Wants(options, {"simulated_minute_ms"})) {
+        Measure("the simulated minute", [&] {
+            session.Recorder().SetDrawing(false);
+            const std::vector<FrameSample> frames = session.PlayLevel(options.level, kSimulatedSeconds);
+            results["simulated_minute_ms"] =
+                Sum(frames, [](const FrameSample& f) { return f.own; }) * kMillisecondsPerSecond;
+        });
+    }
+}
+
+}  // namespace
+
+const std::vector<FigureInfo>& AllFigures() {
+    static const std::vector<FigureInfo> figures = {
+        {"level_frame_ms", 1, "99th percentile of the game's own work in a frame of the busiest level"},
+        {"map_frame_ms", 1, "99th percentile of the game's own work in a frame while paging the map"},
+        {"frame_ratio", 1.2, "a whole drawn frame over the same list handed straight to GL"},
+        {"draw_calls", 30, "the most draw calls in a frame of the busiest level"},
+        {"start_ratio", 2, "launch to first picture, over an empty SDL window's"},
+        {"boot_work_ms", 400, "CPU time from launch to the map, less drawing"},
+        {"window_open_ms", 8, "the slowest window to open, with its bundle loaded"},
+        {"memory_mb", 200, "peak resident, less an empty SDL window's"},
+        {"growth_mb", 5, "resident after 100 levels, less after 10"},
+        {"simulated_minute_ms", 300, "a minute of the busiest level with drawing off"},
+    };
+    return figures;
+}
+
+bool MeasureFigures(const Options& options) {
+    Results results;
+    MeasureLaunches(options, results);
+    const bool anyPlay = Wants(options, {"level_frame_ms", "frame_ratio", "draw_calls", "map_frame_ms",
+                                         "window_open_ms", "simulated_minute_ms"});
+    if (anyPlay) Measure("the game", [&] { MeasurePlay(options, results); });
+
+    bool measured = true;
+    for (const FigureInfo& figure : AllFigures()) {
+        if (!options.only.empty() && !options.only.contains(figure.name)) continue;
+        Print(figure.name, results);
+        measured = measured && results.contains(figure.name);
+    }
+    return measured;
+}
+
+}  // namespace bench

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/frame_recorder.h"
+#include "engine/io/temporary_folder.h"
+
+namespace engine {
+class GlWindow;
+}
+
+namespace bench {
+
+struct LevelChoice {
+    int rest = 1;
+    int level = 1;
+    int tier = 1;
+};
+
+/// The whole game on a fresh save, offline, on the virtual clock, drawn into an offscreen window and played by the
+/// autoplayer as a player would. A process holds one.
+class Session {
+public:
+    /// `compare` also draws frames straight to GL, which costs memory of its own.
+    explicit Session(bool compare = true);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session();
+
+    FrameRecorder& Recorder() { return *recorder_; }
+
+    /// Plays the level, and again from its start whenever it ends, for this many seconds of game time.
+    std::vector<FrameSample> PlayLevel(const LevelChoice& choice, float seconds);
+    /// Plays the level once to its end, and goes back to the map.
+    void PlayOnce(const LevelChoice& choice);
+    /// Turns the map's pages to the last restaurant and back, as a finger would, for this many seconds.
+    std::vector<FrameSample> PageMap(float seconds);
+    /// Opens every window with its sample data, once to load what it needs and then timed; gives the slowest time in
+    /// seconds, and its template in `which`.
+    double SlowestWindow(std::string& which);
+
+private:
+    void EnterMap();
+
+    engine::TemporaryFolder folder_;
+    std::unique_ptr<engine::GlWindow> window_;
+    std::unique_ptr<FrameRecorder> recorder_;
+};
+
+/// What the operating system counts for this process, in megabytes.
+double ResidentMegabytes();
+double PeakResidentMegabytes();
+
+}  // namespace bench
