@@ -1,4 +1,5 @@
 #include "app/restaurant_loader/load_restaurant_manager.h"
+#include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "foundation/time/date_time_utils.h"
@@ -17,16 +18,24 @@ namespace {
 
 constexpr int kCafe = 1;
 
-// A café well on its way: one item at its top level, one on its way, the rest to buy or still boxed.
+std::string In(int seconds) {
+    return DateTimeUtils::ToStringFormatExact(TimeUtils::GetAntiCheatTime().AddSeconds(seconds));
+}
+
+// A café well on its way: the plates at their top level, the fryer and the juice machine on their way, the puff
+// pastry just unboxed, the berries still boxed and the rest to buy.
 void FurnishCafe() {
     DataRestaurant& cafe = *DataManager::GetDataRes(kCafe);
-    DataManager::SetRestaurantLevels(kCafe, 7);
+    DataManager::SetRestaurantLevels(kCafe, 10);
     cafe.SetCoins(180);
+    DataManager::GetDataCurrency()->SetGems(12);
     DataUpgrade& store = *cafe.dataUpgrade;
-    const std::string soon = DateTimeUtils::ToStringFormatExact(TimeUtils::GetAntiCheatTime().AddSeconds(40));
-    store.SetData({.id = 1, .lvl = 2, .eff = 1, .timedv = soon});
+    store.SetData({.id = 1, .lvl = 2, .eff = 1, .timedv = In(40)});
     store.SetData({.id = 2, .lvl = 3, .eff = 1});
-    for (const int item : {3, 4, 5, 6, 7, 8, 9, 10, 11}) store.SetData({.id = item, .lvl = 1, .eff = 1});
+    store.SetData({.id = 8, .lvl = 3, .eff = 1, .timedv = In(250)});
+    store.SetData({.id = 9, .lvl = 1, .eff = 0});
+    for (const int item : {3, 4, 5, 6, 7, 10}) store.SetData({.id = item, .lvl = 1, .eff = 1});
+    store.SetData({.id = 11, .lvl = 3, .eff = 1});
 }
 
 // The older screen opens as the newer one does, with the arguments that its opener builds.
