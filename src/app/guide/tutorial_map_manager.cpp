@@ -1,5 +1,7 @@
 #include "app/guide/tutorial_map_manager.h"
 
+#include "app/guide/get_world_pos.h"
+
 #include "app/guide/tutorial_model.h"
 #include "app/guide/ui_focus_helper.h"
 #include "app/map/map_controller.h"
@@ -54,6 +56,12 @@ bool IsInTeam() {
 bool IsSocialDataFetched() {
     const Ref<SocialManager> social = SocialManager::Instance();
     return social && social->fetchDataSucess;
+}
+
+bool StartsAtHiddenMapButton(const TutorialModel& tutorial) {
+    if (tutorial.list_step.empty()) return false;
+    const std::string& marker = tutorial.list_step.front()->obj_focus;
+    return marker.starts_with("map_btn_") && !GetWorldPos::Find(marker);
 }
 
 }  // namespace
@@ -147,6 +155,12 @@ bool TutorialMapManager::FinalChecks() {
     if (key == "tut_upgrade2") showTutUpgrade = true;
     if ((key == "unlock_achi" || key == "happiness" || key == "achievement") && hud && hud->uibottom) {
         hud->uibottom->ShowAllBtn();
+    }
+    // One that starts at a button of the map waits while the button is hidden, as it is while its feature is not in
+    // the game: the hole would point at nothing that the player could tap.
+    if (StartsAtHiddenMapButton(*_currentTut)) {
+        _currentTut = nullptr;
+        return false;
     }
     return true;
 }

@@ -23,20 +23,9 @@ const StepTutorialModel& Current(const TutorialModel& tutorial) {
     return *tutorial.list_step.at(tutorial.current_step);
 }
 
-// The first marker of that name, in a stable order; none for an empty name.
-Ref<GetWorldPos> FindMarker(const std::string& name) {
-    if (name.empty()) return nullptr;
-    for (const Shared<Node>& root : Scenes::Roots()) {
-        for (const Ref<GetWorldPos>& marker : root->GetComponentsInChildren<GetWorldPos>()) {
-            if (marker->ConfigureName == name) return marker;
-        }
-    }
-    return nullptr;
-}
-
 Vec2 MarkerOr(const std::string& name, Vec2 fixed) {
     if (name.empty()) return fixed;
-    const Ref<GetWorldPos> marker = FindMarker(name);
+    const Ref<GetWorldPos> marker = GetWorldPos::Find(name);
     return marker ? marker->GetPos() : Vec2();
 }
 
@@ -176,7 +165,7 @@ void TutorialMapManager::ReCheckPositonForcus() {
 
 Vec2 TutorialMapManager::ReGetPosCircle(const TutorialModel& tutorial) {
     const StepTutorialModel* shown = StepAt(tutorial, tutorial.current_step - 1);
-    const Ref<GetWorldPos> marker = shown ? FindMarker(shown->obj_focus) : nullptr;
+    const Ref<GetWorldPos> marker = shown ? GetWorldPos::Find(shown->obj_focus) : nullptr;
     return marker ? marker->GetPos() : Vec2();
 }
 
@@ -197,7 +186,7 @@ std::shared_ptr<TutorialModel> TutorialMapManager::SetFocusPosition(std::shared_
 }
 
 Vec2 TutorialMapManager::GetPosBtnAds() const {
-    const Ref<GetWorldPos> marker = FindMarker("btnAds");
+    const Ref<GetWorldPos> marker = GetWorldPos::Find("btnAds");
     return marker ? marker->GetPos() : Vec2();
 }
 

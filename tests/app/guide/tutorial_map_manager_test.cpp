@@ -132,6 +132,22 @@ TEST_F(GuidedTutorial, TheLevelScanMatchesPlaceLevelTierFlagsAndIgnoredKeysInFil
     EXPECT_EQ(Current(), "first");
 }
 
+TEST_F(GuidedTutorial, OneThatStartsAtAHiddenButtonOfTheMapWaitsForIt) {
+    EnterMap();
+    const int rest = GameplayManager::CurrentRestaurant;
+    DataManager::GetDataRes(rest)->SetLevels(3);
+    auto lollipop = Tutorial("lollipop", rest, 3, LocationTutorial::Map);
+    lollipop->list_step[0]->obj_focus = "map_btn_lollipop";
+    TutorialMapManager::ListTutorial = {lollipop};
+    Hud()->btnLolliPop->SetActive(false);
+    EXPECT_FALSE(Guide().CheckHasTutorialByLevel(LocationTutorial::Map));
+    EXPECT_EQ(Current(), "none");
+
+    Hud()->btnLolliPop->SetActive(true);
+    EXPECT_TRUE(Guide().CheckHasTutorialByLevel(LocationTutorial::Map));
+    EXPECT_EQ(Current(), "lollipop");
+}
+
 TEST_F(GuidedTutorial, StepsAdvanceByTheTapsThatTheirFlagsAllowAndEndStoringTheFlag) {
     EnterMap();
     auto tutorial = Tutorial("steps", 1, 0, LocationTutorial::Map, -1, 0);

@@ -1,3 +1,6 @@
+#include "app/guide/table_tutorial_map.h"
+#include "app/guide/tutorial_map_manager.h"
+#include "data/config/game_config_manager.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_manager_base.h"
@@ -74,6 +77,19 @@ TEST_F(SpeedUpTest, GemsFinishTheDeliveryOnceAndTheNextLevelBakesFaster) {
     RunFor(1);
     EXPECT_EQ(Gameplay::RestaurantController::Instance()->GetHierachyItem("Bake").cookingTime,
               static_cast<float>(top.cookTime));
+}
+
+TEST_F(SpeedUpTest, TheFirstDeliveryLessonPointsAtTheFreeSpeedUpAndItCostsNothing) {
+    DataManager::GetDataModel().tutorial->SetInt("delivery1", 0);
+    TutorialMapManager::ListTutorial = GameConfigManager::Instance()->tableTutorialMap->datas;
+    BuyOven();
+    ASSERT_TRUE(Oven().btnSpeedUpFree->IsActiveInTree());
+    EXPECT_LT(Distance(ScreenCenter(Find("focusCircle1")), ScreenCenter(Oven().btnSpeedUpFree->node())), 20.f);
+    const int gems = Wallet().Gems();
+    Tap("focusCircle1");
+    ASSERT_TRUE(RunUntil([] { return Shows("btnOk"); }, 5));
+    EXPECT_EQ(Wallet().Gems(), gems);
+    EXPECT_EQ(DataManager::GetDataModel().tutorial->GetInt("delivery1"), 1);
 }
 
 TEST_F(SpeedUpTest, WithoutTheGemsTheQuickOfferShowsAndNothingIsSpent) {
