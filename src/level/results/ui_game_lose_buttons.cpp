@@ -15,6 +15,7 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/wire_button.h"
 #include "upgrades/offers/upgrade_recommend_bubble.h"
+#include "upgrades/screen/ui_upgrade.h"
 #include "upgrades/screen/upgrade_controller.h"
 
 using Gameplay::GameplayManager;
@@ -102,10 +103,13 @@ void UIGameLose::FlyCoins(Action onLanded) {
 }
 
 void UIGameLose::OpenUpgrade() {
+    // The upgrade window is the current screen; the older one is still served when it is what opens.
     const auto selectRecommended = [bubble = currentRecommendBubble](Ref<UIPopWindows> window) {
-        const Ref<UpgradeController> screen = window.As<UpgradeController>();
-        if (screen && bubble && bubble->currentUpgradeData)
-            screen->AutoSelectItem(bubble->currentUpgradeData->id, true);
+        if (!bubble || !bubble->currentUpgradeData) return;
+        const int item = bubble->currentUpgradeData->id;
+        if (const Ref<UIUpgrade> screen = window.As<UIUpgrade>())
+            return screen->FocusOnItemAndForceRecommendedItem(item);
+        if (const Ref<UpgradeController> screen = window.As<UpgradeController>()) screen->AutoSelectItem(item, true);
     };
     const Action retry = Bind([this] {
         if (IsAlive()) RetryLevel(BOOST_TYPE::BOOST_TYPE_COUNT);

@@ -6,6 +6,7 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/widgets/change_color_text_by_progress_bar.h"
 #include "upgrades/rules/upgrade_manager.h"
 #include "upgrades/screen/ui_upgrade.h"
 #include "upgrades/screen/upgrade_effect_controller.h"
@@ -279,6 +280,12 @@ void UIUpgradeItem::ApplyLook(bool required) {
         }
     }
     if (imgDeliveryBarBg) imgDeliveryBarBg->sprite = required ? sprBarBgRequired : sprBarBgNormal;
+    // The time left changes its edge as the bar passes its middle.
+    if (const auto timer = txtDeliveryTime ? txtDeliveryTime->GetComponent<ChangeColorTextByProgressBar>() : nullptr) {
+        timer->colorDefault = UIUtils::HexToColor(required ? "9f2e05" : "7139F5");
+        timer->colorAfter = UIUtils::HexToColor(required ? "9f2e05" : "155FA6");
+        timer->flag = false;
+    }
     if (imgDeliveryFill) imgDeliveryFill->sprite = required ? sprBarFillRequired : sprBarFillNormal;
     if (imgSpeedUpAdsGrey) imgSpeedUpAdsGrey->sprite = required ? sprAdsGreyRequired : sprAdsGreyNormal;
     for (const Ref<Image>& star : starsGrey) star->sprite = required ? sprStarGreyRequired : sprStarGreyNormal;
@@ -326,7 +333,7 @@ void UIUpgradeItem::SetRecommend(bool show, bool animate, Action callback) {
 
 void UIUpgradeItem::SetIconCoins() {
     const std::string big = Format("coin{0}", restId);
-    const std::string small = GameUtils::IsScreenIpad() ? big + "_s" : big;
+    const std::string small = GameUtils::IsScreenIpad() ? Format("coin{0}_s", restId) : big;
     ResourceManager::LoadCommonAtlas(Bind([this, big, small](Atlas atlas) {
         const Sprite bigSprite = atlas.GetSprite(big);
         const Sprite smallSprite = atlas.GetSprite(small);

@@ -402,8 +402,8 @@ void UpgradeController::ExportJson() {
     config.priceBarSize = 175;
     config.datas = rows;
     const std::string json = ToJson(config).Write(true);
-    const std::string path = Format("{0}Restaurant/Restaurant_{1}/upgrade_config.json",
-                                    Vostrel::Utilities::GetDownloadedFolderPath(true), upgradeArgs.mapId);
+    const std::string path = Format("{0}/RuntimeData/Downloaded/Restaurant/Restaurant_{1}/upgrade_config.json",
+                                    Vostrel::Utilities::GetProjectPath(false), upgradeArgs.mapId);
     Vostrel::Utilities::WriteAllText(path, json);
     Log::Error(json);
 }

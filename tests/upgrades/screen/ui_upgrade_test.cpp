@@ -8,6 +8,8 @@
 #include "foundation/time/time_utils.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "kitchen/restaurant/restaurant_controller.h"
+#include "level/play/gameplay_manager.h"
+#include "level/results/ui_game_lose.h"
 #include "support/reporting_test.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
@@ -289,6 +291,18 @@ TEST_F(UpgradeScreenTest, APurchaseSurvivesARestart) {
     EXPECT_EQ(Store().GetUpgradeData(kDough).lvl, 2);
     Open();
     EXPECT_EQ(Card(kDough).currentItemData->level, 2);
+}
+
+TEST_F(UpgradeScreenTest, TheLoseScreensUpgradeButtonOpensThisScreenAtTheLevelJustLost) {
+    Gameplay::GameplayManager::CurrentLevel = 8;
+    Gameplay::GameplayManager::CurrentClass = 1;
+    Gameplay::GameplayManager::Coin = 0;
+    const auto lose = PopupManager::Open<UIGameLose>(UIConstants::UIGameLose);
+    Settle();
+    lose->OnClickBtnUpgrade();
+    ASSERT_TRUE(RunUntil([] { return Screen() && Screen()->IsActiveInTree(); }, 3));
+    EXPECT_EQ(Screen()->upgradeArgs.currentLevel, 8);
+    EXPECT_EQ(Screen()->recommendItemRequired, 6) << "the threshold of the level just lost";
 }
 
 TEST_F(UpgradeScreenTest, TheTopBarShowsTheShareOfUpgradesMadeCappedAtAWhole) {
