@@ -72,6 +72,7 @@ void TutorialMapManager::Awake() {
 }
 
 void TutorialMapManager::OnSceneUnloaded() {
+    followed = nullptr;
     if (!_currentTut) return;
     tweenAutoNextStep.Kill();
     _currentTut = nullptr;

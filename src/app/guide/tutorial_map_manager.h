@@ -137,13 +137,26 @@ class TutorialMapManager : public SingletonPersistent<TutorialMapManager> {
 
 protected:
     void Awake() override;
+    // The hole of the step shown last follows its marker, which may still be sliding in. A step that only its hole
+    // can end, and whose hole stays off the screen or without its marker, goes, so the player is never stranded.
+    void Update() override;
 
 private:
     // The screen that a step points into is gone: the step goes, and the tutorial resumes when chosen again.
     void OnSceneUnloaded();
+    void Follow(const StepTutorialModel& step);
+    // The tutorial starts over when it is chosen again.
+    void DropUnreachableStep();
     std::shared_ptr<TutorialModel> FirstByKey(const std::string& key, std::optional<LocationTutorial> at = {}) const;
     bool SelectByKey(const std::string& key);
     bool FinalChecks();
     void EndCurrent(bool storeWhatever);
     static Action Then(Action first, Action second);
+
+    // The step whose hole follows its marker, and where the hole was put last.
+    std::shared_ptr<StepTutorialModel> followed;
+    Vec2 followedAt;
+    float followAfter = 0;
+    int followedFocus = 0;
+    float unreachableFor = 0;
 };

@@ -40,6 +40,21 @@ UIFocusHandAnim HandOf(const StepTutorialModel& step) {
     return step.is_hand == 1 ? UIFocusHandAnim::CLICK : UIFocusHandAnim::NONE;
 }
 
+// How long a hole may stay out of reach, and how far its marker moves before the hole goes after it (in the world).
+constexpr float kPatienceSeconds = 4;
+constexpr float kMoved = 0.01f;
+
+bool OnScreen(Vec2 world) {
+    const Vec2 point = Camera::WorldToScreen(world);
+    return point.x >= 0 && point.y >= 0 && point.x <= Screen::Width() && point.y <= Screen::Height();
+}
+
+// Something besides the first hole moves the step on.
+bool HasOtherWayOn(const StepTutorialModel& step) {
+    return step.allow_tap_bg == 1 || step.allow_tap_background == 1 || step.allow_btn_ok == 1 ||
+           !step.event_btn_oke.empty() || step.auto_next_step == 1 || step.enable_focus2 == 1;
+}
+
 struct PlaceholderPrice {
     const char* name;
     BOOST_TYPE booster;
@@ -117,6 +132,11 @@ void TutorialMapManager::CreateStep(const TutorialModel& tutorial, Action bubble
         second.OnClickBackgroundCallback = nullptr;
         helper->AddOneFocus(second);
     }
+    followed = step.obj_focus.empty() ? nullptr : tutorial.list_step.at(tutorial.current_step);
+    followedAt = first.center;
+    followAfter = step.delay_focus;
+    followedFocus = helper->countFocusID;
+    unreachableFor = 0;
     if (step.delay_focus > 0) {
         Tween::Delay(step.delay_focus, Bind([this] { ReCheckPositonForcus(); })).SetRealTime();
     }
@@ -125,6 +145,44 @@ void TutorialMapManager::CreateStep(const TutorialModel& tutorial, Action bubble
             if (helper) helper->ResetAlphaCover();
         }).SetRealTime();
     }
+}
+
+void TutorialMapManager::Update() {
+    if (!followed) return;
+    const Ref<UIFocusHelper> helper = UIFocusHelper::Instance();
+    // Another tutorial has the overlay now, or this step is over.
+    if (!_currentTut || !helper || !helper->IsActiveFocus() || helper->countFocusID != followedFocus) {
+        followed = nullptr;
+        return;
+    }
+    if (followAfter > 0) {
+        followAfter -= Clock::UnscaledDeltaTime();
+        return;
+    }
+    Follow(*followed);
+    if (unreachableFor > kPatienceSeconds && !HasOtherWayOn(*followed)) DropUnreachableStep();
+}
+
+void TutorialMapManager::Follow(const StepTutorialModel& step) {
+    const Ref<GetWorldPos> marker = FindMarker(step.obj_focus);
+    const Vec2 size = SizeOf(step);
+    const bool reachable =
+        marker && marker->node().IsActiveInTree() && OnScreen(marker->GetPos()) && size.x > 0 && size.y > 0;
+    unreachableFor = reachable ? 0 : unreachableFor + Clock::UnscaledDeltaTime();
+    if (!marker || Distance(marker->GetPos(), followedAt) < kMoved) return;
+    followedAt = marker->GetPos();
+    UIFocusHelper::Instance()->ChangeOldFocusPositionSize(UIFocusType::Circle1, followedAt, size, step.is_circle != 0,
+                                                          HandOf(step), step.hand_direction);
+}
+
+void TutorialMapManager::DropUnreachableStep() {
+    const std::shared_ptr<TutorialModel> tutorial = std::exchange(_currentTut, nullptr);
+    Log::Warning("The tutorial step points at nothing that can be tapped: " + tutorial->key_tut);
+    followed = nullptr;
+    tweenAutoNextStep.Kill();
+    tutorial->current_step = 0;
+    UIFocusHelper::Instance()->HideForcus();
+    TutorialManager::Hide();
 }
 
 Vec2 TutorialMapManager::GetPosBubble(const TutorialModel& tutorial) {

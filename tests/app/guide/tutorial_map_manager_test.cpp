@@ -301,4 +301,40 @@ TEST_F(GuidedTutorial, AFocusFindsItsMarkerAndMovesWithItAfterItsDelay) {
     EXPECT_EQ(TutorialMapManager::GetPosCircle(*tutorial), Vec2(1.5f, -2));
 }
 
+TEST_F(GuidedTutorial, AHoleFollowsItsTargetInAndAStepWhoseTargetNeverComesEndsItself) {
+    // The shipped step that only its hole can end, on a map that starts no tutorial by itself.
+    std::shared_ptr<TutorialModel> tutorial;
+    for (const auto& shipped : GameConfigManager::Instance()->tableTutorialMap->datas) {
+        if (shipped->key_tut == "tut_level2") tutorial = shipped;
+    }
+    ASSERT_TRUE(tutorial);
+    EnterMap();
+    const Vec2 button = Find("btnNextLevel").Position();
+    // The step is put up while a window has sent the level panel off the screen.
+    Hud()->HideCanvas();
+    RunFor(0.6f);
+    Guide().SetDataAndActiveTut(tutorial);
+    RunFor(0.2f);
+    Hud()->ShowCanvas({});
+    RunFor(1.5f);
+    EXPECT_LT(Distance(Find("focusCircle1").Position(), button), 0.3f);
+    TapFocus();
+    EXPECT_TRUE(RunUntil([] { return Shows("UILevelGoal"); }));
+    Guide().HideTut();
+    Flags().SetInt("tut_level2", 0);
+
+    // This time the panel stays away: the player may not be left under a cover without a hole.
+    EnterMap();
+    Hud()->HideCanvas();
+    RunFor(0.6f);
+    Guide().SetDataAndActiveTut(tutorial);
+    RunFor(2);
+    EXPECT_TRUE(OverlayShows()) << "it waits a while for the target";
+    RunFor(3);
+    EXPECT_FALSE(OverlayShows());
+    EXPECT_EQ(Current(), "none");
+    EXPECT_EQ(tutorial->current_step, 0) << "it starts over when chosen again";
+    EXPECT_EQ(Flags().GetInt("tut_level2"), 0);
+}
+
 }  // namespace
