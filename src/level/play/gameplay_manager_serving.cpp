@@ -89,8 +89,9 @@ void GameplayManager::OnAddCoin(int value) {
     UI()->UpdateEndlessNextGoal();
 }
 
+// A rush-hour level has no goal mode of its own and is won on its served customers, so the bar shows those.
 void GameplayManager::UpdateProcessBarText() {
-    if (IsMode_Coin_or_Like_or_ServedFood() || IsMode(SERVED_CUSTOMERS)) UI()->SetProcessBarText(GoalCounter());
+    UI()->SetProcessBarText(GoalCounter());
 }
 
 float GameplayManager::DelayTimeToUpdateProcessBarText() {

@@ -39,6 +39,10 @@ TEST_P(GoalTest, IsWonByCooking) {
     EXPECT_EQ(DataManager::GetLevelStage(1, GetParam().level), 1);
     EXPECT_EQ(Prefs::GetInt(GameplayManager::REWARD_DOUBLE_COIN_COUNT_WIN), 1);
     EXPECT_EQ(HeartController::GetCurrentHeart(), 5);
+    // The goal bar has counted what won the level, in a rush hour too.
+    const std::string shown = TextOf("processBarText");
+    const int goal = GameplayDataManager::Instance()->CurrentGameplayDataRow()->winScore;
+    EXPECT_GE(Strings::ParseInt(shown.substr(0, shown.find('/'))), goal) << shown;
 }
 
 TEST_P(GoalTest, IsLostByIdling) {
