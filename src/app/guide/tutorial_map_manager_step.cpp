@@ -49,6 +49,22 @@ bool OnScreen(Vec2 world) {
     return point.x >= 0 && point.y >= 0 && point.x <= Screen::Width() && point.y <= Screen::Height();
 }
 
+// Nothing but the overlay and the bubble takes taps: no window that a tutorial opened over them is waiting.
+bool OnlyTheTutorialTakesTaps() {
+    constexpr int kAcross = 8;
+    constexpr int kUp = 5;
+    for (int i = 0; i < kAcross; ++i) {
+        for (int j = 0; j < kUp; ++j) {
+            const Vec2 point{Screen::Width() * (i + 0.5f) / kAcross, Screen::Height() * (j + 0.5f) / kUp};
+            const Node* node = Input::NodeAt(point);
+            if (node && !node->GetComponentInParent<UIFocusHelper>() && !TutorialManager::HoldsNode(*node)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // Something besides the first hole moves the step on.
 bool HasOtherWayOn(const StepTutorialModel& step) {
     return step.allow_tap_bg == 1 || step.allow_tap_background == 1 || step.allow_btn_ok == 1 ||
@@ -164,11 +180,11 @@ void TutorialMapManager::Update() {
 }
 
 void TutorialMapManager::Follow(const StepTutorialModel& step) {
-    const Ref<GetWorldPos> marker = FindMarker(step.obj_focus);
+    const Ref<GetWorldPos> marker = GetWorldPos::Find(step.obj_focus);
     const Vec2 size = SizeOf(step);
     const bool reachable =
         marker && marker->node().IsActiveInTree() && OnScreen(marker->GetPos()) && size.x > 0 && size.y > 0;
-    unreachableFor = reachable ? 0 : unreachableFor + Clock::UnscaledDeltaTime();
+    unreachableFor = reachable || !OnlyTheTutorialTakesTaps() ? 0 : unreachableFor + Clock::UnscaledDeltaTime();
     if (!marker || Distance(marker->GetPos(), followedAt) < kMoved) return;
     followedAt = marker->GetPos();
     UIFocusHelper::Instance()->ChangeOldFocusPositionSize(UIFocusType::Circle1, followedAt, size, step.is_circle != 0,

@@ -111,6 +111,8 @@ public:
     static void Hide(Action onComplete = {}, bool hideEffect = false);
     static void SetActiveBubble(bool active, Action onComplete, Vec2 activeScale, bool showEffect);
     static bool IsBubbleActive();
+    // Whether the node is part of the bubble.
+    static bool HoldsNode(const Node& node);
     // Two more buttons for the bubble that is shown next. The texts are not terms.
     static void SetupButtons(const std::string& leftText, const std::string& rightText, Action leftAction,
                              Action rightAction);

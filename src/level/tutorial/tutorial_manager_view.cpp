@@ -141,6 +141,14 @@ bool TutorialManager::IsBubbleActive() {
     return view.canvas && view.canvas->IsActiveSelf();
 }
 
+bool TutorialManager::HoldsNode(const Node& node) {
+    if (!view.canvas) return false;
+    for (const Node* at = &node; at; at = at->Parent().Get()) {
+        if (at == &view.canvas->node()) return true;
+    }
+    return false;
+}
+
 void TutorialManager::SetupButtons(const std::string& leftText, const std::string& rightText, Action leftAction,
                                    Action rightAction) {
     if (!view.canvas || IsBubbleActive()) {
