@@ -1,11 +1,15 @@
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 
 #include "app/start_game.h"
 #include "engine/app/headless.h"
+#include "engine/core/clock.h"
 #include "engine/core/log_events.h"
 #include "engine/core/random.h"
 #include "engine/io/files.h"
@@ -24,6 +28,23 @@ struct Options {
     std::string journal;
 };
 
+// Beside the save, the wall clock where the last run on it stopped: a run that follows starts there, as a relaunch
+// would, and never goes back to an earlier time. A test writes it first to choose the moment of its first run.
+constexpr char kClockFile[] = "drive_clock.txt";
+
+void ContinueClock(const std::string& dataDir) {
+    const std::string path = engine::Files::Join(dataDir, kClockFile);
+    if (!engine::Files::Exists(path)) return;
+    std::istringstream stored(engine::Files::Read(path));
+    std::int64_t utcTicks = 0, localOffsetTicks = 0;
+    if (stored >> utcTicks >> localOffsetTicks) engine::Clock::UseVirtual(utcTicks, localOffsetTicks);
+}
+
+void StoreClock(const std::string& dataDir) {
+    engine::Files::Write(engine::Files::Join(dataDir, kClockFile),
+                         fmt::format("{} {}\n", engine::Clock::UtcTicks(), engine::Clock::LocalOffsetTicks()));
+}
+
 std::string ReadScript(const std::string& path) {
     if (path != "-") return engine::Files::Read(path);
     return {std::istreambuf_iterator<char>(std::cin), {}};
@@ -36,6 +57,7 @@ bool Play(const Options& options) {
 
     const std::string script = ReadScript(options.script);
     engine::Random::Seed(options.seed);
+    ContinueClock(options.launch.dataDir);
     engine::Headless::Start(options.size.first, options.size.second);
     engine::Prefs::SetJournal(options.journal);
     StartGame(options.launch);
@@ -48,6 +70,7 @@ bool Play(const Options& options) {
         passed = false;
     }
     engine::Headless::Stop();
+    StoreClock(options.launch.dataDir);
     if (passed && uncaught) std::cerr << "FAILED: an exception was logged as the game started or stopped\n";
     return passed && !uncaught;
 }

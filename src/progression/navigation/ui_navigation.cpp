@@ -104,6 +104,8 @@ void UINavigation::BuildCells() {
     const std::vector<ItemMapConfigure>& rows = Map::ListItemMap;
     for (int index = 0; index < Count(rows); ++index) {
         const Ref<Node> cell = Instantiate(naviItemTemplate, gridView->node());
+        // Named after its restaurant, so that a script can tell the entries apart.
+        cell->SetName(Format("Restaurant{}", rows[index].id_map));
         cell->SetLocalScale(1);
         cell->SetActive(true);
         const Ref<NaviItem> item = cell->GetComponent<NaviItem>();

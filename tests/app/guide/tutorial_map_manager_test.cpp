@@ -148,6 +148,23 @@ TEST_F(GuidedTutorial, OneThatStartsAtAHiddenButtonOfTheMapWaitsForIt) {
     EXPECT_EQ(Current(), "lollipop");
 }
 
+TEST_F(GuidedTutorial, TheDelisWelcomeNeedsNoArrowThatTheNewestRestaurantHides) {
+    UseShippedTable();
+    Unlock(4);
+    GameplayManager::CurrentRestaurant = 4;
+    EnterMap();
+    ASSERT_TRUE(RunUntil([] { return OverlayShows(); }));
+    EXPECT_EQ(Current(), "start_deli");
+    for (int step = 0; step < 2; ++step) {
+        RunFor(1);
+        EXPECT_TRUE(OverlayShows()) << step;
+        Tap("btnBackground");
+    }
+    RunFor(0.5f);
+    EXPECT_EQ(Flags().GetInt("start_deli"), 1);
+    EXPECT_NE(Current(), "start_deli");
+}
+
 TEST_F(GuidedTutorial, StepsAdvanceByTheTapsThatTheirFlagsAllowAndEndStoringTheFlag) {
     EnterMap();
     auto tutorial = Tutorial("steps", 1, 0, LocationTutorial::Map, -1, 0);
