@@ -35,6 +35,7 @@ std::string GameConfigManager::GetFileConfigFolderPath() {
 }
 
 void GameConfigManager::Init() {
+    FORCE_READ_LOCAL = false;
     readConfig = true;
     try {
         lastCheckUserType = GameUtils::IsNewUserEconomy();

@@ -54,6 +54,8 @@ struct TableUpgrade;
 struct TableUserAvatar;
 struct TableWhatNew;
 
+ENUM(FILE_CONFIG_TYPE, OLD_USER = 1, NEW_USER = 2);
+
 // Holds the configuration tables. They are loaded as a block at boot and whenever the save is replaced, and the whole
 // block comes from the build when one of them fails. A reload makes new objects, so a kept table keeps its old values.
 class GameConfigManager : public SingletonPersistent<GameConfigManager> {
@@ -79,6 +81,9 @@ class GameConfigManager : public SingletonPersistent<GameConfigManager> {
     static inline bool MarkDirty = false;
     bool readConfig = false;
     bool lastCheckUserType = false;
+    // Nothing reads these two: the economy of the save picks the files. Every Init clears the first.
+    bool FORCE_READ_LOCAL = false;
+    FILE_CONFIG_TYPE file_config_type = FILE_CONFIG_TYPE::NEW_USER;
 
     // Null before the first Init.
     std::shared_ptr<TableMap> tableMap;

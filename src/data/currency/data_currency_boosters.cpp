@@ -89,7 +89,7 @@ void DataCurrency::MinusBooster(BOOST_TYPE type, int delta, AnalyticDatas analyt
     const int after = GetBooster(type);
     ChangeReport report(analyticDatas);
     report.Add("worldtour_lvl", WorldTourManager::GetLevelTrackingFormat()).Add("boost_type", EnumName(type));
-    report.Values(-delta, after, after + delta).Add("change_type", "SPENT").Step();
+    report.Values(-delta, after, after + delta).Add("change_type", EnumName(BOOST_CHANGE_TYPE::SPENT)).Step();
     report.Add("total_spent", CountInCommon("boost_spent_", type));
     report.Add("use_in_gp_mode", Gameplay::GameplayManager::IsEndless ? 1 : 0);
     report.Add("use_in_location", GameAnalyticManager::useBoostInLocation);
@@ -108,7 +108,7 @@ void DataCurrency::SetBooster(BOOST_TYPE type, int delta, AnalyticDatas analytic
     const int after = GetBooster(type);
     ChangeReport report(analyticDatas);
     report.BuiltLevel().Add("boost_type", EnumName(type)).Values(after - before, after, before);
-    report.Add("change_type", "SPENT").Step().Send("BoostForceset");
+    report.Add("change_type", EnumName(BOOST_CHANGE_TYPE::SPENT)).Step().Send("BoostForceset");
     GameAnalyticManager::SetBoostProperty();
 }
 

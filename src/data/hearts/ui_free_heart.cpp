@@ -53,7 +53,8 @@ void UIFreeHeart::SetData() {
     const bool teamsOpen = SocialManager::IsUnlockSocial();
     const bool neverJoined =
         teamsOpen && !SocialManager::Instance()->IsJoinTeam() && !SocialManager::IsJoinAnyTeamEver();
-    txtContent->SetActive(teamsOpen ? onFacebook : !onFacebook);
+    // Without teams the hint stands for every player.
+    txtContent->SetActive(onFacebook || !teamsOpen);
     btnWatchAds->SetActive(!neverJoined);
     btnAskHeart->SetActive(neverJoined || onFacebook);
     btnConnect->SetActive(!neverJoined && !onFacebook);

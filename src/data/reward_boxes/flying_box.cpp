@@ -7,6 +7,10 @@ using namespace Qavi::Tools;
 
 COMPONENT_FIELDS(FlyingBox, scaleTarget, scaleTargetDuration);
 
+void FlyingBox::Awake() {
+    myRouteFly = GetComponent<RouteFly>();
+}
+
 void FlyingBox::Appear() {
     const std::optional<ScaleSetup>& start = RouteController::Instance()->GameRewardSetup().scaleOrigin;
     node().SetLocalScale(start ? start->value : scaleTarget);
@@ -16,5 +20,6 @@ void FlyingBox::Appear() {
 void FlyingBox::Fly(const Routes& routes, float speedModifier, Action onStart, Action onArrival) {
     RouteSetup& setup = RouteController::Instance()->GameRewardSetup();
     setup.scaleTarget = ScaleSetup{.value = scaleTarget, .duration = scaleTargetDuration};
-    GetComponent<RouteFly>()->StartFly(routes, setup, speedModifier, onStart, onArrival, false);
+    if (!myRouteFly) myRouteFly = GetComponent<RouteFly>();
+    myRouteFly->StartFly(routes, setup, speedModifier, onStart, onArrival, false);
 }

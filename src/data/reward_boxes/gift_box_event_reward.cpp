@@ -5,7 +5,12 @@
 #include "ui/popups/popup_manager.h"
 
 COMPONENT_FIELDS(GiftBoxEventReward, giftBoxEventAnimation, imgBox, bigBox, imgFlare, particleRoot, txtTapAnyWhere,
-                 imgCongratulationText, congratsAnimation);
+                 imgCongratulationText, dotweenAnimationCongrats);
+
+void GiftBoxEventReward::Awake() {
+    Base::Awake();
+    particleRenderers = node().GetComponentsInChildren<Particles>(true);
+}
 
 void GiftBoxEventReward::StartOpenBox(const Qavi::Tools::Routes& routes, Action onShowReward, float speedModifier) {
     onShowRewardAction = onShowReward;
@@ -14,7 +19,7 @@ void GiftBoxEventReward::StartOpenBox(const Qavi::Tools::Routes& routes, Action 
     imgBox->SetActive(true);
     imgCongratulationText->SetActive(false);
     txtTapAnyWhere->SetActive(false);
-    for (const Ref<Particles>& emitter : node().GetComponentsInChildren<Particles>(true)) {
+    for (const Ref<Particles>& emitter : particleRenderers) {
         emitter->SetSorting(PopupManager::UI_LAYER, PopupManager::popupOrderInLayer);
     }
     Fly(routes, speedModifier, Bind([this] { imgFlare->SetActive(false); }),
@@ -31,7 +36,7 @@ void GiftBoxEventReward::Setup(BoxTypeEvent look) {
 }
 
 void GiftBoxEventReward::OnPlayAnimationStart() {
-    congratsAnimation->Play("Close");
+    dotweenAnimationCongrats->Play("Close");
     Tween::Scale(bigBox->Parent(), 0, 0.3f).SetEase(Ease::InBack);
     CancelInvoke();
     txtTapAnyWhere->SetActive(false);
@@ -40,7 +45,7 @@ void GiftBoxEventReward::OnPlayAnimationStart() {
 void GiftBoxEventReward::PlayAnimIdleVsJump() {
     imgFlare->SetActive(true);
     imgCongratulationText->SetActive(true);
-    congratsAnimation->Play("Open");
+    dotweenAnimationCongrats->Play("Open");
     giftBoxEventAnimation->SetFinshAnimationCallBack(Bind(&GiftBoxEventReward::PlayAnimIdleVsJumpFinished));
 }
 

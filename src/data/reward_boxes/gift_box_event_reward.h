@@ -20,7 +20,12 @@ class GiftBoxEventReward : public FlyingBox {
     Ref<Node> particleRoot;
     Ref<Text> txtTapAnyWhere;
     Ref<Image> imgCongratulationText;
-    Ref<Animator> congratsAnimation;
+    Ref<Animator> dotweenAnimationCongrats;
+    // Every emitter below the box, which must draw over the popup's backdrop.
+    std::vector<Ref<Particles>> particleRenderers;
+
+protected:
+    void Awake() override;
 
 private:
     void PlayAnimIdleVsJump();

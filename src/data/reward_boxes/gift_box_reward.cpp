@@ -8,6 +8,8 @@ COMPONENT_FIELDS(GiftBoxReward, giftBoxAnimation, objStarEffect);
 void GiftBoxReward::StartOpenBox(const Qavi::Tools::Routes& routes, Action onShowReward, Action onOpened,
                                  float speedModifier, GiftBoxType look) {
     giftBoxType = look;
+    onShowRewardAction = onShowReward;
+    onAnimationOpenCompletedAction = onOpened;
     Appear();
     objStarEffect->SetActive(false);
     giftBoxAnimation->SetShowRewardAction(onShowReward);
@@ -22,7 +24,8 @@ void GiftBoxReward::OpenGiftBox() {
 }
 
 void GiftBoxReward::ReplayScale() {
-    GetComponent<Qavi::Tools::RouteFly>()->InitGameObject();
+    if (!myRouteFly) myRouteFly = GetComponent<Qavi::Tools::RouteFly>();
+    myRouteFly->InitGameObject();
 }
 
 void GiftBoxReward::Close() {

@@ -19,6 +19,16 @@ class GiftBoxRewardAnimation : public Qavi::Tools::SetupAnimationCanvas {
     void PlayOpenAnim(GiftBoxType look) { Play(look, strOpen, strOpen2, false); }
     void PlayOpenCompletedAnim(GiftBoxType look) { Play(look, strOpenCompleted, strOpenCompleted2, true); }
     void PlayHideAnim(GiftBoxType look) { Play(look, strHide, strHide2, false); }
+    void PlayIdleAnim1() { PlayIdleAnim(GiftBoxType::Type1); }
+    void PlayIdleAnim2() { PlayIdleAnim(GiftBoxType::Type2); }
+    void PlayScaleAnim1() { PlayScaleAnim(GiftBoxType::Type1); }
+    void PlayScaleAnim2() { PlayScaleAnim(GiftBoxType::Type2); }
+    void PlayOpenAnim1() { PlayOpenAnim(GiftBoxType::Type1); }
+    void PlayOpenAnim2() { PlayOpenAnim(GiftBoxType::Type2); }
+    void PlayOpenCompletedAnim1() { PlayOpenCompletedAnim(GiftBoxType::Type1); }
+    void PlayOpenCompletedAnim2() { PlayOpenCompletedAnim(GiftBoxType::Type2); }
+    void PlayHideAnim1() { PlayHideAnim(GiftBoxType::Type1); }
+    void PlayHideAnim2() { PlayHideAnim(GiftBoxType::Type2); }
 
     Ref<GiftBoxReward> myParent;
     std::string strIdle, strScale, strOpen, strOpenCompleted, strHide;

@@ -35,6 +35,8 @@ public:
                                        CURRENCY_CHANGE_TYPE currencyChangeType = CURRENCY_CHANGE_TYPE::EARNED);
     static void SaveGameRewardItem(const GameRewardItem& item, bool updateImmediately, AnalyticDatas analyticDatas,
                                    CURRENCY_CHANGE_TYPE currencyChangeType = CURRENCY_CHANGE_TYPE::EARNED);
+    // A fresh map for a caller to fill; neither argument is read.
+    static AnalyticDatas GetAnalyticDatas(const GameRewardItem&, std::string_view) { return {}; }
     static const GameRewardItem* FindGameRewardItem(const std::vector<GameRewardItem>& items, REWARD_TYPE type);
     // At most one item; the weights are percentages.
     static GameRewards RandomByWeight(const GameRewards& rewards);

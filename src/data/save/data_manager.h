@@ -13,6 +13,16 @@ class DataManager : public SingletonPersistent<DataManager> {
     static Ref<DataManager> GetInstance() { return Instance(); }
     static DataModel& GetDataModel() { return Instance()->dataModel; }
     static DataCurrency* GetDataCurrency() { return GetDataModel().currency.get(); }
+    // The older names of the busiest stores.
+    static DataCurrency* m_DataCurrency() { return GetDataCurrency(); }
+    static DataAchievement* m_DataAchievement() { return GetDataModel().achievement.get(); }
+    static DataDailyTask* m_DataDailyTask() { return GetDataModel().dailyTask.get(); }
+    static DataDailyBonus* m_DataDailyBonus() { return GetDataModel().dailyBonus.get(); }
+    static DataSocial* m_DataSocial() { return GetDataModel().social.get(); }
+    // Reloading the save empties the map, and asking for a restaurant fills it again.
+    static std::map<int, std::shared_ptr<DataRestaurant>>& dataRestaurantManager() {
+        return GetDataModel().restaurants;
+    }
 
     // Never null. Reloading the save replaces the restaurants' stores, so ask each time rather than keep one.
     static DataRestaurant* GetDataRestaurantManagerForRest(int restaurantId);

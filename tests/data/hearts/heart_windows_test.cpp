@@ -3,6 +3,7 @@
 #include "data/hearts/heart_purchases.h"
 #include "data/hearts/ui_buy_heart.h"
 #include "data/hearts/ui_free_heart.h"
+#include "server/login/data_login_utils.h"
 #include "shop/store/table_store_common.h"
 #include "support/reward_test.h"
 #include "ui/popups/popup_manager.h"
@@ -65,6 +66,20 @@ TEST_F(HeartWindowsTest, PurchasesCountOnlyOnTheirOwnDay) {
         HeartPurchases::Record();
         Clock::JumpWallClock(61);
         EXPECT_FALSE(HeartPurchases::CanOffer());
+    }
+}
+
+TEST_F(HeartWindowsTest, WithoutTeamsTheFreeHeartsHintStandsAndTheLoginPicksAskOrConnect) {
+    for (const bool onFacebook : {true, false}) {
+        DataLoginUtils::SetSyncLoginType(onFacebook ? LoginType::kFacebook : LoginType::kDevice);
+        const auto window = PopupManager::Open<UIFreeHeart>(UIConstants::UIFreeHeart);
+        Settle();
+        EXPECT_TRUE(window->txtContent->IsActiveSelf()) << onFacebook;
+        EXPECT_TRUE(window->btnWatchAds->IsActiveSelf()) << onFacebook;
+        EXPECT_EQ(window->btnAskHeart->IsActiveSelf(), onFacebook);
+        EXPECT_EQ(window->btnConnect->IsActiveSelf(), !onFacebook);
+        Destroy(window->node());
+        RunFrames();
     }
 }
 
