@@ -12,6 +12,7 @@
 #include "tools/drive/sample.h"
 #include "tools/drive/script.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/top_bar/ui_topbar_manager.h"
 #include "upgrades/config/table_upgrade.h"
 #include "upgrades/rules/upgrade_utils.h"
 #include "upgrades/store/data_upgrade.h"
@@ -70,6 +71,8 @@ void EnterLevel(int rest, int level, int tier, Upgrades upgrades) {
     }
 
     PopupManager::Instance()->ClearAllPopWindows();
+    // As the goal window's Play does, so that the map's bar does not stay over the level.
+    if (const auto topBar = UITopbarManager::Instance()) topBar->HideTopbarMap();
     // It outlives the others, as only the map closes it.
     PopupManager::Instance()->DestroyUIPopup(UIConstants::UIGameWin);
     Scenes::Load(SceneName::SCENE_BLANK);
