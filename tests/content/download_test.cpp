@@ -113,6 +113,25 @@ TEST_F(DownloadTest, ARequiredLegacyFileWaitsForTheRetryPanel) {
     EXPECT_EQ(DownloadDefine::GetFileVersionInDevice("key"), archive.version);
 }
 
+TEST_F(DownloadTest, ARequiredLegacyFileOfAFailedGroupComesOnRetry) {
+    Scenes::Load("DownloadData");
+    RunFrames();
+    FileConfigure optional = OfferLegacy("a", "x");
+    FileConfigure archive = OfferLegacy("b.zip", Zip::Write({{"inner", "x"}}));
+    optional.group_id = archive.group_id = 1;
+    archive.require_version = archive.version;
+    server.Inject("/files/a", Fault::Fail);
+
+    EXPECT_FALSE(Await([&](Callback<bool> done) {
+        FileDownloadHelper::StartDownloadListFile(FileConfigures{{"a", optional}, {"b", archive}}, done);
+        ASSERT_TRUE(RunUntil([] { return Shows("btnRetry"); }));
+        RunFor(1);
+        Tap("btnRetry");
+    })) << "the optional file did not come";
+    EXPECT_TRUE(IsInstalled("inner"));
+    EXPECT_EQ(DownloadDefine::GetFileVersionInDevice("b"), archive.version);
+}
+
 TEST_F(DownloadTest, TheLegacyFilterTakesWhatIsNewerAndReached) {
     FileConfigures list;
     for (const char* key : {"wanted", "built in", "later"}) list[key] = OfferLegacy("a", "x");
