@@ -1,8 +1,7 @@
-#include <cstdlib>
-
 #include "devserver/server.h"
 #include "engine/io/files.h"
 #include "engine/io/temporary_folder.h"
+#include "support/drive_launch.h"
 #include "support/engine_test.h"
 
 // The real program, launched twice on one data folder, as a player who starts the game for the first time, plays the
@@ -13,13 +12,7 @@ namespace {
 enum class Road { Offline, Server, MuteServer };
 
 std::string Launch(const std::string& options, const std::string& dataFolder, const std::string& script) {
-    const std::string log = dataFolder + "-" + Files::FileNameWithoutExtension(script) + ".log";
-    const std::string command =
-        Format("'{}' {} --data-dir '{}' '{}' > '{}' 2>&1", Files::Join(Files::ProgramFolder(), "velmora-drive"),
-               options, dataFolder, SourcePath(Files::Join("tests/journeys/shared", script)), log);
-    if (std::system(command.c_str()) == 0) return {};
-    const std::string output = Files::Read(log);
-    return output.substr(output.find("FAILED") == std::string::npos ? 0 : output.find("FAILED"));
+    return LaunchDrive(options, dataFolder, SourcePath(Files::Join("tests/journeys/shared", script)));
 }
 
 class LaunchTest : public ::testing::TestWithParam<Road> {

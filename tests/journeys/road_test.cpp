@@ -1,0 +1,133 @@
+#include <regex>
+#include <set>
+
+#include "app/start_game.h"
+#include "data/save/data_manager.h"
+#include "devserver/server.h"
+#include "devserver/store/store.h"
+#include "engine/io/files.h"
+#include "server/login/data_login_utils.h"
+#include "server/sync/data_sync_utils.h"
+#include "support/drive_launch.h"
+#include "support/engine_test.h"
+#include "tools/drive/sample.h"
+
+// A new player's road, played by the real program in launches on one save, against the development server on loopback.
+// Each launch is a run of the game; the next one on the same save is a restart. The scripts act only by taps, drags,
+// the back key, typing, waiting, cooking by taps and moving the clock.
+namespace {
+
+const std::string kScripts = "tests/journeys/online";
+
+// The steps that skip a part of the road, which no script of it may take.
+const std::regex kShortcut(R"(^\s*(level|open)(\s|$))");
+
+// The server keeps no copy of these: they say whom the device signed in as and what it downloaded.
+const std::set<std::string> kDeviceCategories = {"social_s", "social_i", "key_downloaded_i"};
+
+class Road : public ::testing::Test {
+protected:
+    Road() {
+        // The save's clock starts where this test's does, and the server's follows it from launch to launch.
+        Files::Write(Files::Join(device, "drive_clock.txt"), Format("{} {}\n", Clock::UtcTicks(), 0));
+    }
+
+    // Gives what went wrong in the run, or nothing.
+    std::string Launch(const std::string& script, bool online = true) {
+        const std::string options = online ? "--server " + server.Url() : "--offline";
+        const std::string complaint = LaunchDrive(options, device, SourcePath(Files::Join(kScripts, script)));
+        std::istringstream stored(Files::Read(Files::Join(device, "drive_clock.txt")));
+        std::int64_t ticks = 0;
+        stored >> ticks;
+        Clock::JumpWallClock(static_cast<double>(ticks - Clock::UtcTicks()) / Clock::kTicksPerSecond);
+        return complaint;
+    }
+
+    // Each stored map of the save, key by key, without what is never sent; the device's from its preferences and the
+    // server's from its database.
+    using Save = std::map<std::string, std::map<std::string, std::string>>;
+
+    static std::map<std::string, std::string> Entries(std::string_view category, const std::string& text) {
+        std::map<std::string, std::string> entries;
+        if (text.empty()) return entries;
+        const Json map = Json::Parse(text);
+        for (const auto& [key, value] : map.Members()) {
+            if (!DataSyncUtils::IsIgnoredKey(category, key)) entries[key] = value.Write();
+        }
+        return entries;
+    }
+
+    Save DeviceSave(int& userId) const {
+        StartManagers({.dataDir = device, .offline = true});
+        drive::SkipBoot();
+        userId = DataLoginUtils::SyncUserId();
+        Save save;
+        const Json whole = Json::Parse(DataSyncUtils::ToJson());
+        for (const auto& [category, change] : whole.Members()) {
+            if (kDeviceCategories.contains(category) || DataSyncUtils::IsIgnoredKey(category, "")) continue;
+            save[category] = Entries(category, change["ch"].AsString());
+        }
+        return save;
+    }
+
+    Save ServerSave(int userId, const std::set<std::string>& categories) const {
+        const Json snapshot = devserver::Store(Files::Join(serverFolder, "server.db")).saves.Snapshot(userId);
+        Save save;
+        for (const std::string& category : categories) {
+            save[category] = Entries(category, snapshot.Has(category) ? snapshot[category].AsString() : "");
+        }
+        return save;
+    }
+
+    const std::string device = Files::Join(TestFolder(), "player");
+    const std::string serverFolder = Files::Join(TestFolder(), "server");
+    devserver::Server server{{.dataFolder = serverFolder}};
+};
+
+TEST_F(Road, AFreshSaveReachesTheFourthRestaurantByTapsAlone) {
+    for (const char* run : {"1_first_day.drive"}) {
+        ASSERT_EQ(Launch(run), "") << run;
+    }
+}
+
+TEST_F(Road, TheFirstRestaurantPlayedOfflineEndsOnTheServerAsOnTheDevice) {
+    ASSERT_EQ(Launch("1_first_day.drive", false), "");
+    ASSERT_EQ(Launch("sync_after_offline.drive"), "");
+
+    int userId = 0;
+    const Save onDevice = DeviceSave(userId);
+    ASSERT_NE(userId, 0) << "the device never logged in";
+    std::set<std::string> categories;
+    for (const auto& [category, entries] : onDevice) categories.insert(category);
+    const Save onServer = ServerSave(userId, categories);
+    for (const std::string& category : categories) {
+        EXPECT_EQ(onServer.at(category), onDevice.at(category)) << category;
+    }
+    EXPECT_EQ(DataManager::GetRestaurantLevels(1), 20) << "the café was not played to its end";
+    EXPECT_GT(Count(onServer.at("upgr_res1")), 0) << "no upgrade reached the server";
+}
+
+// Every script of the road, with the shared steps that it includes.
+TEST(RoadScripts, TakeNoShortcut) {
+    std::vector<std::string> pending = Files::List(SourcePath(kScripts));
+    ASSERT_FALSE(pending.empty());
+    std::set<std::string> seen;
+    const std::regex include(R"(^\s*include\s+(\S+))");
+    while (!pending.empty()) {
+        const std::string script = pending.back();
+        pending.pop_back();
+        if (!seen.insert(script).second) continue;
+        std::istringstream lines(Files::Read(script));
+        int number = 0;
+        for (std::string line; std::getline(lines, line);) {
+            ++number;
+            EXPECT_FALSE(std::regex_search(line, kShortcut)) << script << ":" << number << ": " << line;
+            std::smatch included;
+            if (std::regex_search(line, included, include)) {
+                pending.push_back(Files::Join(Files::Parent(script), included[1].str()));
+            }
+        }
+    }
+}
+
+}  // namespace
