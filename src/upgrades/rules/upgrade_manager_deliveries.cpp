@@ -13,6 +13,7 @@
 #include "upgrades/config/table_upgrade.h"
 #include "upgrades/rules/upgrade_manager.h"
 #include "upgrades/rules/upgrade_rows.h"
+#include "upgrades/store/model_upgrade_data.h"
 
 namespace {
 
@@ -20,9 +21,8 @@ const TableGlobal& Global() {
     return *GameConfigManager::Instance()->tableGlobal;
 }
 
-// Every delivery is timed on the device's own clock, as its end was written.
 DateTime Now() {
-    return TimeUtils::GetAntiCheatTime();
+    return ModelUpgradeData::DeliveryNow();
 }
 
 std::optional<DateTime> EndOf(const ModelUpgradeData& record) {
@@ -148,7 +148,8 @@ int UpgradeManager::NoDeliverySecondsLeft() {
     DateTime start;
     const std::string stored = DataManager::GetDataModel().common->GetString(KeyTimeNoDelivery);
     if (stored.empty() || !DateTimeUtils::TryParseExactFormat(stored, start)) return 0;
-    const double left = Global().timeNoDelivery - (Now() - start).TotalSeconds();
+    // The delivery-free period's start is written on the device's own clock.
+    const double left = Global().timeNoDelivery - (TimeUtils::GetAntiCheatTime() - start).TotalSeconds();
     return left > 0 ? std::max(static_cast<int>(left), 1) : 0;
 }
 

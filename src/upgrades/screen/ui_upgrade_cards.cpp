@@ -9,6 +9,7 @@
 #include "upgrades/screen/ui_upgrade.h"
 #include "upgrades/screen/ui_upgrade_item.h"
 #include "upgrades/store/data_upgrade.h"
+#include "upgrades/store/model_upgrade_data.h"
 
 namespace {
 
@@ -50,17 +51,19 @@ UIUpgrade::ItemRows UIUpgrade::PickRows(const std::vector<UpgradeData>& itemRows
 }
 
 UPGRADE_STATE UIUpgrade::GetUpgradeState(int restId, const UpgradeData& current, int rowCount,
-                                         const ModelUpgradeData& record) {
+                                         const ModelUpgradeData& record, const UpgradeData* next) {
     const int reached = DataManager::GetDataRes(restId)->Levels();
-    if (current.unlockAt != 1 && reached < current.unlockAt - 1) return UPGRADE_STATE::LOCK;
+    const auto outOfReach = [&](const UpgradeData& row) { return row.unlockAt != 1 && reached < row.unlockAt - 1; };
+    if (outOfReach(current)) return UPGRADE_STATE::LOCK;
     if (current.waittingTime > 0 && record.claimdv == 0) {
         if (record.forcedv == 1) return UPGRADE_STATE::NOT_CLAIM;
         DateTime end;
         if (!record.timedv.empty() && DateTimeUtils::TryParseExactFormat(record.timedv, end)) {
-            return TimeUtils::GetAntiCheatTime() < end ? UPGRADE_STATE::COUNT_DOWN : UPGRADE_STATE::NOT_CLAIM;
+            return ModelUpgradeData::DeliveryNow() < end ? UPGRADE_STATE::COUNT_DOWN : UPGRADE_STATE::NOT_CLAIM;
         }
     }
-    return record.lvl < rowCount ? UPGRADE_STATE::AVAILABLE : UPGRADE_STATE::FULL;
+    if (record.lvl >= rowCount) return UPGRADE_STATE::FULL;
+    return next && outOfReach(*next) ? UPGRADE_STATE::LOCK : UPGRADE_STATE::AVAILABLE;
 }
 
 int UIUpgrade::FindRequiredThreshold(const UpgradeCfg& config, int restId, int level, int tier) {
@@ -123,7 +126,7 @@ Ref<UIUpgradeItem> UIUpgrade::CreateCard(const std::vector<UpgradeData>& itemRow
     card->InitParent(this);
     card->restId = mapId();
     card->Init(picked.previous, picked.current, picked.next, maxLevel, upgradeArgs.upgradeCfg->previousMulti, maxLevel,
-               GetUpgradeState(mapId(), picked.current, picked.count, record));
+               GetUpgradeState(mapId(), picked.current, picked.count, record, &picked.next));
     card->SetIconCoins();
     card->CheckAddFocusTut();
     card->SetRecommend(false, false);

@@ -24,6 +24,7 @@
 #include "upgrades/screen/upgrade_convert_controller.h"
 #include "upgrades/screen/upgrade_effect_controller.h"
 #include "upgrades/store/data_upgrade.h"
+#include "upgrades/store/model_upgrade_data.h"
 #include "upgrades/widgets/upgrade_progress_controller.h"
 
 namespace {
@@ -114,7 +115,7 @@ void UIUpgradeItem::SaveUpgradeData(DataRestaurant& restaurant) {
     ModelUpgradeData record = store.GetUpgradeData(row.id);
     record.lvl = row.level;
     if (row.waittingTime > 0 && !UpgradeManager::HasNoDelivery(restId)) {
-        const DateTime end = TimeUtils::GetAntiCheatTime().AddSeconds(row.waittingTime);
+        const DateTime end = ModelUpgradeData::DeliveryNow().AddSeconds(row.waittingTime);
         record.timedv = DateTimeUtils::ToStringFormatExact(end);
         record.claimdv = 0;
         record.forcedv = 0;

@@ -41,7 +41,7 @@ std::optional<int> SecondsLeft(int restId, int itemId) {
     DateTime end;
     const ModelUpgradeData record = UpgradeRows::Record(restId, itemId);
     if (record.timedv.empty() || !DateTimeUtils::TryParseExactFormat(record.timedv, end)) return std::nullopt;
-    return static_cast<int>((end - TimeUtils::GetAntiCheatTime()).TotalSeconds());
+    return static_cast<int>((end - ModelUpgradeData::DeliveryNow()).TotalSeconds());
 }
 
 void RaiseGreyIcon(Ref<Image> icon) {

@@ -31,6 +31,7 @@
 #include "upgrades/screen/upgrade_detail_controller.h"
 #include "upgrades/screen/upgrade_effect_controller.h"
 #include "upgrades/store/data_upgrade.h"
+#include "upgrades/store/model_upgrade_data.h"
 
 namespace {
 
@@ -112,7 +113,8 @@ void UpgradeDetailController::SaveUpgradeData(DataRestaurant& restaurant) {
         }
         OnPlayUpgradeEffect();
     } else {
-        record.timedv = DateTimeUtils::ToStringFormatExact(TimeUtils::GetAntiCheatTime().AddSeconds(row.waittingTime));
+        record.timedv =
+            DateTimeUtils::ToStringFormatExact(ModelUpgradeData::DeliveryNow().AddSeconds(row.waittingTime));
         record.claimdv = 0;
         record.forcedv = 0;
         CheckShowTutDelivery();
@@ -188,7 +190,7 @@ void UpgradeDetailController::UpdateDeliveryTimer() {
         gemSpeedUpRoot->SetActive(true);
         return StopCountDownCoroutine();
     }
-    const int left = static_cast<int>((end - TimeUtils::GetAntiCheatTime()).TotalSeconds());
+    const int left = static_cast<int>((end - ModelUpgradeData::DeliveryNow()).TotalSeconds());
     if (left <= 0) {
         StopCountDownCoroutine();
         return OnNotClaimState();

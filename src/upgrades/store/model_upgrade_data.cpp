@@ -3,8 +3,11 @@
 #include "foundation/time/date_time_utils.h"
 #include "foundation/time/time_utils.h"
 
+DateTime ModelUpgradeData::DeliveryNow() {
+    return TimeUtils::StableLocalTime();
+}
+
 bool ModelUpgradeData::IsCountdown() const {
     DateTime end;
-    return claimdv != 1 && forcedv != 1 && DateTimeUtils::TryParseExactFormat(timedv, end) &&
-           end > TimeUtils::GetAntiCheatTime();
+    return claimdv != 1 && forcedv != 1 && DateTimeUtils::TryParseExactFormat(timedv, end) && end > DeliveryNow();
 }

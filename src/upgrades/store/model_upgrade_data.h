@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/date_time.h"
 #include "engine/engine.h"
 
 // The saved state of one kitchen item.
@@ -13,6 +14,9 @@ struct ModelUpgradeData {
     int forcedv = 0;     // 1: the delivery was ended early.
     FIELDS(id, lvl, eff, effgp, timedv, claimdv, forcedv);
 
+    // The clock that deliveries are timed on: it keeps running when the player moves the device's date.
+    // It reads in local time, so ends written before it came in still read the same.
+    static DateTime DeliveryNow();
     // Whether the delivery is still on its way.
     bool IsCountdown() const;
     // On its way, or waiting at the door. A level that came at once never had one.

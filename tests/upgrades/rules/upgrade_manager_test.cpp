@@ -18,7 +18,7 @@
 namespace {
 
 std::string In(double seconds) {
-    return DateTimeUtils::ToStringFormatExact(TimeUtils::GetAntiCheatTime().AddSeconds(seconds));
+    return DateTimeUtils::ToStringFormatExact(ModelUpgradeData::DeliveryNow().AddSeconds(seconds));
 }
 
 // A fryer whose levels take a while, a machine that brings a hidden cup along, and a plate without deliveries.
@@ -69,6 +69,21 @@ TEST_F(UpgradeDeliveryTest, ADeliveryArrivesWhenItsTimeHasPassedOrItWasEndedEarl
     Store().SetData({.id = 8, .lvl = 2, .timedv = In(-5)});
     Store().SetData({.id = 1, .lvl = 2, .timedv = In(-5)});
     EXPECT_EQ(Arrived(), (std::vector{1, 8}));
+}
+
+// Moving the device's date a day ahead neither brings a delivery sooner nor makes its speed-up free.
+TEST_F(UpgradeDeliveryTest, DeliveriesKeepTheirTimeWhenTheDeviceClockIsMoved) {
+    TimeUtils::SyncServerTime(DateTime::UtcNow().AddDays(-1));
+    const DateTime due = TimeUtils::StableLocalTime().AddSeconds(600);
+    Store().SetData({.id = 1, .lvl = 2, .timedv = DateTimeUtils::ToStringFormatExact(due)});
+    const ModelUpgradeData record = Store().GetUpgradeData(1);
+    EXPECT_TRUE(record.IsCountdown());
+    EXPECT_EQ(Arrived(), std::vector<int>{});
+    EXPECT_NEAR(UpgradeManager::GetMinTimeLeft(1), 600, 5);
+    DataManager::GetDataCurrency()->SetGems(5);
+    EXPECT_TRUE(UpgradeManager::FinishDeliveryWithGems(1, Row(1, 2), 2));
+    EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), 3);
+    TimeUtils::useServerTime = false;
 }
 
 TEST_F(UpgradeDeliveryTest, TheSoonestRunningDeliveryTimesTheMapsCheck) {

@@ -111,6 +111,13 @@ TEST_F(UpgradeScreenTest, ACardsStateComesFromItsRowsAndItsRecord) {
     for (const Case& c : cases) {
         EXPECT_EQ(UIUpgrade::GetUpgradeState(kCafe, c.current, c.rows, c.record), c.expected) << c.what;
     }
+    // A level is on sale only once it is in reach, whatever the level below it needed.
+    const UpgradeData nextAt9 = Row(1, 3, 9), nextAt8 = Row(1, 3, 8);
+    EXPECT_EQ(UIUpgrade::GetUpgradeState(kCafe, Row(1, 2, 2), 3, {.lvl = 2}, &nextAt9), UPGRADE_STATE::LOCK);
+    EXPECT_EQ(UIUpgrade::GetUpgradeState(kCafe, Row(1, 2, 2), 3, {.lvl = 2}, &nextAt8), UPGRADE_STATE::AVAILABLE);
+    EXPECT_EQ(UIUpgrade::GetUpgradeState(kCafe, Row(1, 2, 2, 60), 3, {.lvl = 2, .timedv = In(30)}, &nextAt9),
+              UPGRADE_STATE::COUNT_DOWN)
+        << "a delivery on its way still shows";
 }
 
 TEST_F(UpgradeScreenTest, AnItemsRowsAreTheOneBelowItsLevelItsOwnAndTheOneAbove) {
