@@ -207,8 +207,8 @@ void DailyQuestController::UpdateScoreProgressBar() {
     barTween.Kill();
     if (std::exchange(haveProgressAnim, false)) {
         barTween = UIUtils::CountNumberAnim(progressBar->FillAmount(), fill, 0.5f, [bar = progressBar](float value) {
-            if (bar) bar->SetFillAmount(value);
-        });
+                       if (bar) bar->SetFillAmount(value);
+                   }).SetTarget(this);
     } else {
         progressBar->SetFillAmount(fill);
     }

@@ -164,7 +164,8 @@ void UIUpgrade::DrawCards() {
             card->PlayFullAnim();
             UIUtils::DelayCall(kFullEffectSeconds, Bind([card] {
                                    if (card) card->HideFullAnim();
-                               }));
+                               }))
+                .SetTarget(card);
         }
     }
 }

@@ -75,12 +75,15 @@ void UIUpgradeHUD::UpdateUpgradeBar(bool animate) {
         progressBar->SetFillAmount(progress);
         return;
     }
+    // Both steps end with the bar, which may close before they are due.
     fill_ = UIUtils::DelayCall(kBarDelay, Bind([this, progress] {
                                    fill_ = UIUtils::CountNumberAnim(
-                                       progressBar->FillAmount(), progress, kBarSeconds,
-                                       Bind([this](float amount) { progressBar->SetFillAmount(amount); }),
-                                       Bind([this, progress] { txtProgress->SetText(PercentText(progress)); }));
-                               }));
+                                               progressBar->FillAmount(), progress, kBarSeconds,
+                                               Bind([this](float amount) { progressBar->SetFillAmount(amount); }),
+                                               Bind([this, progress] { txtProgress->SetText(PercentText(progress)); }))
+                                               .SetTarget(this);
+                               }))
+                .SetTarget(this);
 }
 
 void UIUpgradeHUD::ShowTopbar(bool show) {

@@ -193,7 +193,8 @@ void UIUpgradeItem::PlayUpgradeEffect() {
         .SetTarget(this);
     UIUtils::DelayCall(kEffectSeconds, Bind([this] {
                            if (effectInstance_) effectInstance_->SetActive(false);
-                       }));
+                       }))
+        .SetTarget(this);
     AudioManager::Instance()->PlayMusicNormal(TypeAudio::Sound_Upgrade_Success);
 }
 

@@ -296,12 +296,16 @@ void UpgradeController::OnUpdateUpgradeProgress(bool animate) {
         progressBar->SetFillAmount(progress);
         return;
     }
-    fill_ = UIUtils::DelayCall(kBarDelay, Bind([this, progress] {
-                                   fill_ = UIUtils::CountNumberAnim(
-                                       progressBar->FillAmount(), progress, kBarSeconds,
-                                       Bind([this](float amount) { progressBar->SetFillAmount(amount); }),
-                                       Bind([this, progress] { txtProgressAmount->SetText(PercentText(progress)); }));
-                               }));
+    // Both steps end with the screen, which may close before they are due.
+    fill_ = UIUtils::DelayCall(
+                kBarDelay, Bind([this, progress] {
+                    fill_ = UIUtils::CountNumberAnim(
+                                progressBar->FillAmount(), progress, kBarSeconds,
+                                Bind([this](float amount) { progressBar->SetFillAmount(amount); }),
+                                Bind([this, progress] { txtProgressAmount->SetText(PercentText(progress)); }))
+                                .SetTarget(this);
+                }))
+                .SetTarget(this);
 }
 
 // --- Deliveries ---

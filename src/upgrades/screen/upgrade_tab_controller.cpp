@@ -132,7 +132,8 @@ void UpgradeTabController::InitScrollView(DataRestaurant& restaurant) {
                 cell->PlayFullAnim();
                 UIUtils::DelayCall(kFullEffectSeconds, Bind([cell] {
                                        if (cell) cell->HideFullAnim();
-                                   }));
+                                   }))
+                    .SetTarget(cell);
             }
             continue;
         }
@@ -292,5 +293,6 @@ void UpgradeTabController::UpdateRecommend() {
                            marked->SetRecommend(true);
                            Select(marked, true, true);
                            ScrollToRecommededItem(marked);
-                       }));
+                       }))
+        .SetTarget(this);
 }

@@ -326,4 +326,16 @@ TEST_F(UpgradeScreenTest, TheTopBarShowsTheShareOfUpgradesMadeCappedAtAWhole) {
     EXPECT_EQ(TextOf("txtCoin"), "465") << "the coins count down to what is left";
 }
 
+TEST_F(UpgradeScreenTest, TheTopBarsFillEndsWithTheScreenWhetherItWasWaitingOrFilling) {
+    for (const float before : {0.1f, 0.6f}) {  // Within the delay, then while the bar fills.
+        SCOPED_TRACE(before);
+        Open();
+        Screen()->upgradeHUD->UpdateUpgradeBar(true);
+        RunFor(before);
+        Destroy(Screen()->node());
+        RunFor(1.5f);
+        EXPECT_FALSE(Screen());
+    }
+}
+
 }  // namespace

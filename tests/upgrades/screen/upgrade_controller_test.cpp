@@ -192,4 +192,16 @@ TEST_F(LegacyUpgradeTest, AutoSelectOpensTheItemsTabAndAtMostOneTabShowsARedDot)
     EXPECT_EQ(screen->selectedItem->currentData.id, kDough) << "no such item, no change";
 }
 
+TEST_F(LegacyUpgradeTest, TheProgressFillEndsWithTheScreenWhetherItWasWaitingOrFilling) {
+    for (const float before : {0.1f, 0.6f}) {  // Within the delay, then while the bar fills.
+        SCOPED_TRACE(before);
+        const Ref<UpgradeController> screen = Open();
+        screen->OnUpdateUpgradeProgress(true);
+        RunFor(before);
+        Destroy(screen->node());
+        RunFor(1.5f);
+        EXPECT_FALSE(screen);
+    }
+}
+
 }  // namespace
