@@ -9,8 +9,10 @@
 #include "data/save/data_model.h"
 #include "level/boosters/table_booster.h"
 #include "level/play/gameplay_manager.h"
+#include "level/results/ui_game_lose.h"
 #include "level/tutorial/tutorial_manager.h"
 #include "support/map_test.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 
 namespace {
@@ -281,6 +283,24 @@ TEST_F(GuidedTutorial, AfterTheGiftForALossTheHolePointsAtTheHeartsThatTheBoxHid
     EXPECT_LT(Distance(ScreenCenter(Find("focusCircle1")), hearts), 120.f);
     Tap("focusCircle1");
     EXPECT_TRUE(RunUntil([] { return Shows("UIBuyHeart"); }));
+}
+
+TEST_F(GuidedTutorial, AfterALossTheUpgradeReminderPointsAtTheLoseScreensUpgradeButtonAndStays) {
+    UseShippedTable();
+    Unlock(1);
+    DataManager::SetRestaurantLevels(1, 7);  // Upgrades are open.
+    GameplayManager::CurrentLevel = 8;
+    GameplayManager::CurrentClass = 1;
+    const auto lose = PopupManager::Open<UIGameLose>(UIConstants::UIGameLose);
+    Settle();
+    for (const char* key : {"upgr_reminder", "upgr_reminder_ingr"}) {
+        SCOPED_TRACE(key);
+        Guide().SetDataAndActiveTut(Guide().GetTutDataByKey(key));
+        RunFor(6);  // Longer than a step whose target is missing lasts.
+        ASSERT_EQ(Current(), key);
+        EXPECT_LT(Distance(ScreenCenter(Find("focusCircle1")), ScreenCenter(lose->btnUpgrade->node())), 12.f);
+        Guide().HideTut();
+    }
 }
 
 TEST_F(GuidedTutorial, TheGemsBackEqualTheThreePackPriceThatTheBubbleNames) {

@@ -1,5 +1,7 @@
 #include "app/guide/tutorial_map_manager.h"
 #include "app/guide/tutorial_model.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_model.h"
 #include "foundation/countdowns/countdown.h"
 #include "level/customers/customers_manager.h"
 #include "support/playing_test.h"
@@ -100,6 +102,16 @@ TEST_F(ContinuationTest, TheOfferShowsAndTakesTapsWithoutItsFocusTutorial) {
     Enter(kTimed);
     TakeOffer();
     EXPECT_TRUE(Level().timeCountdown->IsCountdowning());
+}
+
+TEST_F(ContinuationTest, TheFirstOffersTutorialPointsItsHoleAtTheDealButton) {
+    DataManager::GetDataModel().tutorial->SetInt("nmt_tut", 0);
+    Enter(kTimed);
+    Await("warningPopupDealButton");
+    RunFor(6);  // Longer than a step whose target is missing lasts.
+    ASSERT_TRUE(TutorialMapManager::Instance()->_currentTut);
+    EXPECT_EQ(TutorialMapManager::Instance()->_currentTut->key_tut, "nmt_tut");
+    EXPECT_LT(Distance(ScreenCenter(Find("focusCircle1")), ScreenCenter(Find("warningPopupDealButton"))), 12.f);
 }
 
 TEST_F(ContinuationTest, AListedLevelIsLostWithoutAnOfferAndALateWinIsIgnored) {
