@@ -34,7 +34,8 @@ int UpgradeTabController::RowCount() const {
 UPGRADE_STATE UpgradeTabController::GetUpgradeState(const UpgradeData& current,
                                                     const std::vector<UpgradeData>& itemRows,
                                                     const ModelUpgradeData& record) const {
-    return UIUpgrade::GetUpgradeState(dataRestaurant->Id, current, static_cast<int>(itemRows.size()), record);
+    const UpgradeData* next = FindIf(itemRows, [&](const UpgradeData& row) { return row.level == record.lvl + 1; });
+    return UIUpgrade::GetUpgradeState(dataRestaurant->Id, current, static_cast<int>(itemRows.size()), record, next);
 }
 
 std::optional<UpgradeData> UpgradeTabController::FindRecommendData() const {

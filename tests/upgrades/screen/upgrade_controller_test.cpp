@@ -94,6 +94,17 @@ TEST_F(LegacyUpgradeTest, OnePressBuysWhenThePlayerCanPayAndTheTabsAndBarFollow)
               Format("{}%", GameUtils::UpgradeMadeCount(kCafe) * 100 / GameUtils::UpgradeFullStepCount(kCafe)));
 }
 
+TEST_F(LegacyUpgradeTest, ALevelOutOfReachIsBoxedWithTheLevelThatOpensIt) {
+    Store().SetData({.id = kJuice, .lvl = 2, .eff = 1});  // Its third level opens with level 10.
+    const Ref<UpgradeController> screen = Open(UpgradeTab::Machine);
+    EXPECT_EQ(Cell(screen, kJuice).state, UPGRADE_STATE::LOCK);
+    EXPECT_EQ(Cell(screen, kFryer).state, UPGRADE_STATE::AVAILABLE);
+    Tap(Cell(screen, kJuice).btnUpgrade->node());
+    RunFor(0.5f);
+    ASSERT_EQ(screen->selectedItem->currentData.id, kJuice);
+    EXPECT_EQ(screen->upgradeDetailController->txtUnlockAt->GetText(), "Unlocks at level 10");
+}
+
 TEST_F(LegacyUpgradeTest, CoinsShortAlwaysOfferTheExchangeWhichChecksTheGemsOnConfirm) {
     Cafe().SetCoins(10);
     Wallet().SetGems(1);  // The juice machine is 40 coins short: 2 gems.
