@@ -1,3 +1,4 @@
+#include "engine/scene/lifecycle.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -38,6 +39,7 @@ TEST(NodeTest, HooksFollowTheStateInTheTree) {
     RunFrames(1);
     EXPECT_EQ(hooks, "");
     EXPECT_TRUE(probe->IsActiveSelf());
+    EXPECT_FALSE(probe->node().IsActiveInTree());
 
     parent->SetActive(true);
     parent->SetActive(true);
@@ -63,6 +65,38 @@ TEST(NodeTest, CloneRemapsOnlyReferencesInsideIt) {
     EXPECT_EQ(copy->target, copy->node().Child(0));
     EXPECT_EQ(copy->others[0], copy->target->GetComponent<HookProbe>());
     EXPECT_EQ(copy->others[1], outside);
+}
+
+TEST(NodeTest, InactiveCloneWaitsUntilShownAndRemovedComponentsStop) {
+    const Ref<HookProbe> original = AddProbe();
+    original->SetActive(false);
+    hooks.clear();
+    const Ref<HookProbe> copy = Instantiate(original);
+    RunFrames(1);
+    EXPECT_EQ(hooks, "");
+
+    copy->SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(hooks, "awake enable start ");
+    DestroyComponent(copy);
+    EXPECT_TRUE(copy);
+    RunFrames(1);
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(hooks, "awake enable start disable destroy ");
+}
+
+TEST(NodeTest, SiblingIndexCountsInactiveChildrenAndClamps) {
+    const Ref<Node> parent = Node::Create("parent");
+    const Ref<Node> a = Node::Create("a", parent), b = Node::Create("b", parent), c = Node::Create("c", parent);
+    b->SetActive(false);
+    EXPECT_EQ(c->SiblingIndex(), 2);
+    c->SetSiblingIndex(-5);
+    EXPECT_EQ(parent->Child(0), c);
+    c->SetSiblingIndex(99);
+    EXPECT_EQ(c->SiblingIndex(), 2);
+    a->SetSiblingIndex(1);
+    EXPECT_EQ(parent->Child(0), b);
+    EXPECT_EQ(b->SiblingIndex(), 0);
 }
 
 TEST(NodeTest, AnchorsOffsetsAndPositionsAgree) {
@@ -110,6 +144,56 @@ TEST(RoutineTest, DeactivationEndsRoutinesForGoodButNotScheduledCalls) {
     EXPECT_FALSE(routine.IsRunning());
     EXPECT_EQ(probe->steps, 1);
     EXPECT_EQ(calls, 2);
+}
+
+class PhaseProbe : public Component {
+    COMPONENT(PhaseProbe, Component);
+
+public:
+    std::string seen;
+    int fixedSteps = 0;
+
+    Routine AtEndOfFrame() {
+        co_await EndOfFrame();
+        seen += "end ";
+    }
+    Routine CountFixedSteps() {
+        while (true) {
+            co_await NextFixedStep();
+            ++fixedSteps;
+        }
+    }
+
+protected:
+    void LateUpdate() override { seen += "late "; }
+    void OnApplicationFocus(bool hasFocus) override { seen += hasFocus ? "focus " : "blur "; }
+    void OnApplicationPause(bool paused) override { seen += paused ? "pause " : "resume "; }
+};
+COMPONENT_FIELDS(PhaseProbe);
+
+TEST(RoutineTest, EndOfFrameFollowsLateUpdateAndFixedStepsFollowGameTime) {
+    const Ref<PhaseProbe> probe = Node::Create("probe")->AddComponent<PhaseProbe>();
+    const Ref<PhaseProbe> hidden = Node::Create("hidden")->AddComponent<PhaseProbe>();
+    hidden->SetActive(false);
+    RunFrames(1);
+    probe->seen.clear();
+    probe->StartRoutine(probe->AtEndOfFrame());
+    probe->StartRoutine(probe->CountFixedSteps());
+    RunFrames(1);
+    EXPECT_EQ(probe->seen, "late end ");
+
+    const int before = probe->fixedSteps;
+    RunFor(1);
+    EXPECT_NEAR(probe->fixedSteps - before, 1 / Clock::kFixedDeltaTime, 1);
+
+    probe->seen.clear();
+    Lifecycle::SetFocus(false);
+    Lifecycle::SetFocus(false);
+    Lifecycle::SetPaused(true);
+    Lifecycle::SetPaused(false);
+    Lifecycle::SetFocus(true);
+    EXPECT_EQ(probe->seen, "blur pause resume focus ");
+    EXPECT_EQ(hidden->seen, "");
 }
 
 Routine FailLater() {
