@@ -16,17 +16,26 @@ struct Shape {
 constexpr Shape kShapes[] = {
     {"16x9", 1920, 1080, "English"}, {"4x3", 1440, 1080, "French"}, {"21x9", 2520, 1080, "English"}};
 
+// One that takes parameters may need them, and is checked through the templates that include it.
+bool TakesParameters(const std::string& path) {
+    return path == "kit/styles" || Strings::Contains(Resources::Find(AssetKind::Template, path).Read(), "<Template ");
+}
+
+// A window of the popup manager, or any other template drawn in the kit's window frame, wherever it lies. The kit's
+// own pieces are checked in the windows made of them.
 bool IsWindow(const std::string& path) {
+    if (path.starts_with("kit/")) return false;
     try {
-        return Templates::Load(path)->FindComponent<UIPopWindows>() != nullptr;
+        const Ref<Node> top = Templates::Load(path);
+        return top->FindComponent<UIPopWindows>() || top->Find("root/frame");
     } catch (const std::exception&) {
-        return true;  // Its case then says what is wrong with it.
+        return !TakesParameters(path);  // Its case then says what is wrong with it.
     }
 }
 
 std::vector<std::string> WindowsAndSamples() {
     std::vector<std::string> paths = drive::Sample::TemplatePaths();
-    for (const std::string& path : Resources::List(AssetKind::Template, "Prefabs/UI/")) {
+    for (const std::string& path : Resources::List(AssetKind::Template)) {
         if (!Contains(paths, path) && IsWindow(path)) paths.push_back(path);
     }
     return paths;
@@ -82,9 +91,7 @@ INSTANTIATE_TEST_SUITE_P(All, ShippedWindow, ::testing::ValuesIn(WindowsAndSampl
 
 TEST(ShippedTemplates, AllLoad) {
     for (const std::string& path : Resources::List(AssetKind::Template)) {
-        // One that takes parameters may need them, and is checked through the templates that include it.
-        const bool hasParameters = Strings::Contains(Resources::Find(AssetKind::Template, path).Read(), "<Template ");
-        if (path != "kit/styles" && !hasParameters) EXPECT_NO_THROW(Templates::Load(path)) << path;
+        if (!TakesParameters(path)) EXPECT_NO_THROW(Templates::Load(path)) << path;
     }
 }
 
