@@ -111,6 +111,22 @@ TEST_F(TweenTest, PausesByTagAndFollowsItsOwnClock) {
     EXPECT_EQ(notes, "rst");
 }
 
+TEST_F(TweenTest, TwoTweensDriveOneNodeAndEachIdStopsOnlyItsOwn) {
+    Slide(10);
+    Tween::MoveLocalY(node, 20, 1).SetEase(Ease::Linear).SetId("rise");
+    Tween::Delay(1, Note('d')).SetId("rise");
+    Tween::Delay(1, Note('k')).SetId("keep");
+    Step(0.5f);
+    EXPECT_EQ(node->LocalPosition(), (Vec2{5, 10}));
+    Tween::PauseId("rise");
+    Step(0.25f);
+    EXPECT_EQ(node->LocalPosition(), (Vec2{7.5f, 10}));
+    Tween::KillId("rise");
+    Step(1);
+    EXPECT_EQ(node->LocalPosition(), (Vec2{10, 10}));
+    EXPECT_EQ(notes, "k");
+}
+
 TEST_F(TweenTest, EndsWithoutCompletingWhenKilledOrItsTargetIsGone) {
     Tween::Sequence().Append(Slide(10)).OnComplete(Note('s'));
     EXPECT_TRUE(Tween::IsTweening(node));

@@ -1,3 +1,4 @@
+#include "engine/render/text/font.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -77,3 +78,20 @@ TEST_F(TextTest, CaretPositionsMapBackToTheirBytes) {
 }
 
 }  // namespace
+
+namespace engine {
+namespace {
+
+TEST(FontTest, ACharacterTheGameFaceLacksComesFromAFallback) {
+    Font& face = Font::For(U'a', FontWeight::ExtraBold);
+    for (const char32_t character : {U'★', U'Ω', U'→'}) {
+        Font& chosen = Font::For(character, FontWeight::ExtraBold);
+        EXPECT_TRUE(chosen.Has(character)) << int(character);
+        if (!face.Has(character)) EXPECT_NE(&chosen, &face) << int(character);
+    }
+    EXPECT_FALSE(face.Has(U'★'));
+    EXPECT_EQ(&Font::For(U'\uE000', FontWeight::ExtraBold), &face);
+}
+
+}  // namespace
+}  // namespace engine

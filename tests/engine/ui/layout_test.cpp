@@ -52,6 +52,23 @@ TEST_F(LayoutTest, ARowFollowsItsTextButLeavesMovedChildrenAloneOtherwise) {
     EXPECT_EQ(PlaceOf("icon"), (Vec2{1, 2}));
 }
 
+TEST_F(LayoutTest, AFitterTakesItsTextsSizeAtOnceAndWrapsAtItsWidest) {
+    Node& label = Show(R"(<Text script="SizeFitter" text="Soup" bestFit="false" maxWidth="300" margin="20 10"/>)");
+    const Ref<SizeFitter> fitter = label.GetComponent<SizeFitter>();
+    const Text& text = *label.GetComponent<Text>();
+    int resized = 0;
+    fitter->onResized.Add([&] { ++resized; });
+    const Vec2 short_ = label.Size();
+    EXPECT_NEAR(short_.x, text.PreferredWidth() + 20, 0.5);
+
+    label.GetComponent<Text>()->SetText("Soup of the day with bread and butter");
+    Layout::Rebuild(label);
+    EXPECT_EQ(resized, 1);
+    EXPECT_FLOAT_EQ(label.Size().x, 320);
+    EXPECT_GT(text.LineCount(), 1);
+    EXPECT_NEAR(label.Size().y, text.LineCount() * (short_.y - 10) + 10, 1);
+}
+
 TEST_F(LayoutTest, TheCheckFindsOverflowAndStrays) {
     Node& frame = Show(R"(<Node name="frame" size="600 400">
         <Text name="fine" text="Hello" size="300 80"/>
