@@ -108,10 +108,10 @@ bool CanPlayOn() {
 }
 
 // Names that close a window or go on from it, which a player looking for the way out tries first. Yes is missing
-// because it may quit.
+// because it may quit, and a background is no back button: a tutorial's cover is one, and waits for its hole.
 bool LooksLikeAWayOut(const Node& node) {
-    static const std::regex kWayOut("btn(Close|Exit|Back|Ok|Great|Continue|Claim|Collect|Later|Positive|Skip)",
-                                    std::regex::icase);
+    static const std::regex kWayOut(
+        "btn(Close|Exit|Back(?!ground)|Ok|Great|Continue|Claim|Collect|Later|Positive|Skip)", std::regex::icase);
     return std::regex_search(node.Name(), kWayOut);
 }
 

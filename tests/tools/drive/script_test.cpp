@@ -48,4 +48,14 @@ TEST_F(DriveScriptTest, AnExceptionInAListenerFailsTheStep) {
     EXPECT_TRUE(FailureOf("monkey 30").starts_with("script:1: monkey 30: uncaught exception"));
 }
 
+TEST_F(DriveScriptTest, LeaveLooksPastACoverThatOnlyCatchesTapsForTheWayOn) {
+    // A guided step: a clear cover over the map that swallows taps, and a hole that goes on.
+    Find("Form").SetActive(false);
+    Show(R"(<Node name="Map" stretch="all"><Node name="menuMap" at="0 300"><Button name="btnMenu" text="Menu"/></Node>
+              <Node name="cover" stretch="all"><Image name="btnBackground" script="Button" stretch="all"/>
+                <Button name="hole" text="Here" at="0 -300"/></Node></Node>)");
+    Find("hole").GetComponent<Button>()->onClick.Add([] { Find("cover").SetActive(false); });
+    EXPECT_EQ(FailureOf("leave"), "");
+}
+
 }  // namespace
