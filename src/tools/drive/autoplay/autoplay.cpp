@@ -10,12 +10,17 @@
 #include "tools/drive/player.h"
 #include "tools/drive/script.h"
 
+#include <deque>
+
 namespace drive {
 namespace {
 
 using namespace Gameplay;
 
-constexpr float kSecondsPerTap = 1.f / 3;
+constexpr size_t kTapsPerSecond = 3;
+constexpr float kSecondsPerTap = 1.f / kTapsPerSecond;
+// Frames add up to a second only within this.
+constexpr double kClockJitter = 1e-3;
 constexpr float kGlanceSeconds = 0.1f;
 constexpr float kReadingSeconds = 0.7f;
 constexpr float kStartPatience = 30;
@@ -34,10 +39,21 @@ std::vector<std::string> WantedDishes() {
     return dishes;
 }
 
+// The two taps of a double tap come together, so an even rest alone would let four taps fall within a second.
 void TapOnceOrTwice(Vec2 point, bool twice) {
-    const double rested = Clock::RealTime() + kSecondsPerTap * (twice ? 2 : 1);
-    TapAt(point);
-    if (twice) TapAt(point);
+    static std::deque<double> recent;
+    const size_t taps = twice ? 2 : 1;
+    // A clock that went back belongs to another game.
+    if (!recent.empty() && recent.back() > Clock::RealTime()) recent.clear();
+    while (recent.size() > kTapsPerSecond + 1 - taps) recent.pop_front();
+    if (const double early = recent.empty() ? 0 : recent.front() + 1 - Clock::RealTime(); early > kClockJitter) {
+        RunFor(static_cast<float>(early));
+    }
+    const double rested = Clock::RealTime() + kSecondsPerTap * static_cast<double>(taps);
+    for (size_t tap = 0; tap < taps; ++tap) {
+        recent.push_back(Clock::RealTime());
+        TapAt(point);
+    }
     RunFor(static_cast<float>(rested - Clock::RealTime()));
 }
 
