@@ -49,6 +49,21 @@ TEST_F(SkeletonTest, AListenerThatPlaysAgainEndsTheOldEntryAndIsNotNested) {
     EXPECT_EQ(skeleton->Current()->trackTime, 0);
 }
 
+TEST_F(SkeletonTest, AStartListenerMayPlayThisSkeletonOrAnotherAgain) {
+    const Ref<Skeleton> other = Node::Create("wok")->AddComponent<Skeleton>();
+    other->SetData("pan");
+    skeleton->started.Add([this, other](TrackEntry& entry) {
+        if (entry.Name() != "cook") return;
+        other->Play("done");
+        skeleton->Play("done");
+    });
+    skeleton->Play("cook");
+    EXPECT_EQ(skeleton->CurrentName(), "done");
+    EXPECT_EQ(other->CurrentName(), "done");
+    skeleton->Advance(1.5f);
+    EXPECT_EQ(notes, "+cook +done -done ");
+}
+
 TEST_F(SkeletonTest, TheStartListenerSetsSpeedAndEndAndASingleRunCompletesOnce) {
     skeleton->started.Add([](TrackEntry& entry) {
         entry.timeScale = 2;
