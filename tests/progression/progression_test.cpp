@@ -95,7 +95,17 @@ TEST_F(ProgressionTest, PathShowsStarsKeysAndWhatIsStillLocked) {
 }
 
 // By the map's check, a tap on the key box, and the tutorial's unlock button.
-class LastChestTest : public ProgressionTest, public testing::WithParamInterface<void (*)(UISelectLevel&)> {};
+struct Claim {
+    const char* name;
+    void (*claim)(UISelectLevel&);
+};
+
+// Names the case by its claim, so that its name stays the same from one build to the next.
+void PrintTo(const Claim& claim, std::ostream* out) {
+    *out << claim.name;
+}
+
+class LastChestTest : public ProgressionTest, public testing::WithParamInterface<Claim> {};
 
 TEST_P(LastChestTest, UnlocksTheNextRestaurantAndPaysOnceBeforeTheShow) {
     WinUpTo(20);
@@ -104,7 +114,7 @@ TEST_P(LastChestTest, UnlocksTheNextRestaurantAndPaysOnceBeforeTheShow) {
     const GameRewards chest = Map::GetRewardLastStage(1);
     const int gemsInChest = FindIf(chest.config, [](const GameRewardItem& item) { return item.IsGem(); })->quantity;
 
-    GetParam()(path);
+    GetParam().claim(path);
     EXPECT_EQ(DataManager::GetDataRes(4)->UnlockState(), 1);
     EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gemsBefore + gemsInChest);
     EXPECT_FALSE(path.CheckClaimLastStage());
@@ -116,9 +126,10 @@ TEST_P(LastChestTest, UnlocksTheNextRestaurantAndPaysOnceBeforeTheShow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryClaim, LastChestTest,
-                         testing::Values([](UISelectLevel& path) { path.CheckShowAnimGiftBox(true); },
-                                         [](UISelectLevel&) { Tap("btnGiftBox"); },
-                                         [](UISelectLevel& path) { path.OnClickBtnUnlock(); }),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         testing::Values(Claim{"MapCheck",
+                                               [](UISelectLevel& path) { path.CheckShowAnimGiftBox(true); }},
+                                         Claim{"KeyBox", [](UISelectLevel&) { Tap("btnGiftBox"); }},
+                                         Claim{"UnlockButton", [](UISelectLevel& path) { path.OnClickBtnUnlock(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -18,7 +18,7 @@
 using namespace Gameplay;
 
 COMPONENT_FIELDS(UIBuyBoostGameplay, btnUse, btnSub, btnAdd, btnBuy, boostAnim, titleText, txtContent, txtQuantity,
-                 txtNumber, txtPrice, slotObj, useRoot, unuseRoot, imgBgNornal, imgBgSelect);
+                 txtNumber, txtPrice, slotObj, blockTouch, useRoot, unuseRoot, imgBgNornal, imgBgSelect);
 
 namespace {
 
@@ -44,6 +44,7 @@ void ShowUseTutorial() {
 
 void UIBuyBoostGameplay::Awake() {
     Base::Awake();
+    UnBlockTouch();
     DataManagerEvent::onCurrencyChange.Add(this, [this](DATA_CURRENCY, int) { UpdateQuantity(); });
 }
 
@@ -72,13 +73,13 @@ void UIBuyBoostGameplay::OnShow() {
 }
 
 void UIBuyBoostGameplay::Setups() {
-    animIdle = AnimationOf(Booster());
+    animIdle = animActive = AnimationOf(Booster());
     const BoosterItemCfg* row = GameConfigManager::Instance()->tableBooster->GetBoosterItemCfg(Booster(), true);
     if (row && !animIdle.empty()) {
         I18nExtension::SetTextI18n(titleText, "Booster/TITLE_" + EnumName(Booster()));
         I18nExtension::SetTextI18n(txtContent, row->des, {{"TIME", ConfigsManager::Instance()->RushHourBoostTime()}});
         priceBoost = row->costX1;
-        PlayAnim(true);
+        PlayAnim(animIdle, true);
     }
     SetQuantityToBuy(1);
 }
@@ -129,8 +130,12 @@ void UIBuyBoostGameplay::AddNumBoostByType(int gemSub) {
                         CURRENCY_CHANGE_TYPE::PURCHASE);
     currency.CostGem(gemSub, {{"change_type", "BUY_BOOST"}, {"detail", detail}, {"location", "GAMEPLAY"}});
     UpdateQuantity();
+    BlockTouch();
     UIUtils::OnPlayCountAnimation(before, currentQuantity, 0.5f, txtQuantity);
-    if (!isUsing) OfferUseTutorial();
+    PlayAnimBuy(Bind([this] {
+        UnBlockTouch();
+        if (!isUsing) OfferUseTutorial();
+    }));
     AudioManager::Instance()->PlayMusicNormal(TypeAudio::Sound_Upgrade_Success);
 }
 
@@ -145,17 +150,32 @@ void UIBuyBoostGameplay::OnClickBtnUse() {
     if (currentQuantity <= 0) return;
     isUsing = !isUsing;
     UpdateUseUi();
-    PlayAnim(false);
+    PlayAnim(isUsing ? animActive : animIdle, false);
 }
 
 void UIBuyBoostGameplay::OnClickBtnUseTut() {
     if (!isUsing) OnClickBtnUse();
 }
 
-void UIBuyBoostGameplay::PlayAnim(bool loop) {
-    if (isPlayAnim || animIdle.empty()) return;
+void UIBuyBoostGameplay::PlayAnim(const std::string& name, bool loop, Action onComplete) {
+    if (isPlayAnim || name.empty()) return;
     isPlayAnim = true;
-    boostAnim->Play(animIdle, loop)->completed.Add(this, [this](TrackEntry&) { isPlayAnim = false; });
+    boostAnim->Play(name, loop)->completed.Add(this, [this, onComplete](TrackEntry&) {
+        isPlayAnim = false;
+        onComplete();
+    });
+}
+
+void UIBuyBoostGameplay::PlayAnimBuy(Action onFinish) {
+    onFinish();
+}
+
+void UIBuyBoostGameplay::BlockTouch() {
+    blockTouch->SetActive(true);
+}
+
+void UIBuyBoostGameplay::UnBlockTouch() {
+    blockTouch->SetActive(false);
 }
 
 void UIBuyBoostGameplay::OnClickBtnClose() {

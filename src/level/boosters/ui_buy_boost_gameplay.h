@@ -33,12 +33,16 @@ private:
     void UpdateUseUi();
     void AddNumBoostByType(int gemSub);
     void OfferUseTutorial();
-    void PlayAnim(bool loop);
+    void PlayAnim(const std::string& name, bool loop, Action onComplete = {});
+    // The purchase has no animation of its own yet: it finishes at once.
+    void PlayAnimBuy(Action onFinish);
+    void BlockTouch();
+    void UnBlockTouch();
     void CheckUsingBoost();
 
     Ref<Skeleton> boostAnim;
     Ref<Text> titleText, txtContent, txtQuantity, txtNumber, txtPrice;
-    Ref<Node> slotObj, useRoot, unuseRoot;
+    Ref<Node> slotObj, useRoot, unuseRoot, blockTouch;
     Ref<Image> imgBgNornal, imgBgSelect;
 
     int priceBoost = 120;
@@ -46,6 +50,6 @@ private:
     int currentQuantity = 0;
     bool isUsing = false;
     bool isPlayAnim = false;
-    std::string animIdle;
+    std::string animIdle, animActive;
     Tween showTutDelay;
 };

@@ -21,10 +21,10 @@ COMPONENT_FIELDS(PauseController, rectPopup, pausePopupResumeButton, pausePopupB
                  redDotMsg, boostNoBurn, boostDoubCoin, boostTime, boostCombo, boostHappyHand, recomentTime,
                  recomentPan, recomentX2, lstSprRecomend, soundButton_Mute, soundButton_Minus, soundButton_Plus,
                  musicButton_Mute, musicButton_Minus, musicButton_Plus, soundSlider, musicSlider, soundProgressBar,
-                 musicProgressBar, sprSoundOn, sprSoundOff, sprMusicOn, sprMusicOff, headerNormal, headerHard,
-                 headerSuperHard, txtTitleNormal, txtTitleHard, txtTitleSuperHard, txtChooseBoost, imgBg, imgNote,
-                 slotBackgrounds, sprBgNormal, sprBgHard, sprBgSuperHard, sprNoteNormal, sprNoteHard, sprNoteSup,
-                 sprBgBoostNormal, sprBgBoostHar, sprBgBoostSup, colorNormal, colorHard, colorSup);
+                 musicProgressBar, imgSound, imgMusic, sprSoundOn, sprSoundOff, sprMusicOn, sprMusicOff, headerNormal,
+                 headerHard, headerSuperHard, txtTitleNormal, txtTitleHard, txtTitleSuperHard, txtChooseBoost, imgBg,
+                 imgNote, slotBackgrounds, sprBgNormal, sprBgHard, sprBgSuperHard, sprNoteNormal, sprNoteHard,
+                 sprNoteSup, sprBgBoostNormal, sprBgBoostHar, sprBgBoostSup, colorNormal, colorHard, colorSup);
 
 namespace {
 
@@ -65,6 +65,10 @@ void SetLevelTitle(Ref<Text> title, int hardLvl) {
 
 void PauseController::Start() {
     Base::Start();
+    SetStretchToParent();
+}
+
+void PauseController::SetStretchToParent() {
     rectPopup->Stretch();
 }
 

@@ -58,6 +58,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void SetStretchToParent();
     void Setups();
     void SetupVolume(bool sound);
     void ShowVolume(bool sound, float value);
@@ -68,6 +69,9 @@ private:
     void HideRecomentBooster();
     void ShowRecomentBooster(int isFinish);
     bool RecommendBoost(BOOST_TYPE type);
+    bool RecomentDoubleCoin(int level);
+    bool RecomentTeflon(int level);
+    bool RecomentFlashFry(int level);
     bool Recommend(BOOST_TYPE type, Ref<UsingPrePlayBoost> toggle, Ref<Node> mark);
     void ShowLockedNote(BOOST_TYPE type, int index, float posX);
     void CreateMsgIndicator(const std::string& msg, const I18nParams& dic_multi, float posX);
@@ -82,6 +86,8 @@ private:
     Ref<Button> musicButton_Mute, musicButton_Minus, musicButton_Plus;
     Ref<Slider> soundSlider, musicSlider;
     Ref<UIProgressBar> soundProgressBar, musicProgressBar;
+    // The speaker and the note on the mute buttons; their plates, not they, show the mute.
+    Ref<Image> imgSound, imgMusic;
     Sprite sprSoundOn, sprSoundOff, sprMusicOn, sprMusicOff;
 
     // The three looks, by the level's difficulty.

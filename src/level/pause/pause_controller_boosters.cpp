@@ -53,16 +53,30 @@ void PauseController::ShowRecomentBooster(int isFinish) {
 }
 
 bool PauseController::RecommendBoost(BOOST_TYPE type) {
+    const int level = GameplayManager::CurrentLevel;
     switch (type) {
         case BOOST_TYPE::MONEY_MAKER:
-            return Recommend(type, boostDoubCoin, recomentX2);
+            return RecomentDoubleCoin(level);
         case BOOST_TYPE::TEFLON:
-            return Recommend(type, boostNoBurn, recomentPan);
+            return RecomentTeflon(level);
         case BOOST_TYPE::FLASH_FRY:
-            return Recommend(type, boostTime, recomentTime);
+            return RecomentFlashFry(level);
         default:
             return false;
     }
+}
+
+// The level does not change the choice: a booster is offered wherever it is unlocked and not yet running.
+bool PauseController::RecomentDoubleCoin(int /*level*/) {
+    return Recommend(BOOST_TYPE::MONEY_MAKER, boostDoubCoin, recomentX2);
+}
+
+bool PauseController::RecomentTeflon(int /*level*/) {
+    return Recommend(BOOST_TYPE::TEFLON, boostNoBurn, recomentPan);
+}
+
+bool PauseController::RecomentFlashFry(int /*level*/) {
+    return Recommend(BOOST_TYPE::FLASH_FRY, boostTime, recomentTime);
 }
 
 bool PauseController::Recommend(BOOST_TYPE type, Ref<UsingPrePlayBoost> toggle, Ref<Node> mark) {
@@ -118,8 +132,12 @@ void PauseController::HideAllMsgBox() {
 
 void PauseController::PressBooster(BOOST_TYPE type) {
     APIManager& api = *APIManager::Instance();
-    if (type != BOOST_TYPE::FLASH_FRY) api.PlaySound(TypeAudio::Sound_Tap_Boost);
-    if (!IsRunning(type) && api.GetBoost(type) > 0) return GameAnalyticManager::SetUseBoostInLocation();
+    const bool tapSound = type != BOOST_TYPE::FLASH_FRY;
+    if (tapSound) api.PlaySound(TypeAudio::Sound_Tap_Boost);
+    if (!IsRunning(type) && api.GetBoost(type) > 0) {
+        if (tapSound) api.PlaySound(TypeAudio::Sound_Tap_Boost);
+        return GameAnalyticManager::SetUseBoostInLocation();
+    }
     api.PlaySound(TypeAudio::Sound_Click_Button);
     if (IsRunning(type)) return;
 

@@ -76,6 +76,7 @@ TEST_F(HudTest, AnEmptyBoosterIsBoughtAndUsedOnClosing) {
     Tap("btnAdd");
     const int price = Strings::ParseInt(TextOf("btnBuy/priceRow/txtPrice"));
     Tap("btnBuy");
+    EXPECT_FALSE(Shows("blockTouch")) << "the purchase must give the window its taps back";
     // The first purchase is followed by the guided tutorial, whose hole over Use presses it.
     RunFor(1);
     Tap("focusCircle1");
