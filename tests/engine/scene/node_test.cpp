@@ -146,6 +146,22 @@ TEST(RoutineTest, DeactivationEndsRoutinesForGoodButNotScheduledCalls) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST(RoutineTest, ACallByNameRunsOnceUnlessCancelledOrItsOwnerIsGone) {
+    const Ref<HookProbe> probe = AddProbe(), doomed = AddProbe();
+    std::string calls;
+    probe->Invoke("serve", 1, [&] { calls += "serve "; });
+    probe->Invoke("skip", 1, [&] { calls += "skip "; });
+    doomed->Invoke("late", 1, [&] { calls += "late "; });
+    probe->CancelInvoke("skip");
+    Destroy(doomed->node());
+    RunFor(0.9f);
+    EXPECT_TRUE(probe->IsInvoking("serve"));
+    EXPECT_EQ(calls, "");
+    RunFor(3);
+    EXPECT_FALSE(probe->IsInvoking("serve"));
+    EXPECT_EQ(calls, "serve ");
+}
+
 class PhaseProbe : public Component {
     COMPONENT(PhaseProbe, Component);
 
