@@ -154,6 +154,7 @@ bool TutorialMapManager::FinalChecks() {
     const Ref<WorldMapUIController> hud = WorldMapUIController::Instance();
     if (key == "tut_lollipop" && hud) hud->SetViewBtnInGrid(hud->btnLolliPop->node());
     if (key == "tut_upgrade2") showTutUpgrade = true;
+    if (key == "tut_upgrade" && hud) hud->CheckDeliveringTime();
     if ((key == "unlock_achi" || key == "happiness" || key == "achievement") && hud && hud->uibottom) {
         hud->uibottom->ShowAllBtn();
     }

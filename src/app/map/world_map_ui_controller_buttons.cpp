@@ -1,6 +1,7 @@
 #include "app/map/world_map_ui_controller.h"
 
 #include "app/guide/tutorial_map_manager.h"
+#include "app/guide/tutorial_model.h"
 #include "app/map/map_context.h"
 #include "app/map_widgets/btn_activity_controller.h"
 #include "app/map_widgets/map_button.h"
@@ -76,8 +77,16 @@ bool AreAchievementsOpen() {
 }
 
 // The upgrade button leads to the upgrade window, and shows only with it.
+// The first upgrade tutorial is what sets the flag that shows the button, so the button shows while it teaches it.
+bool UpgradeTutorialShows() {
+    const Ref<TutorialMapManager> guide = TutorialMapManager::Instance();
+    return guide && guide->_currentTut && guide->_currentTut->key_tut == "tut_upgrade" &&
+           UpgradeManager::IsUnlockUpgrade();
+}
+
 bool ShowsUpgrades() {
-    return UpgradeManager::IsShowBtnUpgrade() && MapContext::HasWindow(UIConstants::UIUpgrade);
+    return (UpgradeManager::IsShowBtnUpgrade() || UpgradeTutorialShows()) &&
+           MapContext::HasWindow(UIConstants::UIUpgrade);
 }
 
 void Punch(Node& button, Tween& punch) {

@@ -374,4 +374,26 @@ TEST_F(GuidedTutorial, AHoleFollowsItsTargetInAndAStepWhoseTargetNeverComesEndsI
     EXPECT_EQ(Flags().GetInt("tut_level2"), 0);
 }
 
+TEST_F(GuidedTutorial, AfterLevelThreeANewPlayerIsWalkedToTheUpgradeButtonThatOnlyThisTutorialUncovers) {
+    UseShippedTable();
+    for (const auto& shipped : TutorialMapManager::ListTutorial) {
+        if (shipped->key_tut != "tut_upgrade") Flags().SetInt(shipped->key_tut, 1);
+    }
+    DataManager::SetRestaurantLevels(1, 3);
+    EnterMap();
+    ASSERT_TRUE(RunUntil([] { return OverlayShows(); }));
+    ASSERT_EQ(Current(), "tut_upgrade");
+    RunFor(1);
+    Tap("btnBackground");
+    RunFor(6);  // Longer than a step whose target is missing lasts.
+    ASSERT_EQ(Current(), "tut_upgrade");
+    EXPECT_TRUE(Hud()->btnUpgrade->IsActiveSelf());
+    EXPECT_LT(Distance(ScreenCenter(Find("focusCircle1")), ScreenCenter(Hud()->btnUpgrade->node())), 24.f);
+    TapFocus();
+    EXPECT_TRUE(RunUntil([] { return PopupManager::Instance()->GetActiveUIPopup(UIConstants::UIUpgrade) != nullptr; }));
+    EXPECT_EQ(Current(), "none");
+    EXPECT_EQ(Flags().GetInt("tut_upgrade"), 1);
+    EXPECT_TRUE(Hud()->btnUpgrade->IsActiveSelf());
+}
+
 }  // namespace
