@@ -196,7 +196,6 @@ void UIGameLose::CreditCoins() {
 void UIGameLose::Start() {
     DataManager::GetDataRes(idRes)->SetNumLoseData(Format("{}_{}", level, tier), LoseCount() + 1);
     UpdateRedDotUpgrade();
-    CheckShowUpgradeOffer();
     ShowRecommendBubble();
     upgradeRedDotIpad->SetActive(GameUtils::IsScreenIpad());
     EventManager::onUpgradeItem.Add(this, &UIGameLose::UpdateRedDotUpgrade);
