@@ -21,7 +21,9 @@ constexpr int kWinStreak = 10;
 // The real game, played offline, with the development server on loopback for when the player signs in.
 class AchievementJourney : public GameTest {
 protected:
-    AchievementJourney() : server({.dataFolder = TestFolder() + "/server"}) { Settings::Set("server_url", server.Url()); }
+    AchievementJourney() : server({.dataFolder = TestFolder() + "/server"}) {
+        Settings::Set("server_url", server.Url());
+    }
 
     // The first login of a device sends the whole save, and signing in ties it to an account that a tablet can use.
     static void SignIn(const std::string& name) {
