@@ -84,10 +84,12 @@ protected:
     devserver::Server server{{.dataFolder = serverFolder}};
 };
 
+// The café on the first day, then after each restart the next restaurant, the last two downloaded from the server.
 TEST_F(Road, AFreshSaveReachesTheFourthRestaurantByTapsAlone) {
-    for (const char* run : {"1_first_day.drive"}) {
+    for (const char* run : {"1_first_day.drive", "2_deli.drive", "3_seafood.drive", "4_sushi.drive"}) {
         ASSERT_EQ(Launch(run), "") << run;
     }
+    EXPECT_TRUE(Files::FolderExists(Files::Join(device, "RuntimeData/Downloaded/Restaurant/Restaurant_5")));
 }
 
 TEST_F(Road, TheFirstRestaurantPlayedOfflineEndsOnTheServerAsOnTheDevice) {
