@@ -47,19 +47,14 @@ std::string CaseName(const ::testing::TestParamInfo<std::string>& info) {
     return name;
 }
 
-// A term that does not exist shows as its key, and a placeholder that nobody filled as its brackets.
-bool LooksUntranslated(const std::string& text) {
-    const bool isOneWord = !text.empty() && std::isalpha(text.front()) && !Strings::Contains(text, " ");
-    return Strings::Contains(text, "{[") || (isOneWord && text.find_first_of("/_") != text.npos);
-}
-
 void ExpectSound(Node& window) {
     const Ref<Node> frame = window.Find("root/frame");
     for (const std::string& problem : LayoutProblems(window, frame ? frame->Parent() : nullptr)) {
         ADD_FAILURE() << problem;
     }
     for (const Ref<Text>& label : window.GetComponentsInChildren<Text>()) {
-        EXPECT_FALSE(LooksUntranslated(label->GetText())) << label->node().Path() << " reads " << label->GetText();
+        EXPECT_FALSE(drive::LooksUntranslated(label->GetText()))
+            << label->node().Path() << " reads " << label->GetText();
     }
     for (const Ref<Image>& image : window.GetComponentsInChildren<Image>()) {
         const bool isWhiteBox = image->IsEnabled() && !image->sprite && image->color == Color::White();

@@ -55,6 +55,13 @@ void Back();
 /// Types into the input field that has the keyboard. "\n" is the enter key and "\b" backspace.
 void Type(std::string_view text);
 
+/// Whether a label's words read as a term that was never translated, which shows as its key, or hold a placeholder
+/// that nobody filled.
+bool LooksUntranslated(std::string_view text);
+/// The first showing label that looks untranslated, with its path; nothing when there is none. What the player typed
+/// does not count.
+std::optional<std::string> FindUntranslatedText();
+
 /// The middle of a node in screen pixels.
 engine::Vec2 ScreenCenter(engine::Node& node);
 /// The showing nodes that have words or take taps, one a line, with their place.

@@ -154,6 +154,25 @@ bool IsShowing(Node& node) {
     return Touches(box, {{}, Screen::Size()});
 }
 
+bool LooksUntranslated(std::string_view text) {
+    const bool isOneWord =
+        !text.empty() && std::isalpha(static_cast<unsigned char>(text.front())) && !Strings::Contains(text, " ");
+    return Strings::Contains(text, "{[") || (isOneWord && text.find_first_of("/_") != text.npos);
+}
+
+std::optional<std::string> FindUntranslatedText() {
+    for (const Shared<Node>& root : Scenes::Roots()) {
+        for (const Ref<Text>& label : root->GetComponentsInChildren<Text>()) {
+            if (label->node().GetComponentInParent<InputField>()) continue;
+            const std::string words = WithoutTags(*label);
+            if (LooksUntranslated(words) && IsShowing(label->node())) {
+                return Format("{} reads \"{}\"", label->node().Path(), words);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 Node* FindShowing(std::string_view query) {
     return Search(query, IsShowing);
 }

@@ -130,6 +130,8 @@ void RunScript(std::string_view script, const std::string& source) {
         try {
             RunLine(line);
             scope.ThrowIfUncaught();
+            if (const std::optional<std::string> raw = FindUntranslatedText())
+                throw Failure("a raw term shows: " + *raw);
         } catch (const std::exception& error) {
             throw Failure(Format("{}:{}: {}: {}", source, number, line, error.what()));
         }

@@ -42,6 +42,20 @@ TEST_F(DriveScriptTest, AFailureNamesItsLine) {
     for (const auto& [script, start] : cases) EXPECT_TRUE(FailureOf(script).starts_with(start)) << FailureOf(script);
 }
 
+TEST_F(DriveScriptTest, AStepThatLeavesARawTermOnTheScreenFailsButWhatThePlayerTypedDoesNot) {
+    EXPECT_EQ(FailureOf("tap name\ntype ann_lee/2"), "");
+    Find("btnOk").GetComponent<Button>()->onClick.Add([] {
+        Find("txtHidden").GetComponent<Text>()->SetText("UIShop/title");
+        Find("txtHidden").SetActive(true);
+    });
+    EXPECT_EQ(FailureOf("tap btnOk"),
+              "script:1: tap btnOk: a raw term shows: Stage/Form/txtHidden reads \"UIShop/title\"");
+    Find("txtHidden").GetComponent<Text>()->SetText("Left: {[NUM]}");
+    EXPECT_TRUE(FailureOf("wait 0.1").starts_with("script:1: wait 0.1: a raw term shows")) << FailureOf("wait 0.1");
+    Find("txtHidden").GetComponent<Text>()->SetText("1/5");
+    EXPECT_EQ(FailureOf("wait 0.1"), "");
+}
+
 TEST_F(DriveScriptTest, AnExceptionInAListenerFailsTheStep) {
     ExpectLoggedException("burnt");
     Find("btnOk").GetComponent<Button>()->onClick.Add([] { throw Error("burnt"); });
