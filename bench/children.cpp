@@ -100,7 +100,7 @@ Report Prepare(const std::string& dataDir) {
 Report Play(const ChildOptions& options) {
     Session session(false);
     session.PlayLevel(options.level, options.seconds);
-    session.PageMap(options.seconds);
+    session.PageMap(options.level, options.seconds);
     return {{"peak_mb", PeakResidentMegabytes()}};
 }
 
@@ -109,10 +109,12 @@ Report ManyLevels(const ChildOptions& options) {
     Session session(false);
     session.Recorder().SetDrawing(false);
     Report report;
+    // Enough to bring in whatever a level and the map draw, and to let go of what they no longer do.
+    constexpr int kDrawnFrames = 5;
     const int rests[] = {1, 4};
     for (int played = 0; played < options.levels; ++played) {
         const int round = played / 20;
-        session.PlayOnce({.rest = rests[round % 2], .level = played % 20 + 1, .tier = round / 2 % 3 + 1});
+        session.PlayOnce({.rest = rests[round % 2], .level = played % 20 + 1, .tier = round / 2 % 3 + 1}, kDrawnFrames);
         if (played + 1 == std::min(kFirstCount, options.levels)) report["first_mb"] = ResidentMegabytes();
     }
     report["last_mb"] = ResidentMegabytes();

@@ -129,6 +129,7 @@ void MeasureLaunches(const Options& options, Results& results) {
 // The figures of play in this process: frames of the busiest level and of the map, windows, and a level undrawn.
 void MeasurePlay(const Options& options, Results& results) {
     Session session;
+    session.KeepShots(options.shots);
     if (Wants(options, {"level_frame_ms", "frame_ratio", "draw_calls"})) {
         Measure("the level", [&] {
             const std::vector<FrameSample> frames = session.PlayLevel(options.level, options.seconds);
@@ -141,7 +142,7 @@ void MeasurePlay(const Options& options, Results& results) {
     }
     if (Wants(options, {"map_frame_ms"})) {
         Measure("the map", [&] {
-            const std::vector<FrameSample> frames = session.PageMap(options.seconds);
+            const std::vector<FrameSample> frames = session.PageMap(options.level, options.seconds);
             results["map_frame_ms"] = OwnP99(frames);
             Describe("the map", frames);
         });

@@ -20,6 +20,8 @@ struct Options {
     /// This program, and the empty window that launches are compared with.
     std::string self;
     std::string emptyWindow;
+    /// Where to keep a picture of each stretch of play, if anywhere.
+    std::string shots;
 };
 
 struct FigureInfo {

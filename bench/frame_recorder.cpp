@@ -38,6 +38,7 @@ FrameRecorder::~FrameRecorder() {
 }
 
 void FrameRecorder::SetDrawing(bool drawing) {
+    drawing_ = drawing;
     engine::Headless::SetDraw(drawing ? engine::Action([this] { Draw(); }) : engine::Action());
 }
 

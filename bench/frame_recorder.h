@@ -45,6 +45,7 @@ public:
     void Record(bool recording) { recording_ = recording; }
     /// Without drawing, a frame's time is all its own.
     void SetDrawing(bool drawing);
+    bool Drawing() const { return drawing_; }
     /// Hands over the frames kept so far.
     std::vector<FrameSample> Take() { return std::exchange(frames_, {}); }
 
@@ -59,6 +60,7 @@ private:
     engine::DrawList list_;
     engine::DrawList gpuList_;
     bool recording_ = false;
+    bool drawing_ = false;
     int drawn_ = 0;
     FrameSample current_;
     std::vector<FrameSample> frames_;

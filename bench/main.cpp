@@ -53,6 +53,9 @@ int main(int argc, char** argv) {
     app.add_option("--launches", options.launches, "How often each launch is timed; the median counts")
         ->check(CLI::Range(1, 50))
         ->capture_default_str();
+    app.add_option("--shots", options.shots, "Save a picture of each stretch of play into this folder")
+        ->type_name("DIR")
+        ->check(CLI::ExistingDirectory);
     app.add_flag("--verbose", verbose, "Show the game's log");
     // A figure that needs a process of its own runs this program again with these.
     app.add_option("--child", child.kind)->group("");

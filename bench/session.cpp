@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
 
 #include "app/guide/tutorial_map_manager.h"
 #include "app/loading/scene_name.h"
@@ -26,6 +27,10 @@ namespace {
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr float kSettleSeconds = 3;
+constexpr float kResultsSeconds = 30;
+constexpr const char* kPager = "WorldMap/pager";
+constexpr const char* kClaim = "btnClaim";
+constexpr const char* kMapCanvas = "Prefabs/UI/Map/UICanvasMap";
 constexpr float kSwipeSeconds = 0.3f;
 constexpr float kLookSeconds = 1.2f;
 
@@ -88,54 +93,110 @@ std::vector<FrameSample> Session::PlayLevel(const LevelChoice& choice, float sec
         if (played.empty()) throw std::runtime_error("the level ended before it began");
         frames.insert(frames.end(), played.begin(), played.end());
     }
+    Shoot("level");
     return frames;
 }
 
-void Session::PlayOnce(const LevelChoice& choice) {
+void Session::PlayOnce(const LevelChoice& choice, int drawnFrames) {
+    const auto drawSome = [&] {
+        recorder_->SetDrawing(true);
+        drive::RunFrames(drawnFrames);
+        recorder_->SetDrawing(false);
+    };
     drive::EnterLevel(choice.rest, choice.level, choice.tier);
-    drive::Autoplay();
-    drive::RunFor(kSettleSeconds);
-    EnterMap();
+    drawSome();
+    FinishLevel();
+    drawSome();
 }
 
-void Session::EnterMap() {
-    drive::SkipBoot();
+// The rest of the level is played undrawn, and its results lead back to the map as they would lead a player.
+void Session::FinishLevel() {
+    const bool drawing = recorder_->Drawing();
+    recorder_->SetDrawing(false);
+    if (Gameplay::GameplayManager::LevelStarted) drive::Autoplay();
     // A player who has seen the guides; theirs would hold the finger.
     TutorialMapManager::ListTutorial.clear();
-    PopupManager::Instance()->ClearAllPopWindows();
-    Scenes::Load(SceneName::SCENE_MAP);
+    if (drive::RunUntil([] { return drive::Shows("btnGreat"); }, kResultsSeconds)) drive::Tap("btnGreat");
+    const auto onMap = [] { return Scenes::ActiveName() == SceneName::SCENE_MAP; };
+    if (!drive::RunUntil(onMap, kResultsSeconds)) Scenes::Load(SceneName::SCENE_MAP);
     drive::RunFor(kSettleSeconds);
-    PopupManager::Instance()->ClearAllPopWindows();
-    drive::RunFrames(2);
+    recorder_->SetDrawing(drawing);
 }
 
-std::vector<FrameSample> Session::PageMap(float seconds) {
-    EnterMap();
+std::vector<FrameSample> Session::PageMap(const LevelChoice& from, float seconds) {
+    if (Scenes::ActiveName() != SceneName::SCENE_MAP) {
+        if (!Gameplay::GameplayManager::LevelStarted) drive::EnterLevel(from.rest, from.level, from.tier);
+        FinishLevel();
+    }
     const int pages = std::max(1, WorldMapController::Instance()->TOTAL_MAP_PAGE);
-    // Across the middle of the scene, clear of the buttons at the sides and the level list.
-    const engine::Vec2 right{0.6f * kWidth, 0.28f * kHeight};
-    const engine::Vec2 left{0.13f * kWidth, 0.28f * kHeight};
+    // Across the street of the scene, clear of the buttons at the sides.
+    const engine::Vec2 right{0.65f * kWidth, 0.57f * kHeight};
+    const engine::Vec2 left{0.05f * kWidth, 0.57f * kHeight};
+    ClearTheMap();
     recorder_->Record(true);
     for (int swipe = 0; float(swipe) * (kSwipeSeconds + kLookSeconds) < seconds; ++swipe) {
-        const bool forwards = swipe / std::max(1, pages - 1) % 2 == 0;
+        ClearTheMap();
+        // The level played is the newest, so the pages before it come first.
+        const bool forwards = swipe / std::max(1, pages - 1) % 2 == 1;
         drive::Drag(forwards ? right : left, forwards ? left : right, kSwipeSeconds);
         drive::RunFor(kLookSeconds);
     }
     recorder_->Record(false);
+    Shoot("map");
     return recorder_->Take();
 }
 
+// The map's rewards and offers keep coming: the player takes the ones and closes the others until the pages can be
+// turned.
+void Session::ClearTheMap() const {
+    for (const double giveUp = Clock::RealTime() + kResultsSeconds; Clock::RealTime() < giveUp;) {
+        if (drive::TapPoint(drive::Find(kPager))) return;
+        if (Node* claim = drive::FindShowing(kClaim); claim && drive::TapPoint(*claim)) {
+            drive::Tap(*claim);
+        } else {
+            CloseAllButTheMap();
+        }
+        drive::RunFor(kLookSeconds);
+    }
+    throw drive::Failure("something stays over the map:\n" + drive::DescribeScreen());
+}
+
+// As each would close itself, so that what it hid on the map comes back.
+void Session::CloseAllButTheMap() {
+    std::vector<Ref<UIPopWindows>> open;
+    for (const auto& [key, window] : PopupManager::Instance()->uiPopupPool) {
+        if (!key.starts_with(kMapCanvas) && window && window->node().IsActiveInTree()) open.push_back(window);
+    }
+    for (const Ref<UIPopWindows>& window : open) {
+        if (window) window->OnHide();
+    }
+}
+
+void Session::Shoot(const std::string& name) const {
+    if (!shots_.empty()) drive::Shot(Format("{}/{}.png", shots_, name));
+}
+
 double Session::SlowestWindow(std::string& which) {
+    using Steady = std::chrono::steady_clock;
+    // A sample may first set the scene, even enter a level: only the window's own opening is timed.
+    std::string timing;
+    std::optional<Steady::time_point> began;
+    PopupManager::opening.Add([&](const std::string& path) {
+        if (path != timing || began) return;
+        began = Steady::now();
+        recorder_->Record(true);
+    });
     double slowest = 0;
     for (const std::string& path : Windows()) {
         try {
             CloseWindow(path, &drive::Open(path));
-            using Steady = std::chrono::steady_clock;
-            recorder_->Record(true);
-            const Steady::time_point began = Steady::now();
+            timing = path;
+            began.reset();
             Node& window = drive::Open(path);
-            double seconds = std::chrono::duration<double>(Steady::now() - began).count();
+            const Steady::time_point ended = Steady::now();
             recorder_->Record(false);
+            timing.clear();
+            double seconds = began ? std::chrono::duration<double>(ended - *began).count() : 0;
             for (const FrameSample& frame : recorder_->Take()) seconds -= frame.gl + frame.aside;
             CloseWindow(path, &window);
             if (seconds > slowest) {
@@ -147,6 +208,7 @@ double Session::SlowestWindow(std::string& which) {
             CloseWindow(path, nullptr);
         }
     }
+    PopupManager::opening.Clear();
     return slowest;
 }
 

@@ -30,23 +30,30 @@ public:
     ~Session();
 
     FrameRecorder& Recorder() { return *recorder_; }
+    /// Saves a picture of the screen at the end of each stretch of play into this folder.
+    void KeepShots(std::string folder) { shots_ = std::move(folder); }
 
     /// Plays the level, and again from its start whenever it ends, for this many seconds of game time.
     std::vector<FrameSample> PlayLevel(const LevelChoice& choice, float seconds);
-    /// Plays the level once to its end, and goes back to the map.
-    void PlayOnce(const LevelChoice& choice);
-    /// Turns the map's pages to the last restaurant and back, as a finger would, for this many seconds.
-    std::vector<FrameSample> PageMap(float seconds);
+    /// Plays the level once to its end with drawing off, and goes back to the map. The first frames of each are drawn.
+    void PlayOnce(const LevelChoice& choice, int drawnFrames);
+    /// Turns the map's pages to the last restaurant and back, as a finger would, for this many seconds. The map is
+    /// reached from the level that is running, or else from `from`, played to its end.
+    std::vector<FrameSample> PageMap(const LevelChoice& from, float seconds);
     /// Opens every window with its sample data, once to load what it needs and then timed; gives the slowest time in
     /// seconds, and its template in `which`.
     double SlowestWindow(std::string& which);
 
 private:
-    void EnterMap();
+    void FinishLevel();
+    void ClearTheMap() const;
+    static void CloseAllButTheMap();
+    void Shoot(const std::string& name) const;
 
     engine::TemporaryFolder folder_;
     std::unique_ptr<engine::GlWindow> window_;
     std::unique_ptr<FrameRecorder> recorder_;
+    std::string shots_;
 };
 
 /// What the operating system counts for this process, in megabytes.

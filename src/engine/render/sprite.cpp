@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/io/resources.h"
 #include "engine/render/atlas_format.h"
+#include "engine/render/gl/renderer.h"
 
 namespace engine {
 
@@ -121,6 +122,7 @@ Atlas Atlas::From(const Asset& asset) {
 
 void Atlas::ReleaseUnused() {
     std::erase_if(LoadedAtlases(), [](const auto& entry) { return entry.second.use_count() <= 1; });
+    Renderer::ReleaseUndrawnCopies();
 }
 
 const std::string& Atlas::Name() const {

@@ -72,7 +72,8 @@ public:
     static Atlas Find(std::string_view name);
     /// Empty when the asset is empty, of another kind, or damaged (which is logged as an error).
     static Atlas From(const Asset& asset);
-    /// An atlas stays loaded once found, so that windows open quickly. This frees those of which nothing is held.
+    /// An atlas stays loaded once found, so that windows open quickly. This frees those of which nothing is held, and
+    /// the uploaded pixels of every page that the next frame does not draw.
     static void ReleaseUnused();
 
     explicit operator bool() const { return data_ != nullptr; }

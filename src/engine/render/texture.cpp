@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/log.h"
 #include "engine/render/atlas_format.h"
 
@@ -12,6 +16,13 @@ namespace engine {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+#ifdef __GLIBC__
+// Pages are unpacked, uploaded and let go again and again. Left to itself the allocator soon serves buffers of that
+// size from its heap, where what is freed stays resident; mapped apart, they go back to the system whole.
+constexpr int kLargestHeapBlock = 1 << 20;
+[[maybe_unused]] const bool kLargeBlocksMappedApart = mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock) != 0;
+#endif
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegSignature = "\xff\xd8";

@@ -47,6 +47,7 @@ void PopupManager::OpenPopupWindows(const std::string& path, OnLoaded onLoaded, 
                                     Action onShowCallBack, Action onHideCallBack, const std::string& suffix,
                                     const std::shared_ptr<EventPopupData>& eventPopupData) {
     Logger::Instance()->Debug("PopupManager", "OpenPopupWindows popupName = {0}", {path});
+    opening.Raise(path);
     const Request request{path, path + suffix, args, onLoaded, onShowCallBack, onHideCallBack};
     ForgetDestroyedWindows();
     if (const Ref<UIPopWindows> window = GetActiveUIPopup(request.key)) return ShowAgain(*window, request);

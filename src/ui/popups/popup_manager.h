@@ -29,6 +29,8 @@ class PopupManager : public SingletonPersistent<PopupManager> {
     void OpenPopupWindows(const std::string& path, OnLoaded onLoaded = {}, const WindowArgs& args = {},
                           Action onShowCallBack = {}, Action onHideCallBack = {}, const std::string& suffix = {},
                           const std::shared_ptr<EventPopupData>& eventPopupData = nullptr);
+    // Hears the path of each window as it begins to open, before anything is made, so that the opening can be timed.
+    static inline Event<std::string> opening;
 
     void AddUIPopup(const std::string& key, Ref<UIPopWindows> window);
     // Hides a pooled window and destroys any other. Windows call it; to close one, call its OnHide.

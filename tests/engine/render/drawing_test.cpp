@@ -2,6 +2,8 @@
 #include "engine/render/cover.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_order.h"
+#include "engine/render/gl/gl_window.h"
+#include "engine/render/gl/renderer.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -59,6 +61,32 @@ TEST_F(DrawingTest, MaterialsGroupsAndMasks) {
     EXPECT_TRUE(Has(345, 0, {0, 0, 255}));
     EXPECT_TRUE(Has(355, 0, kBlack));
     EXPECT_TRUE(Has(300, 55, kBlack));
+}
+
+// A new scene lets go of what the frame after it does not draw, and a texture that went draws as before when it comes
+// back.
+TEST_F(DrawingTest, CopiesThatANewSceneDoesNotDrawGoAndComeBack) {
+    Node& root = Show(R"(<Node><Image name="kept" at="-300 0"/><Image name="gone" at="300 0"/></Node>)");
+    for (const char* name : {"kept", "gone"}) root.FindDeep(name)->GetComponent<Image>()->sprite = RedOverBlue();
+    Shoot();
+    const Renderer& renderer = GlWindow::AnyRenderer();
+    const int copies = renderer.TextureCopies();
+
+    Node& gone = *root.FindDeep("gone");
+    gone.SetActive(false);
+    Renderer::ReleaseUndrawnCopies();
+    Shoot();
+    EXPECT_EQ(renderer.TextureCopies(), copies) << "the frame that asked may still draw what is leaving";
+    RunFrames(1);
+    Shoot();
+    EXPECT_EQ(renderer.TextureCopies(), copies - 1);
+    EXPECT_TRUE(Has(-300, 30, {255, 0, 0}));
+
+    gone.SetActive(true);
+    Shoot();
+    EXPECT_EQ(renderer.TextureCopies(), copies);
+    EXPECT_TRUE(Has(300, 30, {255, 0, 0}));
+    EXPECT_TRUE(Has(300, -30, {0, 0, 255}));
 }
 
 TEST_F(DrawingTest, FillsGrowFromTheirOrigin) {

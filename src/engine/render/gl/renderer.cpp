@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string_view>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -65,6 +68,10 @@ void FlipRows(Picture& picture) {
     const auto row = [&](int index) { return picture.rgba.begin() + index * stride; };
     for (int y = 0; y < picture.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(picture.height - 1 - y));
 }
+
+// The frame in which the copies that are not drawn were last asked to go; they go in a later one, as what the old
+// scene holds is destroyed only at the end of the frame.
+std::optional<int> releaseAskedIn;
 
 }  // namespace
 
@@ -129,7 +136,22 @@ void Renderer::Draw(const std::vector<PlacedGraphic>& graphics, Vec2 size, const
     Draw(list_, size, viewport, ground);
 }
 
+void Renderer::ReleaseUndrawnCopies() {
+    releaseAskedIn = Clock::FrameCount();
+}
+
+int Renderer::TextureCopies() const {
+    return int(std::ranges::count_if(textureCopies_, [](const std::weak_ptr<Upload>& copy) {
+        const std::shared_ptr<Upload> upload = copy.lock();
+        return upload && upload->name != 0;
+    }));
+}
+
 void Renderer::Draw(const DrawList& list, Vec2 size, const Rect& viewport, Color ground) {
+    if (releaseAskedIn && *releaseAskedIn < Clock::FrameCount()) {
+        releaseAskedIn.reset();
+        ReleaseCopiesNotIn(list);
+    }
     {
         const std::lock_guard lock(released_->mutex);
         glDeleteTextures(GLsizei(released_->names.size()), released_->names.data());
@@ -167,6 +189,25 @@ void Renderer::DrawBatchOf(const DrawBatch& batch, Vec2 size) {
                    BufferOffset(batch.firstIndex * sizeof(GLushort)));
 }
 
+// Before anything is uploaded, so that what goes and what comes are never held together.
+void Renderer::ReleaseCopiesNotIn(const DrawList& list) {
+    std::set<const void*> drawn;
+    for (const DrawBatch& batch : list.Batches()) {
+        for (int slot = 0; slot < batch.sourceCount; ++slot) {
+            if (batch.sources[slot].texture) drawn.insert(batch.sources[slot].texture->uploaded.get());
+        }
+    }
+    std::erase_if(textureCopies_, [&](const std::weak_ptr<Upload>& copy) {
+        const std::shared_ptr<Upload> upload = copy.lock();
+        if (!upload) return true;
+        if (drawn.contains(upload.get())) return false;
+        // The texture keeps the emptied copy, and is uploaded anew from its pixels when it is next drawn.
+        glDeleteTextures(1, &upload->name);
+        upload->name = 0;
+        return true;
+    });
+}
+
 const Shader& Renderer::ShaderFor(const DrawBatch& batch) {
     const bool mixes = batch.sourceCount > 1;
     Shader& shader = shaders_[mixes][batch.texelsOnly];
@@ -175,7 +216,8 @@ const Shader& Renderer::ShaderFor(const DrawBatch& batch) {
 }
 
 bool Renderer::BindCopy(std::shared_ptr<void>& copy) {
-    if (const auto* upload = static_cast<const Upload*>(copy.get()); upload && upload->owner == released_) {
+    if (const auto* upload = static_cast<const Upload*>(copy.get());
+        upload && upload->owner == released_ && upload->name != 0) {
         glBindTexture(GL_TEXTURE_2D, upload->name);
         return true;
     }
@@ -185,6 +227,7 @@ bool Renderer::BindCopy(std::shared_ptr<void>& copy) {
 
 void Renderer::Bind(Texture& texture) {
     if (BindCopy(texture.uploaded)) return;
+    textureCopies_.push_back(std::static_pointer_cast<Upload>(texture.uploaded));
     const std::shared_ptr<const Picture> picture = texture.Pixels();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture->width, picture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture->rgba.data());

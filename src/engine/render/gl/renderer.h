@@ -22,6 +22,13 @@ public:
     /// Draws a list that was painted elsewhere, as DrawToWindow does, so that painting and drawing can be timed apart.
     void DrawToWindow(const DrawList& list, Vec2 size, const Rect& viewport);
 
+    /// Asks the renderer that draws a later frame to let go, before it uploads anything, of its copies of the textures
+    /// that the frame does not draw. A new scene asks: most of what the last one drew is gone, though loaded templates
+    /// still hold their sprites, and a copy that went is uploaded again when next drawn.
+    static void ReleaseUndrawnCopies();
+    /// The textures that have a copy in GL now.
+    int TextureCopies() const;
+
     /// How many sources a batch of this renderer may mix: a list painted for it must say so.
     int SourcesPerBatch() const { return list_.sourcesPerBatch; }
 
@@ -37,11 +44,14 @@ private:
     bool BindCopy(std::shared_ptr<void>& copy);
     void Bind(Texture& texture);
     void Bind(AlphaSheet& sheet);
+    void ReleaseCopiesNotIn(const DrawList& list);
 
     DrawList list_;
     /// By whether they mix sources, and whether they draw texels only.
     Shader shaders_[2][2];
     std::shared_ptr<Released> released_;
+    /// Those of textures, which can be uploaded again from their pixels.
+    std::vector<std::weak_ptr<Upload>> textureCopies_;
     bool software_ = false;
     bool mipmaps_ = false;
 };
