@@ -63,6 +63,31 @@ private:
     GLuint framebuffer_ = 0;
 };
 
+/// The next level of a mipmap: each texel the mean of the two by two below it, as the driver would make it. An odd
+/// last row or column is left out, as the level's size rounds down.
+Picture HalfOf(const Picture& picture) {
+    Picture half{std::max(1, picture.width / 2), std::max(1, picture.height / 2), {}};
+    half.rgba.resize(std::size_t(half.width) * half.height * 4);
+    const auto at = [&](int x, int y) {
+        const int column = std::min(x, picture.width - 1);
+        const int row = std::min(y, picture.height - 1);
+        return &picture.rgba[(std::size_t(row) * picture.width + column) * 4];
+    };
+    std::uint8_t* out = half.rgba.data();
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const std::uint8_t* corners[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                             at(2 * x + 1, 2 * y + 1)};
+            for (int channel = 0; channel < 4; ++channel, ++out) {
+                int sum = 2;  // rounds to the nearest
+                for (const std::uint8_t* corner : corners) sum += corner[channel];
+                *out = std::uint8_t(sum / 4);
+            }
+        }
+    }
+    return half;
+}
+
 void FlipRows(Picture& picture) {
     const std::ptrdiff_t stride = picture.width * 4;
     const auto row = [&](int index) { return picture.rgba.begin() + index * stride; };
@@ -235,7 +260,18 @@ void Renderer::Bind(Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, kTextureMaxLevel, kLastMipmap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     software_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    if (!software_) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
+    // A software driver would first compile a program to make them, which costs more than the whole upload.
+    Picture level = HalfOf(*picture);
+    for (int index = 1;; ++index) {
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.rgba.data());
+        if (index == kLastMipmap) break;
+        level = HalfOf(level);
+    }
 }
 
 void Renderer::Bind(AlphaSheet& sheet) {
