@@ -115,6 +115,14 @@ void WithStore(const std::function<void(StoreController&)>& act) {
     if (const Ref<StoreController> store = StoreController::Instance()) act(*store);
 }
 
+void OpenBundleTab() {
+    WithStore([](StoreController& store) {
+        store.OpenStoreTab(STORE_TYPE::BUNDLE, false);
+        store.needCallAutoPopup = true;
+        store.EnableSaleOffBoosts();
+    });
+}
+
 Ref<UIUpgrade> UpgradeWindow() {
     const Ref<UIPopWindows> window = PopupManager::Instance()->GetUIUpgradeOrUIUpgradeIphoneX();
     if (!window) return UIUpgrade::Instance();
@@ -271,6 +279,24 @@ Action Lookup(const Vocabulary& words, const std::string& name) {
     return nullptr;
 }
 
+// Ends the running tutorial, then acts: the tutorial is the one running when the step was built.
+Action FinishingTutorial(Action act) {
+    const Ref<TutorialMapManager> self = TutorialMapManager::Instance();
+    return [self, act] {
+        TutorialMapManager::SetFinishTutorial(self->_currentTut);
+        act();
+    };
+}
+
+// Ends the current tutorial, whichever it is by then, then acts.
+Action EndingCurrentTutorial(Action act) {
+    const Ref<TutorialMapManager> self = TutorialMapManager::Instance();
+    return [self, act] {
+        self->SetFinishCurrentTut();
+        act();
+    };
+}
+
 // Words that mean the same whichever tap runs them.
 Vocabulary SharedWords() {
     return {
@@ -299,21 +325,14 @@ Vocabulary SharedWords() {
 // The words of the bubble and of the background that the focus lacks.
 Vocabulary TapWords() {
     const Ref<TutorialMapManager> self = TutorialMapManager::Instance();
-    const auto rewardForBuy = [self](BOOST_TYPE type) -> Action {
-        return [self, type] {
-            TutorialMapManager::SetFinishTutorial(self->_currentTut);
-            TutorialMapManager::RewardForBuyBoost(type);
-        };
+    const auto rewardForBuy = [](BOOST_TYPE type) {
+        return FinishingTutorial([type] { TutorialMapManager::RewardForBuyBoost(type); });
     };
     Vocabulary words = SharedWords();
     const Vocabulary more{
         {"click_later", &CheckShowButtonRate},
         {"click_combo", [] { PressBoosterToggle(&LevelGoalController::boostCombo); }},
-        {"finish_tut",
-         [self] {
-             self->SetFinishCurrentTut();
-             RerunMapChain();
-         }},
+        {"finish_tut", EndingCurrentTutorial(&RerunMapChain)},
         // The box hides the hearts that the next step points at, so the hole finds them again once it has gone.
         {"add_coin_fail",
          [self] {
@@ -343,39 +362,23 @@ Vocabulary TapWords() {
     return words;
 }
 
-}  // namespace
+Action UpgradingItem(int item, bool confirm) {
+    return [item, confirm] {
+        WithUpgrade([&](UIUpgrade& upgrade) {
+            confirm ? upgrade.UpgradeConfirmItem(item) : upgrade.ScrollToItemAndUpgrade(item);
+        });
+    };
+}
 
-Action TutorialMapManager::GetActionFocus(const std::string& name) {
-    if (name.empty()) return nullptr;
-    const Ref<TutorialMapManager> self = TutorialMapManager::Instance();
-    const auto finishThen = [self](Action act) -> Action {
-        return [self, act] {
-            SetFinishTutorial(self->_currentTut);
-            act();
-        };
-    };
-    const auto endThen = [self](Action act) -> Action {
-        return [self, act] {
-            self->SetFinishCurrentTut();
-            act();
-        };
-    };
-    const auto buy = [finishThen](BOOST_TYPE type) {
-        return finishThen([type] { WithStore([type](StoreController& store) { store.BuyBoostTutorial(type); }); });
-    };
-    const auto upgradeItem = [](int item, bool confirm) -> Action {
-        return [item, confirm] {
-            WithUpgrade([&](UIUpgrade& upgrade) {
-                confirm ? upgrade.UpgradeConfirmItem(item) : upgrade.ScrollToItemAndUpgrade(item);
-            });
-        };
-    };
+Action BuyingBooster(BOOST_TYPE type) {
+    return FinishingTutorial([type] { WithStore([type](StoreController& store) { store.BuyBoostTutorial(type); }); });
+}
+
+// The focus on the map, its HUD and the teams.
+Vocabulary MapFocusWords() {
     // Bound when the step is built: a lollipop window that opens later is not pressed.
     const Ref<UILollipop> lollipopWindow = UILollipop::Instance();
-
-    Vocabulary words = SharedWords();
-    const Vocabulary focusOnly{
-        // The map and its HUD.
+    return {
         {"upgrade_map",
          [] {
              if (const auto hud = Hud()) hud->OnClickButtonUpgrade();
@@ -415,12 +418,17 @@ Action TutorialMapManager::GetActionFocus(const std::string& name) {
         {"click_social", &OpenJoinTeam},
         {"click_jointeam", &JoinTeam},
         {"click_btnFriend", &OpenFriends},
-        // Level selection and the level goal popup.
-        {"tap_select_level", &ClickButtonPlayMap},
-        {"open_lv8", &Open7Stage2},
-        {"open_recommend_level", &OpenRecommendLevel},
-        {"play_level8", &PlayLv8},
-        {"play_recommend_level", &PlayRecommendLevel},
+    };
+}
+
+// The focus on level selection and the level goal popup.
+Vocabulary LevelFocusWords() {
+    return {
+        {"tap_select_level", &TutorialMapManager::ClickButtonPlayMap},
+        {"open_lv8", &TutorialMapManager::Open7Stage2},
+        {"open_recommend_level", &TutorialMapManager::OpenRecommendLevel},
+        {"play_level8", &TutorialMapManager::PlayLv8},
+        {"play_recommend_level", &TutorialMapManager::PlayRecommendLevel},
         {"play_level", &PressPlay},
         {"play_level_add_double_coin", &PressPlay},
         {"play_level_check_minus_no_burnt",
@@ -432,13 +440,13 @@ Action TutorialMapManager::GetActionFocus(const std::string& name) {
          [] {
              if (const auto levels = UISelectLevel::Instance()) levels->OnClickBtnNextLevel();
          }},
-        {"unlock_rest", finishThen([] {
+        {"unlock_rest", FinishingTutorial([] {
              if (const auto levels = UISelectLevel::Instance()) levels->OnClickBtnUnlock();
          })},
-        {"unlock_minigame", finishThen([] {
+        {"unlock_minigame", FinishingTutorial([] {
              if (const auto levels = UISelectLevel::Instance()) levels->CheckClaimLastStage();
          })},
-        {"click_ballCenter", finishThen([] {
+        {"click_ballCenter", FinishingTutorial([] {
              if (const auto game = MiniGameController::Instance()) game->FinishTutorialMini();
          })},
         {"click_combo", [] { PressBoosterToggle(&LevelGoalController::boostCombo, true); }},
@@ -448,7 +456,12 @@ Action TutorialMapManager::GetActionFocus(const std::string& name) {
              if (const auto goal = LevelGoal()) goal->OnClickButtonUpgrade();
          }},
         {"open_upgrade_reminder", &OpenUpgradeFromLevelGoal},
-        // The list of restaurants.
+    };
+}
+
+// The focus in the list of restaurants.
+Vocabulary NavigationFocusWords() {
+    return {
         {"open_navigation", [] { OpenNavigationAt(2, false); }},
         {"open_navigation3", [] { OpenNavigationAt(3, true); }},
         {"open_navi_download_rest2",
@@ -459,18 +472,23 @@ Action TutorialMapManager::GetActionFocus(const std::string& name) {
                  list->PlayAnimKeyUnLockRest({});
              });
          }},
-        {"click_btn_navi", endThen([] {
+        {"click_btn_navi", EndingCurrentTutorial([] {
              if (const auto list = UINavigation::Instance()) list->ClickTutDownloadRest();
          })},
-        {"open_rest2", endThen([] {
+        {"open_rest2", EndingCurrentTutorial([] {
              if (const auto list = UINavigation::Instance()) list->OpenToMapRestIndex(2);
          })},
-        // Kitchen upgrades.
-        {"upgrade_donut_fryer", upgradeItem(1, false)},
-        {"upgrade_donut_fryer_confirm", finishThen(upgradeItem(1, true))},
-        {"upgrade_plate", upgradeItem(2, false)},
-        {"upgrade_plate_confirm", upgradeItem(2, true)},
-        {"upgrade_drink_machine", upgradeItem(kDrinkMachine, false)},
+    };
+}
+
+// The focus on the kitchen upgrades.
+Vocabulary UpgradeFocusWords() {
+    return {
+        {"upgrade_donut_fryer", UpgradingItem(1, false)},
+        {"upgrade_donut_fryer_confirm", FinishingTutorial(UpgradingItem(1, true))},
+        {"upgrade_plate", UpgradingItem(2, false)},
+        {"upgrade_plate_confirm", UpgradingItem(2, true)},
+        {"upgrade_drink_machine", UpgradingItem(kDrinkMachine, false)},
         {"click_convert",
          [] {
              const auto convert = UpgradeConvertController::Instance();
@@ -489,13 +507,18 @@ Action TutorialMapManager::GetActionFocus(const std::string& name) {
              UIUtils::OpenUpgrade(
                  kFirstRestaurant,
                  [] {
-                     if (const Action next = std::exchange(nextStepAction, nullptr)) next();
+                     if (const Action next = std::exchange(TutorialMapManager::nextStepAction, nullptr)) next();
                  },
                  UpgradeTab::Machine, false, {}, POPUP_SHOW_TYPE::CLICK_OPEN, -1, -1);
          }},
         {"open_upgrade_game_lose_ingr", [] { PressLoseUpgrade(false); }},
         {"open_upgrade_game_lose_machine", [] { PressLoseUpgrade(false); }},
-        // The store and the booster purchases.
+    };
+}
+
+// The focus in the store, on the booster purchases and on what a level sells.
+Vocabulary StoreFocusWords() {
+    return {
         {"show_shop",
          [] {
              UIUtils::OpenStoreTab(Gameplay::GameplayManager::CurrentRestaurant, STORE_TYPE::BOOSTER, {}, false,
@@ -505,19 +528,12 @@ Action TutorialMapManager::GetActionFocus(const std::string& name) {
                  store.DisableSaleOffBoosts();
              });
          }},
-        {"tab_bundle",
-         [] {
-             WithStore([](StoreController& store) {
-                 store.OpenStoreTab(STORE_TYPE::BUNDLE, false);
-                 store.needCallAutoPopup = true;
-                 store.EnableSaleOffBoosts();
-             });
-         }},
-        {"buy_boost_double", buy(BOOST_TYPE::MONEY_MAKER)},
-        {"buy_boost_teflon", buy(BOOST_TYPE::TEFLON)},
-        {"buy_boost_flash", buy(BOOST_TYPE::FLASH_FRY)},
-        {"buy_boost_combo", buy(BOOST_TYPE::COMBO)},
-        {"buy_boost_happy_hand", buy(BOOST_TYPE::HAPPY_HAND)},
+        {"tab_bundle", &OpenBundleTab},
+        {"buy_boost_double", BuyingBooster(BOOST_TYPE::MONEY_MAKER)},
+        {"buy_boost_teflon", BuyingBooster(BOOST_TYPE::TEFLON)},
+        {"buy_boost_flash", BuyingBooster(BOOST_TYPE::FLASH_FRY)},
+        {"buy_boost_combo", BuyingBooster(BOOST_TYPE::COMBO)},
+        {"buy_boost_happy_hand", BuyingBooster(BOOST_TYPE::HAPPY_HAND)},
         {"use_boost",
          [] {
              if (const auto popup = OpenWindow<UIBuyBoostGameplay>(UIConstants::UIBuyBoosterGameplay)) {
@@ -528,7 +544,12 @@ Action TutorialMapManager::GetActionFocus(const std::string& name) {
         {"use_nmt_boost", [] { UseContinuation(UIConstants::UINeedMoreTime, BOOST_TYPE::NMT); }},
         {"use_nmc_boost", [] { UseContinuation(UIConstants::UINeedMoreCustomer, BOOST_TYPE::NMC); }},
         {"use_nsc_boost", [] { UseContinuation(UIConstants::UINeedSecondChance, BOOST_TYPE::NSC); }},
-        // The daily bonus and the achievements.
+    };
+}
+
+// The focus on the daily bonus and the achievements.
+Vocabulary BonusFocusWords() {
+    return {
         {"claim_daily_bonus",
          [] {
              if (const auto bonus = DailyBonusController::Instance()) bonus->OnClickBtnClaim();
@@ -537,11 +558,21 @@ Action TutorialMapManager::GetActionFocus(const std::string& name) {
          [] {
              if (const auto bonus = DailyBonusController::Instance()) bonus->OnClickBtnBuyIAP1();
          }},
-        {"claim_achi", finishThen([] {
+        {"claim_achi", FinishingTutorial([] {
              if (const auto list = ScrollAchievement::Instance()) list->ClickClaimItemTut();
          })},
     };
-    words.insert(words.end(), focusOnly.begin(), focusOnly.end());
+}
+
+}  // namespace
+
+Action TutorialMapManager::GetActionFocus(const std::string& name) {
+    if (name.empty()) return nullptr;
+    Vocabulary words = SharedWords();
+    for (const Vocabulary& group : {MapFocusWords(), LevelFocusWords(), NavigationFocusWords(), UpgradeFocusWords(),
+                                    StoreFocusWords(), BonusFocusWords()}) {
+        words.insert(words.end(), group.begin(), group.end());
+    }
     return Lookup(words, name);
 }
 
@@ -556,14 +587,7 @@ Action TutorialMapManager::GetActionBubble(const std::string& name) {
              JoinTeam();
          }},
         {"click_btnFriend", &OpenFriends},
-        {"tab_bundle",
-         [] {
-             WithStore([](StoreController& store) {
-                 store.OpenStoreTab(STORE_TYPE::BUNDLE, false);
-                 store.needCallAutoPopup = true;
-                 store.EnableSaleOffBoosts();
-             });
-         }},
+        {"tab_bundle", &OpenBundleTab},
     };
     words.insert(words.end(), bubbleOnly.begin(), bubbleOnly.end());
     return Lookup(words, name);
