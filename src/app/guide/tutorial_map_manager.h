@@ -87,6 +87,9 @@ class TutorialMapManager : public SingletonPersistent<TutorialMapManager> {
 
     void CreateStep(const TutorialModel& tutorial, Action bubbleAction, Action focusAction, Action backgroundAction,
                     Action okAction);
+    // The parts of a step: the bubble with its buttons, then the holes, which follow their targets as they move.
+    void ShowStepBubble(const TutorialModel& tutorial, Action bubbleAction, Action okAction);
+    void ShowStepFocus(const TutorialModel& tutorial, Action focusAction, Action backgroundAction);
     static Vec2 GetPosBubble(const TutorialModel& tutorial);
     // In the world; sizes are halves, in the overlay's units.
     static Vec2 GetPosCircle(const TutorialModel& tutorial);

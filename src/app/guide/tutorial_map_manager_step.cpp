@@ -94,9 +94,13 @@ const BoosterItemCfg* TutorialMapManager::BoosterRow(BOOST_TYPE type) {
 
 void TutorialMapManager::CreateStep(const TutorialModel& tutorial, Action bubbleAction, Action focusAction,
                                     Action backgroundAction, Action okAction) {
-    const StepTutorialModel& step = Current(tutorial);
     TutorialManager::LoadBundle();
+    ShowStepBubble(tutorial, std::move(bubbleAction), std::move(okAction));
+    ShowStepFocus(tutorial, std::move(focusAction), std::move(backgroundAction));
+}
 
+void TutorialMapManager::ShowStepBubble(const TutorialModel& tutorial, Action bubbleAction, Action okAction) {
+    const StepTutorialModel& step = Current(tutorial);
     if (!step.event_btn_oke.empty()) {
         TutorialManager::Hide();
         TutorialManager::SetupButtons(I18nExtension::GetTextI18n("TutorialMap/btn_later"),
@@ -123,7 +127,10 @@ void TutorialMapManager::CreateStep(const TutorialModel& tutorial, Action bubble
     } else {
         TutorialManager::Hide();
     }
+}
 
+void TutorialMapManager::ShowStepFocus(const TutorialModel& tutorial, Action focusAction, Action backgroundAction) {
+    const StepTutorialModel& step = Current(tutorial);
     // The first step of unlocking a restaurant dims the screen, except while the keys fly in.
     const bool overlay = step.enable_overlay == 1 || (tutorial.key_tut == "unlock_rest" && tutorial.current_step == 0 &&
                                                       !APIItemMapSupport::isRunFxAddKey);
