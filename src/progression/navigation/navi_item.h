@@ -3,6 +3,8 @@
 #include "engine/engine.h"
 #include "progression/map_table/item_map_configure.h"
 
+struct FileConfigure;
+
 namespace RemoteFileSystem {
 class FileService;
 class NavigationDownloadService;
@@ -148,6 +150,10 @@ private:
     bool IsListOpen() const;
     bool IsReadyToPlay() const;
     void LoadAvatarRest();
+    // The steps of the older download: what the entry shows offline, once ready, and the download itself.
+    void SettleOfflineDownload(bool ready);
+    void SettleReadyDownload();
+    void StartLegacyDownload(const std::string& key, const FileConfigure& bundle, Action onComplete, Action onError);
     void LoadAvatarLockRest();
     void LoadIcon(const std::string& address, Sprite NaviItem::* cached, const std::string& builtIn);
     void ShowPercent(float progress);

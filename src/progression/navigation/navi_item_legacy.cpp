@@ -35,48 +35,54 @@ void NaviItem::OnClickDownloadRestaurant(Action onDownloading, Action onComplete
     AudioManager::Instance()->PlaySoundBtn();
     if (isDownloading) return;
     const bool ready = AssetBundleGamePlay::CheckHasBundleGamePlay(idRest);
-
-    if (!GameUtils::HasInternet()) {
-        if (ready) {
-            if (IsUnlocked() || PreviousHasTheKeys(idRest)) {
-                HideAllButton();
-                Map::UpdateKeyUnlockForRest(idRest);
-                SetUINormal();
-            } else {
-                SetUILock();
-                HideUIQueueDownload();
-            }
-        }
-        DownloadDefine::RemoveFromListQueueDownload(idRest);
-        if (!UINavigation::IsTutorialCurrent()) ShowNoInternet();
-        return;
-    }
+    if (!GameUtils::HasInternet()) return SettleOfflineDownload(ready);
 
     if (DownloadDefine::GetCurrentIndex() != -1) {
         DownloadDefine::AddToListQueueDownload(idRest);
         return ShowUIQueueDownload();
     }
     HideAllButton();
-    if (ready) {
-        if (!IsUnlocked() && PreviousHasTheKeys(idRest)) Map::UpdateKeyUnlockForRest(idRest);
-        DownloadDefine::RemoveFromListQueueDownload(idRest);
-        if (IsUnlocked()) return SetUINormal();
-        SetUILock();
-        return HideUIQueueDownload();
-    }
+    if (ready) return SettleReadyDownload();
     // The template's key may name the restaurant with "{}".
     const std::string key = Strings::Replace(_currentNameBundle, "{}", std::to_string(idRest));
     const FileConfigure* bundle = key.empty() ? nullptr : AssetBundleGamePlay::ListBundleGamePlay.Find(key);
     if (!bundle) return Log::Error("map not contain " + key);
 
     DownloadDefine::AddRestaurantToList(idRest);
-    FileConfigures files;
-    files[key] = *bundle;
     OnDownloadProgress(0);
     if (onDownloading) onDownloading();
+    StartLegacyDownload(key, *bundle, std::move(onComplete), std::move(onError));
+}
+
+void NaviItem::SettleOfflineDownload(bool ready) {
+    if (ready) {
+        if (IsUnlocked() || PreviousHasTheKeys(idRest)) {
+            HideAllButton();
+            Map::UpdateKeyUnlockForRest(idRest);
+            SetUINormal();
+        } else {
+            SetUILock();
+            HideUIQueueDownload();
+        }
+    }
+    DownloadDefine::RemoveFromListQueueDownload(idRest);
+    if (!UINavigation::IsTutorialCurrent()) ShowNoInternet();
+}
+
+void NaviItem::SettleReadyDownload() {
+    if (!IsUnlocked() && PreviousHasTheKeys(idRest)) Map::UpdateKeyUnlockForRest(idRest);
+    DownloadDefine::RemoveFromListQueueDownload(idRest);
+    if (IsUnlocked()) return SetUINormal();
+    SetUILock();
+    HideUIQueueDownload();
+}
+
+void NaviItem::StartLegacyDownload(const std::string& key, const FileConfigure& bundle, Action onComplete,
+                                   Action onError) {
+    FileConfigures files;
+    files[key] = bundle;
     DownloadDefine::SetCurrentRestDownloading(idRest);
     isDownloading = true;
-
     const int restId = idRest;
     const auto finished = Bind([this, restId, onComplete, onError](bool isSuccess) {
         DownloadDefine::ResetCurrentRestDownloading();
