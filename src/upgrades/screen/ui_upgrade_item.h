@@ -186,6 +186,8 @@ private:
     void ShowTutorialDelivery();
     void StopBlinkStar();
     void SetAdButtons(bool showNormal, bool showGrey);
+    // A switched-off speed-up shows its grey button only where the caller says so.
+    void ShowAdButtons(bool greyWhenDisabled);
 
     RoutineHandle deliveryTimer_;
     Tween blink_;

@@ -199,21 +199,16 @@ void UIUpgradeItem::SetAdButtons(bool showNormal, bool showGrey) {
 }
 
 void UIUpgradeItem::CheckUpdateBtnSpeedUpAds() {
-    if (DisableSpeedUpOption()) {
-        SetAdButtons(false, true);
-        if (imgSpeedUpAdsGrey) RaiseGreyIcon(imgSpeedUpAdsGrey);
-        if (btnSpeedUpAdsGrey) btnSpeedUpAdsGrey->SetInteractable(false);
-        return;
-    }
-    const bool enabled = UIUpgrade::IsEnableSpeedUpBtn();
-    SetAdButtons(enabled, !enabled);
-    if (btnSpeedUpAdsGrey) btnSpeedUpAdsGrey->SetInteractable(true);
+    ShowAdButtons(true);
 }
 
 void UIUpgradeItem::UpdateBtnSpeedUpAds() {
-    if (!btnSpeedUpAds) return;
+    if (btnSpeedUpAds) ShowAdButtons(false);
+}
+
+void UIUpgradeItem::ShowAdButtons(bool greyWhenDisabled) {
     if (DisableSpeedUpOption()) {
-        SetAdButtons(false, false);
+        SetAdButtons(false, greyWhenDisabled);
         if (imgSpeedUpAdsGrey) RaiseGreyIcon(imgSpeedUpAdsGrey);
         if (btnSpeedUpAdsGrey) btnSpeedUpAdsGrey->SetInteractable(false);
         return;

@@ -99,31 +99,27 @@ void UpgradeItemController::OnLockState(bool animate) {
 }
 
 void UpgradeItemController::OnAvailableState() {
-    ShowPicture(currentData);
-    txtCost->SetText(Strings::ToString(upgradeData.costCoin));
-    txtCost->SetActive(true);
-    imgLock->SetActive(false);
-    imgCoin->SetActive(true);
-    imgFull->SetActive(false);
-    imgCostBar->sprite = upgradeController->spriteBtnGreen;
-    InitCost(upgradeData.costCoin, upgradeData.costGem);
-    starRoot->SetActive(true);
-    InitStars();
+    ShowBuyable(currentData, upgradeData);
     StopStarAnim();
 }
 
 void UpgradeItemController::OnCountDownState() {
-    ShowPicture(prevData);
+    ShowBuyable(prevData, currentData);
+    OnPlayStarAnim();
+}
+
+// The price bar names the next rank's coins, whichever rank the picture and the cost buttons show.
+void UpgradeItemController::ShowBuyable(const UpgradeData& picture, const UpgradeData& cost) {
+    ShowPicture(picture);
     txtCost->SetText(Strings::ToString(upgradeData.costCoin));
     txtCost->SetActive(true);
     imgLock->SetActive(false);
     imgCoin->SetActive(true);
     imgFull->SetActive(false);
     imgCostBar->sprite = upgradeController->spriteBtnGreen;
-    InitCost(currentData.costCoin, currentData.costGem);
+    InitCost(cost.costCoin, cost.costGem);
     starRoot->SetActive(true);
     InitStars();
-    OnPlayStarAnim();
 }
 
 void UpgradeItemController::OnFullState() {

@@ -70,6 +70,7 @@ class UpgradeItemController : public Component {
 
 private:
     void ShowPicture(const UpgradeData& row);
+    void ShowBuyable(const UpgradeData& picture, const UpgradeData& cost);
     int PriceBarSize() const;
 
     Tween select_, full_;
