@@ -46,6 +46,10 @@ REWARD_TYPE BoosterOf(const ItemMiniGame& row) {
     return entry ? entry->type : REWARD_TYPE::COIN;
 }
 
+std::string OwedKey(int restId) {
+    return Format("keyGrandOpeningOwed{}", restId);
+}
+
 std::string CurrentMapTutorial() {
     const Ref<TutorialMapManager> guide = TutorialMapManager::Instance();
     if (!guide || !guide->CheckHasTutorialByLevel(LocationTutorial::Map, -1, -1) || !guide->_currentTut) return "";
@@ -76,6 +80,18 @@ const ItemMiniGame& MiniGameController::RowOf(int restId) {
     const auto* first = FindIf(rows, [](const ItemMiniGame& item) { return item.id_map == 1; });
     if (!first) throw Error("table_minigame.json has no row for restaurant 1");
     return *first;
+}
+
+void MiniGameController::OweOpening(int restId) {
+    DataUtils::SetInt(OwedKey(restId), 1);
+}
+
+bool MiniGameController::IsOpeningOwed(int restId) {
+    return DataUtils::GetInt(OwedKey(restId)) == 1;
+}
+
+void MiniGameController::ForgetOpening(int restId) {
+    DataUtils::DeleteKey(OwedKey(restId));
 }
 
 int MiniGameController::Clamp(int perBalloon, int popped, int least, int most) {
@@ -307,11 +323,17 @@ void MiniGameController::FinishGame() {
     Map::SetKeyClaimGiftUnlockRest(restId);
     UITopbarManager::Instance()->ShowTopbarMap();
 
+    // The haul is stored in the frame that settles the opening, so that leaving during the chest loses nothing and
+    // a restart does not offer the game again.
+    const Json analyticDatas = {{"change_type", "MINI_GAME"}, {"location", "MAP"}};
+    GameUtils::SaveGameRewards(rewardItem, false, analyticDatas, CURRENCY_CHANGE_TYPE::EARNED);
+    ForgetOpening(restId);
     const Ref<GameRewardController> chest = UIUtils::CreateChest({
         .routeSetup = Qavi::Tools::RouteSetup::From(node().Position(), 0.5f),
         .gameReward = rewardItem,
         .onClaimCb = Bind([this] { OnChestClaimed(); }),
-        .analyticDatas = {{"change_type", "MINI_GAME"}, {"location", "MAP"}},
+        .addImmediately = false,
+        .analyticDatas = analyticDatas,
         .currencyChangeType = CURRENCY_CHANGE_TYPE::EARNED,
         .chestType = ChestType::Special,
         .topbarRestId = nextRestId,

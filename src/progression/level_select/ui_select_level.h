@@ -123,6 +123,8 @@ private:
     void PlayLevelReplay();
 
     bool IsLastChestDue() const;
+    void OweGrandOpening();
+    bool IsGrandOpeningOwed() const;
     void PayLastChest(Vec2 from, const char* changeType, Action onClaimed);
     void OpenGrandOpening(bool withKeyFlight);
     void LeadToNextRestaurant(bool withKeyFlight);

@@ -6,6 +6,7 @@
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
+#include "events/mini_game/mini_game_controller.h"
 #include "foundation/events/notification_center.h"
 #include "progression/key_prompts/collect_key.h"
 #include "progression/level_select/level_item.h"
@@ -112,10 +113,17 @@ void UISelectLevel::PayLastChest(Vec2 from, const char* changeType, Action onCla
 bool UISelectLevel::CheckClaimLastStage(Action showCommingSoon) {
     if (IsNavigationOpen()) return false;
     if (!Map::CheckEnoughKeyToUnlockRest(idCurrentRest)) Map::ShowMessage("comming_soon");
+    if (IsGrandOpeningOwed()) {
+        // The game was left before its haul: it is played again, and its lesson follows as after the chest.
+        SetRewardLastStage();
+        OpenGrandOpening(false);
+        return true;
+    }
     if (!IsLastChestDue()) return false;
 
     itemLevelKey->OffChestWhenTutOpenChestClick();
     SetRewardLastStage();
+    OweGrandOpening();
     PayLastChest(node().Position(), "REWARD_LAST_STAGE", Bind([this, showCommingSoon] {
                      if (!IsAlive()) return;
                      ResetLevel();
@@ -127,6 +135,7 @@ bool UISelectLevel::CheckClaimLastStage(Action showCommingSoon) {
 void UISelectLevel::ClaimFromKeyBox(Vec2 from) {
     if (!PendingMapTutorial().empty() || !IsLastChestDue()) return;
     SetRewardLastStage();
+    OweGrandOpening();
     PayLastChest(from, "REWARD_LAST_STAGE", Bind([this] {
                      if (!IsAlive()) return;
                      ResetLevel();
@@ -136,7 +145,21 @@ void UISelectLevel::ClaimFromKeyBox(Vec2 from) {
 
 // The next restaurant opens with the balloon game, whose chest then leads to the list of restaurants.
 void UISelectLevel::OpenGrandOpening(bool withKeyFlight) {
-    if (!PopupManager::Open(UIConstants::UIMiniGame)) LeadToNextRestaurant(withKeyFlight);
+    if (PopupManager::Open(UIConstants::UIMiniGame)) return;
+    // Without the game there is nothing to give back on a later start.
+    MiniGameController::ForgetOpening(idCurrentRest);
+    LeadToNextRestaurant(withKeyFlight);
+}
+
+// Owed in the frame that pays the last chest, which the game follows.
+void UISelectLevel::OweGrandOpening() {
+    if (idNextRest != -1) MiniGameController::OweOpening(idCurrentRest);
+}
+
+// Not during the visit whose chest leads into the game anyway.
+bool UISelectLevel::IsGrandOpeningOwed() const {
+    return idNextRest != -1 && !rewardLastStage && Map::CheckEnoughKeyToUnlockRest(idCurrentRest) &&
+           MiniGameController::IsOpeningOwed(idCurrentRest) && !MiniGameController::Instance();
 }
 
 void UISelectLevel::LeadToNextRestaurant(bool withKeyFlight) {

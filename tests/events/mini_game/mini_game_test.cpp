@@ -3,13 +3,16 @@
 #include "data/config/game_config_manager.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
+#include "data/save/data_model.h"
 #include "data/save/data_utils.h"
 #include "engine/io/prefs.h"
 #include "events/mini_game/item_ballons.h"
 #include "events/mini_game/table_mini_game.h"
+#include "progression/level_select/ui_select_level.h"
 #include "progression/map_table/item_map_configure.h"
 #include "progression/rules/api_item_map_support.h"
 #include "support/map_test.h"
+#include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -28,6 +31,18 @@ protected:
         PopupManager::Open(UIConstants::UIMiniGame);
         RunFrames(2);
         return MiniGameController::Instance();
+    }
+
+    // The game starts again on the same save, with none of the windows of the run before.
+    static void Restart() {
+        PopupManager::Instance()->ClearAllPopWindows();
+        UIUtils::ClearAllGiftBox();
+        Scenes::Load("Plain");
+        RunFrames(2);
+        Prefs::Close();
+        Prefs::Open();
+        DataManager::GetDataModel() = DataModel();
+        EnterMap();
     }
 
     // Every level of the first restaurant won, with the keys for the next one.
@@ -141,6 +156,35 @@ TEST_F(MiniGameTest, TheLastGiftLeadsIntoTheGameAndItsChest) {
     EXPECT_GE(DataManager::GetDataCurrency()->Gems(), gems + FirstRow().rewardGemMin);
     EXPECT_EQ(APIItemMapSupport::GetKeyClaimGiftUnlockRest(1), 1);
     EXPECT_FALSE(MiniGameController::Instance());
+}
+
+// Leaving during the game, or being killed, loses neither the game nor its haul: the next start plays it again, and
+// once its haul is stored no start offers it again.
+TEST_F(MiniGameTest, AGameLeftBeforeItsHaulComesBackOnceOnTheNextStart) {
+    FinishFirstRestaurant();
+    FirstRow().time_play = 3;
+    EnterMap();
+    ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }, 10));
+    Tap("btnClaim");
+    ASSERT_TRUE(RunUntil([] { return Shows("ballCenter"); }, 10));
+    Tap("ballCenter/ballonsObj");
+    RunFor(1);
+    const int gems = DataManager::GetDataCurrency()->Gems();
+
+    Restart();
+    ASSERT_TRUE(RunUntil([] { return Shows("ballCenter"); }, 10)) << "the game is not offered again";
+    EXPECT_TRUE(UISelectLevel::Instance()->rewardLastStage) << "its lesson would not follow";
+    EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems);
+    Tap("ballCenter/ballonsObj");
+    ASSERT_TRUE(
+        RunUntil([] { return MiniGameController::Instance() && MiniGameController::Instance()->isEndMiniGame; }, 10));
+    // Killed while its chest shows: the haul is already in.
+    EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems + FirstRow().rewardGemMin);
+
+    Restart();
+    RunFor(5);
+    EXPECT_FALSE(Shows("ballCenter")) << "the game is offered twice";
+    EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems + FirstRow().rewardGemMin);
 }
 
 }  // namespace
