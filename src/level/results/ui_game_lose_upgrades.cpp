@@ -125,10 +125,12 @@ void UIGameLose::CheckUpgradeReminder() {
     if (APILevelSupport::IsShowUpgradeMachineReminder(idRes, playedLevel, playedTier) && lacks(UpgradeTab::Machine)) {
         hasTutorial = !HasTutUpgrade() && guide->CheckHasTutorialUpgradeReminder();
         if (!hasTutorial) return;
+        // Ends with this screen, so that it cannot end a tutorial shown after it.
         UIUtils::DelayCall(2, Bind([this, guide] {
                                guide->HideTut();
                                hasTutorial = false;
-                           }));
+                           }))
+            .SetTarget(this);
     } else if (APILevelSupport::IsShowUpgradeIngredientReminder(idRes, playedLevel, playedTier) &&
                lacks(UpgradeTab::Ingredient) && !HasTutUpgrade()) {
         hasTutorial = guide->CheckHasTutByKeyTutAndNotFinish("upgr_reminder_ingr");

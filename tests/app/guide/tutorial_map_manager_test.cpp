@@ -303,6 +303,34 @@ TEST_F(GuidedTutorial, AfterALossTheUpgradeReminderPointsAtTheLoseScreensUpgrade
     }
 }
 
+// The reminder that a loss shows ends after two seconds with its screen; a screen gone sooner ends nobody else's.
+TEST_F(GuidedTutorial, TheLoseScreensReminderEndsWithItAndLeavesTheNextTutorialAlone) {
+    UseShippedTable();
+    DataManager::SetRestaurantLevels(1, 5);
+    DataManager::GetDataRes(1)->SetCoins(100000);
+    // Past the losses that point at the upgrade button instead, with the gems for every upgrade, so no offer either.
+    DataManager::GetDataRes(1)->SetNumLoseData("5_1", 5);
+    DataManager::GetDataCurrency()->SetGems(100000);
+    GameplayManager::CurrentLevel = 5;
+    GameplayManager::CurrentClass = 1;
+    const auto open = [] {
+        PopupManager::Open<UIGameLose>(UIConstants::UIGameLose);
+        RunFor(0.5f);
+        ASSERT_EQ(Current(), "upgr_reminder");
+    };
+    open();
+    RunFor(2);
+    EXPECT_FALSE(OverlayShows()) << "the reminder outlives its two seconds";
+
+    open();
+    PopupManager::Instance()->DestroyUIPopup(UIConstants::UIGameLose);
+    RunFrames(2);
+    Guide().SetDataAndActiveTut(Guide().GetTutDataByKey("upgr_reminder_ingr"));
+    RunFor(2);
+    EXPECT_EQ(Current(), "upgr_reminder_ingr");
+    EXPECT_TRUE(OverlayShows()) << "the lose screen's delayed call ended another tutorial";
+}
+
 TEST_F(GuidedTutorial, TheGemsBackEqualTheThreePackPriceThatTheBubbleNames) {
     UseShippedTable();
     const int price = GameConfigManager::Instance()->tableBooster->GetBoosterItemCfg(BOOST_TYPE::COMBO)->costX3;
