@@ -69,6 +69,10 @@ void WorldMapController::SrollToPageWorldMap(int restId, bool forceReload) {
     OnCheckShowUITopbar();
 }
 
+void WorldMapController::LetGo() {
+    _scrollSnapRect->callbackAfterLerp = nullptr;
+}
+
 void WorldMapController::ScrollNextWorldMap() {
     TurnTo(APIItemMapSupport::GetRestUnlockByIdRest(GameplayManager::CurrentRestaurant), &ScrollSnapRect::NextScreen);
 }

@@ -18,6 +18,8 @@ class WorldMapController : public Singleton<WorldMapController> {
     void SrollToPageWorldMap(int restId, bool forceReload = false);
     void ScrollNextWorldMap();
     void ScrollPreviousWorldMap();
+    // From now on a page that settles no longer changes the current restaurant: a level of it is being loaded.
+    void LetGo();
     void LoadPrefabMapToItem(int slot, int restId, bool forceReload);
     // True when the effect started; only then does `onFinish` follow.
     bool PlayAnimUnlockRest(int restId, const Action& onFinish);

@@ -1,5 +1,6 @@
 #include "app/restaurant_loader/load_restaurant_manager.h"
 
+#include "app/map/world_map_controller.h"
 #include "app/probes/time_measure.h"
 #include "content/bundles/asset_bundle_game_play.h"
 #include "data/save/data_common.h"
@@ -105,6 +106,8 @@ void LoadRestaurantManager::LoadGameplay(int rest, int level, int stage, Callbac
     TimeMeasure::Instance()->Start(kWholeSpan);
     TimeMeasure::Instance()->Start(kSelectingSpan);
     SelectLevel(rest, level, stage);
+    // A page still gliding under the loading screen would make another restaurant current under this kitchen.
+    if (const Ref<WorldMapController> map = WorldMapController::Instance()) map->LetGo();
     CheckAndUnloadPreviousRest();
     SetIsLoadedAnyLevelToday();
     TimeMeasure::Instance()->End(kSelectingSpan);

@@ -168,9 +168,10 @@ void HierachyItem::ChooseCreationSpineState() {
     for (const SpineStateByUpgradeLevelInfo& state : data.creationStates) {
         Log::Error(Format("{} - {}", state.upgradeLevelIndex, state.animationName));
     }
-    throw ExceptionMan::GetException(
-        "CheckAndSetCurrentCreationSpineState not found in [CreationSpineState] at item: " + Name,
-        Format("Rank index: {}", rank), "UpgradeIndexFromItemName: " + source);
+    // Thrown, it would stop the level's start halfway and blank the scene; the item keeps the state it had.
+    Log::Error(ExceptionMan::ConvertParamsLogToString(
+        {"CheckAndSetCurrentCreationSpineState not found in [CreationSpineState] at item: " + Name,
+         Format("Rank index: {}", rank), "UpgradeIndexFromItemName: " + source}));
 }
 
 void HierachyItem::FreezeAtStartUp() {

@@ -103,6 +103,7 @@ void LevelGoalController::SetData(const Gameplay::GameplayDataRow& row, int leve
                                   const Gameplay::MenuDataRow* menuRow) {
     HideRecommendation();
     gamePlayDataRow = row;
+    restaurant = GameplayManager::CurrentRestaurant;
     levelId = levelIdx;
     tier = levelTier;
     levelReplay = replayLevel;

@@ -73,7 +73,6 @@ void LevelGoalController::PlayFromMap() {
     AudioManager::Instance()->StopAllMusic();
     AudioManager::Instance()->PlayMusicNormal(TypeAudio::Sound_Click_Play);
 
-    const int restaurant = GameplayManager::CurrentRestaurant;
     // A level can be played without its own sounds.
     const Action leaveMap = Bind(&LevelGoalController::LeaveMap);
     AssetBundleLoader::Instance()->LoadAudioBundleGamePlay(restaurant, leaveMap, leaveMap);
@@ -87,9 +86,8 @@ void LevelGoalController::LeaveMap() {
     UITopbarManager::Instance()->HideTopbarMap();
     node().SetLocalScale(0);
     PopupManager::Instance()->ClearAllPopWindows();
-    const auto load = [level = levelId, levelTier = tier](Action onFinish) {
-        LoadRestaurantManager::Instance()->LoadGameplay(GameplayManager::CurrentRestaurant, level, levelTier, {},
-                                                        onFinish, true, std::nullopt, true);
+    const auto load = [rest = restaurant, level = levelId, levelTier = tier](Action onFinish) {
+        LoadRestaurantManager::Instance()->LoadGameplay(rest, level, levelTier, {}, onFinish, true, std::nullopt, true);
     };
     EnterLevel(load, [] {
         if (IsFirstLevelEver()) return StartLevel();

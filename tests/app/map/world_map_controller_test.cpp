@@ -4,8 +4,11 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_utils.h"
 #include "foundation/input/swipe.h"
+#include "kitchen/restaurant/restaurant_controller.h"
+#include "level/play/gameplay_manager.h"
 #include "progression/rules/api_item_map_support.h"
 #include "support/map_test.h"
+#include "upgrades/store/data_upgrade.h"
 
 namespace {
 
@@ -82,4 +85,32 @@ TEST_F(MapPagerTest, EveryRestaurantHasAPage) {
     }
 }
 
+// The café's cup is upgraded to a rank that the deli's cup has no look for, so the deli's kitchen cannot be set up
+// with the café's upgrades. The page turns under the deli's goal window, and its Play is pressed before or after the
+// page settles on the café.
+TEST_F(MapPagerTest, ALevelIsPlayedInTheRestaurantItWasChosenInWhileThePageTurnsAway) {
+    using Gameplay::GameplayManager;
+    constexpr int kCafeDrinkMachine = 8;  // The cup follows its upgrades.
+    DataManager::GetDataRes(1)->dataUpgrade->SetData(
+        {.id = kCafeDrinkMachine, .lvl = 3, .eff = 1, .effgp = 1, .claimdv = 1, .forcedv = 1});
+    for (const float beforePlay : {0.f, 1.5f}) {
+        SCOPED_TRACE(Format("Play {} s after the page began to turn", beforePlay));
+        RunScript("level 4 5 1");
+        GameplayManager::Instance()->OnLostHeartPopupButtonPressed_OK();
+        ASSERT_TRUE(RunUntil([] { return Shows("btnPrevious"); }));
+        RunScript("wait 1\ntry tap btnClose\nwait 1");
+        ASSERT_TRUE(IsOnPageOf(4));
+
+        Tap("btnNextLevel");
+        Settle();
+        WorldMapController::Instance()->ScrollPreviousWorldMap();
+        RunFor(beforePlay);
+        Tap("btnPlay");
+        ASSERT_TRUE(RunUntil([] { return Shows("pauseButton") && GameplayManager::LevelStarted; }, 15));
+        EXPECT_EQ(GameplayManager::CurrentRestaurant, 4);
+        EXPECT_EQ(Gameplay::RestaurantController::Instance()->Restaurant, 4);
+        EXPECT_EQ(GameplayManager::CurrentLevel, 5);
+        EXPECT_EQ(Gameplay::RestaurantController::Instance()->GetHierachyItem("Cup").GetPart(0)->State(), "empty");
+    }
+}
 }  // namespace

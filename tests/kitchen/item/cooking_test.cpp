@@ -1,8 +1,11 @@
+#include "data/save/data_manager.h"
+#include "data/save/data_restaurant.h"
 #include "kitchen/kitchen_test.h"
 #include "kitchen/restaurant/general_resources_manager.h"
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 #include "level/customers/customers_manager.h"
 #include "level/gateway/api_manager.h"
+#include "upgrades/store/data_upgrade.h"
 
 namespace {
 
@@ -95,6 +98,20 @@ TEST_F(CookingTest, APauseHoldsTheFoodAndItsTimer) {
     RunFor(Item("Doughnut").cookingTime + 1);
     EXPECT_EQ(Part("Doughnut").State(), "cooking");
     EXPECT_TRUE(TimerIs(COOKING));
+}
+
+// A rank that an item has no creation look for is logged, and the item takes the last look that it found, rather
+// than stopping the level's start halfway.
+TEST_F(KitchenTest, AnUpgradeRankWithoutACreationLookKeepsTheLastOne) {
+    constexpr int kDrinkMachine = 8;  // The cup follows its upgrades.
+    Enter(1);
+    DataManager::GetDataRes(1)->dataUpgrade->SetData(
+        {.id = kDrinkMachine, .lvl = 3, .eff = 1, .effgp = 1, .claimdv = 1});
+    Enter(4, 5, 1);
+    ASSERT_EQ(States("Cup"), "filling filling -");
+    GameplayManager::CurrentRestaurant = 1;
+    EXPECT_NO_THROW(Item("Cup").CheckAndSetCurrentCreationSpineState());
+    EXPECT_EQ(States("Cup"), "empty empty -");
 }
 
 }  // namespace
