@@ -89,6 +89,21 @@ TEST_F(DrawingTest, CopiesThatANewSceneDoesNotDrawGoAndComeBack) {
     EXPECT_TRUE(Has(300, -30, {0, 0, 255}));
 }
 
+// The window's first picture draws new textures without their smaller levels, and the next frame makes them: a sprite
+// of stripes one texel high, drawn at a third of its size, reads as their mean grey only from its mipmaps.
+TEST_F(DrawingTest, MipmapsPutOffByTheFirstPictureComeInTheNextFrame) {
+    Picture picture{96, 96, {}};
+    for (int i = 0; i < 96 * 96; ++i) {
+        const std::uint8_t value = i / 96 % 2 == 0 ? 255 : 0;
+        picture.rgba.insert(picture.rgba.end(), {value, value, value, 255});
+    }
+    Show(R"(<Image size="32 32"/>)").GetComponent<Image>()->sprite =
+        Sprite::FromTexture(Texture::FromPicture(std::move(picture)));
+    GlWindow::AnyRenderer().DrawToWindow(DrawOrder::Collect(), Screen::Size(), {{}, {16, 16}});
+    Shoot();
+    for (const int y : {-1, 0, 1, 2}) EXPECT_TRUE(Has(0, y, {128, 128, 128})) << y;
+}
+
 TEST_F(DrawingTest, FillsGrowFromTheirOrigin) {
     const struct {
         const char* attributes;

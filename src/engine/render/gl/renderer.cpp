@@ -68,20 +68,18 @@ private:
 Picture HalfOf(const Picture& picture) {
     Picture half{std::max(1, picture.width / 2), std::max(1, picture.height / 2), {}};
     half.rgba.resize(std::size_t(half.width) * half.height * 4);
-    const auto at = [&](int x, int y) {
-        const int column = std::min(x, picture.width - 1);
-        const int row = std::min(y, picture.height - 1);
-        return &picture.rgba[(std::size_t(row) * picture.width + column) * 4];
-    };
+    const std::size_t stride = std::size_t(picture.width) * 4;
+    // A side of one texel is its own neighbour.
+    const std::size_t right = picture.width > 1 ? 4 : 0;
+    const std::size_t below = picture.height > 1 ? stride : 0;
     std::uint8_t* out = half.rgba.data();
     for (int y = 0; y < half.height; ++y) {
-        for (int x = 0; x < half.width; ++x) {
-            const std::uint8_t* corners[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
-                                             at(2 * x + 1, 2 * y + 1)};
-            for (int channel = 0; channel < 4; ++channel, ++out) {
-                int sum = 2;  // rounds to the nearest
-                for (const std::uint8_t* corner : corners) sum += corner[channel];
-                *out = std::uint8_t(sum / 4);
+        const std::uint8_t* top = &picture.rgba[std::size_t(2 * y) * stride];
+        const std::uint8_t* bottom = top + below;
+        for (int x = 0; x < half.width; ++x, top += 8, bottom += 8, out += 4) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum = top[channel] + top[channel + right] + bottom[channel] + bottom[channel + right];
+                out[channel] = std::uint8_t((sum + 2) / 4);  // rounds to the nearest
             }
         }
     }
@@ -136,7 +134,10 @@ Renderer::Renderer()
 }
 
 void Renderer::DrawToWindow(const std::vector<PlacedGraphic>& graphics, Vec2 size, const Rect& viewport) {
+    drawingFirstPicture_ = !shownPicture_;
     Draw(graphics, size, viewport, Color::Black());
+    drawingFirstPicture_ = false;
+    shownPicture_ = true;
 }
 
 Picture Renderer::DrawToPicture(const std::vector<PlacedGraphic>& graphics, Vec2 size, float scale, Color ground) {
@@ -152,7 +153,10 @@ Picture Renderer::DrawToPicture(const std::vector<PlacedGraphic>& graphics, Vec2
 }
 
 void Renderer::DrawToWindow(const DrawList& list, Vec2 size, const Rect& viewport) {
+    drawingFirstPicture_ = !shownPicture_;
     Draw(list, size, viewport, Color::Black());
+    drawingFirstPicture_ = false;
+    shownPicture_ = true;
 }
 
 void Renderer::Draw(const std::vector<PlacedGraphic>& graphics, Vec2 size, const Rect& viewport, Color ground) {
@@ -173,6 +177,7 @@ int Renderer::TextureCopies() const {
 }
 
 void Renderer::Draw(const DrawList& list, Vec2 size, const Rect& viewport, Color ground) {
+    FinishMipmaps();
     if (releaseAskedIn && *releaseAskedIn < Clock::FrameCount()) {
         releaseAskedIn.reset();
         ReleaseCopiesNotIn(list);
@@ -233,10 +238,17 @@ void Renderer::ReleaseCopiesNotIn(const DrawList& list) {
     });
 }
 
+int Renderer::MipmapFilter() const {
+    return software_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+}
+
 const Shader& Renderer::ShaderFor(const DrawBatch& batch) {
     const bool mixes = batch.sourceCount > 1;
-    Shader& shader = shaders_[mixes][batch.texelsOnly];
-    if (!shader.program) shader = Shader::Build(mixes ? DrawBatch::kMaxSources : 1, batch.texelsOnly);
+    // The first picture makes do with the program that draws everything: a software driver compiles each program
+    // again for each state that it is drawn in, and the first picture waits for every such compile.
+    const bool texelsOnly = batch.texelsOnly && !drawingFirstPicture_;
+    Shader& shader = shaders_[mixes][texelsOnly];
+    if (!shader.program) shader = Shader::Build(mixes ? DrawBatch::kMaxSources : 1, texelsOnly);
     return shader;
 }
 
@@ -254,24 +266,51 @@ void Renderer::Bind(Texture& texture) {
     if (BindCopy(texture.uploaded)) return;
     textureCopies_.push_back(std::static_pointer_cast<Upload>(texture.uploaded));
     const std::shared_ptr<const Picture> picture = texture.Pixels();
+    // Said before the first level, so that the driver makes room for all of them at once instead of copying the first
+    // into a larger texture when the second comes.
+    if (mipmaps_) {
+        glTexParameteri(GL_TEXTURE_2D, kTextureMaxLevel, kLastMipmap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MipmapFilter());
+    }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture->width, picture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture->rgba.data());
     if (!mipmaps_) return;
-    glTexParameteri(GL_TEXTURE_2D, kTextureMaxLevel, kLastMipmap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    software_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
     if (!software_) {
         glGenerateMipmap(GL_TEXTURE_2D);
         return;
     }
-    // A software driver would first compile a program to make them, which costs more than the whole upload.
-    Picture level = HalfOf(*picture);
+    if (drawingFirstPicture_) {
+        // The first picture draws the first level alone, which is what a window of at least half the layout's size
+        // samples anyway, and comes sooner by the time it takes to make the others; the next frame makes them.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        unfinished_.push_back({textureCopies_.back(), picture});
+        return;
+    }
+    UploadMipmaps(*picture);
+}
+
+// A software driver would first compile a program to make them, which costs more than the whole upload.
+void Renderer::UploadMipmaps(const Picture& picture) {
+    Picture level = HalfOf(picture);
     for (int index = 1;; ++index) {
         glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      level.rgba.data());
         if (index == kLastMipmap) break;
         level = HalfOf(level);
     }
+}
+
+void Renderer::FinishMipmaps() {
+    if (unfinished_.empty()) return;
+    glActiveTexture(GL_TEXTURE0);
+    for (const Unfinished& unfinished : unfinished_) {
+        const std::shared_ptr<Upload> copy = unfinished.copy.lock();
+        if (!copy || copy->name == 0) continue;
+        glBindTexture(GL_TEXTURE_2D, copy->name);
+        UploadMipmaps(*unfinished.picture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MipmapFilter());
+    }
+    unfinished_.clear();
 }
 
 void Renderer::Bind(AlphaSheet& sheet) {

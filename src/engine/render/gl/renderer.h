@@ -45,6 +45,9 @@ private:
     void Bind(Texture& texture);
     void Bind(AlphaSheet& sheet);
     void ReleaseCopiesNotIn(const DrawList& list);
+    void UploadMipmaps(const Picture& picture);
+    void FinishMipmaps();
+    int MipmapFilter() const;
 
     DrawList list_;
     /// By whether they mix sources, and whether they draw texels only.
@@ -52,8 +55,17 @@ private:
     std::shared_ptr<Released> released_;
     /// Those of textures, which can be uploaded again from their pixels.
     std::vector<std::weak_ptr<Upload>> textureCopies_;
+    /// Copies whose smaller levels wait for the frame after the window's first picture, with the pixels to make them
+    /// from.
+    struct Unfinished {
+        std::weak_ptr<Upload> copy;
+        std::shared_ptr<const Picture> picture;
+    };
+    std::vector<Unfinished> unfinished_;
     bool software_ = false;
     bool mipmaps_ = false;
+    bool shownPicture_ = false;
+    bool drawingFirstPicture_ = false;
 };
 
 }  // namespace engine
