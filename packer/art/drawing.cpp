@@ -84,8 +84,13 @@ std::string ReferencedId(pugi::xml_attribute attribute) {
 // The renderer draws nothing for a reference that leads nowhere, and says nothing either.
 void CheckReferences(const Source& svg, pugi::xml_node root, pugi::xml_node palette) {
     std::set<std::string> ids;
-    for (const auto document : {root, palette}) {
-        for (const auto& id : document.select_nodes(".//@id")) ids.insert(id.attribute().value());
+    for (const auto& id : palette.select_nodes(".//@id")) ids.insert(id.attribute().value());
+    // Symbols get ids of ours, and a reference to a shared id then reaches the symbol: a sprite that uses a part of
+    // its own name draws itself, which is nothing.
+    for (const auto& id : root.select_nodes(".//@id")) {
+        if (!ids.insert(id.attribute().value()).second) {
+            throw svg.ErrorAt(id.parent(), fmt::format("the id \"{}\" is given twice", id.attribute().value()));
+        }
     }
     for (const auto& found : root.select_nodes(".//@*")) {
         const std::string id = ReferencedId(found.attribute());
@@ -163,6 +168,17 @@ void Paint(const Source& svg, RsvgHandle* handle, const RsvgRectangle& viewport,
     SwapRedAndBlue(picture);
 }
 
+// A reference that reaches the wrong element draws nothing, silently. A sprite that is meant to be invisible, such as
+// a place that takes taps, says so with data-blank="true".
+void CheckSomethingIsDrawn(const Source& svg, pugi::xml_node node, const Drawing& drawing) {
+    if (node.attribute("data-blank").as_bool()) return;
+    const std::vector<uint8_t>& rgba = drawing.picture.rgba;
+    for (size_t alpha = 3; alpha < rgba.size(); alpha += 4) {
+        if (rgba[alpha] != 0) return;
+    }
+    throw svg.ErrorAt(node, fmt::format("the sprite \"{}\" draws nothing", drawing.name));
+}
+
 }  // namespace
 
 std::vector<Drawing> Rasterise(const Source& svg, const Source& palette) {
@@ -186,9 +202,13 @@ std::vector<Drawing> Rasterise(const Source& svg, const Source& palette) {
 
     const SvgHandle handle = LoadSvg(svg, root);
     std::vector<Drawing> drawings;
-    for (Subject& subject : subjects) {
-        Paint(svg, handle.get(), viewport, subject);
-        drawings.push_back(std::move(subject.drawing));
+    std::vector<pugi::xml_node> nodes;
+    for (pugi::xml_node symbol : root.children("symbol")) nodes.push_back(symbol);
+    if (nodes.empty()) nodes.push_back(root);
+    for (size_t index = 0; index < subjects.size(); ++index) {
+        Paint(svg, handle.get(), viewport, subjects[index]);
+        CheckSomethingIsDrawn(svg, nodes[index], subjects[index].drawing);
+        drawings.push_back(std::move(subjects[index].drawing));
     }
     return drawings;
 }

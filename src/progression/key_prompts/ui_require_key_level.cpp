@@ -75,7 +75,8 @@ void UIRequireKeyLevel::SetChestAnim() {
 }
 
 void UIRequireKeyLevel::OnPreviewCheft(const std::vector<GameRewardItem>& rewards) {
-    msgRewardInfo->node().SetPosition(btnChest->node().Position() + Vec2{-1.8f, 1.2f});
+    // The tail points at the chest's lid, so that the bubble stays clear of the title.
+    msgRewardInfo->node().SetPosition(btnChest->node().Position() + Vec2{0, 0.72f});
     msgRewardInfo->KillHideTween();
     msgRewardInfo->SetActive(true);
     msgRewardInfo->SetInfor({rewards});
