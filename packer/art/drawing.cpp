@@ -84,14 +84,14 @@ std::string ReferencedId(pugi::xml_attribute attribute) {
 // The renderer draws nothing for a reference that leads nowhere, and says nothing either.
 void CheckReferences(const Source& svg, pugi::xml_node root, pugi::xml_node palette) {
     std::set<std::string> ids;
-    for (const auto& id : palette.select_nodes(".//@id")) ids.insert(id.attribute().value());
-    // Symbols get ids of ours, and a reference to a shared id then reaches the symbol: a sprite that uses a part of
-    // its own name draws itself, which is nothing.
+    // Symbols get ids of ours, and a reference to an id that two elements share then reaches the symbol: a sprite that
+    // uses a part of its own name draws itself, which is nothing. The palette's ids may be shadowed.
     for (const auto& id : root.select_nodes(".//@id")) {
         if (!ids.insert(id.attribute().value()).second) {
             throw svg.ErrorAt(id.parent(), fmt::format("the id \"{}\" is given twice", id.attribute().value()));
         }
     }
+    for (const auto& id : palette.select_nodes(".//@id")) ids.insert(id.attribute().value());
     for (const auto& found : root.select_nodes(".//@*")) {
         const std::string id = ReferencedId(found.attribute());
         if (!id.empty() && !ids.contains(id)) throw svg.ErrorAt(found.parent(), "nothing has the id \"" + id + "\"");
