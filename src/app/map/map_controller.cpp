@@ -56,6 +56,13 @@ void FetchSocialNews() {
     WorldTourManager::FetchNewEvent();
 }
 
+// The tables and the common bundles, which hold the map's canvas, as the boot loads them.
+bool IsGameDataLoaded() {
+    const Ref<GameConfigManager> config = GameConfigManager::Instance();
+    const Ref<AssetBundleLoader> bundles = AssetBundleLoader::Instance();
+    return config && config->readConfig && bundles && bundles->IsCommonLoaded();
+}
+
 bool IsPlayerBusy() {
     const Ref<TutorialMapManager> guide = TutorialMapManager::Instance();
     return !PopupManager::Instance()->IsNoActivePopup() || UpgradeDeliverController::isShowing ||
@@ -66,6 +73,14 @@ bool IsPlayerBusy() {
 
 void MapController::OnEnable() {
     WorldMapController::onMapChangeEvent.Add(this, &MapController::OnMapChangeEvent);
+    if (IsGameDataLoaded()) return EnterMap();
+    // Only a tool loads the map this early; the map comes up once the boot has read the data.
+    Log::Error("The map waits for the game data");
+    waitsForData = true;
+    StartRoutine(EnterWhenDataIsLoaded());
+}
+
+void MapController::EnterMap() {
     SocialHelper::CheckSetDateUnLockSocial();
     InitUIMap();
     StartRoutine(Init());
@@ -73,7 +88,18 @@ void MapController::OnEnable() {
     AchievementManager::SortListAchievement();
 }
 
+Routine MapController::EnterWhenDataIsLoaded() {
+    co_await WaitUntil(IsGameDataLoaded);
+    waitsForData = false;
+    EnterMap();
+    StartMap();
+}
+
 void MapController::Start() {
+    if (!waitsForData) StartMap();
+}
+
+void MapController::StartMap() {
     Input::SetMultiTouch(false);
     TutorialMapManager::showTutUpgrade = false;
     WorldMapController::Instance()->Init();

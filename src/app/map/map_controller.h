@@ -125,6 +125,8 @@ class MapController : public Singleton<MapController> {
     RoutineHandle coroutineCheck;
     bool startedCoroutineCheck = false;
     bool autoPopupLevelGoalForTut = false;
+    // The scene came before the game data, and the map waits for it.
+    bool waitsForData = false;
 
     // Set by the win screen, whose closing effect runs the chain in the map's place.
     static inline bool IsBackFromRestaurantScene = false;
@@ -137,6 +139,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The map's own work, which needs the game data: on enabling, and on its first frame.
+    void EnterMap();
+    void StartMap();
+    Routine EnterWhenDataIsLoaded();
     void FollowTournamentLink(const Action& next);
     void OpenTournament(int eventId, const Action& next);
 };

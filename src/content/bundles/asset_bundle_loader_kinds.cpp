@@ -39,6 +39,7 @@ void AssetBundleLoader::LoadAllAssetCommon(Action complete) {
 
 void AssetBundleLoader::WaitLoad(int current, const Action& complete) {
     if (current != kCommonKinds) return;
+    commonLoaded = true;
     ReleaseCachedBundle();
     complete();
 }

@@ -1,6 +1,9 @@
 #include "app/boot/boot_test.h"
 
 #include "app/loading/scene_loading_handle.h"
+#include "content/bundles/asset_bundle_loader.h"
+#include "content/files/file_service.h"
+#include "data/config/game_config_manager.h"
 #include "engine/net/network.h"
 #include "level/play/gameplay_manager.h"
 #include "level/tutorial/tutorial_manager.h"
@@ -107,4 +110,19 @@ TEST_F(MalformedLinkBootTest, AMalformedLaunchLinkIsIgnored) {
     const Ref<GameManager> hub = GameManager::Instance();
     EXPECT_EQ(hub->deeplinkURL, "velmora://open/evt_ct");
     EXPECT_EQ(hub->deepLinkAction, DEEP_LINK_ACTION::NONE);
+}
+
+// A tool may load the map before the boot has read the game data: the map waits for the data instead of failing.
+TEST_F(BootTest, TheMapLoadedBeforeTheGameDataWaitsForIt) {
+    Scenes::Load(SceneName::SCENE_MAP);
+    RunFrames(3);
+    ASSERT_EQ(Scenes::ActiveName(), SceneName::SCENE_MAP);
+    EXPECT_FALSE(Shows("UICanvasMap"));
+
+    FileService::Instance()->LoadInBuildFileMetas();
+    GameConfigManager::Instance()->Init();
+    bool loaded = false;
+    AssetBundleLoader::Instance()->LoadAllAssetCommon([&] { loaded = true; });
+    ASSERT_TRUE(RunUntil([&] { return loaded; }));
+    EXPECT_TRUE(RunUntil([] { return Shows("UICanvasMap"); }, 5));
 }
