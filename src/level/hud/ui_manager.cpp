@@ -22,6 +22,7 @@
 #include "shop/store/store_controller.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/message_box/system_dialog.h"
 
 namespace Gameplay {
 namespace {
@@ -187,10 +188,13 @@ void UIManager::OnStartGameplay() {
     // A retry starts again without having quit.
     OnQuitGameplay();
     MonoManager::DoOnPause.Add(this, &UIManager::OnGameFocus);
+    // A dialog of the system hides the level as the loss of focus does.
+    SystemDialog::onPresented.Add(this, [this] { OnGameFocus(true); });
 }
 
 void UIManager::OnQuitGameplay() {
     MonoManager::DoOnPause.Remove(this, &UIManager::OnGameFocus);
+    SystemDialog::onPresented.RemoveAll(this);
 }
 
 void UIManager::Reset() {

@@ -16,6 +16,7 @@ Ref<SystemDialog> showing;
 void SystemDialog::Present(const platform::Dialog& dialog, platform::Dialogs::Reply reply) {
     showing = PopupManager::Instance()->LoadInResources("System/SystemDialog")->GetComponent<SystemDialog>();
     showing->Show(dialog, reply);
+    onPresented.Raise();
 }
 
 bool SystemDialog::IsShowing() {

@@ -12,6 +12,8 @@ class SystemDialog : public Component {
     static void Present(const platform::Dialog& dialog, platform::Dialogs::Reply reply);
     // While one shows, the back key is its own.
     static bool IsShowing();
+    // Raised as each dialog comes up, for a running level to pause behind it.
+    static inline Event<> onPresented;
 
     Ref<Text> txtTitle;
     Ref<Text> txtMessage;

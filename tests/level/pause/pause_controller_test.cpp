@@ -1,5 +1,6 @@
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
+#include "engine/io/prefs.h"
 #include "engine/scene/lifecycle.h"
 #include "level/gateway/api_manager.h"
 #include "level/play/gameplay_manager.h"
@@ -66,6 +67,24 @@ TEST_F(PauseTest, QuittingCostsOneHeartHoweverOftenItIsTapped) {
     quit->Fire();
     RunFor(0.25f);
     EXPECT_EQ(DataManager::GetDataCurrency()->Heart(), hearts - 1);
+}
+
+// A dialog of the system, such as "Cannot Save" on a full disk, takes the player's eyes off a running level: the level
+// pauses behind it, as when the game loses focus, and waits on its pause popup once the dialog is answered.
+TEST_F(GameTest, ALevelPausesBehindADialogOfTheSystem) {
+    drive::EnterLevel(1, 12, 2);
+    RunFor(3);
+    ASSERT_EQ(GameplayManager::IsPausedOrStoppedAllMotions, Vostrel::BOOL_EXTRA::FALSE);
+    Prefs::Troubled().Raise(Prefs::Trouble::CannotWrite, "prefs.db");
+    RunFrames(3);
+    ASSERT_TRUE(Shows("btnPositive"));
+    EXPECT_EQ(GameplayManager::IsPausedOrStoppedAllMotions, Vostrel::BOOL_EXTRA::TRUE);
+    RunFor(90);
+    EXPECT_FALSE(Shows("UINeedSecondChance")) << "customers left behind the dialog";
+    Tap("btnPositive");
+    RunFrames(3);
+    EXPECT_TRUE(Shows("UIPauseGame"));
+    EXPECT_EQ(GameplayManager::IsPausedOrStoppedAllMotions, Vostrel::BOOL_EXTRA::TRUE);
 }
 
 }  // namespace
