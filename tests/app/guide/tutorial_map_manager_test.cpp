@@ -7,6 +7,8 @@
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
+#include "engine/io/settings.h"
+#include "engine/net/network.h"
 #include "level/boosters/table_booster.h"
 #include "level/play/gameplay_manager.h"
 #include "level/results/ui_game_lose.h"
@@ -329,6 +331,26 @@ TEST_F(GuidedTutorial, TheLoseScreensReminderEndsWithItAndLeavesTheNextTutorialA
     RunFor(2);
     EXPECT_EQ(Current(), "upgr_reminder_ingr");
     EXPECT_TRUE(OverlayShows()) << "the lose screen's delayed call ended another tutorial";
+}
+
+// Where the teams lesson cannot show the teams, its stand-in says why: no connection, or teams that are not open.
+TEST_F(GuidedTutorial, TheTeamsLessonSaysWhyTheTeamsCannotBeShown) {
+    UseShippedTable();
+    Unlock(4);
+    GameplayManager::CurrentRestaurant = 4;
+    DataManager::SetRestaurantLevels(4, 10);
+    Settings::Set("server_url", "http://127.0.0.1:9");
+    const std::pair<bool, const char*> cases[] = {
+        {false, "TutorialMap/social_offline"},
+        {true, "TutorialMap/social_closed"},
+    };
+    for (const auto& [online, term] : cases) {
+        SCOPED_TRACE(term);
+        Network::SetEnabled(online);
+        ASSERT_TRUE(Guide().CheckHasTutorialByLevel(LocationTutorial::Map, -1, -1));
+        ASSERT_EQ(Current(), "social2");
+        EXPECT_EQ(Guide()._currentTut->list_step.front()->key_multi, term);
+    }
 }
 
 TEST_F(GuidedTutorial, TheGemsBackEqualTheThreePackPriceThatTheBubbleNames) {
