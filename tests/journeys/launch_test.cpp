@@ -49,4 +49,34 @@ std::string RoadName(const ::testing::TestParamInfo<Road>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Roads, LaunchTest, ::testing::Values(Road::Offline, Road::Server, Road::MuteServer), RoadName);
 
+TEST(DriveLog, TellsFaultsFromTheGamesOwnTracesAtTheErrorLevel) {
+    const struct {
+        const char* line;
+        bool fault;
+    } kCases[] = {
+        {"error: OnSceneLoaded : SceneMap", false},
+        {"error: 01/01/2024 12:00:00 [debugmusic] active bg music: True, False", false},
+        {"error: UpgradeMadeCountWithOutCheckDeliverTime resId 4 num 9", false},
+        {"error: [DeviceNotification] GetLastLocalNotificationEnum intentData ", false},
+        {"warning: The deep link velmora://x cannot be read: no such level", false},
+        {"Network status: NetVerified", false},
+        {"error: api protocol apix/utc IESendAPI onFailed responseCode 0 error Request timeout", false},
+        {"uncaught: tween: map::at", true},
+        {"error: map::at", true},
+        {"error: CheckAndSetCurrentCreationSpineState not found in [CreationSpineState] at item: Cup", true},
+        {"error: [DeviceNotification] GetLastLocalNotificationEnum stoi", true},
+        {"error: Cannot save prefs.db: disk full", true},
+        {"warning: fallback all config to inbuild by Init exception: bad row", true},
+        {"src/level/play/gameplay_manager.cpp:12:3: runtime error: signed integer overflow", true},
+        {"==123==ERROR: AddressSanitizer: heap-use-after-free", true},
+        {"velmora-drive: velmora.cpp:9: main: Assertion `x' failed.", true},
+    };
+    for (const auto& [line, fault] : kCases) {
+        EXPECT_EQ(RealErrors(line).size(), fault ? 1u : 0u) << line;
+    }
+    // What a failed step prints of the screen is not the program's voice.
+    EXPECT_TRUE(RealErrors("FAILED x.drive:3: tap btnPlay\nOn the screen:\n  txtMessage \"error: Exception\"").empty());
+    EXPECT_EQ(RealErrors("error: OnInitData1\nerror: map::at\nerror: map::at\n").size(), 2u);
+}
+
 }  // namespace

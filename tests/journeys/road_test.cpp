@@ -3,6 +3,8 @@
 
 #include "app/start_game.h"
 #include "data/save/data_manager.h"
+#include "data/save/data_manager_base.h"
+#include "data/save/data_model.h"
 #include "devserver/server.h"
 #include "devserver/store/store.h"
 #include "engine/io/files.h"
@@ -21,6 +23,34 @@ const std::string kScripts = "tests/journeys/online";
 
 // The steps that skip a part of the road, which no script of it may take.
 const std::regex kShortcut(R"(^\s*(level|open)(\s|$))");
+
+// The lessons that the road cannot pass, and why: most belong to features that are not in the game yet.
+const std::map<std::string, std::string> kAbsentLessons = {
+    {"buy_double_coin", "the store"},
+    {"buy_teflon", "the store"},
+    {"buy_flashfry", "the store"},
+    {"buy_combo", "the store"},
+    {"buy_happy_hand", "the store"},
+    {"piggy_full", "the piggy bank"},
+    {"daily_bonus", "the daily bonus"},
+    {"daily_bonus_iap", "the daily bonus"},
+    {"tut_lollipop", "the lollipop truck"},
+    {"world_tour", "the world tour"},
+    {"social", "teams, which the development server does not keep"},
+    // Each of these gives way to another lesson that the same moment shows first.
+    {"happiness", "a road without the rating lesson of the same level, which stands it down"},
+    {"unlock_rest", "a café finished short of the deli's keys; with enough, the balloon game's lesson comes instead"},
+    // Built, but the road takes none of their paths yet.
+    {"gameplay_AfterShowWarningPopup_NSC", "a rule of a level broken, and the second chance taken"},
+    {"no_burnt_gp", "food burnt in a level that forbids it without the non-stick pan"},
+    {"no_trash_gp", "food thrown away in a level that forbids it"},
+    {"no_cus_gp", "a guest leaving a level that forbids it"},
+    {"nmt_tut", "a timed level past the fifth running out of time"},
+    {"upgr_reminder", "a loss of the café's fifth to seventh level by wasted food or with too few gems"},
+    {"upgr_reminder_ingr", "a loss of the café's eleventh level by wasted food or with too few gems"},
+    {"recommend_key", "a restaurant left short of the keys to the next"},
+    {"use_boost", "a booster bought inside a level"},
+};
 
 // The server keeps no copy of these: they say whom the device signed in as and what it downloaded.
 const std::set<std::string> kDeviceCategories = {"social_s", "social_i", "key_downloaded_i"};
@@ -70,6 +100,28 @@ protected:
         return save;
     }
 
+    // Every lesson of the game: the guide's on the map, each restaurant's in its levels, and those that an event
+    // starts in any level; each by the key that stores it as done.
+    static std::set<std::string> AllLessons() {
+        std::set<std::string> lessons;
+        const Json map = Json::Parse(Files::Read(SourcePath("assets/tables/table_tutorial_map.json")));
+        for (const Json& row : map.Items()) {
+            lessons.insert(row["key_tut"].AsString());
+        }
+        for (const std::string& folder : Files::ListFolders(SourcePath("assets/restaurants"))) {
+            const std::string rest = Files::FileName(folder);
+            const Json levels = Json::Parse(Files::Read(Files::Join(folder, "Tutorials.json")));
+            for (const Json& entry : levels["steps"].Items()) {
+                lessons.insert(Format("gameplay_{}_{}_{}", rest, entry["level"].AsInt(), entry["stage"].AsInt()));
+            }
+        }
+        const Json configs = Json::Parse(Files::Read(SourcePath("assets/tables/WholeConfigs.json")));
+        for (const Json& config : configs["generalTutorialConfigs"].Items()) {
+            lessons.insert("gameplay_" + config["trigger"].AsString());
+        }
+        return lessons;
+    }
+
     Save ServerSave(int userId, const std::set<std::string>& categories) const {
         const Json snapshot = devserver::Store(Files::Join(serverFolder, "server.db")).saves.Snapshot(userId);
         Save save;
@@ -90,6 +142,21 @@ TEST_F(Road, AFreshSaveReachesTheFourthRestaurantByTapsAlone) {
         ASSERT_EQ(Launch(run), "") << run;
     }
     EXPECT_TRUE(Files::FolderExists(Files::Join(device, "RuntimeData/Downloaded/Restaurant/Restaurant_5")));
+
+    // Each lesson is stored as done once it has run to its end.
+    StartManagers({.dataDir = device, .offline = true});
+    drive::SkipBoot();
+    DataManagerBase& done = *DataManager::GetDataModel().tutorial;
+    const std::set<std::string> lessons = AllLessons();
+    for (const std::string& lesson : lessons) {
+        const bool passed = done.GetInt(lesson) == 1;
+        if (const auto absent = kAbsentLessons.find(lesson); absent != kAbsentLessons.end()) {
+            EXPECT_FALSE(passed) << lesson << " is passed now: it is no longer absent for want of " << absent->second;
+        } else {
+            EXPECT_TRUE(passed) << "the road skips the lesson " << lesson;
+        }
+    }
+    for (const auto& [lesson, why] : kAbsentLessons) EXPECT_TRUE(lessons.contains(lesson)) << lesson;
 }
 
 TEST_F(Road, TheFirstRestaurantPlayedOfflineEndsOnTheServerAsOnTheDevice) {
