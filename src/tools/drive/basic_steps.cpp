@@ -165,6 +165,8 @@ const Step kSteps[] = {
     {"expect", "NODE [TEXT]", Expect},
     {"tree", "", [](const Arguments&) { std::cout << DescribeScreen() << std::flush; }},
     {"pref", "KEY", Pref},
+    // Flushed at once, so that a watching fault test knows which step the game has reached.
+    {"mark", "TEXT", [](const Arguments& args) { std::cout << "mark " << args.Rest(0) << std::endl; }},
     {"shot", "FILE", [](const Arguments& args) { Shot(args.Rest(0)); }},
     {"monkey", "N", Monkey},
     {"leave", "[TRIES]", Leave},
