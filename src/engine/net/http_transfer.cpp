@@ -1,7 +1,5 @@
 #include "engine/net/http_transfer.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -10,6 +8,7 @@
 #include "engine/core/strings.h"
 #include "engine/io/files.h"
 #include "engine/io/settings.h"
+#include "engine/net/curl_library.h"
 #include "engine/net/network.h"
 #include "engine/net/url.h"
 
@@ -28,7 +27,7 @@ constexpr double kLongestHold = 10;
 
 int64_t ByteCount(CURL* handle, CURLINFO which) {
     curl_off_t count = 0;
-    curl_easy_getinfo(handle, which, &count);
+    Curl().easy_getinfo(handle, which, &count);
     return std::max<int64_t>(count, 0);
 }
 
@@ -50,14 +49,19 @@ public:
         }
         Pump();
         while (Clock::IsVirtual() && std::ranges::any_of(transfers, &HttpTransfer::IsWorthWaitingFor)) {
-            curl_multi_poll(multi, nullptr, 0, kWaitSliceMilliseconds, nullptr);
+            Curl().multi_poll(Multi(), nullptr, 0, kWaitSliceMilliseconds, nullptr);
             Pump();
         }
         for (const auto& transfer : transfers) transfer->CheckTimeouts();
         Deliver();
     }
 
-    CURLM* multi = curl_multi_init();
+    // Made with the first connection, so that the network library is not loaded before something is sent.
+    CURLM* Multi() {
+        if (!multi_) multi_ = Curl().multi_init();
+        return multi_;
+    }
+
     std::vector<std::shared_ptr<HttpTransfer>> transfers;
 
 private:
@@ -65,12 +69,13 @@ private:
         for (const auto& transfer : transfers) {
             if (transfer->result == Result::InProgress && !transfer->handle_) transfer->Connect();
         }
+        if (!multi_) return;
         int count = 0;
-        curl_multi_perform(multi, &count);
+        Curl().multi_perform(multi_, &count);
         for (const auto& transfer : transfers) transfer->NoteProgress();
-        while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
+        while (const CURLMsg* message = Curl().multi_info_read(multi_, &count)) {
             HttpTransfer* transfer = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            Curl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             transfer->Complete(message->data.result);
         }
     }
@@ -83,6 +88,8 @@ private:
         }
         for (const auto& transfer : done) Guarded("request callback", std::exchange(transfer->onDone_, nullptr));
     }
+
+    CURLM* multi_ = nullptr;
 };
 
 HttpTransfer::~HttpTransfer() {
@@ -114,7 +121,7 @@ void HttpTransfer::Connect() {
         if (line.find_first_of("\r\n") != std::string::npos) {
             return Finish(Result::ConnectionError, Format("The header {} holds a line break", name));
         }
-        headerList_ = curl_slist_append(headerList_, line.c_str());
+        headerList_ = Curl().slist_append(headerList_, line.c_str());
     }
     if (!targetFile.empty()) OpenPartFile();
     if (result != Result::InProgress) return;
@@ -126,36 +133,36 @@ void HttpTransfer::Connect() {
         static_cast<HttpTransfer*>(self)->ReceiveHeader({bytes, count});
         return count;
     };
-    handle_ = curl_easy_init();
-    curl_easy_setopt(handle_, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle_, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(handle_, CURLOPT_HTTPHEADER, headerList_);
-    curl_easy_setopt(handle_, CURLOPT_ACCEPT_ENCODING, "gzip");
-    curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(handle_, CURLOPT_HEADERFUNCTION, onHeader);
-    curl_easy_setopt(handle_, CURLOPT_HEADERDATA, this);
-    if (headersOnly) curl_easy_setopt(handle_, CURLOPT_NOBODY, 1L);
+    handle_ = Curl().easy_init();
+    Curl().easy_setopt(handle_, CURLOPT_URL, url.c_str());
+    Curl().easy_setopt(handle_, CURLOPT_PRIVATE, this);
+    Curl().easy_setopt(handle_, CURLOPT_HTTPHEADER, headerList_);
+    Curl().easy_setopt(handle_, CURLOPT_ACCEPT_ENCODING, "gzip");
+    Curl().easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(handle_, CURLOPT_WRITEFUNCTION, onBody);
+    Curl().easy_setopt(handle_, CURLOPT_WRITEDATA, this);
+    Curl().easy_setopt(handle_, CURLOPT_HEADERFUNCTION, onHeader);
+    Curl().easy_setopt(handle_, CURLOPT_HEADERDATA, this);
+    if (headersOnly) Curl().easy_setopt(handle_, CURLOPT_NOBODY, 1L);
     if (upload) {
-        curl_easy_setopt(handle_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(upload->size()));
-        curl_easy_setopt(handle_, CURLOPT_POSTFIELDS, upload->data());
+        Curl().easy_setopt(handle_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(upload->size()));
+        Curl().easy_setopt(handle_, CURLOPT_POSTFIELDS, upload->data());
     }
     ConfigureSecurity();
-    curl_multi_add_handle(Pool::Instance().multi, handle_);
+    Curl().multi_add_handle(Pool::Instance().Multi(), handle_);
     age_.Restart();
     silence_.Restart();
 }
 
 void HttpTransfer::ConfigureSecurity() {
     const Url address = Url::Parse(url).value_or(Url());
-    curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, address.IsSecure() ? "https" : "http,https");
-    curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, kMaxRedirects);
-    if (address.IsLoopback()) curl_easy_setopt(handle_, CURLOPT_PROXY, "");
+    Curl().easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, address.IsSecure() ? "https" : "http,https");
+    Curl().easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
+    Curl().easy_setopt(handle_, CURLOPT_MAXREDIRS, kMaxRedirects);
+    if (address.IsLoopback()) Curl().easy_setopt(handle_, CURLOPT_PROXY, "");
     if (const std::string authorities = Settings::Get("ca_file"); !authorities.empty()) {
-        curl_easy_setopt(handle_, CURLOPT_CAINFO, authorities.c_str());
+        Curl().easy_setopt(handle_, CURLOPT_CAINFO, authorities.c_str());
     }
 }
 
@@ -173,10 +180,10 @@ void HttpTransfer::OpenPartFile() {
 
 void HttpTransfer::Disconnect() {
     if (handle_) {
-        curl_multi_remove_handle(Pool::Instance().multi, handle_);
-        curl_easy_cleanup(std::exchange(handle_, nullptr));
+        Curl().multi_remove_handle(Pool::Instance().Multi(), handle_);
+        Curl().easy_cleanup(std::exchange(handle_, nullptr));
     }
-    curl_slist_free_all(std::exchange(headerList_, nullptr));
+    if (headerList_) Curl().slist_free_all(std::exchange(headerList_, nullptr));
     if (!partFile_.empty()) {
         partStream_.close();
         std::remove(std::exchange(partFile_, {}).c_str());
@@ -216,11 +223,11 @@ void HttpTransfer::NoteProgress() {
 
 void HttpTransfer::Complete(int curlCode) {
     long code = 0;
-    curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &code);
+    Curl().easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &code);
     status = static_cast<int>(code);
     if (!dataError_.empty()) return Finish(Result::DataError, dataError_);
     if (curlCode != CURLE_OK) {
-        return Finish(Result::ConnectionError, curl_easy_strerror(static_cast<CURLcode>(curlCode)));
+        return Finish(Result::ConnectionError, Curl().easy_strerror(static_cast<CURLcode>(curlCode)));
     }
     // Redirects have been followed, so one that is left leads nowhere and its body is not what was asked for.
     if (status >= 300) return Finish(Result::ProtocolError, Format("HTTP {}", status));

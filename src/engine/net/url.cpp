@@ -1,23 +1,22 @@
 #include "engine/net/url.h"
 
-#include <curl/curl.h>
-
 #include <memory>
 
 #include "engine/core/strings.h"
+#include "engine/net/curl_library.h"
 
 namespace engine {
 
 std::optional<Url> Url::Parse(std::string_view text) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> handle(curl_url(), curl_url_cleanup);
-    if (curl_url_set(handle.get(), CURLUPART_URL, std::string(text).c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+    const std::unique_ptr<CURLU, decltype(CurlLibrary::url_cleanup)> handle(Curl().url(), Curl().url_cleanup);
+    if (Curl().url_set(handle.get(), CURLUPART_URL, std::string(text).c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
         return {};
     }
     const auto part = [&](CURLUPart which) {
         char* value = nullptr;
-        curl_url_get(handle.get(), which, &value, 0);
+        Curl().url_get(handle.get(), which, &value, 0);
         std::string copy = value ? value : "";
-        curl_free(value);
+        Curl().free(value);
         return copy;
     };
     return Url{part(CURLUPART_SCHEME), Strings::Trim(part(CURLUPART_HOST), "[]"), part(CURLUPART_PORT),

@@ -12,6 +12,8 @@ namespace {
 using namespace engine;
 
 Json ParametersOf(std::string_view link) {
+    // Most launches have no link, and reading one would load the network library before the first picture.
+    if (link.empty()) return Json::MakeObject();
     const HttpForm query = HttpForm::Decode(Url::Parse(link).value_or(Url()).query);
     Json data = Json::MakeObject();
     for (const auto& [name, value] : query.All()) data[name] = value;
