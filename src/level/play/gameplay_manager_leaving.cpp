@@ -1,5 +1,4 @@
 #include "app/boot/game_manager.h"
-#include "app/guide/ui_focus_helper.h"
 #include "app/loading/scene_name.h"
 #include "app/restaurant_loader/load_restaurant_manager.h"
 #include "events/weekly/api_event_manager.h"
@@ -28,10 +27,7 @@ void FinishLeaving(bool unloadRestaurant) {
 
 void AbandonTutorial() {
     GameplayManager::UI()->SetIsActiveInteractions(true);
-    TutorialManager::Dispose();
-    TutorialManager::Hide(nullptr, false);
-    UIFocusHelper::Instance()->HideForcus();
-    TutorialManager::ResetThunderVariables();
+    TutorialManager::Abandon();
 }
 
 }  // namespace

@@ -111,6 +111,13 @@ void TutorialManager::Dispose() {
     currentLevelIndex = currentStepIndex = -1;
 }
 
+void TutorialManager::Abandon() {
+    Dispose();
+    Hide(nullptr, false);
+    UIFocusHelper::Instance()->HideForcus();
+    ResetThunderVariables();
+}
+
 void TutorialManager::ResetThunderVariables() {
     StartWithOneCustomer = NotCallNewCustomer = FastCustomersGoTime = false;
     PauseFoodBubbleAfterActive = PauseClock = PauseHappyHour = PauseCombo = false;

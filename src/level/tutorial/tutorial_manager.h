@@ -59,6 +59,8 @@ public:
     static void OnSetupLevel();
     static void OnQuitGameplay();
     static void Dispose();
+    // Ends a tutorial that its level left unfinished: its data, bubble, focus and rules.
+    static void Abandon();
     static void ResetThunderVariables();
     static void ResetLastTutorialEvent() { justShowBurntTutorial = false; }
 

@@ -8,6 +8,7 @@
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 #include "level/play/gameplay_manager.h"
+#include "level/tutorial/tutorial_manager.h"
 #include "tools/drive/player.h"
 #include "tools/drive/sample.h"
 #include "tools/drive/script.h"
@@ -71,6 +72,8 @@ void EnterLevel(int rest, int level, int tier, Upgrades upgrades) {
     }
 
     PopupManager::Instance()->ClearAllPopWindows();
+    // A player leaves a level's tutorial only through the pause popup, which abandons it; so does a jump.
+    if (Gameplay::TutorialManager::HasTutorial()) Gameplay::TutorialManager::Abandon();
     // As the goal window's Play does, so that the map's bar does not stay over the level.
     if (const auto topBar = UITopbarManager::Instance()) topBar->HideTopbarMap();
     // It outlives the others, as only the map closes it.
