@@ -1,8 +1,7 @@
 #include "engine/audio/clip_data.h"
 
-#include <SDL_mixer.h>
-
 #include "engine/audio/audio_device.h"
+#include "engine/audio/mixer_library.h"
 #include "engine/audio/vorbis_stream.h"
 #include "engine/core/log.h"
 
@@ -20,7 +19,7 @@ bool ClipData::IsStreamed() {
 Mix_Chunk* ClipData::Chunk() {
     if (!chunk_ && !bytes_.empty() && AudioDevice::Open()) {
         SDL_RWops* file = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
-        chunk_.reset(Mix_LoadWAV_RW(file, SDL_TRUE), Mix_FreeChunk);
+        chunk_.reset(Mixer().LoadWAV_RW(file, SDL_TRUE), Mixer().FreeChunk);
     }
     return chunk_.get();
 }

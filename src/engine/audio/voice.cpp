@@ -1,12 +1,11 @@
 #include "engine/audio/voice.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/clip_data.h"
+#include "engine/audio/mixer_library.h"
 #include "engine/audio/vorbis_stream.h"
 #include "engine/core/clock.h"
 
@@ -19,9 +18,9 @@ constexpr int kNoGroup = -1;
 constexpr int kForever = -1;
 
 int TakeChannel() {
-    int channel = Mix_GroupAvailable(kFreeGroup);
-    if (channel < 0) channel = Mix_AllocateChannels(Mix_AllocateChannels(-1) + 1) - 1;
-    Mix_GroupChannel(channel, kNoGroup);
+    int channel = Mixer().GroupAvailable(kFreeGroup);
+    if (channel < 0) channel = Mixer().AllocateChannels(Mixer().AllocateChannels(-1) + 1) - 1;
+    Mixer().GroupChannel(channel, kNoGroup);
     return channel;
 }
 
@@ -43,8 +42,8 @@ Voice::Voice(AudioClip clip, bool loop, float volume)
 
 Voice::~Voice() {
     if (channel_ < 0) return;
-    Mix_HaltChannel(channel_);
-    Mix_GroupChannel(channel_, kFreeGroup);
+    Mixer().HaltChannel(channel_);
+    Mixer().GroupChannel(channel_, kFreeGroup);
 }
 
 void Voice::StartOnDevice(float volume) {
@@ -53,10 +52,10 @@ void Voice::StartOnDevice(float volume) {
     if (!chunk) return;
     channel_ = TakeChannel();
     SetVolume(volume);
-    Mix_PlayChannel(channel_, chunk, loop_ || data.IsStreamed() ? kForever : 0);
+    Mixer().PlayChannel(channel_, chunk, loop_ || data.IsStreamed() ? kForever : 0);
     if (data.IsStreamed()) {
         stream_ = std::make_unique<VorbisStream>(data.Bytes());
-        Mix_RegisterEffect(channel_, FillFromStream, nullptr, this);
+        Mixer().RegisterEffect(channel_, FillFromStream, nullptr, this);
     }
 }
 
@@ -84,14 +83,14 @@ void Voice::SetPaused(bool paused) {
     paused_ = paused;
     if (channel_ < 0) return;
     if (paused) {
-        Mix_Pause(channel_);
+        Mixer().Pause(channel_);
     } else {
-        Mix_Resume(channel_);
+        Mixer().Resume(channel_);
     }
 }
 
 void Voice::SetVolume(float volume) {
-    if (channel_ >= 0) Mix_Volume(channel_, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    if (channel_ >= 0) Mixer().Volume(channel_, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
 }  // namespace engine

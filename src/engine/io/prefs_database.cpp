@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/core/strings.h"
 
 namespace engine {
@@ -53,6 +56,8 @@ private:
 };
 
 PrefsDatabase::PrefsDatabase(const std::string& file, Mode mode) : connection_(nullptr, sqlite3_close) {
+    std::error_code unknown;
+    const bool empty = std::filesystem::file_size(file, unknown) == 0 || unknown;
     // A write-ahead log cannot be opened in a read-only folder; "immutable" reads without one.
     const std::string uri = "file:" + Strings::UrlEscape(file) + (mode == Mode::ReadOnly ? "?immutable=1" : "");
     const int access = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
@@ -64,8 +69,12 @@ PrefsDatabase::PrefsDatabase(const std::string& file, Mode mode) : connection_(n
 
     // Closing folds the log into the file, which must not happen to a file that has not yet proved sound.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
+    // A new file holds nothing to lose, so it is made without waiting for the disk; a kill cannot tear it either way,
+    // as the system keeps what was written. Waiting cost a first launch four syncs before its first picture.
+    Execute(empty ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = NORMAL");
+    Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL");
     Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value)");
+    Execute("PRAGMA synchronous = NORMAL");
 }
 
 PrefValues PrefsDatabase::Load() {
