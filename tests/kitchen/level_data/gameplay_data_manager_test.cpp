@@ -84,6 +84,36 @@ TEST_F(LevelDataTest, ARowThatCannotBePlayedStopsTheSetUp) {
     }
 }
 
+TEST_F(LevelDataTest, TheRowChoosesHowOrdersAreDealt) {
+    // Twelve main dishes, or the orders "main" three times and "main, drink" once.
+    const char* menu = R"("itemsDatas": [{"items": [6, 6, 0, 0, 0]}, {"items": [1]}, {"items": [0]}],
+                          "idsListDatas": [3, 0, 0, 1, 0, 0, 0, 0, 0])";
+    ReplaceDataFile("Restaurant_1/DataFile.json", Format(R"({{"levels": [{{"classes": [
+        {{"gameplay": {{"isFinish": 2, "timeLevel": 60}}, "menu": {{{0}, "numOT3": 3}}}},
+        {{"gameplay": {{"isFinish": 2, "timeLevel": 60, "numCus": 8}}, "menu": {{{0}, "numOT3": 1}}}},
+        {{"gameplay": {{"isFinish": 2, "timeLevel": 60}}, "menu": {{{0}}}}}]}}, {{"classes": [
+        {{"gameplay": {{"isFinish": 1, "numCus": 5}}, "menu": {{{0}}}}},
+        {{"gameplay": {{"isFinish": 1, "numCus": 0}}, "menu": {{{0}, "numOT3": -1}}}}]}}]}})",
+                                                         menu));
+    struct Case {
+        int level, tier;
+        int orders, largeOrders;
+        bool keepsLargeOrders;
+    };
+    // A timed level with a fixed share of large orders; one for its customers; one by order types, which are also
+    // padded to the customers; and one that deals to no customers at all.
+    for (const Case& want : {Case{1, 1, 50, 3, true}, {1, 2, 8, 1, false}, {1, 3, 4, 0, false}, {2, 1, 5, 0, false}}) {
+        SCOPED_TRACE(Format("level {}, tier {}", want.level, want.tier));
+        SetUpLevel(1, want.level, want.tier);
+        const Orders orders = data.GenerateOrders();
+        EXPECT_EQ(Count(orders), want.orders);
+        EXPECT_EQ(CountIf(orders, [](const Order& order) { return order.size() == 3; }), want.largeOrders);
+        EXPECT_EQ(data.NeedToKeepNumberOT3InLevelTime, want.keepsLargeOrders);
+    }
+    SetUpLevel(1, 2, 2);
+    EXPECT_TRUE(Strings::Contains(ErrorOf([&] { data.GenerateOrders(); }), "Too many foods. Missing cus."));
+}
+
 TEST_F(LevelDataTest, ACustomRowKeepsTheMenuAndEndlessLevelsStopAtTheLastRow) {
     SetUpLevel(1, 1, 1);
     data.OnSetupLevel(true, GameplayDataRow{.winScore = 777});

@@ -1,0 +1,45 @@
+#include "data/save/data_manager.h"
+#include "data/save/data_restaurant.h"
+#include "kitchen/common/zanfor_utilities.h"
+#include "kitchen/kitchen_test.h"
+#include "support/data_files.h"
+#include "upgrades/store/data_upgrade.h"
+
+namespace {
+
+using namespace Gameplay;
+
+// The pieces that show, in drawing order, and the sprite of the plate itself.
+std::string Pieces(const HierachyItemPart& part) {
+    std::vector<std::string> shown;
+    for (const Ref<Node>& piece : part.go_s->Children()) {
+        if (piece->IsActiveSelf() && !ZanforUtilities::IsTouchAreaGo(*piece)) shown.push_back(piece->Name());
+    }
+    return Strings::Join(shown, " ");
+}
+
+std::string PlateSprite(const HierachyItemPart& part) {
+    return part.go_s->Find("plate")->GetComponent<Image>()->sprite.Name();
+}
+
+TEST_F(KitchenTest, APlateShowsThePiecesOfItsStateAndFollowsItsUpgrade) {
+    Enter();
+    HierachyItemPart& plate = Part("Plate");
+    EXPECT_TRUE(ZanforUtilities::IsTouchAreaGo(*plate.go_s->Child(plate.go_s->ChildCount() - 1)));
+    EXPECT_EQ(Pieces(plate), "plate");
+
+    EXPECT_TRUE(plate.SetState("PinkBerryDoughnut", false, false));
+    EXPECT_EQ(Pieces(plate), "plate doughnut pink_glaze berries");
+    EXPECT_FALSE(plate.SetState("PinkBerryDoughnut", false, false)) << "the same state changes nothing";
+    EXPECT_TRUE(Strings::Contains(ErrorOf([&] { plate.SetState("Croissant", false, false); }), "IC - Not found state"));
+
+    EXPECT_EQ(PlateSprite(plate), "Plate#1");
+    EXPECT_EQ(States("Plate"), "Croissant empty - -");
+
+    constexpr int kPlate = 2;
+    DataManager::GetDataRes(1)->dataUpgrade->SetData({.id = kPlate, .lvl = 3, .eff = 1, .effgp = 1, .claimdv = 1});
+    Kitchen().OnAfterUpgradeAll();
+    EXPECT_EQ(PlateSprite(plate), "Plate#3");
+}
+
+}  // namespace
