@@ -1,7 +1,6 @@
 #include "engine/render/capture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 
@@ -9,6 +8,7 @@
 #include "engine/io/files.h"
 #include "engine/render/gl/gl_window.h"
 #include "engine/render/gl/renderer.h"
+#include "engine/render/image_library.h"
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
 
@@ -59,12 +59,14 @@ Picture Capture::OfNode(Node& node) {
 }
 
 std::string Capture::EncodePng(const Picture& picture) {
-    return Encode(picture, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
+    return Encode(picture,
+                  [](SDL_Surface* surface, SDL_RWops* stream) { return Images().SavePNG_RW(surface, stream, 0); });
 }
 
 std::string Capture::EncodeJpeg(const Picture& picture, int quality) {
-    return Encode(picture,
-                  [&](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SaveJPG_RW(surface, stream, 0, quality); });
+    return Encode(picture, [&](SDL_Surface* surface, SDL_RWops* stream) {
+        return Images().SaveJPG_RW(surface, stream, 0, quality);
+    });
 }
 
 bool Capture::SaveScreen(const std::string& path, int scale) {

@@ -1,7 +1,6 @@
 #include "engine/render/texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 
@@ -11,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/atlas_format.h"
+#include "engine/render/image_library.h"
 
 namespace engine {
 namespace {
@@ -53,7 +53,13 @@ std::uint32_t LongestSide(std::string_view bytes) {
 
 Picture DecodePicture(std::string_view bytes) {
     if (LongestSide(bytes) > kMaxTextureSide) throw AssetError("the picture is too large");
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+    const ImageLibrary* images = nullptr;
+    try {
+        images = &Images();
+    } catch (const Error& error) {
+        throw AssetError(error.what());
+    }
+    const Surface decoded(images->Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
                           SDL_FreeSurface);
     if (!decoded) throw AssetError(SDL_GetError());
     const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
