@@ -121,7 +121,10 @@ void GameWindow::HandleWindowEvent(int kind) {
         Input::FeedCancel();
         Lifecycle::SetFocus(false);
     }
-    const bool minimised = (SDL_GetWindowFlags(window_->Handle()) & SDL_WINDOW_MINIMIZED) != 0;
+    // The event says it, not the window's flags, which a driver that cannot minimise never sets.
+    bool minimised = minimised_;
+    if (kind == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
+    if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED) minimised = false;
     if (minimised != minimised_) {
         minimised_ = minimised;
         Lifecycle::SetPaused(minimised);

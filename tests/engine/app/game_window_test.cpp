@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdlib>
 
@@ -25,6 +27,43 @@ TEST(GameWindowTest, DrawsNoFasterThanTheFrameRate) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     EXPECT_EQ(drawn, kFrames);
     EXPECT_GE(seconds, (kFrames - 1) / 30.0 - 0.01);
+}
+
+// As the system tells a window that it was minimised or restored: the offscreen driver cannot minimise by itself.
+void SendWindowEvent(SDL_WindowEventID kind) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = kind;
+    SDL_PushEvent(&event);
+}
+
+TEST(GameWindowTest, DrawsNothingWhileMinimisedAndAgainOnceRestored) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Screen::SetTargetFrameRate(60);
+    GameWindow window({.title = "test", .width = 320, .height = 180});
+    int pauses = 0;
+    int resumes = 0;
+    Lifecycle::PauseChanged().Add([&](bool paused) { ++(paused ? pauses : resumes); });
+    // Each event is sent after a frame and heard before the next.
+    constexpr int kMinimisedAfter = 3;
+    constexpr int kRestoredAfter = 8;
+    constexpr int kFrames = 12;
+    std::vector<bool> drawn;
+    window.Watch([&](const FrameReport& frame) {
+        drawn.push_back(frame.drawn);
+        if (drawn.size() == kMinimisedAfter) SendWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+        // Other events while minimised, as the system sends them, leave it minimised.
+        if (drawn.size() == kMinimisedAfter + 1) SendWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+        if (drawn.size() == kRestoredAfter) SendWindowEvent(SDL_WINDOWEVENT_RESTORED);
+        if (drawn.size() == kFrames) Lifecycle::RequestQuit();
+    });
+    window.Run();
+
+    std::vector<bool> expected(kFrames, true);
+    std::fill(expected.begin() + kMinimisedAfter, expected.begin() + kRestoredAfter, false);
+    EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(pauses, 1);
+    EXPECT_EQ(resumes, 1);
 }
 
 }  // namespace
