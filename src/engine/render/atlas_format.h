@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,5 +44,9 @@ std::string AtlasPageName(std::string_view atlas, size_t page);
 /// Pixels ready to upload under Zstandard, which unpacks several times as fast as a PNG.
 std::string PackPixels(const Picture& picture, int effort);
 Picture UnpackPixels(std::string_view bytes, int width, int height);
+/// The same a band of `rows` rows at a time, top first, the last band shorter: `take(top, band)` sees each band before
+/// the next is unpacked into the same memory.
+void UnpackPixelsInBands(std::string_view bytes, int width, int height, int rows,
+                         const std::function<void(int top, const Picture& band)>& take);
 
 }  // namespace engine

@@ -97,6 +97,19 @@ TexturePtr Texture::FromPage(Asset page, int width, int height) {
     return texture;
 }
 
+void Texture::ForEachBand(int rows, const std::function<void(int top, const Picture& band)>& take) const {
+    if (picture_) return take(0, *picture_);
+    try {
+        UnpackPixelsInBands(page_.Read(), width_, height_, rows, take);
+    } catch (const AssetError& error) {
+        Log::Error(error.what());
+        for (int top = 0; top < height_; top += rows) {
+            const int height = std::min(rows, height_ - top);
+            take(top, Picture{width_, height, std::vector<std::uint8_t>(static_cast<size_t>(width_) * height * 4)});
+        }
+    }
+}
+
 std::shared_ptr<const Picture> Texture::Pixels() const {
     if (picture_) return picture_;
     try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ public:
     /// Never null. A page is unpacked anew for each call and not kept, so that once it is uploaded it costs no memory
     /// here. A damaged page is logged as an error and comes back transparent.
     std::shared_ptr<const Picture> Pixels() const;
+    /// The pixels in bands of `rows` rows, top first, for uploading: a page is never unpacked whole. A picture in
+    /// memory comes as one band. A damaged page is logged, and then comes again as transparent bands.
+    void ForEachBand(int rows, const std::function<void(int top, const Picture& band)>& take) const;
 
     /// The renderer's copy, which is dropped with the texture.
     std::shared_ptr<void> uploaded;

@@ -18,6 +18,9 @@ namespace {
 constexpr GLenum kTextureMaxLevel = 0x813D;  // of OpenGL ES 3, whose header we do without
 // Smaller levels would blend the neighbours in an atlas into each other.
 constexpr int kLastMipmap = 2;
+// A page is unpacked and uploaded this many rows at a time, so that it is never held whole beside its copy. A multiple
+// of four, so that each band's mipmaps are whole rows of theirs.
+constexpr int kBandRows = 64;
 
 bool DriverSays(GLenum question, std::string_view word) {
     const auto* answer = reinterpret_cast<const char*>(glGetString(question));
@@ -84,6 +87,13 @@ Picture HalfOf(const Picture& picture) {
         }
     }
     return half;
+}
+
+// Of a level `height` rows high; a band's halves may reach past the level's last row, which they do not have.
+void UploadRows(int level, int top, const Picture& rows, int height) {
+    const int count = std::min(rows.height, height - top);
+    if (count <= 0) return;
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, rows.width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows.rgba.data());
 }
 
 void FlipRows(Picture& picture) {
@@ -265,28 +275,38 @@ bool Renderer::BindCopy(std::shared_ptr<void>& copy) {
 void Renderer::Bind(Texture& texture) {
     if (BindCopy(texture.uploaded)) return;
     textureCopies_.push_back(std::static_pointer_cast<Upload>(texture.uploaded));
-    const std::shared_ptr<const Picture> picture = texture.Pixels();
     // Said before the first level, so that the driver makes room for all of them at once instead of copying the first
     // into a larger texture when the second comes.
     if (mipmaps_) {
         glTexParameteri(GL_TEXTURE_2D, kTextureMaxLevel, kLastMipmap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MipmapFilter());
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture->width, picture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture->rgba.data());
-    if (!mipmaps_) return;
-    if (!software_) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        return;
-    }
-    if (drawingFirstPicture_) {
+    const bool ownMipmaps = mipmaps_ && software_;
+    if (ownMipmaps && drawingFirstPicture_) {
         // The first picture draws the first level alone, which is what a window of at least half the layout's size
         // samples anyway, and comes sooner by the time it takes to make the others; the next frame makes them.
+        const std::shared_ptr<const Picture> picture = texture.Pixels();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture->width, picture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     picture->rgba.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         unfinished_.push_back({textureCopies_.back(), picture});
         return;
     }
-    UploadMipmaps(*picture);
+    for (int level = 0; level < (mipmaps_ ? kLastMipmap + 1 : 1); ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, std::max(1, texture.Width() >> level),
+                     std::max(1, texture.Height() >> level), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    texture.ForEachBand(kBandRows, [&](int top, const Picture& band) {
+        UploadRows(0, top, band, texture.Height());
+        if (!ownMipmaps) return;
+        Picture level = HalfOf(band);
+        for (int index = 1;; ++index) {
+            UploadRows(index, top >> index, level, std::max(1, texture.Height() >> index));
+            if (index == kLastMipmap) break;
+            level = HalfOf(level);
+        }
+    });
+    if (mipmaps_ && !software_) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 // A software driver would first compile a program to make them, which costs more than the whole upload.
