@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "devserver/server.h"
+#include "engine/core/clock.h"
 #include "engine/io/files.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +15,18 @@ int main(int argc, char** argv) {
     app.add_option("--port", options.port, "The port; 0 picks a free one")->check(CLI::Range(0, 65535));
     app.add_option("--data-dir", options.dataFolder, "Where the server keeps its data")->capture_default_str();
     app.add_option("--remote-dir", options.remoteFolder, "The files to serve, if not those of this build");
+    std::int64_t clockTicks = 0;
+    app.add_option(
+           "--clock", clockTicks,
+           "Starts the wall clock at TICKS (100 ns since the year 1, as a drive's clock file holds), from where "
+           "it runs on in real time; a script's save then meets a server of its own day")
+        ->type_name("TICKS")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
+    // Before the server's thread starts, which only reads the clock.
+    if (clockTicks > 0) {
+        Clock::JumpWallClock(static_cast<double>(clockTicks - Clock::UtcTicks()) / Clock::kTicksPerSecond);
+    }
 
     // Blocked before the server's thread starts, so that only sigwait below receives them.
     sigset_t stopSignals;
