@@ -37,19 +37,12 @@ const std::map<std::string, std::string> kAbsentLessons = {
     {"tut_lollipop", "the lollipop truck"},
     {"world_tour", "the world tour"},
     {"social", "teams, which the development server does not keep"},
-    // Each of these gives way to another lesson that the same moment shows first.
-    {"happiness", "a road without the rating lesson of the same level, which stands it down"},
-    {"unlock_rest", "a café finished short of the deli's keys; with enough, the balloon game's lesson comes instead"},
-    // Built, but the road takes none of their paths yet.
-    {"gameplay_AfterShowWarningPopup_NSC", "a rule of a level broken, and the second chance taken"},
-    {"no_burnt_gp", "food burnt in a level that forbids it without the non-stick pan"},
-    {"no_trash_gp", "food thrown away in a level that forbids it"},
-    {"no_cus_gp", "a guest leaving a level that forbids it"},
-    {"nmt_tut", "a timed level past the fifth running out of time"},
-    {"upgr_reminder", "a loss of the café's fifth to seventh level by wasted food or with too few gems"},
-    {"upgr_reminder_ingr", "a loss of the café's eleventh level by wasted food or with too few gems"},
-    {"recommend_key", "a restaurant left short of the keys to the next"},
-    {"use_boost", "a booster bought inside a level"},
+    // No player sees these. The rating lesson of the same level comes first in the table, and once done it stands the
+    // first down; the other two want the café finished short of the deli's keys, but a level is first won at its first
+    // tier, and every first tier of the café holds a key.
+    {"happiness", "a road without the rating lesson of the same level"},
+    {"unlock_rest", "a café finished short of the deli's keys"},
+    {"recommend_key", "a café finished short of the deli's keys"},
 };
 
 // The server keeps no copy of these: they say whom the device signed in as and what it downloaded.

@@ -26,7 +26,9 @@ constexpr std::array kTraces = {"OnSceneLoaded : ",
                                 "[OneSignalController] ",
                                 "[DeviceNotification] GetLastLocalNotificationEnum intentData",
                                 "[DeviceNotification] TrackLastLocalNotificationClick ",
-                                "api protocol "};
+                                "api protocol ",
+                                "OnClosedpButton",
+                                "OnContinueButton"};
 
 constexpr std::string_view kErrorLevel = "error: ";
 
