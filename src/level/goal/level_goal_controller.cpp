@@ -138,7 +138,7 @@ void LevelGoalController::ShowGoal() {
     if (imgCustomer) imgCustomer->SetActive(customer);
     imgRushHour->SetActive(!coin && !dish && !like && !customer);
     if (coin) {
-        ResourceManager::LoadSpriteFromCommonAtlas(Format("coin{}", GameplayManager::CurrentRestaurant),
+        ResourceManager::LoadSpriteFromCommonAtlas(Format("coin{}", restaurant),
                                                    Bind([this](Sprite icon) { imgCoin->sprite = icon; }));
     }
 
@@ -210,7 +210,6 @@ void LevelGoalController::ShowStars() {
     IconStarReplay->SetActive(replay);
     if (replay) return;
 
-    const int restaurant = GameplayManager::CurrentRestaurant;
     dataRes = DataManager::GetDataRestaurantManagerForRest(restaurant);
     for (const Ref<ItemStarLevel>& star : itemStarLevels) {
         star->SetUI(restaurant, levelId, tier, kNoReplay, gamePlayDataRow.hardLvl);
@@ -224,8 +223,7 @@ void LevelGoalController::CheckGoldenBox() {
         objBoxX2->SetActive(false);
         return;
     }
-    if (levelReplay != kNoReplay || GoldenBoxManager::HasKeyFirstTime(levelId, GameplayManager::CurrentRestaurant))
-        return;
+    if (levelReplay != kNoReplay || GoldenBoxManager::HasKeyFirstTime(levelId, restaurant)) return;
     objBoxX2->SetActive(true);
     if (tier == kTopTier) {
         objGoldenBox->SetActive(true);
@@ -261,7 +259,7 @@ std::pair<int, int> LevelGoalController::UpgradeLevel() const {
 void LevelGoalController::UpdateUpgradeRedPoint() {
     if (!btnUpgrade->IsActiveSelf()) return;
     const auto [level, levelTier] = UpgradeLevel();
-    const int missing = UpgradeUtils::CanShowRedDotNewLogic(GameplayManager::CurrentRestaurant, level, levelTier);
+    const int missing = UpgradeUtils::CanShowRedDotNewLogic(restaurant, level, levelTier);
     if (missing >= 1) txtRedDotUpgrade->SetText(Strings::ToString(missing));
     redUpgradeNote->SetActive(missing >= 1);
     lightUpgradeAnim->SetActive(missing >= 1);
@@ -269,8 +267,8 @@ void LevelGoalController::UpdateUpgradeRedPoint() {
 
 void LevelGoalController::OnClickButtonUpgrade(Callback<Ref<UIPopWindows>> onLoaded) {
     const auto [level, levelTier] = UpgradeLevel();
-    UIUtils::OpenUpgrade(GameplayManager::CurrentRestaurant, {}, UpgradeTab::Invalid, false, onLoaded,
-                         POPUP_SHOW_TYPE::CLICK_OPEN, level, levelTier);
+    UIUtils::OpenUpgrade(restaurant, {}, UpgradeTab::Invalid, false, onLoaded, POPUP_SHOW_TYPE::CLICK_OPEN, level,
+                         levelTier);
 }
 
 void LevelGoalController::OnClickButtonInfoBoost() {

@@ -54,7 +54,8 @@ class LevelGoalController : public GoalWindow {
     static inline int numCusCout = 0;
 
     Gameplay::GameplayDataRow gamePlayDataRow;
-    // The map's restaurant when the level was chosen, which a page still gliding may change before Play.
+    // The map's restaurant when the level was chosen, which a page still gliding may change while the window is
+    // open: its stars, upgrades, reports and Play all follow this one.
     int restaurant = 1;
     int levelId = 0;
     int tier = 0;

@@ -52,7 +52,7 @@ bool LevelGoalController::Recommend(BOOST_TYPE type) {
     if (!toggle || !GameUtils::IsBoostUnlocked(type)) return false;
     if (type != BOOST_TYPE::COMBO && toggle->HasUnlimit()) return false;
 
-    toggle->UpdateHandAnim(BoostRecommendLogic::NeedShowHandAnim(Gameplay::GameplayManager::CurrentRestaurant));
+    toggle->UpdateHandAnim(BoostRecommendLogic::NeedShowHandAnim(restaurant));
     toggle->HightLight();
     ribbon->SetActive(true);
     toggle->isRecommend = true;

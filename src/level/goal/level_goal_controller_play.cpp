@@ -51,7 +51,7 @@ void LevelGoalController::OnClickBtnPlay() {
 
 void LevelGoalController::Retry() {
     Gameplay::RestaurantController::Instance()->UpdateTimescalesDurationsFrom_BoostTime(true);
-    Gameplay::RestaurantUpgradeManager::Instance()->CheckAndUpgrade(GameplayManager::CurrentRestaurant);
+    Gameplay::RestaurantUpgradeManager::Instance()->CheckAndUpgrade(restaurant);
     OnClickRetryGameLose();
     CheckUsingBoost();
     TrackAllEventFromRetry();
@@ -115,7 +115,7 @@ void LevelGoalController::CheckUsingBoost() {
 
 Json LevelGoalController::BoosterReport() const {
     const auto flag = [](Ref<UsingPrePlayBoost> toggle) { return toggle && toggle->IsUsingBoost() ? 1 : 0; };
-    return {{"current_lvl", GameAnalyticManager::GetTrackLvlFormat(levelId, tier, GameplayManager::CurrentRestaurant)},
+    return {{"current_lvl", GameAnalyticManager::GetTrackLvlFormat(levelId, tier, restaurant)},
             {"teflon", flag(boostNoBurn)},
             {"money_maker", flag(boostDoubCoin)},
             {"flash_fry", flag(boostTime)},
@@ -129,8 +129,8 @@ void LevelGoalController::TrackAllEvent() const {
 }
 
 void LevelGoalController::TrackingLevelGoal() const {
-    const auto format = [](int levelTier, int level) {
-        return GameAnalyticManager::GetLevelFormat(GameplayManager::CurrentRestaurant, levelTier, level);
+    const auto format = [this](int levelTier, int level) {
+        return GameAnalyticManager::GetLevelFormat(restaurant, levelTier, level);
     };
     Json report = BoosterReport();
     if (levelReplay >= 1) {
@@ -146,7 +146,6 @@ void LevelGoalController::TrackingLevelGoal() const {
 void LevelGoalController::TrackRest1OrRest2LevelOpen() const {
     constexpr std::array kRestaurants{1, 4};
     constexpr std::array kLevels{1, 2, 3, 4, 5, 10, 15, 20};
-    const int restaurant = GameplayManager::CurrentRestaurant;
     if (!Contains(kRestaurants, restaurant) || !Contains(kLevels, levelId)) return;
     GameAnalyticManager::TrackEvent(Format("Rest{0}_Level{1}_Open", restaurant, levelId),
                                     {{"level", GameAnalyticManager::GetLevelFormat(restaurant, tier, levelId)}});

@@ -1,13 +1,20 @@
 #include "app/map/world_map_controller.h"
+
 #include "app/map/map_context.h"
 #include "app/map/world_map_prefab_item.h"
+#include "data/remote/firebase_controller.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_utils.h"
+#include "foundation/events/event_manager.h"
 #include "foundation/input/swipe.h"
 #include "kitchen/restaurant/restaurant_controller.h"
+#include "level/goal/level_goal_controller.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_item_map_support.h"
+#include "support/fake_services.h"
 #include "support/map_test.h"
+#include "ui/analytics/game_analytic_manager.h"
+#include "upgrades/rules/upgrade_utils.h"
 #include "upgrades/store/data_upgrade.h"
 
 namespace {
@@ -113,4 +120,37 @@ TEST_F(MapPagerTest, ALevelIsPlayedInTheRestaurantItWasChosenInWhileThePageTurns
         EXPECT_EQ(Gameplay::RestaurantController::Instance()->GetHierachyItem("Cup").GetPart(0)->State(), "empty");
     }
 }
+
+// The page turns to the café under the deli's goal window: what the window counts and reports stays the deli's.
+TEST_F(MapPagerTest, TheGoalWindowKeepsToItsRestaurantWhileThePageTurnsAway) {
+    using Gameplay::GameplayManager;
+    FirebaseController::Instance()->Initialize(nullptr);
+    auto& analytics = platform::Analytics::Replace<RecordedAnalytics>();
+    RunScript("level 4 5 1");
+    GameplayManager::Instance()->OnLostHeartPopupButtonPressed_OK();
+    ASSERT_TRUE(RunUntil([] { return Shows("btnPrevious"); }));
+    RunScript("wait 1\ntry tap btnClose\nwait 1");
+    Tap("btnNextLevel");
+    Settle();
+    const Ref<LevelGoalController> goal = LevelGoalController::Instance();
+    ASSERT_TRUE(goal);
+    const int level = goal->levelId;
+    const int deliMissing = UpgradeUtils::CanShowRedDotNewLogic(4, level, goal->tier);
+    ASSERT_NE(deliMissing, UpgradeUtils::CanShowRedDotNewLogic(1, level, goal->tier)) << "the two would look alike";
+
+    WorldMapController::Instance()->ScrollPreviousWorldMap();
+    RunFor(1.5f);
+    ASSERT_EQ(GameplayManager::CurrentRestaurant, 1);
+    EventManager::onUpgradeRedDot.Raise();
+    EXPECT_EQ(goal->redUpgradeNote->IsActiveSelf(), deliMissing >= 1);
+    if (deliMissing >= 1) EXPECT_EQ(TextOf("txtRedDotUpgrade"), Format("{}", deliMissing));
+
+    Tap("btnPlay");
+    ASSERT_TRUE(RunUntil([&] { return analytics.Count("MapClickPlayLevelNew") == 1; }, 5));
+    const auto report = analytics.Last("MapClickPlayLevelNew");
+    EXPECT_EQ(report.at("current_lvl"), GameAnalyticManager::GetTrackLvlFormat(level, 1, 4));
+    EXPECT_EQ(report.at("level"), GameAnalyticManager::GetLevelFormat(4, 1, level));
+    ASSERT_TRUE(RunUntil([] { return Shows("pauseButton") && GameplayManager::LevelStarted; }, 15));
+}
+
 }  // namespace
