@@ -264,6 +264,7 @@ private:
     void CalculateModes();
 
     void PlayOpeningEffect();
+    void HideLevelOnMapArrival(const std::string& scene);
     void OnClockTick(int secondsLeft);
     void OnClockEnd();
 

@@ -65,12 +65,22 @@ void GameplayManager::OnQuitGameplay(bool stopMotions, bool shutdownCustomers, b
     TutorialManager::OnQuitGameplay();
     if (stopMotions) PauseAllMotions(true, false);
     UI()->OnQuitGameplay();
+    Scenes::Loaded().Remove(this, &GameplayManager::HideLevelOnMapArrival);
+    Scenes::Loaded().Add(this, &GameplayManager::HideLevelOnMapArrival);
     const Action finish = [forceUnloadRest] { FinishLeaving(forceUnloadRest); };
     if (showAnim) {
         PopupManager::Instance()->CreateLoadingScene1(SceneName::SCENE_MAP, finish);
     } else {
         PopupManager::Instance()->CreateLoadingScene2(SceneName::SCENE_MAP, finish);
     }
+}
+
+// The second loading screen fades out over the map, and the level's root is drawn above the map's canvases: hide it
+// as soon as the map is there rather than when the fade is over.
+void GameplayManager::HideLevelOnMapArrival(const std::string& scene) {
+    if (scene != SceneName::SCENE_MAP) return;
+    Scenes::Loaded().Remove(this, &GameplayManager::HideLevelOnMapArrival);
+    GameplayHierachyManager::Instance()->SetIsActive(false);
 }
 
 void GameplayManager::OnPressedEscape(const std::string& code) {
