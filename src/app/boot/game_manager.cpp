@@ -72,8 +72,8 @@ void GameManager::Awake() {
     Base::Awake();
     if (Instance().Get() != this) return;
     openedByNotification = DeviceNotification::GetLastLocalNotificationEnum();
+    // The listener subscribes as it is made; a second subscription would report every tap twice.
     notificationListener = NotificationListenerFactory::CreateNotificationListener();
-    notificationListener->Subscribe();
 }
 
 void GameManager::Start() {

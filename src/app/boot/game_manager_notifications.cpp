@@ -34,6 +34,7 @@ void GameManager::ScheduleNotification() {
         UpgradeManager::CheckPushNoti();
         APILollipopSupport::CheckPushNotification();
         SocialHelper::CheckPushNotificationJoinTeam();
+        NotificationManager::ScheduleForAllEventEndLastHour();
         NotificationManager::ScheduleFor2NdSession();
         NotificationManager::ScheduleForHeartFullyRefill();
         NotificationGeneralReminder::Push();

@@ -105,6 +105,21 @@ TEST_F(GiftBoxTest, EachPopupPaysItsOwnGrantOnceHoweverItEnds) {
     EXPECT_EQ(Gems(), before + 111);
 }
 
+TEST_F(GiftBoxTest, ASecondBoxLiesAboveTheFirstAndItsTopBarAndClearingLeavesNoneActive) {
+    const auto orderOf = [](const Ref<Node>& node) { return node->GetComponent<Canvas>()->sortingOrder; };
+    const auto first = UIUtils::CreateGiftBox({.gameReward = GemsOnly(1)});
+    const int firstTopBar = orderOf(TopbarMap::Instance()->node());
+    const auto second = UIUtils::CreateGiftBox({.gameReward = GemsOnly(2)});
+    EXPECT_GT(second->canvasParent->sortingOrder, first->canvasContent->sortingOrder);
+    EXPECT_GT(second->canvasParent->sortingOrder, firstTopBar);
+
+    const auto onTop = UIUtils::CreateGiftBox({.gameReward = GemsOnly(4), .topLayerOrder = true, .orderInLayer = 300});
+    EXPECT_EQ(onTop->canvasParent->sortingOrder, 300);
+    EXPECT_TRUE(UIUtils::AnyGiftBoxActive());
+    UIUtils::ClearAllGiftBox();
+    EXPECT_FALSE(UIUtils::AnyGiftBoxActive());
+}
+
 TEST_F(GiftBoxTest, AnEmptyBoxCanBeClaimed) {
     for (const BoxType type : EnumValues<BoxType>()) {
         int claims = 0;

@@ -5,6 +5,7 @@
 #include "data/save/data_model.h"
 #include "support/game_test.h"
 #include "ui/facade/gift_box_args.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 
 namespace {
@@ -23,6 +24,14 @@ TEST_F(UIUtilsTest, APurchaseWhoseBoxCannotLoadIsGrantedAtOnce) {
     EXPECT_EQ(claims, 1);
     EXPECT_TRUE(UITopbarManager::Instance()->topBarStates.empty());
     EXPECT_FALSE(UIUtils::AnyGiftBoxActive());
+}
+
+TEST_F(UIUtilsTest, APlayerShortOfGemsWithNoSaleRunningIsToldHowToGetMore) {
+    UIUtils::OpenSmallIAP(30);
+    RunFor(1);
+    // Without a store in this build, its fallback tells the player where gems come from.
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIMsgBox));
+    EXPECT_EQ(TextOf("txtTitle"), "Need More Gems");
 }
 
 TEST_F(UIUtilsTest, RewardTextsHaveThePrefixOfTheirKind) {

@@ -7,7 +7,6 @@
 #include "support/reporting_test.h"
 #include "ui/notifications/device_notification.h"
 #include "ui/notifications/notification_general_reminder.h"
-#include "ui/notifications/notification_listener.h"
 #include "ui/notifications/notification_manager.h"
 #include "ui/notifications/one_signal_controller.h"
 #include "ui/notifications/one_signal_custom_action.h"
@@ -65,11 +64,12 @@ TEST_F(Notifications, TapsAreReportedWithTheirKind) {
     DeviceNotification::TrackLastLocalNotificationClick();
     EXPECT_EQ(analytics.Last("Notification_Clicked")["notification_enum"], "Heart_Refill_Full");
 
-    const auto listener = NotificationListenerFactory::CreateNotificationListener();
+    // While the game runs, the hub's listener reports a tap once, and a reminder that merely came due not at all.
     analytics.events.clear();
     service.onReceived.Raise({.id = 3, .intentData = R"({"noti_enum":0})"});
     EXPECT_EQ(analytics.Count("Notification_Clicked"), 0);
     service.Tap({.id = 3, .intentData = R"({"noti_enum":0})"});
+    EXPECT_EQ(analytics.Count("Notification_Clicked"), 1);
     EXPECT_EQ(analytics.Last("Notification_Clicked")["notification_enum"], "Daily_Bonus");
 }
 
