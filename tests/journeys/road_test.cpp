@@ -7,6 +7,7 @@
 #include "data/save/data_model.h"
 #include "devserver/server.h"
 #include "devserver/store/store.h"
+#include "engine/core/strings.h"
 #include "engine/io/files.h"
 #include "server/login/data_login_utils.h"
 #include "server/sync/data_sync_utils.h"
@@ -21,8 +22,27 @@ namespace {
 
 const std::string kScripts = "tests/journeys/online";
 
-// The steps that skip a part of the road, which no script of it may take.
-const std::regex kShortcut(R"(^\s*(level|open)(\s|$))");
+// The steps that a player's hands and eyes can take; any other, such as `level` or `open`, skips a part of the road.
+// `clock` may only move on, as waiting does, and `try` is judged by the step that it tries.
+const std::set<std::string> kPlayersSteps = {"tap",  "drag", "back", "type", "wait",     "until", "gone", "expect",
+                                             "tree", "shot", "mark", "pref", "autoplay", "clock", "net",  "include"};
+
+// Why a line of a script is a shortcut, or nothing.
+std::string Shortcut(const std::string& line) {
+    std::istringstream words(line);
+    std::string step;
+    words >> step;
+    while (step == "try") words >> step;
+    if (step.empty() || step.starts_with('#')) return {};
+    if (!kPlayersSteps.contains(step)) return "no player can " + step;
+    std::string seconds;
+    words >> seconds;
+    if (step == "clock") {
+        const std::optional<double> jump = Strings::TryParseDouble(seconds);
+        if (!seconds.starts_with('+') || !jump || !(*jump > 0)) return "the clock only moves on, by waiting";
+    }
+    return {};
+}
 
 // The lessons that the road cannot pass, and why: most belong to features that are not in the game yet.
 const std::map<std::string, std::string> kAbsentLessons = {
@@ -58,7 +78,12 @@ protected:
     // Gives what went wrong in the run, or nothing.
     std::string Launch(const std::string& script, bool online = true) {
         const std::string options = online ? "--server " + server.Url() : "--offline";
-        const std::string complaint = LaunchDrive(options, device, SourcePath(Files::Join(kScripts, script)));
+        std::string complaint = LaunchDrive(options, device, SourcePath(Files::Join(kScripts, script)));
+        // The development server answers every request; one that failed was the game's fault.
+        const std::string log = Files::Read(device + "-" + Files::FileNameWithoutExtension(script) + ".log");
+        for (const std::string& line : Strings::Split(log, '\n')) {
+            if (online && line.find("IESendAPI onFailed") != line.npos) complaint += "logged: " + line + "\n";
+        }
         std::istringstream stored(Files::Read(Files::Join(device, "drive_clock.txt")));
         std::int64_t ticks = 0;
         stored >> ticks;
@@ -169,6 +194,30 @@ TEST_F(Road, TheFirstRestaurantPlayedOfflineEndsOnTheServerAsOnTheDevice) {
     EXPECT_GT(Count(onServer.at("upgr_res1")), 0) << "no upgrade reached the server";
 }
 
+TEST(RoadScripts, TellAShortcutFromAPlayersStep) {
+    const struct {
+        const char* line;
+        bool shortcut;
+    } kCases[] = {
+        {"tap btnPlay", false},
+        {"  until UIGameWin 60", false},
+        {"clock +360", false},
+        {"# level 1 2 1", false},
+        {"", false},
+        {"level 1 2 1", true},
+        {"open UIUpgrade", true},
+        {"try level 4 1 1", true},
+        {"try try open UIStore", true},
+        {"clock -3600", true},
+        {"clock 3600", true},
+        {"clock +0", true},
+        {"monkey 100", true},
+        {"leave", true},
+        {"try tap btnClose", false},
+    };
+    for (const auto& [line, shortcut] : kCases) EXPECT_EQ(!Shortcut(line).empty(), shortcut) << line;
+}
+
 // Every script of the road, with the shared steps that it includes.
 TEST(RoadScripts, TakeNoShortcut) {
     std::vector<std::string> pending = Files::List(SourcePath(kScripts));
@@ -183,7 +232,7 @@ TEST(RoadScripts, TakeNoShortcut) {
         int number = 0;
         for (std::string line; std::getline(lines, line);) {
             ++number;
-            EXPECT_FALSE(std::regex_search(line, kShortcut)) << script << ":" << number << ": " << line;
+            EXPECT_EQ(Shortcut(line), "") << script << ":" << number << ": " << line;
             std::smatch included;
             if (std::regex_search(line, included, include)) {
                 pending.push_back(Files::Join(Files::Parent(script), included[1].str()));
