@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""The kill test's judge, fed journals that break each of its rules, and one that keeps them all."""
+
+import importlib.machinery
+import importlib.util
+import os
+import sys
+import unittest
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+loader = importlib.machinery.SourceFileLoader("kill_test", os.path.join(ROOT, "scripts", "kill-test"))
+spec = importlib.util.spec_from_loader("kill_test", loader)
+kill_test = importlib.util.module_from_spec(spec)
+loader.exec_module(kill_test)
+
+GEMS = 100
+
+
+def frame(number, **changed):
+    return {"frame": number, "digest": f"d{number}", "changed": changed}
+
+
+def judge(*runs):
+    """Each run is (killed, entries); an entry is a frame or the digest that a start loaded."""
+    checker = kill_test.Checker()
+    checker.start("the test")
+    checker.feed({"open": None})
+    for killed, entries in runs:
+        for entry in entries:
+            checker.feed({"open": entry} if isinstance(entry, str) else entry)
+        checker.end_run(killed)
+    checker.finish_episode(ROOT)
+    return checker.problems
+
+
+# A stage gift marked claimed in the frame that pays its gems.
+def gift(number, paid=True):
+    return frame(number, **{"unl_state_i.1_5": 1, "cr_i.pg": GEMS + 10 if paid else GEMS})
+
+
+class Restarts(unittest.TestCase):
+    def test_a_restart_loads_one_of_the_last_two_frames_of_a_killed_run(self):
+        for loaded, fine in (("d3", True), ("d2", True), ("d1", False)):
+            problems = judge((True, [frame(1, a=1), frame(2, a=2), frame(3, a=3)]), (False, [loaded]))
+            self.assertEqual(problems == [], fine, (loaded, problems))
+
+    def test_a_restart_after_a_clean_exit_loads_its_last_frame(self):
+        self.assertEqual(judge((False, [frame(1, a=1), frame(2, a=2)]), (False, ["d2"])), [])
+        self.assertNotEqual(judge((False, [frame(1, a=1), frame(2, a=2)]), (False, ["d1"])), [])
+
+
+class Claims(unittest.TestCase):
+    def test_a_claim_is_paid_in_its_own_frame(self):
+        self.assertEqual(judge((False, [frame(1, **{"cr_i.pg": GEMS}), gift(2)])), [])
+        problems = judge((False, [frame(1, **{"cr_i.pg": GEMS}), gift(2, paid=False)]))
+        self.assertTrue(any("nothing paid" in problem for problem in problems), problems)
+
+    def test_a_quest_is_claimed_once(self):
+        claim = {"dl_quest.7.claim": 1, "dl_quest.7.time": "t", "cr_i.pg": GEMS + 5}
+        problems = judge((False, [frame(1, **{"cr_i.pg": GEMS}), frame(2, **claim),
+                                  frame(3, **{"dl_quest.7.claim": 0}), frame(4, **dict(claim, **{"cr_i.pg": 200}))]))
+        self.assertTrue(any("second time" in problem for problem in problems), problems)
+
+    def test_a_claim_that_a_restart_took_back_must_come_again(self):
+        before = frame(1, **{"cr_i.pg": GEMS})
+        problems = judge((True, [before, gift(2)]), (False, ["d1"]))
+        self.assertTrue(problems and all("never claimed again" in problem for problem in problems), problems)
+        self.assertEqual(judge((True, [before, gift(2)]), (False, ["d1", gift(3)])), [])
+
+    def test_gems_leave_only_for_what_they_buy(self):
+        start = frame(1, **{"cr_i.pg": GEMS, "cr_i.ht": 0})
+        self.assertEqual(judge((False, [start, frame(2, **{"cr_i.pg": GEMS - 20, "cr_i.ht": 5})])), [])
+        problems = judge((False, [start, frame(2, **{"cr_i.pg": GEMS - 20})]))
+        self.assertTrue(any("gems left" in problem for problem in problems), problems)
+
+
+if __name__ == "__main__":
+    sys.exit(unittest.main(verbosity=1))
