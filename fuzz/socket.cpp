@@ -1,23 +1,111 @@
-// What the server says on the socket: a socket.io event packet, read as the client does, then as each result.
+// What the server says on the socket, from the Engine.IO packets up: the client's session (its handshake, pings,
+// connection, events and their acknowledgement ids, the server's goodbyes), then each event's arguments read as the
+// game reads its results. The input holds the messages of the WebSocket, split at 0x1e as Engine.IO splits a payload;
+// an empty message ends the connection, and the client comes back at once for the rest.
+#include <deque>
+
 #include "engine/core/json.h"
+#include "engine/core/log_events.h"
+#include "engine/net/socket_client.h"
+#include "engine/net/web_socket.h"
 #include "server/socket/game_socket_result_base.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string_view packet(reinterpret_cast<const char*>(data), size);
-    if (!packet.starts_with("42")) return 0;
-    packet.remove_prefix(2);
-    packet.remove_prefix(std::min(packet.find_first_not_of("0123456789"), packet.size()));
-    try {
-        const Json event = Json::Parse(packet);
-        const std::vector<Json>& items = event.Items();
-        if (items.empty()) return 0;
-        const SocketClient::Arguments arguments(items.begin() + 1, items.end());
-        (void)GameSocketResultBase(arguments).IsSuccess();
-        (void)SocketNewMsgResult(arguments);
-        (void)SocketCurrentMsgResult(arguments);
-        (void)SocketRequestRemoveResult(arguments);
-        (void)SocketRequestTimeResult(arguments);
-    } catch (const JsonError&) {
+namespace {
+
+using Arguments = SocketClient::Arguments;
+
+constexpr char kSeparator = '\x1e';
+// Enough for every message of the largest input, with a poll to spare for each reconnection.
+constexpr int kMaxPolls = 4096;
+
+std::deque<std::string> incoming;
+std::vector<std::string> outgoing;
+
+class ScriptedPeer final : public WebSocket {
+public:
+    void Poll(double) override {}
+    void Send(std::string message) override { outgoing.push_back(std::move(message)); }
+    void Flush() override {}
+
+    std::optional<std::string> Receive() override {
+        if (incoming.empty() || !failure_.empty()) return {};
+        std::string message = std::move(incoming.front());
+        incoming.pop_front();
+        if (message.empty()) failure_ = "closed";
+        if (message.empty()) return {};
+        return message;
     }
+
+    const std::string& Failure() const override { return failure_; }
+
+private:
+    std::string failure_;
+};
+
+// Whatever the client sends must be a packet that a server can read.
+void CheckSent(const std::string& packet) {
+    if (packet == "3" || packet == "40" || packet == "41") return;
+    if (!packet.starts_with("42")) __builtin_trap();
+    const Json event = Json::Parse(packet.substr(2));
+    if (!event.IsArray() || event.Items().empty() || !event.Items().front().IsString()) __builtin_trap();
+}
+
+template <class Result>
+SocketClient::Handler Reads() {
+    return [](const Arguments& arguments) { (void)Result(arguments); };
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool prepared = [] {
+        WebSocket::SetConnector([](const Url&, size_t) { return std::make_unique<ScriptedPeer>(); });
+        // The session reports a handler's exception instead of throwing it, and the results promise never to throw.
+        Log::SetPrintLevel(LogLevel::Uncaught);
+        Log::Logged().Add([](LogLevel level, std::string_view) {
+            if (level == LogLevel::Uncaught) __builtin_trap();
+        });
+        return true;
+    }();
+    (void)prepared;
+
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    incoming.clear();
+    outgoing.clear();
+    for (size_t start = 0; start <= input.size();) {
+        const size_t end = std::min(input.find(kSeparator, start), input.size());
+        incoming.emplace_back(input.substr(start, end - start));
+        start = end + 1;
+    }
+
+    auto client = std::make_unique<SocketClient>("ws://peer/", SocketOptions{.reconnectDelay = 0});
+    client->On("user_connect_socket_result",
+               [](const Arguments& arguments) { (void)GameSocketResultBase(arguments).IsSuccess(); });
+    client->On("team_chat_send_message_result", Reads<SocketNewMsgResult>());
+    client->On("team_get_current_message_result", Reads<SocketCurrentMsgResult>());
+    client->On("team_has_request_remove_result", Reads<SocketRequestRemoveResult>());
+    client->On("team_user_request_time_result", Reads<SocketRequestTimeResult>());
+    // A handler may answer, close the client or destroy it while the session is still reading.
+    client->On("echo", [&](const Arguments& arguments) {
+        const size_t sent = outgoing.size();
+        if (!client->Emit("echo", arguments)) return;
+        Json expected = Json::MakeArray({Json("echo")});
+        for (const Json& argument : arguments) expected.Append(argument);
+        // The handler's errors are caught for the game, so a packet that cannot be read back stops the run here.
+        try {
+            if (outgoing.size() != sent + 1 || Json::Parse(outgoing.back().substr(2)) != expected) __builtin_trap();
+        } catch (const JsonError&) {
+            __builtin_trap();
+        }
+    });
+    client->On("close", [&](const Arguments&) { client->Close(); });
+    client->On("destroy", [&](const Arguments&) { client.reset(); });
+
+    client->Open();
+    for (int poll = 0; poll < kMaxPolls && client && !incoming.empty(); ++poll) {
+        SocketClient::PollAll();
+        if (client) client->Open();
+    }
+    for (const std::string& packet : outgoing) CheckSent(packet);
     return 0;
 }

@@ -1,48 +1,139 @@
 #include <algorithm>
-#include <boost/json/parser.hpp>
+#include <boost/json/basic_parser_impl.hpp>
+#include <charconv>
+#include <limits>
+#include <unordered_map>
 
 #include "engine/core/json.h"
 
 namespace engine {
+namespace {
 
+using boost::json::error_code;
+using boost::json::string_view;
+
+constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
+// Smaller objects look for a repeated name by reading their members.
+constexpr std::size_t kMembersForAnIndex = 16;
+
+// A repeated name keeps the place of its first member and the value of its last, as a map would.
+void KeepOneOfEachName(std::vector<Json::Member>& members) {
+    if (members.size() < 2) return;
+    std::unordered_map<std::string_view, std::size_t> index;
+    const bool indexed = members.size() >= kMembersForAnIndex;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        std::size_t earlier = kept;
+        if (indexed) {
+            if (const auto found = index.find(members[i].first); found != index.end()) earlier = found->second;
+        } else {
+            earlier = std::find_if(members.begin(), members.begin() + kept,
+                                   [&](const Json::Member& member) { return member.first == members[i].first; }) -
+                      members.begin();
+        }
+        if (earlier != kept) {
+            members[earlier].second = std::move(members[i].second);
+            continue;
+        }
+        if (kept != i) members[kept] = std::move(members[i]);
+        // The view is of the member's final place, which no later member moves.
+        if (indexed) index.emplace(members[kept].first, kept);
+        ++kept;
+    }
+    members.resize(kept);
+}
+
+}  // namespace
+
+// Builds the value as the parser reads it.
 class JsonBuilder {
 public:
-    static Json From(const boost::json::value& value) {
-        switch (value.kind()) {
-            case boost::json::kind::null:
-                return {};
-            case boost::json::kind::bool_:
-                return value.get_bool();
-            case boost::json::kind::int64:
-                return value.get_int64();
-            case boost::json::kind::uint64:
-                return static_cast<double>(value.get_uint64());
-            case boost::json::kind::double_:
-                return value.get_double();
-            case boost::json::kind::string:
-                return std::string_view(value.get_string());
-            case boost::json::kind::array:
-                return From(value.get_array());
-            case boost::json::kind::object:
-                return From(value.get_object());
-        }
-        return {};
+    static constexpr std::size_t max_object_size = kNoLimit;
+    static constexpr std::size_t max_array_size = kNoLimit;
+    static constexpr std::size_t max_key_size = kNoLimit;
+    static constexpr std::size_t max_string_size = kNoLimit;
+
+    bool on_document_begin(error_code&) { return true; }
+    bool on_document_end(error_code&) { return true; }
+    bool on_array_begin(error_code&) { return Open(Json::MakeArray()); }
+    bool on_array_end(std::size_t, error_code&) { return Close(); }
+    bool on_object_begin(error_code&) { return Open(Json::MakeObject()); }
+    bool on_object_end(std::size_t, error_code&) {
+        KeepOneOfEachName(open_.back().members_);
+        return Close();
     }
+    bool on_string_part(string_view text, std::size_t, error_code&) { return Gather(text); }
+    bool on_string(string_view text, std::size_t, error_code&) { return Add(Json(Whole(text))); }
+    bool on_key_part(string_view text, std::size_t, error_code&) { return Gather(text); }
+    bool on_key(string_view text, std::size_t, error_code&) {
+        keys_.push_back(Whole(text));
+        return true;
+    }
+    bool on_number_part(string_view text, error_code&) { return Gather(text); }
+    bool on_int64(std::int64_t value, string_view, error_code&) {
+        part_.clear();
+        return Add(Json(value));
+    }
+    bool on_uint64(std::uint64_t value, string_view, error_code&) {
+        part_.clear();
+        return Add(Json(static_cast<double>(value)));
+    }
+    // The parser's own reading of a real can miss by a unit in the last place, so a real read back from what was
+    // written would change; the text is read again exactly. Out of range, the parser's infinity or zero stays.
+    bool on_double(double value, string_view text, error_code&) {
+        const std::string whole = Whole(text);
+        std::from_chars(whole.data(), whole.data() + whole.size(), value);
+        return Add(Json(value));
+    }
+    bool on_bool(bool value, error_code&) { return Add(Json(value)); }
+    bool on_null(error_code&) { return Add(Json()); }
+    bool on_comment_part(string_view, error_code&) { return true; }
+    bool on_comment(string_view, error_code&) { return true; }
+
+    Json Release() { return std::move(done_); }
 
 private:
-    static Json From(const boost::json::array& items) {
-        Json array = Json::MakeArray();
-        array.items_.reserve(items.size());
-        for (const boost::json::value& item : items) array.items_.push_back(From(item));
-        return array;
+    bool Gather(string_view text) {
+        part_.append(text.data(), text.size());
+        return true;
     }
 
-    static Json From(const boost::json::object& members) {
-        Json object = Json::MakeObject();
-        object.members_.reserve(members.size());
-        for (const auto& member : members) object.members_.emplace_back(member.key(), From(member.value()));
-        return object;
+    std::string Whole(string_view last) {
+        Gather(last);
+        std::string whole = std::move(part_);
+        part_.clear();
+        return whole;
     }
+
+    bool Open(Json container) {
+        open_.push_back(std::move(container));
+        return true;
+    }
+
+    bool Close() {
+        Json container = std::move(open_.back());
+        open_.pop_back();
+        return Add(std::move(container));
+    }
+
+    bool Add(Json value) {
+        if (open_.empty()) {
+            done_ = std::move(value);
+        } else if (Json& parent = open_.back(); parent.IsArray()) {
+            parent.items_.push_back(std::move(value));
+        } else {
+            parent.members_.emplace_back(std::move(keys_.back()), std::move(value));
+            keys_.pop_back();
+        }
+        return true;
+    }
+
+    // The arrays and objects being read, innermost last, and the names of the members that they are the values of.
+    std::vector<Json> open_;
+    std::vector<std::string> keys_;
+    // A string, name or number that the parser gives in parts.
+    std::string part_;
+    Json done_;
 };
 
 Json Json::Parse(std::string_view text) {
@@ -52,15 +143,16 @@ Json Json::Parse(std::string_view text) {
     options.allow_comments = true;
     options.allow_trailing_commas = true;
 
-    boost::json::parser parser({}, options);
-    boost::json::error_code error;
+    boost::json::basic_parser<JsonBuilder> parser(options);
+    error_code error;
     // After some errors the parser reports more than it was given.
-    const std::size_t consumed = std::min(parser.write(text.data(), text.size(), error), text.size());
+    const std::size_t consumed = std::min(parser.write_some(false, text.data(), text.size(), error), text.size());
+    if (!error && consumed < text.size()) error = boost::json::error::extra_data;
     if (error) {
         const auto line = 1 + std::count(text.begin(), text.begin() + consumed, '\n');
         throw JsonError(Format("line {}: {}", line, error.message()));
     }
-    return JsonBuilder::From(parser.release());
+    return parser.handler().Release();
 }
 
 }  // namespace engine

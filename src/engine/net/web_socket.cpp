@@ -147,9 +147,19 @@ private:
     bool open_ = false;
 };
 
+WebSocket::Connector& ReplacedConnector() {
+    static WebSocket::Connector connector;
+    return connector;
+}
+
 }  // namespace
 
+void WebSocket::SetConnector(Connector connector) {
+    ReplacedConnector() = std::move(connector);
+}
+
 std::unique_ptr<WebSocket> WebSocket::Connect(const Url& url, size_t maxMessageBytes) {
+    if (const Connector& connector = ReplacedConnector()) return connector(url, maxMessageBytes);
     if (url.IsSecure()) return std::make_unique<BeastSocket<Tls>>(url, maxMessageBytes);
     return std::make_unique<BeastSocket<Tcp::socket>>(url, maxMessageBytes);
 }

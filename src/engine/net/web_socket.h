@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,10 @@ class WebSocket {
 public:
     // A secure address is spoken over TLS, with the certificate and its host name checked.
     static std::unique_ptr<WebSocket> Connect(const Url& url, size_t maxMessageBytes);
+    using Connector = std::function<std::unique_ptr<WebSocket>(const Url& url, size_t maxMessageBytes)>;
+    // Makes Connect reach a peer of the caller's own in place of the network, so that what a peer may send can be
+    // tried without one. An empty connector restores the network.
+    static void SetConnector(Connector connector);
     virtual ~WebSocket() = default;
 
     // Does the work that is ready, after waiting up to `waitSeconds` for some.

@@ -28,6 +28,29 @@ TEST(JsonTest, RecordsRoundTripCompactlyAndInOrder) {
     EXPECT_EQ(WriteJson(ParseJson<Dish>(text)), text);
 }
 
+TEST(JsonTest, ValuesReadBackAsTheyWereWritten) {
+    // A real once read a unit in the last place off, so an echoed or resaved number changed.
+    for (const double real : {1.0000000001138983e19, 9496.706392278069, 3715.7131934470654, -0.0, 0.1, 5e-324}) {
+        const Json read = Json::Parse(Json(real).Write());
+        EXPECT_EQ(read.AsDouble(), real) << Json(real).Write();
+        EXPECT_EQ(std::signbit(read.AsDouble()), std::signbit(real));
+    }
+    EXPECT_EQ(Json::Parse("10000000001138982467").AsDouble(), 10000000001138982467.0);
+    EXPECT_EQ(Json::Parse("[1e400,-1e400,1e-400]").Write(), R"(["Infinity","-Infinity",0.0])");
+    EXPECT_EQ(Json::Parse(R"(["a\u00e9\ud83c\udf72", -9223372036854775808, true, null, /* note */ {}])").Write(),
+              R"(["aé🍲",-9223372036854775808,true,null,{}])");
+
+    // A repeated name keeps its first place and its last value, in small objects and in large ones.
+    EXPECT_EQ(Json::Parse(R"({"a":1,"b":{"x":1,"x":[2]},"a":3})").Write(), R"({"a":3,"b":{"x":[2]}})");
+    Json large = Json::MakeObject();
+    std::string text = "{";
+    for (int i = 0; i < 40; ++i) {
+        text += Format(R"("k{}":{},)", i % 20, i);
+        if (i >= 20) large[Format("k{}", i % 20)] = i;
+    }
+    EXPECT_EQ(Json::Parse(text + "}").Write(), large.Write());
+}
+
 TEST(JsonTest, AbsentKeepsNullClearsAndUnknownIsIgnored) {
     const auto dish = ParseJson<Dish>(R"({"CLASS":"12","place":null,"extra":[1],"side":{"toppings":[{"flavour":6}]}})");
     EXPECT_EQ(dish.name, "unnamed");
