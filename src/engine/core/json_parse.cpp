@@ -45,7 +45,8 @@ void KeepOneOfEachName(std::vector<Json::Member>& members) {
 
 }  // namespace
 
-// Builds the value as the parser reads it.
+// Builds the value as the parser reads it. Finished values wait on one stack until the array or object that holds them
+// ends, and it takes them all at once.
 class JsonBuilder {
 public:
     static constexpr std::size_t max_object_size = kNoLimit;
@@ -55,12 +56,27 @@ public:
 
     bool on_document_begin(error_code&) { return true; }
     bool on_document_end(error_code&) { return true; }
-    bool on_array_begin(error_code&) { return Open(Json::MakeArray()); }
-    bool on_array_end(std::size_t, error_code&) { return Close(); }
-    bool on_object_begin(error_code&) { return Open(Json::MakeObject()); }
-    bool on_object_end(std::size_t, error_code&) {
-        KeepOneOfEachName(open_.back().members_);
-        return Close();
+    bool on_array_begin(error_code&) { return true; }
+    bool on_array_end(std::size_t count, error_code&) {
+        Json array = Json::MakeArray();
+        const auto first = values_.end() - static_cast<std::ptrdiff_t>(count);
+        array.items_.assign(std::make_move_iterator(first), std::make_move_iterator(values_.end()));
+        values_.erase(first, values_.end());
+        return Add(std::move(array));
+    }
+    bool on_object_begin(error_code&) { return true; }
+    bool on_object_end(std::size_t count, error_code&) {
+        Json object = Json::MakeObject();
+        object.members_.reserve(count);
+        const std::size_t firstValue = values_.size() - count;
+        const std::size_t firstKey = keys_.size() - count;
+        for (std::size_t i = 0; i < count; ++i) {
+            object.members_.emplace_back(std::move(keys_[firstKey + i]), std::move(values_[firstValue + i]));
+        }
+        values_.resize(firstValue);
+        keys_.resize(firstKey);
+        KeepOneOfEachName(object.members_);
+        return Add(std::move(object));
     }
     bool on_string_part(string_view text, std::size_t, error_code&) { return Gather(text); }
     bool on_string(string_view text, std::size_t, error_code&) { return Add(Json(Whole(text))); }
@@ -90,7 +106,7 @@ public:
     bool on_comment_part(string_view, error_code&) { return true; }
     bool on_comment(string_view, error_code&) { return true; }
 
-    Json Release() { return std::move(done_); }
+    Json Release() { return std::move(values_.back()); }
 
 private:
     bool Gather(string_view text) {
@@ -99,41 +115,21 @@ private:
     }
 
     std::string Whole(string_view last) {
+        if (part_.empty()) return std::string(last);
         Gather(last);
-        std::string whole = std::move(part_);
-        part_.clear();
-        return whole;
-    }
-
-    bool Open(Json container) {
-        open_.push_back(std::move(container));
-        return true;
-    }
-
-    bool Close() {
-        Json container = std::move(open_.back());
-        open_.pop_back();
-        return Add(std::move(container));
+        return std::exchange(part_, {});
     }
 
     bool Add(Json value) {
-        if (open_.empty()) {
-            done_ = std::move(value);
-        } else if (Json& parent = open_.back(); parent.IsArray()) {
-            parent.items_.push_back(std::move(value));
-        } else {
-            parent.members_.emplace_back(std::move(keys_.back()), std::move(value));
-            keys_.pop_back();
-        }
+        values_.push_back(std::move(value));
         return true;
     }
 
-    // The arrays and objects being read, innermost last, and the names of the members that they are the values of.
-    std::vector<Json> open_;
+    std::vector<Json> values_;
+    // The names of the members whose values are on the stack.
     std::vector<std::string> keys_;
     // A string, name or number that the parser gives in parts.
     std::string part_;
-    Json done_;
 };
 
 Json Json::Parse(std::string_view text) {
