@@ -9,10 +9,26 @@ namespace {
 using namespace Qavi::Tools;
 
 TEST(CountDownTextTest, FormatsAndConverts) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "00m00s"}, {59, "59s"}, {60, "01m:00"}, {86'399, "23h:59"}, {90'061, "01d:01h"}};
-    for (const auto& [seconds, text] : cases) EXPECT_EQ(CountDownTimeUtil::GetTimeString(seconds), text);
-    EXPECT_EQ(CountDownTimeUtil::GetTimerHeart(5), "00:05");
+    // Seconds, then the event label and the heart label.
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {-3, "00m00s", "00m00s"},       {0, "00m00s", "00m00s"},        {5, "05s", "00:05"},
+        {59, "59s", "00:59"},           {60, "01m:00", "01:00"},        {61, "01m:01", "01:01"},
+        {3599, "59m:59", "59:59"},      {3600, "01h:00", "01h:00"},     {86'399, "23h:59", "23h:59"},
+        {86'400, "01d:00h", "01d:00h"}, {90'061, "01d:01h", "01d:01h"},
+    };
+    for (const auto& [seconds, event, heart] : cases) {
+        EXPECT_EQ(CountDownTimeUtil::GetTimeString(seconds), event) << seconds;
+        EXPECT_EQ(CountDownTimeUtil::GetTimerHeart(seconds), heart) << seconds;
+    }
+
+    using Qavi::Utilities::TimeConvert::MinutesConvertDateTimeString;
+    const std::pair<double, const char*> spans[] = {{1500, "1d 1h"}, {61, "1h 1m"}, {1440, "1d"},
+                                                    {59.9, "59m"},   {0.5, ""},     {1565, "1d 2h 5m"}};
+    for (const auto& [minutes, text] : spans) EXPECT_EQ(MinutesConvertDateTimeString(minutes), text) << minutes;
+    EXPECT_EQ(GetTimeFactor(TimeType::Week), 604'800);
+    EXPECT_EQ(GetTimeFactor(TimeType::Year), 31'536'000);
+    EXPECT_EQ(GetTimeFactor(TimeType::None), 1);
+    EXPECT_EQ(GetTimeFactor(TimeType::Miniseconds), 1);
 
     using Qavi::Utilities::TimeConvert::Convert;
     EXPECT_EQ(Convert(1, TimeType::Year, TimeType::Week), 52);

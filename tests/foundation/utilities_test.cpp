@@ -51,6 +51,15 @@ TEST(UtilitiesTextTest, WritesShortTexts) {
         {Utilities::GetTimeSpanString(90'061), "1d 1h 1m"},
         {Utilities::GetTimeSpanString(3605), "1h 5s"},
         {Utilities::GetTimeSpanString(0, false, true), "0h 0m"},
+        {Utilities::GetTimeSpanString(59), "59s"},
+        {Utilities::GetTimeSpanString(60), "1m"},
+        {Utilities::GetTimeSpanString(3725), "1h 2m 5s"},
+        {Utilities::MoneyShorter(999, 0), "999"},
+        {Utilities::MoneyShorter(1000, 0), "1K"},
+        {Utilities::MoneyShorter(1999, 0), "1K"},
+        {Utilities::MoneyShorter(-5000, 1), "-5000"},
+        {Utilities::MoneyShorter(1'000'000, 0), "1M"},
+        {Utilities::MoneyShorter(1'500'000'000, 1), "1.5B"},
         {Utilities::MoneyShorter(999'999, 0), "999K"},
         {Utilities::MoneyShorter(1250, 1), "1.2K"},
         {Utilities::MoneyShorter(1350, 1), "1.4K"},
@@ -60,6 +69,8 @@ TEST(UtilitiesTextTest, WritesShortTexts) {
         {Md5Utils::CreateMD5Hash("café"), Md5Utils::CreateMD5Hash("caf?")},
     };
     for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
+    EXPECT_EQ(Utilities::Angle360(370), 10);
+    EXPECT_EQ(Utilities::Angle360(-90), 270);
 
     Utilities::LogCondidion("quiet", false);
     Utilities::LogCondidion("A", true, 1, "B");
