@@ -120,6 +120,23 @@ TEST_F(GiftBoxTest, ASecondBoxLiesAboveTheFirstAndItsTopBarAndClearingLeavesNone
     EXPECT_FALSE(UIUtils::AnyGiftBoxActive());
 }
 
+TEST_F(GiftBoxTest, APreparedBoxWaitsForItsTurnThenPaysOnce) {
+    const int before = Gems();
+    int claims = 0;
+    UIUtils::CreateGiftBoxNoneActive({.gameReward = GemsOnly(7), .onClaimCb = [&] { ++claims; }});
+    RunFor(1);
+    EXPECT_FALSE(Shows("btnClaim"));
+    EXPECT_EQ(Gems(), before);
+
+    UIUtils::PlayGiftBox();
+    ClaimGift();
+    RunFor(1);
+    EXPECT_EQ(Gems(), before + 7);
+    EXPECT_EQ(claims, 1);
+    // The box gives back its own top bar; the one pushed while preparing is the preparer's to give back.
+    EXPECT_EQ(TopBarStates(), 1);
+}
+
 TEST_F(GiftBoxTest, AnEmptyBoxCanBeClaimed) {
     for (const BoxType type : EnumValues<BoxType>()) {
         int claims = 0;

@@ -88,6 +88,26 @@ TEST_F(Notifications, TheDailyReminderRotatesAndGoesOnAcrossDays) {
     EXPECT_EQ(ScheduledKinds().front(), Heart_Infinite);
 }
 
+TEST_F(Notifications, TheRotationTakesTheNextKindAfterYesterdaysThatIsOnOffer) {
+    struct Case {
+        LocalNotificationEnum yesterday;
+        std::vector<LocalNotificationEnum> offered;
+        LocalNotificationEnum today;
+    };
+    const Case cases[] = {
+        {Daily_Quest, {Daily_Quest, Heart_Infinite}, Heart_Infinite},
+        {Join_Team_Daily, {Daily_Quest, Daily_Bonus}, Daily_Bonus},  // Wraps to the start of the order.
+        {UnKnown, {Heart_Infinite, Daily_Quest}, Heart_Infinite},    // No record: the first on offer.
+        {Daily_Quest, {Daily_Quest}, Daily_Quest},                   // Then the day goes without one.
+    };
+    for (const Case& c : cases) {
+        std::vector<NotificationGeneralReminder::Candidate> candidates;
+        for (const LocalNotificationEnum kind : c.offered) candidates.push_back({kind, DateTime::Now().AddHours(1)});
+        EXPECT_EQ(NotificationGeneralReminder::GetNextTypeOfPNGeneral(candidates, c.yesterday).kind, c.today)
+            << EnumName(c.yesterday);
+    }
+}
+
 TEST_F(Notifications, OnlyTheFirstSessionAsksForASecond) {
     NotificationManager::isFirstTime = true;
     Prefs::DeleteKey(NotificationManager::PLAYER_SESSION_COUNT_KEY);
