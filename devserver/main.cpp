@@ -15,6 +15,10 @@ int main(int argc, char** argv) {
     app.add_option("--port", options.port, "The port; 0 picks a free one")->check(CLI::Range(0, 65535));
     app.add_option("--data-dir", options.dataFolder, "Where the server keeps its data")->capture_default_str();
     app.add_option("--remote-dir", options.remoteFolder, "The files to serve, if not those of this build");
+    app.add_option("--files-rate", options.filesRate,
+                   "Sends files at BYTES a second, so that a test can act while one is on its way")
+        ->type_name("BYTES")
+        ->check(CLI::PositiveNumber);
     std::int64_t clockTicks = 0;
     app.add_option(
            "--clock", clockTicks,

@@ -4,6 +4,7 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/parser.hpp>
@@ -28,6 +29,8 @@ using asio::ip::tcp;
 using boost::system::error_code;
 
 constexpr size_t kBodyLimit = size_t{16} << 20;
+constexpr std::string_view kFilesPrefix = "/files/";
+constexpr auto kPaceStep = std::chrono::milliseconds(20);
 
 std::string Head(const Response& response) {
     const std::string reason(http::obsolete_reason(http::int_to_status(response.status)));
@@ -40,7 +43,8 @@ std::string Head(const Response& response) {
 /// One request and its answer. It lives for as long as an operation of its own is pending.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, Dispatcher& dispatcher) : socket_(std::move(socket)), dispatcher_(dispatcher) {}
+    Connection(tcp::socket socket, Dispatcher& dispatcher, std::int64_t filesRate)
+        : socket_(std::move(socket)), dispatcher_(dispatcher), filesRate_(filesRate), timer_(socket_.get_executor()) {}
 
     void Start() {
         parser_.body_limit(kBodyLimit);
@@ -54,7 +58,9 @@ private:
         if (parser_.upgrade() && parser_.get().target().starts_with("/socket.io/")) {
             return StartSocketSession(std::move(socket_), parser_.get(), dispatcher_);
         }
-        Send(dispatcher_.Handle(TakeRequest()));
+        Request request = TakeRequest();
+        const bool paced = filesRate_ > 0 && request.path.starts_with(kFilesPrefix);
+        Send(dispatcher_.Handle(request), paced);
     }
 
     Request TakeRequest() {
@@ -67,15 +73,34 @@ private:
         return request;
     }
 
-    void Send(const Answer& answer) {
+    void Send(const Answer& answer, bool paced) {
         if (answer.fault == Fault::Silence) return WaitForPeerToLeave();
         const bool stalls = answer.fault == Fault::Stall;
         const std::string& body = answer.response.body;
         const size_t length = stalls || answer.fault == Fault::Cut ? body.size() / 2 : body.size();
         outgoing_ = Head(answer.response).append(body, 0, length);
+        if (paced) return SendPaced(0, stalls);
         asio::async_write(socket_, asio::buffer(outgoing_), [self = shared_from_this(), stalls](error_code, size_t) {
             if (stalls) self->WaitForPeerToLeave();
         });
+    }
+
+    // A share of the answer every step, so that a file takes as long as the rate says.
+    void SendPaced(size_t sent, bool stalls) {
+        if (sent >= outgoing_.size()) {
+            if (stalls) WaitForPeerToLeave();
+            return;
+        }
+        const auto share = static_cast<size_t>(std::max<std::int64_t>(1, filesRate_ * kPaceStep.count() / 1000));
+        const size_t length = std::min(share, outgoing_.size() - sent);
+        asio::async_write(socket_, asio::buffer(outgoing_.data() + sent, length),
+                          [self = shared_from_this(), sent, length, stalls](error_code error, size_t) {
+                              if (error) return;
+                              self->timer_.expires_after(kPaceStep);
+                              self->timer_.async_wait([self, sent, length, stalls](error_code waited) {
+                                  if (!waited) self->SendPaced(sent + length, stalls);
+                              });
+                          });
     }
 
     void WaitForPeerToLeave() {
@@ -87,6 +112,8 @@ private:
     boost::beast::flat_buffer buffer_;
     http::request_parser<http::string_body> parser_;
     std::string outgoing_;
+    const std::int64_t filesRate_;
+    asio::steady_timer timer_;
 };
 
 }  // namespace
@@ -95,6 +122,7 @@ class Server::Listener {
 public:
     explicit Listener(const Options& options)
         : store(Files::Join(options.dataFolder, "server.db")),
+          filesRate_(options.filesRate),
           acceptor_(context_, {asio::ip::address_v4::loopback(), static_cast<unsigned short>(options.port)}) {
         port = acceptor_.local_endpoint().port();
         AddAllRoutes(dispatcher.router, store, options);
@@ -115,11 +143,12 @@ public:
 private:
     void Accept() {
         acceptor_.async_accept([this](error_code error, tcp::socket socket) {
-            if (!error) std::make_shared<Connection>(std::move(socket), dispatcher)->Start();
+            if (!error) std::make_shared<Connection>(std::move(socket), dispatcher, filesRate_)->Start();
             Accept();
         });
     }
 
+    const std::int64_t filesRate_;
     asio::io_context context_;
     tcp::acceptor acceptor_;
     std::thread thread_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ struct Options {
     int port = 0;
     /// The packer's output; by default the one of this build.
     std::string remoteFolder;
+    /// Bytes a second at which files are sent; 0 sends them at once. A slow file lets a test act during a transfer.
+    std::int64_t filesRate = 0;
 };
 
 /// What a test can make go wrong with a path.

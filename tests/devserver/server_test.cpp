@@ -24,14 +24,15 @@ protected:
     DevServerTest() { Files::Write(Remote("packs/a b.zip"), "0123456789"); }
 
     // Our own client would tidy a path before sending it, and unpack a gzipped answer.
-    Reply Fetch(const std::string& path, const char* form = nullptr, long milliseconds = 10000) {
+    Reply Fetch(const std::string& path, const char* form = nullptr, long milliseconds = 10000,
+                const devserver::Server* from = nullptr) {
         Reply reply;
         const curl_write_callback append = [](char* bytes, size_t, size_t count, void* body) {
             static_cast<std::string*>(body)->append(bytes, count);
             return count;
         };
         CURL* curl = curl_easy_init();
-        curl_easy_setopt(curl, CURLOPT_URL, server.Url(path).c_str());
+        curl_easy_setopt(curl, CURLOPT_URL, (from ? from : &server)->Url(path).c_str());
         curl_easy_setopt(curl, CURLOPT_PROXY, "");
         curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, milliseconds);
@@ -93,6 +94,21 @@ TEST_F(DevServerTest, ActsOutEachFaultAsOftenAsAsked) {
     EXPECT_EQ(fetchWith(Fault::Stall, 200).result, CURLE_OPERATION_TIMEDOUT);
     EXPECT_EQ(fetchWith(Fault::Silence, 200).result, CURLE_OPERATION_TIMEDOUT);
     EXPECT_EQ(Fetch(file).body, "0123456789");
+}
+
+TEST_F(DevServerTest, SendsFilesNoFasterThanItsRateAndTheRestAtOnce) {
+    const std::string body(40'000, 'x');
+    Files::Write(Remote("big"), body);
+    const devserver::Server paced(
+        {.dataFolder = root + "/paced", .remoteFolder = root + "/out/remote", .filesRate = 100'000});
+    const auto seconds = [&](const std::string& path, const std::string& expected) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Fetch(path, nullptr, 10000, &paced).body, expected);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    EXPECT_GE(seconds("/files/big", body), 0.3);  // 40 kB at 100 kB a second.
+    Files::Write(Remote("remote_config.json"), "{}");
+    EXPECT_LT(seconds("/remote_config", "{}"), 0.2);
 }
 
 }  // namespace
