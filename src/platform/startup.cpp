@@ -33,6 +33,8 @@ void ReportUncaught(LogLevel level, std::string_view message) {
 void Start(const StartupOptions& options) {
     if (!options.dataFolder.empty()) Files::SetDataFolder(options.dataFolder);
     Prefs::Open();
+    // A kill in the middle of a write leaves its temporary file, which nothing reads and which would pile up.
+    Files::DeleteLeftoverWrites(Files::DataFolder());
     Settings::LoadOverrides();
     if (!options.serverUrl.empty()) Settings::Set("server_url", options.serverUrl);
     Network::SetEnabled(!options.offline);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,6 +63,26 @@ std::vector<std::string> Entries(std::string_view folder, fs::file_type type) {
     if (error && FolderExists(folder)) Fail("list", folder, error);
     std::sort(paths.begin(), paths.end());
     return paths;
+}
+
+// The process that named a temporary file as Write does ("NAME.<pid>-<count>.tmp"), or 0 for any other name.
+pid_t WriterOf(const std::string& name) {
+    constexpr std::string_view kEnd = ".tmp";
+    if (!name.ends_with(kEnd)) return 0;
+    const std::string_view stem = std::string_view(name).substr(0, name.size() - kEnd.size());
+    const size_t dash = stem.rfind('-');
+    const size_t dot = stem.rfind('.', dash);
+    if (dash == std::string_view::npos || dot == std::string_view::npos) return 0;
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::string_view pid = stem.substr(dot + 1, dash - dot - 1);
+    if (!digits(pid) || !digits(stem.substr(dash + 1)) || pid.size() > 9) return 0;
+    return static_cast<pid_t>(std::stol(std::string(pid)));
+}
+
+bool IsAlive(pid_t pid) {
+    return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
 }  // namespace
@@ -174,6 +195,18 @@ void Write(std::string_view file, std::string_view bytes, Access access) {
         ::unlink(temporary.c_str());
         throw;
     }
+}
+
+int DeleteLeftoverWrites(std::string_view folder) {
+    int deleted = 0;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(fs::path(folder), error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        if (!it->is_regular_file(ignored)) continue;
+        const pid_t writer = WriterOf(it->path().filename().string());
+        if (writer > 0 && !IsAlive(writer) && fs::remove(it->path(), ignored)) ++deleted;
+    }
+    return deleted;
 }
 
 void Append(std::string_view file, std::string_view bytes) {

@@ -49,6 +49,9 @@ std::optional<std::string> TryRead(std::string_view file);
 enum class Access { Normal, OwnerOnly };
 // Leaves the file wholly old or wholly new, whatever happens. Missing folders are made, here and below.
 void Write(std::string_view file, std::string_view bytes, Access access = Access::Normal);
+// Deletes, below the folder, the temporary files of writes that a process cut short by dying; a living process's are
+// kept. Returns how many went. Never throws.
+int DeleteLeftoverWrites(std::string_view folder);
 void Append(std::string_view file, std::string_view bytes);
 // Both replace a file at the target.
 void Copy(std::string_view from, std::string_view to);

@@ -1,5 +1,9 @@
 #include "engine/io/files.h"
 
+#include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/io/compression.h"
 #include "engine/io/settings.h"
 #include "support/engine_test.h"
@@ -14,6 +18,24 @@ TEST(Files, AFailedWriteLeavesTheOldFile) {
     EXPECT_THROW(Files::Write(Files::DataPath("a/b"), "a folder is in the way"), IoError);
     EXPECT_EQ(Files::Read(file), "old");
     EXPECT_EQ(Files::List(Files::DataPath("a"), Files::Depth::Recursive), std::vector{file});
+}
+
+TEST(Files, DeletesTheTemporaryFilesOfWritesThatADeadProcessLeft) {
+    const pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ::waitpid(dead, nullptr, 0);
+    const auto path = [](std::string_view name) { return Files::DataPath(name); };
+    const std::string left = fmt::format("a/atlas.{}-3.tmp", dead);
+    const std::vector<std::string> kept = {fmt::format("a/b/atlas.{}-1.tmp", ::getpid()), "a/notes.tmp", "a/x.1-y.tmp",
+                                           fmt::format("a/atlas.{}-3.json", dead), "a/atlas.json"};
+    for (const std::string& name : kept) Files::Append(path(name), "kept");
+    Files::Append(path(left), "cut short");
+    Files::Append(path(fmt::format("a/b/c/Customers.json.{}-12.tmp", dead)), "cut short");
+
+    EXPECT_EQ(Files::DeleteLeftoverWrites(Files::DataFolder()), 2);
+    EXPECT_FALSE(Files::Exists(path(left)));
+    for (const std::string& name : kept) EXPECT_TRUE(Files::Exists(path(name))) << name;
+    EXPECT_EQ(Files::DeleteLeftoverWrites(Files::DataPath("missing")), 0);
 }
 
 TEST(Files, KeepsOutsideNamesInsideTheFolder) {
