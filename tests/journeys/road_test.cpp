@@ -140,11 +140,17 @@ protected:
         return lessons;
     }
 
+    // The categories that the device keeps, and whatever else the server holds.
     Save ServerSave(int userId, const std::set<std::string>& categories) const {
         const Json snapshot = devserver::Store(Files::Join(serverFolder, "server.db")).saves.Snapshot(userId);
         Save save;
         for (const std::string& category : categories) {
             save[category] = Entries(category, snapshot.Has(category) ? snapshot[category].AsString() : "");
+        }
+        for (const auto& [category, text] : snapshot.Members()) {
+            if (!save.contains(category) && !kDeviceCategories.contains(category)) {
+                save[category] = Entries(category, text.AsString());
+            }
         }
         return save;
     }
@@ -187,8 +193,9 @@ TEST_F(Road, TheFirstRestaurantPlayedOfflineEndsOnTheServerAsOnTheDevice) {
     std::set<std::string> categories;
     for (const auto& [category, entries] : onDevice) categories.insert(category);
     const Save onServer = ServerSave(userId, categories);
-    for (const std::string& category : categories) {
-        EXPECT_EQ(onServer.at(category), onDevice.at(category)) << category;
+    for (const auto& [category, entries] : onServer) {
+        EXPECT_EQ(entries, onDevice.contains(category) ? onDevice.at(category) : Save::mapped_type())
+            << category << (onDevice.contains(category) ? "" : ", which only the server holds");
     }
     EXPECT_EQ(DataManager::GetRestaurantLevels(1), 20) << "the café was not played to its end";
     EXPECT_GT(Count(onServer.at("upgr_res1")), 0) << "no upgrade reached the server";
