@@ -72,4 +72,13 @@ TEST_F(DriveScriptTest, LeaveLooksPastACoverThatOnlyCatchesTapsForTheWayOn) {
     EXPECT_EQ(FailureOf("leave"), "");
 }
 
+TEST_F(DriveScriptTest, LeaveFailsOnAScreenThatNoBackOrTapLeads) {
+    Find("Form").SetActive(false);
+    Show(R"(<Node name="Map" stretch="all"><Node name="menuMap" at="0 300"><Button name="btnMenu" text="Menu"/></Node>
+              <Node name="cover" stretch="all"><Image name="btnBackground" script="Button" stretch="all"/>
+                <Button name="btnClose" text="Close" at="0 -300"/></Node></Node>)");
+    EXPECT_TRUE(FailureOf("leave 5").starts_with("script:1: leave 5: neither the map nor a level"))
+        << FailureOf("leave");
+}
+
 }  // namespace
