@@ -2,11 +2,12 @@
 
 #include "app/probes/game_performance_manager.h"
 
-COMPONENT_FIELDS(LoadingController2, imgBg);
+COMPONENT_FIELDS(LoadingController2, cover, imgBg);
 
 namespace {
 
 constexpr float kReadyProgress = 0.9f;
+constexpr float kStreetFadeSeconds = 0.25f;
 constexpr float kFadeSeconds = 0.6f;
 constexpr float kHideDelay = 0.4f;
 
@@ -29,15 +30,16 @@ Routine LoadingController2::LoadHeld(std::string sceneName, Action onHide, bool 
 
 void LoadingController2::AllowActiveScene(Action onHide) {
     if (!async) return;
-    async->allowActivation = true;
-    // The background carries the rest of the screen, which fades with it.
-    const Ref<CanvasGroup> group = imgBg->GetComponent<CanvasGroup>();
-    const Tween fade = group ? Tween::FadeGroup(group, 0, kFadeSeconds) : Tween::Fade(imgBg, 0, kFadeSeconds);
-    fade.SetRealTime().OnComplete(Bind([this, onHide] {
-        Tween::Delay(kHideDelay, Bind([this, onHide] {
-                         Destroy(node());
-                         if (onHide) onHide();
-                     }))
-            .SetRealTime();
+    // A street of every restaurant dissolving into one restaurant's page reads as a building of another page: the
+    // street goes while nothing is under the sky yet.
+    Tween::FadeGroup(imgBg, 0, kStreetFadeSeconds).SetRealTime().OnComplete(Bind([this, onHide] {
+        async->allowActivation = true;
+        Tween::FadeGroup(cover, 0, kFadeSeconds).SetRealTime().OnComplete(Bind([this, onHide] {
+            Tween::Delay(kHideDelay, Bind([this, onHide] {
+                             Destroy(node());
+                             if (onHide) onHide();
+                         }))
+                .SetRealTime();
+        }));
     }));
 }

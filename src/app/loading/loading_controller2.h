@@ -2,7 +2,8 @@
 
 #include "engine/engine.h"
 
-// The screen between two scenes that loads no bundles first, and whose background fades out as the scene activates.
+// The screen between two scenes that loads no bundles first. Its street fades into a plain sky before the scene
+// activates, and the sky fades out over the new scene.
 class LoadingController2 : public Component {
     COMPONENT(LoadingController2, Component);
 
@@ -10,7 +11,8 @@ class LoadingController2 : public Component {
     void AllowActiveScene(Action onHide = {});
 
     Shared<SceneLoad> async;
-    Ref<Image> imgBg;
+    Ref<CanvasGroup> cover;
+    Ref<CanvasGroup> imgBg;
 
 private:
     Routine LoadHeld(std::string sceneName, Action onHide, bool isAllowActiveScene);

@@ -41,16 +41,17 @@ TEST_F(GameTest, TheTransitionScreenLetsTheSceneIn0_6sAfterItIsAskedAndGoes0_4sL
     EXPECT_EQ(hidden, 1);
 }
 
-TEST_F(GameTest, TheFadingScreenLetsTheSceneInAtOnceAndFadesAway) {
+TEST_F(GameTest, TheFadingScreenTakesItsStreetAwayBeforeTheSceneComesInAndThenFadesAway) {
     int hidden = 0;
     PopupManager::Instance()->CreateLoadingScene2(SceneName::SCENE_BLANK, [&] { ++hidden; }, true);
     ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == SceneName::SCENE_BLANK; }, 2));
-    const Ref<CanvasGroup> fading = Find("imgBg").GetComponent<CanvasGroup>();
+    EXPECT_FALSE(Shows("imgBg")) << "the street would show over the scene that arrives";
+    const Ref<CanvasGroup> cover = Find("cover").GetComponent<CanvasGroup>();
     RunFor(0.3f);
-    EXPECT_GT(fading->alpha, 0);
-    EXPECT_LT(fading->alpha, 1);
+    EXPECT_GT(cover->alpha, 0);
+    EXPECT_LT(cover->alpha, 1);
     RunFor(0.8f);
-    EXPECT_FALSE(Shows("imgBg"));
+    EXPECT_FALSE(Shows("cover"));
     EXPECT_EQ(hidden, 1);
 }
 
