@@ -70,6 +70,8 @@ void DailyQuestItem::Init(const DailyQuestData& row, Ref<DailyQuestController> w
     data = row;
     parent = window;
     isClaiming = false;
+    // A new quest is not yet claimed, even when the card's last one was: else it would offer no refresh.
+    isClaimed = false;
     const size_t slot = static_cast<size_t>(row.type);
     if (slot < slotSprites.size()) imgSlot->sprite = slotSprites[slot];
     ChooseReward();

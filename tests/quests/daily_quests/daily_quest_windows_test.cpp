@@ -49,6 +49,30 @@ TEST_F(DailyQuestWindowTest, AClaimStoresItsRewardPointAndNextQuestAtOnce) {
     ExpectStoredAfterARestart(stored);
 }
 
+TEST_F(DailyQuestWindowTest, TheQuestThatFollowsAClaimOrAFinishedChainCanBeRefreshed) {
+    Table().watchAdTimes = 0;
+    // The next quest of a claimed chain, and the first quest of a new day after a finished chain.
+    Hold({{2, 15}, {5, 0}, {10, 0}});
+    Open();
+    Tap("btnClaim");
+    RunFor(3);
+    ASSERT_EQ(Row(Active()[0]).level, 2);
+    EXPECT_TRUE(Shows("btnRefresh#3"));
+
+    PopupManager::Instance()->ClearAllPopWindows();
+    // Quest 27 ends its slot's chain.
+    Hold({{27, 70}, {5, 0}, {10, 0}});
+    DailyQuestModel finished = Record(27);
+    finished.claim = 1;
+    Store().SaveModelState(finished);
+    Open();
+    EXPECT_FALSE(Shows("btnRefresh#3"));
+    JumpTo(DateTime(2024, 6, 13, 0, 0, 2));
+    RunFor(1.5f);
+    ASSERT_EQ(Row(Active()[0]).level, 1);
+    EXPECT_TRUE(Shows("btnRefresh#3"));
+}
+
 TEST_F(DailyQuestWindowTest, TheChestThatAClaimReachesIsPaidWithItsMark) {
     Hold({{2, 15}, {5, 0}, {10, 0}});
     Store().SetInt("segment_point", 5);
