@@ -67,6 +67,8 @@ void UIUpgradeItem::BuyWithExchange(int gemPrice) {
     if (!convert) return;
     const UpgradeData row = *upgradeData;
     convert->Init(*DataManager::GetDataRes(restId), row, gemPrice, Bind([this, row, gemPrice] {
+        // The gems may have gone while the dialog stood open: they never go below nothing.
+        if (Gems() < gemPrice) return UIUtils::OpenSmallIAP(gemPrice, restId);
         DataRestaurant& restaurant = *DataManager::GetDataRes(restId);
         DataManager::GetDataCurrency()->CostGem(gemPrice, SpendData(row, std::nullopt));
         if (controller) controller->SetUpgradedItem(this);

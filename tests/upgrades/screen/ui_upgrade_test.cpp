@@ -257,6 +257,20 @@ TEST_F(UpgradeScreenTest, CoinsShortAreOfferedForGemsAndTheExchangeLeavesNoCoins
     EXPECT_EQ(Store().GetUpgradeData(kCups).lvl, 2) << "the cups come along with a level that has no delivery";
 }
 
+TEST_F(UpgradeScreenTest, AnExchangeConfirmedAfterTheGemsWentSpendsNothing) {
+    Cafe().SetCoins(30);
+    Wallet().SetGems(4);
+    Open();
+    Tap(Card(kJuice).btnUpgrade->node());
+    Settle();
+    Wallet().SetGems(0);
+    Tap("btnUpgrade");
+    RunFor(1);
+    EXPECT_EQ(Wallet().Gems(), 0);
+    EXPECT_EQ(Cafe().Coins(), 30);
+    EXPECT_EQ(Store().GetUpgradeData(kJuice).lvl, 1);
+}
+
 TEST_F(UpgradeScreenTest, WithoutTheGemsNothingIsSpentAndTheQuickOfferShows) {
     Cafe().SetCoins(0);
     Wallet().SetGems(0);
