@@ -113,18 +113,15 @@ TEST_F(AutoPopupTest, PagingToANewRestaurantCelebratesItAndHoldsOtherRunsBack) {
     EXPECT_FALSE(Hud()->touchMask->IsActiveSelf());
 }
 
-// A link that is due but whose window this build cannot show lets the rest of the chain run.
+// A link that is due but whose window this build cannot show lets the rest of the chain run, once.
 TEST_F(AutoPopupTest, ADueWindowThatCannotShowLetsTheChainGoOn) {
     int went = 0;
     EXPECT_FALSE(MapContext::OpenOrGoOn("Prefabs/UI/Map/UINoSuchWindow", [&went] { ++went; }));
     EXPECT_EQ(went, 1);
-
-    if (Templates::Exists(UIConstants::UIUnlockNewRest)) GTEST_SKIP() << "the opening reward has its window now";
-    DataManager::GetDataRes(1)->SetNeedShowRewardOpen(1);
-    EnterMap();
-    ASSERT_TRUE(RunUntil([] { return !Map()->isPlayAnimUnlockRest; }));
-    RunFor(1);
-    EXPECT_TRUE(WasLogged(kLateLink));
+    int missing = 0;
+    EXPECT_FALSE(MapContext::OpenOrGoOn(
+        "Prefabs/UI/Map/UINoSuchWindow", [] { ADD_FAILURE() << "closed"; }, [&missing] { ++missing; }));
+    EXPECT_EQ(missing, 1);
 }
 
 TEST_F(AutoPopupTest, OnlyAPlayerFromAnOlderVersionGetsTheUpdateRewardAndOnlyOnce) {
