@@ -79,14 +79,16 @@ void UpgradeDetailController::OnClickBtnUpgrade() {
     BuyWithExchange(std::max(1, rounded + row.costGem));
 }
 
-// The shortage of gems is checked as the exchange is confirmed, against the gems held when upgrade was pressed.
+// The shortage of gems is checked as the exchange is confirmed, against the gems held when upgrade was pressed and now.
 void UpgradeDetailController::BuyWithExchange(int gemsAsked) {
     const auto convert = PopupManager::Open<UpgradeConvertController>(UIConstants::UIUpgradeConvert);
     if (!convert) return;
     const UpgradeData row = upgradeData;
     const int gemsAtPress = DataManager::GetDataCurrency()->Gems();
     convert->Init(*DataManager::GetDataRes(RestId()), row, gemsAsked, Bind([this, row, gemsAsked, gemsAtPress] {
-        if (gemsAtPress < gemsAsked) return UIUtils::OpenSmallIAP(gemsAsked, RestId());
+        // Gems that went while the dialog stood open are never spent below nothing either.
+        if (std::min(gemsAtPress, DataManager::GetDataCurrency()->Gems()) < gemsAsked)
+            return UIUtils::OpenSmallIAP(gemsAsked, RestId());
         DataRestaurant& restaurant = *DataManager::GetDataRes(RestId());
         DataManager::GetDataCurrency()->CostGem(gemsAsked, Spend(row, std::nullopt));
         SaveUpgradeData(restaurant);

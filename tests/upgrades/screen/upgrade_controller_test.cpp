@@ -120,6 +120,20 @@ TEST_F(LegacyUpgradeTest, CoinsShortAlwaysOfferTheExchangeWhichChecksTheGemsOnCo
     PopupManager::Instance()->ClearAllPopWindows();
     RunFor(1);
 
+    // Gems held at the press but gone by the confirmation.
+    Wallet().SetGems(5);
+    screen = Open(UpgradeTab::Machine);
+    Cell(screen, kJuice).OnSelectItem(false, false);
+    Tap(screen->upgradeDetailController->btnUpgrade->node());
+    Settle();
+    Wallet().SetGems(1);
+    Tap("btnUpgrade");
+    RunFor(1);
+    EXPECT_EQ(Wallet().Gems(), 1);
+    EXPECT_EQ(Store().GetUpgradeData(kJuice).lvl, 1);
+    PopupManager::Instance()->ClearAllPopWindows();
+    RunFor(1);
+
     Wallet().SetGems(5);
     screen = Open(UpgradeTab::Machine);
     Cell(screen, kJuice).OnSelectItem(false, false);
