@@ -56,14 +56,15 @@ void RunWindow(const LaunchOptions& launch, const std::function<bool(const engin
     platform::Stop();
 }
 
-Report FirstPicture() {
+Report FirstPicture(const std::string& server) {
     engine::TemporaryFolder fresh;
     Report report;
-    RunWindow({.dataDir = fresh.Path(), .offline = true}, [&](const engine::FrameReport& frame) {
-        if (!frame.drawn || engine::DrawOrder::Collect().empty()) return false;
-        report["picture"] = SteadySeconds();
-        return true;
-    });
+    RunWindow({.dataDir = fresh.Path(), .serverUrl = server, .offline = server.empty()},
+              [&](const engine::FrameReport& frame) {
+                  if (!frame.drawn || engine::DrawOrder::Collect().empty()) return false;
+                  report["picture"] = SteadySeconds();
+                  return true;
+              });
     report["peak_mb"] = PeakResidentMegabytes();
     return report;
 }
@@ -155,7 +156,7 @@ Report RunChild(const std::string& program, std::vector<std::string> arguments) 
 
 int RunAsChild(const ChildOptions& options) {
     Report report;
-    if (options.kind == "start") report = FirstPicture();
+    if (options.kind == "start") report = FirstPicture(options.server);
     if (options.kind == "boot") report = BootToMap(options.dataDir);
     if (options.kind == "prepare") report = Prepare(options.dataDir);
     if (options.kind == "play") report = Play(options);

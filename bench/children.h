@@ -22,6 +22,8 @@ struct ChildOptions {
     std::string kind;
     std::string report;
     std::string dataDir;
+    /// Empty for an offline launch.
+    std::string server;
     LevelChoice level;
     float seconds = 60;
     int levels = 100;

@@ -92,10 +92,19 @@ void MeasureLaunches(const Options& options, Results& results) {
         Measure("the first picture", [&] {
             std::vector<double> starts;
             for (int run = 0; run < options.launches; ++run) {
-                const Report game = RunChild(options.self, {"--child", "start"});
+                std::vector<std::string> arguments = {"--child", "start"};
+                if (!options.server.empty()) arguments.insert(arguments.end(), {"--server", options.server});
+                const Report game = RunChild(options.self, arguments);
                 starts.push_back(game.at("picture") - game.at("launched"));
             }
             results["start_ratio"] = Median(starts) / Median(emptyStarts);
+            const auto [first, last] = std::ranges::minmax(starts);
+            std::cerr << Format(
+                "velmora-bench: the first picture {}: median {:.0f} ms, from {:.0f} to {:.0f}; an empty window's "
+                "{:.0f} ms\n",
+                options.server.empty() ? "offline" : "online", Median(starts) * kMillisecondsPerSecond,
+                first * kMillisecondsPerSecond, last * kMillisecondsPerSecond,
+                Median(emptyStarts) * kMillisecondsPerSecond);
         });
     }
     if (Wants(options, {"boot_work_ms"})) {

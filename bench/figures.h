@@ -22,6 +22,8 @@ struct Options {
     std::string emptyWindow;
     /// Where to keep a picture of each stretch of play, if anywhere.
     std::string shots;
+    /// The server that the start figure's launches talk to; empty for an offline launch.
+    std::string server;
 };
 
 struct FigureInfo {

@@ -56,6 +56,9 @@ int main(int argc, char** argv) {
     app.add_option("--shots", options.shots, "Save a picture of each stretch of play into this folder")
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory);
+    app.add_option("--server", options.server,
+                   "Times the start figure's launches online, against this server; offline when left out")
+        ->type_name("URL");
     app.add_flag("--verbose", verbose, "Show the game's log");
     // A figure that needs a process of its own runs this program again with these.
     app.add_option("--child", child.kind)->group("");
@@ -72,6 +75,7 @@ int main(int argc, char** argv) {
         if (!child.kind.empty()) {
             child.seconds = options.seconds;
             child.levels = options.levels;
+            child.server = options.server;
             return bench::RunAsChild(child);
         }
         for (const std::string& name : figures) {

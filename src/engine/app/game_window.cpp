@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/app/input_events.h"
+#include "engine/net/network.h"
 #include "engine/render/gl/gl_window.h"
 #include "engine/render/gl/renderer.h"
 #include "engine/render/screen.h"
@@ -78,6 +79,8 @@ GameWindow::~GameWindow() {
 void GameWindow::Run() {
     SteadyClock::time_point lastFrame = SteadyClock::now();
     SteadyClock::time_point due = lastFrame;
+    // What the first frame sends connects in the next, once its picture is on the screen.
+    Network::SetHeld(true);
     while (!Lifecycle::QuitRequested()) {
         HandleEvents();
         const SteadyClock::time_point now = SteadyClock::now();
@@ -91,6 +94,7 @@ void GameWindow::Run() {
             if (watcher_) report.drawingCpuSeconds = ThreadCpuSeconds() - before;
         });
         lastFrame = now;
+        Network::SetHeld(false);
         ApplyRequests();
         if (watcher_) watcher_(report);
 

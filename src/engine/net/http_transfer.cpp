@@ -47,6 +47,7 @@ public:
         if (!Network::IsEnabled()) {
             for (const auto& transfer : transfers) transfer->Finish(Result::ConnectionError, "The network is off");
         }
+        if (Network::IsHeld()) return Hold();
         Pump();
         while (Clock::IsVirtual() && std::ranges::any_of(transfers, &HttpTransfer::IsWorthWaitingFor)) {
             Curl().multi_poll(Multi(), nullptr, 0, kWaitSliceMilliseconds, nullptr);
@@ -65,6 +66,11 @@ public:
     std::vector<std::shared_ptr<HttpTransfer>> transfers;
 
 private:
+    void Hold() {
+        for (const auto& transfer : transfers) transfer->CheckTimeouts();
+        Deliver();
+    }
+
     void Pump() {
         for (const auto& transfer : transfers) {
             if (transfer->result == Result::InProgress && !transfer->handle_) transfer->Connect();

@@ -4,6 +4,7 @@
 #include <net/if.h>
 
 #include <optional>
+#include <string_view>
 
 #include "engine/io/settings.h"
 #include "engine/net/http_transfer.h"
@@ -14,6 +15,7 @@ namespace engine::Network {
 namespace {
 
 bool switchedOn = true;
+bool held = false;
 double patience = 1.5;
 
 bool HasRunningInterface() {
@@ -28,6 +30,24 @@ bool HasRunningInterface() {
     return running;
 }
 
+// The host of an address, read without the network library: the first picture would wait for it to load, and only
+// connections need it. Nothing is read from an address with no scheme or no host.
+std::optional<std::string> HostOf(std::string_view address) {
+    const size_t scheme = address.find("://");
+    if (scheme == 0 || scheme == std::string_view::npos) return {};
+    std::string_view authority = address.substr(scheme + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    if (const size_t user = authority.rfind('@'); user != std::string_view::npos) authority.remove_prefix(user + 1);
+    std::string_view host = authority.substr(0, authority.find(':'));
+    if (authority.starts_with('[')) {
+        const size_t close = authority.find(']');
+        if (close == std::string_view::npos) return {};
+        host = authority.substr(1, close - 1);
+    }
+    if (host.empty()) return {};
+    return std::string(host);
+}
+
 }  // namespace
 
 void SetEnabled(bool enabled) {
@@ -40,8 +60,19 @@ bool IsEnabled() {
 
 bool IsReachable() {
     if (!switchedOn) return false;
-    const std::optional<Url> server = Url::Parse(Settings::ServerUrl());
-    return server && (server->IsLoopback() || HasRunningInterface());
+    const std::optional<std::string> host = HostOf(Settings::ServerUrl());
+    if (!host) return false;
+    Url server;
+    server.host = *host;
+    return server.IsLoopback() || HasRunningInterface();
+}
+
+void SetHeld(bool hold) {
+    held = hold;
+}
+
+bool IsHeld() {
+    return held;
 }
 
 void Poll() {

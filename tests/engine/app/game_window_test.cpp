@@ -4,6 +4,9 @@
 #include <cstdlib>
 
 #include "engine/app/game_window.h"
+#include "engine/net/http.h"
+#include "engine/net/network.h"
+#include "engine/net/peer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/lifecycle.h"
 #include "support/engine_test.h"
@@ -64,6 +67,33 @@ TEST(GameWindowTest, DrawsNothingWhileMinimisedAndAgainOnceRestored) {
     EXPECT_EQ(drawn, expected);
     EXPECT_EQ(pauses, 1);
     EXPECT_EQ(resumes, 1);
+}
+
+Routine NoteHolds(std::vector<bool>* held) {
+    while (true) {
+        co_await NextFrame();
+        held->push_back(Network::IsHeld());
+    }
+}
+
+// The first picture waits for no connection: what is sent before it connects in the next frame.
+TEST(GameWindowTest, HoldsRequestsThroughTheFirstFrameOnly) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const Peer peer;
+    GameWindow window({.title = "test", .width = 320, .height = 180});
+    const HttpRequest request = HttpRequest::Get(peer.Address("/echo")).Timeout(20).Send();
+    std::vector<bool> held;
+    const RoutineHandle noting = Routines::Start(nullptr, NoteHolds(&held));
+    window.Watch([&](const FrameReport&) {
+        if (held.size() >= 3 && request.IsDone()) Lifecycle::RequestQuit();
+    });
+    window.Run();
+    noting.Stop();
+    ASSERT_GE(held.size(), 3u);
+    EXPECT_TRUE(held[0]);
+    EXPECT_FALSE(held[1]);
+    EXPECT_FALSE(Network::IsHeld());
+    EXPECT_TRUE(request.Succeeded()) << request.ErrorText();
 }
 
 }  // namespace

@@ -89,6 +89,46 @@ TEST(Http, SilenceTimesOutInVirtualTime) {
     EXPECT_EQ(stalled.Body(), "");
 }
 
+TEST(Http, AHeldRequestWaitsToConnectButItsTimeOutRunsFromWhenItWasSent) {
+    const Peer peer;
+    Network::SetHeld(true);
+    const HttpRequest waiting = HttpRequest::Get(peer.Address("/echo")).Timeout(5).Send();
+    const HttpRequest late = HttpRequest::Get(peer.Address("/echo")).Timeout(2).Send();
+    RunFor(3);
+    EXPECT_FALSE(waiting.IsDone());
+    EXPECT_EQ(late.ErrorText(), "Request timeout");
+    Network::SetHeld(false);
+    RunFrames(1);
+    EXPECT_TRUE(waiting.Succeeded());
+
+    Network::SetHeld(true);
+    const HttpRequest cut = HttpRequest::Get(peer.Address("/echo")).Send();
+    Network::SetEnabled(false);
+    RunFrames(1);
+    EXPECT_EQ(cut.ErrorText(), "The network is off");
+    Network::SetEnabled(true);
+    Network::SetHeld(false);
+}
+
+// Read without the network library, which a launch would otherwise load before its first picture.
+TEST(Http, TheServerIsReachableOnThisMachineByItsHostAlone) {
+    const std::pair<const char*, bool> cases[] = {
+        {"http://127.0.0.1:8080", true},
+        {"https://localhost/api/", true},
+        {"http://[::1]:9000/x?y=1", true},
+        {"http://player@127.0.0.2#top", true},
+        {"", false},
+        {"127.0.0.1:8080", false},
+        {"http://", false},
+        {"http://:8080/", false},
+        {"http://[::1/", false},
+    };
+    for (const auto& [address, reachable] : cases) {
+        Settings::Set("server_url", address);
+        EXPECT_EQ(Network::IsReachable(), reachable) << address;
+    }
+}
+
 TEST(Http, TheSwitchCutsTheNetworkAndAnAbortStillCallsBack) {
     const Peer peer;
     Settings::Set("server_url", peer.Address());
