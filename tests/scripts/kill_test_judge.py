@@ -1,17 +1,19 @@
 #!/usr/bin/env python3
 """The kill test's judge, fed journals that break each of its rules, and one that keeps them all."""
 
-import importlib.machinery
-import importlib.util
 import os
 import sys
+import types
 import unittest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-loader = importlib.machinery.SourceFileLoader("kill_test", os.path.join(ROOT, "scripts", "kill-test"))
-spec = importlib.util.spec_from_loader("kill_test", loader)
-kill_test = importlib.util.module_from_spec(spec)
-loader.exec_module(kill_test)
+# The script has no .py ending, so it is read and run as a module of its own.
+SCRIPT = os.path.join(ROOT, "scripts", "kill-test")
+kill_test = types.ModuleType("kill_test")
+kill_test.__file__ = SCRIPT
+sys.modules["kill_test"] = kill_test
+with open(SCRIPT, encoding="utf-8") as source:
+    exec(compile(source.read(), SCRIPT, "exec"), kill_test.__dict__)
 
 GEMS = 100
 

@@ -9,22 +9,16 @@ const MixerLibrary* loaded = nullptr;
 
 MixerLibrary Load() {
     // The version that the headers describe.
-    const SharedLibrary library("libSDL2_mixer-2.0.so.0");
-    MixerLibrary mixer{};
-    library.Find("Mix_OpenAudioDevice", mixer.OpenAudioDevice);
-    library.Find("Mix_QuerySpec", mixer.QuerySpec);
-    library.Find("Mix_AllocateChannels", mixer.AllocateChannels);
-    library.Find("Mix_GroupAvailable", mixer.GroupAvailable);
-    library.Find("Mix_GroupChannel", mixer.GroupChannel);
-    library.Find("Mix_PlayChannel", mixer.PlayChannel);
-    library.Find("Mix_HaltChannel", mixer.HaltChannel);
-    library.Find("Mix_Pause", mixer.Pause);
-    library.Find("Mix_Resume", mixer.Resume);
-    library.Find("Mix_Volume", mixer.Volume);
-    library.Find("Mix_RegisterEffect", mixer.RegisterEffect);
-    library.Find("Mix_LoadWAV_RW", mixer.LoadWAV_RW);
-    library.Find("Mix_FreeChunk", mixer.FreeChunk);
-    return mixer;
+    return SharedLibrary::Bind<MixerLibrary>(
+        "libSDL2_mixer-2.0.so.0", Symbol{"Mix_OpenAudioDevice", &MixerLibrary::OpenAudioDevice},
+        Symbol{"Mix_QuerySpec", &MixerLibrary::QuerySpec},
+        Symbol{"Mix_AllocateChannels", &MixerLibrary::AllocateChannels},
+        Symbol{"Mix_GroupAvailable", &MixerLibrary::GroupAvailable},
+        Symbol{"Mix_GroupChannel", &MixerLibrary::GroupChannel}, Symbol{"Mix_PlayChannel", &MixerLibrary::PlayChannel},
+        Symbol{"Mix_HaltChannel", &MixerLibrary::HaltChannel}, Symbol{"Mix_Pause", &MixerLibrary::Pause},
+        Symbol{"Mix_Resume", &MixerLibrary::Resume}, Symbol{"Mix_Volume", &MixerLibrary::Volume},
+        Symbol{"Mix_RegisterEffect", &MixerLibrary::RegisterEffect},
+        Symbol{"Mix_LoadWAV_RW", &MixerLibrary::LoadWAV_RW}, Symbol{"Mix_FreeChunk", &MixerLibrary::FreeChunk});
 }
 
 }  // namespace

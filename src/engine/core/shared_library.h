@@ -4,6 +4,13 @@
 
 namespace engine {
 
+/// A function of a library and the member of a table of functions that takes it.
+template <typename Table, typename Function>
+struct Symbol {
+    const char* name;
+    Function Table::* member;
+};
+
 /// A library that is loaded when it is first needed rather than at launch, where every library that the program links
 /// is mapped and bound before the first line of main. It is never closed, as what it made may outlive every static.
 class SharedLibrary {
@@ -15,6 +22,15 @@ public:
     template <typename Function>
     void Find(const char* name, Function& function) const {
         function = reinterpret_cast<Function>(Address(name));
+    }
+
+    /// Loads the file and fills a table of its functions. Throws Error when either is missing.
+    template <typename Table, typename... Functions>
+    static Table Bind(std::string file, const Symbol<Table, Functions>&... symbols) {
+        const SharedLibrary library(std::move(file));
+        Table table{};
+        (library.Find(symbols.name, table.*symbols.member), ...);
+        return table;
     }
 
 private:

@@ -7,27 +7,19 @@ namespace {
 
 CurlLibrary Load() {
     // The version that the headers describe.
-    const SharedLibrary library("libcurl.so.4");
-    CurlLibrary curl{};
-    library.Find("curl_easy_init", curl.easy_init);
-    library.Find("curl_easy_setopt", curl.easy_setopt);
-    library.Find("curl_easy_getinfo", curl.easy_getinfo);
-    library.Find("curl_easy_cleanup", curl.easy_cleanup);
-    library.Find("curl_easy_strerror", curl.easy_strerror);
-    library.Find("curl_multi_init", curl.multi_init);
-    library.Find("curl_multi_add_handle", curl.multi_add_handle);
-    library.Find("curl_multi_remove_handle", curl.multi_remove_handle);
-    library.Find("curl_multi_perform", curl.multi_perform);
-    library.Find("curl_multi_poll", curl.multi_poll);
-    library.Find("curl_multi_info_read", curl.multi_info_read);
-    library.Find("curl_slist_append", curl.slist_append);
-    library.Find("curl_slist_free_all", curl.slist_free_all);
-    library.Find("curl_url", curl.url);
-    library.Find("curl_url_set", curl.url_set);
-    library.Find("curl_url_get", curl.url_get);
-    library.Find("curl_url_cleanup", curl.url_cleanup);
-    library.Find("curl_free", curl.free);
-    return curl;
+    return SharedLibrary::Bind<CurlLibrary>(
+        "libcurl.so.4", Symbol{"curl_easy_init", &CurlLibrary::easy_init},
+        Symbol{"curl_easy_setopt", &CurlLibrary::easy_setopt}, Symbol{"curl_easy_getinfo", &CurlLibrary::easy_getinfo},
+        Symbol{"curl_easy_cleanup", &CurlLibrary::easy_cleanup},
+        Symbol{"curl_easy_strerror", &CurlLibrary::easy_strerror}, Symbol{"curl_multi_init", &CurlLibrary::multi_init},
+        Symbol{"curl_multi_add_handle", &CurlLibrary::multi_add_handle},
+        Symbol{"curl_multi_remove_handle", &CurlLibrary::multi_remove_handle},
+        Symbol{"curl_multi_perform", &CurlLibrary::multi_perform}, Symbol{"curl_multi_poll", &CurlLibrary::multi_poll},
+        Symbol{"curl_multi_info_read", &CurlLibrary::multi_info_read},
+        Symbol{"curl_slist_append", &CurlLibrary::slist_append},
+        Symbol{"curl_slist_free_all", &CurlLibrary::slist_free_all}, Symbol{"curl_url", &CurlLibrary::url},
+        Symbol{"curl_url_set", &CurlLibrary::url_set}, Symbol{"curl_url_get", &CurlLibrary::url_get},
+        Symbol{"curl_url_cleanup", &CurlLibrary::url_cleanup}, Symbol{"curl_free", &CurlLibrary::free});
 }
 
 }  // namespace

@@ -7,12 +7,9 @@ namespace {
 
 ImageLibrary Load() {
     // The version that the headers describe.
-    const SharedLibrary library("libSDL2_image-2.0.so.0");
-    ImageLibrary images{};
-    library.Find("IMG_Load_RW", images.Load_RW);
-    library.Find("IMG_SavePNG_RW", images.SavePNG_RW);
-    library.Find("IMG_SaveJPG_RW", images.SaveJPG_RW);
-    return images;
+    return SharedLibrary::Bind<ImageLibrary>("libSDL2_image-2.0.so.0", Symbol{"IMG_Load_RW", &ImageLibrary::Load_RW},
+                                             Symbol{"IMG_SavePNG_RW", &ImageLibrary::SavePNG_RW},
+                                             Symbol{"IMG_SaveJPG_RW", &ImageLibrary::SaveJPG_RW});
 }
 
 }  // namespace
