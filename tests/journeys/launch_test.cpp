@@ -50,10 +50,7 @@ std::string RoadName(const ::testing::TestParamInfo<Road>& info) {
 INSTANTIATE_TEST_SUITE_P(Roads, LaunchTest, ::testing::Values(Road::Offline, Road::Server, Road::MuteServer), RoadName);
 
 TEST(DriveLog, TellsFaultsFromTheGamesOwnTracesAtTheErrorLevel) {
-    const struct {
-        const char* line;
-        bool fault;
-    } kCases[] = {
+    const LineCase kCases[] = {
         {"error: OnSceneLoaded : SceneMap", false},
         {"error: 01/01/2024 12:00:00 [debugmusic] active bg music: True, False", false},
         {"error: UpgradeMadeCountWithOutCheckDeliverTime resId 4 num 9", false},
@@ -71,9 +68,7 @@ TEST(DriveLog, TellsFaultsFromTheGamesOwnTracesAtTheErrorLevel) {
         {"==123==ERROR: AddressSanitizer: heap-use-after-free", true},
         {"velmora-drive: velmora.cpp:9: main: Assertion `x' failed.", true},
     };
-    for (const auto& [line, fault] : kCases) {
-        EXPECT_EQ(RealErrors(line).size(), fault ? 1u : 0u) << line;
-    }
+    ExpectSingledOut(kCases, [](const char* line) { return RealErrors(line).size(); });
     // What a failed step prints of the screen is not the program's voice.
     EXPECT_TRUE(RealErrors("FAILED x.drive:3: tap btnPlay\nOn the screen:\n  txtMessage \"error: Exception\"").empty());
     EXPECT_EQ(RealErrors("error: OnInitData1\nerror: map::at\nerror: map::at\n").size(), 2u);

@@ -202,10 +202,7 @@ TEST_F(Road, TheFirstRestaurantPlayedOfflineEndsOnTheServerAsOnTheDevice) {
 }
 
 TEST(RoadScripts, TellAShortcutFromAPlayersStep) {
-    const struct {
-        const char* line;
-        bool shortcut;
-    } kCases[] = {
+    const LineCase kCases[] = {
         {"tap btnPlay", false},
         {"  until UIGameWin 60", false},
         {"clock +360", false},
@@ -222,7 +219,7 @@ TEST(RoadScripts, TellAShortcutFromAPlayersStep) {
         {"leave", true},
         {"try tap btnClose", false},
     };
-    for (const auto& [line, shortcut] : kCases) EXPECT_EQ(!Shortcut(line).empty(), shortcut) << line;
+    ExpectSingledOut(kCases, [](const char* line) { return !Shortcut(line).empty(); });
 }
 
 // Every script of the road, with the shared steps that it includes.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,3 +17,15 @@ std::string LaunchDrive(const std::string& options, const std::string& dataFolde
 /// The lines of a run's output that tell of a fault: an uncaught or caught exception, a failed lookup, a sanitizer's or
 /// an assertion's report, and any error-level line other than the game's own traces, which it writes at that level.
 std::vector<std::string> RealErrors(std::string_view output);
+
+/// A line of a script or of a run's output, and whether a check should single it out.
+struct LineCase {
+    const char* line;
+    bool singled;
+};
+
+/// Expects `check` to count one for each line that its case singles out and none for the others.
+template <typename Check>
+void ExpectSingledOut(std::span<const LineCase> cases, Check check) {
+    for (const LineCase& c : cases) EXPECT_EQ(static_cast<std::size_t>(check(c.line)), c.singled ? 1u : 0u) << c.line;
+}
