@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "app/boot/game_manager.h"
+#include "app/guide/ui_focus_helper.h"
 #include "engine/core/strings.h"
 #include "engine/io/prefs.h"
 #include "engine/net/network.h"
@@ -135,14 +136,52 @@ bool AnswerNoToQuitting() {
     return TapFirstReachable(buttons);
 }
 
+// What a lesson's hand shows: the hole in its cover that it points at, and whether "×2" beside it asks for a
+// double tap. Nothing when no hand shows or its hole takes no tap.
+struct HandGesture {
+    Vec2 point;
+    bool twice = false;
+};
+
+std::optional<HandGesture> LessonHand() {
+    if (!UIFocusHelper::IsInstanced()) return std::nullopt;
+    const Node& overlay = UIFocusHelper::Instance()->node();
+    const Ref<Node> hand = overlay.Find("rootNode/handImg");
+    const Ref<Node> holes = overlay.Find("rootNode/imgFocus");
+    if (!hand || !holes || !hand->IsActiveInTree() || !IsShowing(*holes->Parent())) return std::nullopt;
+    const Vec2 aim = ScreenCenter(*hand);
+    Node* pointed = nullptr;
+    for (const Ref<Node>& hole : holes->Children()) {
+        if (!hole->FindComponent<PressHandler>() || !IsShowing(*hole)) continue;
+        if (!pointed || Distance(ScreenCenter(*hole), aim) < Distance(ScreenCenter(*pointed), aim)) {
+            pointed = hole.Get();
+        }
+    }
+    const std::optional<Vec2> point = pointed ? TapPoint(*pointed) : std::nullopt;
+    if (!point) return std::nullopt;
+    const Ref<Node> twice = hand->Find("doubleClickRoot");
+    return HandGesture{*point, twice && IsShowing(*twice)};
+}
+
 // A screen that the player cannot leave is a fault: back and taps must lead to the map or a level.
 void Leave(const Arguments& args) {
     RandomGenerator random;
     const int most = args.Count() > 0 ? args.Integer(0) : 40;
+    // Where the hand pointed when it was last followed: a hand that still points there after that gets the other
+    // ways out tried once before it is followed again.
+    std::optional<Vec2> followed;
     for (int tries = 0; tries < most; ++tries) {
         if (RunUntil(CanPlayOn, 1)) return;
         if (Scenes::ActiveName() == "quit") throw Failure("the game has quit");
         if (AnswerNoToQuitting()) continue;
+        // A lesson waits for the gesture that its hand shows, and a double tap never comes of single taps and back.
+        if (const std::optional<HandGesture> hand = LessonHand(); hand && followed != hand->point) {
+            followed = hand->point;
+            TapAt(hand->point);
+            if (hand->twice) TapAt(hand->point);
+            continue;
+        }
+        followed.reset();
         std::vector<Node*> buttons = ShowingPressables();
         random.Shuffle(buttons);
         std::stable_partition(buttons.begin(), buttons.end(), [](Node* node) { return LooksLikeAWayOut(*node); });
