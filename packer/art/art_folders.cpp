@@ -7,6 +7,8 @@ namespace {
 
 // Raise it when the same SVG starts to give other pixels or another layout.
 constexpr int kArtVersion = 1;
+// Raise it when the same drawings start to give other pages, or pages packed otherwise.
+constexpr int kAtlasVersion = 2;
 constexpr const char* kPalette = "art/palette.svg";
 
 }  // namespace
@@ -30,7 +32,7 @@ std::vector<std::string> ArtFolders::Atlases() const {
 }
 
 std::string ArtFolders::CacheKey(const std::string& atlas) const {
-    std::string key = "atlas";
+    std::string key = fmt::format("atlas {}", kAtlasVersion);
     for (const File& file : files_.at(atlas)) key += "\n" + file.cacheKey;
     return key;
 }

@@ -59,6 +59,27 @@ TEST_F(ArtTest, SpritesSpillOntoMorePagesWithoutOverlapAndBackdropsLieAlone) {
     }
 }
 
+// What the first picture asks for while the window opens: the next read takes it, whole, and later ones unpack anew.
+TEST_F(ArtTest, APageUnpackedAheadIsWhatItHolds) {
+    PutSquare("art/many/backdrop.svg", "#102030", 1200);
+    Pack();
+    const TexturePtr page = Atlas::Find("many").GetSprite("backdrop").GetTexture();
+    const std::shared_ptr<const Picture> unpacked = page->Pixels();
+
+    page->UnpackAhead();
+    EXPECT_EQ(page->Pixels()->rgba, unpacked->rgba);
+    page->UnpackAhead();
+    int bands = 0;
+    page->ForEachBand(64, [&](int top, const Picture& band) {
+        ++bands;
+        EXPECT_EQ(top, 0);
+        EXPECT_EQ(band.rgba, unpacked->rgba);
+    });
+    EXPECT_EQ(bands, 1);
+    EXPECT_NE(page->Pixels(), unpacked);
+    EXPECT_EQ(page->Pixels()->rgba, unpacked->rgba);
+}
+
 TEST_F(ArtTest, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
     Put("art/palette.svg", "<svg><style>rect { fill: #f00 }</style></svg>");
     PutSquare("art/one/a.svg", "#000");

@@ -9,6 +9,8 @@
 
 #include "engine/app/input_events.h"
 #include "engine/net/network.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/draw_order.h"
 #include "engine/render/gl/gl_window.h"
 #include "engine/render/gl/renderer.h"
 #include "engine/render/screen.h"
@@ -62,16 +64,26 @@ GameWindow::GameWindow(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     GlWindow::ConnectToDisplay();
 
-    const Vec2 size = StartingSize(options);
+    startingSize_ = StartingSize(options);
     const unsigned flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                            (options.fullscreen ? unsigned{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0u);
-    window_ = std::make_unique<GlWindow>(options.title, int(size.x), int(size.y), flags);
-    SDL_SetWindowMinimumSize(window_->Handle(), 320, 180);
-    SDL_GL_SetSwapInterval(1);
-    Screen::SetSize(int(size.x), int(size.y));
+    // The game touches no video of SDL's until it has taken the window, so that SDL is only ever on one thread.
+    opening_ = std::async(std::launch::async, [title = options.title, size = startingSize_, flags] {
+        auto window = std::make_unique<GlWindow>(title, int(size.x), int(size.y), flags);
+        window->MakeCurrent(false);
+        return window;
+    });
+    Screen::SetSize(int(startingSize_.x), int(startingSize_.y));
 }
 
 GameWindow::~GameWindow() {
+    // A window that is still opening goes before the video that it belongs to.
+    if (opening_.valid()) {
+        try {
+            opening_.get();
+        } catch (const std::exception&) {
+        }
+    }
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -82,7 +94,8 @@ void GameWindow::Run() {
     // What the first frame sends connects in the next, once its picture is on the screen.
     Network::SetHeld(true);
     while (!Lifecycle::QuitRequested()) {
-        HandleEvents();
+        // A window that is not open yet has nothing to say.
+        if (window_) HandleEvents();
         const SteadyClock::time_point now = SteadyClock::now();
         const bool visible = !minimised_;
         FrameReport report;
@@ -93,6 +106,7 @@ void GameWindow::Run() {
             report.drawn = true;
             if (watcher_) report.drawingCpuSeconds = ThreadCpuSeconds() - before;
         });
+        if (!window_) FinishOpening();
         lastFrame = now;
         Network::SetHeld(false);
         ApplyRequests();
@@ -142,7 +156,30 @@ void GameWindow::ApplyRequests() {
     Screen::KeepAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
+// While the window opens: lays out the first picture, which makes its glyphs, and unpacks its pages ahead.
+void GameWindow::PrepareFirstPicture() const {
+    DrawList list;
+    list.density = Letterbox(Screen::Size(), startingSize_).Viewport().Height() / Screen::Size().y;
+    DrawOrder::Paint(DrawOrder::Collect(), list);
+    for (const DrawBatch& batch : list.Batches()) {
+        for (int slot = 0; slot < batch.sourceCount; ++slot) {
+            if (const Texture* texture = batch.sources[slot].texture) texture->UnpackAhead();
+        }
+    }
+}
+
+void GameWindow::FinishOpening() {
+    window_ = opening_.get();
+    window_->MakeCurrent(true);
+    SDL_SetWindowMinimumSize(window_->Handle(), 320, 180);
+    SDL_GL_SetSwapInterval(1);
+}
+
 void GameWindow::Draw() {
+    if (!window_) {
+        PrepareFirstPicture();
+        FinishOpening();
+    }
     window_->GetRenderer().DrawToWindow(DrawOrder::Collect(), Screen::Size(), CurrentLetterbox().Viewport());
     SDL_GL_SwapWindow(window_->Handle());
     Font::WarmUp();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -28,7 +29,8 @@ struct FrameReport {
 /// The window that the game is played in, and the loop that runs its frames in real time.
 class GameWindow {
 public:
-    /// Opens it, which fixes the screen's size. Throws, with a line fit for the player, without a display or GL.
+    /// Fixes the screen's size and starts opening the window on another thread, so that the game can start meanwhile.
+    /// Throws, with a line fit for the player, without a display; `Run` throws so without GL.
     explicit GameWindow(const WindowOptions& options);
     ~GameWindow();
 
@@ -42,9 +44,14 @@ private:
     void HandleEvents();
     void HandleWindowEvent(int kind);
     void ApplyRequests();
+    void PrepareFirstPicture() const;
+    void FinishOpening();
     void Draw();
 
     std::unique_ptr<GlWindow> window_;
+    /// Until the first picture, which waits for it: the driver takes longer to start than the game does.
+    std::future<std::unique_ptr<GlWindow>> opening_;
+    Vec2 startingSize_;
     bool minimised_ = false;
     std::function<void(const FrameReport&)> watcher_;
 };

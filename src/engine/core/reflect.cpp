@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <charconv>
+#include <mutex>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -61,8 +62,13 @@ std::vector<EnumEntry> ParseEnumEntries(std::string_view source) {
     return entries;
 }
 
+// The caches are shared, and their entries stay where they are. Storage of a thread's own would cost each thread's
+// first use the dynamic loader's lock, which waits for as long as another thread is loading a library.
+std::mutex cacheMutex;
+
 const std::vector<std::string_view>& FieldNames(const char* source) {
-    thread_local std::unordered_map<const char*, std::vector<std::string_view>> cache;
+    static std::unordered_map<const char*, std::vector<std::string_view>> cache;
+    const std::lock_guard lock(cacheMutex);
     const auto [entry, isNew] = cache.try_emplace(source);
     if (isNew) {
         for (const std::string_view argument : SplitArguments(source)) entry->second.push_back(FieldName(argument));
@@ -75,7 +81,8 @@ const std::vector<std::string_view>& FieldNames(const char* source) {
 namespace detail {
 
 const std::vector<EnumEntry>& EnumEntries(const char* source) {
-    thread_local std::unordered_map<const char*, std::vector<EnumEntry>> cache;
+    static std::unordered_map<const char*, std::vector<EnumEntry>> cache;
+    const std::lock_guard lock(cacheMutex);
     const auto known = cache.find(source);
     return known != cache.end() ? known->second : cache[source] = ParseEnumEntries(source);
 }

@@ -5,6 +5,7 @@
 #include <openssl/rand.h>
 
 #include <memory>
+#include <mutex>
 
 #include "engine/core/strings.h"
 #include "engine/io/settings.h"
@@ -67,14 +68,21 @@ std::string Aes(std::string_view input, std::string_view key, std::string_view i
 }
 
 std::string DataAes(std::string_view input, std::string_view keyMaterial, bool encrypt) {
-    // Every data file shares one key, and deriving it takes longer than deciphering a table.
-    thread_local std::string cachedFor;
-    thread_local std::string keyAndIv;
+    // Every data file shares one key, and deriving it takes longer than deciphering a table. Shared by the threads,
+    // as storage of a thread's own would wait for the dynamic loader's lock on each thread's first use.
+    static std::mutex mutex;
+    static std::string cachedFor;
+    static std::string cachedKey;
     const std::string salt = Settings::Get("data_salt");
-    if (const std::string source = salt + '\n' + std::string(keyMaterial); source != cachedFor) {
-        keyAndIv =
-            Crypto::Pbkdf2Sha1(keyMaterial, Strings::FromHex(salt), kDataKeyIterations, kDataKeySize + kAesBlock);
-        cachedFor = source;
+    std::string keyAndIv;
+    {
+        const std::lock_guard lock(mutex);
+        if (const std::string source = salt + '\n' + std::string(keyMaterial); source != cachedFor) {
+            cachedKey =
+                Crypto::Pbkdf2Sha1(keyMaterial, Strings::FromHex(salt), kDataKeyIterations, kDataKeySize + kAesBlock);
+            cachedFor = source;
+        }
+        keyAndIv = cachedKey;
     }
     return Aes(input, keyAndIv.substr(0, kDataKeySize), keyAndIv.substr(kDataKeySize), encrypt);
 }

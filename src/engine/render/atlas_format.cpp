@@ -3,7 +3,10 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <memory>
+#include <thread>
 
 #include "engine/io/bytes.h"
 
@@ -45,22 +48,88 @@ std::string AtlasPageName(std::string_view atlas, size_t page) {
 }
 
 std::string PackPixels(const Picture& picture, int effort) {
-    std::string bytes(ZSTD_compressBound(picture.rgba.size()), '\0');
-    const size_t size = ZSTD_compress(bytes.data(), bytes.size(), picture.rgba.data(), picture.rgba.size(), effort);
-    if (ZSTD_isError(size)) throw AssetError(ZSTD_getErrorName(size));
-    return bytes.substr(0, size);
+    const size_t rowBytes = size_t(picture.width) * 4;
+    std::string packed;
+    std::string frame;
+    for (int top = 0; top == 0 || top < picture.height; top += kPackedStripRows) {
+        const size_t rows = size_t(std::clamp(picture.height - top, 0, kPackedStripRows));
+        const std::uint8_t* pixels = picture.rgba.data() + top * rowBytes;
+        frame.resize(ZSTD_compressBound(rows * rowBytes));
+        const size_t size = ZSTD_compress(frame.data(), frame.size(), pixels, rows * rowBytes, effort);
+        if (ZSTD_isError(size)) throw AssetError(ZSTD_getErrorName(size));
+        packed.append(frame, 0, size);
+    }
+    return packed;
 }
 
 namespace {
 
 constexpr const char* kDamaged = "the pixels of an atlas page are damaged";
 
+// A strip's frame in the packed bytes.
+struct Frame {
+    std::string_view bytes;
+    int top = 0;
+    int rows = 0;
+};
+
+// Checks the whole page before anything is unpacked: each frame says how many bytes it holds, which must be whole rows,
+// and together they must be the page, nothing before, between or after.
+std::vector<Frame> FramesOf(std::string_view bytes, int width, int height) {
+    const size_t rowBytes = size_t(width) * 4;
+    std::vector<Frame> frames;
+    int top = 0;
+    while (!bytes.empty()) {
+        const size_t size = ZSTD_findFrameCompressedSize(bytes.data(), bytes.size());
+        const unsigned long long content = ZSTD_getFrameContentSize(bytes.data(), bytes.size());
+        if (ZSTD_isError(size) || content == ZSTD_CONTENTSIZE_UNKNOWN || content == ZSTD_CONTENTSIZE_ERROR ||
+            (rowBytes == 0 ? content != 0 : content % rowBytes != 0) ||
+            (rowBytes != 0 && content / rowBytes > size_t(height - top))) {
+            throw AssetError(kDamaged);
+        }
+        const int rows = rowBytes == 0 ? 0 : int(content / rowBytes);
+        frames.push_back({bytes.substr(0, size), top, rows});
+        top += rows;
+        bytes.remove_prefix(size);
+    }
+    if (frames.empty() || (rowBytes != 0 && top != height)) throw AssetError(kDamaged);
+    return frames;
+}
+
+void UnpackFrame(const Frame& frame, std::uint8_t* into, size_t size) {
+    if (ZSTD_decompress(into, size, frame.bytes.data(), frame.bytes.size()) != size) throw AssetError(kDamaged);
+}
+
+// Runs `unpack(index)` for each frame on up to eight threads, the top strips first; the calling thread only waits.
+template <typename Unpack>
+void UnpackOnThreads(size_t count, Unpack unpack) {
+    constexpr unsigned kMostThreads = 8;
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t index = next++; index < count; index = next++) unpack(index);
+    };
+    const size_t threads = std::min<size_t>({count, std::max(1u, std::thread::hardware_concurrency()), kMostThreads});
+    std::vector<std::jthread> workers;
+    for (size_t i = 0; i < threads; ++i) workers.emplace_back(work);
+}
+
 }  // namespace
 
 Picture UnpackPixels(std::string_view bytes, int width, int height) {
-    Picture picture{width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * 4)};
-    if (ZSTD_decompress(picture.rgba.data(), picture.rgba.size(), bytes.data(), bytes.size()) != picture.rgba.size()) {
-        throw AssetError(kDamaged);
+    const std::vector<Frame> frames = FramesOf(bytes, width, height);
+    const size_t rowBytes = size_t(width) * 4;
+    Picture picture{width, height, std::vector<std::uint8_t>(rowBytes * height)};
+    std::vector<std::exception_ptr> failures(frames.size());
+    UnpackOnThreads(frames.size(), [&](size_t index) {
+        const Frame& frame = frames[index];
+        try {
+            UnpackFrame(frame, picture.rgba.data() + frame.top * rowBytes, frame.rows * rowBytes);
+        } catch (...) {
+            failures[index] = std::current_exception();
+        }
+    });
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) std::rethrow_exception(failure);
     }
     return picture;
 }
@@ -80,7 +149,8 @@ void UnpackPixelsInBands(std::string_view bytes, int width, int height, int rows
             const size_t written = out.pos;
             unfinished = ZSTD_decompressStream(context.get(), &out, &in);
             const bool stuck = in.pos == read && out.pos == written;
-            if (ZSTD_isError(unfinished) || (out.pos < out.size && (unfinished == 0 || stuck))) {
+            // A strip's frame may end inside a band, and the next one goes on with it.
+            if (ZSTD_isError(unfinished) || (out.pos < out.size && stuck)) {
                 throw AssetError(kDamaged);
             }
         }

@@ -41,8 +41,15 @@ struct AtlasLayout {
 
 std::string AtlasPageName(std::string_view atlas, size_t page);
 
-/// Pixels ready to upload under Zstandard, which unpacks several times as fast as a PNG.
+/// Rows packed into one frame of the packed pixels. A multiple of four, so that a strip's mipmaps are whole rows of
+/// theirs.
+inline constexpr int kPackedStripRows = 128;
+
+/// Pixels ready to upload under Zstandard, which unpacks several times as fast as a PNG. Each strip of
+/// `kPackedStripRows` rows is a frame of its own, so that a page can be unpacked on several threads at once; read as
+/// one stream, the frames are the whole page.
 std::string PackPixels(const Picture& picture, int effort);
+/// Unpacks the strips on several threads at once.
 Picture UnpackPixels(std::string_view bytes, int width, int height);
 /// The same a band of `rows` rows at a time, top first, the last band shorter: `take(top, band)` sees each band before
 /// the next is unpacked into the same memory.

@@ -99,6 +99,7 @@ TexturePtr Texture::FromPage(Asset page, int width, int height) {
 
 void Texture::ForEachBand(int rows, const std::function<void(int top, const Picture& band)>& take) const {
     if (picture_) return take(0, *picture_);
+    if (ahead_.valid()) return take(0, *Pixels());
     try {
         UnpackPixelsInBands(page_.Read(), width_, height_, rows, take);
     } catch (const AssetError& error) {
@@ -110,9 +111,17 @@ void Texture::ForEachBand(int rows, const std::function<void(int top, const Pict
     }
 }
 
+void Texture::UnpackAhead() const {
+    if (picture_ || ahead_.valid()) return;
+    ahead_ = std::async(std::launch::async, [page = page_, width = width_, height = height_] {
+        return std::make_shared<const Picture>(UnpackPixels(page.Read(), width, height));
+    });
+}
+
 std::shared_ptr<const Picture> Texture::Pixels() const {
     if (picture_) return picture_;
     try {
+        if (ahead_.valid()) return ahead_.get();
         return std::make_shared<const Picture>(UnpackPixels(page_.Read(), width_, height_));
     } catch (const AssetError& error) {
         Log::Error(error.what());

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,6 +39,9 @@ public:
     /// The pixels in bands of `rows` rows, top first, for uploading: a page is never unpacked whole. A picture in
     /// memory comes as one band. A damaged page is logged, and then comes again as transparent bands.
     void ForEachBand(int rows, const std::function<void(int top, const Picture& band)>& take) const;
+    /// Starts unpacking a page on other threads for an upload that is coming soon: the next Pixels or ForEachBand
+    /// takes what they made, whole. Nothing for a picture in memory, or while it is under way.
+    void UnpackAhead() const;
 
     /// The renderer's copy, which is dropped with the texture.
     std::shared_ptr<void> uploaded;
@@ -49,6 +53,7 @@ private:
     int height_;
     Asset page_;
     std::shared_ptr<const Picture> picture_;
+    mutable std::future<std::shared_ptr<const Picture>> ahead_;
 };
 
 }  // namespace engine

@@ -56,6 +56,10 @@ GlWindow::GlWindow(const std::string& title, int width, int height, unsigned fla
     openWindow = this;
 }
 
+void GlWindow::MakeCurrent(bool current) const {
+    if (SDL_GL_MakeCurrent(window_.get(), current ? context_.get() : nullptr) != 0) ThrowNoGl();
+}
+
 GlWindow::~GlWindow() {
     openWindow = nullptr;
 }

@@ -17,13 +17,16 @@ public:
     /// The renderer of the open window, or else of an offscreen one that is made for the purpose.
     static Renderer& AnyRenderer();
 
-    /// `flags` are SDL's. Throws Error, with a line fit for the player, when there is no GL.
+    /// `flags` are SDL's. Throws Error, with a line fit for the player, when there is no GL. Its context is current on
+    /// the calling thread.
     GlWindow(const std::string& title, int width, int height, unsigned flags);
     GlWindow(const GlWindow&) = delete;
     GlWindow& operator=(const GlWindow&) = delete;
     ~GlWindow();
 
     SDL_Window* Handle() const { return window_.get(); }
+    /// Makes its context current on the calling thread, or on none, so that another thread can take it.
+    void MakeCurrent(bool current) const;
     Renderer& GetRenderer() const { return *renderer_; }
 
 private:
