@@ -2,12 +2,12 @@
 
 #define ZLIB_CONST
 #include <fmt/core.h>
-#include <zip.h>
 #include <zlib.h>
 
 #include <memory>
 
 #include "engine/io/files.h"
+#include "engine/io/zip_library.h"
 
 namespace engine {
 namespace {
@@ -22,9 +22,14 @@ template <auto Release>
 struct Releaser {
     void operator()(auto* handle) const { Release(handle); }
 };
-using ZipArchive = std::unique_ptr<zip_t, Releaser<zip_discard>>;
-using ZipFile = std::unique_ptr<zip_file_t, Releaser<zip_fclose>>;
-using ZipSource = std::unique_ptr<zip_source_t, Releaser<zip_source_free>>;
+struct ZipReleaser {
+    void operator()(zip_t* archive) const { LibZip().discard(archive); }
+    void operator()(zip_file_t* file) const { LibZip().fclose(file); }
+    void operator()(zip_source_t* source) const { LibZip().source_free(source); }
+};
+using ZipArchive = std::unique_ptr<zip_t, ZipReleaser>;
+using ZipFile = std::unique_ptr<zip_file_t, ZipReleaser>;
+using ZipSource = std::unique_ptr<zip_source_t, ZipReleaser>;
 
 void Check(bool succeeded, const char* failure) {
     if (!succeeded) throw IoError(failure);
@@ -52,20 +57,20 @@ std::string Pump(z_stream& stream, std::string_view input, size_t limit, int (*s
 }
 
 ZipArchive OpenArchive(const ZipSource& source, int flags) {
-    ZipArchive archive(source ? zip_open_from_source(source.get(), flags, nullptr) : nullptr);
+    ZipArchive archive(source ? LibZip().open_from_source(source.get(), flags, nullptr) : nullptr);
     Check(archive != nullptr, "The zip archive is damaged");
     // The archive took over the caller's reference.
-    zip_source_keep(source.get());
+    LibZip().source_keep(source.get());
     return archive;
 }
 
 // The sizes that an archive declares are not trusted; only what comes out counts.
 std::string ReadEntry(zip_t* archive, zip_uint64_t index, size_t limit) {
-    const ZipFile file(zip_fopen_index(archive, index, 0));
+    const ZipFile file(LibZip().fopen_index(archive, index, 0));
     Check(file != nullptr, "The zip archive is damaged");
     std::string bytes;
     char chunk[kChunkSize];
-    while (const zip_int64_t count = zip_fread(file.get(), chunk, sizeof chunk)) {
+    while (const zip_int64_t count = LibZip().fread(file.get(), chunk, sizeof chunk)) {
         Check(count > 0, "The zip archive is damaged");
         AppendWithin(bytes, chunk, static_cast<size_t>(count), limit);
     }
@@ -73,23 +78,25 @@ std::string ReadEntry(zip_t* archive, zip_uint64_t index, size_t limit) {
 }
 
 void AddEntry(zip_t* archive, const ZipEntry& entry) {
-    zip_source_t* data = zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0);
-    const zip_int64_t index = zip_file_add(archive, entry.name.c_str(), data, ZIP_FL_ENC_UTF_8);
+    const ZipLibrary& zip = LibZip();
+    zip_source_t* data = zip.source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0);
+    const zip_int64_t index = zip.file_add(archive, entry.name.c_str(), data, ZIP_FL_ENC_UTF_8);
     if (index < 0) {
-        zip_source_free(data);
-        throw IoError(fmt::format("Cannot add {} to the zip archive: {}", entry.name, zip_strerror(archive)));
+        zip.source_free(data);
+        throw IoError(fmt::format("Cannot add {} to the zip archive: {}", entry.name, zip.strerror(archive)));
     }
-    zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), kZipTimestamp, 0);
+    zip.file_set_mtime(archive, static_cast<zip_uint64_t>(index), kZipTimestamp, 0);
 }
 
 std::string ReadSource(const ZipSource& source) {
-    Check(zip_source_open(source.get()) == 0, "Cannot write the zip archive");
+    const ZipLibrary& zip = LibZip();
+    Check(zip.source_open(source.get()) == 0, "Cannot write the zip archive");
     std::string bytes;
     char chunk[kChunkSize];
-    for (zip_int64_t count = 0; (count = zip_source_read(source.get(), chunk, sizeof chunk)) > 0;) {
+    for (zip_int64_t count = 0; (count = zip.source_read(source.get(), chunk, sizeof chunk)) > 0;) {
         bytes.append(chunk, static_cast<size_t>(count));
     }
-    zip_source_close(source.get());
+    zip.source_close(source.get());
     return bytes;
 }
 
@@ -122,14 +129,14 @@ namespace Zip {
 
 std::vector<ZipEntry> Read(std::string_view bytes, size_t limit) {
     Check(!bytes.empty(), "The zip archive is empty");
-    const ZipSource source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr));
+    const ZipSource source(LibZip().source_buffer_create(bytes.data(), bytes.size(), 0, nullptr));
     const ZipArchive archive = OpenArchive(source, ZIP_RDONLY);
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    const zip_int64_t count = LibZip().get_num_entries(archive.get(), 0);
     Check(count <= kMaxZipEntries, "The zip archive has too many entries");
 
     std::vector<ZipEntry> entries;
     for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
-        const char* name = zip_get_name(archive.get(), index, 0);
+        const char* name = LibZip().get_name(archive.get(), index, 0);
         Check(name != nullptr, "The zip archive is damaged");
         if (std::string_view(name).ends_with('/')) continue;
         Check(Files::IsSafeRelativePath(name), "A zip entry leads out of its folder");
@@ -142,10 +149,10 @@ std::vector<ZipEntry> Read(std::string_view bytes, size_t limit) {
 std::string Write(const std::vector<ZipEntry>& entries) {
     // The library writes nothing for an archive without entries, which is just an end record.
     if (entries.empty()) return "PK\x05\x06" + std::string(18, '\0');
-    const ZipSource source(zip_source_buffer_create(nullptr, 0, 0, nullptr));
+    const ZipSource source(LibZip().source_buffer_create(nullptr, 0, 0, nullptr));
     ZipArchive archive = OpenArchive(source, ZIP_TRUNCATE);
     for (const ZipEntry& entry : entries) AddEntry(archive.get(), entry);
-    Check(zip_close(archive.get()) == 0, "Cannot write the zip archive");
+    Check(LibZip().close(archive.get()) == 0, "Cannot write the zip archive");
     static_cast<void>(archive.release());
     return ReadSource(source);
 }

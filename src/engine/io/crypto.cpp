@@ -2,8 +2,9 @@
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
-#include <openssl/rand.h>
+#include <sys/random.h>
 
+#include <cerrno>
 #include <memory>
 #include <mutex>
 
@@ -126,7 +127,13 @@ std::string AesDecrypt(std::string_view cipher, std::string_view key, std::strin
 
 std::string RandomBytes(int count) {
     std::string bytes(static_cast<size_t>(count), '\0');
-    Check(RAND_bytes(Out(bytes), count) == 1, "The system gave no random bytes");
+    // Straight from the kernel: OpenSSL's generator would first seed itself, which cost a first launch milliseconds.
+    for (size_t filled = 0; filled < bytes.size();) {
+        const ssize_t drawn = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
+        if (drawn < 0 && errno == EINTR) continue;
+        Check(drawn > 0, "The system gave no random bytes");
+        filled += static_cast<size_t>(drawn);
+    }
     return bytes;
 }
 

@@ -10,6 +10,19 @@ TEST(Crypto, MatchesThePublishedDigests) {
     EXPECT_TRUE(Strings::ToHex(Crypto::HmacSha256("Jefe", "what do ya want for nothing?")).starts_with("5bdcc146bf60"));
 }
 
+TEST(Crypto, DrawsFreshBytesOfAnyLengthAndUuidsOfTheirForm) {
+    // More than the kernel hands out in one read when a signal comes.
+    for (const int count : {0, 1, 16, 1 << 20}) EXPECT_EQ(Crypto::RandomBytes(count).size(), size_t(count));
+    EXPECT_NE(Crypto::RandomBytes(32), Crypto::RandomBytes(32));
+
+    const std::string uuid = Crypto::NewUuid();
+    ASSERT_EQ(uuid.size(), 36u);
+    EXPECT_EQ(uuid[14], '4');
+    EXPECT_NE(std::string("89ab").find(uuid[19]), std::string::npos);
+    EXPECT_EQ(uuid[8], '-');
+    EXPECT_NE(uuid, Crypto::NewUuid());
+}
+
 TEST(DataCipher, MatchesATextMadeWithTheOpensslTool) {
     const std::string known = "gROVrVOR7XYD38QrtlTcpQ==";
     EXPECT_EQ(DataCipher::EncryptText("crème"), known);

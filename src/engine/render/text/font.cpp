@@ -1,14 +1,10 @@
 #include "engine/render/text/font.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_OUTLINE_H
-#include <hb.h>
-
 #include <algorithm>
 
 #include "engine/io/resources.h"
 #include "engine/render/text/distance_field.h"
+#include "engine/render/text/font_library.h"
 
 namespace engine {
 namespace {
@@ -19,7 +15,7 @@ constexpr int kCurveSteps = 6;
 FT_Library Library() {
     static const FT_Library library = [] {
         FT_Library opened = nullptr;
-        if (FT_Init_FreeType(&opened) != 0) throw AssetError("The font engine did not start");
+        if (FreeType().Init_FreeType(&opened) != 0) throw AssetError("The font engine did not start");
         return opened;
     }();
     return library;
@@ -75,7 +71,7 @@ public:
             self.CurveTo(self.Point(first), self.Point(second), self.Point(to));
             return 0;
         };
-        FT_Outline_Decompose(&outline, &steps, this);
+        FreeType().Outline_Decompose(&outline, &steps, this);
         return std::move(edges_);
     }
 
@@ -105,12 +101,12 @@ private:
 
 GlyphImage Rasterise(FT_Outline& outline) {
     FT_BBox bounds;
-    FT_Outline_Get_CBox(&outline, &bounds);
+    FreeType().Outline_Get_CBox(&outline, &bounds);
     const int left = int(bounds.xMin >> 6) - GlyphAtlas::kSpread;
     const int bottom = int(bounds.yMin >> 6) - GlyphAtlas::kSpread;
     AlphaSheet field(int((bounds.xMax + 63) >> 6) + GlyphAtlas::kSpread - left,
                      int((bounds.yMax + 63) >> 6) + GlyphAtlas::kSpread - bottom);
-    FT_Outline_Translate(&outline, -left * 64, -bottom * 64);
+    FreeType().Outline_Translate(&outline, -left * 64, -bottom * 64);
 
     FT_Bitmap bitmap{};
     bitmap.width = field.width;
@@ -119,7 +115,7 @@ GlyphImage Rasterise(FT_Outline& outline) {
     bitmap.buffer = field.values.data();
     bitmap.num_grays = 256;
     bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
-    FT_Outline_Get_Bitmap(Library(), &outline, &bitmap);
+    FreeType().Outline_Get_Bitmap(Library(), &outline, &bitmap);
 
     CoverageToDistance(field, Flattener(float(field.height)).Run(outline), GlyphAtlas::kSpread);
     return GlyphAtlas::Add(field, {float(left), float(bottom)});
@@ -142,44 +138,46 @@ void Font::WarmUp() {
     const char32_t character = next++;
     for (const FontWeight weight : {FontWeight::ExtraBold, FontWeight::Bold}) {
         Font& font = Primary(weight);
-        font.ImageOf(FT_Get_Char_Index(font.face_, character));
+        font.ImageOf(FreeType().Get_Char_Index(font.face_, character));
     }
 }
 
 Font::Font(std::string file) : file_(std::move(file)) {
     const auto* bytes = reinterpret_cast<const FT_Byte*>(file_.data());
-    if (FT_New_Memory_Face(Library(), bytes, FT_Long(file_.size()), 0, &face_) != 0) {
+    if (FreeType().New_Memory_Face(Library(), bytes, FT_Long(file_.size()), 0, &face_) != 0) {
         throw AssetError("A font is damaged");
     }
-    FT_Set_Pixel_Sizes(face_, 0, GlyphAtlas::kEm);
+    FreeType().Set_Pixel_Sizes(face_, 0, GlyphAtlas::kEm);
 
-    hb_blob_t* blob = hb_blob_create(file_.data(), unsigned(file_.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
-    hb_face_t* face = hb_face_create(blob, 0);
-    shaper_ = hb_font_create(face);
-    hb_face_destroy(face);
-    hb_blob_destroy(blob);
+    hb_blob_t* blob =
+        HarfBuzz().blob_create(file_.data(), unsigned(file_.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+    hb_face_t* face = HarfBuzz().face_create(blob, 0);
+    shaper_ = HarfBuzz().font_create(face);
+    HarfBuzz().face_destroy(face);
+    HarfBuzz().blob_destroy(blob);
 }
 
 Font::~Font() {
-    hb_font_destroy(shaper_);
-    FT_Done_Face(face_);
+    HarfBuzz().font_destroy(shaper_);
+    FreeType().Done_Face(face_);
 }
 
 bool Font::Has(char32_t character) const {
-    return FT_Get_Char_Index(face_, character) != 0;
+    return FreeType().Get_Char_Index(face_, character) != 0;
 }
 
 std::vector<ShapedGlyph> Font::Shape(std::string_view text, std::size_t begin, std::size_t end) const {
-    const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), hb_buffer_destroy);
-    hb_buffer_add_utf8(buffer.get(), text.data(), int(text.size()), unsigned(begin), int(end - begin));
-    hb_buffer_guess_segment_properties(buffer.get());
+    const HarfBuzzLibrary& hb = HarfBuzz();
+    const std::unique_ptr<hb_buffer_t, decltype(hb.buffer_destroy)> buffer(hb.buffer_create(), hb.buffer_destroy);
+    hb.buffer_add_utf8(buffer.get(), text.data(), int(text.size()), unsigned(begin), int(end - begin));
+    hb.buffer_guess_segment_properties(buffer.get());
     // A ligature would leave the caret no place between its letters.
     const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
-    hb_shape(shaper_, buffer.get(), &noLigatures, 1);
+    hb.shape(shaper_, buffer.get(), &noLigatures, 1);
 
     unsigned count = 0;
-    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
-    const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+    const hb_glyph_info_t* infos = hb.buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t* places = hb.buffer_get_glyph_positions(buffer.get(), nullptr);
     const float toEms = 1.0f / face_->units_per_EM;
     std::vector<ShapedGlyph> glyphs;
     glyphs.reserve(count);
@@ -192,7 +190,7 @@ std::vector<ShapedGlyph> Font::Shape(std::string_view text, std::size_t begin, s
 
 const GlyphImage& Font::ImageOf(std::uint32_t glyph) {
     const auto [entry, isNew] = images_.try_emplace(glyph);
-    if (isNew && FT_Load_Glyph(face_, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0 &&
+    if (isNew && FreeType().Load_Glyph(face_, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0 &&
         face_->glyph->outline.n_points > 0) {
         entry->second = Rasterise(face_->glyph->outline);
     }
