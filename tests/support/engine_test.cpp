@@ -19,6 +19,7 @@ public:
         logged.clear();
         expected.clear();
         Files::SetDataFolder(folder.emplace().Path());
+        Files::SetCacheFolder(Files::Join(folder->Path(), "cache"));
         Clock::UseVirtual(kStartTicks);
         Random::Seed(1);
         Headless::Start();

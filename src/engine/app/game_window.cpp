@@ -15,6 +15,7 @@
 #include "engine/render/gl/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/text/font.h"
+#include "engine/render/text/font_library.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/ui/input.h"
@@ -63,6 +64,10 @@ GameWindow::GameWindow(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     GlWindow::ConnectToDisplay();
+    // Loaded before the window starts opening: the dynamic loader takes one library at a time, and the first picture's
+    // text would otherwise wait for the whole GL driver.
+    FreeType();
+    HarfBuzz();
 
     startingSize_ = StartingSize(options);
     const unsigned flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |

@@ -20,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string dataFolder;
+std::string cacheFolder;
 // The packer writes from several threads.
 std::atomic<int> writesUntilFailure = 0;
 std::atomic<unsigned> temporaryCount = 0;
@@ -36,6 +37,14 @@ std::string DefaultDataFolder() {
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome) return Join(dataHome, "velmora");
     const char* home = std::getenv("HOME");
     return Join(home ? home : ".", ".local/share/velmora");
+}
+
+std::string DefaultCacheFolder() {
+    if (const char* cacheHome = std::getenv("XDG_CACHE_HOME"); cacheHome && *cacheHome) {
+        return Join(cacheHome, "velmora");
+    }
+    const char* home = std::getenv("HOME");
+    return Join(home ? home : ".", ".cache/velmora");
 }
 
 void WriteAll(const FileDescriptor& file, std::string_view path, std::string_view bytes) {
@@ -95,6 +104,15 @@ const std::string& DataFolder() {
 void SetDataFolder(std::string_view folder) {
     CreateFolder(folder);
     dataFolder = fs::weakly_canonical(fs::absolute(folder)).string();
+}
+
+const std::string& CacheFolder() {
+    if (cacheFolder.empty()) cacheFolder = DefaultCacheFolder();
+    return cacheFolder;
+}
+
+void SetCacheFolder(std::string_view folder) {
+    cacheFolder = folder;
 }
 
 std::string DataPath(std::string_view relative) {
@@ -195,6 +213,18 @@ void Write(std::string_view file, std::string_view bytes, Access access) {
         ::unlink(temporary.c_str());
         throw;
     }
+}
+
+bool WriteCache(std::string_view file, std::string_view bytes) {
+    const std::string temporary = fmt::format("{}.{}-{}.tmp", file, ::getpid(), temporaryCount++);
+    try {
+        CreateFolder(Parent(file));
+        WriteAll(FileDescriptor(temporary, O_WRONLY | O_CREAT | O_EXCL, 0666), file, bytes);
+        if (::rename(temporary.c_str(), std::string(file).c_str()) == 0) return true;
+    } catch (const IoError&) {
+    }
+    ::unlink(temporary.c_str());
+    return false;
 }
 
 int DeleteLeftoverWrites(std::string_view folder) {

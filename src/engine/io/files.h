@@ -23,6 +23,10 @@ const std::string& DataFolder();
 void SetDataFolder(std::string_view folder);
 // A path inside the data folder. Throws if `relative` would lead out of it.
 std::string DataPath(std::string_view relative);
+// The folder of what the game can make again, shared by every data folder. Unless set, it is "velmora" in the user's
+// cache home. Made when first written to.
+const std::string& CacheFolder();
+void SetCacheFolder(std::string_view folder);
 // The folder that holds the running program.
 std::string ProgramFolder();
 
@@ -49,6 +53,9 @@ std::optional<std::string> TryRead(std::string_view file);
 enum class Access { Normal, OwnerOnly };
 // Leaves the file wholly old or wholly new, whatever happens. Missing folders are made, here and below.
 void Write(std::string_view file, std::string_view bytes, Access access = Access::Normal);
+// For what can be made again: the file is wholly old or wholly new, but the write is not synced, is not counted as one
+// of the game's, and a failure is no error. Says whether it was written.
+bool WriteCache(std::string_view file, std::string_view bytes);
 // Deletes, below the folder, the temporary files of writes that a process cut short by dying; a living process's are
 // kept. Returns how many went. Never throws.
 int DeleteLeftoverWrites(std::string_view folder);

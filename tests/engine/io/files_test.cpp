@@ -20,6 +20,19 @@ TEST(Files, AFailedWriteLeavesTheOldFile) {
     EXPECT_EQ(Files::List(Files::DataPath("a"), Files::Depth::Recursive), std::vector{file});
 }
 
+// What can be made again is neither one of the game's writes, which a test may fail, nor an error when it cannot be
+// kept.
+TEST(Files, ACacheFileIsWrittenWholeOrNotAtAll) {
+    const std::string file = Files::Join(Files::CacheFolder(), "programs/one");
+    Files::FailNthWrite(1);
+    EXPECT_TRUE(Files::WriteCache(file, "made"));
+    EXPECT_TRUE(Files::WriteCache(file, "made again"));
+    EXPECT_THROW(Files::Write(Files::DataPath("save"), "the game's own"), IoError) << "the cache took the failure";
+    EXPECT_FALSE(Files::WriteCache(Files::Join(file, "below a file"), "nowhere"));
+    EXPECT_EQ(Files::Read(file), "made again");
+    EXPECT_EQ(Files::List(Files::Parent(file)), std::vector{file});
+}
+
 TEST(Files, DeletesTheTemporaryFilesOfWritesThatADeadProcessLeft) {
     const pid_t dead = ::fork();
     if (dead == 0) ::_exit(0);

@@ -1,10 +1,17 @@
 #include "engine/render/gl/shader.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+#include <SDL.h>
 
+#include <cstring>
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/io/crypto.h"
+#include "engine/io/files.h"
 
 namespace engine {
 namespace {
@@ -61,22 +68,82 @@ void AttachStage(GLuint program, GLenum stage, const char* source) {
     glDeleteShader(shader);
 }
 
+std::string DriverSays(GLenum question) {
+    const auto* answer = reinterpret_cast<const char*>(glGetString(question));
+    return answer ? answer : "";
+}
+
+bool IsLinked(GLuint program) {
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    return linked == GL_TRUE;
+}
+
+/// What the driver made of a program before, kept in the cache folder: loading it back costs a fraction of compiling
+/// it, which the first picture would wait for. Each driver and each text of the program has its own file.
+class ProgramBinaries {
+public:
+    /// In the current context. Without the driver's support it keeps nothing.
+    ProgramBinaries(const std::string& vertex, const std::string& fragment) {
+        GLint formats = 0;
+        if (DriverSays(GL_EXTENSIONS).find("GL_OES_get_program_binary") != std::string::npos) {
+            glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS_OES, &formats);
+        }
+        get_ = reinterpret_cast<PFNGLGETPROGRAMBINARYOESPROC>(SDL_GL_GetProcAddress("glGetProgramBinaryOES"));
+        load_ = reinterpret_cast<PFNGLPROGRAMBINARYOESPROC>(SDL_GL_GetProcAddress("glProgramBinaryOES"));
+        if (formats <= 0 || !get_ || !load_) return;
+        const std::string driver =
+            DriverSays(GL_VENDOR) + '\n' + DriverSays(GL_RENDERER) + '\n' + DriverSays(GL_VERSION);
+        const std::string key = Strings::ToHex(Crypto::Sha1(driver + '\n' + vertex + '\n' + fragment));
+        path_ = Files::Join(Files::CacheFolder(), "programs/" + key);
+    }
+
+    /// True when the program was made from what was kept. Anything that the driver refuses is made anew.
+    bool Load(GLuint program) const {
+        const std::optional<std::string> kept = path_ ? Files::TryRead(*path_) : std::nullopt;
+        if (!kept || kept->size() <= sizeof(GLenum)) return false;
+        GLenum format = 0;
+        std::memcpy(&format, kept->data(), sizeof format);
+        load_(program, format, kept->data() + sizeof format, GLint(kept->size() - sizeof format));
+        return IsLinked(program);
+    }
+
+    void Keep(GLuint program) const {
+        GLint length = 0;
+        if (path_) glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH_OES, &length);
+        if (length <= 0) return;
+        std::string bytes(sizeof(GLenum) + size_t(length), '\0');
+        GLenum format = 0;
+        GLsizei written = 0;
+        get_(program, length, &written, &format, bytes.data() + sizeof format);
+        std::memcpy(bytes.data(), &format, sizeof format);
+        bytes.resize(sizeof format + size_t(written));
+        if (written > 0) Files::WriteCache(*path_, bytes);
+    }
+
+private:
+    std::optional<std::string> path_;
+    PFNGLGETPROGRAMBINARYOESPROC get_ = nullptr;
+    PFNGLPROGRAMBINARYOESPROC load_ = nullptr;
+};
+
 }  // namespace
 
 Shader Shader::Build(int sources, bool texelsOnly) {
     const std::string fragment = Format("#define SOURCES {}\n#define TEXELS_ONLY {}\n#define PICK {}\n{}", sources,
                                         int(texelsOnly), PickExpression(sources), kFragmentSource);
     const GLuint program = glCreateProgram();
-    AttachStage(program, GL_VERTEX_SHADER, kVertexSource);
-    AttachStage(program, GL_FRAGMENT_SHADER, fragment.c_str());
-    glBindAttribLocation(program, kPositionAndUv, "positionAndUv");
-    glBindAttribLocation(program, kColor, "color");
-    glBindAttribLocation(program, kSampling, "sampling");
-    glLinkProgram(program);
-
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
+    const ProgramBinaries binaries(kVertexSource, fragment);
+    if (!binaries.Load(program)) {
+        AttachStage(program, GL_VERTEX_SHADER, kVertexSource);
+        AttachStage(program, GL_FRAGMENT_SHADER, fragment.c_str());
+        glBindAttribLocation(program, kPositionAndUv, "positionAndUv");
+        glBindAttribLocation(program, kColor, "color");
+        glBindAttribLocation(program, kSampling, "sampling");
+        glLinkProgram(program);
+        if (IsLinked(program)) binaries.Keep(program);
+    }
+    if (!IsLinked(program)) {
         char reason[512] = "";
         glGetProgramInfoLog(program, sizeof reason, nullptr, reason);
         throw Error(Format("The graphics driver refused the game's shader: {}", std::string(reason)));
