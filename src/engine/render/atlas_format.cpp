@@ -100,7 +100,7 @@ void UnpackFrame(const Frame& frame, std::uint8_t* into, size_t size) {
     if (ZSTD_decompress(into, size, frame.bytes.data(), frame.bytes.size()) != size) throw AssetError(kDamaged);
 }
 
-// Runs `unpack(index)` for each frame on up to eight threads, the top strips first; the calling thread only waits.
+// Runs `unpack(index)` for each frame on up to eight threads, the calling one among them, the top strips first.
 template <typename Unpack>
 void UnpackOnThreads(size_t count, Unpack unpack) {
     constexpr unsigned kMostThreads = 8;
@@ -109,8 +109,9 @@ void UnpackOnThreads(size_t count, Unpack unpack) {
         for (size_t index = next++; index < count; index = next++) unpack(index);
     };
     const size_t threads = std::min<size_t>({count, std::max(1u, std::thread::hardware_concurrency()), kMostThreads});
-    std::vector<std::jthread> workers;
-    for (size_t i = 0; i < threads; ++i) workers.emplace_back(work);
+    std::vector<std::jthread> others;
+    for (size_t i = 1; i < threads; ++i) others.emplace_back(work);
+    work();
 }
 
 }  // namespace
