@@ -30,6 +30,12 @@ pkg_check_modules(text REQUIRED freetype2 harfbuzz)
 pkg_check_modules(zip REQUIRED libzip)
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 
+# There is no archive of fmt, and its shared object would be bound before main, so its compiled part is built in the
+# engine (engine/core/format_definitions.cpp). Its headers alone would compile that part into every file, at twice a
+# file's time.
+add_library(fmt_headers INTERFACE)
+target_include_directories(fmt_headers INTERFACE $<TARGET_PROPERTY:fmt::fmt,INTERFACE_INCLUDE_DIRECTORIES>)
+
 add_library(engine_dependencies INTERFACE)
 target_link_libraries(engine_dependencies INTERFACE PkgConfig::system Boost::json ${archives} Threads::Threads m
                                                     ${CMAKE_DL_LIBS})
