@@ -26,6 +26,7 @@ struct Options {
     std::pair<int, int> size{1920, 1080};
     std::string script;
     std::string journal;
+    std::int64_t clockTicks = 0;
 };
 
 // Beside the save, the wall clock where the last run on it stopped: a run that follows starts there, as a relaunch
@@ -57,6 +58,7 @@ bool Play(const Options& options) {
 
     const std::string script = ReadScript(options.script);
     engine::Random::Seed(options.seed);
+    if (options.clockTicks > 0) engine::Clock::UseVirtual(options.clockTicks, engine::Clock::LocalOffsetTicks());
     ContinueClock(options.launch.dataDir);
     engine::Headless::Start(options.size.first, options.size.second);
     engine::Prefs::SetJournal(options.journal);
@@ -91,6 +93,11 @@ int main(int argc, char** argv) {
     server->type_name("URL")->excludes(app.add_flag("--offline", options.launch.offline, "Play without a server"));
     app.add_option("--journal", options.journal, "Appends to FILE a line for each commit of the save, for fault tests")
         ->type_name("FILE");
+    app.add_option("--clock", options.clockTicks,
+                   "Starts the clock at TICKS (100 ns since the year 1, as the clock file beside a save holds) rather "
+                   "than now; a save's clock file still says where a run that follows goes on")
+        ->type_name("TICKS")
+        ->check(CLI::PositiveNumber);
     app.add_option("script", options.script, "The steps, one a line; - reads standard input")->required();
     app.footer("Steps:\n" + drive::DescribeSteps() +
                "A NODE is a name or the end of a path; NODE#2 is the second match. X Y are screen pixels from the\n"
