@@ -7,6 +7,7 @@
 #include "engine/core/lists.h"
 #include "engine/io/resources.h"
 #include "engine/scene/template_xml.h"
+#include "engine/scene/world.h"
 
 namespace engine::Templates {
 namespace {
@@ -162,17 +163,31 @@ private:
 class Builder {
 public:
     Shared<Node> Build(const Element& top) {
-        const Shared<Node> root = CreateNode(top);
-        for (const auto& [node, element] : built_) SetFields(*node, *element);
-        for (const auto& [node, element] : built_) {
-            for (const Shared<Component>& component : std::vector(node->Components())) {
-                At(element->origin, component->Type().name, [&] { component->OnTemplateLoaded(); });
+        try {
+            const Shared<Node> root = CreateNode(top);
+            for (const auto& [node, element] : built_) SetFields(*node, *element);
+            for (const auto& [node, element] : built_) {
+                for (const Shared<Component>& component : std::vector(node->Components())) {
+                    At(element->origin, component->Type().name, [&] { component->OnTemplateLoaded(); });
+                }
             }
+            return root;
+        } catch (...) {
+            LetGoOfWhatWasBuilt();
+            throw;
         }
-        return root;
     }
 
 private:
+    // A broken template's nodes hold themselves through their components, so they are taken apart, a tree at a time.
+    void LetGoOfWhatWasBuilt() {
+        std::vector<Shared<Node>> trees;
+        for (const auto& [node, element] : built_) {
+            if (!node->Parent()) trees.emplace_back(node);
+        }
+        for (const Shared<Node>& tree : trees) World::DestroyNow(*tree);
+    }
+
     Shared<Node> CreateNode(const Element& element) {
         const Shared<Node> node = Node::CreateDetached(element.tag);
         built_.emplace_back(node, &element);
@@ -208,7 +223,8 @@ private:
         for (FieldSetter& setter : setters) setter.BindTheRestByName(element.origin);
     }
 
-    std::vector<std::pair<Node*, const Element*>> built_;
+    // Held, so that what a failure cut off from its tree is still there to be taken apart.
+    std::vector<std::pair<Shared<Node>, const Element*>> built_;
 };
 
 struct Loaded {

@@ -70,4 +70,32 @@ TEST(TemplatesTest, MistakesNameTheFileAndLine) {
     }
 }
 
+// Sees its node once the template is built, and keeps watching it.
+class Watcher : public Component {
+    COMPONENT(Watcher, Component);
+    void OnTemplateLoaded() override {
+        seen = Ref<Node>(&node());
+        ++loads;
+    }
+
+public:
+    static inline Ref<Node> seen;
+    static inline int loads = 0;
+};
+COMPONENT_FIELDS(Watcher);
+
+class Spoiler : public Component {
+    COMPONENT(Spoiler, Component);
+    void OnTemplateLoaded() override { throw Error("spoilt"); }
+};
+COMPONENT_FIELDS(Spoiler);
+
+// A node and its component hold each other, so what was built of a broken template must be taken apart.
+TEST(TemplatesTest, WhatWasBuiltOfABrokenTemplateGoes) {
+    Templates::Define("spoilt", "<Node> <Watcher name=\"kept\"/> <Node> <Spoiler/> </Node> </Node>");
+    EXPECT_THROW(Templates::Load("spoilt"), Error);
+    ASSERT_EQ(Watcher::loads, 1) << "the watcher was not built before the failure";
+    EXPECT_FALSE(Watcher::seen) << "the broken template's nodes are still alive";
+}
+
 }  // namespace
