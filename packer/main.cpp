@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/io/files.h"
+#include "engine/io/settings.h"
 #include "packer/pack.h"
 #include "packer/source.h"
 
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
+        // Enciphered files are read with the settings of the sources that they come from.
+        engine::Settings::SetBuiltIn(engine::Files::Read((folders.sources / "settings.json").string()));
         if (preview.empty()) {
             packer::Pack(folders);
         } else {

@@ -1,9 +1,11 @@
 #include "support/engine_test.h"
 
+#include "app/built_in_settings.h"
 #include "app/start_game.h"
 #include "engine/app/headless.h"
 #include "engine/core/log_events.h"
 #include "engine/io/files.h"
+#include "engine/io/settings.h"
 #include "engine/io/temporary_folder.h"
 #include "source_folder.h"
 
@@ -94,6 +96,7 @@ Node& EngineTest::Show(std::string_view xml) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    Settings::SetBuiltIn(BuiltInSettings());
     world = new TestWorld;
     ::testing::UnitTest::GetInstance()->listeners().Append(world);
     Log::Logged().Add([](LogLevel level, std::string_view message) { world->OnLogged(level, message); });

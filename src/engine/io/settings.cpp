@@ -2,7 +2,6 @@
 
 #include "engine/core/json.h"
 #include "engine/io/files.h"
-#include "generated/built_in_settings.h"
 
 namespace engine::Settings {
 namespace {
@@ -10,7 +9,7 @@ namespace {
 struct Layers {
     Json given;
     Json dataFolder;
-    Json builtIn = Json::Parse(kBuiltInSettings);
+    Json builtIn;
 };
 
 Layers& Values() {
@@ -47,6 +46,12 @@ std::vector<std::string> GetList(std::string_view name) {
 
 void Set(std::string_view name, std::string_view value) {
     Values().given[name] = value;
+}
+
+void SetBuiltIn(std::string_view json) {
+    Json values = Json::Parse(json);
+    if (!values.IsObject()) throw Error("The built-in settings are not a JSON object");
+    Values().builtIn = std::move(values);
 }
 
 void LoadOverrides() {

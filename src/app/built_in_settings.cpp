@@ -1,0 +1,7 @@
+#include "app/built_in_settings.h"
+
+#include "generated/built_in_settings.h"
+
+std::string_view BuiltInSettings() {
+    return kBuiltInSettings;
+}
