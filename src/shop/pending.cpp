@@ -5,7 +5,6 @@
 #include "shop/ads/tapjoy_controller.h"
 #include "shop/ads/watch_ad_manager.h"
 #include "shop/coin_packs/coin_pack_controller.h"
-#include "shop/coin_packs/coin_pack_manager.h"
 #include "shop/dynamic_offers/dynamic_offer_non_purchaser.h"
 #include "shop/dynamic_offers/dynamic_offer_purchaser.h"
 #include "shop/dynamic_offers/dynamic_offers_recommended_boosters.h"
@@ -37,8 +36,6 @@
 #include "shop/store/iap_item.h"
 #include "shop/store/store_btn_controller.h"
 #include "shop/store/store_controller.h"
-#include "shop/store/store_gift_manager.h"
-#include "shop/store/store_manager.h"
 
 COMPONENT_FIELDS(IAPManager);
 Ref<IAPManager> IAPManager::Instance() {
@@ -81,20 +78,6 @@ Sprite StoreController::GetStoreSprite(const std::string& name) {
     return GetSprite(name);
 }
 
-bool StoreManager::IsNewIapReward() {
-    return false;
-}
-bool StoreManager::NeedShowSale() {
-    return false;
-}
-void StoreManager::CheckNewRewardLogic() {}
-void StoreManager::RaiseOnNewRewardEvent() {
-    onNewRewardEvent.Raise();
-}
-
-void StoreGiftManager::IncreaseLevelWin() {}
-void StoreGiftManager::ResetLevelWin() {}
-
 COMPONENT_FIELDS(StoreBtnController, Optional(redDot), Optional(txtNote));
 void StoreBtnController::SetRedDot(bool active) {
     if (redDot) redDot->SetActive(active);
@@ -111,52 +94,8 @@ int IAPItem::TimeInSecondsRemainToGetFreeGem() {
 }
 void IAPItem::CheckPushNotificationStoreFreeGem() {}
 
-bool CoinPackManager::IsEnable() {
-    return false;
-}
-bool CoinPackManager::CanAutoPopupCoinPack(int) {
-    return false;
-}
-void CoinPackManager::Reset(int) {}
-
 COMPONENT_FIELDS(CoinPackController);
 void CoinPackController::Setup(int) {}
-
-const PiggyBankData* GemPackManager::GetActivePiggyBankData() {
-    return nullptr;
-}
-void GemPackManager::ResetPiggyBankCurrentData() {}
-bool GemPackManager::IsUnlock() {
-    return false;
-}
-bool GemPackManager::CanShowGemPackBtn() {
-    return false;
-}
-bool GemPackManager::CanBuy() {
-    return false;
-}
-bool GemPackManager::IsFull() {
-    return false;
-}
-int GemPackManager::GetGemPackAmount() {
-    return 0;
-}
-void GemPackManager::AddGemPackAmount() {}
-int GemPackManager::GetCountDownAmount() {
-    return std::numeric_limits<int>::max();
-}
-bool GemPackManager::IsCountDown() {
-    return false;
-}
-DateTime GemPackManager::GetGemPackTimer() {
-    return DateTime::MinValue();
-}
-void GemPackManager::SetGemPackTimer() {}
-bool GemPackManager::NeedReset() {
-    return false;
-}
-void GemPackManager::Reset() {}
-void GemPackManager::SetGemPackReactiveTimeIfHasLogic() {}
 
 COMPONENT_FIELDS(GemPackBtn, Optional(txtQuantity), Optional(txtTime), Optional(timeBar), Optional(gemEffectRect));
 void GemPackBtn::OnClickGemPackBtn(const Action& onHide) {
@@ -205,6 +144,10 @@ void TapjoyController::DoInit() {}
 Action TapjoyController::CanAutoPopup(const Action& nextAction) {
     return nextAction;
 }
+bool TapjoyController::IsUnLockAndAvailable() {
+    return false;
+}
+void TapjoyController::ShowOfferWall() {}
 
 bool WatchAdManager::IsUnLock() {
     return false;
