@@ -187,12 +187,42 @@ TEST_F(NavigationTest, TheUnlockButtonSaysWhatIsMissingOrUnlocks) {
     PopupManager::Instance()->ClearAllPopWindows();
     RunFor(1);
 
+    // A restaurant on the device keeps its entry's state when unlocked; the list shows it playable when opened again.
     CompleteKeys(1);
     OpenList();
     TapInEntry(4, "btnUnlock");
     EXPECT_EQ(DataManager::GetDataRes(4)->UnlockState(), 1);
-    EXPECT_EQ(Entry(4)->State(), State::UnlockDownloaded);
+    EXPECT_EQ(Entry(4)->State(), State::LockedDownloaded);
+    EXPECT_FALSE(EntryShows(4, "btnUnlock"));
     EXPECT_FALSE(Shows("UIMsgBox"));
+    UINavigation::Instance()->ClosePopup();
+    RunFor(1);
+    OpenList();
+    EXPECT_EQ(Entry(4)->State(), State::UnlockDownloaded);
+}
+
+// The cells are scaled so that the template's row spans the window, and every entry stays inside it.
+TEST_F(NavigationTest, TheGridScalesItsCellsByTheWindowsWidth) {
+    const Ref<Node> shipped = Templates::Load(UIConstants::UINavigation);
+    const Grid& grid = *shipped->FindDeep("gridView")->GetComponent<Grid>();
+    const float rowWidth = grid.cell.x * static_cast<float>(grid.columns) +
+                           grid.gap.x * static_cast<float>(grid.columns - 1) + grid.padding.left + grid.padding.right;
+    for (const auto [width, height] : {std::pair{1920, 1080}, {1440, 1080}, {2520, 1080}}) {
+        SCOPED_TRACE(Format("{}x{}", width, height));
+        Screen::SetSize(width, height);
+        Canvas::FitAll();
+        const Ref<UINavigation> list = OpenList();
+        const float windowWidth = list->node().Size().x;
+        EXPECT_NEAR(list->itemScale, windowWidth / rowWidth, 1e-4f);
+        const Rect window = Camera::ScreenRect(list->node());
+        for (const Ref<NaviItem>& entry : {list->lstItemNavi.front(), list->lstItemNavi.back()}) {
+            const Rect card = Camera::ScreenRect(entry->imgBorder->node());
+            EXPECT_GE(card.min.x, window.min.x) << entry->idRest;
+            EXPECT_LE(card.max.x, window.max.x) << entry->idRest;
+        }
+        list->ClosePopup();
+        RunFor(1);
+    }
 }
 
 // --- Downloads from the development server ---

@@ -299,9 +299,9 @@ void NaviItem::OnClickUnlockRestaurant() {
     }
     if (!IsReadyToPlay() && !cheat) return OnButtonDownloadClicked();
 
+    // The entry keeps its state: the unlock animation or the next showing of the list moves it on.
     HideAllButton();
     Map::UpdateKeyUnlockForRest(idRest);
-    ResolveState(false);
     SetLayoutItem();
     if (const Ref<UISelectLevel> levels = UISelectLevel::Instance()) {
         levels->CheckShowAnimGiftBox(false);

@@ -90,7 +90,7 @@ void UINavigation::CaculateRowAndItemScale() {
     const float width =
         cellSize_.x * columns + spacing_.x * (columns - 1) + gridView->padding.left + gridView->padding.right;
     Layout::Rebuild(node());
-    itemScale = scrollRect->node().Size().x / width;
+    itemScale = node().Size().x / width;
     gridView->cell = cellSize_ * itemScale;
     gridView->gap = {spacing_.x * itemScale - kSpacingTrim, spacing_.y * itemScale};
 }
