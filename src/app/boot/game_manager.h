@@ -73,6 +73,7 @@ private:
     Routine Heartbeat();
     Routine CheckCountDown();
 
+    void OnBackKey();
     bool CanAskToQuit() const;
     void AskToQuit();
     void StayInGame();

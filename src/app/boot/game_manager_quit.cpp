@@ -39,9 +39,21 @@ bool IsChoosingData() {
     return server && server->IsChooseData;
 }
 
-bool IsTutorialShown() {
+bool IsLessonShown() {
     const Ref<UIFocusHelper> focus = UIFocusHelper::Instance();
-    return TutorialManager::IsBubbleActive() || (focus && focus->IsActiveFocus()) || TutorialManager::HasTutorial();
+    return TutorialManager::IsBubbleActive() || (focus && focus->IsActiveFocus());
+}
+
+bool IsTutorialShown() {
+    return IsLessonShown() || TutorialManager::HasTutorial();
+}
+
+// The back key presses the close button of the window on top, as a tap would; a window without one stays.
+void CloseByBackKey(UIPopWindows& window) {
+    Button* close = window.btnClose.Get();
+    if (!close || !close->IsActiveInTree() || !close->RespondsToInput()) return;
+    close->Fire();
+    Button::onAnyPress.Raise(*close);
 }
 
 void OpenDontGiveUp(const DontGiveUpController::DontGiveUpData& data) {
@@ -69,7 +81,20 @@ void GameManager::BuildQuitConfirmation() {
 }
 
 void GameManager::Update() {
-    if (Input::KeyPressed(Key::Back) && CanAskToQuit()) AskToQuit();
+    if (Input::KeyPressed(Key::Back)) OnBackKey();
+}
+
+// The back key closes the window on top, the quit question too (which means staying); only over a bare screen does it
+// ask to quit. A lesson, a loading screen or a save choice holds it.
+void GameManager::OnBackKey() {
+    if (isQuiting || Scenes::ActiveName() == SceneName::SCENE_DOWNLOAD_DATA || LoadingController::Instance() ||
+        IsChoosingData() || IsLessonShown()) {
+        return;
+    }
+    if (const Ref<PopupManager> popups = PopupManager::Instance()) {
+        if (const Ref<UIPopWindows> top = popups->TopWindow()) return CloseByBackKey(*top);
+    }
+    if (CanAskToQuit()) AskToQuit();
 }
 
 bool GameManager::CanAskToQuit() const {

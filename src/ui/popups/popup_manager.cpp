@@ -174,6 +174,22 @@ bool PopupManager::IsNoActivePopup() const {
     return !AnyOf(uiPopupPool, [this](const auto& entry) { return IsActivePopup(entry.first); });
 }
 
+Ref<UIPopWindows> PopupManager::TopWindow() const {
+    Ref<UIPopWindows> top;
+    std::pair<int, int> topRank;
+    for (const auto& [key, window] : uiPopupPool) {
+        if (!window || window->IsReleased() || !window->IsActiveInTree()) continue;
+        const Canvas* canvas = window->uiCanvas ? &window->uiCanvas->SortingCanvas() : nullptr;
+        const std::pair rank{canvas ? SortingLayerRank(canvas->sortingLayer) : 0, canvas ? canvas->sortingOrder : 0};
+        // Of equal ranks the one opened later is drawn later.
+        if (!top || rank >= topRank) {
+            top = window;
+            topRank = rank;
+        }
+    }
+    return top;
+}
+
 // Reports where the player is now: in the window opened last, or else in the scene.
 void PopupManager::TrackClosePopup(const std::string& key) {
     ForgetDestroyedWindows();

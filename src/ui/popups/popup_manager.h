@@ -43,6 +43,8 @@ class PopupManager : public SingletonPersistent<PopupManager> {
 
     bool IsActivePopup(const std::string& key) const;
     bool IsNoActivePopup() const;
+    // The shown window that is drawn above the others; empty when none shows.
+    Ref<UIPopWindows> TopWindow() const;
     // Also gives a pooled window that is closed.
     Ref<UIPopWindows> GetActiveUIPopup(const std::string& key) const { return uiPopupPool.GetOr(key); }
     Ref<UIPopWindows> GetUIUpgradeOrUIUpgradeIphoneX() const { return GetActiveUIPopup(UIConstants::UIUpgrade); }

@@ -20,6 +20,7 @@
 #include "server/api/api_server_cfg.h"
 #include "server/login/api_server_manager.h"
 #include "support/game_test.h"
+#include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -105,8 +106,16 @@ TEST_F(GameTest, TheBackKeyAsksBeforeQuittingOnlyWhenNothingElseOwnsTheScreen) {
         RunFrames();
     }
 
-    // The back key asks once, even when pressed again.
+    // On the question itself the back key means staying.
     Back();
+    Settle();
+    ASSERT_TRUE(QuitBoxShows());
+    Back();
+    RunFor(0.5f);
+    EXPECT_FALSE(QuitBoxShows());
+    EXPECT_FALSE(Hub().quitConfirm);
+    EXPECT_FALSE(Lifecycle::QuitRequested());
+
     Back();
     Settle();
     ASSERT_TRUE(QuitBoxShows());
@@ -128,6 +137,37 @@ TEST_F(GameTest, TheBackKeyAsksBeforeQuittingOnlyWhenNothingElseOwnsTheScreen) {
     EXPECT_TRUE(Hub().isQuiting);
     EXPECT_TRUE(Lifecycle::QuitRequested());
     EXPECT_EQ(Scenes::ActiveName(), "quit");
+}
+
+TEST_F(GameTest, TheBackKeyClosesTheWindowOnTopAsItsCloseButtonWouldBeforeItAsksToQuit) {
+    int closedUnder = 0;
+    int closedOnTop = 0;
+    UIUtils::ShowMsgBox({.title = "title_no_internet2", .yesText = "OK", .chooseClose = [&] { ++closedUnder; }},
+                        "under");
+    Settle();
+    UIUtils::ShowMsgBox({.title = "title_no_internet2", .yesText = "OK", .chooseClose = [&] { ++closedOnTop; }},
+                        "on_top");
+    Settle();
+
+    Back();
+    RunFor(0.5f);
+    EXPECT_EQ(closedOnTop, 1);
+    EXPECT_EQ(closedUnder, 0);
+    EXPECT_FALSE(QuitBoxShows());
+
+    Back();
+    RunFor(0.5f);
+    EXPECT_EQ(closedUnder, 1);
+    EXPECT_TRUE(PopupManager::Instance()->IsNoActivePopup());
+    EXPECT_FALSE(QuitBoxShows());
+
+    // A window that has no close button stays, and the question does not come over it.
+    UIUtils::ShowMsgBox({.title = "title_no_internet2", .yesText = "OK", .hideCloseBtn = true}, "no_close");
+    Settle();
+    Back();
+    RunFor(0.5f);
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(std::string(UIConstants::UIMsgBox) + "no_close"));
+    EXPECT_FALSE(QuitBoxShows());
 }
 
 TEST_F(GameTest, ALoadingScreenHoldsTheBackKey) {

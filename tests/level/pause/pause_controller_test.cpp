@@ -32,6 +32,22 @@ TEST_F(PauseTest, ATapOutsideResumesAndLosingFocusPausesAgain) {
     EXPECT_TRUE(Shows("UIPauseGame"));
 }
 
+TEST_F(PauseTest, TheBackKeyResumesAsTheCloseButtonDoesAndOverBarePlayPausesAndAsks) {
+    Back();
+    RunFor(0.5f);
+    EXPECT_FALSE(IsPaused());
+    EXPECT_FALSE(Shows("UIPauseGame"));
+
+    Back();
+    Settle();
+    EXPECT_TRUE(IsPaused());
+    EXPECT_EQ(TextOf("txtTitle"), "Leaving So Soon?");
+    Back();
+    RunFor(0.5f);
+    EXPECT_FALSE(IsPaused());
+    EXPECT_FALSE(Lifecycle::QuitRequested());
+}
+
 TEST_F(PauseTest, UnmutingRestoresTheUsualVolume) {
     APIManager::Instance()->SetSoundVolume(0.3f);
     for (const auto& [button, volume] :
