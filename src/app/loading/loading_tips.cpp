@@ -1,5 +1,8 @@
 #include "app/loading/loading_tips.h"
 
+#include "events/weekly/api_event_manager.h"
+#include "social/teams/social_manager.h"
+
 namespace LoadingTips {
 namespace {
 
@@ -14,6 +17,17 @@ std::vector<std::string> Terms(std::initializer_list<std::pair<int, int>> ranges
         for (int number = first; number <= last; ++number) terms.push_back(Term(number));
     }
     return terms;
+}
+
+// Tips that speak of a feature, with whether the player can reach it now: a tip never points at what is not there.
+bool CanReachWhatItSpeaksOf(const std::string& term) {
+    static const std::map<std::string, bool (*)()> kFeatureOf{
+        {Term(23), [] { return SocialManager::IsUnlockSocial(); }},
+        {Term(42), [] { return SocialManager::IsUnlockSocial(); }},
+        {Term(29), [] { return APIEventManager::GetTimeRemainingEvent() > 0; }},
+    };
+    const auto feature = kFeatureOf.find(term);
+    return feature == kFeatureOf.end() || feature->second();
 }
 
 }  // namespace
@@ -35,7 +49,12 @@ const std::vector<std::string>& FirstTime() {
 }
 
 const std::string& Pick(const std::vector<std::string>& tips) {
-    return tips[Random::Range(0, static_cast<int>(tips.size()))];
+    std::vector<const std::string*> reachable;
+    for (const std::string& tip : tips) {
+        if (CanReachWhatItSpeaksOf(tip)) reachable.push_back(&tip);
+    }
+    if (reachable.empty()) return tips[Random::Range(0, static_cast<int>(tips.size()))];
+    return *reachable[Random::Range(0, static_cast<int>(reachable.size()))];
 }
 
 }  // namespace LoadingTips

@@ -50,14 +50,14 @@ void UIFreeHeart::Start() {
 
 void UIFreeHeart::SetData() {
     const bool onFacebook = DataLoginUtils::SyncLoginType() == LoginType::kFacebook;
+    // Hearts are asked for through the team's window: without it neither the asking nor the hint about it shows.
     const bool teamsOpen = SocialManager::IsUnlockSocial();
     const bool neverJoined =
         teamsOpen && !SocialManager::Instance()->IsJoinTeam() && !SocialManager::IsJoinAnyTeamEver();
-    // Without teams the hint stands for every player.
-    txtContent->SetActive(onFacebook || !teamsOpen);
+    UIUtils::ShowIfUnlocked(txtContent->node(), teamsOpen, onFacebook);
     btnWatchAds->SetActive(!neverJoined);
-    btnAskHeart->SetActive(neverJoined || onFacebook);
-    btnConnect->SetActive(!neverJoined && !onFacebook);
+    UIUtils::ShowIfUnlocked(btnAskHeart->node(), teamsOpen, neverJoined || onFacebook);
+    UIUtils::ShowIfUnlocked(btnConnect->node(), teamsOpen, !neverJoined && !onFacebook);
     I18nExtension::SetTextI18n(txtAskHeart, neverJoined ? "UIBuyHeart/join_a_team" : "UIBuyHeart/ask_for_heart");
 }
 

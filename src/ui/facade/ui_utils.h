@@ -58,6 +58,9 @@ public:
                                   Action onShowCallBack = {}, bool hideCanvas = true, const std::string& suffix = {},
                                   bool enableTapClosed = false);
     static void HideLoadIndicator(const std::string& suffix = {});
+    // A control that leads into a feature shows only while the feature is there for the player, so that a feature not
+    // built yet, whose stand-in answers "not unlocked", leaves no button that does nothing, and shows it once built.
+    static void ShowIfUnlocked(Node& control, bool featureUnlocked, bool wanted = true);
     // For a player who is short of gems: opens the offer that ends soonest, or else the store.
     static void OpenSmallIAP(int gemsNeeded, int restId = -1);
 

@@ -61,6 +61,10 @@ void UIUtils::OpenSocialPopup() {
     PopupManager::Open(UIConstants::UISocial);
 }
 
+void UIUtils::ShowIfUnlocked(Node& control, bool featureUnlocked, bool wanted) {
+    control.SetActive(featureUnlocked && wanted);
+}
+
 void UIUtils::ShowLoadIndicator(float time, Action onHidecallBack, Vec2 worldPosition, Action onShowCallBack,
                                 bool hideCanvas, const std::string& suffix, bool enableTapClosed) {
     PopupManager::Instance()->CreateLoadingTime(time, onHidecallBack, worldPosition, onShowCallBack,

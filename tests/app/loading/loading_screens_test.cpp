@@ -3,6 +3,7 @@
 #include "app/loading/scene_name.h"
 #include "app/loading/start_game_main.h"
 #include "level/gateway/api_manager.h"
+#include "social/teams/social_manager.h"
 #include "support/game_test.h"
 #include "support/map_test.h"
 #include "ui/facade/ui_utils.h"
@@ -96,6 +97,15 @@ TEST_F(GameTest, AFirstTimePlayerReadsOnlyTheTipsAboutTheFirstLevel) {
     Gameplay::APIManager::Instance()->SetFinishedTutorial(Gameplay::TutorialEvent::None, 1, 1, 1);
     Show(R"(<Node script="TipLoading"><Text name="txtTip" size="900 100"/></Node>)");
     EXPECT_TRUE(Contains(Texts(LoadingTips::Returning()), TextOf("txtTip#2")));
+}
+
+TEST_F(GameTest, NoTipSpeaksOfAFeatureThePlayerCannotReach) {
+    ASSERT_FALSE(SocialManager::IsUnlockSocial());
+    const std::vector<std::string> tips = Texts({"LoadingTip/tip_23", "LoadingTip/tip_29", "LoadingTip/tip_42"});
+    for (int pick = 0; pick < 400; ++pick) {
+        const std::string& tip = LoadingTips::Pick(LoadingTips::Returning());
+        ASSERT_FALSE(Contains(tips, Terms::Translate(tip))) << tip;
+    }
 }
 
 TEST(LoadingTips, EveryListedTipHasItsTextInBothLanguages) {

@@ -5,6 +5,7 @@
 #include "data/hearts/ui_free_heart.h"
 #include "server/login/data_login_utils.h"
 #include "shop/store/table_store_common.h"
+#include "social/teams/social_manager.h"
 #include "support/reward_test.h"
 #include "ui/popups/popup_manager.h"
 
@@ -69,15 +70,16 @@ TEST_F(HeartWindowsTest, PurchasesCountOnlyOnTheirOwnDay) {
     }
 }
 
-TEST_F(HeartWindowsTest, WithoutTeamsTheFreeHeartsHintStandsAndTheLoginPicksAskOrConnect) {
+TEST_F(HeartWindowsTest, WhileTeamsAreLockedNeitherTheAskingForHeartsNorItsHintShows) {
+    ASSERT_FALSE(SocialManager::IsUnlockSocial());
     for (const bool onFacebook : {true, false}) {
         DataLoginUtils::SetSyncLoginType(onFacebook ? LoginType::kFacebook : LoginType::kDevice);
         const auto window = PopupManager::Open<UIFreeHeart>(UIConstants::UIFreeHeart);
         Settle();
-        EXPECT_TRUE(window->txtContent->IsActiveSelf()) << onFacebook;
+        EXPECT_FALSE(window->txtContent->IsActiveSelf()) << onFacebook;
         EXPECT_TRUE(window->btnWatchAds->IsActiveSelf()) << onFacebook;
-        EXPECT_EQ(window->btnAskHeart->IsActiveSelf(), onFacebook);
-        EXPECT_EQ(window->btnConnect->IsActiveSelf(), !onFacebook);
+        EXPECT_FALSE(window->btnAskHeart->IsActiveSelf()) << onFacebook;
+        EXPECT_FALSE(window->btnConnect->IsActiveSelf()) << onFacebook;
         Destroy(window->node());
         RunFrames();
     }

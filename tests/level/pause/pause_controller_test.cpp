@@ -48,6 +48,12 @@ TEST_F(PauseTest, TheBackKeyResumesAsTheCloseButtonDoesAndOverBarePlayPausesAndA
     EXPECT_FALSE(Lifecycle::QuitRequested());
 }
 
+TEST_F(PauseTest, WithoutASupportDeskTheSupportButtonStaysHidden) {
+    RunFor(1);
+    EXPECT_TRUE(Shows("pausePopupBackButton"));
+    EXPECT_FALSE(Shows("btnSupport"));
+}
+
 TEST_F(PauseTest, UnmutingRestoresTheUsualVolume) {
     APIManager::Instance()->SetSoundVolume(0.3f);
     for (const auto& [button, volume] :
