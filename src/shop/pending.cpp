@@ -4,6 +4,7 @@
 #include "shop/ads/iron_source_controller.h"
 #include "shop/ads/tapjoy_controller.h"
 #include "shop/ads/watch_ad_manager.h"
+#include "shop/ads/watch_ad_shop_controller.h"
 #include "shop/coin_packs/coin_pack_controller.h"
 #include "shop/dynamic_offers/dynamic_offer_non_purchaser.h"
 #include "shop/dynamic_offers/dynamic_offer_purchaser.h"
@@ -118,6 +119,9 @@ void IronSourceController::UpdateSegment() {}
 bool IronSourceController::IsRewardVideoAvailable(const std::string&) {
     return false;
 }
+bool IronSourceController::IsRewardVideoAvailable() {
+    return false;
+}
 void IronSourceController::ShowRewardedVideo(const std::string&, const Callback<bool>&, const Callback<bool>& canShow) {
     canShow(false);
 }
@@ -131,23 +135,45 @@ bool IronSourceController::IsShowDoubleCoinV2() {
 void IronSourceController::ShowInterstitial(const std::string&, const Callback<bool>& onSucess) {
     onSucess(false);
 }
+bool IronSourceController::CheckShowInterstitialByAdsPlace2(const std::string&) {
+    return false;
+}
+bool IronSourceController::IsInterstititalShowed() {
+    return false;
+}
+int IronSourceController::GetInterstitialShowCount() {
+    return 0;
+}
 int IronSourceController::GetInterstitialShowCountNoad() {
     return 0;
 }
 void IronSourceController::ResetInterstitialShowCountNoad() {}
+void IronSourceController::ShowOfferWall() {}
+bool IronSourceController::IsOfferwallAvailable() {
+    return false;
+}
+void IronSourceController::SetOfferWallCallBack(const Action&) {}
+void IronSourceController::OnDestroy() {}
+
+COMPONENT_FIELDS(AdmobController);
+COMPONENT_FIELDS(IronSourceInterstitialController);
 
 COMPONENT_FIELDS(TapjoyController);
 Ref<TapjoyController> TapjoyController::Instance() {
     return Base::IsInstanced() ? Base::Instance() : Node::Create("TapjoyController")->AddComponent<TapjoyController>();
 }
 void TapjoyController::DoInit() {}
-Action TapjoyController::CanAutoPopup(const Action& nextAction) {
-    return nextAction;
+void TapjoyController::ShowOfferWall() {}
+bool TapjoyController::IsOfferWallAvailable() const {
+    return false;
 }
 bool TapjoyController::IsUnLockAndAvailable() {
     return false;
 }
-void TapjoyController::ShowOfferWall() {}
+Action TapjoyController::CanAutoPopup(const Action& nextAction) {
+    return nextAction;
+}
+void TapjoyController::OnDestroy() {}
 
 bool WatchAdManager::IsUnLock() {
     return false;
@@ -164,6 +190,29 @@ void WatchAdManager::CheckPushNoti() {}
 COMPONENT_FIELDS(BtnWatchAd);
 void BtnWatchAd::SetActive(bool) {}
 void BtnWatchAd::SetState(TimeSpan, bool) {}
+void BtnWatchAd::Start() {}
+
+COMPONENT_FIELDS(WatchAdShopController);
+void WatchAdShopController::OnShow() {
+    Base::OnShow();
+}
+void WatchAdShopController::OnClickBtnClose() {
+    Base::OnClickBtnClose();
+}
+void WatchAdShopController::OnClickBtnOutSide() {
+    Base::OnClickBtnOutSide();
+}
+void WatchAdShopController::InitBtnEvents() {}
+void WatchAdShopController::FixedUpdate() {}
+
+COMPONENT_FIELDS(WatchAdController);
+void WatchAdController::OnShow() {
+    Base::OnShow();
+}
+void WatchAdController::InitBtnEvents() {}
+
+COMPONENT_FIELDS(UIAdsButton);
+void UIAdsButton::SetAvailable(bool) {}
 
 const StarterPackItemCfg* StarterPackManager::GetCurrentPackData(int, STARTERPACK_TYPE& currentPack) {
     currentPack = STARTERPACK_TYPE::NONE;
@@ -334,6 +383,19 @@ bool UINoAds::CanShowUINoAds() {
 COMPONENT_FIELDS(UIBuyFeedBack);
 bool UIBuyFeedBack::NeedOpenBuyFeedBack() {
     return false;
+}
+bool UIBuyFeedBack::OpenAfterPurchase(UIPopWindows&) {
+    return false;
+}
+void UIBuyFeedBack::InitBtnEvents() {}
+void UIBuyFeedBack::OnShow() {
+    Base::OnShow();
+}
+void UIBuyFeedBack::OnClickBtnClose() {
+    Base::OnClickBtnClose();
+}
+void UIBuyFeedBack::OnClickBtnOutSide() {
+    Base::OnClickBtnOutSide();
 }
 
 COMPONENT_FIELDS(UISpecialOffer);

@@ -10,4 +10,19 @@ class BtnWatchAd : public Component {
     // Chooses between the animated icon and the still one; the button itself stays.
     void SetActive(bool active);
     void SetState(TimeSpan wait, bool canWatch);
+
+    std::string adPlace = "WatchAdsMap";
+    Ref<Button> btnWatchAd;
+    bool canWatchAds = false;
+    Ref<Node> imgAnimated;
+    Ref<Node> imgStatic;
+    bool forceHideBtn = false;
+
+protected:
+    void Start() override;
+
+private:
+    void OnClickWatchAd();
+    void OnVideoFinished(bool success);
+    void OnCanShow(bool canShow);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/io/settings.h"
 
 // How often one place of the game shows an interstitial.
 struct InterstitialCallConfig {
@@ -17,7 +18,8 @@ struct AdsRemoteConfig {
     FIELDS(enable_interstitial_ads, enable_interstitial_pack);
 };
 
-// The ad settings. They come from the remote configuration, and the preferences carry them to the next run.
+// The ad settings. They come from the remote configuration, and the preferences carry them to the next run. The
+// unit ids start as the installation's settings, which ship none of a real network.
 struct TableAds {
     // Takes the values of the last run, and the built-in ones where there are none.
     void InitDefaultConfig();
@@ -25,8 +27,8 @@ struct TableAds {
     // Replaces adsRemoteConfig. Throws JsonError for a malformed text.
     void ParseAdsConfig(std::string_view json);
 
-    std::string KEY_INTERSTITIAL = "pub-4019586327715530/1863092847";
-    std::string KEY_REWARDED_VIDEO = "pub-4019586327715530/2951038476";
+    std::string KEY_INTERSTITIAL = Settings::Get("ad_unit_interstitial");
+    std::string KEY_REWARDED_VIDEO = Settings::Get("ad_unit_rewarded_video");
     int InterstitialCondition_min_level = 25;
     int InterstitialCondition_min_seconds = 60;
     int InterstitialCondition_default_can_show = 0;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ui/popups/ui_pop_windows.h"
+
+// The window after the shop that offers the shop's gift for a video.
+class WatchAdShopController : public UIPopWindows {
+    COMPONENT(WatchAdShopController, UIPopWindows);
+
+    void OnShow() override;
+    void OnClickBtnClose() override;
+    void OnClickBtnOutSide() override;
+    void InitBtnEvents() override;
+
+    Ref<Text> txtNumber;
+    Ref<Button> btnWatch;
+    Ref<Node> objRoute;
+    Ref<Image> btnWatchImg;
+    Ref<Image> btnWatchIconImg;
+    std::string watchAdsSprite_Active = "kit/button_green";
+    std::string watchAdsSprite_Inactive = "kit/button_grey";
+    std::string watchAdsIconSprite_Active = "common/video_ad";
+    std::string watchAdsIconSprite_Inactive = "common/video_ad";
+
+protected:
+    void FixedUpdate() override;
+
+private:
+    void OnClickWatch();
+    void SetAvailableLook(bool available);
+    void PopTopBar();
+
+    bool topBarPushed_ = false;
+    bool closing_ = false;
+};
+
+// The map's own form of the same window; nothing opens it.
+class WatchAdController : public UIPopWindows {
+    COMPONENT(WatchAdController, UIPopWindows);
+
+    void OnShow() override;
+    void InitBtnEvents() override;
+
+    Ref<Text> txtNumber;
+    Ref<Button> btnWatch;
+
+private:
+    void OnClickWatch();
+};
+
+// Switches a watch button between its ready and its waiting look.
+class UIAdsButton : public Component {
+    COMPONENT(UIAdsButton, Component);
+
+    void SetAvailable(bool available);
+
+    Ref<Image> btnWatchImg;
+    std::string watchAdsSprite_Active = "kit/button_green";
+    std::string watchAdsSprite_Inactive = "kit/button_grey";
+};
