@@ -55,12 +55,4 @@ public:
     static int GetUnClaimCredit();
     static void ResetUnClaimCredit();
     static Action CanAutoPopup(const Action& nextAction);
-
-    // Whether the offer wall may show: unlocked, switched on and with its content ready.
-    static bool IsUnLockAndAvailable();
-    void ShowOfferWall();
-    // Runs each time the offer wall closes, until it is replaced; an empty action clears it.
-    void SetOfferWallCallBack(Action onClosed) { onOfferWallOnClosedEvent = std::move(onClosed); }
-
-    Action onOfferWallOnClosedEvent;
 };
