@@ -1,6 +1,5 @@
 // Teams, mail, invites and profiles are not built yet: they stay locked, and nothing is fetched or due.
 
-#include "data/config/game_config_manager.h"
 #include "social/chat/word_filter_manager.h"
 #include "social/invites/invite_claim_controller.h"
 #include "social/invites/invite_manager.h"
@@ -10,63 +9,13 @@
 #include "social/profile/api_user_trophy_manager.h"
 #include "social/profile/profile_controller.h"
 #include "social/profile/profile_manager.h"
-#include "social/profile/table_user_avatar.h"
 #include "social/team_quest/guild_quest_button_controller.h"
 #include "social/team_quest/guild_quest_manager.h"
 #include "social/team_quest/guild_quest_popup_logic.h"
 #include "social/team_quest/guild_quest_tracking.h"
-#include "social/teams/api.h"
 #include "social/teams/btn_social_controller.h"
-#include "social/teams/social_controller.h"
-#include "social/teams/social_helper.h"
-#include "social/teams/social_manager.h"
 #include "social/teams/ui_join_team.h"
 #include "social/teams/ui_social_invite_join_team.h"
-
-COMPONENT_FIELDS(SocialManager);
-Ref<SocialManager> SocialManager::Instance() {
-    return Base::IsInstanced() ? Base::Instance() : Node::Create("SocialManager")->AddComponent<SocialManager>();
-}
-bool SocialManager::IsJoinTeam() {
-    return false;
-}
-bool SocialManager::IsUnlockSocial() {
-    return false;
-}
-bool SocialManager::IsJoinAnyTeamEver() {
-    return false;
-}
-std::shared_ptr<TeamData> SocialManager::GetMyTeamData() {
-    return Instance()->m_teamData;
-}
-// Nothing is downloaded: a picture of the player's own account shows the placeholder.
-void SocialManager::GetMemberAvatar(int, int avatarId, const std::string& avatarUrl, const Callback<Sprite>& onLoaded) {
-    const int local = avatarId >= 0 ? avatarId : avatarUrl.empty() ? 1 : 0;
-    const UserAvatarData* row = GameConfigManager::Instance()->tableUserAvatar->GetUserAvatarData(local);
-    onLoaded(Sprite::Find("common/" + (row ? row->icon : std::string("avatar_default"))));
-}
-
-bool SocialHelper::CanAutoPopupInvite() {
-    return false;
-}
-void SocialHelper::CountLevelWinAutoPopupInvite() {}
-void SocialHelper::ResetLevelWinAutoPopupInvite() {}
-void SocialHelper::CheckSetDateUnLockSocial() {}
-void SocialHelper::CheckPushNotificationJoinTeam() {}
-void SocialHelper::ResetChatNewMessage() {}
-std::vector<std::shared_ptr<TeamData>> SocialHelper::GetInviteTeamMergeToEmail() {
-    return {};
-}
-std::shared_ptr<EmailData> SocialHelper::CreateEmailDataFromInviteTeam(const std::vector<std::shared_ptr<TeamData>>&) {
-    return nullptr;
-}
-
-void API::FetchTeamInviteData() {}
-
-COMPONENT_FIELDS(SocialController);
-Ref<SocialController> SocialController::Instance() {
-    return nullptr;
-}
 
 COMPONENT_FIELDS(BtnSocialController);
 void BtnSocialController::OnClickBtnSocial(bool, bool) {}

@@ -141,7 +141,7 @@ Action MapController::CanAutoSocialTeamInvite(const Action& next) {
         if (!SocialHelper::CanAutoPopupInvite()) return next();
         if (const auto window =
                 MapContext::OpenOrGoOn(UIConstants::UISocialInvite, next).As<UISocialInviteJoinTeam>()) {
-            window->Init(API::currentTeamInviteData);
+            window->Init(API::currentTeamInviteData.value_or(std::vector<std::shared_ptr<TeamData>>{}));
         }
         SocialHelper::autoPopupInviteCalled = true;
         SocialHelper::ResetLevelWinAutoPopupInvite();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/date_time.h"
 #include "engine/engine.h"
 #include "social/chat/message_type.h"
 
@@ -24,4 +25,19 @@ struct MessageData {
     std::string dataExt;
     FIELDS(msg, user_id, fullname, avatar_id, avatar_url, request_id, object_type, request_type, request_number,
            accepted_number, time_request, time_expired, accepted_users, msg_error, sticker_id, sticker_cate, dataExt);
+
+    virtual ~MessageData() = default;
+
+    // The ids of those who answered, as texts; empty when none did or the text is unreadable.
+    std::vector<std::string> ParseAcceptedUsers() const;
+    // `time_expired` read once; a text that does not read gives the earliest date, and is not read again.
+    DateTime GetExpiredTime();
+    // A line without a readable expiry counts as expired.
+    virtual bool IsExpiredMsg();
+    std::shared_ptr<MessageData> Clone() const { return std::make_shared<MessageData>(*this); }
+
+    DateTime timeExpired{};
+
+private:
+    bool parseTime = false;
 };

@@ -3,6 +3,8 @@
 #include "engine/engine.h"
 #include "social/mail/email_type.h"
 
+struct TeamData;
+
 // A mail in the inbox. `gift` and `data_ext` are JSON texts.
 struct EmailData {
     int id = 0;
@@ -19,4 +21,11 @@ struct EmailData {
     std::string data_ext;
     FIELDS(id, title, content, time_send, sent_by, expire_time, email_type, is_read, gift, is_for_all,
            tracking_location, data_ext);
+
+    // Runs when the player opens the mail.
+    void SetOnViewAction(Action action) { onViewAction = std::move(action); }
+
+    // The teams of an invitation mail, which the client makes itself.
+    std::vector<std::shared_ptr<TeamData>> teamInviteData;
+    Action onViewAction;
 };

@@ -21,4 +21,6 @@ struct MemberData {
     int event_score = 0;
     FIELDS(id, name, star, avatar_id, avatar_url, leader, boost_point, heart_point, coin_point, score, team_id,
            member_role, username, rank, event_score);
+
+    int help_point() const { return coin_point + boost_point + heart_point; }
 };

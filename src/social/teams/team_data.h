@@ -31,4 +31,14 @@ struct TeamData {
     FIELDS(id, name, avatar_id, avatar_url, type, description, member, request, score, owner_id, owner_name,
            owner_avatar_id, owner_avatar_url, total_help_boost, total_help_heart, total_help_coin, join_status,
            require_star, member_role, msg, league_id, random_avatar);
+
+    // The invitation's own words, or the default invitation.
+    std::string GetMsg() const;
+    int GetTotalAssistPoints() const { return total_help_coin + total_help_boost + total_help_heart; }
+    std::shared_ptr<TeamData> CloneObject() const { return std::make_shared<TeamData>(*this); }
+    // Joined, or waiting to be accepted.
+    bool IsJoinedTeamOrRequestJoinTeam() const { return static_cast<int>(join_status) >= 0; }
+    // Whether the team screens must redraw: true when either is null, or the id, the player's relation, the member
+    // count or the player's role differ.
+    static bool Compare(const std::shared_ptr<TeamData>& teamData, const std::shared_ptr<TeamData>& teamData2);
 };

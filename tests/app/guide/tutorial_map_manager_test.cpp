@@ -333,7 +333,8 @@ TEST_F(GuidedTutorial, TheLoseScreensReminderEndsWithItAndLeavesTheNextTutorialA
     EXPECT_TRUE(OverlayShows()) << "the lose screen's delayed call ended another tutorial";
 }
 
-// Where the teams lesson cannot show the teams, its stand-in says why: no connection, or teams that are not open.
+// Where the teams lesson cannot show the teams, its stand-in says why: no connection, or a server that never
+// answered the team fetch.
 TEST_F(GuidedTutorial, TheTeamsLessonSaysWhyTheTeamsCannotBeShown) {
     UseShippedTable();
     Unlock(4);
@@ -342,7 +343,7 @@ TEST_F(GuidedTutorial, TheTeamsLessonSaysWhyTheTeamsCannotBeShown) {
     Settings::Set("server_url", "http://127.0.0.1:9");
     const std::pair<bool, const char*> cases[] = {
         {false, "TutorialMap/social_offline"},
-        {true, "TutorialMap/social_closed"},
+        {true, "TutorialMap/social_unreachable"},
     };
     for (const auto& [online, term] : cases) {
         SCOPED_TRACE(term);
