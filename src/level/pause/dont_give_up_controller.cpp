@@ -3,6 +3,7 @@
 #include "app/guide/tutorial_map_manager.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "content/bundles/resource_manager.h"
+#include "data/hearts/heart_controller.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
@@ -19,7 +20,8 @@ using namespace Gameplay;
 using KitchenRival::EVENT_TYPE;
 
 COMPONENT_FIELDS(DontGiveUpController, itemRootObj, coinObj, goldenObj, eventObj, eventBookObj, imgCoin, imgGoldenStar,
-                 imgEventTarget, imgEventBook, txtCoin, txtScore, txtEventBookScore, continueButton);
+                 imgEventTarget, imgEventBook, txtCoin, txtScore, txtEventBookScore, Optional(txtForfeit),
+                 continueButton);
 
 namespace {
 
@@ -60,6 +62,11 @@ void DontGiveUpController::UpdateUI() {
 }
 
 void DontGiveUpController::SetupUi(const DontGiveUpData& data) {
+    // Giving up a level costs a heart as well, which the list does not show; leaving the game does not.
+    const bool costsHeart =
+        GameplayManager::Instance()->CurrentPopupType != GAMEPLAY_POPUP_TYPE::GAMEPLAY_POPUP_TYPE_COUNT &&
+        !HeartController::CheckHasTimeInfinity();
+    if (txtForfeit) txtForfeit->SetTerm(costsHeart ? "UIPause/forfeit_message_heart" : "UIPause/forfeit_message");
     const int coins = GameplayManager::Instance()->GetCoinByMode();
     txtCoin->SetText(Strings::ToString(coins));
     coinObj->SetActive(coins > 0);

@@ -37,6 +37,6 @@ private:
 
     Ref<Node> itemRootObj, coinObj, goldenObj, eventObj, eventBookObj;
     Ref<Image> imgCoin, imgGoldenStar, imgEventTarget, imgEventBook;
-    Ref<Text> txtCoin, txtScore, txtEventBookScore;
+    Ref<Text> txtCoin, txtScore, txtEventBookScore, txtForfeit;
     Ref<Button> continueButton;
 };

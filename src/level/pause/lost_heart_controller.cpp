@@ -4,6 +4,7 @@
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/hearts/heart_animation.h"
+#include "data/hearts/heart_controller.h"
 #include "events/golden_box/golden_box_controller.h"
 #include "events/rivals/event_manager.h"
 #include "kitchen/config/configs_manager.h"
@@ -17,7 +18,8 @@
 using namespace Gameplay;
 using DontGiveUpData = DontGiveUpController::DontGiveUpData;
 
-COMPONENT_FIELDS(LostHeartController, btnYes, btnNo, numberText, heartAnimation, heartWorldTourAnim);
+COMPONENT_FIELDS(LostHeartController, btnYes, btnNo, numberText, Optional(txtMessage), heartAnimation,
+                 heartWorldTourAnim);
 
 namespace {
 
@@ -42,6 +44,10 @@ void LostHeartController::Setups() {
     btnClose->onClick.Add(this, &LostHeartController::OnPressed_Close);
     btnNo->onClick.Add(this, &LostHeartController::OnPressed_OK);
     numberText->SetText(Format("-{}", ConfigsManager::Instance()->HeartsWhenQuitGameplay()));
+    // While hearts are unlimited, leaving takes none, and the window must not say otherwise.
+    const bool unlimited = HeartController::CheckHasTimeInfinity();
+    numberText->SetActive(!unlimited);
+    if (txtMessage) txtMessage->SetTerm(unlimited ? "UIPause/quit_message_unlimited" : "UIPause/quit_message");
     if (WorldTourManager::isPlaying && GameConfigManager::Instance()->tableGlobal->world_tour_new_live_system == 1) {
         heartAnimation->SetActive(false);
         heartAnimation = heartWorldTourAnim;

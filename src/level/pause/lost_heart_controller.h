@@ -28,6 +28,6 @@ private:
     void QuitNow();
 
     Ref<Button> btnYes, btnNo;
-    Ref<Text> numberText;
+    Ref<Text> numberText, txtMessage;
     Ref<HeartAnimation> heartAnimation, heartWorldTourAnim;
 };

@@ -41,6 +41,19 @@ TEST_F(ContinuationTest, MoreCustomersComeInAndCanBeServed) {
     EXPECT_EQ(GameplayManager::ServedCusNumber, 3);
 }
 
+// Nothing served, the offer must not say the goal is close, nor that the offer alone reaches it.
+TEST_F(ContinuationTest, TheOfferDoesNotCallAGoalCloseThatIsNot) {
+    for (const int level : {kDishes, kTimed}) {
+        SCOPED_TRACE(level);
+        Enter(level);
+        Await("warningPopupDealButton");
+        const std::string reason = TextOf("warningPopupReasonText");
+        EXPECT_EQ(reason.find("So close"), std::string::npos) << reason;
+        EXPECT_EQ(reason.find("to reach your goal"), std::string::npos) << reason;
+        DeclineOffer();
+    }
+}
+
 TEST_F(ContinuationTest, ASecondChanceSavesBurntFoodAndTheLevelCanStillBeWon) {
     Enter(kNoBurning);
     TapItem("Dough");

@@ -1,4 +1,5 @@
 #include "data/currency/data_currency.h"
+#include "data/hearts/heart_controller.h"
 #include "data/save/data_manager.h"
 #include "engine/io/prefs.h"
 #include "engine/scene/lifecycle.h"
@@ -89,6 +90,30 @@ TEST_F(PauseTest, QuittingCostsOneHeartHoweverOftenItIsTapped) {
     quit->Fire();
     RunFor(0.25f);
     EXPECT_EQ(DataManager::GetDataCurrency()->Heart(), hearts - 1);
+}
+
+// The window says what quitting costs: a heart, or none while hearts are unlimited, when no heart is taken.
+TEST_F(PauseTest, TheQuitQuestionSaysWhetherLeavingCostsAHeart) {
+    for (const bool unlimited : {false, true}) {
+        SCOPED_TRACE(unlimited);
+        if (unlimited) HeartController::SetTimeInfinity(3600);
+        const int hearts = DataManager::GetDataCurrency()->Heart();
+        Tap("pausePopupBackButton");
+        Settle();
+        EXPECT_EQ(TextOf("txtMessage"), unlimited ? "Your hearts are unlimited for now: leaving costs no heart."
+                                                  : "Leaving now will cost you a heart.");
+        EXPECT_EQ(Shows("numberText"), !unlimited);
+        if (!unlimited) {
+            Tap("btnYes");
+            Settle();
+            Tap("pauseButton");
+            Settle();
+            continue;
+        }
+        Tap("btnNo");
+        RunFor(1);
+        EXPECT_EQ(DataManager::GetDataCurrency()->Heart(), hearts);
+    }
 }
 
 // A dialog of the system, such as "Cannot Save" on a full disk, takes the player's eyes off a running level: the level
