@@ -30,6 +30,8 @@ namespace {
 constexpr float kFoldSeconds = 0.2f;
 // From the middle of the last entry to the drawer's lower edge.
 constexpr float kDrawerMargin = 62;
+// From one entry to the next.
+constexpr float kEntryStep = 96;
 
 void OpenTrophies() {
     AssetBundleLoader::Instance()->LoadAtlasBundle("iconEvent", "BundleEvent", [](Atlas) {
@@ -58,6 +60,7 @@ void MenuMap::Awake() {
     HideEntries();
     btnMenu->onClick.Add(this, &MenuMap::OnClickButtonMenu);
     btnHelp->onClick.Add(this, &MenuMap::OnClickBtnHelp);
+    UIUtils::ShowIfUnlocked(btnHelp->node(), AIHelpServiceManager::IsEnable());
     WireButton(btnSetting, this, &MenuMap::OnClickButtonSetting);
     WireButton(btnEmail, this, [this] { OnClickBtnEmail(); });
     WireButton(btnProfile, this, &MenuMap::OnClickBtnProfile);
@@ -88,7 +91,11 @@ void MenuMap::OnClickButtonMenu() {
                .SetRealTime();
     if (!isShowButton) return HideEntries();
 
+    // The entries that this build can open stand one under the other, with no gap for those it lacks.
+    float y = btnSetting->node().AnchoredPosition().y;
     const auto reveal = [&](Ref<Button> entry, float delay) {
+        entry->node().SetAnchoredPosition({entry->node().AnchoredPosition().x, y});
+        y -= kEntryStep;
         fold.InsertCallback(delay, [entry] { entry->SetActive(true); });
         const float depth = drawer.LocalPosition().y - entry->node().LocalPosition().y;
         drawer.SetSize({drawer.Size().x, depth + kDrawerMargin});
@@ -96,6 +103,8 @@ void MenuMap::OnClickButtonMenu() {
     reveal(btnSetting, 0.1f);
     if (MapContext::HasWindow(UIConstants::UIEmailBox)) reveal(btnEmail, 0.14f);
     if (MapContext::HasWindow(UIConstants::UIUserTrophy)) reveal(btnProfile, 0.21f);
+    // Shown again on every opening: an entry that the first closing took away for good would be lost to the player.
+    if (MapContext::HasWindow(UIConstants::UIComingSoon)) reveal(btnComingSoon, 0.28f);
 }
 
 void MenuMap::OnClickButtonSetting() {

@@ -25,7 +25,7 @@ COMPONENT_FIELDS(TopbarMap, rootRect, transBgBarCoinGem, objBarTop, objBarCoinGe
                  storeFreeGemAvailableGo, iconCoin, iconGem, imgHeart, imgAllBoosts, imgNumHeart, allBoostBar, coinBar,
                  groupHeartNormal, groupHeartInfinity, lstSprHeart, Optional(iconAllBoosterScale),
                  Optional(iconCoinScale), Optional(iconGemScale), Optional(particleGotCoin), distanceAnchoredPos,
-                 durationMoveAnchoredPos, easeMoveAnchoredPos);
+                 durationMoveAnchoredPos, easeMoveAnchoredPos, barTopTabletShift, Optional(heartPill));
 
 namespace {
 
@@ -58,6 +58,8 @@ void TopbarMap::OnEnable() {
     WireButton(btnAddGem, this, &TopbarMap::OnClickAddGem);
     WireButton(btnAddGemOverlap, this, &TopbarMap::OnClickAddGem);
     WireButton(btnAddHeart, this, &TopbarMap::OnClickAddHeart);
+    // The hearts' strip opens the hearts window too, whether or not a heart is missing.
+    if (heartPill) WireButton(heartPill, this, &TopbarMap::OnClickAddHeart);
     OnSetDataUI();
     DataManagerEvent::onCurrencyChange.Add(this, &TopbarMap::UpdateUIAnimation);
     StoreManager::onNewRewardEvent.Add(this, &TopbarMap::CheckNewRewardLogicLoop);
@@ -94,6 +96,14 @@ float TopbarMap::GetTopBarPos() {
     return GameUtils::IsScreenIpad() ? topBarIPadPosX : topBarPosX;
 }
 
+void TopbarMap::ScaleStrips() {
+    objBarCoinGem->SetLocalScale(GetTopBarScale());
+    objBarTop->SetLocalScale(GetTopBarScale());
+    if (!barTopHome_) barTopHome_ = objBarTop->AnchoredPosition();
+    const bool tablet = GameUtils::IsScreenIpad() && !GameUtils::IsScreenIpad5_3();
+    objBarTop->SetAnchoredPosition(*barTopHome_ + (tablet ? barTopTabletShift : Vec2{}));
+}
+
 float TopbarMap::GetTopBarScale() {
     if (GameUtils::IsScreenIpad5_3()) return topBarIpad53Scale;
     return GameUtils::IsScreenIpad() ? topBarIpadScale : topBarScale;
@@ -123,8 +133,7 @@ void TopbarMap::ShowTopBarCustom(bool showGem, bool showCoin, bool showHeart, bo
 void TopbarMap::HideTopBarCustom() {
     // A move that is under way would drag the counters back to where the window had them.
     Tween::CompleteTarget(rootRect);
-    objBarCoinGem->SetLocalScale(GetTopBarScale());
-    objBarTop->SetLocalScale(GetTopBarScale());
+    ScaleStrips();
     objBarTop->SetActive(true);
     allBoostBar->SetActive(false);
     imgHeart->SetActive(true);

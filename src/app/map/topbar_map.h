@@ -19,6 +19,11 @@ class TopbarMap : public Singleton<TopbarMap> {
     // Where the bar stands across the screen, on phones and tablets.
     static constexpr float topBarPosX = 0;
     static constexpr float topBarIPadPosX = 0;
+    // Scales both strips for the screen. On a tablet the settings button also moves by `barTopTabletShift`, so that it
+    // stands left of the map's menu button as on other screens.
+    void ScaleStrips();
+    Vec2 barTopTabletShift;
+    Ref<Button> heartPill;
     void ShowTopBarCustom(bool showGem, bool showCoin, bool showHeart, bool showAllBoosters, bool blockClick,
                           bool showAddGem);
     void HideTopBarCustom();
@@ -87,6 +92,7 @@ protected:
     void OnDisable() override;
 
 private:
+    std::optional<Vec2> barTopHome_;
     int ShownRestaurant() const;
     void ShowAddGem(bool showPlus, bool clickable);
     void PlaceSmallTimer(Vec2 position, float width);

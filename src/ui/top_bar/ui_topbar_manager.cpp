@@ -41,10 +41,7 @@ void UITopbarManager::ShowTopbarMap(float scaleSize) {
     if (!topBarMap) return;
     topBarMap->SetActive(true);
     topBarMap->node().SetLocalScale(scaleSize != 0 ? 1 : 0);
-    if (scaleSize != 0) {
-        topBarMap->objBarCoinGem->SetLocalScale(TopbarMap::GetTopBarScale());
-        topBarMap->objBarTop->SetLocalScale(TopbarMap::GetTopBarScale());
-    }
+    if (scaleSize != 0) topBarMap->ScaleStrips();
     topBarMap->OnSetDataUI();
     ResetDefault();
     SetLayerTopbarMap(kBelowWindows);

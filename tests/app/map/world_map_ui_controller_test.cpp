@@ -1,3 +1,4 @@
+#include "app/map/menu_map.h"
 #include "app/map_widgets/btn_activity_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
@@ -54,6 +55,53 @@ TEST_F(MapHudTest, TheMenuFoldsOutAndAQuickSecondTapLeavesNoEntryBehind) {
     Hud()->menuMap->OnClickButtonMenu();
     RunFor(0.4f);
     EXPECT_FALSE(settings->IsActiveSelf() || Shows("imgBgMenu"));
+}
+
+// The menu holds more than the settings that the top bar has already, with no gap for a window this build lacks, and
+// keeps it on every opening.
+TEST_F(MapHudTest, TheMenuOffersWhatThisBuildCanOpenEveryTimeItOpens) {
+    const MenuMap& menu = *Hud()->menuMap;
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        Tap("btnMenu");
+        RunFor(0.5f);
+        ASSERT_TRUE(drive::TapPoint(menu.btnComingSoon->node()));
+        EXPECT_FALSE(menu.btnEmail->IsActiveSelf() || menu.btnProfile->IsActiveSelf());
+        EXPECT_NEAR(ScreenCenter(menu.btnSetting->node()).y - ScreenCenter(menu.btnComingSoon->node()).y,
+                    ScreenCenter(menu.btnMenu->node()).y - ScreenCenter(menu.btnSetting->node()).y, 40);
+        Tap("btnMenu");
+        RunFor(0.5f);
+    }
+    Tap("btnMenu");
+    RunFor(0.5f);
+    Tap(menu.btnComingSoon->node());
+    RunFor(0.6f);
+    EXPECT_TRUE(Shows("UIComingSoon"));
+}
+
+// The strip of hearts opens the hearts window, full or not; the coins' strip does nothing.
+TEST_F(MapHudTest, TheHeartsStripOpensTheHeartsWindow) {
+    Tap("coinBar");
+    RunFor(0.6f);
+    EXPECT_FALSE(Shows("UIBuyHeart"));
+    Tap("heartPill");
+    RunFor(0.6f);
+    EXPECT_TRUE(Shows("UIBuyHeart"));
+}
+
+// On every shape of screen the top bar's settings button stands left of the menu button, level with it.
+TEST_F(MapTest, TheSettingsButtonStandsLeftOfTheMenuOnEveryScreen) {
+    for (const auto [width, height] : {std::pair{1920, 1080}, {1440, 1080}, {2520, 1080}, {1800, 1080}}) {
+        SCOPED_TRACE(Format("{}x{}", width, height));
+        Screen::SetSize(width, height);
+        Canvas::FitAll();
+        EnterMap();
+        RunFor(1);
+        const Vec2 gear = ScreenCenter(Find("objBarTop/btnSetting"));
+        const Vec2 menu = ScreenCenter(Find("menuMap/btnMenu"));
+        EXPECT_LT(gear.x, menu.x - 40);
+        EXPECT_NEAR(gear.y, menu.y, 12);
+    }
 }
 
 TEST_F(MapHudTest, TheSaleButtonFollowsTheShopsCountdown) {
