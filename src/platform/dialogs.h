@@ -17,10 +17,13 @@ struct Dialog {
     bool cancelable = true;
     bool asksForText = false;
     std::string initialText;
+    // Up to two more buttons, after those two.
+    std::string third;
+    std::string fourth;
 };
 
 struct DialogAnswer {
-    enum class Button { Positive, Negative, Dismissed };
+    enum class Button { Positive, Negative, Dismissed, Third, Fourth };
 
     Button button = Button::Dismissed;
     std::string text;

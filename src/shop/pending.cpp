@@ -21,8 +21,6 @@
 #include "shop/piggy_bank/gem_pack_btn.h"
 #include "shop/piggy_bank/gem_pack_manager.h"
 #include "shop/piggy_bank/piggy_bank_drop_down.h"
-#include "shop/purchases/iap_manager.h"
-#include "shop/purchases/purchase_unicorn_controller.h"
 #include "shop/special_offers/gem_special_offer_manager.h"
 #include "shop/special_offers/special_offer_button.h"
 #include "shop/special_offers/special_offer_manager.h"
@@ -37,28 +35,6 @@
 #include "shop/store/iap_item.h"
 #include "shop/store/store_btn_controller.h"
 #include "shop/store/store_controller.h"
-
-COMPONENT_FIELDS(IAPManager);
-Ref<IAPManager> IAPManager::Instance() {
-    return Base::IsInstanced() ? Base::Instance() : Node::Create("IAPManager")->AddComponent<IAPManager>();
-}
-void IAPManager::BuyProduct(PurchasePack, const std::string& productId, const GameRewards&, const Action&,
-                            const Callback<PurchaseFailureReason>& onFail, const std::string&, bool, float, const Json&,
-                            const Json&, const Json&) {
-    if (!productId.empty()) onFail(PurchaseFailureReason::PurchasingUnavailable);
-}
-void IAPManager::InitProductPrice() {}
-void IAPManager::OnFireBaseGlobalRemoteConfigFetched(const GlobalRemoteConfig&) {}
-IAPData IAPManager::GetIAPData(const std::string& productId) {
-    return {.productId = productId};
-}
-Action IAPManager::CanAutoPop(const Action& nextAction) {
-    return nextAction;
-}
-
-Action PurchaseUnicornController::CheckShowUnicornPopup(const Action& nextAction) {
-    return nextAction;
-}
 
 COMPONENT_FIELDS(StoreController, Optional(boosterItem), Optional(boosterItemCommingSoon), Optional(redPointBoost));
 void StoreController::OpenStoreTab(STORE_TYPE, bool) {}
@@ -332,6 +308,7 @@ bool DynamicOfferPurchaser::CanShowBtn(double& secondsLeft) {
     return false;
 }
 void DynamicOfferPurchaser::CountActiveDayCount() {}
+void DynamicOfferPurchaser::ResetActiveDayCount() {}
 
 COMPONENT_FIELDS(UIDynamicOffer);
 void UIDynamicOffer::InitData(const DynamicOfferData&, POPUP_SHOW_TYPE) {}

@@ -209,6 +209,8 @@ void UIBuyHeart::OnBuySuccess() {
         .routeSetup = Qavi::Tools::RouteSetup::From({}, 0.5f),
         .gameReward = rewardsIAP,
         .onClaimCb = &ShowPurchaseFollowUps,
+        // The purchase granted them in the frame that it was paid; the box shows them.
+        .addImmediately = false,
         .analyticDatas = GiftAnalyticData(),
     });
     if (isOpen) CloseAndTrack("AUTO_CLOSE");

@@ -8,4 +8,6 @@ public:
     static Action CanAutoPopup(const Action& nextAction);
     static bool CanShowBtn(double& secondsLeft);
     static void CountActiveDayCount();
+    // A purchase starts the count of active days again.
+    static void ResetActiveDayCount();
 };

@@ -6,6 +6,7 @@
 #include "app/guide/ui_focus_helper.h"
 #include "engine/core/strings.h"
 #include "engine/io/prefs.h"
+#include "engine/io/settings.h"
 #include "engine/net/network.h"
 #include "engine/render/screen.h"
 #include "engine/ui/pointer.h"
@@ -192,6 +193,15 @@ void Leave(const Arguments& args) {
     throw Failure(Format("neither the map nor a level can be reached after {} backs and taps", most));
 }
 
+// Presets how the simulated store's dialog is answered from now on; "ask" shows it again, to be answered by taps.
+void StoreAnswer(const Arguments& args) {
+    const std::string answer = Strings::ToLower(args.Word(0));
+    if (answer != "ask" && answer != "buy" && answer != "cancel" && answer != "decline" && answer != "pending") {
+        throw Failure("expected ask, buy, cancel, decline or pending");
+    }
+    Settings::Set("store_answer", answer == "ask" ? "" : answer);
+}
+
 const Step kSteps[] = {
     {"wait", "S", [](const Arguments& args) { RunFor(args.Number(0)); }},
     {"until", "NODE [S]", Until},
@@ -211,6 +221,7 @@ const Step kSteps[] = {
     {"leave", "[TRIES]", Leave},
     {"clock", "+S", JumpClock},
     {"net", "on | off", Net},
+    {"store", "ask | buy | cancel | decline | pending", StoreAnswer},
 };
 
 }  // namespace

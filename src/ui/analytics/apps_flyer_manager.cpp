@@ -36,7 +36,7 @@ void AppsFlyerManager::NeedGenerateUserInviteLink(Callback<const std::string&> o
 
 void AppsFlyerManager::TrackInAppPurchaseEvent(const IAPData& data) {
     platform::Attribution::Get().SendEvent("af_purchase", {{"af_currency", data.isoCurrencyCode},
-                                                           {"af_revenue", Strings::ToString(data.localizedPrice)},
+                                                           {"af_revenue", data.localizedPrice.ToText()},
                                                            {"af_content_id", data.productId}});
 }
 

@@ -3,7 +3,8 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/wire_button.h"
 
-COMPONENT_FIELDS(SystemDialog, txtTitle, txtMessage, inputText, btnPositive, btnNegative, txtPositive, txtNegative);
+COMPONENT_FIELDS(SystemDialog, txtTitle, txtMessage, inputText, btnPositive, btnNegative, txtPositive, txtNegative,
+                 Optional(btnThird), Optional(btnFourth), Optional(txtThird), Optional(txtFourth));
 
 namespace {
 
@@ -14,7 +15,9 @@ Ref<SystemDialog> showing;
 }  // namespace
 
 void SystemDialog::Present(const platform::Dialog& dialog, platform::Dialogs::Reply reply) {
-    showing = PopupManager::Instance()->LoadInResources("System/SystemDialog")->GetComponent<SystemDialog>();
+    // A dialog of four buttons needs a wider window.
+    const char* look = dialog.third.empty() ? "System/SystemDialog" : "System/SystemDialogWide";
+    showing = PopupManager::Instance()->LoadInResources(look)->GetComponent<SystemDialog>();
     showing->Show(dialog, reply);
     onPresented.Raise();
 }
@@ -32,6 +35,16 @@ void SystemDialog::Show(const platform::Dialog& dialog, platform::Dialogs::Reply
     btnNegative->SetActive(!dialog.negative.empty());
     WireButton(btnPositive, this, [this] { Answer(Choice::Positive); });
     WireButton(btnNegative, this, [this] { Answer(Choice::Negative); });
+    if (btnThird) {
+        txtThird->SetText(dialog.third);
+        btnThird->SetActive(!dialog.third.empty());
+        WireButton(btnThird, this, [this] { Answer(Choice::Third); });
+    }
+    if (btnFourth) {
+        txtFourth->SetText(dialog.fourth);
+        btnFourth->SetActive(!dialog.fourth.empty());
+        WireButton(btnFourth, this, [this] { Answer(Choice::Fourth); });
+    }
     if (dialog.cancelable) Input::onBack.Add(this, [this] { Answer(Choice::Dismissed); });
 
     inputText->SetActive(dialog.asksForText);

@@ -22,6 +22,10 @@ class SystemDialog : public Component {
     Ref<Button> btnNegative;
     Ref<Text> txtPositive;
     Ref<Text> txtNegative;
+    Ref<Button> btnThird;
+    Ref<Button> btnFourth;
+    Ref<Text> txtThird;
+    Ref<Text> txtFourth;
 
 private:
     void Show(const platform::Dialog& dialog, platform::Dialogs::Reply reply);

@@ -6,6 +6,7 @@
 #include "data/rules/game_utils.h"
 #include "shop/feedback/ui_buy_feed_back.h"
 #include "shop/purchases/iap_manager.h"
+#include "shop/purchases/iap_utils.h"
 #include "shop/purchases/purchase_failure_reason.h"
 #include "shop/purchases/purchase_unicorn_controller.h"
 #include "shop/store/store_controller.h"
@@ -61,7 +62,7 @@ void UIUpgradeIAPItem::UpdatePrice() {
     if (!data) return;
     // Until the store has answered, the price of the table.
     const std::string price = IAPManager::GetIAPData(data->productId).price;
-    txtPrice->SetText(price.empty() ? Format("${:.2f}", data->price) : price);
+    txtPrice->SetText(price.empty() ? IAPUtils::FormatPrice("$", Decimal::FromFloat(data->price)) : price);
 }
 
 void UIUpgradeIAPItem::OnClickBuy() {
@@ -88,6 +89,8 @@ void UIUpgradeIAPItem::OnBuySuccess(Vec2 from) {
         .routeSetup = Qavi::Tools::RouteSetup::From(from, 0.5f),
         .gameReward = data->rewards,
         .onClaimCb = &AfterPurchase,
+        // The purchase granted them in the frame that it was paid; the box shows them.
+        .addImmediately = false,
     });
     if (box) {
         box->SetTexTitle("IAP/purchase_success1");

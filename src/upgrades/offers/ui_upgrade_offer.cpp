@@ -152,6 +152,8 @@ void UIUpgradeOffer::OnBuySuccess() {
                 }
             },
         .speedModifier = 1.2f,
+        // The purchase granted them in the frame that it was paid; the box shows them.
+        .addImmediately = false,
         .topbarRestId = GameplayManager::CurrentRestaurant,
     });
     Base::OnClickBtnClose();

@@ -4,9 +4,11 @@
 #include "data/hearts/ui_buy_heart.h"
 #include "data/hearts/ui_free_heart.h"
 #include "server/login/data_login_utils.h"
+
 #include "shop/store/table_store_common.h"
 #include "social/teams/social_manager.h"
 #include "support/reward_test.h"
+#include "support/store_test.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -41,11 +43,19 @@ TEST_F(HeartWindowsTest, GemsRefillTheMissingHearts) {
 
 TEST_F(HeartWindowsTest, APurchaseClosesTheWindowPaysThroughABoxAndHidesTheOffer) {
     Shop().dailyLimitBuyHeart = 1;
+    ConnectStore();
     const auto window = OpenWithHearts(0);
-    window->OnBuySuccess();
+    EXPECT_EQ(TextOf("btnBuyIAP"), "$0.99");
+    // As its buy button does, which needs a connection.
+    const GameRewards hearts{{{.type = REWARD_TYPE::HEART, .quantity = Shop().timeInfinitiBuyHeart}}};
+    IAPManager::Instance()->BuyProduct(
+        PurchasePack::Heart_Refill, Shop().buyHeartPack, hearts, [window] { window->OnBuySuccess(); }, {}, "", true,
+        Shop().buyheart_price);
+    ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }));
+    // Paid with the purchase; the box only shows it.
+    EXPECT_NEAR(HeartController::GetTotalTimeRemainInfinity(), Shop().timeInfinitiBuyHeart, 5);
     ClaimGift();
     EXPECT_FALSE(window);
-    EXPECT_NEAR(HeartController::GetTotalTimeRemainInfinity(), Shop().timeInfinitiBuyHeart, 5);
     EXPECT_EQ(TopBarStates(), 0);
 
     const auto again = OpenWithHearts(0);

@@ -6,6 +6,7 @@
 #include "foundation/time/date_time_utils.h"
 #include "foundation/time/time_utils.h"
 #include "support/reward_test.h"
+#include "support/store_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 #include "upgrades/offers/ui_reward_coin_gem.h"
@@ -97,10 +98,13 @@ TEST_F(UpgradeOffersTest, ThePaidPackStartsThePeriodAndItsBoxEndsEveryRunningDel
     const std::string later = DateTimeUtils::ToStringFormatExact(TimeUtils::GetAntiCheatTime().AddSeconds(600));
     DataUpgrade& store = *DataManager::GetDataRes(1)->dataUpgrade;
     store.SetData({.id = 1, .lvl = 2, .timedv = later});
+    ConnectStore();
     const auto offer = OpenOffer(1);
-    offer->OnBuySuccess();
+    Tap("btnBuy");
+    ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }));
     EXPECT_TRUE(UpgradeManager::HasNoDelivery());
     EXPECT_EQ(store.GetUpgradeData(1).forcedv, 0);
+    EXPECT_EQ(Gems(), 84);
     ClaimGift();
     EXPECT_EQ(store.GetUpgradeData(1).forcedv, 1);
     EXPECT_EQ(Gems(), 84);

@@ -1,0 +1,163 @@
+#include "shop/purchases/iap_service_restore.h"
+
+#include "data/config/game_config_manager.h"
+#include "data/currency/data_currency.h"
+#include "data/reward_flight/route_setup.h"
+#include "data/reward_popup/game_reward_controller.h"
+#include "data/rules/game_utils.h"
+#include "data/save/data_manager.h"
+#include "platform/store.h"
+#include "server/login/data_login_utils.h"
+#include "shop/purchases/iap_manager.h"
+#include "shop/store/table_store.h"
+#include "ui/analytics/game_analytic_manager.h"
+#include "ui/effects/effect_utils.h"
+#include "ui/facade/gift_box_args.h"
+#include "ui/facade/ui_utils.h"
+#include "ui/popups/popup_manager.h"
+#include "upgrades/offers/ui_upgrade_offer.h"
+
+namespace Velmora::Purchasing {
+namespace {
+
+constexpr float kAutoCollectSeconds = 0.6f;
+
+int enableRestore = 1;
+std::vector<std::string> onlyUserIds;
+
+std::map<std::string, IAPServiceAlreadyRestored::MakeAction, std::less<>>& Actions() {
+    static std::map<std::string, IAPServiceAlreadyRestored::MakeAction, std::less<>> actions = {
+        {EnumName(PurchasePack::Instance_Delivery),
+         [](const PurchaseRecord&) { return ActionForPurchasePack{&UIUpgradeOffer::OnBuySuccessAction, {}}; }},
+    };
+    return actions;
+}
+
+Routine ConfirmLater(std::string transactionId) {
+    co_await NextFrame();
+    platform::Store::Get().Confirm(transactionId);
+}
+
+// Books and marks one record granted; its goods, when it has any, are stored in this same frame.
+void Grant(PurchaseRecord record, const Json& analytics) {
+    IAPServiceAlreadyRestored::AddToTotalMoneySpentAndTracking(record.product_id);
+    record.state = PurchaseState::Granted;
+    PurchaseRecords::Put(record);
+    if (record.HasRewards()) {
+        GameUtils::SaveListGameRewardItem(*record.rewards, true, analytics, CURRENCY_CHANGE_TYPE::PURCHASE);
+    }
+    IAPServiceAlreadyRestored::DoActionOnBuy(record);
+    if (!record.transaction_id.empty()) Routines::Start(nullptr, ConfirmLater(record.transaction_id));
+}
+
+void ShowGranted(const PurchaseRecord& record, const Json& analytics, const Action& next) {
+    const GameRewards rewards{*record.rewards};
+    EffectUtils::CreatGameRewardAutoCollect(kAutoCollectSeconds, {}, [record, rewards, analytics, next] {
+        const Ref<GameRewardController> box = UIUtils::CreateGiftBoxIAP({
+            .routeSetup = Qavi::Tools::RouteSetup::From({}, 0.5f),
+            .gameReward = rewards,
+            .onClaimCb =
+                [record, next] {
+                    IAPServiceAlreadyRestored::DoActionOnClaim(record);
+                    next();
+                },
+            // Granted with the record; the box only shows the goods.
+            .addImmediately = false,
+            .analyticDatas = analytics,
+            .currencyChangeType = CURRENCY_CHANGE_TYPE::PURCHASE,
+            .giftBoxType = GiftBoxType::Type1,
+        });
+        if (!box) {
+            IAPServiceAlreadyRestored::DoActionOnClaim(record);
+            next();
+        }
+    });
+}
+
+void Walk(const Action& next) {
+    for (const PurchaseRecord& record : PurchaseRecords::All()) {
+        if (record.state != PurchaseState::AwaitingGrant) continue;
+        if (!record.HasRewards()) {
+            Grant(record, {});
+            continue;
+        }
+        Json analytics = record.gift_analytic_data.IsObject() ? record.gift_analytic_data : Json::MakeObject();
+        analytics["is_restore"] = 1;
+        Grant(record, analytics);
+        GameAnalyticManager::TrackEvent("IAP_REWARD_FROM_RESTORE", analytics);
+        // One box a walk; the next record waits for the next run.
+        return ShowGranted(record, analytics, next);
+    }
+    next();
+}
+
+bool MapIsIdle() {
+    const Ref<PopupManager> popups = PopupManager::Instance();
+    if (!GameUtils::InSceneMap() || !popups || !popups->IsNoActivePopup()) return false;
+    if (popups->IsActivePopup(UIConstants::UILoadingScene) || popups->IsActivePopup(UIConstants::UILoadingScene2)) {
+        return false;
+    }
+    const Ref<GameRewardController> box = GameRewardController::Instance();
+    return !box || !box->IsActiveInTree();
+}
+
+}  // namespace
+
+Action IAPServiceRestore::CanAutoPop(const Action& nextAction) {
+    return [nextAction] { Walk(nextAction); };
+}
+
+void IAPServiceRestore::RunWhenIdle() {
+    if (IsEnabled() && MapIsIdle()) Walk({});
+}
+
+bool IAPServiceRestore::IsEnabled() {
+    if (onlyUserIds.empty()) return enableRestore == 1;
+    return std::ranges::find(onlyUserIds, std::to_string(DataLoginUtils::SyncUserId())) != onlyUserIds.end();
+}
+
+void IAPServiceRestore::Configure(int enable, const std::vector<std::string>& userIdsOnly) {
+    enableRestore = enable;
+    onlyUserIds.clear();
+    for (const std::string& id : userIdsOnly) {
+        if (!Strings::IsBlank(id)) onlyUserIds.push_back(Strings::Trim(id));
+    }
+}
+
+void IAPServiceAlreadyRestored::SetActionForPurchasePack(std::string_view kind, MakeAction makeAction) {
+    Actions()[std::string(kind)] = std::move(makeAction);
+}
+
+void IAPServiceAlreadyRestored::SetActionForPurchasePack(PurchasePack pack, MakeAction makeAction) {
+    SetActionForPurchasePack(EnumName(pack), std::move(makeAction));
+}
+
+ActionForPurchasePack IAPServiceAlreadyRestored::GetActionForPurchasePack(const PurchaseRecord& record) {
+    const Json& bookAs = record.additional_data["book_as"];
+    const std::string kind = bookAs.IsString() ? bookAs.AsString() : EnumName(record.purchase_pack);
+    const auto found = Actions().find(kind);
+    return found == Actions().end() || !found->second ? ActionForPurchasePack{} : found->second(record);
+}
+
+void IAPServiceAlreadyRestored::DoActionOnBuy(const PurchaseRecord& record) {
+    GetActionForPurchasePack(record).onBuyAction();
+}
+
+void IAPServiceAlreadyRestored::DoActionOnClaim(const PurchaseRecord& record) {
+    GetActionForPurchasePack(record).onClaimAction();
+}
+
+void IAPServiceAlreadyRestored::AddToTotalMoneySpentAndTracking(const std::string& productId) {
+    const Ref<GameConfigManager> config = GameConfigManager::Instance();
+    if (!config || !config->tableStore) return;
+    for (const IAPPack& pack : config->tableStore->iapPackCfg) {
+        if (pack.id != productId) continue;
+        DataCurrency& currency = *DataManager::GetDataCurrency();
+        currency.SetTotalMoneySpent(currency.TotalMoneySpent() + pack.price);
+        currency.SetBuyInAppCount(currency.BuyInAppCount() + 1);
+        IAPManager::OnTrackingPurchaseFinished();
+        return;
+    }
+}
+
+}  // namespace Velmora::Purchasing

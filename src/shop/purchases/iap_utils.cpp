@@ -1,0 +1,83 @@
+#include "shop/purchases/iap_utils.h"
+
+#include "engine/render/text/font.h"
+#include "shop/purchases/iap_data.h"
+
+namespace {
+
+// The symbols of ISO 4217 codes. Those of Arabic script end with a right-to-left mark, which draws nothing.
+const std::pair<std::string_view, std::string_view> kCurrencies[] = {
+    {"AED", "د.إ.\u200f"},  {"AFN", "؋\u200f "},    {"ALL", "Lek"},         {"AMD", "դր."},
+    {"ARS", "$"},           {"AUD", "$"},           {"AZN", "man."},        {"BAM", "KM"},
+    {"BDT", "৳"},           {"BGN", "лв."},         {"BHD", "د.ب.\u200f "}, {"BND", "$"},
+    {"BOB", "$b"},          {"BRL", "R$"},          {"BYR", "р."},          {"BZD", "BZ$"},
+    {"CAD", "$"},           {"CHF", "fr."},         {"CLP", "$"},           {"CNY", "¥"},
+    {"COP", "$"},           {"CRC", "₡"},           {"CSD", "Din."},        {"CZK", "Kč"},
+    {"DKK", "kr."},         {"DOP", "RD$"},         {"DZD", "DZD"},         {"EEK", "kr"},
+    {"EGP", "ج.م.\u200f "}, {"ETB", "ETB"},         {"EUR", "€"},           {"GBP", "£"},
+    {"GEL", "Lari"},        {"GTQ", "Q"},           {"HKD", "HK$"},         {"HNL", "L."},
+    {"HRK", "kn"},          {"HUF", "Ft"},          {"IDR", "Rp"},          {"ILS", "₪"},
+    {"INR", "₹"},           {"IQD", "د.ع.\u200f "}, {"IRR", "ريال\u200f "}, {"ISK", "kr."},
+    {"JMD", "J$"},          {"JOD", "د.ا.\u200f "}, {"JPY", "¥"},           {"KES", "S"},
+    {"KGS", "сом"},         {"KHR", "៛"},           {"KRW", "₩"},           {"KWD", "د.ك.\u200f "},
+    {"KZT", "Т"},           {"LAK", "₭"},           {"LBP", "ل.ل.\u200f "}, {"LKR", "රු."},
+    {"LTL", "Lt"},          {"LVL", "Ls"},          {"LYD", "د.ل.\u200f "}, {"MAD", "د.م.\u200f "},
+    {"MKD", "ден."},        {"MNT", "₮"},           {"MOP", "MOP"},         {"MVR", "ރ."},
+    {"MXN", "$"},           {"MYR", "RM"},          {"NIO", "N"},           {"NOK", "kr"},
+    {"NPR", "रु"},           {"NZD", "$"},           {"OMR", "ر.ع.\u200f "}, {"PAB", "B/."},
+    {"PEN", "S/."},         {"PHP", "PhP"},         {"PKR", "Rs"},          {"PLN", "zł"},
+    {"PYG", "Gs"},          {"QAR", "ر.ق.\u200f "}, {"RON", "lei"},         {"RSD", "Din."},
+    {"RUB", "р."},          {"RWF", "RWF"},         {"SAR", "ر.س.\u200f "}, {"SEK", "kr"},
+    {"SGD", "$"},           {"SYP", "ل.س.\u200f "}, {"THB", "฿"},           {"TJS", "т.р."},
+    {"TMT", "m."},          {"TND", "د.ت.\u200f "}, {"TRY", "TL"},          {"TTD", "TT$"},
+    {"TWD", "NT$"},         {"UAH", "₴"},           {"USD", "$"},           {"UYU", "$U"},
+    {"UZS", "so'm"},        {"VEF", "Bs. F."},      {"VND", "₫"},           {"XOF", "XOF"},
+    {"YER", "ر.ي.\u200f "}, {"ZAR", "R"},           {"ZWL", "Z$"},
+};
+
+constexpr char32_t kRightToLeftMark = 0x200F;
+constexpr int kWholeFrom = 1000;
+
+}  // namespace
+
+std::string IAPUtils::GetCurrencySymbol(std::string_view isoCode) {
+    for (const auto& [code, symbol] : kCurrencies) {
+        if (code == isoCode) return std::string(symbol);
+    }
+    return std::string(isoCode);
+}
+
+std::string IAPUtils::FormatPrice(std::string_view symbol, Decimal value) {
+    return std::string(symbol) + FormatPriceNumber(value);
+}
+
+std::optional<Decimal> IAPUtils::PriceBeforeDiscount(Decimal localPrice, int discount) {
+    if (discount < 1 || discount > 99) return std::nullopt;
+    const float factor = 1.0f - static_cast<float>(discount) / 100.0f;
+    const Decimal before = localPrice / Decimal::FromFloatSignificant(factor);
+    return before >= Decimal(kWholeFrom) ? before.Truncated() : before;
+}
+
+std::string IAPUtils::FormatPriceBeforeDiscount(const IAPData& data, int discount) {
+    if (data.price.empty()) return {};
+    const std::optional<Decimal> before = PriceBeforeDiscount(data.localizedPrice, discount);
+    if (!before) return {};
+    return FormatPrice(GetCurrencySymbol(data.isoCurrencyCode), *before);
+}
+
+std::string IAPUtils::CutTitle(std::string_view title) {
+    const size_t bracket = title.rfind('(');
+    if (bracket == std::string_view::npos) return Strings::Trim(title);
+    std::string_view name = title.substr(0, bracket);
+    // Only a blank before the bracket goes; a letter there is the name's own.
+    if (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    return Strings::Trim(name);
+}
+
+bool IAPUtils::FontsDraw(std::string_view text) {
+    for (const char32_t character : Strings::ToCodePoints(text)) {
+        if (character < 0x80 || character == kRightToLeftMark) continue;
+        if (!Font::For(character, FontWeight::ExtraBold).Has(character)) return false;
+    }
+    return true;
+}
