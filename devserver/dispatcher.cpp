@@ -20,6 +20,7 @@ std::optional<Fault> TakeFault(std::vector<InjectedFault>& faults, const std::st
 
 Answer Dispatcher::Handle(const Request& request) {
     const std::lock_guard lock(mutex);
+    Tick();
     recentRequests.push_back(request);
     if (recentRequests.size() > kRequestsKept) recentRequests.pop_front();
 
@@ -33,6 +34,15 @@ Answer Dispatcher::Handle(const Request& request) {
         response.headers["Content-Encoding"] = "gzip";
     }
     return {std::move(response), fault};
+}
+
+std::optional<Session> Dispatcher::Authenticate(const std::string& token) {
+    const std::lock_guard lock(mutex);
+    return store && !token.empty() ? store->accounts.Authenticate(token) : std::nullopt;
+}
+
+void Dispatcher::Tick() {
+    scheduler.RunDue();
 }
 
 }  // namespace devserver

@@ -5,8 +5,11 @@
 #include <optional>
 #include <vector>
 
+#include "devserver/bots/scheduler.h"
 #include "devserver/router.h"
 #include "devserver/server.h"
+#include "devserver/sockets.h"
+#include "devserver/store/store.h"
 
 namespace devserver {
 
@@ -25,9 +28,17 @@ struct Answer {
 /// What the server's thread shares with its owner. Hold the mutex to touch the fields.
 struct Dispatcher {
     Answer Handle(const Request& request);
+    /// The player of a live access token. Locks the mutex.
+    std::optional<Session> Authenticate(const std::string& token);
+    /// Runs what the server's clock has made due. Hold the mutex.
+    void Tick();
 
     std::mutex mutex;
     Router router;
+    Store* store = nullptr;
+    Sockets sockets;
+    /// What runs on the server's clock, before each request and every second.
+    Scheduler scheduler;
     std::vector<InjectedFault> faults;
     std::deque<Request> recentRequests;
 };

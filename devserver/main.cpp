@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv) {
     using namespace engine;
-    devserver::Options options{.dataFolder = Files::Parent(Files::ProgramFolder()) + "/server-data"};
+    devserver::Options options{.dataFolder = Files::Parent(Files::ProgramFolder()) + "/server-data", .bots = true};
 
     CLI::App app("A stand-in for the game server and the file host. It listens on loopback only.");
     app.add_option("--port", options.port, "The port; 0 picks a free one")->check(CLI::Range(0, 65535));
@@ -19,6 +19,9 @@ int main(int argc, char** argv) {
                    "Sends files at BYTES a second, so that a test can act while one is on its way")
         ->type_name("BYTES")
         ->check(CLI::PositiveNumber);
+    app.add_option("--world", options.worldFile,
+                   "Seeds an empty store with the players and teams of this JSON file instead of the built-in ones");
+    app.add_flag("!--no-bots", options.bots, "Starts without simulated players");
     std::int64_t clockTicks = 0;
     app.add_option(
            "--clock", clockTicks,

@@ -25,9 +25,19 @@ Request::Request(std::string method, std::string_view target) : method(std::move
     if (mark != std::string_view::npos) query = ParseFields(target.substr(mark + 1));
 }
 
+const Fields& Request::Form() const {
+    if (!form_) form_ = ParseFields(body);
+    return *form_;
+}
+
 std::string Request::Field(const std::string& name) const {
-    const auto found = query.find(name);
-    return found != query.end() ? found->second : ParseFields(body)[name];
+    if (const auto found = query.find(name); found != query.end()) return found->second;
+    const auto found = Form().find(name);
+    return found != Form().end() ? found->second : "";
+}
+
+bool Request::HasField(const std::string& name) const {
+    return query.contains(name) || Form().contains(name);
 }
 
 Response Response::Json(std::string body) {
@@ -36,6 +46,10 @@ Response Response::Json(std::string body) {
 
 Response Response::Failure(int status, std::string reason) {
     return {.status = status, .contentType = "text/plain", .body = std::move(reason)};
+}
+
+Response Response::Silent() {
+    return {.status = 204};
 }
 
 void Router::Get(std::string path, Handler handler) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +16,10 @@ struct Request {
     /// Splits the target into the path and the query, and unescapes both.
     Request(std::string method, std::string_view target);
 
-    /// A value of the query or of a URL-encoded body; empty when it is in neither.
+    /// A value of the query or of a URL-encoded body; empty when it is in neither. The body is parsed once, at the
+    /// first field read, so that a form of many fields costs one pass however many fields a handler reads.
     std::string Field(const std::string& name) const;
+    bool HasField(const std::string& name) const;
 
     std::string method;
     std::string path;
@@ -23,11 +27,21 @@ struct Request {
     /// Names are in lower case.
     Fields headers;
     std::string body;
+    /// The socket session that sent an event; 0 for HTTP.
+    std::uint64_t socketId = 0;
+
+private:
+    const Fields& Form() const;
+
+    mutable std::optional<Fields> form_;
 };
 
 struct Response {
     static Response Json(std::string body);
     static Response Failure(int status, std::string reason);
+    /// An event that the handler has answered by itself, by pushes, so that the sender gets no "<name>_result".
+    static Response Silent();
+    bool IsSilent() const { return status == 204; }
 
     int status = 200;
     std::string contentType = "application/octet-stream";

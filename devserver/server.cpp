@@ -15,6 +15,7 @@
 
 #include "devserver/dispatcher.h"
 #include "devserver/routes/routes.h"
+#include "devserver/routes/team_records.h"
 #include "devserver/socket_session.h"
 #include "engine/core/strings.h"
 #include "engine/io/files.h"
@@ -31,6 +32,9 @@ using boost::system::error_code;
 constexpr size_t kBodyLimit = size_t{16} << 20;
 constexpr std::string_view kFilesPrefix = "/files/";
 constexpr auto kPaceStep = std::chrono::milliseconds(20);
+// After a failed accept, as when the process is out of descriptors, trying again at once would only spin.
+constexpr auto kAcceptBackoff = std::chrono::milliseconds(100);
+constexpr auto kTickInterval = std::chrono::seconds(1);
 
 std::string Head(const Response& response) {
     const std::string reason(http::obsolete_reason(http::int_to_status(response.status)));
@@ -43,20 +47,36 @@ std::string Head(const Response& response) {
 /// One request and its answer. It lives for as long as an operation of its own is pending.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, Dispatcher& dispatcher, std::int64_t filesRate)
-        : socket_(std::move(socket)), dispatcher_(dispatcher), filesRate_(filesRate), timer_(socket_.get_executor()) {}
+    Connection(tcp::socket socket, Dispatcher& dispatcher, const Options& options)
+        : socket_(std::move(socket)),
+          dispatcher_(dispatcher),
+          options_(options),
+          filesRate_(options.filesRate),
+          timer_(socket_.get_executor()),
+          deadline_(socket_.get_executor()) {}
 
     void Start() {
         parser_.body_limit(kBodyLimit);
+        // An idle or half-sent request would otherwise hold its descriptor for ever.
+        deadline_.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(options_.requestSeconds)));
+        deadline_.async_wait([self = shared_from_this()](error_code error) {
+            if (error) return;
+            error_code ignored;
+            self->socket_.close(ignored);
+        });
         http::async_read(socket_, buffer_, parser_, [self = shared_from_this()](error_code error, size_t) {
-            if (!error) self->Serve();
+            self->deadline_.cancel();
+            if (!error) return self->Serve();
+            if (error == http::error::body_limit) self->Send({Response::Failure(413, "the body is too large")}, false);
         });
     }
 
 private:
     void Serve() {
         if (parser_.upgrade() && parser_.get().target().starts_with("/socket.io/")) {
-            return StartSocketSession(std::move(socket_), parser_.get(), dispatcher_);
+            return StartSocketSession(std::move(socket_), parser_.get(), dispatcher_,
+                                      {options_.pingInterval, options_.pingTimeout});
         }
         Request request = TakeRequest();
         const bool paced = filesRate_ > 0 && request.path.starts_with(kFilesPrefix);
@@ -109,11 +129,13 @@ private:
 
     tcp::socket socket_;
     Dispatcher& dispatcher_;
+    const Options& options_;
     boost::beast::flat_buffer buffer_;
     http::request_parser<http::string_body> parser_;
     std::string outgoing_;
     const std::int64_t filesRate_;
     asio::steady_timer timer_;
+    asio::steady_timer deadline_;
 };
 
 }  // namespace
@@ -122,11 +144,16 @@ class Server::Listener {
 public:
     explicit Listener(const Options& options)
         : store(Files::Join(options.dataFolder, "server.db")),
-          filesRate_(options.filesRate),
-          acceptor_(context_, {asio::ip::address_v4::loopback(), static_cast<unsigned short>(options.port)}) {
+          options_(options),
+          acceptor_(context_, {asio::ip::address_v4::loopback(), static_cast<unsigned short>(options.port)}),
+          backoff_(context_),
+          ticker_(context_) {
         port = acceptor_.local_endpoint().port();
-        AddAllRoutes(dispatcher.router, store, options);
+        dispatcher.store = &store;
+        SetOwnOrigin(fmt::format("http://127.0.0.1:{}", port));
+        AddAllRoutes(dispatcher, store, options_);
         Accept();
+        Tick();
         thread_ = std::thread([this] { context_.run(); });
     }
 
@@ -143,14 +170,36 @@ public:
 private:
     void Accept() {
         acceptor_.async_accept([this](error_code error, tcp::socket socket) {
-            if (!error) std::make_shared<Connection>(std::move(socket), dispatcher, filesRate_)->Start();
-            Accept();
+            if (!error) {
+                std::make_shared<Connection>(std::move(socket), dispatcher, options_)->Start();
+                return Accept();
+            }
+            if (error == asio::error::operation_aborted) return;
+            backoff_.expires_after(kAcceptBackoff);
+            backoff_.async_wait([this](error_code waited) {
+                if (!waited) Accept();
+            });
         });
     }
 
-    const std::int64_t filesRate_;
+    // The bots and schedules act on the server's clock even while nobody asks anything.
+    void Tick() {
+        ticker_.expires_after(kTickInterval);
+        ticker_.async_wait([this](error_code error) {
+            if (error) return;
+            {
+                const std::lock_guard lock(dispatcher.mutex);
+                dispatcher.Tick();
+            }
+            Tick();
+        });
+    }
+
+    const Options options_;
     asio::io_context context_;
     tcp::acceptor acceptor_;
+    asio::steady_timer backoff_;
+    asio::steady_timer ticker_;
     std::thread thread_;
 };
 

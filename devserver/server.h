@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <memory>
@@ -20,6 +21,16 @@ struct Options {
     std::string remoteFolder;
     /// Bytes a second at which files are sent; 0 sends them at once. A slow file lets a test act during a transfer.
     std::int64_t filesRate = 0;
+    /// How long a connection may take to send its request; an idle or half-sent one is closed then.
+    double requestSeconds = 10;
+    /// The socket's Engine.IO pings, in real time.
+    std::chrono::milliseconds pingInterval{25000};
+    std::chrono::milliseconds pingTimeout{20000};
+    /// The simulated players and teams that make a fresh server a living game. The program starts with them; a test
+    /// asks for them.
+    bool bots = false;
+    /// A world to seed an empty store with instead of the built-in one.
+    std::string worldFile;
 };
 
 /// What a test can make go wrong with a path.

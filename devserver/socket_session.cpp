@@ -1,8 +1,11 @@
 #include "devserver/socket_session.h"
 
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/stream.hpp>
+#include <deque>
 
 #include "engine/core/json.h"
 
@@ -12,72 +15,174 @@ namespace {
 using namespace engine;
 using boost::asio::ip::tcp;
 using boost::system::error_code;
+using Clock = std::chrono::steady_clock;
 
-// On loopback a peer that is gone is noticed without pings, so the interval is one that never comes.
-constexpr const char* kOpenPacket =
-    R"(0{"sid":"local","upgrades":[],"pingInterval":2000000000,"pingTimeout":20000,"maxPayload":1000000})";
 constexpr size_t kMessageLimit = 1'000'000;
+constexpr std::string_view kPing = "2";
+constexpr std::string_view kPong = "3";
+constexpr std::string_view kConnect = "40";
+constexpr std::string_view kDisconnect = "41";
+constexpr std::string_view kEvent = "42";
 
-/// Answers each packet in turn. It lives for as long as an operation of its own is pending.
+/// One peer. Reads run one after another, writes go from a queue, and a timer pings; it lives for as long as one of
+/// them is pending.
 class SocketSession : public std::enable_shared_from_this<SocketSession> {
 public:
-    SocketSession(tcp::socket socket, Dispatcher& dispatcher) : stream_(std::move(socket)), dispatcher_(dispatcher) {}
+    SocketSession(tcp::socket socket, Dispatcher& dispatcher, SocketTiming timing)
+        : stream_(std::move(socket)), dispatcher_(dispatcher), timing_(timing), pinger_(stream_.get_executor()) {}
 
     void Start(const boost::beast::http::request<boost::beast::http::string_body>& upgrade) {
         stream_.read_message_max(kMessageLimit);
+        stream_.text(true);
         stream_.async_accept(upgrade, [self = shared_from_this()](error_code error) {
-            if (!error) self->Send(kOpenPacket);
+            if (error) return;
+            self->Register();
+            self->Queue(self->OpenPacket());
+            self->Receive();
+            self->SchedulePing();
         });
     }
 
 private:
-    void Send(std::string packet) {
-        if (packet.empty()) return Receive();
-        outgoing_ = std::move(packet);
-        stream_.async_write(boost::asio::buffer(outgoing_), [self = shared_from_this()](error_code error, size_t) {
-            if (!error) self->Receive();
+    std::shared_ptr<const std::string> OpenPacket() const {
+        return std::make_shared<const std::string>(
+            Format(R"(0{{"sid":"s{}","upgrades":[],"pingInterval":{},"pingTimeout":{},"maxPayload":{}}})", id_,
+                   timing_.pingInterval.count(), timing_.pingTimeout.count(), kMessageLimit));
+    }
+
+    void Register() {
+        const std::lock_guard lock(dispatcher_.mutex);
+        const std::weak_ptr<SocketSession> weak = shared_from_this();
+        id_ = dispatcher_.sockets.Add([weak, executor = stream_.get_executor()](auto packet) {
+            boost::asio::post(executor, [weak, packet = std::move(packet)] {
+                if (const auto self = weak.lock()) self->Queue(packet);
+            });
         });
+    }
+
+    void Unregister() {
+        if (id_ == 0) return;
+        const std::lock_guard lock(dispatcher_.mutex);
+        dispatcher_.sockets.Remove(std::exchange(id_, 0));
+    }
+
+    void Queue(std::shared_ptr<const std::string> packet) {
+        if (closed_) return;
+        outgoing_.push_back(std::move(packet));
+        if (outgoing_.size() == 1) WriteFront();
+    }
+
+    void Queue(std::string packet) { Queue(std::make_shared<const std::string>(std::move(packet))); }
+
+    void WriteFront() {
+        stream_.async_write(boost::asio::buffer(*outgoing_.front()),
+                            [self = shared_from_this()](error_code error, size_t) {
+                                if (error) return self->Close();
+                                self->outgoing_.pop_front();
+                                if (!self->outgoing_.empty()) self->WriteFront();
+                            });
     }
 
     void Receive() {
         incoming_.clear();
         stream_.async_read(incoming_, [self = shared_from_this()](error_code error, size_t) {
-            if (!error) self->Send(self->Reply(boost::beast::buffers_to_string(self->incoming_.data())));
+            if (error) return self->Close();
+            self->heard_ = Clock::now();
+            self->Handle(boost::beast::buffers_to_string(self->incoming_.data()));
+            if (!self->closed_) self->Receive();
         });
     }
 
-    // Empty when there is nothing to say.
-    std::string Reply(const std::string& packet) {
-        if (packet.starts_with("40")) return R"(40{"sid":"local"})";
-        if (!packet.starts_with("42")) return {};
-        try {
-            const Json event = Json::Parse(packet.substr(2));
-            if (event.Items().size() != 2) return {};
-            return ReplyToEvent(event.Items()[0].AsString(), event.Items()[1].AsString());
-        } catch (const JsonError&) {
-            return {};
-        }
+    // Engine.IO has the server ping; a peer that answers nothing within the timeout is gone.
+    void SchedulePing() {
+        pinger_.expires_after(timing_.pingInterval);
+        pinger_.async_wait([self = shared_from_this()](error_code error) {
+            if (error || self->closed_) return;
+            if (Clock::now() - self->heard_ > self->timing_.pingInterval + self->timing_.pingTimeout) {
+                return self->Close();
+            }
+            self->Queue(std::string(kPing));
+            self->SchedulePing();
+        });
     }
 
-    std::string ReplyToEvent(const std::string& name, std::string payload) {
+    void Close() {
+        if (std::exchange(closed_, true)) return;
+        Unregister();
+        pinger_.cancel();
+        error_code ignored;
+        stream_.next_layer().shutdown(tcp::socket::shutdown_both, ignored);
+        stream_.next_layer().close(ignored);
+    }
+
+    void Handle(const std::string& packet) {
+        if (packet == kPong) return;
+        if (packet == kPing) return Queue(std::string(kPong));
+        if (packet.starts_with(kDisconnect)) return Close();
+        if (packet.starts_with(kConnect)) return OnConnect(packet.substr(kConnect.size()));
+        if (packet.starts_with(kEvent) && connected_) return OnEvent(packet.substr(kEvent.size()));
+    }
+
+    void OnConnect(const std::string& auth) {
+        std::string token;
+        try {
+            const Json fields = auth.empty() ? Json() : Json::Parse(auth);
+            if (fields["token"].IsString()) token = fields["token"].AsString();
+        } catch (const JsonError&) {
+        }
+        const std::optional<Session> player = dispatcher_.Authenticate(token);
+        if (!player) return Queue(std::string(R"(44{"message":"not logged in"})"));
+        {
+            const std::lock_guard lock(dispatcher_.mutex);
+            dispatcher_.sockets.Bind(id_, *player);
+        }
+        connected_ = true;
+        Queue(Format(R"(40{{"sid":"s{}"}})", id_));
+    }
+
+    // "42[name,payload]", or "42<ack>[name,payload]" when the peer wants an acknowledgement.
+    void OnEvent(std::string_view text) {
+        const size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
+        const std::string ack(text.substr(0, digits));
+        std::string name;
+        std::string payload;
+        try {
+            const Json event = Json::Parse(text.substr(digits));
+            if (!event.IsArray() || event.Items().empty() || !event.Items()[0].IsString()) return;
+            name = event.Items()[0].AsString();
+            if (event.Items().size() > 1) {
+                const Json& argument = event.Items()[1];
+                payload = argument.IsString() ? argument.AsString() : argument.Write();
+            }
+        } catch (const JsonError&) {
+            return;
+        }
         Request request(Router::kEventMethod, name);
         request.body = std::move(payload);
+        request.socketId = id_;
         const Response response = dispatcher_.Handle(request).response;
-        if (response.status != 200) return {};
-        return Format("42[{},{}]", Json(name + "_result").Write(), response.body);
+        if (!ack.empty()) Queue(Format("43{}[{}]", ack, response.status == 200 ? response.body : "null"));
+        if (response.status != 200) return;
+        Queue(Format("42[{},{}]", Json(name + "_result").Write(), response.body));
     }
 
     boost::beast::websocket::stream<tcp::socket, false> stream_;
     Dispatcher& dispatcher_;
+    const SocketTiming timing_;
+    boost::asio::steady_timer pinger_;
     boost::beast::flat_buffer incoming_;
-    std::string outgoing_;
+    std::deque<std::shared_ptr<const std::string>> outgoing_;
+    Sockets::Id id_ = 0;
+    Clock::time_point heard_ = Clock::now();
+    bool connected_ = false;
+    bool closed_ = false;
 };
 
 }  // namespace
 
 void StartSocketSession(tcp::socket socket, const boost::beast::http::request<boost::beast::http::string_body>& upgrade,
-                        Dispatcher& dispatcher) {
-    std::make_shared<SocketSession>(std::move(socket), dispatcher)->Start(upgrade);
+                        Dispatcher& dispatcher, SocketTiming timing) {
+    std::make_shared<SocketSession>(std::move(socket), dispatcher, timing)->Start(upgrade);
 }
 
 }  // namespace devserver

@@ -8,9 +8,15 @@
 
 namespace devserver {
 
-/// Takes over a connection that has asked for a WebSocket, and speaks socket.io on it until the peer leaves.
+struct SocketTiming {
+    std::chrono::milliseconds pingInterval;
+    std::chrono::milliseconds pingTimeout;
+};
+
+/// Takes over a connection that has asked for a WebSocket, and speaks socket.io on it until the peer leaves. The
+/// player is the one of the token in the CONNECT packet's auth ({"token": ...}); without one the session is refused.
 void StartSocketSession(boost::asio::ip::tcp::socket socket,
                         const boost::beast::http::request<boost::beast::http::string_body>& upgrade,
-                        Dispatcher& dispatcher);
+                        Dispatcher& dispatcher, SocketTiming timing);
 
 }  // namespace devserver

@@ -9,42 +9,60 @@ using namespace engine;
 
 constexpr std::string_view kBearer = "Bearer ";
 
-Response Answer(Store& store, const std::function<Json()>& work) {
+Json Run(Store& store, const std::function<Json()>& work) {
     Json reply;
     try {
         store.database.Transaction([&] { reply = work(); });
+    } catch (const Refusal& refusal) {
+        reply = Refused(refusal.what(), refusal.data);
     } catch (const JsonError& error) {
         reply = Refused(Format("malformed request: {}", error.what()));
     }
-    return Response::Json(reply.Write());
+    return reply;
 }
 
-std::string BearerToken(const Request& request) {
-    const auto header = request.headers.find("authorization");
-    if (header == request.headers.end() || !header->second.starts_with(kBearer)) return {};
-    return header->second.substr(kBearer.size());
+Response Reply(Store& store, const std::function<Json()>& work) {
+    return Response::Json(Run(store, work).Write());
 }
 
-Handler Transactional(Store& store, Api::OpenHandler handler) {
-    return [&store, handler](const Request& request) { return Answer(store, [&] { return handler(request); }); };
+// The form may leave the player out, but it may not name another.
+bool NamesAnother(const std::string& claimed, const Session& session) {
+    return !claimed.empty() && claimed != std::to_string(session.accountId);
 }
 
 }  // namespace
 
 void Api::Open(std::string path, OpenHandler handler) {
-    router_.Post(std::move(path), Transactional(store, std::move(handler)));
+    router_.Post(std::move(path), [&store = store, handler](const Request& request) {
+        return Reply(store, [&] { return handler(request); });
+    });
 }
 
 void Api::ForPlayer(std::string path, PlayerHandler handler) {
     router_.Post(std::move(path), [&store = store, handler](const Request& request) {
         const std::optional<Session> session = store.accounts.Authenticate(BearerToken(request));
         if (!session) return Response::Failure(401, "unknown or expired token");
-        return Answer(store, [&] { return handler(request, *session); });
+        if (NamesAnother(request.Field("user_id"), *session)) {
+            return Response::Json(Refused("logged in to another account", {{"need_relogin", 1}}).Write());
+        }
+        return Reply(store, [&] { return handler(request, *session); });
     });
 }
 
-void Api::OnEvent(std::string event, OpenHandler handler) {
-    router_.OnEvent(std::move(event), Transactional(store, std::move(handler)));
+void Api::OnPlayerEvent(std::string event, PlayerHandler handler) {
+    router_.OnEvent(std::move(event), [&store = store, &sockets = sockets, handler](const Request& request) {
+        const std::optional<Session> session = sockets.PlayerOf(request.socketId);
+        if (!session) return Response::Json(Refused("not logged in").Write());
+        const Json reply = Run(store, [&] {
+            const Json payload = Payload(request);
+            const Json& claimed = payload["user_id"];
+            if (!claimed.IsNull() && NamesAnother(claimed.AsString(), *session)) {
+                throw Refusal("logged in to another account");
+            }
+            return handler(request, *session);
+        });
+        return reply.IsNull() ? Response::Silent() : Response::Json(reply.Write());
+    });
 }
 
 Json Accepted(Json data) {
@@ -62,8 +80,24 @@ std::string ServerTime() {
 
 std::string DeviceName(const Request& request) {
     const std::string text = request.Field("client_info");
-    const Json info = text.empty() ? Json() : Json::Parse(text);
+    const Json info = text.empty() ? Json() : ParseStrictJson(text);
     return info["device_name"].IsString() ? info["device_name"].AsString() : "";
+}
+
+int IntField(const Request& request, const std::string& name) {
+    return ParseInt(request.Field(name), name);
+}
+
+Json Payload(const Request& request) {
+    Json payload = request.body.empty() ? Json::MakeObject() : ParseStrictJson(request.body);
+    if (!payload.IsObject()) throw Refusal("the payload is not an object");
+    return payload;
+}
+
+std::string BearerToken(const Request& request) {
+    const auto header = request.headers.find("authorization");
+    if (header == request.headers.end() || !header->second.starts_with(kBearer)) return {};
+    return header->second.substr(kBearer.size());
 }
 
 }  // namespace devserver

@@ -1,27 +1,36 @@
 #pragma once
 
+#include "devserver/dispatcher.h"
 #include "devserver/router.h"
+#include "devserver/sockets.h"
 #include "devserver/store/store.h"
+#include "devserver/strict.h"
 #include "engine/core/json.h"
 
 namespace devserver {
 
-/// Adds the game server's endpoints. Each answers with a JSON envelope, and runs in one transaction.
+/// Adds the game server's endpoints. Each answers with a JSON envelope, and runs in one transaction. A handler refuses
+/// by throwing a `Refusal`, which keeps none of its changes.
+///
+/// The player is always the one of the bearer token, or of the socket session's handshake: a "user_id" in the form or
+/// payload that names anyone else is refused before the handler runs.
 class Api {
 public:
     using OpenHandler = std::function<engine::Json(const Request&)>;
     using PlayerHandler = std::function<engine::Json(const Request&, const Session&)>;
 
-    Api(Router& router, Store& store) : store(store), router_(router) {}
+    Api(Router& router, Store& store, Sockets& sockets) : store(store), sockets(sockets), router_(router) {}
 
     /// An endpoint that anyone may call.
     void Open(std::string path, OpenHandler handler);
     /// One that answers 401 without a live access token.
     void ForPlayer(std::string path, PlayerHandler handler);
-    /// An event of the socket, whose payload is the request's body.
-    void OnEvent(std::string event, OpenHandler handler);
+    /// An event of the socket, whose payload is the request's body, from a session bound to a player. The result goes
+    /// back as "<event>_result"; a null result sends nothing, for a handler that has answered by pushes.
+    void OnPlayerEvent(std::string event, PlayerHandler handler);
 
     Store& store;
+    Sockets& sockets;
 
 private:
     Router& router_;
@@ -34,5 +43,11 @@ engine::Json Refused(std::string message, engine::Json data = engine::Json::Make
 std::string ServerTime();
 /// The name in the request's "client_info", or empty.
 std::string DeviceName(const Request& request);
+/// The form's field as a whole number; a refusal when it is missing or anything else.
+int IntField(const Request& request, const std::string& name);
+/// The event's payload, which must be an object.
+engine::Json Payload(const Request& request);
+/// The bearer token of the request, or empty.
+std::string BearerToken(const Request& request);
 
 }  // namespace devserver

@@ -29,7 +29,7 @@ Json Push(Store& store, const Request& request, const Session& session) {
         return OfferChoice(store, account);
     }
 
-    store.saves.Apply(account.id, Json::Parse(request.Field("data_sync")));
+    store.saves.Apply(account.id, ParseStrictJson(request.Field("data_sync")));
     account.lastSync = ServerTime();
     store.accounts.Update(account);
     return Accepted({{"last_time_sync", account.lastSync}});

@@ -7,10 +7,13 @@ namespace {
 using namespace engine;
 
 // The account whose save the device holds. A device that has logged out sends no user id and holds none, so its blank
-// save cannot reach the account that it has left.
+// save cannot reach the account that it has left. Device ids are no secret, so the device must also show the token of
+// that session: naming another's account and device gets a login of one's own, never theirs.
 std::optional<Account> AccountOnDevice(Store& store, const Request& request) {
     const std::int64_t claimed = Strings::TryParseLong(request.Field("user_id")).value_or(0);
-    return store.accounts.FindOnDevice(claimed, request.Field("device_id"));
+    const std::string device = request.Field("device_id");
+    if (!store.accounts.HoldsSession(device, BearerToken(request))) return std::nullopt;
+    return store.accounts.FindOnDevice(claimed, device);
 }
 
 // Tells the device how its save stands to the server's.
@@ -81,11 +84,9 @@ Json RefreshToken(Store& store, const Request& request) {
     return reply;
 }
 
-Json GreetSocket(Store& store, const Request& request) {
-    const Json player = Json::Parse(request.body);
-    const bool known =
-        store.accounts.FindOnDevice(player["user_id"].AsLong(), player["device_id"].AsString()).has_value();
-    return known ? Accepted() : Refused("not logged in");
+// The session's player was bound at the handshake, from its token; the payload's identity only has to agree with it.
+Json GreetSocket(const Request&, const Session&) {
+    return Accepted();
 }
 
 }  // namespace
@@ -95,7 +96,7 @@ void AddLoginRoutes(Api& api) {
     api.Open("/apix/user_login_by_device_id", withStore(LogInByDevice));
     api.Open("/apix/user_login_by_cloud_username", withStore(LogInSocially));
     api.Open("/apix/user_refresh_token", withStore(RefreshToken));
-    api.OnEvent("user_connect_socket", withStore(GreetSocket));
+    api.OnPlayerEvent("user_connect_socket", GreetSocket);
 }
 
 }  // namespace devserver

@@ -2,14 +2,18 @@
 
 namespace devserver {
 
-void AddAllRoutes(Router& router, Store& store, const Options& options) {
-    AddFileRoutes(router, options);
+void AddAllRoutes(Dispatcher& dispatcher, Store& store, const Options& options) {
+    AddFileRoutes(dispatcher.router, options);
 
-    Api api(router, store);
+    Api api(dispatcher.router, store, dispatcher.sockets);
     AddLoginRoutes(api);
     AddCloudSaveRoutes(api);
     AddPlayerRoutes(api);
     AddSocialNetworkRoutes(api);
+    AddTeamRoutes(api);
+    AddTeamSocketRoutes(api);
+    AddBots(api, dispatcher.scheduler, options);
+    AddDevelopmentRoutes(dispatcher.router, api);
 }
 
 }  // namespace devserver

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "devserver/dispatcher.h"
 #include "devserver/router.h"
 #include "devserver/routes/api.h"
 #include "devserver/server.h"
 
-// Each group of endpoints has a file in this folder, and a line in AddAllRoutes.
+// Each group of endpoints has a file in this folder, and a line in AddAllRoutes. A feature keeps its state in a store
+// of its own (devserver/store/), and what happens on the server's clock in the dispatcher's scheduler.
 namespace devserver {
 
-void AddAllRoutes(Router& router, Store& store, const Options& options);
+void AddAllRoutes(Dispatcher& dispatcher, Store& store, const Options& options);
 
 /// The file host at /files/, and the remote configuration.
 void AddFileRoutes(Router& router, const Options& options);
@@ -18,5 +20,13 @@ void AddCloudSaveRoutes(Api& api);
 void AddPlayerRoutes(Api& api);
 /// What the desktop form of the social network asks.
 void AddSocialNetworkRoutes(Api& api);
+/// Teams, their members, requests and invitations.
+void AddTeamRoutes(Api& api);
+/// The team chat and help on the socket.
+void AddTeamSocketRoutes(Api& api);
+/// The simulated players and teams, on the scheduler, and the world they start from.
+void AddBots(Api& api, Scheduler& scheduler, const Options& options);
+/// Seeding and inspecting the state, for tests and for a person trying the server.
+void AddDevelopmentRoutes(Router& router, Api& api);
 
 }  // namespace devserver

@@ -81,6 +81,12 @@ std::optional<Session> Accounts::Authenticate(const std::string& accessToken) {
     return Session{std::stoll(rows[0][0]), rows[0][1]};
 }
 
+bool Accounts::HoldsSession(const std::string& deviceId, const std::string& accessToken) {
+    if (accessToken.empty()) return false;
+    return !database_.Run("SELECT 1 FROM sessions WHERE device = ? AND access = ?", {deviceId, Digest(accessToken)})
+                .empty();
+}
+
 std::optional<std::string> Accounts::Refresh(const std::string& refreshToken) {
     // Requests that meet a 401 together each refresh. They all get the same token, so that none ends another's.
     const auto rows = database_.Run("SELECT device FROM sessions WHERE refresh = ?", {Digest(refreshToken)});

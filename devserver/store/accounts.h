@@ -48,6 +48,9 @@ public:
     /// Ends the device's earlier session.
     Tokens OpenSession(const Session& session);
     std::optional<Session> Authenticate(const std::string& accessToken);
+    /// Whether the token is the latest access token of the device's session, live or expired: what a device that
+    /// logs in again still holds.
+    bool HoldsSession(const std::string& deviceId, const std::string& accessToken);
     /// A new access token, unless the refresh token is unknown.
     std::optional<std::string> Refresh(const std::string& refreshToken);
     void ExpireAccessTokens();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "devserver/strict.h"
 #include "engine/core/lists.h"
 
 namespace devserver {
@@ -13,7 +14,7 @@ using namespace engine;
 constexpr std::array<std::string_view, 3> kDeviceCategories = {"social_s", "social_i", "key_downloaded_i"};
 
 Json ParseObject(const std::string& text) {
-    Json json = text.empty() ? Json::MakeObject() : Json::Parse(text);
+    Json json = text.empty() ? Json::MakeObject() : ParseStrictJson(text);
     if (!json.IsObject()) throw JsonError("expected an object");
     return json;
 }

@@ -2,17 +2,21 @@
 
 #include "devserver/store/accounts.h"
 #include "devserver/store/database.h"
+#include "devserver/store/mail.h"
 #include "devserver/store/saves.h"
+#include "devserver/store/teams.h"
 
 namespace devserver {
 
-/// Everything that the server keeps.
+/// Everything that the server keeps: a store for each kind of state, all in one file.
 struct Store {
     explicit Store(const std::string& file) : database(file) {}
 
     Database database;
     Accounts accounts{database};
     Saves saves{database};
+    Teams teams{database};
+    Mail mail{database};
 };
 
 }  // namespace devserver

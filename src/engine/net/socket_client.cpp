@@ -161,7 +161,8 @@ private:
 
     void OnOpen(const Json& handshake) {
         silenceLimit_ = (handshake["pingInterval"].AsDouble() + handshake["pingTimeout"].AsDouble()) / 1000;
-        socket_->Send(std::string(kConnect));
+        const Json auth = options_.auth ? options_.auth() : Json();
+        socket_->Send(auth.IsObject() ? std::string(kConnect) + auth.Write() : std::string(kConnect));
     }
 
     void OnConnected() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ struct SocketOptions {
     double connectTimeout = 20;
     // A larger message drops the connection.
     size_t maxMessageBytes = size_t{1} << 20;
+    // What the connect packet carries to the server, asked again at every connection so that a renewed token goes.
+    std::function<Json()> auth;
 };
 
 // A socket.io client (Engine.IO 4, WebSocket only, the main namespace). Handlers run on the main thread, in the frame's

@@ -71,7 +71,10 @@ void GameSocketManager::InitSocket() {
     const std::string address = APIConstants::API_SOCKET_URL();
     if (address.empty()) return;
 
-    socialSocket = std::make_unique<SocketClient>(address, SocketOptions{.reconnectDelay = kReconnectSeconds});
+    // The server knows the player by the token alone.
+    socialSocket = std::make_unique<SocketClient>(
+        address, SocketOptions{.reconnectDelay = kReconnectSeconds,
+                               .auth = [] { return Json{{"token", DataLoginUtils::Token()}}; }});
     socialSocket->On("connect", [this](const SocketClient::Arguments&) { SendHandshake(); });
     socialSocket->On("user_connect_socket_result",
                      [this](const SocketClient::Arguments& arguments) { OnHandshakeResult(arguments); });

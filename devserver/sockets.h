@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "devserver/store/accounts.h"
+#include "engine/core/json.h"
+
+namespace devserver {
+
+/// The open socket sessions, the player bound to each at its handshake, and the rooms they are in. Handlers push
+/// through it; it is guarded by the dispatcher's mutex like the store, and a session's sender may be called from any
+/// thread.
+class Sockets {
+public:
+    using Id = std::uint64_t;
+    /// Queues one whole packet for the peer, in order.
+    using Sender = std::function<void(std::shared_ptr<const std::string> packet)>;
+
+    Id Add(Sender sender);
+    void Remove(Id id);
+    void Bind(Id id, const Session& player);
+    std::optional<Session> PlayerOf(Id id) const;
+
+    void Join(Id id, const std::string& room);
+    void Leave(Id id, const std::string& room);
+    bool IsIn(Id id, const std::string& room) const;
+    size_t CountIn(const std::string& room) const;
+    /// Takes every session of the player out of the room, as when the player leaves a team.
+    void LeaveAll(std::int64_t accountId, const std::string& room);
+
+    /// Sends the event to every session in the room; the packet is written once, whatever their number.
+    void ToRoom(const std::string& room, std::string_view event, const engine::Json& payload);
+    void ToPlayer(std::int64_t accountId, std::string_view event, const engine::Json& payload);
+    void ToSession(Id id, std::string_view event, const engine::Json& payload);
+
+    /// "42[<event>,<payload>]".
+    static std::string EventPacket(std::string_view event, const engine::Json& payload);
+
+private:
+    struct Peer {
+        Sender send;
+        std::optional<Session> player;
+        std::set<std::string> rooms;
+    };
+
+    Id next_ = 0;
+    std::map<Id, Peer> peers_;
+    std::map<std::string, std::set<Id>> rooms_;
+};
+
+/// The room of a team's chat and pushes.
+std::string TeamRoom(std::int64_t teamId);
+
+}  // namespace devserver
