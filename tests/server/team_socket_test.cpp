@@ -21,6 +21,8 @@ class TeamSocket : public OnlineTest {
 protected:
     TeamSocket() {
         Answer("team_join_topic", R"({"status":0})");
+        // The login fetches the player's team, which must stay the one that the tests put the player in.
+        Reply("/apix/team_me", R"({"status":0,"data":{"team_info":"{\"id\":5,\"join_status\":0}","mem":"[]"}})");
         SocialManager::Instance()->m_teamData = Team(5);
         LogIn();
         Await([&] { return !RequestsTo("team_get_current_message").empty(); });
