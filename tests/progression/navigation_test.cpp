@@ -201,6 +201,21 @@ TEST_F(NavigationTest, TheUnlockButtonSaysWhatIsMissingOrUnlocks) {
     EXPECT_EQ(Entry(4)->State(), State::UnlockDownloaded);
 }
 
+// A long name takes two lines on its ribbon rather than shrinking out of reach, in either language.
+TEST_F(NavigationTest, EveryRestaurantsNameStaysReadable) {
+    Screen::SetSize(1440, 1080);
+    Canvas::FitAll();
+    for (const char* language : {"English", "French"}) {
+        Terms::SetLanguage(language);
+        const Ref<UINavigation> list = OpenList();
+        for (const Ref<NaviItem>& entry : list->lstItemNavi) {
+            EXPECT_GE(entry->txtRestName->FittedFontSize(), 42) << language << " " << entry->txtRestName->GetText();
+        }
+        list->ClosePopup();
+        RunFor(1);
+    }
+}
+
 // The cells are scaled so that the template's row spans the window, and every entry stays inside it.
 TEST_F(NavigationTest, TheGridScalesItsCellsByTheWindowsWidth) {
     const Ref<Node> shipped = Templates::Load(UIConstants::UINavigation);
