@@ -3,6 +3,7 @@
 #include "app/built_in_settings.h"
 #include "app/loading/scene_name.h"
 #include "engine/io/settings.h"
+#include "engine/scene/lifecycle.h"
 #include "platform/startup.h"
 #include "ui/message_box/system_dialog.h"
 
@@ -14,6 +15,17 @@ void StartManagers(const LaunchOptions& options) {
 }
 
 void StartGame(const LaunchOptions& options) {
-    StartManagers(options);
+    try {
+        StartManagers(options);
+    } catch (const Prefs::FolderInUse& error) {
+        // This copy touches nothing in the folder that the other holds: it says so, and ends once the player has read
+        // it.
+        Log::Warning(error.what());
+        platform::Dialogs::SetPresenter(SystemDialog::Present);
+        platform::Dialogs::Show(
+            {.title = Terms::Translate("title_already_running"), .message = Terms::Translate("already_running_msg")},
+            [](const platform::DialogAnswer&) { Lifecycle::RequestQuit(); });
+        return;
+    }
     Scenes::Load(SceneName::SCENE_DOWNLOAD_DATA);
 }

@@ -1,5 +1,6 @@
 #include "platform/startup.h"
 
+#include "engine/core/date_time.h"
 #include "engine/core/log_events.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
@@ -16,11 +17,27 @@ namespace {
 using namespace engine;
 
 void TellPlayer(Prefs::Trouble trouble, const std::string& file) {
-    if (trouble == Prefs::Trouble::SetAside) {
-        Dialogs::Show({.title = Terms::Translate("title_save_unreadable"),
-                       .message = Terms::Translate("save_unreadable_msg", {{"FILE", Files::FileName(file)}})});
-    } else {
-        Dialogs::Show({.title = Terms::Translate("title_cannot_save"), .message = Terms::Translate("cannot_save_msg")});
+    const TermValues name = {{"FILE", Files::FileName(file)}};
+    switch (trouble) {
+        case Prefs::Trouble::SetAside:
+            Dialogs::Show({.title = Terms::Translate("title_save_unreadable"),
+                           .message = Terms::Translate("save_unreadable_msg", name)});
+            break;
+        case Prefs::Trouble::Restored: {
+            const DateTime copy = DateTime(Prefs::RestoredCopyTicks(), DateTimeKind::Utc).ToLocalTime();
+            Dialogs::Show({.title = Terms::Translate("title_save_restored"),
+                           .message = Terms::Translate("save_restored_msg",
+                                                       {name[0], {"DATE", copy.ToString("yyyy-MM-dd HH:mm")}})});
+            break;
+        }
+        case Prefs::Trouble::Rewritten:
+            Dialogs::Show({.title = Terms::Translate("title_save_repaired"),
+                           .message = Terms::Translate("save_rewritten_msg", name)});
+            break;
+        case Prefs::Trouble::CannotWrite:
+            Dialogs::Show(
+                {.title = Terms::Translate("title_cannot_save"), .message = Terms::Translate("cannot_save_msg")});
+            break;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/clock.h"
+#include "engine/core/date_time.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -19,83 +20,254 @@ namespace engine::Prefs {
 namespace {
 
 constexpr double kRetrySeconds = 1;
+constexpr int kBackupsKept = 3;
 
-// The open save: the lock on its folder, its database, and how writing to it has gone.
+// What a recovery did, written before it moves any file, so that a kill in the middle of one is finished by the next
+// start and still told.
+struct Recovery {
+    int trouble = 0;
+    std::string setAsideAs;
+    std::int64_t restoredTicks = 0;
+    FIELDS(trouble, setAsideAs, restoredTicks);
+};
+
+bool ReadRecovery(const std::string& text, Recovery& recovery) {
+    try {
+        recovery = ParseJson<Recovery>(text);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// A good copy of the save.
+struct Backup {
+    std::string file;
+    PrefsDatabase::Contents contents;
+};
+
+// The open save: the lock on its folder, its database, its copies, and how writing to it has gone.
 class Storage {
 public:
     Storage() : folderLock_(Files::DataFolder(), O_RDONLY | O_DIRECTORY), file_(Files::DataPath("prefs.db")) {
         if (folderLock_ && ::flock(folderLock_.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-            throw IoError(Format("Another copy of the game is already running on {}", Files::DataFolder()));
+            throw FolderInUse(Format("Another copy of the game is already running on {}", Files::DataFolder()));
         }
     }
 
-    PrefValues Load() {
+    PrefsDatabase::Contents Load() {
+        FinishRecovery();
         try {
-            return database_.emplace(file_, PrefsDatabase::Mode::ReadWrite).Load();
+            PrefsDatabase::Contents contents = database_.emplace(file_, PrefsDatabase::Mode::ReadWrite).Load();
+            if (!contents.values.empty()) BackUp();
+            return contents;
+        } catch (const PrefsDatabase::Repairable& error) {
+            if (Rewrite(error.contents.values, error.contents.state, error)) return error.contents;
+            return Recover(error);
         } catch (const PrefsDatabase::Damaged& error) {
-            SetAside(error);
-            return {};
+            return Recover(error);
         } catch (const IoError&) {
             database_.reset();
-            return Files::Exists(file_) ? LoadReadOnly() : PrefValues();
+            return Files::Exists(file_) ? LoadReadOnly() : PrefsDatabase::Contents();
         }
     }
 
-    void ReportSetAside() {
-        if (!setAsideAs_.empty()) Troubled().Raise(Trouble::SetAside, std::exchange(setAsideAs_, {}));
+    void ReportTrouble() {
+        if (!told_) return;
+        const Recovery recovery = *std::exchange(told_, std::nullopt);
+        restoredTicks_ = recovery.restoredTicks;
+        Troubled().Raise(static_cast<Trouble>(recovery.trouble), recovery.setAsideAs);
+        try {
+            Files::Delete(RecoveryFile());
+        } catch (const IoError& error) {
+            Log::Warning(error.what());
+        }
     }
+
+    std::int64_t RestoredTicks() const { return restoredTicks_; }
 
     bool IsWaitingToRetry() const { return failedAt_ && Clock::RealTime() < *failedAt_ + kRetrySeconds; }
 
-    bool Store(const PrefValues& values, const std::set<std::string>& changed) {
+    bool Store(const PrefValues& values, const std::set<std::string>& changed, const SaveState& state) {
         try {
             if (mustNotWrite_) throw IoError("the file could not be opened for writing");
             if (!database_) database_.emplace(file_, PrefsDatabase::Mode::ReadWrite);
-            database_->Store(values, changed);
-            failedAt_.reset();
+            database_->Store(values, changed, state);
+        } catch (const PrefsDatabase::Damaged& error) {
+            const std::string found = database_->CheckIntegrity();
+            if (!Rewrite(values, state, IoError(Format("{} (SQLite's check: {})", error.what(), found)))) {
+                return Failed(error);
+            }
+        } catch (const IoError& error) {
+            return Failed(error);
+        }
+        failedAt_.reset();
+        if (BackupName() != newestBackup_) BackUp();
+        return true;
+    }
+
+private:
+    std::string RecoveryFile() const { return file_ + ".recovery"; }
+    std::string Replacement() const { return file_ + ".replacement"; }
+    // One copy a day: a later one of the same day replaces it.
+    std::string BackupName() const { return Format("{}.backup-{}", file_, DateTime::UtcNow().ToString("yyyyMMdd")); }
+
+    std::vector<std::string> Backups() const {
+        const std::string prefix = file_ + ".backup-";
+        std::vector<std::string> found;
+        for (const std::string& file : Files::List(Files::DataFolder())) {
+            const std::string_view day = std::string_view(file).substr(std::min(file.size(), prefix.size()));
+            if (file.starts_with(prefix) && day.size() == 8 && day.find_first_not_of("0123456789") == day.npos) {
+                found.push_back(file);
+            }
+        }
+        return found;
+    }
+
+    // A copy that cannot be made costs only the copy.
+    void BackUp() {
+        newestBackup_ = BackupName();
+        try {
+            database_->BackUp(newestBackup_);
+            std::vector<std::string> backups = Backups();
+            while (backups.size() > kBackupsKept) {
+                Files::Delete(backups.front());
+                backups.erase(backups.begin());
+            }
+        } catch (const IoError& error) {
+            Log::Warning(Format("Cannot keep a copy of the save: {}", error.what()));
+        }
+    }
+
+    // The good copy that the most commits made, whatever the clock said when each was taken.
+    std::optional<Backup> NewestGoodBackup() const {
+        std::optional<Backup> newest;
+        for (const std::string& file : Backups()) {
+            PrefsDatabase::Contents contents;
+            try {
+                contents = PrefsDatabase(file, PrefsDatabase::Mode::ReadOnly).Load();
+            } catch (const IoError& error) {
+                Log::Warning(Format("The copy {} of the save is unusable: {}", file, error.what()));
+                continue;
+            }
+            if (!newest || contents.state.commits > newest->contents.state.commits) {
+                newest = Backup{file, std::move(contents)};
+            }
+        }
+        return newest;
+    }
+
+    std::string SetAsideName() const {
+        std::string name;
+        int number = 1;
+        do {
+            name = Format("{}.unreadable-{}", file_, number++);
+        } while (Files::Exists(name));
+        return name;
+    }
+
+    // Sets the damaged file aside, and puts the newest good copy in its place.
+    PrefsDatabase::Contents Recover(const IoError& reason) {
+        Log::Error(Format("Cannot read {}: {}", file_, reason.what()));
+        if (database_) database_->LeaveAsItIs();
+        database_.reset();
+        std::optional<Backup> backup = NewestGoodBackup();
+        Recovery recovery{static_cast<int>(backup ? Trouble::Restored : Trouble::SetAside), SetAsideName(),
+                          backup ? backup->contents.state.savedAtTicks : 0};
+        try {
+            if (backup) Files::Copy(backup->file, Replacement());
+            Files::Write(RecoveryFile(), WriteJson(recovery));
+            FinishRecovery();
+            if (!backup) return {};
+            return database_.emplace(file_, PrefsDatabase::Mode::ReadWrite).Load();
+        } catch (const IoError& error) {
+            // The damaged file stays where it is, and nothing built on what replaces it goes into it.
+            Log::Error(Format("Cannot replace {}: {}", file_, error.what()));
+            database_.reset();
+            mustNotWrite_ = true;
+            told_ = Recovery{static_cast<int>(Trouble::SetAside), file_, 0};
+            if (!backup) return {};
+            told_->trouble = static_cast<int>(Trouble::Restored);
+            told_->restoredTicks = backup->contents.state.savedAtTicks;
+            return std::move(backup->contents);
+        }
+    }
+
+    // A file that turns out damaged as it is written still has every value in memory: they go into a new file.
+    bool Rewrite(const PrefValues& values, const SaveState& state, const IoError& reason) {
+        Log::Error(Format("{} is damaged: {}", file_, reason.what()));
+        if (database_) database_->LeaveAsItIs();
+        database_.reset();
+        try {
+            Files::Delete(Replacement());
+            Files::Delete(Replacement() + "-wal");
+            {
+                PrefsDatabase fresh(Replacement(), PrefsDatabase::Mode::ReadWrite);
+                std::set<std::string> keys;
+                for (const auto& [key, value] : values) keys.insert(key);
+                fresh.Store(values, keys, state);
+                // Proves the new file, and lets closing fold its log in.
+                fresh.Load();
+            }
+            Files::Write(RecoveryFile(), WriteJson(Recovery{static_cast<int>(Trouble::Rewritten), SetAsideName(), 0}));
+            FinishRecovery();
+            database_.emplace(file_, PrefsDatabase::Mode::ReadWrite).Load();
             return true;
         } catch (const IoError& error) {
-            if (!std::exchange(failedAt_, Clock::RealTime())) {
-                Log::Error(Format("Cannot save {}: {}", file_, error.what()));
-                Troubled().Raise(Trouble::CannotWrite, file_);
-            }
+            Log::Error(Format("Cannot write {} anew: {}", file_, error.what()));
+            database_.reset();
             return false;
         }
     }
 
-private:
-    PrefValues LoadReadOnly() {
+    // Does what a recovery has left to do: the damaged file and its log go aside, and the replacement takes its place.
+    void FinishRecovery() {
+        const std::optional<std::string> text = Files::TryRead(RecoveryFile());
+        Recovery recovery;
+        if (!text || !ReadRecovery(*text, recovery) || recovery.setAsideAs.empty()) {
+            // Half made, by a run that was killed before it said what it would do with it.
+            Files::Delete(Replacement());
+            Files::Delete(Replacement() + "-wal");
+            Files::Delete(RecoveryFile());
+            return;
+        }
+        const bool replaced = !Files::Exists(Replacement());
+        if (!replaced || recovery.trouble == static_cast<int>(Trouble::SetAside)) {
+            if (Files::Exists(file_ + "-wal")) Files::Move(file_ + "-wal", recovery.setAsideAs + "-wal");
+            if (Files::Exists(file_) && !Files::Exists(recovery.setAsideAs)) Files::Move(file_, recovery.setAsideAs);
+            if (!replaced) Files::Move(Replacement(), file_);
+        }
+        told_ = recovery;
+    }
+
+    PrefsDatabase::Contents LoadReadOnly() {
+        // These values may lack the last commits, so nothing built on them goes back into the file.
+        mustNotWrite_ = true;
         try {
-            PrefValues values = PrefsDatabase(file_, PrefsDatabase::Mode::ReadOnly).Load();
-            // These values may lack the last commits, so nothing built on them goes back into the file.
-            mustNotWrite_ = true;
-            return values;
+            return PrefsDatabase(file_, PrefsDatabase::Mode::ReadOnly).Load();
         } catch (const IoError& error) {
-            SetAside(error);
-            return {};
+            Log::Error(Format("Cannot read {}: {}", file_, error.what()));
+            std::optional<Backup> backup = NewestGoodBackup();
+            told_ = Recovery{static_cast<int>(backup ? Trouble::Restored : Trouble::SetAside), file_,
+                             backup ? backup->contents.state.savedAtTicks : 0};
+            return backup ? std::move(backup->contents) : PrefsDatabase::Contents();
         }
     }
 
-    void SetAside(const IoError& reason) {
-        Log::Error(Format("Cannot read {}: {}", file_, reason.what()));
-        database_.reset();
-        int number = 1;
-        do {
-            setAsideAs_ = Format("{}.unreadable-{}", file_, number++);
-        } while (Files::Exists(setAsideAs_));
-        try {
-            if (Files::Exists(file_ + "-wal")) Files::Move(file_ + "-wal", setAsideAs_ + "-wal");
-            Files::Move(file_, setAsideAs_);
-        } catch (const IoError&) {
-            setAsideAs_ = file_;
-            mustNotWrite_ = true;
+    bool Failed(const IoError& error) {
+        if (!std::exchange(failedAt_, Clock::RealTime())) {
+            Log::Error(Format("Cannot save {}: {}", file_, error.what()));
+            Troubled().Raise(Trouble::CannotWrite, file_);
         }
+        return false;
     }
 
     FileDescriptor folderLock_;
     std::string file_;
     std::optional<PrefsDatabase> database_;
-    std::string setAsideAs_;
+    std::string newestBackup_;
+    std::optional<Recovery> told_;
+    std::int64_t restoredTicks_ = 0;
     std::optional<double> failedAt_;
     bool mustNotWrite_ = false;
 };
@@ -103,6 +275,9 @@ private:
 struct State {
     PrefValues values;
     std::set<std::string> changed;
+    // What the file holds, and the hashes of the values that have changed since, which it still counts.
+    SaveState saved;
+    std::uint64_t replacedHashes = 0;
     std::optional<Storage> storage;
     std::unique_ptr<FileDescriptor> journal;
 };
@@ -118,11 +293,21 @@ const T* Find(std::string_view key) {
     return entry == Current().values.end() ? nullptr : std::get_if<T>(&entry->second);
 }
 
+// Before a key first changes after a commit, its stored value leaves the records' sum.
+void WillChange(std::string_view key) {
+    State& state = Current();
+    if (state.changed.contains(std::string(key))) return;
+    if (const auto entry = state.values.find(key); entry != state.values.end()) {
+        state.replacedHashes += PrefsDatabase::RecordHash(entry->first, entry->second);
+    }
+    state.changed.emplace(key);
+}
+
 template <class T, class Given>
 void Set(std::string_view key, Given value) {
     if (const T* stored = Find<T>(key); stored && *stored == value) return;
+    WillChange(key);
     Current().values.insert_or_assign(std::string(key), T(value));
-    Current().changed.emplace(key);
 }
 
 // FNV-1a, which is the same in every build.
@@ -160,7 +345,23 @@ void StoreChanges() {
         }
         WriteJournal(line.Write() + "\n");
     }
-    if (!state.storage || state.storage->Store(state.values, state.changed)) state.changed.clear();
+    if (!state.storage) {
+        state.changed.clear();
+        return;
+    }
+    SaveState next = state.saved;
+    next.records -= state.replacedHashes;
+    for (const std::string& key : state.changed) {
+        if (const auto entry = state.values.find(key); entry != state.values.end()) {
+            next.records += PrefsDatabase::RecordHash(entry->first, entry->second);
+        }
+    }
+    ++next.commits;
+    next.savedAtTicks = Clock::UtcTicks();
+    if (!state.storage->Store(state.values, state.changed, next)) return;
+    state.saved = next;
+    state.replacedHashes = 0;
+    state.changed.clear();
 }
 
 }  // namespace
@@ -205,7 +406,9 @@ bool HasKey(std::string_view key) {
 }
 
 void DeleteKey(std::string_view key) {
-    if (Current().values.erase(std::string(key)) > 0) Current().changed.emplace(key);
+    if (!HasKey(key)) return;
+    WillChange(key);
+    Current().values.erase(std::string(key));
 }
 
 void DeleteAll() {
@@ -226,7 +429,9 @@ std::string Describe(std::string_view key) {
 
 void Open() {
     Close();
-    Current().values = Current().storage.emplace().Load();
+    PrefsDatabase::Contents contents = Current().storage.emplace().Load();
+    Current().values = std::move(contents.values);
+    Current().saved = contents.state;
     Json line = Json::MakeObject();
     line["open"] = Digest();
     WriteJournal(line.Write() + "\n");
@@ -234,7 +439,7 @@ void Open() {
 
 void Commit() {
     std::optional<Storage>& storage = Current().storage;
-    if (storage) storage->ReportSetAside();
+    if (storage) storage->ReportTrouble();
     if (!storage || !storage->IsWaitingToRetry()) StoreChanges();
 }
 
@@ -243,11 +448,17 @@ void Close() {
     Current().storage.reset();
     Current().values.clear();
     Current().changed.clear();
+    Current().saved = {};
+    Current().replacedHashes = 0;
 }
 
 Event<Trouble, const std::string&>& Troubled() {
     static Event<Trouble, const std::string&> event;
     return event;
+}
+
+std::int64_t RestoredCopyTicks() {
+    return Current().storage ? Current().storage->RestoredTicks() : 0;
 }
 
 void SetJournal(const std::string& file) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/io/files.h"
 
 // The key-value preferences, which hold the save. Reads and writes touch memory only; the end of each frame stores that
 // frame's writes in one transaction, so there is nothing to flush and a wipe-and-rewrite cannot be torn. Until Open is
@@ -31,8 +32,15 @@ std::vector<std::string> Keys();
 // The value as text whatever its type; empty when absent.
 std::string Describe(std::string_view key);
 
-// Loads the preferences of the data folder and holds that folder until Close. Throws IoError, with a line fit for the
-// player, when another copy of the game holds it.
+// Another copy of the game holds the data folder.
+class FolderInUse : public IoError {
+public:
+    using IoError::IoError;
+};
+
+// Loads the preferences of the data folder and holds that folder until Close. Throws FolderInUse, with a line fit for
+// the log, when another copy of the game holds it. A save that fails its checks is set aside, and the newest good copy
+// of it (one is kept at each launch and once a day) takes its place.
 void Open();
 // Stores what has changed. After a failure the changes are kept and tried again a little later.
 void Commit();
@@ -40,13 +48,22 @@ void Commit();
 void Close();
 
 enum class Trouble {
-    // The file could not be read. It was kept under another name and the game starts from an empty one.
+    // The file could not be read, and no good copy of it was found. It was kept under another name and the game starts
+    // from an empty one.
     SetAside,
     // The disk is full or the folder read-only. Raised once, until a commit has succeeded again.
     CannotWrite,
+    // The file was damaged. It was kept under another name, and the newest good copy, of RestoredCopyTicks, took its
+    // place: what came after that copy is lost.
+    Restored,
+    // The file was found damaged as it was written. It was kept under another name and written anew from the values in
+    // memory, so nothing was lost.
+    Rewritten,
 };
-// Raised by Commit, with the path of the file concerned.
+// Raised by Commit, with the path under which the damaged file was kept, or for CannotWrite that of the save.
 Event<Trouble, const std::string&>& Troubled();
+// When the copy that replaced a damaged save was last saved, in UTC ticks; 0 when none did.
+std::int64_t RestoredCopyTicks();
 
 // For fault tests, so that one that kills the game can tell which frames the save may hold. Open appends a line of JSON
 // {"open": DIGEST} to the file, and each commit, before it stores, {"frame": N, "digest": DIGEST, "changed": {KEY:

@@ -2,12 +2,47 @@
 
 #include <sqlite3.h>
 
+#include <bit>
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 
 namespace engine {
+namespace {
+
+// FNV-1a, the same in every build, then a finaliser, so that the sum of many records' hashes stays well spread.
+class Hash {
+public:
+    void Add(std::string_view bytes) {
+        for (const char byte : bytes) Step(static_cast<unsigned char>(byte));
+    }
+    void Add(std::uint64_t number) {
+        for (int shift = 0; shift < 64; shift += 8) Step(static_cast<unsigned char>(number >> shift));
+    }
+    std::uint64_t Value() const {
+        std::uint64_t mixed = value_;
+        mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9;
+        mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111eb;
+        return mixed ^ (mixed >> 31);
+    }
+
+private:
+    void Step(unsigned char byte) { value_ = (value_ ^ byte) * 0x100000001b3; }
+
+    std::uint64_t value_ = 0xcbf29ce484222325;
+};
+
+}  // namespace
+
+std::int64_t SaveState::Digest() const {
+    Hash hash;
+    hash.Add(records);
+    hash.Add(static_cast<std::uint64_t>(commits));
+    hash.Add(static_cast<std::uint64_t>(savedAtTicks));
+    return std::bit_cast<std::int64_t>(hash.Value());
+}
 
 // A prepared statement whose parameters are bound, never spliced in.
 class PrefsDatabase::Statement {
@@ -20,6 +55,7 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     void Bind(int index, int value) { database_.Check(sqlite3_bind_int(statement_, index, value)); }
+    void Bind(int index, std::int64_t value) { database_.Check(sqlite3_bind_int64(statement_, index, value)); }
     void Bind(int index, float value) { database_.Check(sqlite3_bind_double(statement_, index, value)); }
     void Bind(int index, const std::string& value) {
         database_.Check(sqlite3_bind_text64(statement_, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
@@ -39,6 +75,8 @@ public:
         return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement_, column))) : std::string();
     }
 
+    std::int64_t Integer(int column) const { return sqlite3_column_int64(statement_, column); }
+
     PrefValue Value(int column) const {
         switch (sqlite3_column_type(statement_, column)) {
             case SQLITE_INTEGER:
@@ -55,7 +93,17 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
-PrefsDatabase::PrefsDatabase(const std::string& file, Mode mode) : connection_(nullptr, sqlite3_close) {
+std::uint64_t PrefsDatabase::RecordHash(std::string_view key, const PrefValue& value) {
+    Hash hash;
+    hash.Add(key);
+    hash.Add(static_cast<std::uint64_t>(value.index()) | 0xff00);
+    if (const int* number = std::get_if<int>(&value)) hash.Add(static_cast<std::uint64_t>(*number));
+    if (const float* number = std::get_if<float>(&value)) hash.Add(std::bit_cast<std::uint32_t>(*number));
+    if (const std::string* text = std::get_if<std::string>(&value)) hash.Add(*text);
+    return hash.Value();
+}
+
+PrefsDatabase::PrefsDatabase(const std::string& file, Mode mode) : connection_(nullptr, sqlite3_close), mode_(mode) {
     std::error_code unknown;
     const bool empty = std::filesystem::file_size(file, unknown) == 0 || unknown;
     // A write-ahead log cannot be opened in a read-only folder; "immutable" reads without one.
@@ -73,21 +121,67 @@ PrefsDatabase::PrefsDatabase(const std::string& file, Mode mode) : connection_(n
     // as the system keeps what was written. Waiting cost a first launch four syncs before its first picture.
     Execute(empty ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = NORMAL");
     Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL");
-    Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value)");
+    // Tables are made only in a new file: in an old one their absence is damage, which Load must see untouched.
+    if (empty) {
+        Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value)");
+        CreateState({});
+    }
     Execute("PRAGMA synchronous = NORMAL");
 }
 
-PrefValues PrefsDatabase::Load() {
-    Statement check(*this, "PRAGMA quick_check");
-    if (!check.Step() || check.Text(0) != "ok") throw Damaged("the database fails its integrity check");
-
-    PrefValues values;
-    for (Statement rows(*this, "SELECT key, value FROM prefs"); rows.Step();) values[rows.Text(0)] = rows.Value(1);
-    sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    return values;
+PrefsDatabase::Contents PrefsDatabase::Load() {
+    const std::string integrity = CheckIntegrity();
+    Contents contents;
+    try {
+        contents = Read();
+    } catch (const Damaged& error) {
+        throw Damaged(integrity == "ok" ? error.what() : Format("{} (SQLite's check: {})", error.what(), integrity));
+    }
+    if (integrity != "ok") throw Repairable(Format("the database fails its integrity check: {}", integrity), contents);
+    if (mode_ == Mode::ReadWrite) {
+        // A save from before the digest gets one, once.
+        if (stateMissing_) CreateState(contents.state);
+        sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    }
+    return contents;
 }
 
-void PrefsDatabase::Store(const PrefValues& values, const std::set<std::string>& changed) {
+PrefsDatabase::Contents PrefsDatabase::Read() {
+    std::set<std::string> tables;
+    for (Statement rows(*this, "SELECT name FROM sqlite_master WHERE type = 'table'"); rows.Step();) {
+        tables.insert(rows.Text(0));
+    }
+    Statement version(*this, "PRAGMA user_version");
+    const bool keepsDigest = (version.Step() && version.Integer(0) != 0) || tables.contains("save_state");
+    Contents contents;
+    if (!tables.contains("prefs")) {
+        if (keepsDigest) throw Damaged("the table of the save's records is missing");
+        // A file that a kill left before it had its tables.
+        if (mode_ == Mode::ReadWrite) {
+            Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value)");
+            CreateState({});
+        }
+        return contents;
+    }
+
+    for (Statement rows(*this, "SELECT key, value FROM prefs"); rows.Step();) {
+        auto [entry, added] = contents.values.insert_or_assign(rows.Text(0), rows.Value(1));
+        if (!added) throw Damaged("a key of the save is there twice");
+        contents.state.records += RecordHash(entry->first, entry->second);
+    }
+    if (keepsDigest) {
+        if (!tables.contains("save_state")) throw Damaged("the save's digest is missing");
+        Statement state(*this, "SELECT digest, commits, saved_at FROM save_state WHERE id = 1");
+        if (!state.Step()) throw Damaged("the save's digest is missing");
+        contents.state.commits = state.Integer(1);
+        contents.state.savedAtTicks = state.Integer(2);
+        if (contents.state.Digest() != state.Integer(0)) throw Damaged("the records do not match the save's digest");
+    }
+    stateMissing_ = !keepsDigest;
+    return contents;
+}
+
+void PrefsDatabase::Store(const PrefValues& values, const std::set<std::string>& changed, const SaveState& state) {
     Execute("BEGIN");
     try {
         Statement put(*this, "INSERT OR REPLACE INTO prefs VALUES (?, ?)");
@@ -99,7 +193,76 @@ void PrefsDatabase::Store(const PrefValues& values, const std::set<std::string>&
             if (entry != values.end()) std::visit([&](const auto& value) { put.Bind(2, value); }, entry->second);
             statement.Step();
         }
+        Statement digest(*this, "INSERT OR REPLACE INTO save_state VALUES (1, ?, ?, ?)");
+        digest.Bind(1, state.Digest());
+        digest.Bind(2, state.commits);
+        digest.Bind(3, state.savedAtTicks);
+        digest.Step();
         Files::CountWrite(sqlite3_db_filename(connection_.get(), "main"));
+        Execute("COMMIT");
+    } catch (const IoError&) {
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void PrefsDatabase::BackUp(const std::string& file) {
+    const std::string draft = file + ".draft";
+    try {
+        std::error_code stale;
+        std::filesystem::remove(draft, stale);
+        std::unique_ptr<sqlite3, int (*)(sqlite3*)> target(nullptr, sqlite3_close);
+        sqlite3* opened = nullptr;
+        const int status = sqlite3_open_v2(draft.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        target.reset(opened);
+        if (status != SQLITE_OK) throw IoError(Format("Cannot make {}: {}", draft, sqlite3_errmsg(opened)));
+        // The copy is made whole before it is named, so it needs no journal of its own.
+        sqlite3_exec(opened, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+        sqlite3_backup* backup = sqlite3_backup_init(opened, "main", connection_.get(), "main");
+        if (!backup) throw IoError(Format("Cannot copy the save to {}: {}", draft, sqlite3_errmsg(opened)));
+        const int copied = sqlite3_backup_step(backup, -1);
+        sqlite3_backup_finish(backup);
+        if (copied != SQLITE_DONE)
+            throw IoError(Format("Cannot copy the save to {}: {}", draft, sqlite3_errstr(copied)));
+        target.reset();
+        // Not one of the game's own writes, which fault tests count.
+        std::error_code error;
+        std::filesystem::rename(draft, file, error);
+        if (error) throw IoError(Format("Cannot name the copy {}: {}", file, error.message()));
+    } catch (const IoError&) {
+        std::error_code ignored;
+        std::filesystem::remove(draft, ignored);
+        throw;
+    }
+}
+
+std::string PrefsDatabase::CheckIntegrity() {
+    std::string found;
+    try {
+        for (Statement rows(*this, "PRAGMA integrity_check(5)"); rows.Step();) {
+            found += (found.empty() ? "" : "; ") + rows.Text(0);
+        }
+    } catch (const IoError& error) {
+        found = error.what();
+    }
+    return found.empty() ? "no answer" : found;
+}
+
+void PrefsDatabase::LeaveAsItIs() {
+    sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+void PrefsDatabase::CreateState(const SaveState& state) {
+    Execute("BEGIN");
+    try {
+        Execute(
+            "CREATE TABLE IF NOT EXISTS save_state (id INTEGER PRIMARY KEY, digest INTEGER, commits INTEGER, "
+            "saved_at INTEGER); PRAGMA user_version = 1");
+        Statement digest(*this, "INSERT OR REPLACE INTO save_state VALUES (1, ?, ?, ?)");
+        digest.Bind(1, state.Digest());
+        digest.Bind(2, state.commits);
+        digest.Bind(3, state.savedAtTicks);
+        digest.Step();
         Execute("COMMIT");
     } catch (const IoError&) {
         sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);

@@ -12,12 +12,21 @@ using Choice = platform::DialogAnswer::Button;
 
 Ref<SystemDialog> showing;
 
+Ref<Node> Instantiate(const char* look) {
+    if (const Ref<PopupManager> popups = PopupManager::Instance()) return popups->LoadInResources(look);
+    // Before the managers, as for a copy of the game that may not use the data folder: on a canvas of its own.
+    const Ref<Node> canvas = Node::Create("SystemDialogs");
+    canvas->AddComponent<Canvas>();
+    Scenes::Persist(*canvas);
+    return Templates::Instantiate(look, *canvas);
+}
+
 }  // namespace
 
 void SystemDialog::Present(const platform::Dialog& dialog, platform::Dialogs::Reply reply) {
     // A dialog of four buttons needs a wider window.
-    const char* look = dialog.third.empty() ? "System/SystemDialog" : "System/SystemDialogWide";
-    showing = PopupManager::Instance()->LoadInResources(look)->GetComponent<SystemDialog>();
+    showing = Instantiate(dialog.third.empty() ? "System/SystemDialog" : "System/SystemDialogWide")
+                  ->GetComponent<SystemDialog>();
     showing->Show(dialog, reply);
     onPresented.Raise();
 }

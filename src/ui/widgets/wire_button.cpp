@@ -6,7 +6,8 @@ void WireButton(Ref<Button> button, const Object* owner, Action handler) {
     if (!button) return;
     button->onClick.RemoveAll(owner);
     button->onClick.Add(owner, [handler] {
-        AudioManager::Instance()->PlaySoundBtn();
+        // A dialog can show before the managers, when the game cannot start.
+        if (const Ref<AudioManager> audio = AudioManager::Instance()) audio->PlaySoundBtn();
         handler();
     });
 }

@@ -1,3 +1,4 @@
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -24,6 +25,34 @@ protected:
     std::vector<Prefs::Trouble> troubles;
     std::string troubledFile;
 };
+
+std::string SaveFile() {
+    return Files::DataPath("prefs.db");
+}
+
+std::vector<std::string> Backups() {
+    std::vector<std::string> found;
+    for (const std::string& file : Files::List(Files::DataFolder())) {
+        if (file.starts_with(SaveFile() + ".backup-")) found.push_back(file);
+    }
+    return found;
+}
+
+// Every time that it stands in the file.
+void Replace(std::string_view from, std::string_view to) {
+    std::string bytes = Files::Read(SaveFile());
+    for (std::size_t at = bytes.find(from); at != bytes.npos; at = bytes.find(from, at + 1)) {
+        bytes.replace(at, from.size(), to);
+    }
+    Files::Write(SaveFile(), bytes);
+}
+
+void Execute(const std::string& file, const char* sql) {
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(connection);
+    sqlite3_close(connection);
+}
 
 TEST_F(PrefsTest, KeepsTypedValuesAcrossRuns) {
     const std::string text("12\0'é", 6);
@@ -97,13 +126,14 @@ TEST_F(PrefsTest, AReadOnlyFolderStillLoadsAndIsReported) {
     ::chmod(Files::DataFolder().c_str(), 0755);
 }
 
-TEST_F(PrefsTest, AnUnreadableFileIsSetAsideUntouched) {
+TEST_F(PrefsTest, AnUnreadableFileWithNoGoodCopyIsSetAsideUntouched) {
     for (int i = 0; i < 500; ++i) Prefs::SetString(Format("key {}", i), std::string(50, 'v'));
     Prefs::Close();
     const std::string file = Files::DataPath("prefs.db");
     const std::string sound = Files::Read(file);
 
     for (const std::string& damaged : {std::string(5000, '?'), sound.substr(0, sound.size() / 2)}) {
+        for (const std::string& backup : Backups()) Files::Delete(backup);
         Files::Write(file, damaged);
         Prefs::Open();
         Prefs::SetInt("fresh", 1);
@@ -117,12 +147,109 @@ TEST_F(PrefsTest, AnUnreadableFileIsSetAsideUntouched) {
     EXPECT_EQ(Files::Size(file + ".unreadable-1"), 5000);
 }
 
+// A damage that leaves the file readable is caught by the digest, and the save goes back to the copy of the last
+// launch.
+TEST_F(PrefsTest, ADamagedSaveGoesBackToItsNewestGoodCopyAndSaysSo) {
+    const std::vector<std::pair<std::string, std::function<void()>>> damages = {
+        {"a changed digit", [] { Replace(R"({"lvl":14})", R"({"lvl":15})"); }},
+        {"a damaged key name", [] { Replace("record", "recorc"); }},
+        {"a lost record", [] { Execute(SaveFile(), "DELETE FROM prefs WHERE key = 'coins'"); }},
+        {"a lost digest", [] { Execute(SaveFile(), "DELETE FROM save_state"); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        Prefs::SetString("record", R"({"lvl":12})");
+        Prefs::SetInt("coins", 40);
+        RunFrames(1);
+        const std::int64_t savedAt = Clock::UtcTicks();
+        Prefs::Open();
+        Prefs::SetString("record", R"({"lvl":14})");
+        Prefs::SetInt("coins", 90);
+        RunFrames(1);
+        Prefs::Close();
+
+        const std::string sound = Files::Read(SaveFile());
+        damage();
+        const std::string bytes = Files::Read(SaveFile());
+        ASSERT_NE(bytes, sound);
+        Prefs::Open();
+        RunFrames(1);
+        EXPECT_EQ(std::exchange(troubles, {}), std::vector{Prefs::Trouble::Restored});
+        EXPECT_EQ(Files::Read(troubledFile), bytes);
+        EXPECT_EQ(Prefs::GetString("record"), R"({"lvl":12})");
+        EXPECT_EQ(Prefs::GetInt("coins"), 40);
+        EXPECT_GE(Prefs::RestoredCopyTicks(), savedAt - Clock::kTicksPerSecond);
+        EXPECT_LE(Prefs::RestoredCopyTicks(), savedAt);
+
+        // It is told once, and the restored save holds from then on.
+        Prefs::SetInt("coins", 41);
+        Prefs::Open();
+        RunFrames(1);
+        EXPECT_EQ(troubles, std::vector<Prefs::Trouble>{});
+        EXPECT_EQ(Prefs::GetInt("coins"), 41);
+        Prefs::Close();
+        for (const std::string& file : Files::List(Files::DataFolder())) Files::Delete(file);
+        Prefs::Open();
+    }
+}
+
+// A damaged index would fail a later commit. The records are whole, so they go into a new file and nothing is lost.
+TEST_F(PrefsTest, ADamagedIndexIsWrittenAnewAndLosesNothing) {
+    for (int i = 0; i < 500; ++i) Prefs::SetString(Format("key {:03}", i), Format("value {}", i));
+    Prefs::Close();
+    std::string bytes = Files::Read(SaveFile());
+    // The key as a page of the index holds it, and not as the table's row does.
+    constexpr std::size_t kPage = 4096;
+    for (std::size_t at = bytes.find("key 250"); at != bytes.npos; at = bytes.find("key 250", at + 1)) {
+        const std::size_t page = at / kPage * kPage + (at < kPage ? 100 : 0);
+        if (bytes[page] == 0x0a || bytes[page] == 0x02) bytes[at + 2] = 'z';
+    }
+    ASSERT_NE(bytes, Files::Read(SaveFile()));
+    Files::Write(SaveFile(), bytes);
+
+    Prefs::Open();
+    RunFrames(1);
+    EXPECT_EQ(std::exchange(troubles, {}), std::vector{Prefs::Trouble::Rewritten});
+    EXPECT_EQ(Files::Read(troubledFile), bytes);
+    for (int i = 0; i < 500; ++i) Prefs::SetString(Format("key {:03}", i), Format("new {}", i));
+    RunFrames(1);
+    Prefs::Open();
+    RunFrames(1);
+    EXPECT_EQ(troubles, std::vector<Prefs::Trouble>{});
+    EXPECT_EQ(Prefs::Keys().size(), 500u);
+    EXPECT_EQ(Prefs::GetString("key 250"), "new 250");
+}
+
+// One copy a day, the last launch's, and a few days of them; none ever replaces a good save.
+TEST_F(PrefsTest, CopiesAreKeptOneADayAndAtEachLaunch) {
+    for (int day = 0; day < 5; ++day) {
+        for (int launch = 0; launch < 2; ++launch) {
+            Prefs::SetInt("launches", day * 2 + launch + 1);
+            RunFrames(1);
+            Prefs::Open();
+            EXPECT_EQ(Prefs::GetInt("launches"), day * 2 + launch + 1);
+        }
+        Clock::JumpWallClock(24 * 3600);
+    }
+    ASSERT_EQ(Backups().size(), 3u);
+    Prefs::Close();
+    Files::Write(SaveFile(), std::string(8192, '?'));
+    Prefs::Open();
+    EXPECT_EQ(Prefs::GetInt("launches"), 10);
+    // A day's play keeps a copy as its day begins.
+    Clock::JumpWallClock(24 * 3600);
+    Prefs::SetInt("launches", 11);
+    RunFrames(1);
+    EXPECT_EQ(Backups().size(), 3u);
+    EXPECT_EQ(Files::Read(Backups().back()).size() > 0, true);
+}
+
 TEST_F(PrefsTest, ASecondCopyIsRefused) {
     const FileDescriptor other(Files::DataFolder(), O_RDONLY);
     EXPECT_NE(::flock(other.Get(), LOCK_EX | LOCK_NB), 0);
     Prefs::Close();
     ASSERT_EQ(::flock(other.Get(), LOCK_EX | LOCK_NB), 0);
-    EXPECT_THROW(Prefs::Open(), IoError);
+    EXPECT_THROW(Prefs::Open(), Prefs::FolderInUse);
 }
 
 }  // namespace
