@@ -18,8 +18,7 @@ void StartGame(const LaunchOptions& options) {
     try {
         StartManagers(options);
     } catch (const Prefs::FolderInUse& error) {
-        // This copy touches nothing in the folder that the other holds: it says so, and ends once the player has read
-        // it.
+        // This copy touches nothing in the other's folder: it says so, and ends once the player has read it.
         Log::Warning(error.what());
         platform::Dialogs::SetPresenter(SystemDialog::Present);
         platform::Dialogs::Show(

@@ -6,7 +6,7 @@ namespace {
 
 template <class Values>
 Values LoadValues(const std::string& text, const std::string& storageKey) {
-    return DataUtils::ParseStored<Values>(text.empty() ? Prefs::GetString(storageKey) : text);
+    return text.empty() ? DataUtils::ReadStored<Values>(storageKey) : DataUtils::ParseStored<Values>(text);
 }
 
 // Empty after a failure.

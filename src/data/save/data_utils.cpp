@@ -46,3 +46,15 @@ bool DataUtils::TryParseStored(std::string_view text, Field value) {
         return false;
     }
 }
+
+bool DataUtils::TryReadStored(const std::string& key, Field value) {
+    const std::string text = Prefs::GetString(key);
+    if (TryParseStored(text, value)) return true;
+    for (int number = 1;; ++number) {
+        const std::string aside = number == 1 ? key + ".unreadable" : Format("{}.unreadable-{}", key, number);
+        if (Prefs::HasKey(aside) && Prefs::GetString(aside) != text) continue;
+        Prefs::SetString(aside, text);
+        Log::Error(Format("The record {} does not read, and is kept as {}", key, aside));
+        return false;
+    }
+}

@@ -36,4 +36,13 @@ public:
     }
     // After a failure `value` may be partly filled.
     static bool TryParseStored(std::string_view text, Field value);
+
+    // Reads the JSON text stored under a key, as ParseStored does. The text of one that does not read is first kept
+    // under the key with ".unreadable" added, so that writing the defaults back cannot lose it.
+    template <class T>
+    static T ReadStored(const std::string& key) {
+        T value{};
+        return TryReadStored(key, value) ? value : T{};
+    }
+    static bool TryReadStored(const std::string& key, Field value);
 };

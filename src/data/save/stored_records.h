@@ -10,7 +10,7 @@ public:
     using Map = OrderedMap<Id, Record>;
 
     Map& Load(const std::string& key) {
-        if (!records) records = DataUtils::ParseStored<Map>(Prefs::GetString(key));
+        if (!records) records = DataUtils::ReadStored<Map>(key);
         return *records;
     }
     void Put(const std::string& key, const Id& id, const Record& record) {

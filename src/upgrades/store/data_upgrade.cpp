@@ -49,8 +49,7 @@ int DataUpgrade::CountAllUpgradeMade() const {
 }
 
 DataUpgrade::Records& DataUpgrade::LoadUpgradeData() {
-    if (!dictModelUpgradeData)
-        dictModelUpgradeData = DataUtils::ParseStored<Records>(Prefs::GetString(GetStorageKey()));
+    if (!dictModelUpgradeData) dictModelUpgradeData = DataUtils::ReadStored<Records>(GetStorageKey());
     return *dictModelUpgradeData;
 }
 

@@ -25,15 +25,21 @@ TEST_F(Save, OnlyAReadWithADefaultIsStoredAndQueuedForTheCloud) {
     EXPECT_EQ(Prefs::GetString("shelf_i") + Prefs::GetString("shelf_s"), "{}{}");
 }
 
-TEST_F(Save, ADamagedMapReadsAsEmptyAndStaysUntilTheNextWrite) {
-    for (const std::string damaged : {R"({"a":1,"b":1.5})", "[1]", "{", "null"}) {
-        Prefs::SetString("shelf_i", damaged);
+// What does not read is not lost to the defaults that the next write stores: its text is kept beside it first.
+TEST_F(Save, ADamagedMapReadsAsEmptyAndIsKeptAsideBeforeTheNextWrite) {
+    const std::vector<std::string> damaged = {R"({"a":1,"b":1.5})", "[1]", "{"};
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        Prefs::SetString("shelf_i", damaged[i]);
         DataManagerBase store("shelf");
-        EXPECT_EQ(store.GetInt("a"), 0) << damaged;
-        EXPECT_EQ(Prefs::GetString("shelf_i"), damaged);
+        EXPECT_EQ(store.GetInt("a"), 0) << damaged[i];
+        EXPECT_EQ(Prefs::GetString("shelf_i"), damaged[i]);
         store.SetInt("c", 2);
         EXPECT_EQ(Prefs::GetString("shelf_i"), R"({"c":2})");
+        EXPECT_EQ(Prefs::GetString(i == 0 ? "shelf_i.unreadable" : Format("shelf_i.unreadable-{}", i + 1)), damaged[i]);
     }
+    Prefs::SetString("shelf_i", "null");
+    EXPECT_EQ(DataManagerBase("shelf").GetInt("a"), 0);
+    EXPECT_FALSE(Prefs::HasKey("shelf_i.unreadable-4"));
 }
 
 TEST_F(Save, AReloadReadsWhatTheServerWroteButKeepsTheEventStores) {
