@@ -56,7 +56,12 @@ public:
     }
 
     PrefsDatabase::Contents Load() {
-        FinishRecovery();
+        try {
+            FinishRecovery();
+        } catch (const IoError& error) {
+            // What is left damaged in place shows again below, and is handled there.
+            Log::Error(Format("Cannot finish the recovery of {}: {}", file_, error.what()));
+        }
         try {
             PrefsDatabase::Contents contents = database_.emplace(file_, PrefsDatabase::Mode::ReadWrite).Load();
             if (!contents.values.empty()) BackUp();
@@ -226,9 +231,9 @@ private:
         Recovery recovery;
         if (!text || !ReadRecovery(*text, recovery) || recovery.setAsideAs.empty()) {
             // Half made, by a run that was killed before it said what it would do with it.
-            Files::Delete(Replacement());
-            Files::Delete(Replacement() + "-wal");
-            Files::Delete(RecoveryFile());
+            for (const std::string& file : {Replacement(), Replacement() + "-wal", RecoveryFile()}) {
+                if (Files::Exists(file)) Files::Delete(file);
+            }
             return;
         }
         const bool replaced = !Files::Exists(Replacement());
@@ -245,6 +250,8 @@ private:
         mustNotWrite_ = true;
         try {
             return PrefsDatabase(file_, PrefsDatabase::Mode::ReadOnly).Load();
+        } catch (const PrefsDatabase::Repairable& error) {
+            return error.contents;
         } catch (const IoError& error) {
             Log::Error(Format("Cannot read {}: {}", file_, error.what()));
             std::optional<Backup> backup = NewestGoodBackup();

@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
+
 #include <csignal>
+#include <filesystem>
 
 #include "engine/io/file_descriptor.h"
 #include "engine/io/files.h"
@@ -218,6 +221,46 @@ TEST_F(PrefsTest, ADamagedIndexIsWrittenAnewAndLosesNothing) {
     EXPECT_EQ(troubles, std::vector<Prefs::Trouble>{});
     EXPECT_EQ(Prefs::Keys().size(), 500u);
     EXPECT_EQ(Prefs::GetString("key 250"), "new 250");
+}
+
+// However soon a kill cuts a recovery short, the next start finishes it: the good copy's values, and the damaged file
+// kept whole.
+TEST_F(PrefsTest, AKillInTheMiddleOfARecoveryLosesNothingMore) {
+    Prefs::SetInt("coins", 40);
+    RunFrames(1);
+    Prefs::Open();
+    Prefs::SetInt("coins", 90);
+    Prefs::Close();
+    Replace("coins", "coinz");
+    const std::string damaged = Files::Read(SaveFile());
+    const std::string folder = Files::DataFolder();
+    const std::string kept = folder + "-kept";
+    std::filesystem::copy(folder, kept);
+
+    for (int delay = 0; delay < 8000; delay += 200) {
+        SCOPED_TRACE(delay);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            Prefs::Open();
+            RunFrames(1);
+            ::pause();
+        }
+        ::usleep(delay);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        Prefs::Open();
+        RunFrames(1);
+        EXPECT_EQ(Prefs::GetInt("coins"), 40);
+        EXPECT_LE(troubles.size(), 1u);
+        bool keptWhole = false;
+        for (const std::string& file : Files::List(folder)) keptWhole |= Files::Read(file) == damaged;
+        EXPECT_TRUE(keptWhole);
+        Prefs::Close();
+        troubles.clear();
+        std::filesystem::remove_all(folder);
+        std::filesystem::copy(kept, folder);
+    }
+    std::filesystem::remove_all(kept);
 }
 
 // One copy a day, the last launch's, and a few days of them; none ever replaces a good save.
