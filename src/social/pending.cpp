@@ -1,6 +1,5 @@
 // Teams, mail, invites and profiles are not built yet: they stay locked, and nothing is fetched or due.
 
-#include "social/chat/word_filter_manager.h"
 #include "social/invites/invite_claim_controller.h"
 #include "social/invites/invite_manager.h"
 #include "social/invites/invite_notice_controller.h"
@@ -13,23 +12,10 @@
 #include "social/team_quest/guild_quest_manager.h"
 #include "social/team_quest/guild_quest_popup_logic.h"
 #include "social/team_quest/guild_quest_tracking.h"
-#include "social/teams/btn_social_controller.h"
-#include "social/teams/ui_join_team.h"
 #include "social/teams/ui_social_invite_join_team.h"
-
-COMPONENT_FIELDS(BtnSocialController);
-void BtnSocialController::OnClickBtnSocial(bool, bool) {}
-
-COMPONENT_FIELDS(UIJoinTeam);
-void UIJoinTeam::OnClosed() {}
-Ref<UIJoinTeam> UIJoinTeam::Instance() {
-    return nullptr;
-}
 
 COMPONENT_FIELDS(UISocialInviteJoinTeam);
 void UISocialInviteJoinTeam::Init(const std::vector<std::shared_ptr<TeamData>>&) {}
-
-void WordFilterManager::Init() {}
 
 COMPONENT_FIELDS(GuildQuestManager);
 Ref<GuildQuestManager> GuildQuestManager::Instance() {

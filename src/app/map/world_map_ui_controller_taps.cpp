@@ -18,6 +18,7 @@
 #include "shop/starter_packs/table_starter_pack_v2.h"
 #include "shop/store/store_args.h"
 #include "shop/store/store_type.h"
+#include "social/teams/btn_social_controller.h"
 #include "social/teams/social_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
@@ -96,10 +97,9 @@ void WorldMapUIController::OnClickButtonDecorate() {
     PopupManager::Open(UIConstants::UIEmailBox);
 }
 
+// The button's own controller decides between the teaser, a notice and the team window, and clears its dot.
 void WorldMapUIController::OnClickButtonSocial() {
-    if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
-    if (!SocialManager::Instance()->fetchDataSucess) return UIUtils::UnexpectErrorNotice();
-    PopupManager::Open(UIConstants::UISocial);
+    if (btnSocialController) btnSocialController->OnClickBtnSocial();
 }
 
 void WorldMapUIController::ShowPopupUnlockHappiness() {

@@ -1,12 +1,24 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "ui/popups/ui_pop_windows.h"
 
-// The window that suggests joining a team.
-class UIJoinTeam : public Component {
-    COMPONENT(UIJoinTeam, Component);
+// The map lesson's prompt to join a team: its one button opens the team window.
+class UIJoinTeam : public UIPopWindows {
+    COMPONENT(UIJoinTeam, UIPopWindows);
 
+    // Closes the prompt and nothing more.
     void OnClosed();
+    void OnClickBtnOutSide() override;
 
     static Ref<UIJoinTeam> Instance();
+
+    Ref<Button> btnJoin;
+
+protected:
+    void Start() override;
+
+private:
+    void OpenTeams();
+
+    static inline Ref<UIJoinTeam> instance_;
 };

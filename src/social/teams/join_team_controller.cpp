@@ -1,0 +1,100 @@
+#include "social/teams/join_team_controller.h"
+
+#include "data/rules/game_utils.h"
+#include "server/api/api_handler.h"
+#include "social/teams/social_controller.h"
+#include "social/teams/team_detail_controller.h"
+#include "social/teams/team_item_controller.h"
+#include "social/teams/team_requests.h"
+#include "ui/analytics/game_analytic_manager.h"
+#include "ui/facade/ui_utils.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/tips/tip_text.h"
+#include "ui/widgets/wire_button.h"
+
+COMPONENT_FIELDS(JoinTeamController, scrollRect, btnSearch, btnTopTeam);
+
+void JoinTeamController::Awake() {
+    tab = SOCIAL_TAB::JOIN_TEAM;
+    WireButton(btnSearch, this, &JoinTeamController::OnClickSearch);
+    WireButton(btnTopTeam, this, [] {
+        if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
+        PopupManager::Open(UIConstants::UISocialFriend);
+    });
+}
+
+void JoinTeamController::OnOpenTab(const std::shared_ptr<TeamData>&) {
+    Init();
+}
+
+void JoinTeamController::Init() {
+    if (initData || loading) return;
+    loading = true;
+    UIUtils::ShowLoadIndicator(SocialController::LOAD_LIST_INDICATOR_TIME, {}, scrollRect->node().Position(), {}, true);
+    const Ref<JoinTeamController> self = this;
+    APIHandler::SendPost(
+        APITeamOfferJoin(),
+        [self](const std::shared_ptr<APIResultBase>& result) {
+            UIUtils::HideLoadIndicator();
+            if (!self) return;
+            self->loading = false;
+            const auto* offer = dynamic_cast<const APITeamOfferJoinResult*>(result.get());
+            if (!offer || !offer->IsSucessRequest()) return self->ShowTip("Social/UNEXPECTED_ERROR_MSG");
+            self->teamDatas = offer->teamDatas;
+            self->initData = true;
+            self->ShowList();
+        },
+        [self](int64_t, const std::string&) {
+            UIUtils::HideLoadIndicator();
+            if (!self) return;
+            self->loading = false;
+            self->ShowTip("Social/UNEXPECTED_ERROR_MSG");
+        });
+}
+
+void JoinTeamController::ShowList() {
+    const Ref<JoinTeamController> self = this;
+    const auto build = [self](int index) {
+        if (!self || index < 0 || index >= static_cast<int>(self->teamDatas.size())) return;
+        const auto row = self->scrollRect->NewItem<TeamItemController>("team_item");
+        row->Init(self->teamDatas[index], index, [self](const std::shared_ptr<TeamData>& team) {
+            if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
+            if (self) self->LoadTeamDatas(team);
+        });
+    };
+    scrollRect->Reload(static_cast<int>(teamDatas.size()), build, scrollViewInited);
+    if (scrollViewInited) scrollRect->MoveToItem(0);
+    scrollViewInited = true;
+}
+
+void JoinTeamController::ShowTip(const std::string& msg) {
+    TipText::Create(scrollRect->node(), TipDirection::Up, msg);
+}
+
+void JoinTeamController::OnClickSearch() {
+    if (const Ref<SocialController> popup = SocialController::Instance()) popup->HideBack();
+    PopupManager::Open(UIConstants::UITeamSearch, {}, [] { UIUtils::OpenSocial(SOCIAL_TAB::JOIN_TEAM); });
+}
+
+void JoinTeamController::LoadTeamDatas(const std::shared_ptr<TeamData>& team) {
+    if (!team) return;
+    UIUtils::ShowLoadIndicator(SocialController::LOAD_INDICATOR_TIME, {}, scrollRect->node().Position(), {}, true);
+    const Ref<JoinTeamController> self = this;
+    APIHandler::SendPost(
+        APITeamGetInfo(team->id),
+        [self](const std::shared_ptr<APIResultBase>& result) {
+            UIUtils::HideLoadIndicator();
+            const auto* info = dynamic_cast<const APITeamGetInfoResult*>(result.get());
+            if (info && info->IsSucessRequest() && info->teamDatas && info->memberDatas) {
+                if (const Ref<SocialController> popup = SocialController::Instance()) popup->HideBack();
+                TeamDetailController::Open(info->teamDatas, *info->memberDatas,
+                                           [] { UIUtils::OpenSocial(SOCIAL_TAB::JOIN_TEAM); });
+                return;
+            }
+            if (!self) return;
+            self->ShowTip(info && !info->msg.empty() ? info->msg : "Social/UNEXPECTED_ERROR_MSG");
+        },
+        [self](int64_t, const std::string&) {
+            if (self) self->ShowTip("Social/UNEXPECTED_ERROR_MSG");
+        });
+}
