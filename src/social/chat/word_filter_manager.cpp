@@ -91,13 +91,16 @@ std::string CalmCapitals(const std::string& text) {
     return out;
 }
 
-// "!!!!!" and "?!?!?!" become one mark.
+// "!!!!!" becomes one mark; two of a kind stay.
 std::string CalmPunctuation(const std::string& text) {
     std::string out;
-    std::size_t run = 0;
-    for (const char c : text) {
-        run = IsPunctuation(c) ? run + 1 : 0;
-        if (run <= 1) out += c;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t end = i + 1;
+        while (end < text.size() && text[end] == text[i]) ++end;
+        const bool shouted = IsPunctuation(text[i]) && end - i >= 3;
+        out.append(text, i, shouted ? 1 : end - i);
+        i = end;
     }
     return out;
 }
