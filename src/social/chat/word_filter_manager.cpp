@@ -25,7 +25,7 @@ bool IsWordByte(unsigned char c) {
 }
 
 bool IsPunctuation(char c) {
-    return std::ispunct(static_cast<unsigned char>(c)) && c != '\'' && c != '-' && c != '_' && c != '.';
+    return std::ispunct(static_cast<unsigned char>(c)) && c != kMask && c != '\'' && c != '-' && c != '_' && c != '.';
 }
 
 // A token that reads as a web address: a scheme, "www." or a name and a dot before letters.

@@ -68,10 +68,10 @@ TEST(TeamRecords, RepliesReadTheirTextsOfJson) {
     EXPECT_FALSE(me->teamDatas);
     EXPECT_FALSE(me->memberDatas);
 
-    const auto full = std::dynamic_pointer_cast<APITeamMeResult>(APIResultBase::_Parse(
-        R"({"status":"0","data":{"team_info":"{\"id\":7,\"name\":\"Spoons\",\"join_status\":0}",)"
-        R"("mem":"[{\"id\":40,\"boost_point\":2,\"heart_point\":3}]"}})",
-        "apix/team_me"));
+    const auto full = std::dynamic_pointer_cast<APITeamMeResult>(
+        APIResultBase::_Parse(R"({"status":"0","data":{"team_info":"{\"id\":7,\"name\":\"Spoons\",\"join_status\":0}",)"
+                              R"("mem":"[{\"id\":40,\"boost_point\":2,\"heart_point\":3}]"}})",
+                              "apix/team_me"));
     ASSERT_TRUE(full && full->teamDatas && full->memberDatas);
     EXPECT_EQ(full->teamDatas->name, "Spoons");
     EXPECT_EQ(full->memberDatas->front()->help_point(), 5);
