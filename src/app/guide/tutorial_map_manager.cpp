@@ -131,6 +131,8 @@ bool TutorialMapManager::CheckHasTutorialByLevel(LocationTutorial localtion, int
             if (tutorial->tier < 1 && tutorial->tier != -1) continue;
             if (Flags().GetInt(tutorial->key_tut) != 0) continue;
             if (tutorial->key_tut == "social" && inTeam) continue;
+            // It consoles a player for a lost heart, so it waits for one that is not back yet.
+            if (tutorial->key_tut == "tut_lose_heart" && Flags().GetInt("cache_tut_heart") != 1) continue;
             if (AnyFinished(tutorial->ignored_keys)) continue;
             _currentTut = tutorial;
             break;
@@ -280,7 +282,6 @@ void TutorialMapManager::ActiveTutorial() {
                 focus();
             }
         }
-        if (tutorial->key_tut == "tut_lose_heart") SetFinishTutorial(tutorial);
         return;
     }
     if (!tutorial) return;

@@ -259,14 +259,19 @@ void TakeBackTeflon() {
     currency.MinusBooster(BOOST_TYPE::TEFLON, kTeflonTakenBack, {{"change_type", "TUTORIAL_NEW"}});
 }
 
+// The gift is credited now, in the frame that also marks its lesson, and the box only shows it: a kill while the box
+// is open loses nothing.
 void OpenTutorialRewardBox(const GameRewards& reward, const char* changeType, Action onClaim) {
     const Ref<TutorialMapManager> guide = TutorialMapManager::Instance();
+    const Json analytics({{"change_type", changeType}, {"location", "MAP"}});
+    GameUtils::SaveGameRewards(reward, false, analytics, CURRENCY_CHANGE_TYPE::EARNED);
     UIUtils::CreateGiftBox({.routeSetup = Qavi::Tools::RouteSetup::From(guide->node().Position(), 0.5f),
                             .gameReward = reward,
                             .onClaimCb = std::move(onClaim),
                             .topLayerOrder = true,
                             .orderInLayer = kGiftBoxOrder,
-                            .analyticDatas = Json({{"change_type", changeType}, {"location", "MAP"}})});
+                            .addImmediately = false,
+                            .analyticDatas = analytics});
 }
 
 using Entry = std::pair<std::string_view, Action>;
@@ -334,11 +339,15 @@ Vocabulary TapWords() {
         {"click_combo", [] { PressBoosterToggle(&LevelGoalController::boostCombo); }},
         {"finish_tut", EndingCurrentTutorial(&RerunMapChain)},
         // The box hides the hearts that the next step points at, so the hole finds them again once it has gone.
+        // The lost-heart lesson is done in the frame that pays its gift, so that a kill before the tap offers it
+        // again and a kill after it pays nothing twice; the lesson goes on once the gift is claimed.
         {"add_coin_fail",
          [self] {
+             if (Flags().GetInt("tut_lose_heart") == 1) return;
+             Flags().SetInt("tut_lose_heart", 1);
              OpenTutorialRewardBox(GameConfigManager::Instance()->tableGlobal->reward_tut_fail, "FINISH_TUTORIAL_LOSE",
                                    [self] {
-                                       if (self) self->ReCheckPositonForcus();
+                                       if (self) self->ActiveTutorial();
                                    });
          }},
         {"add_coin_rate",

@@ -5,6 +5,7 @@
 #include "data/config/game_config_manager.h"
 #include "data/currency/boost_type.h"
 #include "data/currency/data_currency.h"
+#include "data/hearts/heart_controller.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "engine/io/settings.h"
@@ -272,19 +273,48 @@ TEST_F(GuidedTutorial, PurchaseTutorialsFallDueAtTheUnlockPointAndTheChainShowsT
     EXPECT_EQ(passed, 3) << "a finished purchase tutorial passes the chain on";
 }
 
-TEST_F(GuidedTutorial, AfterTheGiftForALossTheHolePointsAtTheHeartsThatTheBoxHid) {
+TEST_F(GuidedTutorial, TheLostHeartLessonWaitsForALostHeartAndIsDoneInTheFrameThatPaysItsGift) {
     UseShippedTable();
+    Unlock(1);
+    GameplayManager::CurrentRestaurant = 1;
+    DataManager::SetRestaurantLevels(1, 4);
+    const auto lessonIsDue = [] { return Guide().CheckHasTutorialByLevel(LocationTutorial::Map); };
+    EXPECT_FALSE(lessonIsDue()) << "four wins with full hearts lose nothing";
+
+    HeartController::SetNumHeart(4);
+    TutorialMapManager::CheckInitTutorialCondition(true);
+    ASSERT_TRUE(lessonIsDue());
+    EXPECT_EQ(Current(), "tut_lose_heart");
+
+    // Closed while it speaks, it is offered again, its gift still unpaid.
+    const int gems = Gems();
     EnterMap();
-    Guide().SetDataAndActiveTut(Guide().GetTutDataByKey("tut_lose_heart"));
-    RunFor(1);
+    RunFor(1.5f);
+    ASSERT_EQ(Current(), "tut_lose_heart") << "the map shows it on arrival";
+    Restart();
+    EXPECT_EQ(Gems(), gems);
+    ASSERT_TRUE(lessonIsDue());
+
+    EnterMap();
+    RunFor(1.5f);
+    ASSERT_EQ(Current(), "tut_lose_heart") << "the map shows it on arrival";
     Tap("btnBackground");
+    EXPECT_EQ(Gems(), gems + 5);
+    EXPECT_EQ(Flags().GetInt("tut_lose_heart"), 1);
+    // The hand waits for the box: nothing under it points at what the box hides.
+    EXPECT_EQ(Guide()._currentTut->current_step, 1);
     ClaimGift();
     ASSERT_TRUE(RunUntil([] { return !Shows("UIGameReward"); }));
     RunFor(0.5f);
+    EXPECT_EQ(Gems(), gems + 5) << "the claim only shows what was paid";
     const Vec2 hearts = ScreenCenter(Find("imgHeart"));
     EXPECT_LT(Distance(ScreenCenter(Find("focusCircle1")), hearts), 120.f);
     Tap("focusCircle1");
     EXPECT_TRUE(RunUntil([] { return Shows("UIBuyHeart"); }));
+
+    Restart();
+    EXPECT_FALSE(lessonIsDue());
+    EXPECT_EQ(Gems(), gems + 5);
 }
 
 TEST_F(GuidedTutorial, AfterALossTheUpgradeReminderPointsAtTheLoseScreensUpgradeButtonAndStays) {
