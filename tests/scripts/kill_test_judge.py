@@ -57,6 +57,13 @@ class Claims(unittest.TestCase):
         problems = judge((False, [frame(1, **{"cr_i.pg": GEMS}), gift(2, paid=False)]))
         self.assertTrue(any("nothing paid" in problem for problem in problems), problems)
 
+    def test_a_lesson_that_ends_in_a_gift_is_done_in_the_frame_that_pays_it(self):
+        start = frame(1, **{"cr_i.pg": GEMS})
+        done = {"tutorial_i.tut_lose_heart": 1}
+        self.assertEqual(judge((False, [start, frame(2, **dict(done, **{"cr_i.pg": GEMS + 5}))])), [])
+        problems = judge((False, [start, frame(2, **done), frame(3, **{"cr_i.pg": GEMS + 5})]))
+        self.assertTrue(any("nothing paid" in problem for problem in problems), problems)
+
     def test_a_quest_is_claimed_once(self):
         claim = {"dl_quest.7.claim": 1, "dl_quest.7.time": "t", "cr_i.pg": GEMS + 5}
         problems = judge((False, [frame(1, **{"cr_i.pg": GEMS}), frame(2, **claim),
