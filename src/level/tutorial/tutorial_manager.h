@@ -113,6 +113,8 @@ public:
     static void Hide(Action onComplete = {}, bool hideEffect = false);
     static void SetActiveBubble(bool active, Action onComplete, Vec2 activeScale, bool showEffect);
     static bool IsBubbleActive();
+    // While the bubble pops in or out, and takes no tap.
+    static bool IsBubblePopping();
     // Whether the node is part of the bubble.
     static bool HoldsNode(const Node& node);
     // Two more buttons for the bubble that is shown next. The texts are not terms.

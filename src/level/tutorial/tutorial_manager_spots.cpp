@@ -206,6 +206,7 @@ void TutorialManager::ActionOnClickBackground() {
 }
 
 void TutorialManager::OnTapBubble() {
+    if (IsBubblePopping()) return;
     if (OnTapBubbleCallback || OnTapBubbleCallback2) {
         OnTapBubbleCallback();
         OnTapBubbleCallback2();
@@ -217,6 +218,7 @@ void TutorialManager::OnTapBubble() {
 }
 
 void TutorialManager::OnTapOkButton() {
+    if (IsBubblePopping()) return;
     if (OnTapOkeBtnCallBack) {
         OnTapOkeBtnCallBack();
         OnTapOkeBtnCallBack = nullptr;

@@ -1,3 +1,4 @@
+#include "app/guide/ui_focus_helper.h"
 #include "app/restaurant_loader/load_restaurant_manager.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "foundation/bundles/asset_bundle_manager.h"
@@ -27,8 +28,8 @@ struct View {
     Ref<Button> leftButton;
     Ref<Button> rightButton;
     Ref<Node> iconKey;
-    // Shared by all effects, so that input comes back even when one of them is cut short.
-    bool turnedInputOff = false;
+    // Until when the bubble pops in or out, on the unscaled clock.
+    double poppingUntil = 0;
 } view;
 
 Ref<Node> LoadViewTemplate() {
@@ -41,16 +42,14 @@ Ref<Node> LoadViewTemplate() {
     return Vostrel::AssetBundleManager::Instance()->LoadGameObject(path, kTemplate, error);
 }
 
-// No tap gets through while it plays.
+// While it plays, a tap on the bubble, its buttons or the dimmed background would be one meant for the speech before,
+// and is dropped; a tap on the hole that the hand points at is the one the step asks for, and counts.
 void PlayEffect(float from, float to, Action onComplete) {
-    if (Input::Enabled()) view.turnedInputOff = true;
-    Input::SetEnabled(false);
+    view.poppingUntil = Clock::UnscaledTime() + kEffectSeconds;
+    if (const Ref<UIFocusHelper> focus = UIFocusHelper::Instance()) focus->HoldBackgroundTaps(kEffectSeconds);
     view.bubbleEffect->SetLocalScale(from);
-    // On real time, so that a paused game gets its input back.
-    Tween::Scale(view.bubbleEffect, to, kEffectSeconds).SetRealTime().OnComplete([onComplete] {
-        if (std::exchange(view.turnedInputOff, false)) Input::SetEnabled(true);
-        onComplete();
-    });
+    // On real time, so that it also ends in a paused game.
+    Tween::Scale(view.bubbleEffect, to, kEffectSeconds).SetRealTime().OnComplete(onComplete);
 }
 
 void ShowCanvas() {
@@ -63,7 +62,9 @@ void SetupButton(Ref<Button> button, const std::string& text, Action action) {
     if (text.empty() || !action) return;
     button->node().Child(0)->GetComponent<Text>()->SetText(text);
     button->onClick.Clear();
-    button->onClick.Add(action);
+    button->onClick.Add([action] {
+        if (!TutorialManager::IsBubblePopping()) action();
+    });
     button->SetActive(true);
 }
 
@@ -135,6 +136,10 @@ void TutorialManager::SetActiveBubble(bool active, Action onComplete, Vec2 activ
         view.bubbleGo->SetLocalScale(activeScale.x == 0 ? Vec2{1, 1} : activeScale);
         onComplete();
     }
+}
+
+bool TutorialManager::IsBubblePopping() {
+    return Clock::UnscaledTime() < view.poppingUntil;
 }
 
 bool TutorialManager::IsBubbleActive() {

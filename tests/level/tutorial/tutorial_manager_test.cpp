@@ -94,7 +94,7 @@ TEST_F(LevelTutorialTest, TheGroceriesLessonServesItsGuestAndLetsTheLevelGoOn) {
     EXPECT_TRUE(RunUntil([] { return Count(CustomersManager::Instance()->CurrentActiveBubbles()) > 1; }));
 }
 
-TEST_F(LevelTutorialTest, ASecondSpeechWaitsForTheFirstToHideAndInputComesBack) {
+TEST_F(LevelTutorialTest, ASecondSpeechWaitsForTheFirstToHideAndTakesTapsOnceItHasPoppedIn) {
     TutorialManager::LoadBundle();
     TutorialManager::ShowBubble({.content = "Tutorial/burnt"});
     Settle();
@@ -106,7 +106,7 @@ TEST_F(LevelTutorialTest, ASecondSpeechWaitsForTheFirstToHideAndInputComesBack) 
                                  .onTapBubbleCallback = [&] { ++taps; },
                                  .showMCOnRightSide = true});
     EXPECT_EQ(TextOf("content"), first);
-    EXPECT_FALSE(Input::Enabled());
+    EXPECT_TRUE(TutorialManager::IsBubblePopping());
     Settle();
     EXPECT_NE(TextOf("content"), first);
     EXPECT_TRUE(Shows("nextRightGo") && !Shows("nextGo"));
@@ -117,7 +117,8 @@ TEST_F(LevelTutorialTest, ASecondSpeechWaitsForTheFirstToHideAndInputComesBack) 
     TutorialManager::Hide();
     TutorialManager::ShowBubble({.content = "Tutorial/burnt"});
     Settle();
-    EXPECT_TRUE(TutorialManager::IsBubbleActive() && Input::Enabled());
+    EXPECT_TRUE(TutorialManager::IsBubbleActive() && !TutorialManager::IsBubblePopping());
+    EXPECT_TRUE(Input::Enabled());
 }
 
 }  // namespace
