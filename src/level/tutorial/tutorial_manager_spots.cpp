@@ -60,8 +60,9 @@ std::optional<Vec2> HudPosition(TutorialFocusPositionType type) {
             return hud->supporter->GetPosTrash();
         case NoCusLeaveCondition:
             return hud->supporter->GetPosCusLeave();
+        // The goal's lessons speak of its bar and its count, which lie right of the icon.
         case GoalTopBar:
-            return hud->supporter->GetPosGoal();
+            return hud->supporter->GetFocusGoalProgres();
         default:
             return std::nullopt;
     }
