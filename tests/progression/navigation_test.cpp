@@ -4,6 +4,7 @@
 #include "content/files/service_container.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
+#include "engine/io/files.h"
 #include "engine/net/network.h"
 #include "progression/navigation/navi_item.h"
 #include "progression/navigation/ui_navigation.h"
@@ -312,6 +313,25 @@ TEST_F(NavigationDownloadTest, AListOpenedAgainFollowsTheDownloadsItFindsAndAFai
     EXPECT_TRUE(EntryShows(6, "btnDownload"));
     EXPECT_TRUE(Entry(6)->justDownloaded);
     WatchDownload(5);
+}
+
+TEST_F(NavigationDownloadTest, ARestaurantWhoseFilesWentMissingIsDownloadedAgainBeforeItOpens) {
+    ASSERT_TRUE(queue.AddRestaurantToQueue(6, {}, {}, {}));
+    ASSERT_TRUE(RunUntil([&] { return files.IsRestaurantReadyToPlay(6); }, 120));
+    const std::string folder = Files::Join(TestFolder(), "RuntimeData/Downloaded/Restaurant/Restaurant_6");
+    ASSERT_TRUE(Files::FolderExists(folder));
+    Files::DeleteFolder(folder);
+
+    EXPECT_FALSE(files.IsRestaurantReadyToPlay(6));
+    EXPECT_FALSE(files.GetRestaurantFileMetasNeedDownload(6).empty());
+    OpenList();
+    EXPECT_EQ(Entry(6)->State(), State::UnlockedNotDownloadedYet);
+    TapInEntry(6, "btnDownload");
+    WatchDownload(6);
+    EXPECT_TRUE(Files::FolderExists(folder));
+    TapInEntry(6, "btnMain");
+    RunFor(1);
+    EXPECT_EQ(MapContext::Restaurant(), 6);
 }
 
 // The designers' panel downloads by the older road: one at a time, the others waiting in line.

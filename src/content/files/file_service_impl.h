@@ -53,6 +53,8 @@ private:
     void UseManifest(std::optional<RemoteFileMetas> manifest, const Callback<bool>& onComplete);
     std::string NameForEconomy(const std::string& id, const std::string& fileName) const;
     std::string DownloadedPath(const std::string& id) const;
+    // Recorded as downloaded, and the copy to read, but no longer on the disk.
+    bool IsMissingFromDevice(const std::string& id) const;
     std::string LoadTextFileInBuild(const std::string& id) const;
 
     // Both manifests are empty until they are loaded.

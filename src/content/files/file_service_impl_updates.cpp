@@ -24,7 +24,15 @@ bool FileServiceImpl::IsRestaurantNeedUpdate(int restaurantId) const {
 }
 
 bool FileServiceImpl::IsRestaurantReadyToPlay(int restaurantId) const {
-    return GetRestaurantVersionInDevice(restaurantId) > 0;
+    if (GetRestaurantVersionInDevice(restaurantId) <= 0) return false;
+    // A restaurant that the game does not ship needs its downloaded files, which may have gone from the disk since.
+    const RemoteRestaurantMeta* restaurant = remoteFileMetas.GetRestaurantMeta(restaurantId);
+    if (inBuildFileMetas.GetRestaurantMeta(restaurantId) || !restaurant) return true;
+    return !AnyOf(restaurant->FileMetas, [&](const auto& file) { return IsMissingFromDevice(file->Id); });
+}
+
+bool FileServiceImpl::IsMissingFromDevice(const std::string& id) const {
+    return CheckFileLocate(id) == FileLocate::Remote && DownloadedPath(id).empty();
 }
 
 int FileServiceImpl::GetRestaurantVersionInDevice(int restaurantId) const {
@@ -58,13 +66,15 @@ RestaurantFileList FileServiceImpl::GetRestaurantFileMetasNeedDownload(int resta
 }
 
 RestaurantFileList FileServiceImpl::GetRestaurantFileMetasNeedDownload(const RemoteRestaurantMeta& restaurant) const {
-    return Filter(restaurant.FileMetas, [&](const auto& file) { return GetVersionInDevice(file->Id) < file->Version; });
+    return Filter(restaurant.FileMetas, [&](const auto& file) {
+        return GetVersionInDevice(file->Id) < file->Version || IsMissingFromDevice(file->Id);
+    });
 }
 
 std::vector<RemoteRestaurantMeta> FileServiceImpl::GetRestaurantsNeedDownloadInLoading() const {
     const int latestPlayed = DataUtils::GetInt("latest_played_restaurant", 0);
     return Filter(remoteFileMetas.Restaurants, [&](const RemoteRestaurantMeta& restaurant) {
-        if (!IsRestaurantReadyToPlay(restaurant.Id)) return false;
+        if (GetRestaurantVersionInDevice(restaurant.Id) <= 0) return false;
         const RestaurantFileList outdated = GetRestaurantFileMetasNeedDownload(restaurant);
         if (outdated.empty()) return false;
         return restaurant.Id == latestPlayed || !AnyOf(outdated, [](const auto& file) { return file->IsAssets; });
