@@ -19,6 +19,9 @@ int main(int argc, char** argv) {
                    "Sends files at BYTES a second, so that a test can act while one is on its way")
         ->type_name("BYTES")
         ->check(CLI::PositiveNumber);
+    app.add_option("--request-seconds", options.requestSeconds,
+                   "Closes a connection that has not sent its whole request within so many seconds")
+        ->check(CLI::PositiveNumber);
     app.add_option("--world", options.worldFile,
                    "Seeds an empty store with the players and teams of this JSON file instead of the built-in ones");
     app.add_flag("!--no-bots", options.bots, "Starts without simulated players");

@@ -1,5 +1,7 @@
 #include "devserver/router.h"
 
+#include <algorithm>
+
 #include "engine/core/strings.h"
 
 namespace devserver {
@@ -7,12 +9,17 @@ namespace {
 
 using namespace engine;
 
+// One pass, and nothing made for the empty pairs that a hostile form may be full of.
 Fields ParseFields(std::string_view text) {
     Fields fields;
-    for (const std::string& pair : Strings::Split(text, '&', Strings::Empties::Drop)) {
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('&', start), text.size());
+        const std::string_view pair = text.substr(start, end - start);
+        start = end + 1;
+        if (pair.empty()) continue;
         const size_t equals = pair.find('=');
         fields[Strings::UrlUnescape(pair.substr(0, equals))] =
-            equals == std::string::npos ? "" : Strings::UrlUnescape(pair.substr(equals + 1));
+            equals == std::string_view::npos ? "" : Strings::UrlUnescape(pair.substr(equals + 1));
     }
     return fields;
 }

@@ -65,14 +65,34 @@ public:
             error_code ignored;
             self->socket_.close(ignored);
         });
-        http::async_read(socket_, buffer_, parser_, [self = shared_from_this()](error_code error, size_t) {
-            self->deadline_.cancel();
-            if (!error) return self->Serve();
-            if (error == http::error::body_limit) self->Send({Response::Failure(413, "the body is too large")}, false);
+        http::async_read_header(socket_, buffer_, parser_, [self = shared_from_this()](error_code error, size_t) {
+            if (error) return self->Refuse(error);
+            if (!Strings::EqualsIgnoreCase(std::string(self->parser_.get()[http::field::expect]), "100-continue")) {
+                return self->ReadBody();
+            }
+            // A client that waits for leave to send a large body would otherwise wait its whole patience.
+            asio::async_write(self->socket_, asio::buffer(kContinue), [self](error_code written, size_t) {
+                if (!written) self->ReadBody();
+            });
         });
     }
 
 private:
+    static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+
+    void ReadBody() {
+        http::async_read(socket_, buffer_, parser_, [self = shared_from_this()](error_code error, size_t) {
+            if (error) return self->Refuse(error);
+            self->deadline_.cancel();
+            self->Serve();
+        });
+    }
+
+    void Refuse(error_code error) {
+        deadline_.cancel();
+        if (error == http::error::body_limit) Send({Response::Failure(413, "the body is too large")}, false);
+    }
+
     void Serve() {
         if (parser_.upgrade() && parser_.get().target().starts_with("/socket.io/")) {
             return StartSocketSession(std::move(socket_), parser_.get(), dispatcher_,

@@ -37,6 +37,12 @@ void AddSyncOrders(Store& store, const Request& request, Account& account, Json&
 }
 
 Json LogIn(Store& store, const Request& request, Account account, bool firstSocialLogin) {
+    // A device's session is its own: a login that names the device without its token would end it, so such a device
+    // is sent to make an id of its own.
+    const std::string device = request.Field("device_id");
+    if (store.accounts.HasSession(device) && !store.accounts.HoldsSession(device, BearerToken(request))) {
+        throw Refusal("this device is signed in to another session", {{"need_create_new_device", 1}});
+    }
     Json data = {{"user_id", account.id},
                  {"fullname", account.fullName},
                  {"avatar_url", account.avatarUrl},
@@ -70,7 +76,11 @@ Json LogInSocially(Store& store, const Request& request) {
     const std::optional<Account> own = AccountOnDevice(store, request);
     Account account = own && own->socialId.empty() ? *own : store.accounts.Create(request.Field("app_ver"));
     account.socialId = socialId;
-    if (!request.Field("fullname").empty()) account.fullName = request.Field("fullname");
+    // Others see the name in their team's chat and lists.
+    constexpr size_t kLongestName = 40;
+    if (const std::string name = CleanText(request.Field("fullname"), kLongestName); !name.empty()) {
+        account.fullName = name;
+    }
     account.avatarUrl = request.Field("avatar_url");
     return LogIn(store, request, account, true);
 }

@@ -117,7 +117,8 @@ Json TeamWithMembers(Store& store, const std::optional<Team>& team, std::int64_t
 
 int StarsOf(Store& store, std::int64_t accountId) {
     int stars = 0;
-    for (const auto& [category, content] : store.saves.Snapshot(accountId).Members()) {
+    const Json snapshot = store.saves.Snapshot(accountId);
+    for (const auto& [category, content] : snapshot.Members()) {
         if (!category.starts_with("res") || !category.ends_with("_i")) continue;
         try {
             const Json values = Json::Parse(content.AsString());

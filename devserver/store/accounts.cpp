@@ -87,6 +87,10 @@ bool Accounts::HoldsSession(const std::string& deviceId, const std::string& acce
                 .empty();
 }
 
+bool Accounts::HasSession(const std::string& deviceId) {
+    return !database_.Run("SELECT 1 FROM sessions WHERE device = ?", {deviceId}).empty();
+}
+
 std::optional<std::string> Accounts::Refresh(const std::string& refreshToken) {
     // Requests that meet a 401 together each refresh. They all get the same token, so that none ends another's.
     const auto rows = database_.Run("SELECT device FROM sessions WHERE refresh = ?", {Digest(refreshToken)});

@@ -51,6 +51,7 @@ public:
     /// Whether the token is the latest access token of the device's session, live or expired: what a device that
     /// logs in again still holds.
     bool HoldsSession(const std::string& deviceId, const std::string& accessToken);
+    bool HasSession(const std::string& deviceId);
     /// A new access token, unless the refresh token is unknown.
     std::optional<std::string> Refresh(const std::string& refreshToken);
     void ExpireAccessTokens();

@@ -36,8 +36,8 @@ std::vector<Team> ReadTeams(const std::vector<Database::Row>& rows) {
 Line ReadLine(const Database::Row& row) {
     Line line{Long(row[0]), Long(row[1]), Int(row[2]),  Long(row[3]), row[4],  Int(row[5]), row[6], row[7],
               Int(row[8]),  Int(row[9]),  Int(row[10]), row[11],      row[12], {},          row[14]};
-    for (const Json& id : Json::Parse(row[13].empty() ? "[]" : row[13]).Items())
-        line.acceptedUsers.push_back(id.AsString());
+    const Json accepted = Json::Parse(row[13].empty() ? "[]" : row[13]);
+    for (const Json& id : accepted.Items()) line.acceptedUsers.push_back(id.AsString());
     return line;
 }
 

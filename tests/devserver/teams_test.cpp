@@ -1,0 +1,165 @@
+#include "devserver/game_server.h"
+#include "devserver/routes/team_records.h"
+
+namespace {
+
+using namespace engine;
+
+class TeamsTest : public GameServerTest {
+protected:
+    TeamsTest() {
+        owner = LogIn("owner-phone", "Olga");
+        member = LogIn("member-phone", "Milo");
+        team = Found(owner, "Copper Pots");
+        EXPECT_TRUE(Succeeded(Call(member, "team_join", {{"team_id", Id()}, {"confirmed", "1"}})));
+    }
+
+    std::string Id() const { return std::to_string(team); }
+
+    Json MyTeam(const Player& player) const {
+        const Json data = Call(player, "team_me")["data"];
+        return data.Has("team_info") ? Json::Parse(data["team_info"].AsString()) : Json();
+    }
+
+    Player owner;
+    Player member;
+    std::int64_t team = 0;
+};
+
+TEST_F(TeamsTest, TheTokenNotTheFormSaysWhoActs) {
+    EXPECT_EQ(Post("/apix/team_me", "", "forged").status, 401);
+    EXPECT_EQ(Post("/apix/team_me", "", "").status, 401);
+
+    // The bare forms name the actor; naming the owner does not make a member the owner.
+    const Json posing = Call(member, "team_kick_member",
+                             {{"team_id", Id()}, {"user_id", std::to_string(owner.id)}, {"moderator_user_id", "0"}});
+    EXPECT_EQ(posing["status"].AsInt(), 1);
+    EXPECT_EQ(posing["data"]["need_relogin"].AsInt(), 1);
+
+    const Json deletion =
+        Post("/apix/user_delete_account%20", "user_id=" + std::to_string(owner.id), member.token).json;
+    EXPECT_EQ(deletion["status"].AsInt(), 1);
+    EXPECT_EQ(MyTeam(owner)["owner_id"].AsLong(), owner.id);
+}
+
+TEST_F(TeamsTest, OnlyTheOwnerAndModeratorsManage) {
+    const Player third = LogIn("third-phone");
+    ASSERT_TRUE(Succeeded(Call(third, "team_join", {{"team_id", Id()}})));
+    const auto act = [&](const Player& actor, const char* path, const Player& target) {
+        return Succeeded(Call(actor, path,
+                              {{"team_id", Id()},
+                               {"user_id", std::to_string(actor.id)},
+                               {"moderator_user_id", std::to_string(target.id)}}));
+    };
+    const auto edit = [&](const Player& actor) {
+        return Call(actor, "team_edit",
+                    {{"team_id", Id()},
+                     {"team_name", "Renamed"},
+                     {"team_type", "1"},
+                     {"team_description", "New <b>words</b>\x01"},
+                     {"team_avatar_id", "3"},
+                     {"require_star", "5"}});
+    };
+
+    EXPECT_FALSE(act(member, "team_kick_member", third));
+    EXPECT_FALSE(act(member, "team_assign_moderator", third));
+    EXPECT_FALSE(Succeeded(edit(member)));
+    EXPECT_EQ(MyTeam(owner)["type"].AsInt(), 0);
+
+    EXPECT_TRUE(Succeeded(edit(owner)));
+    const Json edited = MyTeam(owner);
+    EXPECT_EQ(edited["name"].AsString(), "Copper Pots");
+    EXPECT_EQ(edited["description"].AsString(), "New <b>words</b>");
+    EXPECT_EQ(edited["type"].AsInt(), 1);
+
+    EXPECT_TRUE(act(owner, "team_assign_moderator", member));
+    EXPECT_FALSE(act(owner, "team_assign_moderator", owner));
+    // A moderator removes plain members, but neither the owner nor another moderator.
+    EXPECT_FALSE(act(member, "team_kick_member", owner));
+    EXPECT_TRUE(act(owner, "team_assign_moderator", third));
+    EXPECT_FALSE(act(member, "team_kick_member", third));
+    EXPECT_TRUE(act(owner, "team_unassign_moderator", third));
+    EXPECT_TRUE(act(member, "team_kick_member", third));
+    EXPECT_TRUE(MyTeam(third).IsNull());
+}
+
+TEST_F(TeamsTest, AtMostTwoModerators) {
+    std::vector<Player> players;
+    for (const char* device : {"a", "b", "c"}) {
+        players.push_back(LogIn(device));
+        ASSERT_TRUE(Succeeded(Call(players.back(), "team_join", {{"team_id", Id()}})));
+    }
+    std::vector<bool> assigned;
+    for (const Player& player : players) {
+        assigned.push_back(Succeeded(Call(owner, "team_assign_moderator",
+                                          {{"team_id", Id()}, {"moderator_user_id", std::to_string(player.id)}})));
+    }
+    EXPECT_EQ(assigned, (std::vector{true, true, false}));
+}
+
+TEST_F(TeamsTest, AJoinNeedsRoomAndStars) {
+    devserver::TeamRules rules = devserver::Rules();
+    rules.capacity = 2;
+    devserver::SetRules(rules);
+    const Player late = LogIn("late-phone");
+    EXPECT_EQ(Call(late, "team_join", {{"team_id", Id()}})["msg"].AsString(), "the team is full");
+
+    const Player founder = LogIn("founder-phone");
+    const std::int64_t starry = Found(founder, "Star Chefs", 0, 50);
+    GiveStars(late, 49);
+    EXPECT_FALSE(Succeeded(Call(late, "team_join", {{"team_id", std::to_string(starry)}})));
+    GiveStars(late, 50);
+    EXPECT_TRUE(Succeeded(Call(late, "team_join", {{"team_id", std::to_string(starry)}})));
+    EXPECT_EQ(MyTeam(late)["join_status"].AsInt(), 0);
+}
+
+TEST_F(TeamsTest, AClosedTeamLetsInWhomItsManagersAccept) {
+    const Player host = LogIn("host-phone");
+    const std::int64_t closed = Found(host, "Night Bakers", 1);
+    const Player asker = LogIn("asker-phone");
+    ASSERT_TRUE(Succeeded(Call(asker, "team_join", {{"team_id", std::to_string(closed)}})));
+    EXPECT_EQ(MyTeam(asker)["join_status"].AsInt(), 1);
+
+    const auto answer = [&](const Player& by, const char* path) {
+        return Succeeded(
+            Call(by, path, {{"team_id", std::to_string(closed)}, {"user_id_request", std::to_string(asker.id)}}));
+    };
+    EXPECT_FALSE(answer(owner, "team_request_accept"));
+    EXPECT_TRUE(answer(host, "team_request_accept"));
+    EXPECT_FALSE(answer(host, "team_request_accept"));
+    EXPECT_EQ(MyTeam(asker)["join_status"].AsInt(), 0);
+    EXPECT_EQ(MyTeam(asker)["member"].AsInt(), 2);
+}
+
+TEST_F(TeamsTest, TheOwnerLeavingHandsTheTeamOnAndTheLastOneOutEndsIt) {
+    ASSERT_TRUE(Succeeded(Call(owner, "team_leave", {{"team_id", Id()}})));
+    EXPECT_EQ(MyTeam(member)["owner_id"].AsLong(), member.id);
+    ASSERT_TRUE(Succeeded(Call(member, "team_leave", {{"team_id", Id()}})));
+    EXPECT_EQ(Call(owner, "team_get_info", {{"team_id", Id()}})["data"].Size(), 0);
+    EXPECT_TRUE(Succeeded(
+        Call(owner, "team_create",
+             {{"team_name", "copper pots"}, {"team_type", "0"}, {"team_avatar_id", "0"}, {"require_star", "0"}})));
+}
+
+TEST_F(TeamsTest, NamesAreUniqueAndSearchTakesTextAsItStands) {
+    const Player other = LogIn("other-phone");
+    const Json taken =
+        Call(other, "team_create",
+             {{"team_name", "COPPER POTS"}, {"team_type", "0"}, {"team_avatar_id", "0"}, {"require_star", "0"}});
+    EXPECT_NE(taken["msg"].AsString().find("existed"), std::string::npos);
+    Found(other, "100% Grill");
+    const auto found = [&](const std::string& text) {
+        std::vector<std::string> names;
+        const Json reply = Call(other, "team_search", {{"name", text}, {"page", "0"}});
+        for (const Json& row : reply["data"].Items()) {
+            names.push_back(row["name"].AsString());
+        }
+        return names;
+    };
+    EXPECT_EQ(found("%"), (std::vector<std::string>{"100% Grill"}));
+    EXPECT_EQ(found("_"), (std::vector<std::string>{}));
+    EXPECT_EQ(found("pots"), (std::vector<std::string>{"Copper Pots"}));
+    EXPECT_FALSE(Succeeded(Call(other, "team_search", {{"name", "x"}, {"page", "1e999"}})));
+}
+
+}  // namespace
