@@ -55,6 +55,13 @@ TEST_F(PauseTest, WithoutASupportDeskTheSupportButtonStaysHidden) {
     EXPECT_FALSE(Shows("btnSupport"));
 }
 
+// The volumes stand as in the settings window, music above sounds, each with its name.
+TEST_F(PauseTest, TheVolumesAreNamedAndInTheOrderOfTheSettings) {
+    EXPECT_EQ(TextOf("music/txtLabel"), "Music");
+    EXPECT_EQ(TextOf("sound/txtLabel"), "Sounds");
+    EXPECT_GT(ScreenCenter(Find("music/slider")).y, ScreenCenter(Find("sound/slider")).y);
+}
+
 TEST_F(PauseTest, UnmutingRestoresTheUsualVolume) {
     APIManager::Instance()->SetSoundVolume(0.3f);
     for (const auto& [button, volume] :
