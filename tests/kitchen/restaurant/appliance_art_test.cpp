@@ -39,4 +39,22 @@ TEST_F(ApplianceArtTest, AMachineShowsNoFoodOfItsOwnWhereItsSlotsAre) {
     }
 }
 
+// On screens as wide as 16:9 or wider the kitchen stands clear of the screen's lower edge.
+TEST_F(ApplianceArtTest, TheKitchensLowestRowKeepsClearOfTheEdge) {
+    for (const int width : {1920, 2520}) {
+        SCOPED_TRACE(width);
+        Screen::SetSize(width, 1080);
+        Canvas::FitAll();
+        Enter(12);
+        float lowest = 1080;
+        for (const char* layer : {"Interaction Items", "Appliances"}) {
+            for (const Ref<Image>& image : Find(layer).GetComponentsInChildren<Image>()) {
+                if (image->sprite && image->IsActiveInTree())
+                    lowest = std::min(lowest, Camera::ScreenRect(image->node()).min.y);
+            }
+        }
+        EXPECT_GE(lowest, 20);
+    }
+}
+
 }  // namespace
