@@ -8,6 +8,8 @@
 #include "data/save/data_manager.h"
 #include "platform/store.h"
 #include "server/login/data_login_utils.h"
+#include "shop/coin_packs/coin_pack_manager.h"
+#include "shop/piggy_bank/gem_pack_manager.h"
 #include "shop/purchases/iap_manager.h"
 #include "shop/store/table_store.h"
 #include "ui/analytics/game_analytic_manager.h"
@@ -25,10 +27,31 @@ constexpr float kAutoCollectSeconds = 0.6f;
 int enableRestore = 1;
 std::vector<std::string> onlyUserIds;
 
+std::optional<int> IntegerOf(const Json& data, std::string_view name) {
+    const Json& value = data[name];
+    if (value.IsNumber()) return Strings::TryParseInt(value.Write());
+    return value.IsString() ? Strings::TryParseInt(value.AsString()) : std::nullopt;
+}
+
+// The kinds of this layer; the offers add theirs with SetActionForPurchasePack.
 std::map<std::string, IAPServiceAlreadyRestored::MakeAction, std::less<>>& Actions() {
     static std::map<std::string, IAPServiceAlreadyRestored::MakeAction, std::less<>> actions = {
+        {EnumName(PurchasePack::Piggy_Bank),
+         [](const PurchaseRecord&) {
+             return ActionForPurchasePack{[] {
+                 GemPackManager::OnBuy();
+                 GemPackManager::Reset();
+                 GemPackManager::SetGemPackReactiveTimeIfHasLogic();
+             }};
+         }},
+        {EnumName(PurchasePack::Coin_Pack),
+         [](const PurchaseRecord& record) {
+             const std::optional<int> restaurant = IntegerOf(record.additional_data, "rest_id");
+             if (!restaurant) return ActionForPurchasePack{};
+             return ActionForPurchasePack{[id = *restaurant] { CoinPackManager::OnBuy(id); }};
+         }},
         {EnumName(PurchasePack::Instance_Delivery),
-         [](const PurchaseRecord&) { return ActionForPurchasePack{&UIUpgradeOffer::OnBuySuccessAction, {}}; }},
+         [](const PurchaseRecord&) { return ActionForPurchasePack{&UIUpgradeOffer::OnBuySuccessAction}; }},
     };
     return actions;
 }
