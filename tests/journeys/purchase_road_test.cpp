@@ -1,0 +1,39 @@
+#include "devserver/server.h"
+#include "engine/io/files.h"
+#include "engine/io/temporary_folder.h"
+#include "support/drive_launch.h"
+#include "support/engine_test.h"
+
+// The real program against the development server, buying gem packs of the upgrade screen in the simulated store's
+// dialog by taps, and launched again as a player who quits and comes back.
+namespace {
+
+class PurchaseRoadTest : public ::testing::Test {
+protected:
+    std::string Launch(const std::string& script) {
+        return LaunchDrive("--server " + server.Url(), data, SourcePath(Files::Join("tests/journeys/shared", script)));
+    }
+
+    TemporaryFolder serverFolder;
+    devserver::Server server{{.dataFolder = serverFolder.Path()}};
+    TemporaryFolder root;
+    std::string data = Files::Join(root.Path(), "player");
+};
+
+TEST_F(PurchaseRoadTest, ABoughtPackLandsAndIsThereAfterARestart) {
+    ASSERT_EQ(Launch("buy_gem_pack.drive"), "");
+    ASSERT_EQ(Launch("gems_42_on_map.drive"), "");
+}
+
+TEST_F(PurchaseRoadTest, APurchaseLeftPendingIsPaidOnceByTheNextLaunch) {
+    ASSERT_EQ(Launch("leave_gem_pack_pending.drive"), "");
+    ASSERT_EQ(Launch("gems_40_on_map.drive"), "");
+    ASSERT_EQ(Launch("gems_42_on_map.drive"), "");
+}
+
+TEST_F(PurchaseRoadTest, ACancelledPurchaseSaysSoAndPaysNothing) {
+    ASSERT_EQ(Launch("cancel_gem_pack.drive"), "");
+    ASSERT_EQ(Launch("gems_0_on_map.drive"), "");
+}
+
+}  // namespace
