@@ -9,6 +9,7 @@
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "level/tutorial/tutorial_manager.h"
+#include "shop/purchases/iap_manager.h"
 #include "tools/drive/player.h"
 #include "tools/drive/sample.h"
 #include "tools/drive/script.h"
@@ -55,8 +56,11 @@ void GiveUpgrade(int rest, int itemId, int level) {
     for (const int linked : row->targetIds) GiveUpgrade(rest, linked, level);
 }
 
-const Step kLevel("level", "R L T",
-                  [](const Arguments& args) { EnterLevel(args.Integer(0), args.Integer(1), args.Integer(2)); });
+const Step kLevel("level", "R L T", [](const Arguments& args) {
+    EnterLevel(args.Integer(0), args.Integer(1), args.Integer(2));
+    // The boot that the jump skips connects the store, so that the game can sell.
+    IAPManager::Instance()->InitProductPrice();
+});
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include "content/bundles/asset_bundle_loader.h"
 #include "content/files/file_service.h"
 #include "data/config/game_config_manager.h"
-#include "shop/purchases/iap_manager.h"
 #include "tools/drive/player.h"
 #include "tools/drive/script.h"
 #include "ui/popups/popup_manager.h"
@@ -25,8 +24,6 @@ void LoadGameData() {
     FileService::Instance()->LoadOldEcoDefines();
     FileService::Instance()->LoadInBuildFileMetas();
     GameConfigManager::Instance()->Init();
-    // The boot connects the store, so that what a script opens can sell.
-    IAPManager::Instance()->InitProductPrice();
     const auto loaded = std::make_shared<bool>();
     AssetBundleLoader::Instance()->LoadAllAssetCommon([loaded] { *loaded = true; });
     if (!RunUntil([&] { return *loaded; })) throw Failure("the common bundles did not load");

@@ -17,6 +17,7 @@ const drive::Sample kPurchaseUnicorn(UIConstants::UIPurchaseUnicorn,
 const drive::Sample kStoreDialog("System/SystemDialogWide", [] {
     Settings::Set("store_answer", "");
     const Ref<IAPManager> store = IAPManager::Instance();
+    store->InitProductPrice();
     if (!drive::RunUntil([] { return IAPManager::IsInited(); })) return;
     store->BuyProduct(PurchasePack::IAP_Pack, "gems_240", {}, {}, {}, "IAP", true, 9.99f);
     drive::RunFrames(2);
