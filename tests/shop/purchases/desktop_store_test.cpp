@@ -110,7 +110,7 @@ TEST(IAPUtils, StrikesThroughThePriceBeforeTheDiscountAsTheStoresDecimalDoes) {
         int discount;
         const char* before;
     } cases[] = {
-        {"8.8", 20, "$11"},   {"1500", 40, "$2,500"}, {"9.99", 50, "$19.98"}, {"1.99", 60, "$4.98"},
+        {"8.8", 20, "$11"},      {"1500", 40, "$2,500"}, {"9.99", 50, "$19.98"}, {"1.99", 60, "$4.98"},
         {"4.99", 99, "$499.00"}, {"5", 0, ""},           {"5", 100, ""},         {"5", -20, ""},
     };
     for (const auto& c : cases) {
