@@ -37,12 +37,6 @@ void AddSyncOrders(Store& store, const Request& request, Account& account, Json&
 }
 
 Json LogIn(Store& store, const Request& request, Account account, bool firstSocialLogin) {
-    // A device's session is its own: a login that names the device without its token would end it, so such a device
-    // is sent to make an id of its own.
-    const std::string device = request.Field("device_id");
-    if (store.accounts.HasSession(device) && !store.accounts.HoldsSession(device, BearerToken(request))) {
-        throw Refusal("this device is signed in to another session", {{"need_create_new_device", 1}});
-    }
     Json data = {{"user_id", account.id},
                  {"fullname", account.fullName},
                  {"avatar_url", account.avatarUrl},
@@ -63,6 +57,12 @@ Json LogIn(Store& store, const Request& request, Account account, bool firstSoci
 
 Json LogInByDevice(Store& store, const Request& request) {
     if (request.Field("device_id").empty()) return Refused("no device id", {{"need_create_new_device", 1}});
+    // A device's session is its own: a login that only names the device, without its token, would end it, so such a
+    // device is sent to make an id of its own. A social sign-in proves itself and may take the device over.
+    const std::string device = request.Field("device_id");
+    if (store.accounts.HasSession(device) && !store.accounts.HoldsSession(device, BearerToken(request))) {
+        return Refused("this device is signed in to another session", {{"need_create_new_device", 1}});
+    }
     const std::optional<Account> known = AccountOnDevice(store, request);
     return LogIn(store, request, known ? *known : store.accounts.Create(request.Field("app_ver")), false);
 }

@@ -57,8 +57,7 @@ public:
         team.ownerId = session.accountId;
         team.country = "United States";
         team = store_.teams.Create(team);
-        LeaveOldTeam(session.accountId);
-        store_.teams.DropJoinRequest(session.accountId);
+        WithdrawRequest(session.accountId);
         store_.teams.AddMember(team.id, session.accountId);
         return Accepted(TeamWithMembers(store_, team, session.accountId));
     }
