@@ -5,6 +5,8 @@
 #include "foundation/events/event_manager.h"
 #include "platform/device.h"
 #include "server/api/api_constants.h"
+#include "server/api/api_extensions.h"
+#include "server/api/api_refresh_token.h"
 #include "server/api/api_result_base.h"
 #include "server/login/data_login_utils.h"
 #include "server/socket/game_socket_result_base.h"
@@ -53,7 +55,9 @@ void GameSocketManager::Start() {
         ShutDownAllEvents();
     };
     EventManager::onAfterLoginEvent.Add(this, [this](const std::shared_ptr<APIResultBase>& result, bool) {
-        if (result && result->IsSucessRequest()) InitSocket();
+        if (!result || !result->IsSucessRequest()) return;
+        refreshedForSocket = false;
+        InitSocket();
     });
     EventManager::onBeforeLoginEvent.Add(this, &GameSocketManager::DisconnectSocket);
     EventManager::onBeforeChooseDataEvent.Add(this, leave);
@@ -76,12 +80,24 @@ void GameSocketManager::InitSocket() {
         address, SocketOptions{.reconnectDelay = kReconnectSeconds,
                                .auth = [] { return Json{{"token", DataLoginUtils::Token()}}; }});
     socialSocket->On("connect", [this](const SocketClient::Arguments&) { SendHandshake(); });
+    socialSocket->On("connect_error", [this](const SocketClient::Arguments& arguments) { OnRefused(arguments); });
     socialSocket->On("user_connect_socket_result",
                      [this](const SocketClient::Arguments& arguments) { OnHandshakeResult(arguments); });
     for (const char* event : {"reconnect", "reconnecting", "reconnect_attempt", "reconnect_failed"}) {
         socialSocket->On(event, [event](const SocketClient::Arguments&) { Log::Info(Format("Socket: {}", event)); });
     }
     socialSocket->Open();
+}
+
+void GameSocketManager::OnRefused(const SocketClient::Arguments& arguments) {
+    const bool unknownPlayer = !arguments.empty() && arguments.front().IsString() &&
+                               Strings::Contains(arguments.front().AsString(), "not logged in");
+    if (!unknownPlayer || std::exchange(refreshedForSocket, true)) return;
+    const auto reopen = Bind([this](const std::shared_ptr<APIResultBase>& result) {
+        if (result && result->IsSucessRequest()) InitSocket();
+    });
+    const APIFailure failed = [](int64_t, const std::string&) { Log::Info("Socket: the token could not be renewed"); };
+    APIExtensions::SendPostAPI(APIRefreshToken(), {reopen, failed, failed}, false);
 }
 
 void GameSocketManager::CloseSocket() {

@@ -45,6 +45,9 @@ private:
     void UnsubscribeSocialEvent();
     void EmitSocket(std::string_view event, const Json& payload);
     void EmitForTeam(std::string_view event, const Json& fields = {});
+    void OnRefused(const SocketClient::Arguments& arguments);
 
     std::unique_ptr<SocketClient> socialSocket;
+    // The server refuses a socket whose token has expired; one refresh is tried before giving up until the next login.
+    bool refreshedForSocket = false;
 };

@@ -1,0 +1,69 @@
+#include "foundation/events/event_manager.h"
+#include "server/login/data_login_utils.h"
+#include "server/online_test.h"
+#include "server/socket/game_socket_manager.h"
+#include "social/chat/message_data.h"
+#include "social/teams/social_manager.h"
+
+namespace {
+
+// The game's own socket and team record against the development server's real team routes.
+class TeamChatOnline : public OnlineTest {
+protected:
+    TeamChatOnline() {
+        LogIn();
+        EventManager::onNewMsgRecieveEvent.Add(
+            [this](const std::shared_ptr<MessageData>& line) { lines.push_back(line); });
+    }
+
+    Json Ask(const std::string& path, HttpForm form) {
+        const HttpRequest request = HttpRequest::Post(server.Url("/apix/" + path), form)
+                                        .Header("Authorization", "Bearer " + DataLoginUtils::Token())
+                                        .Send();
+        EXPECT_TRUE(RunUntil([&] { return request.IsDone(); }));
+        return Json::Parse(request.Body());
+    }
+
+    void Found() {
+        HttpForm form;
+        form.Add("team_name", "Copper Pots");
+        form.Add("team_type", 0);
+        form.Add("team_description", "");
+        form.Add("team_avatar_id", 1);
+        form.Add("require_star", 0);
+        ASSERT_EQ(Ask("team_create", form)["status"].AsInt(), 0);
+        SocialManager::Instance()->LoadTeamDatas();
+        ASSERT_TRUE(RunUntil([] {
+            const auto team = SocialManager::GetMyTeamData();
+            return team && team->join_status == JOIN_TEAM_STATUS::JOINED;
+        }));
+        // Joining the topic brings the team's lines.
+        ASSERT_TRUE(RunUntil([&] { return !RequestsTo("team_get_current_message").empty(); }));
+    }
+
+    std::vector<std::shared_ptr<MessageData>> lines;
+};
+
+TEST_F(TeamChatOnline, TheTeamsSocketCarriesTheLinesOfItsOwnPlayer) {
+    Found();
+    GameSocketManager::Instance()->SendChatMsg("Hello <color=red>all</color>");
+    ASSERT_TRUE(RunUntil([&] { return !lines.empty(); }));
+    EXPECT_EQ(lines.back()->msg, "Hello <color=red>all</color>");
+    EXPECT_EQ(lines.back()->user_id, DataLoginUtils::SyncUserId());
+    EXPECT_EQ(lines.back()->fullname, "Chef");
+
+    GameSocketManager::Instance()->SendRequestHearts();
+    ASSERT_TRUE(RunUntil([&] { return lines.size() >= 2; }));
+    EXPECT_EQ(lines.back()->request_type, MESSAGE_TYPE::HEART);
+}
+
+TEST_F(TeamChatOnline, AnExpiredTokenIsRenewedForTheSocketOnce) {
+    Found();
+    const size_t joins = RequestsTo("team_join_topic").size();
+    server.ExpireTokens();
+    GameSocketManager::Instance()->InitSocket();
+    ASSERT_TRUE(RunUntil([&] { return RequestsTo("team_join_topic").size() > joins; }));
+    EXPECT_EQ(RequestsTo("/apix/user_refresh_token").size(), 1u);
+}
+
+}  // namespace
