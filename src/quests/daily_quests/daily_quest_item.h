@@ -28,6 +28,8 @@ class DailyQuestItem : public Component {
     void OnClickBtnWatchAd();
 
     const DailyQuestData& Data() const { return data; }
+    // The common atlas's picture of what a quest of that action asks for; empty when it has none.
+    static std::string TaskIcon(DailyQuestAction action);
     bool IsClaiming() const { return isClaiming; }
     bool IsClaimed() const { return isClaimed; }
 
@@ -36,7 +38,7 @@ class DailyQuestItem : public Component {
     Ref<Text> txtTimer, txtTitle, txtPrice, txtProgress, txtReward;
     Ref<Button> btnClaim, btnAction, btnRefresh, btnWatchAd;
     Ref<Image> imgReward, imgSlot;
-    Ref<Node> objDone;
+    Ref<Node> objDone, chestPoint;
     Color colorProgressDefault = Color::FromBytes(74, 36, 24);
     Color colorProgressFocus = Color::FromBytes(46, 125, 28);
     // One picture for each slot.

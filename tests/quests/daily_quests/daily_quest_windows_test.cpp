@@ -4,6 +4,7 @@
 #include "quests/daily_quests/daily_quest_button.h"
 #include "quests/daily_quests/daily_quest_controller.h"
 #include "quests/daily_quests/daily_quest_fixture.h"
+#include "quests/daily_quests/daily_quest_item.h"
 #include "quests/daily_quests/daily_quest_segment.h"
 #include "quests/daily_quests/daily_quest_utils.h"
 #include "ui/popups/popup_manager.h"
@@ -47,6 +48,22 @@ TEST_F(DailyQuestWindowTest, AClaimStoresItsRewardPointAndNextQuestAtOnce) {
     EXPECT_EQ(TextOf("txtSegmentProgress"), "1/6");
     EXPECT_EQ(TextOf("txtProgress#1"), Format("0/{}", Row(Active()[0]).score));
     ExpectStoredAfterARestart(stored);
+}
+
+// Each card pictures its own task, and says that claiming it moves the week's chests on, while it still does.
+TEST_F(DailyQuestWindowTest, ACardShowsItsTaskAndTheChestPointItEarns) {
+    Hold({{2, 15}, {5, 0}, {10, 0}});
+    const auto cards = [] { return Open()->node().GetComponentsInChildren<DailyQuestItem>(); };
+    for (const Ref<DailyQuestItem>& card : cards()) {
+        const std::string icon = DailyQuestItem::TaskIcon(card->Data().action);
+        ASSERT_FALSE(icon.empty()) << EnumName(card->Data().action);
+        EXPECT_EQ(card->imgSlot->sprite, Sprite::Find(icon)) << EnumName(card->Data().action);
+        EXPECT_TRUE(card->chestPoint->IsActiveInTree());
+    }
+    PopupManager::Instance()->ClearAllPopWindows();
+    RunFor(1);
+    for (const DailyQuestDifficulty& row : Table().diff_config) DailyQuestSegment::SetSegmentClaimed(row.segment);
+    for (const Ref<DailyQuestItem>& card : cards()) EXPECT_FALSE(card->chestPoint->IsActiveInTree());
 }
 
 TEST_F(DailyQuestWindowTest, TheQuestThatFollowsAClaimOrAFinishedChainCanBeRefreshed) {
