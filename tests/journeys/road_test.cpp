@@ -56,7 +56,7 @@ const std::map<std::string, std::string> kAbsentLessons = {
     {"daily_bonus_iap", "the daily bonus"},
     {"tut_lollipop", "the lollipop truck"},
     {"world_tour", "the world tour"},
-    {"social", "teams, which the development server does not keep"},
+    {"social2", "a team fetch that has not been answered, which the development server always answers"},
     // No player sees these. The rating lesson of the same level comes first in the table, and once done it stands the
     // first down; the other two want the café finished short of the deli's keys, but a level is first won at its first
     // tier, and every first tier of the café holds a key.

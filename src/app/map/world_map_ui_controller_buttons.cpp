@@ -41,6 +41,7 @@
 #include "shop/store/store_manager.h"
 #include "social/mail/email_data.h"
 #include "social/mail/email_manager.h"
+#include "social/teams/btn_social_controller.h"
 #include "social/teams/social_helper.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/audio/type_audio.h"
@@ -117,6 +118,9 @@ void WorldMapUIController::RefreshButtons() {
     UpdateMenuNotePoint(hasMail, hasGemMail);
     btnUpgrade->SetActive(ShowsUpgrades());
     btnHappiness->SetActive(HappinessManager::Instance()->IsUnlockHappiness());
+    // From the teams' restaurant on, the button is there: a teaser until their level, then the team window.
+    const auto teams = MapContext::Settings().socialCfg;
+    btnSocialController->SetActiveBtn(teams && GameUtils::IsRestaurantUnLocked(teams->RestID));
 
     UpdateUpgradeRedDot();
     UpdateSpecialOfferButton();

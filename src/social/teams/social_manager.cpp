@@ -50,7 +50,8 @@ Ref<SocialManager> SocialManager::Instance() {
     return Base::IsInstanced() ? Base::Instance() : Node::Create("SocialManager")->AddComponent<SocialManager>();
 }
 
-void SocialManager::Start() {
+void SocialManager::Awake() {
+    Base::Awake();
     EventManager::onAfterLoginEvent.Add(this, &SocialManager::OnAfterLogin);
     EventManager::onAfterChooseDataEvent.Add(this, &SocialManager::OnAfterChooseData);
     EventManager::onLogoutEvent.Add(this, &SocialManager::OnLogout);

@@ -68,7 +68,8 @@ class SocialManager : public SingletonPersistent<SocialManager> {
     static inline bool needShowNotify = false;
 
 protected:
-    void Start() override;
+    // Listens from its waking, so that a login in the first frames is heard.
+    void Awake() override;
     void OnDestroy() override;
 
 private:

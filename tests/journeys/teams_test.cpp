@@ -1,0 +1,114 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/start_game.h"
+#include "data/currency/data_currency.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_manager_base.h"
+#include "data/save/data_model.h"
+#include "data/save/data_restaurant.h"
+#include "devserver/server.h"
+#include "engine/io/files.h"
+#include "engine/io/prefs.h"
+#include "support/drive_launch.h"
+#include "support/engine_test.h"
+#include "tools/drive/sample.h"
+
+// Two players on one development server, each on a data folder of their own, past the level at which teams open: one
+// founds a team for gems, the other finds it by name and joins it, and asks to join a closed team that accepts.
+namespace {
+
+const std::string kScripts = "tests/journeys/teams/online";
+constexpr int kGems = 25;
+
+class TeamsJourney : public ::testing::Test {
+protected:
+    // Every lesson of the map and of the two first restaurants' levels, by the key that stores it as done.
+    static std::vector<std::string> AllLessons() {
+        std::vector<std::string> lessons;
+        const Json map = Json::Parse(Files::Read(SourcePath("assets/tables/table_tutorial_map.json")));
+        for (const Json& row : map.Items()) {
+            lessons.push_back(row["key_tut"].AsString());
+        }
+        for (const char* rest : {"1", "4"}) {
+            const Json levels =
+                Json::Parse(Files::Read(SourcePath(Format("assets/restaurants/{}/Tutorials.json", rest))));
+            for (const Json& entry : levels["steps"].Items()) {
+                lessons.push_back(Format("gameplay_{}_{}_{}", rest, entry["level"].AsInt(), entry["stage"].AsInt()));
+            }
+        }
+        const Json configs = Json::Parse(Files::Read(SourcePath("assets/tables/WholeConfigs.json")));
+        for (const Json& config : configs["generalTutorialConfigs"].Items()) {
+            lessons.push_back("gameplay_" + config["trigger"].AsString());
+        }
+        return lessons;
+    }
+
+    // A save at the deli's tenth level with its lessons done, made in a process of its own as a launch would.
+    static void PrepareSave(const std::string& folder) {
+        const std::vector<std::string> lessons = AllLessons();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) try {
+                StartManagers({.dataDir = folder, .offline = true});
+                drive::SkipBoot();
+                for (const int restaurant : {1, 4}) DataManager::GetDataRes(restaurant)->SetUnlockState(1);
+                DataManager::SetRestaurantLevels(1, 20);
+                DataManager::SetRestaurantLevels(4, 10);
+                DataManager::GetDataCurrency()->SetGems(kGems);
+                DataManager::GetDataCurrency()->SetTotalStars(60);
+                DataManagerBase& done = *DataManager::GetDataModel().tutorial;
+                for (const std::string& lesson : lessons) done.SetInt(lesson, 1);
+                RunFrames(3);
+                Prefs::Close();
+                _exit(0);
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "the save was not prepared: %s\n", error.what());
+                _exit(1);
+            }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        Files::Write(Files::Join(folder, "drive_clock.txt"), Format("{} {}\n", Clock::UtcTicks(), 0));
+    }
+
+    std::string Launch(const std::string& folder, const std::string& script) {
+        return LaunchDrive("--server " + server.Url(), folder, SourcePath(Files::Join(kScripts, script)));
+    }
+
+    // What the run printed for `pref cr_i`: the gems it stores.
+    static int StoredGems(const std::string& folder, const std::string& script) {
+        const std::string log = Files::Read(folder + "-" + Files::FileNameWithoutExtension(script) + ".log");
+        const std::size_t at = log.rfind("\"pg\":");
+        if (at == std::string::npos) return -1;
+        return std::atoi(log.c_str() + at + 5);
+    }
+
+    const std::string founder = Files::Join(TestFolder(), "founder");
+    const std::string joiner = Files::Join(TestFolder(), "joiner");
+    devserver::Server server{{.dataFolder = Files::Join(TestFolder(), "server"), .bots = true}};
+};
+
+}  // namespace
+
+TEST_F(TeamsJourney, OnePlayerFoundsATeamAndAnotherFindsAndJoinsIt) {
+    PrepareSave(founder);
+    PrepareSave(joiner);
+
+    ASSERT_EQ(Launch(founder, "found_team.drive"), "");
+    EXPECT_EQ(StoredGems(founder, "found_team.drive"), kGems - 10) << "the team's price, taken once";
+
+    ASSERT_EQ(Launch(joiner, "join_open_team.drive"), "");
+    const Json social = Json::Parse(Files::Read(SourcePath("assets/tables/table_social.json")));
+    EXPECT_EQ(StoredGems(joiner, "join_open_team.drive"),
+              kGems + social["rewardJoinTeam"].Items().front()["quantity"].AsInt())
+        << "a first team's gift, paid once";
+}
+
+TEST_F(TeamsJourney, APlayerAsksAClosedTeamAndItsModeratorLetsThemIn) {
+    PrepareSave(joiner);
+    ASSERT_EQ(Launch(joiner, "ask_closed_team.drive"), "");
+    // The server's bots answer requests on its clock, which runs in this process.
+    Clock::JumpWallClock(60);
+    ASSERT_EQ(Launch(joiner, "let_in.drive"), "");
+}
