@@ -4,7 +4,9 @@
 #include "app/loading/scene_name.h"
 #include "engine/io/settings.h"
 #include "engine/scene/lifecycle.h"
+#include "platform/adverts.h"
 #include "platform/startup.h"
+#include "shop/ads/simulated_advert_window.h"
 #include "ui/message_box/system_dialog.h"
 
 void StartManagers(const LaunchOptions& options) {
@@ -12,6 +14,8 @@ void StartManagers(const LaunchOptions& options) {
     platform::Start({options.dataDir, options.serverUrl, options.offline, options.deepLink});
     Scenes::Persist(*Templates::Instantiate("Managers"));
     platform::Dialogs::SetPresenter(SystemDialog::Present);
+    platform::SimulatedAdverts::SetPresenter(SimulatedAdvertWindow::Present);
+    platform::SimulatedAdverts::SetWallPresenter(SimulatedOfferWallWindow::Present);
 }
 
 void StartGame(const LaunchOptions& options) {

@@ -1,10 +1,5 @@
 // The shop, its offers and the ads are not built yet: nothing is on offer, purchases fail and no ad is available.
 
-#include "shop/ads/btn_watch_ad.h"
-#include "shop/ads/iron_source_controller.h"
-#include "shop/ads/tapjoy_controller.h"
-#include "shop/ads/watch_ad_manager.h"
-#include "shop/ads/watch_ad_shop_controller.h"
 #include "shop/coin_packs/coin_pack_controller.h"
 #include "shop/dynamic_offers/dynamic_offer_non_purchaser.h"
 #include "shop/dynamic_offers/dynamic_offer_purchaser.h"
@@ -84,111 +79,6 @@ void GemPackBtn::PlayAddEffect() {
 
 COMPONENT_FIELDS(PiggyBankDropDown);
 void PiggyBankDropDown::StopAllEffects() {}
-
-COMPONENT_FIELDS(IronSourceController);
-Ref<IronSourceController> IronSourceController::Instance() {
-    return Base::IsInstanced() ? Base::Instance()
-                               : Node::Create("IronSourceController")->AddComponent<IronSourceController>();
-}
-void IronSourceController::DoInit() {}
-void IronSourceController::UpdateSegment() {}
-bool IronSourceController::IsRewardVideoAvailable(const std::string&) {
-    return false;
-}
-bool IronSourceController::IsRewardVideoAvailable() {
-    return false;
-}
-void IronSourceController::ShowRewardedVideo(const std::string&, const Callback<bool>&, const Callback<bool>& canShow) {
-    canShow(false);
-}
-void IronSourceController::ShowRewardedVideo2(const std::string& placement, const Callback<bool>& onFinish,
-                                              const Callback<bool>& canShow) {
-    ShowRewardedVideo(placement, onFinish, canShow);
-}
-bool IronSourceController::IsShowDoubleCoinV2() {
-    return false;
-}
-void IronSourceController::ShowInterstitial(const std::string&, const Callback<bool>& onSucess) {
-    onSucess(false);
-}
-bool IronSourceController::CheckShowInterstitialByAdsPlace2(const std::string&) {
-    return false;
-}
-bool IronSourceController::IsInterstititalShowed() {
-    return false;
-}
-int IronSourceController::GetInterstitialShowCount() {
-    return 0;
-}
-int IronSourceController::GetInterstitialShowCountNoad() {
-    return 0;
-}
-void IronSourceController::ResetInterstitialShowCountNoad() {}
-void IronSourceController::ShowOfferWall() {}
-bool IronSourceController::IsOfferwallAvailable() {
-    return false;
-}
-void IronSourceController::SetOfferWallCallBack(const Action&) {}
-void IronSourceController::OnDestroy() {}
-
-COMPONENT_FIELDS(AdmobController);
-COMPONENT_FIELDS(IronSourceInterstitialController);
-
-COMPONENT_FIELDS(TapjoyController);
-Ref<TapjoyController> TapjoyController::Instance() {
-    return Base::IsInstanced() ? Base::Instance() : Node::Create("TapjoyController")->AddComponent<TapjoyController>();
-}
-void TapjoyController::DoInit() {}
-void TapjoyController::ShowOfferWall() {}
-bool TapjoyController::IsOfferWallAvailable() const {
-    return false;
-}
-bool TapjoyController::IsUnLockAndAvailable() {
-    return false;
-}
-Action TapjoyController::CanAutoPopup(const Action& nextAction) {
-    return nextAction;
-}
-void TapjoyController::OnDestroy() {}
-
-bool WatchAdManager::IsUnLock() {
-    return false;
-}
-bool WatchAdManager::CanWatchAd() {
-    return false;
-}
-void WatchAdManager::CanWatchAd(TimeSpan& wait, bool& canWatch) {
-    wait = {};
-    canWatch = false;
-}
-void WatchAdManager::CheckPushNoti() {}
-
-COMPONENT_FIELDS(BtnWatchAd);
-void BtnWatchAd::SetActive(bool) {}
-void BtnWatchAd::SetState(TimeSpan, bool) {}
-void BtnWatchAd::Start() {}
-
-COMPONENT_FIELDS(WatchAdShopController);
-void WatchAdShopController::OnShow() {
-    Base::OnShow();
-}
-void WatchAdShopController::OnClickBtnClose() {
-    Base::OnClickBtnClose();
-}
-void WatchAdShopController::OnClickBtnOutSide() {
-    Base::OnClickBtnOutSide();
-}
-void WatchAdShopController::InitBtnEvents() {}
-void WatchAdShopController::FixedUpdate() {}
-
-COMPONENT_FIELDS(WatchAdController);
-void WatchAdController::OnShow() {
-    Base::OnShow();
-}
-void WatchAdController::InitBtnEvents() {}
-
-COMPONENT_FIELDS(UIAdsButton);
-void UIAdsButton::SetAvailable(bool) {}
 
 const StarterPackItemCfg* StarterPackManager::GetCurrentPackData(int, STARTERPACK_TYPE& currentPack) {
     currentPack = STARTERPACK_TYPE::NONE;
@@ -296,6 +186,9 @@ bool DynamicOfferNonPurchaser::CanShowBtn(double& secondsLeft) {
     return false;
 }
 void DynamicOfferNonPurchaser::IncreaseLevelAttemptCount() {}
+bool DynamicOfferNonPurchaser::IsAvailableForShow() {
+    return false;
+}
 void DynamicOfferNonPurchaser::ResetAutoPopup() {
     autoPopup = false;
 }

@@ -25,4 +25,7 @@ private:
     void OnClickWatchAd();
     void OnVideoFinished(bool success);
     void OnCanShow(bool canShow);
+
+    Tween wobble_;
+    bool wobbling_ = false;
 };

@@ -93,6 +93,8 @@ private:
     void OnRewarded(platform::AdKind kind);
     void OnClosed(platform::AdKind kind);
     void OnShowFailed(platform::AdKind kind, int code);
+    void OnInterstitialClosed();
+    void OnInterstitialShowFailed(int code);
     void OnImpressionDataReadyEvent(const std::vector<platform::AdImpression>& impressions);
     void OnOfferWallCredited(const std::vector<std::pair<std::string, std::string>>& values);
     void OnOfferWallClosed();

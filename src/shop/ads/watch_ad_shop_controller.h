@@ -16,10 +16,8 @@ class WatchAdShopController : public UIPopWindows {
     Ref<Node> objRoute;
     Ref<Image> btnWatchImg;
     Ref<Image> btnWatchIconImg;
-    std::string watchAdsSprite_Active = "kit/button_green";
-    std::string watchAdsSprite_Inactive = "kit/button_grey";
-    std::string watchAdsIconSprite_Active = "common/video_ad";
-    std::string watchAdsIconSprite_Inactive = "common/video_ad";
+    Sprite watchAdsSprite_Active, watchAdsSprite_Inactive;
+    Sprite watchAdsIconSprite_Active, watchAdsIconSprite_Inactive;
 
 protected:
     void FixedUpdate() override;
@@ -54,6 +52,5 @@ class UIAdsButton : public Component {
     void SetAvailable(bool available);
 
     Ref<Image> btnWatchImg;
-    std::string watchAdsSprite_Active = "kit/button_green";
-    std::string watchAdsSprite_Inactive = "kit/button_grey";
+    Sprite watchAdsSprite_Active, watchAdsSprite_Inactive;
 };

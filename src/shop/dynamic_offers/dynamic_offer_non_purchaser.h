@@ -8,6 +8,8 @@ public:
     static Action CanAutoPopup(const Action& nextAction);
     static bool CanShowBtn(double& secondsLeft);
     static void IncreaseLevelAttemptCount();
+    // Whether the offer may pop now; interstitials after a level give way to it.
+    static bool IsAvailableForShow();
     static void ResetAutoPopup();
 
     static inline bool autoPopup = false;
