@@ -8,7 +8,6 @@
 #include "shop/dynamic_offers/ui_dynamic_offer_button.h"
 #include "shop/dynamic_offers/ui_dynamic_offer_purchaser.h"
 #include "shop/dynamic_offers/ui_dynamic_offer_purchaser_button.h"
-#include "shop/feedback/ui_buy_feed_back.h"
 #include "shop/flavor_pack/flavor_pack_manager.h"
 #include "shop/flavor_pack/ui_flavor_button.h"
 #include "shop/flavor_pack/ui_flavor_pack.h"
@@ -248,24 +247,6 @@ COMPONENT_FIELDS(UINoAds);
 void UINoAds::Init(POPUP_SHOW_TYPE) {}
 bool UINoAds::CanShowUINoAds() {
     return false;
-}
-
-COMPONENT_FIELDS(UIBuyFeedBack);
-bool UIBuyFeedBack::NeedOpenBuyFeedBack() {
-    return false;
-}
-bool UIBuyFeedBack::OpenAfterPurchase(UIPopWindows&) {
-    return false;
-}
-void UIBuyFeedBack::InitBtnEvents() {}
-void UIBuyFeedBack::OnShow() {
-    Base::OnShow();
-}
-void UIBuyFeedBack::OnClickBtnClose() {
-    Base::OnClickBtnClose();
-}
-void UIBuyFeedBack::OnClickBtnOutSide() {
-    Base::OnClickBtnOutSide();
 }
 
 COMPONENT_FIELDS(UISpecialOffer);

@@ -90,12 +90,14 @@ void DropDown::Refresh() {
 void DropDown::BuildRows() {
     if (!item || !rows_.empty()) return Refresh();
     const float top = (static_cast<float>(options.size()) - 1) * rowHeight / 2;
-    list->SetSizeDelta({list->SizeDelta().x, static_cast<float>(options.size()) * rowHeight + 24});
+    const float width = node().Size().x;
+    list->SetSizeDelta({width, static_cast<float>(options.size()) * rowHeight + 24});
     for (size_t index = 0; index < options.size(); ++index) {
         const Ref<Node> row = Instantiate(item, list);
         row->SetName("option" + std::to_string(index));
         row->SetActive(true);
         row->SetAnchoredPosition({0, top - static_cast<float>(index) * rowHeight});
+        row->SetSizeDelta({width - 32, rowHeight - 8});
         if (const Ref<Text> label = row->GetComponentInChildren<Text>()) label->SetTerm(options[index]);
         if (const Ref<Button> button = row->GetComponent<Button>()) {
             button->onClick.Add(this, [this, index] {

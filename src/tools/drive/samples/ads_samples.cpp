@@ -23,4 +23,6 @@ const drive::Sample kOfferWall("System/SimulatedOfferWall", [] {
                                       {}, {});
 });
 
+const drive::Sample kBuyFeedBack(UIConstants::UIBuyFeedBack, [] { PopupManager::Open(UIConstants::UIBuyFeedBack); });
+
 }  // namespace
