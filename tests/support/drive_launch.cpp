@@ -28,7 +28,11 @@ constexpr std::array kTraces = {"OnSceneLoaded : ",
                                 "[DeviceNotification] TrackLastLocalNotificationClick ",
                                 "api protocol ",
                                 "OnClosedpButton",
-                                "OnContinueButton"};
+                                "OnContinueButton",
+                                "ShowRewardedVideo No Ads : ",
+                                "ShowInterstitial ",
+                                "IsInterstitialPlacementCapped ",
+                                "[TapjoyController] "};
 
 constexpr std::string_view kErrorLevel = "error: ";
 

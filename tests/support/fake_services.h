@@ -1,11 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "platform/adverts.h"
 #include "platform/analytics.h"
 #include "platform/desktop/later.h"
 #include "platform/dialogs.h"
@@ -69,3 +72,44 @@ inline void AnswerDialogs(std::string text = "",
     platform::Dialogs::SetPresenter(
         [=](const platform::Dialog&, platform::Dialogs::Reply reply) { reply({button, text}); });
 }
+
+// An advert network that a test drives:  auto& ads = platform::Adverts::Replace<FakeAdverts>();  ads.MakeReady();
+class FakeAdverts : public platform::Adverts {
+public:
+    using Kind = platform::AdKind;
+
+    void Start(std::string_view key, std::string_view user, platform::AdListener given) override {
+        appKey = key;
+        userId = user;
+        listener = std::move(given);
+    }
+    void Load(Kind kind) override { ++loads[Index(kind)]; }
+    bool IsReady(Kind kind) const override { return ready[Index(kind)]; }
+    bool IsCapped(Kind, std::string_view placement) const override { return capped.contains(std::string(placement)); }
+    void Show(Kind kind, std::string_view placement) override {
+        shows.push_back(std::string(placement));
+        ready[Index(kind)] = false;
+    }
+    void SetSegment(const platform::AdSegment& given) override { segment = given; }
+    void SetPaused(bool) override {}
+    bool IsOfferWallAvailable() const override { return wallAvailable; }
+    void ShowOfferWall() override { ++wallShows; }
+    void RequestOfferWallCredits() override {}
+
+    // Loads an advert and reports it, as the network would.
+    void MakeReady(Kind kind = Kind::Rewarded) {
+        ready[Index(kind)] = true;
+        listener.onReady(kind);
+    }
+    static size_t Index(Kind kind) { return kind == Kind::Rewarded ? 0 : 1; }
+
+    std::string appKey, userId;
+    platform::AdListener listener;
+    std::array<bool, 2> ready{};
+    std::array<int, 2> loads{};
+    std::set<std::string> capped;
+    std::vector<std::string> shows;
+    platform::AdSegment segment;
+    bool wallAvailable = false;
+    int wallShows = 0;
+};

@@ -47,14 +47,17 @@ Action PayOut(const Action& nextAction) {
         if (credits < 1) return nextAction();
         GameRewards rewards;
         rewards.config.push_back({.type = REWARD_TYPE::GEM, .quantity = credits});
-        // The gems are stored as the box opens, and the counter emptied in the same frame.
+        // The gems and the emptied counter are stored in one frame; the box only shows them.
+        const Json analytics = {{"change_type", "ADS_OFFER_WALL_REWARD"}};
+        Common().SetInt(kCreditKey, 0);
+        GameUtils::SaveGameRewards(rewards, false, analytics, CURRENCY_CHANGE_TYPE::EARNED);
         const Ref<GameRewardController> box =
             UIUtils::CreateGiftBox({.routeSetup = Qavi::Tools::RouteSetup::From({}, 0.5f),
                                     .gameReward = rewards,
                                     .onClaimCb = nextAction,
-                                    .analyticDatas = {{"change_type", "ADS_OFFER_WALL_REWARD"}}});
+                                    .addImmediately = false,
+                                    .analyticDatas = analytics});
         if (box && box->txtTitle) I18nExtension::SetTextI18n(box->txtTitle, "offerwall_giftbox_title");
-        Common().SetInt(kCreditKey, 0);
     };
 }
 

@@ -48,10 +48,14 @@ Routine PayAtEndOfFrame(bool shop, Vec2 from, Action onClaimed) {
     const std::string kind = shop ? "WATCH_AD_SHOP" : "WATCH_AD_MAP";
     GameRewards rewards;
     rewards.config = shop ? Global().watch_ad_shop_reward : Global().watch_ad_reward;
+    // The gift is the player's in this frame; the box only shows it, so a kill before the claim loses nothing.
+    const Json analytics = {{"change_type", kind}, {"location", "MAP"}};
+    GameUtils::SaveGameRewards(rewards, false, analytics, CURRENCY_CHANGE_TYPE::EARNED);
     UIUtils::CreateGiftBox({.routeSetup = Qavi::Tools::RouteSetup::From(from, 0.5f),
                             .gameReward = rewards,
                             .onClaimCb = onClaimed,
-                            .analyticDatas = {{"change_type", kind}, {"location", "MAP"}},
+                            .addImmediately = false,
+                            .analyticDatas = analytics,
                             .currencyChangeType = CURRENCY_CHANGE_TYPE::EARNED});
     WatchAdManager::OnWatchAdsSuccess();
     DailyQuestManager::TrackWatchAd();

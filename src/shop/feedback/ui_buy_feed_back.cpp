@@ -80,8 +80,8 @@ void UIBuyFeedBack::OnClickBtnOk() {
                          if (btnClose) btnClose->SetInteractable(true);
                          if (btnOutSide) btnOutSide->SetInteractable(true);
                          UIUtils::DelayCall(kCloseDelay, Bind([this] {
-                             if (!std::exchange(closing_, true)) Base::OnClickBtnClose();
-                         }));
+                                                if (!std::exchange(closing_, true)) Base::OnClickBtnClose();
+                                            }));
                      }),
                      .marginPosY = 70,
                      .disableBestFit = true,

@@ -1,0 +1,53 @@
+#include "shop/ads/tapjoy_controller.h"
+
+#include "shop/ads/iron_source_controller.h"
+#include "support/fake_services.h"
+#include "support/reward_test.h"
+
+namespace {
+
+using OfferWallTest = RewardTest;
+
+TEST_F(OfferWallTest, TakesOnlyWholeCreditsFromOneToTheCap) {
+    struct Case {
+        int64_t credits;
+        int held;
+    };
+    for (const Case& c : std::vector<Case>{{30, 30},
+                                           {20, 50},
+                                           {0, 50},
+                                           {-40, 50},
+                                           {int64_t{1} << 33, 50},
+                                           {TapjoyController::kMaxCredits + 1, 50},
+                                           {TapjoyController::kMaxCredits, TapjoyController::kMaxCredits}}) {
+        TapjoyController::AddUnClaimCredit(c.credits);
+        EXPECT_EQ(TapjoyController::GetUnClaimCredit(), c.held) << c.credits;
+    }
+}
+
+TEST_F(OfferWallTest, TheNetworksReportIsReadAsAWholeNumberOrNothing) {
+    auto& ads = platform::Adverts::Replace<FakeAdverts>();
+    IronSourceController::Instance()->DoInit();
+    for (const std::string text : {"12", "-5", "12abc", "", "99999999999"}) {
+        ads.listener.onOfferWallCredited({{"credits", text}});
+    }
+    EXPECT_EQ(TapjoyController::GetUnClaimCredit(), 12);
+}
+
+TEST_F(OfferWallTest, PaysTheCreditsAsGemsOnceAndThenGoesOn) {
+    const int gems = Gems();
+    TapjoyController::AddUnClaimCredit(30);
+    TapjoyController::AddUnClaimCredit(20);
+    int nexts = 0;
+    TapjoyController::CanAutoPopup([&] { ++nexts; })();
+    EXPECT_EQ(Gems(), gems + 50) << "paid as the box opens";
+    EXPECT_EQ(TapjoyController::GetUnClaimCredit(), 0);
+    EXPECT_EQ(nexts, 0);
+    ClaimGift();
+    EXPECT_EQ(nexts, 1);
+    TapjoyController::CanAutoPopup([&] { ++nexts; })();
+    EXPECT_EQ(nexts, 2);
+    EXPECT_EQ(Gems(), gems + 50);
+}
+
+}  // namespace
