@@ -24,6 +24,7 @@ namespace {
 using platform::AdKind;
 
 constexpr float kVideoIndicatorSeconds = 0.5f;
+constexpr float kIndicatorGraceSeconds = 0.5f;
 // Our own name for the mediation layer in the impression events.
 constexpr char kAdPlatform[] = "velmora_mediation";
 
@@ -131,14 +132,27 @@ void IronSourceController::ShowRewardedVideo(const std::string& placement, const
     }
     onVideoFinished = onFinish;
     canShowPending_ = canShow;
-    UIUtils::ShowLoadIndicator(kVideoIndicatorSeconds, {}, {}, {}, true);
-    StartRoutine([](Ref<IronSourceController> self, std::string placement) -> Routine {
-        co_await WaitRealSeconds(kVideoIndicatorSeconds);
-        UIUtils::HideLoadIndicator();
-        if (self) Network().Show(AdKind::Rewarded, placement);
-    }(this, placement));
+    ShowAfterIndicator(AdKind::Rewarded, placement, kVideoIndicatorSeconds, true, {});
     MuteSoundWhenShowAds();
     canShow(true);
+}
+
+// The advert comes when the waiting indicator has run its time, as the indicator then gives the map its buttons back.
+// Should the indicator be taken away early, the advert comes a moment later all the same, so that no caller waits on
+// it for ever.
+void IronSourceController::ShowAfterIndicator(AdKind kind, const std::string& placement, float seconds,
+                                              bool hideMapButtons, const std::string& suffix) {
+    const int ticket = ++showTicket_;
+    const Action show = Bind([this, kind, placement, ticket] {
+        if (std::exchange(pendingShow_, 0) != ticket) return;
+        Network().Show(kind, placement);
+    });
+    pendingShow_ = ticket;
+    UIUtils::ShowLoadIndicator(seconds, show, {}, {}, hideMapButtons, suffix);
+    StartRoutine([](float wait, Action then) -> Routine {
+        co_await WaitRealSeconds(wait);
+        then();
+    }(seconds + kIndicatorGraceSeconds, show));
 }
 
 bool IronSourceController::IsRewardVideoAvailable(const std::string& placement) {

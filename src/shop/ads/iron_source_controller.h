@@ -99,11 +99,13 @@ private:
     void OnOfferWallCredited(const std::vector<std::pair<std::string, std::string>>& values);
     void OnOfferWallClosed();
     void FinishVideoIfBoth();
+    void ShowAfterIndicator(platform::AdKind kind, const std::string& placement, float seconds, bool hideMapButtons,
+                            const std::string& suffix);
     Routine RetryPreloadInterstitial();
 
-    // Whether the gateway's reports still reach it: set while started, cleared when destroyed.
-    std::shared_ptr<bool> alive_;
     Callback<bool> canShowPending_;
+    int showTicket_ = 0;
+    int pendingShow_ = 0;
 };
 
 // The network's interstitials and its other units need nothing of their own: the gateway drives them.

@@ -64,12 +64,7 @@ void IronSourceController::ShowInterstitial(const std::string& place, const Call
     }
     onInterstitialFinished = onSucess;
     isShowingInterstitial = true;
-    UIUtils::ShowLoadIndicator(kInterstitialIndicatorSeconds, {}, {}, {}, false, kIndicatorSuffix);
-    StartRoutine([](Ref<IronSourceController> self, std::string place) -> Routine {
-        co_await WaitRealSeconds(kInterstitialIndicatorSeconds);
-        UIUtils::HideLoadIndicator(kIndicatorSuffix);
-        if (self) Network().Show(AdKind::Interstitial, place);
-    }(this, place));
+    ShowAfterIndicator(AdKind::Interstitial, place, kInterstitialIndicatorSeconds, false, kIndicatorSuffix);
     if (Global().enable_inter_tracking_group_event == 1) {
         GameAnalyticManager::TrackEvent("WATCH_ADS_EVENT",
                                         Json{{"location", "ShowInterstitialSuccess"}, {"detail", place}});

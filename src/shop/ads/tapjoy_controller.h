@@ -42,7 +42,6 @@ private:
     void OnContentShown();
     void OnContentDismissed();
 
-    std::shared_ptr<bool> alive_;
 };
 
 // The same rules for the network's own offer wall, on the same counter.
