@@ -41,7 +41,6 @@ protected:
 private:
     void OnContentShown();
     void OnContentDismissed();
-
 };
 
 // The same rules for the network's own offer wall, on the same counter.
