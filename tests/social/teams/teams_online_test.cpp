@@ -1,0 +1,167 @@
+#include "data/save/data_common.h"
+#include "data/save/data_manager.h"
+#include "foundation/events/event_manager.h"
+#include "server/login/data_login_utils.h"
+#include "server/online_test.h"
+#include "social/teams/social_manager.h"
+#include "social/teams/social_tab_data.h"
+#include "social/teams/team_detail_controller.h"
+#include "social/teams/team_search_controller.h"
+#include "ui/facade/ui_utils.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+constexpr const char* kTeamMe = "/apix/team_me";
+
+std::string TeamReply(int id, int members, JOIN_TEAM_STATUS status, int score = 0) {
+    const std::string team =
+        WriteJson(TeamData{.id = id, .name = "Spoons", .member = members, .score = score, .join_status = status});
+    return WriteJson(Json{{"status", 0}, {"data", Json{{"team_info", team}, {"mem", "[]"}}}});
+}
+
+std::string TeamList(int count) {
+    Json teams = Json::MakeArray();
+    for (int id = 1; id <= count; ++id) teams.Append(ToJson(TeamData{.id = id, .name = Format("Ladles {}", id)}));
+    return WriteJson(Json{{"status", 0}, {"data", teams}});
+}
+
+class Teams : public OnlineTest {
+protected:
+    Teams() {
+        DataLoginUtils::SetSyncUserId(40);
+        EventManager::onTeamDataEvent.Add(
+            [this](const std::shared_ptr<TeamData>&, const std::shared_ptr<TeamData>&) { ++teamEvents; });
+    }
+
+    static void Fetch() {
+        SocialManager::Instance()->LoadTeamDatas(nullptr, true);
+        RunFor(1);
+    }
+
+    static DataManagerBase& Common() { return *DataManager::GetDataModel().common; }
+
+    int teamEvents = 0;
+};
+
+}  // namespace
+
+// Only a successful reply may say that the player has no team: a server error keeps the team they had.
+TEST_F(Teams, AFetchRefusedByTheServerKeepsTheTeam) {
+    Reply(kTeamMe, TeamReply(7, 5, JOIN_TEAM_STATUS::JOINED));
+    Fetch();
+    ASSERT_TRUE(SocialManager::Instance()->IsJoinTeam());
+    EXPECT_EQ(teamEvents, 1);
+
+    Reply(kTeamMe, TeamReply(7, 5, JOIN_TEAM_STATUS::JOINED, 900));
+    Fetch();
+    EXPECT_EQ(teamEvents, 1) << "a new score alone redraws nothing";
+
+    Reply(kTeamMe, R"({"status":"2","msg":"busy","data":{}})");
+    Fetch();
+    EXPECT_TRUE(SocialManager::Instance()->IsJoinTeam());
+    EXPECT_EQ(SocialManager::GetMyTeamData()->id, 7);
+    EXPECT_EQ(teamEvents, 1);
+    EXPECT_TRUE(SocialManager::Instance()->fetchDataSucess);
+
+    Reply(kTeamMe, R"({"status":0,"data":{}})");
+    Fetch();
+    EXPECT_FALSE(SocialManager::GetMyTeamData()) << "a success without a team";
+    EXPECT_EQ(teamEvents, 2);
+}
+
+// The gift for a first team is paid in the frame that flags it, so a quit while its box plays loses nothing, and a
+// relaunch does not pay it again.
+TEST_F(Teams, TheJoiningGiftIsPaidOnceWithItsFlag) {
+    SetGems(5);
+    auto team = std::make_shared<TeamData>(TeamData{.id = 7, .join_status = JOIN_TEAM_STATUS::JOINED});
+    int nexts = 0;
+    ASSERT_TRUE(SocialManager::HasGiftBoxJoinTeam(team, [&] { ++nexts; }));
+    EXPECT_EQ(Gems(), 15) << "before the box has played";
+    EXPECT_EQ(Common().GetInt(SocialManager::JOIN_TEAM_KEY), 1);
+    EXPECT_EQ(nexts, 0);
+    RunFor(10);
+    EXPECT_EQ(Gems(), 15) << "the box only shows it";
+    EXPECT_FALSE(SocialManager::HasGiftBoxJoinTeam(team, [&] { ++nexts; }));
+    EXPECT_EQ(nexts, 1);
+    EXPECT_EQ(Gems(), 15);
+}
+
+// The price is taken on the server's yes itself: a reload of the team that fails afterwards changes nothing.
+TEST_F(Teams, FoundingATeamCostsItsGemsOnceAndARefusalNothing) {
+    SetGems(12);
+    Reply("/apix/team_offer_join", TeamList(0));
+    auto form = std::make_shared<TeamData>();
+    UIUtils::OpenSocial(SocialTabData{.data = form, .tab = SOCIAL_TAB::CREATE_TEAM});
+    Settle();
+    Tap("inputName");
+    Type("  ab  ");
+    Tap("btnCreate");
+    RunFor(0.5f);
+    EXPECT_EQ(TextOf("inputName"), "ab") << "trimmed, and refused as too short";
+    EXPECT_TRUE(RequestsTo("/apix/team_create").empty());
+    RunFor(1.5f);
+
+    Reply("/apix/team_create", R"({"status":"1","msg":"Team name EXISTED"})");
+    Tap("inputName");
+    Type("c Club");
+    Tap("btnCreate");
+    RunFor(1);
+    EXPECT_TRUE(Shows("UIMsgBox"));
+    EXPECT_EQ(Gems(), 12);
+    Tap("btnYes");
+    RunFor(1);
+
+    Reply("/apix/team_create", R"({"status":"0","data":{}})");
+    server.Inject(kTeamMe, devserver::Fault::Fail);
+    Tap("btnCreate");
+    RunFor(6);
+    EXPECT_EQ(RequestsTo("/apix/team_create").size(), 2);
+    EXPECT_EQ(Gems(), 2);
+}
+
+// While a page of results is on its way the list asks for no other, and a team that cannot be read leaves the search
+// on screen with its tip.
+TEST_F(Teams, TheSearchAsksOnePageAtATimeAndStaysWhenATeamCannotBeRead) {
+    Reply("/apix/team_search", TeamList(8));
+    const auto search = PopupManager::Open<TeamSearchController>(UIConstants::UITeamSearch);
+    Settle();
+    Tap("inputName");
+    Type("Ladles");
+    Tap("btnSearch");
+    RunFor(1);
+    ASSERT_EQ(search->teamDatas.size(), 8);
+    const std::size_t first = RequestsTo("/apix/team_search").size();
+    search->scrollTeams->MoveToItem(7);
+    search->scrollTeams->RefreshShownItems();
+    search->scrollTeams->RefreshShownItems();
+    RunFor(1);
+    EXPECT_EQ(RequestsTo("/apix/team_search").size(), first + 1);
+    EXPECT_EQ(search->teamPages, 1);
+    EXPECT_EQ(search->teamDatas.size(), 16);
+
+    Reply("/apix/team_get_info", R"({"status":"3","msg":"gone"})");
+    search->LoadTeamDatas(search->teamDatas.front());
+    RunFor(1);
+    EXPECT_TRUE(Shows("UITeamSearch"));
+    EXPECT_FALSE(Shows("UITeamDetail"));
+}
+
+// A member looking at another team stays on it when their own team is fetched again; the window closes when the
+// team on show becomes theirs.
+TEST_F(Teams, TheDetailClosesOnlyWhenItsTeamBecomesThePlayers) {
+    Reply(kTeamMe, TeamReply(7, 5, JOIN_TEAM_STATUS::JOINED));
+    Fetch();
+    auto other = std::make_shared<TeamData>(TeamData{.id = 9, .name = "Ladles", .member = 3});
+    auto member = std::make_shared<MemberData>(MemberData{.id = 12, .name = "<b>Kit</b>"});
+    TeamDetailController::Open(other, {member});
+    Settle();
+    Reply(kTeamMe, TeamReply(7, 6, JOIN_TEAM_STATUS::JOINED));
+    Fetch();
+    EXPECT_TRUE(Shows("UITeamDetail"));
+    EXPECT_EQ(TextOf("txtName#2"), "<b>Kit</b>") << "a player's name shows as typed";
+
+    Reply(kTeamMe, TeamReply(9, 4, JOIN_TEAM_STATUS::JOINED));
+    Fetch();
+    EXPECT_FALSE(Shows("UITeamDetail"));
+}
