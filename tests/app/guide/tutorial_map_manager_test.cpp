@@ -273,6 +273,21 @@ TEST_F(GuidedTutorial, PurchaseTutorialsFallDueAtTheUnlockPointAndTheChainShowsT
     EXPECT_EQ(passed, 3) << "a finished purchase tutorial passes the chain on";
 }
 
+TEST_F(GuidedTutorial, OnlyTheFirstLevelsLessonIntroducesTheGoalAndTheLaterOnesOnlyAskForPlay) {
+    UseShippedTable();
+    std::vector<std::string> introducing;
+    for (const auto& tutorial : TutorialMapManager::ListTutorial) {
+        for (const auto& step : tutorial->list_step) {
+            if (step->key_multi == "TutorialMap/goal_play") introducing.push_back(tutorial->key_tut);
+        }
+    }
+    EXPECT_EQ(introducing, std::vector<std::string>{"start_game"});
+    Guide().SetDataAndActiveTut(Guide().GetTutDataByKey("tut_level2"));
+    Guide().ActiveTutorial();
+    RunFor(1);
+    EXPECT_EQ(TextOf("content"), "Now tap Play and let's cook!");
+}
+
 TEST_F(GuidedTutorial, TheLostHeartLessonWaitsForALostHeartAndIsDoneInTheFrameThatPaysItsGift) {
     UseShippedTable();
     Unlock(1);

@@ -1,6 +1,10 @@
 #include "level/tutorial/tutorial_manager.h"
 
+#include "kitchen/item/hierachy_item.h"
+#include "kitchen/item/hierachy_item_part.h"
+#include "kitchen/restaurant/restaurant_controller.h"
 #include "level/customers/customers_manager.h"
+#include "level/customers/order_food_panel.h"
 #include "level/gateway/api_manager.h"
 #include "level/hud/ui_manager.h"
 #include "level/play/gameplay_manager.h"
@@ -85,6 +89,16 @@ TEST_F(LevelTutorialTest, EventTutorialsStillStartAfterARunBeganInEndlessMode) {
 
     drive::EnterLevel(1, 10, 1);
     EXPECT_TRUE(TutorialManager::OnComboUnlocked());
+}
+
+TEST_F(LevelTutorialTest, TheJuiceLessonComesWithAGuestWhoWantsJuiceAndAFullGlassToServe) {
+    drive::EnterLevel(1, 2, 1);
+    ASSERT_TRUE(RunUntil(TutorialManager::IsBubbleActive, 30));
+    EXPECT_EQ(TextOf("content"), "The juice machine refills by itself. Tap a full glass to serve it.");
+    const auto bubbles = CustomersManager::Instance()->CurrentActiveBubbles();
+    ASSERT_EQ(Count(bubbles), 1);
+    EXPECT_EQ(bubbles[0]->GetOrderMiss(), std::vector<std::string>{"Juice"});
+    EXPECT_EQ(RestaurantController::Instance()->GetHierachyItem("Cup").GetPart(0)->AnimationName(), "full");
 }
 
 TEST_F(LevelTutorialTest, TheFirstLessonHoldsOneCustomersPatience) {
