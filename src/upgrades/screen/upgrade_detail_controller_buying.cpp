@@ -269,8 +269,8 @@ void UpgradeDetailController::CheckShowTutDelivery() {
     const Ref<TutorialMapManager> guide = TutorialMapManager::Instance();
     if (!guide || !guide->CheckHasTutUpgradeDelivery()) return;
     tutDelivery->SetActive(true);
+    // It is done when it ends, in the frame of the free finish: closed before that, it is offered again.
     guide->ActiveTutorial();
-    DataManager::GetDataModel().tutorial->SetInt("delivery1", 1);
 }
 
 void UpgradeDetailController::OnClickBtnTutDelivery() {

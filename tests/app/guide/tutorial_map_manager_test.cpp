@@ -17,6 +17,7 @@
 #include "support/map_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
+#include "upgrades/store/data_upgrade.h"
 
 namespace {
 

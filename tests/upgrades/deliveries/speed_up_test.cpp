@@ -85,11 +85,14 @@ TEST_F(SpeedUpTest, TheFirstDeliveryLessonPointsAtTheFreeSpeedUpAndItCostsNothin
     BuyOven();
     ASSERT_TRUE(Oven().btnSpeedUpFree->IsActiveInTree());
     EXPECT_LT(Distance(ScreenCenter(Find("focusCircle1")), ScreenCenter(Oven().btnSpeedUpFree->node())), 20.f);
+    // Closed before the free finish, the lesson would come again: it is not done yet.
+    EXPECT_EQ(DataManager::GetDataModel().tutorial->GetInt("delivery1"), 0);
     const int gems = Wallet().Gems();
     Tap("focusCircle1");
+    ASSERT_TRUE(RunUntil([] { return DataManager::GetDataModel().tutorial->GetInt("delivery1") == 1; }, 2));
+    EXPECT_EQ(Store().GetUpgradeData(kOven).forcedv, 1) << "done in the frame of the free finish";
     ASSERT_TRUE(RunUntil([] { return Shows("btnOk"); }, 5));
     EXPECT_EQ(Wallet().Gems(), gems);
-    EXPECT_EQ(DataManager::GetDataModel().tutorial->GetInt("delivery1"), 1);
 }
 
 TEST_F(SpeedUpTest, WithoutTheGemsTheQuickOfferShowsAndNothingIsSpent) {
