@@ -131,6 +131,15 @@ void UIFocusHelper::OnTapFocus(int slot, bool twice) {
     PlayButtonSound();
 }
 
+std::vector<Rect> UIFocusHelper::ShownHoles() const {
+    std::vector<Rect> holes;
+    if (!rootNode->IsActiveInTree()) return holes;
+    for (const Ref<Image>& image : imgFocus) {
+        if (image->IsActiveInTree()) holes.push_back(image->node().WorldRect());
+    }
+    return holes;
+}
+
 void UIFocusHelper::OnClickBackground() {
     if (Clock::UnscaledTime() < backgroundHeldUntil) return;
     // A callback may put up the next step, whose callbacks this tap must not reach.

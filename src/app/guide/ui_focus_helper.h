@@ -46,6 +46,8 @@ class UIFocusHelper : public SingletonPersistent<UIFocusHelper> {
     void HideForcus() { ResetView(); }
     void ResetAlphaCover();
     bool IsActiveFocus() const { return rootNode->IsActiveSelf(); }
+    // Where the holes that show lie, in the world.
+    std::vector<Rect> ShownHoles() const;
 
     // A tap that landed in a slot's hole.
     void OnTapFocus(int slot, bool twice);

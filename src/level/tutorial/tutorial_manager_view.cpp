@@ -6,6 +6,7 @@
 #include "kitchen/common/zanfor_utilities.h"
 #include "level/gateway/api_manager.h"
 #include "level/tutorial/tutorial_background_size_controller.h"
+#include "level/tutorial/tutorial_bubble_placer.h"
 #include "level/tutorial/tutorial_manager.h"
 #include "ui/i18n/i18n_extension.h"
 
@@ -28,6 +29,7 @@ struct View {
     Ref<Button> leftButton;
     Ref<Button> rightButton;
     Ref<Node> iconKey;
+    Ref<TutorialBubblePlacer> placer;
     // Until when the bubble pops in or out, on the unscaled clock.
     double poppingUntil = 0;
 } view;
@@ -86,6 +88,14 @@ bool TutorialManager::LoadBundle() {
     view.rightButton = background->Find("Button Right")->GetComponent<Button>();
     view.iconKey = background->Find("key");
     originScale = view.bubbleGo->LocalScale();
+    view.placer = root->AddComponent<TutorialBubblePlacer>();
+    view.placer->bubble = view.bubbleGo;
+    view.placer->parts = {background,
+                          view.background->mcGo,
+                          view.background->mcRightGo,
+                          Ref<Node>(&view.leftButton->node()),
+                          Ref<Node>(&view.rightButton->node()),
+                          background->Find("btnOke")};
 
     view.bubbleGo->GetComponent<Button>()->onClick.Add(&OnTapBubble);
     view.background->AddBtnCallBack(&OnTapOkButton);
@@ -101,7 +111,7 @@ void TutorialManager::ShowBubble(const TutorialSpeech& speech) {
     if (!speech.content.empty()) I18nExtension::SetTextI18n(view.contentText, speech.content, speech.contentParams);
     OnTapBubbleCallback = speech.onTapBubbleCallback;
     OnTapOkeBtnCallBack = speech.actionBtnOk;
-    view.bubbleGo->SetLocalPosition(speech.localPosition);
+    view.placer->SetWanted(speech.localPosition);
     view.iconKey->SetActive(speech.showKey);
     view.background->SetWidthText();
     view.background->SetBtnText(speech.btnOkText);

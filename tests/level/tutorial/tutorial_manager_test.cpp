@@ -1,5 +1,6 @@
 #include "level/tutorial/tutorial_manager.h"
 
+#include "app/guide/ui_focus_helper.h"
 #include "kitchen/item/hierachy_item.h"
 #include "kitchen/item/hierachy_item_part.h"
 #include "kitchen/restaurant/restaurant_controller.h"
@@ -59,6 +60,37 @@ TEST_F(LevelTutorialTest, TheGoalsLessonsRingItsBarAndCountNotTheCounterBesideIt
         const Vec2 ring = ScreenCenter(Find("focusRect1"));
         EXPECT_LT(Distance(ring, ScreenCenter(Find("goalBar"))), 4.f);
         EXPECT_GT(Distance(ring, ScreenCenter(Find("groupCus"))), Find("focusRect1").Size().x / 2);
+    }
+}
+
+TEST_F(LevelTutorialTest, TheChefAndHerBubbleKeepOffTheHoleTheyPointAtAtEveryScreenShape) {
+    TutorialManager::LoadBundle();
+    struct Spot {
+        Vec2 hole;  // In the world.
+        Vec2 size;
+    };
+    // The middle of the screen, a low button as on a continuation's window, and a corner button of the map.
+    const Spot spots[] = {{{0, 0}, {1.1f, 0.5f}}, {{0.2f, -2.9f}, {1.2f, 0.45f}}, {{-7.2f, -4.1f}, {0.5f, 0.5f}}};
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+        Screen::SetSize(width, height);
+        for (const Spot& spot : spots) {
+            SCOPED_TRACE(Format("{}x{} at {} {}", width, height, spot.hole.x, spot.hole.y));
+            const Vec2 hole = {std::max(spot.hole.x, -Camera::WorldSize().x / 2 + spot.size.x), spot.hole.y};
+            UIFocusHelper::Instance()->SetFocusOne(
+                {.type = UIFocusType::Rect1, .center = hole, .size = spot.size, .isShowImage = true});
+            // Asked to stand right on the hole, as a table's place may put it at some screen shape.
+            TutorialManager::ShowBubble({.content = "Tutorial/burnt", .showOkBtn = true, .localPosition = {}});
+            Settle();
+            const Rect drawn = Find("Background").WorldRect().Union(Find("mcGo").WorldRect());
+            const Rect ring = Find("focusRect1").WorldRect();
+            EXPECT_TRUE(drawn.Intersection(ring).IsEmpty());
+            const Vec2 half = Camera::WorldSize() / 2;
+            EXPECT_TRUE(drawn.min.x >= -half.x && drawn.max.x <= half.x && drawn.min.y >= -half.y &&
+                        drawn.max.y <= half.y);
+            TutorialManager::Hide();
+            UIFocusHelper::Instance()->HideForcus();
+            RunFrames();
+        }
     }
 }
 
