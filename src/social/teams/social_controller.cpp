@@ -6,6 +6,7 @@
 #include "social/teams/social_manager.h"
 #include "social/teams/social_resouces.h"
 #include "social/teams/social_tab_controller.h"
+#include "social/teams/tut_social_controller.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/notifications/one_signal_controller.h"
@@ -175,6 +176,11 @@ void SocialController::OnClickBtnSocial(SOCIAL_TAB tab, const std::shared_ptr<Te
         HideTopBarGem();
     }
     if (tab == SOCIAL_TAB::JOIN_TEAM) GameAnalyticManager::TrackEvent("TeamJoinTab");
+    if (const Ref<TutSocialController> tips = TutSocialController::Instance()) {
+        if (tab == SOCIAL_TAB::TOP_TEAM) tips->ShowTutTopTeam();
+        if (tab == SOCIAL_TAB::MY_TEAM) tips->ShowTutMyTeam();
+        if (tab == SOCIAL_TAB::CHAT && !hasGiftBox) tips->ShowTutChat();
+    }
     currentTab = tab;
     GameAnalyticManager::TrackPosition(PositionCode(tab));
     if (const Ref<AudioManager> audio = AudioManager::Instance()) audio->PlaySoundBtn();

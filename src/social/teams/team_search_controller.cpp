@@ -43,24 +43,29 @@ void TeamSearchController::OnClickSearch() {
             UIUtils::HideLoadIndicator();
             if (!self) return;
             if (!teams || teams->empty()) return self->ShowTip(self->btnSearch->node(), "no_teams_found");
-            const bool first = self->teamDatas.empty() || !self->scrollTeams->IsInitialized();
-            self->teamDatas = *teams;
-            self->teamPages = 0;
-            const auto build = [self](int index) {
-                if (self) self->BuildRow(index);
-            };
-            if (first) {
-                self->scrollTeams->Reload(static_cast<int>(self->teamDatas.size()), build, true);
-            } else {
-                self->scrollTeams->SetItemCount(static_cast<int>(self->teamDatas.size()), false);
-                self->scrollTeams->RefreshShownItems();
-            }
+            self->ShowResults(*teams);
         },
         [self] {
             UIUtils::HideLoadIndicator();
             if (self) self->ShowTip(self->scrollTeams->node(), "Social/UNEXPECTED_ERROR_MSG");
         },
         0);
+}
+
+void TeamSearchController::ShowResults(const std::vector<std::shared_ptr<TeamData>>& teams) {
+    const bool first = teamDatas.empty() || !scrollTeams->IsInitialized();
+    teamDatas = teams;
+    teamPages = 0;
+    const Ref<TeamSearchController> self = this;
+    const auto build = [self](int index) {
+        if (self) self->BuildRow(index);
+    };
+    if (first) {
+        scrollTeams->Reload(static_cast<int>(teamDatas.size()), build, true);
+    } else {
+        scrollTeams->SetItemCount(static_cast<int>(teamDatas.size()), false);
+        scrollTeams->RefreshShownItems();
+    }
 }
 
 void TeamSearchController::FetchTeamDatas(

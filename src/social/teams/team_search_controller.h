@@ -13,6 +13,8 @@ class TeamSearchController : public UIPopWindows {
     void FetchTeamDatas(Callback<const std::optional<std::vector<std::shared_ptr<TeamData>>>&> onSuccess, Action onFail,
                         int page);
     void LoadTeamDatas(const std::shared_ptr<TeamData>& team);
+    // A first page of results: they take the place of the last search's, and paging starts again.
+    void ShowResults(const std::vector<std::shared_ptr<TeamData>>& teams);
     void OnClickSearch();
     void OnClickBtnClose() override;
     bool PoolUI() const override { return true; }

@@ -165,3 +165,19 @@ TEST_F(Teams, TheDetailClosesOnlyWhenItsTeamBecomesThePlayers) {
     Fetch();
     EXPECT_FALSE(Shows("UITeamDetail"));
 }
+
+// The chat's tip shows the first time a member opens the chat, and never again on that save.
+TEST_F(Teams, ATipShowsOncePerSave) {
+    Reply(kTeamMe, TeamReply(7, 5, JOIN_TEAM_STATUS::JOINED));
+    Fetch();
+    for (const bool shown : {true, false}) {
+        UIUtils::OpenSocial(SOCIAL_TAB::CHAT);
+        Settle();
+        EXPECT_EQ(Shows("tutChat"), shown);
+        EXPECT_TRUE(Shows("txtTeamName"));
+        if (shown) Tap("btnFinish");
+        EXPECT_FALSE(Shows("tutChat"));
+        Tap("btnClose");
+        RunFor(1);
+    }
+}

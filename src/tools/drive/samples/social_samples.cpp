@@ -3,6 +3,7 @@
 #include "social/teams/social_tab_data.h"
 #include "social/teams/team_data.h"
 #include "social/teams/team_detail_controller.h"
+#include "social/teams/team_search_controller.h"
 #include "tools/drive/sample.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
@@ -56,6 +57,24 @@ const drive::Sample kAvatar(UIConstants::UISocialAvatar, [] {
     if (const auto picker = PopupManager::Open<SocialAvatarController>(UIConstants::UISocialAvatar, SampleTeam())) {
         picker->InitData(true);
     }
+});
+
+const drive::Sample kSearch(UIConstants::UITeamSearch, [] {
+    const auto search = PopupManager::Open<TeamSearchController>(UIConstants::UITeamSearch);
+    if (!search) return;
+    search->inputName->SetText("Spoon");
+    std::vector<std::shared_ptr<TeamData>> teams;
+    const char* names[] = {"Spoon Club", "Silver Spoons", "Greasy <i>Spoon</i>", "Spoonful", "Wooden Spoon"};
+    for (int i = 0; i < 5; ++i) {
+        auto team = SampleTeam();
+        team->id = 500 + i;
+        team->name = names[i];
+        team->avatar_id = i * 2;
+        team->member = 50 - i * 9;
+        team->score = 9000 - i * 1300;
+        teams.push_back(team);
+    }
+    search->ShowResults(teams);
 });
 
 }  // namespace
