@@ -284,6 +284,7 @@ COMPONENT_FIELDS(KRButtonController);
 COMPONENT_FIELDS(UIKRLeaderBoardLite);
 void UIKRLeaderBoardLite::Init(KitchenRival::EventBase&) {}
 
+void DailyBonusManager::OnBuy() {}
 bool DailyBonusManager::IsUnlock() {
     return false;
 }

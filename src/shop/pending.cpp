@@ -97,6 +97,7 @@ DateTime StarterPackManager::GetCountDownNewPack(int, STARTERPACK_TYPE) {
     return DateTime::MaxValue();
 }
 void StarterPackManager::ResetStarterPack(int) {}
+void StarterPackManager::OnBuyStarterPack(int, STARTERPACK_TYPE) {}
 void StarterPackManager::SetLastRestaurantPlayed(int) {}
 void StarterPackManager::IncreaseLevelPlayedCount(int) {}
 void StarterPackManager::IncreaseLevelFailCount(int) {}
@@ -169,6 +170,7 @@ void SpecialOfferManagerV2::ParseLastTimeActive() {}
 void SpecialOfferManagerV2::ResetParseLastTimeActive() {}
 void SpecialOfferManagerV2::SetLastTimeActive() {}
 void SpecialOfferManagerV2::CheckPushNotification() {}
+void SpecialOfferManagerV2::OnBuy() {}
 
 COMPONENT_FIELDS(UISpecialOfferV2);
 void UISpecialOfferV2::SetOpenType(POPUP_SHOW_TYPE) {}
@@ -188,6 +190,7 @@ void DynamicOfferNonPurchaser::IncreaseLevelAttemptCount() {}
 bool DynamicOfferNonPurchaser::IsAvailableForShow() {
     return false;
 }
+void DynamicOfferNonPurchaser::OnBuy() {}
 void DynamicOfferNonPurchaser::ResetAutoPopup() {
     autoPopup = false;
 }
@@ -201,6 +204,7 @@ bool DynamicOfferPurchaser::CanShowBtn(double& secondsLeft) {
 }
 void DynamicOfferPurchaser::CountActiveDayCount() {}
 void DynamicOfferPurchaser::ResetActiveDayCount() {}
+void DynamicOfferPurchaser::OnBuy() {}
 
 COMPONENT_FIELDS(UIDynamicOffer);
 void UIDynamicOffer::InitData(const DynamicOfferData&, POPUP_SHOW_TYPE) {}
@@ -234,6 +238,7 @@ bool FlavorPackManager::CanShowBtn(int& secondsLeft) {
     secondsLeft = 0;
     return false;
 }
+void FlavorPackManager::OnBuy() {}
 
 COMPONENT_FIELDS(UIFlavorPack);
 void UIFlavorPack::SetOpenType(POPUP_SHOW_TYPE) {}

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The kill test's judge, fed journals that break each of its rules, and one that keeps them all."""
 
+import json
 import os
 import sys
 import types
@@ -81,6 +82,44 @@ class Claims(unittest.TestCase):
         self.assertEqual(judge((False, [start, frame(2, **{"cr_i.pg": GEMS - 20, "cr_i.ht": 5})])), [])
         problems = judge((False, [start, frame(2, **{"cr_i.pg": GEMS - 20})]))
         self.assertTrue(any("gems left" in problem for problem in problems), problems)
+
+
+def records(*granted, pending=()):
+    """The purchase records of a save, as the game stores them: granted ones with gems, and ones still waiting."""
+    rows = [{"transaction_id": t, "state": 2, "rewards": [{"type": 1, "quantity": 40}]} for t in granted]
+    rows += [{"transaction_id": t, "state": 1, "rewards": [{"type": 1, "quantity": 40}]} for t in pending]
+    return json.dumps(rows)
+
+
+class StorePurchases(unittest.TestCase):
+    def grant(self, number, *granted, gems):
+        return frame(number, **{"iap_purchase_records": records(*granted), "cr_i.pg": gems})
+
+    def test_a_purchase_is_granted_with_its_gems_once(self):
+        start = frame(1, **{"cr_i.pg": GEMS})
+        self.assertEqual(judge((False, [start, self.grant(2, "T1", gems=GEMS + 40)])), [])
+        problems = judge((False, [start, self.grant(2, "T1", gems=GEMS)]))
+        self.assertTrue(any("nothing paid" in problem for problem in problems), problems)
+        twice = [start, self.grant(2, "T1", gems=GEMS + 40), frame(3, iap_purchase_records=records(pending=["T1"])),
+                 self.grant(4, "T1", gems=GEMS + 80)]
+        problems = judge((False, twice))
+        self.assertTrue(any("second time" in problem for problem in problems), problems)
+
+    def test_a_payment_that_the_store_recorded_must_be_granted_by_the_end(self):
+        def run(*entries):
+            checker = kill_test.Checker()
+            checker.start("the test")
+            checker.feed({"open": None})
+            checker.store_paid = {"T1"}
+            for entry in entries:
+                checker.feed(entry)
+            checker.end_run(False)
+            checker.finish_episode(ROOT)
+            return checker.problems
+        start = frame(1, **{"cr_i.pg": GEMS})
+        self.assertEqual(run(start, self.grant(2, "T1", gems=GEMS + 40)), [])
+        problems = run(start, frame(2, iap_purchase_records=records(pending=["T1"])))
+        self.assertTrue(any("never granted" in problem for problem in problems), problems)
 
 
 if __name__ == "__main__":

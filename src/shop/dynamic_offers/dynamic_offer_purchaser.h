@@ -5,6 +5,8 @@
 // The recurring offer for paying players.
 class DynamicOfferPurchaser {
 public:
+    // The bookkeeping of a purchase of the offer.
+    static void OnBuy();
     static Action CanAutoPopup(const Action& nextAction);
     static bool CanShowBtn(double& secondsLeft);
     static void CountActiveDayCount();

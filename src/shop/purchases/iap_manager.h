@@ -60,7 +60,8 @@ class IAPManager : public SingletonPersistent<IAPManager>, public platform::Stor
 
     // The currency symbol of the store's prices; "$" until the store has priced a product.
     static inline std::string currency = "$";
-    static inline Event<> onIAPEvent;
+    using OnIAPEvent = Event<>;
+    static inline OnIAPEvent onIAPEvent;
 
     // platform::StoreListener
     void OnStoreReady(const std::vector<platform::StoreProduct>& products) override;

@@ -1,16 +1,23 @@
 #include "shop/purchases/iap_service_restore.h"
 
+#include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/currency/data_currency.h"
 #include "data/reward_flight/route_setup.h"
 #include "data/reward_popup/game_reward_controller.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
+#include "events/daily_bonus/daily_bonus_manager.h"
 #include "platform/store.h"
 #include "server/login/data_login_utils.h"
 #include "shop/coin_packs/coin_pack_manager.h"
+#include "shop/dynamic_offers/dynamic_offer_non_purchaser.h"
+#include "shop/dynamic_offers/dynamic_offer_purchaser.h"
+#include "shop/flavor_pack/flavor_pack_manager.h"
 #include "shop/piggy_bank/gem_pack_manager.h"
 #include "shop/purchases/iap_manager.h"
+#include "shop/special_offers/special_offer_manager_v2.h"
+#include "shop/starter_packs/starter_pack_manager.h"
 #include "shop/store/table_store.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/effects/effect_utils.h"
@@ -33,25 +40,59 @@ std::optional<int> IntegerOf(const Json& data, std::string_view name) {
     return value.IsString() ? Strings::TryParseInt(value.AsString()) : std::nullopt;
 }
 
-// The kinds of this layer; the offers add theirs with SetActionForPurchasePack.
+Action Refresh(void (WorldMapUIController::*button)()) {
+    return [button] {
+        if (const Ref<WorldMapUIController> map = WorldMapUIController::Instance()) ((*map).*button)();
+    };
+}
+
+ActionForPurchasePack Plain(Action onBuy, Action onClaim = {}) {
+    return {std::move(onBuy), std::move(onClaim)};
+}
+
+// What each kind books when it is paid late; a window that buys under another kind names its own with "book_as".
 std::map<std::string, IAPServiceAlreadyRestored::MakeAction, std::less<>>& Actions() {
+    using Record = const PurchaseRecord&;
     static std::map<std::string, IAPServiceAlreadyRestored::MakeAction, std::less<>> actions = {
         {EnumName(PurchasePack::Piggy_Bank),
-         [](const PurchaseRecord&) {
-             return ActionForPurchasePack{[] {
+         [](Record) {
+             return Plain([] {
                  GemPackManager::OnBuy();
                  GemPackManager::Reset();
                  GemPackManager::SetGemPackReactiveTimeIfHasLogic();
-             }};
+             });
          }},
+        {EnumName(PurchasePack::Starter_Pack),
+         [](Record record) {
+             const std::optional<int> restaurant = IntegerOf(record.additional_data, "rest_id");
+             const std::optional<int> pack = IntegerOf(record.additional_data, "current_pack");
+             if (!restaurant || !pack) return ActionForPurchasePack{};
+             return Plain([id = *restaurant, type = static_cast<STARTERPACK_TYPE>(*pack)] {
+                 StarterPackManager::Instance()->OnBuyStarterPack(id, type);
+             });
+         }},
+        {EnumName(PurchasePack::Dynamic_Offer_NonPurchaser),
+         [](Record) {
+             return Plain(&DynamicOfferNonPurchaser::OnBuy, Refresh(&WorldMapUIController::UpdateDynamicOfferButton));
+         }},
+        {EnumName(PurchasePack::Dynamic_Offer),
+         [](Record) {
+             return Plain(&DynamicOfferPurchaser::OnBuy,
+                          Refresh(&WorldMapUIController::UpdateDynamicOfferPurchaserButton));
+         }},
+        {EnumName(PurchasePack::Daily_Bonus_Pack1), [](Record) { return Plain(&DailyBonusManager::OnBuy); }},
+        {EnumName(PurchasePack::Beginner_Pack),
+         [](Record) {
+             return Plain(&FlavorPackManager::OnBuy, Refresh(&WorldMapUIController::UpdateFlavorPackButton));
+         }},
+        {EnumName(PurchasePack::Instance_Delivery), [](Record) { return Plain(&UIUpgradeOffer::OnBuySuccessAction); }},
+        {EnumName(PurchasePack::Special_Offer_V2), [](Record) { return Plain(&SpecialOfferManagerV2::OnBuy); }},
         {EnumName(PurchasePack::Coin_Pack),
-         [](const PurchaseRecord& record) {
+         [](Record record) {
              const std::optional<int> restaurant = IntegerOf(record.additional_data, "rest_id");
              if (!restaurant) return ActionForPurchasePack{};
-             return ActionForPurchasePack{[id = *restaurant] { CoinPackManager::OnBuy(id); }};
+             return Plain([id = *restaurant] { CoinPackManager::OnBuy(id); });
          }},
-        {EnumName(PurchasePack::Instance_Delivery),
-         [](const PurchaseRecord&) { return ActionForPurchasePack{&UIUpgradeOffer::OnBuySuccessAction}; }},
     };
     return actions;
 }

@@ -6,7 +6,7 @@
 namespace {
 
 // The symbols of ISO 4217 codes. Those of Arabic script end with a right-to-left mark, which draws nothing.
-const std::pair<std::string_view, std::string_view> kCurrencies[] = {
+const IAPUtils::CurrencySymbol kCurrencies[] = {
     {"AED", "د.إ.\u200f"},  {"AFN", "؋\u200f "},    {"ALL", "Lek"},         {"AMD", "դր."},
     {"ARS", "$"},           {"AUD", "$"},           {"AZN", "man."},        {"BAM", "KM"},
     {"BDT", "৳"},           {"BGN", "лв."},         {"BHD", "د.ب.\u200f "}, {"BND", "$"},
@@ -39,6 +39,10 @@ constexpr char32_t kRightToLeftMark = 0x200F;
 constexpr int kWholeFrom = 1000;
 
 }  // namespace
+
+std::span<const IAPUtils::CurrencySymbol> IAPUtils::Currencies() {
+    return kCurrencies;
+}
 
 std::string IAPUtils::GetCurrencySymbol(std::string_view isoCode) {
     for (const auto& [code, symbol] : kCurrencies) {

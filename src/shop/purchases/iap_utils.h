@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/core/decimal.h"
 #include "engine/engine.h"
 
@@ -8,6 +10,9 @@ struct IAPData;
 // Currency symbols and price texts. Every price label of the game goes through these.
 class IAPUtils {
 public:
+    using CurrencySymbol = std::pair<std::string_view, std::string_view>;
+    // ISO 4217 codes and their symbols, by code.
+    static std::span<const CurrencySymbol> Currencies();
     // The symbol of an ISO 4217 code, or the code itself when the table has none.
     static std::string GetCurrencySymbol(std::string_view isoCode);
     // The symbol followed at once by the number: "$4.99", "€05", "₩2,500".

@@ -17,6 +17,8 @@ public:
     DateTime GetCounDown(int resId);
     DateTime GetCountDownNewPack(int resId, STARTERPACK_TYPE type);
     void ResetStarterPack(int resId);
+    // Marks the pack of that restaurant bought.
+    void OnBuyStarterPack(int resId, STARTERPACK_TYPE type);
     void SetLastRestaurantPlayed(int resId);
     void IncreaseLevelPlayedCount(int resId);
     void IncreaseLevelFailCount(int resId);

@@ -27,6 +27,12 @@ struct IAPPack {
     FIELDS(id, type, price);
 };
 
+// A list of products on its own, as the store's configuration would hold it.
+struct IAPPackCfg {
+    std::vector<IAPPack> iapPackCfg;
+    FIELDS(iapPackCfg);
+};
+
 // The heart settings, and every product that the game sells.
 struct TableStore : ObjectTable<TableStore> {
     static constexpr const char* TABLE_NAME = "table_store.json";

@@ -1,11 +1,15 @@
 #include "shop/purchases/iap_manager.h"
 #include "data/config/game_config_manager.h"
+#include "data/config/table_global.h"
 #include "data/remote/firebase_controller.h"
 #include "data/remote/global_remote_config.h"
+#include "data/save/data_common.h"
 #include "engine/io/files.h"
 #include "server/login/data_login_utils.h"
+#include "shop/piggy_bank/gem_pack_manager.h"
 #include "shop/purchases/iap_service_restore.h"
 #include "shop/purchases/purchase_record.h"
+#include "shop/purchases/purchase_unicorn_controller.h"
 #include "support/fake_services.h"
 #include "support/reward_test.h"
 #include "support/store_test.h"
@@ -22,6 +26,7 @@ class PurchaseTest : public RewardTest {
 protected:
     PurchaseTest() : store(platform::Store::Replace<ScriptedStore>()) {
         FirebaseController::Instance()->Initialize(nullptr);
+        RunFrames();
     }
 
     void Connect() {
@@ -176,6 +181,39 @@ TEST_F(PurchaseTest, TheGrantStepPaysAwaitingRecordsInOrderAndOneBoxAWalk) {
     EXPECT_EQ(Gems(), 40);
 }
 
+TEST_F(PurchaseTest, EachKindBooksItsLatePurchasesAsItsWindowWould) {
+    // A starter pack or a coin pack needs to know whose it was; without that its goods come alone.
+    const std::pair<PurchaseRecord, bool> cases[] = {
+        {{.purchase_pack = PurchasePack::Starter_Pack, .additional_data = Json({{"rest_id", 4}, {"current_pack", 1}})},
+         true},
+        {{.purchase_pack = PurchasePack::Starter_Pack, .additional_data = Json({{"rest_id", 4}})}, false},
+        {{.purchase_pack = PurchasePack::Starter_Pack,
+          .additional_data = Json({{"rest_id", "x"}, {"current_pack", 1}})},
+         false},
+        {{.purchase_pack = PurchasePack::Coin_Pack, .additional_data = Json({{"rest_id", "4"}})}, true},
+        {{.purchase_pack = PurchasePack::Coin_Pack}, false},
+        {{.purchase_pack = PurchasePack::Special_Offer_V2}, true},
+        {{.purchase_pack = PurchasePack::Bundle_Pack}, false},
+        {{.purchase_pack = PurchasePack::IAP_Pack, .additional_data = Json({{"book_as", "Piggy_Bank"}})}, true},
+    };
+    for (const auto& [record, books] : cases) {
+        EXPECT_EQ(static_cast<bool>(IAPServiceAlreadyRestored::GetActionForPurchasePack(record).onBuyAction), books)
+            << EnumName(record.purchase_pack) << " " << record.additional_data.Write();
+    }
+
+    // A late piggy bank empties the bank without its window.
+    DataManager::GetDataModel().store->SetInt("gp_amount", 120);
+    PurchaseRecords::Put({.purchase_id = "p",
+                          .transaction_id = "T1",
+                          .purchase_pack = PurchasePack::Piggy_Bank,
+                          .product_id = "piggy_large",
+                          .state = PurchaseState::AwaitingGrant});
+    IAPManager::CanAutoPop({})();
+    EXPECT_EQ(GemPackManager::GetGemPackAmount(), 0);
+    EXPECT_FLOAT_EQ(Currency().TotalMoneySpent(), 4.99f);
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UIGemPack));
+}
+
 TEST_F(PurchaseTest, TheOperatorChoosesForWhomTheGrantStepRuns) {
     DataLoginUtils::SetSyncUserId(77);
     struct Case {
@@ -222,6 +260,61 @@ TEST_F(PurchaseTest, AStoreWithNothingToSellRaisesThePricesEventOnce) {
     EXPECT_EQ(IAPManager::GetIAPData("gems_40").price, "$1.99");
     EXPECT_FALSE(Files::Exists(Files::DataPath("iap.json")));
     IAPManager::onIAPEvent.RemoveAll(nullptr);
+}
+
+TEST_F(PurchaseTest, APurchaseThatOutlastsTenSecondsSaysItIsStillWorking) {
+    Connect();
+    Buy();
+    const std::string box = std::string(UIConstants::UIMsgBox) + "purchase_processing_message";
+    RunFor(9);
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(box));
+    RunFor(2);
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(box));
+    store.listener->OnPurchaseComplete(store.Paid("T1"), true);
+    RunFrames();
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(box));
+    EXPECT_EQ(Gems(), 40);
+
+    IAPManager::OnFireBaseGlobalRemoteConfigFetched({.enable_processing_purchase_msgbox = 0});
+    Buy();
+    RunFor(11);
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(box));
+}
+
+TEST_F(PurchaseTest, TheLifetimeRevenueIsSentInTheBucketOfTheRoundedSpending) {
+    const std::pair<float, const char*> cases[] = {
+        {19.4f, ""},
+        {20, "lifetime_rev_20"},
+        {30.5f, "lifetime_rev_30"},
+        {49.6f, "lifetime_rev_50"},
+        {120, "lifetime_rev_50"},
+    };
+    for (const auto& [spent, event] : cases) {
+        analytics.events.clear();
+        Currency().SetTotalMoneySpent(spent);
+        IAPManager::OnTrackingPurchaseFinished();
+        const auto sent = std::ranges::find_if(
+            analytics.events, [](const RecordedAnalytics::Entry& e) { return e.name.starts_with("lifetime_rev_"); });
+        EXPECT_EQ(sent == analytics.events.end() ? "" : sent->name, event) << spent;
+    }
+}
+
+TEST_F(PurchaseTest, TheBigSpenderIsThankedAtMostOnceAnInterval) {
+    DataCommon& common = *DataManager::GetDataModel().common;
+    Currency().SetTotalMoneySpent(32.0f);
+    EXPECT_FALSE(PurchaseUnicornController::NeedShowUnicornPopup());
+    Currency().SetTotalMoneySpent(32.01f);
+    common.SetString("unicorn_time", "not a date");
+    int next = 0;
+    PurchaseUnicornController::CheckShowUnicornPopup([&] { ++next; })();
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIPurchaseUnicorn));
+    EXPECT_EQ(next, 0);
+    EXPECT_FALSE(PurchaseUnicornController::NeedShowUnicornPopup());
+    Clock::JumpWallClock(GameConfigManager::Instance()->tableGlobal->unicorn_popup_show_interval + 1);
+    EXPECT_TRUE(PurchaseUnicornController::NeedShowUnicornPopup());
+    PopupManager::Instance()->ClearAllPopWindows();
+    PurchaseUnicornController::CheckShowUnicornPopup([&] { ++next; })();
+    EXPECT_EQ(next, 1);
 }
 
 }  // namespace
