@@ -110,7 +110,8 @@ std::string CalmPunctuation(const std::string& text) {
 void WordFilterManager::Init() {
     const std::optional<std::string> sources = Resources::LoadText(kSourcesPath);
     if (!sources) return;
-    for (const std::string& name : Lines(*sources)) {
+    filterSources = Lines(*sources);
+    for (const std::string& name : filterSources) {
         if (std::find(filterWords.begin(), filterWords.end(), name) != filterWords.end()) continue;
         const std::optional<std::string> words = Resources::LoadText("word_filter/" + name);
         if (!words) continue;

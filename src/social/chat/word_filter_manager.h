@@ -14,8 +14,11 @@ public:
     static void Init();
     static std::string Replace(const std::string& text);
 
+    // The lists that ship, as the index names them, and those of them that were read, each once.
+    static const std::vector<std::string>& listFilterSources() { return filterSources; }
     static const std::vector<std::string>& listFilterWords() { return filterWords; }
 
 private:
+    static inline std::vector<std::string> filterSources;
     static inline std::vector<std::string> filterWords;
 };

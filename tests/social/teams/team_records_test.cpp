@@ -1,6 +1,7 @@
 #include "foundation/time/time_utils.h"
 #include "server/login/data_login_utils.h"
 #include "social/chat/message_data.h"
+#include "social/teams/choose_boost_data_cfg.h"
 #include "social/teams/social_helper.h"
 #include "social/teams/team_requests.h"
 #include "support/game_test.h"
@@ -171,5 +172,15 @@ TEST_F(TeamRules, AHelpRequestCountsWhileThePlayerCanStillAnswerIt) {
         line->time_expired = c.expires;
         SocialHelper::SetChatCurrentMsg({line});
         EXPECT_EQ(SocialHelper::GetMessageRequestCount(), c.counted);
+    }
+}
+
+TEST(TeamRecords, TheBoostersToAskForAreRealOnesWithPicturesAndNames) {
+    const auto& boosts = ChooseBoostDataCfg::Get().chooseBoostDatas;
+    ASSERT_GE(boosts.size(), 2);
+    for (const ChooseBoostData& boost : boosts) {
+        EXPECT_LT(static_cast<int>(boost.type), static_cast<int>(BOOST_TYPE::BOOST_TYPE_COUNT));
+        EXPECT_TRUE(Sprite::Find("common/" + boost.img)) << boost.img;
+        EXPECT_TRUE(Terms::Exists(boost.name)) << boost.name;
     }
 }
