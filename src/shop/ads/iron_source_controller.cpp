@@ -85,6 +85,15 @@ void IronSourceController::OnDestroy() {
     Base::OnDestroy();
 }
 
+void IronSourceController::OnApplicationPause(bool paused) {
+    // The network's trouble with a pause is its own.
+    try {
+        Network().SetPaused(paused);
+    } catch (const std::exception& error) {
+        Log::Warning(Format("The advert network refused the pause: {}", error.what()));
+    }
+}
+
 void IronSourceController::UpdateSegment() {
     DataCurrency& currency = *DataManager::GetDataCurrency();
     const int purchases = currency.BuyInAppCount();

@@ -85,6 +85,7 @@ class IronSourceController : public SingletonPersistent<IronSourceController> {
 
 protected:
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     void OnReady(platform::AdKind kind);

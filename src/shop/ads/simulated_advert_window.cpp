@@ -8,7 +8,7 @@ namespace {
 using platform::AdKind;
 using platform::SimulatedAdverts::Answer;
 
-constexpr float kFlipHeight = 190;
+constexpr float kFlipHeight = 130;
 constexpr float kFlipSeconds = 1.1f;
 // A script's "watch" lets the closing be seen for a moment.
 constexpr float kWatchedCloseDelay = 0.4f;

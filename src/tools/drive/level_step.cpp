@@ -9,6 +9,8 @@
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "level/tutorial/tutorial_manager.h"
+#include "shop/ads/iron_source_controller.h"
+#include "shop/ads/tapjoy_controller.h"
 #include "shop/purchases/iap_manager.h"
 #include "tools/drive/player.h"
 #include "tools/drive/sample.h"
@@ -58,8 +60,10 @@ void GiveUpgrade(int rest, int itemId, int level) {
 
 const Step kLevel("level", "R L T", [](const Arguments& args) {
     EnterLevel(args.Integer(0), args.Integer(1), args.Integer(2));
-    // The boot that the jump skips connects the store, so that the game can sell.
+    // The boot that the jump skips connects the store and the adverts, so that the game can sell and show them.
     IAPManager::Instance()->InitProductPrice();
+    IronSourceController::Instance()->DoInit();
+    TapjoyController::Instance()->DoInit();
 });
 
 }  // namespace
