@@ -99,7 +99,7 @@ public:
             if (!database_) database_.emplace(file_, PrefsDatabase::Mode::ReadWrite);
             database_->Store(values, changed, state);
         } catch (const PrefsDatabase::Damaged& error) {
-            const std::string found = database_->CheckIntegrity();
+            const std::string found = database_ ? database_->CheckIntegrity() : std::string("not open");
             if (!Rewrite(values, state, IoError(Format("{} (SQLite's check: {})", error.what(), found)))) {
                 return Failed(error);
             }

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -130,7 +131,8 @@ PrefsDatabase::PrefsDatabase(const std::string& file, Mode mode) : connection_(n
 }
 
 PrefsDatabase::Contents PrefsDatabase::Load() {
-    const std::string integrity = CheckIntegrity();
+    std::string integrity = CheckIntegrity();
+    if (integrity == "ok" && !MayBeWritten()) integrity = "the file's header says that it may not be written";
     Contents contents;
     try {
         contents = Read();
@@ -246,6 +248,16 @@ std::string PrefsDatabase::CheckIntegrity() {
         found = error.what();
     }
     return found.empty() ? "no answer" : found;
+}
+
+// SQLite's check passes a header whose versions forbid writing, and every commit to it would then fail as on a
+// read-only disk.
+bool PrefsDatabase::MayBeWritten() const {
+    std::ifstream file(sqlite3_db_filename(connection_.get(), "main"), std::ios::binary);
+    char header[20] = {};
+    if (!file.read(header, sizeof header)) return true;
+    const auto known = [](char version) { return version == 1 || version == 2; };
+    return known(header[18]) && known(header[19]);
 }
 
 void PrefsDatabase::LeaveAsItIs() {

@@ -75,6 +75,7 @@ private:
     void Check(int status) const;
     void CreateState(const SaveState& state);
     Contents Read();
+    bool MayBeWritten() const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
     Mode mode_;

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/io/file_descriptor.h"
 #include "engine/io/files.h"
@@ -196,31 +197,70 @@ TEST_F(PrefsTest, ADamagedSaveGoesBackToItsNewestGoodCopyAndSaysSo) {
     }
 }
 
-// A damaged index would fail a later commit. The records are whole, so they go into a new file and nothing is lost.
-TEST_F(PrefsTest, ADamagedIndexIsWrittenAnewAndLosesNothing) {
-    for (int i = 0; i < 500; ++i) Prefs::SetString(Format("key {:03}", i), Format("value {}", i));
-    Prefs::Close();
-    std::string bytes = Files::Read(SaveFile());
-    // The key as a page of the index holds it, and not as the table's row does.
-    constexpr std::size_t kPage = 4096;
-    for (std::size_t at = bytes.find("key 250"); at != bytes.npos; at = bytes.find("key 250", at + 1)) {
-        const std::size_t page = at / kPage * kPage + (at < kPage ? 100 : 0);
-        if (bytes[page] == 0x0a || bytes[page] == 0x02) bytes[at + 2] = 'z';
-    }
-    ASSERT_NE(bytes, Files::Read(SaveFile()));
-    Files::Write(SaveFile(), bytes);
+// A damaged index, or a header that forbids writing, would fail every later commit as a full disk does. The records are
+// whole, so they go into a new file and nothing is lost.
+TEST_F(PrefsTest, DamageThatWouldFailACommitIsWrittenAnewAndLosesNothing) {
+    const std::vector<std::pair<std::string, std::function<void(std::string&)>>> damages = {
+        {"a key in the index",
+         [](std::string& bytes) {
+             // The key as a page of the index holds it, and not as the table's row does.
+             constexpr std::size_t kPage = 4096;
+             for (std::size_t at = bytes.find("key 250"); at != bytes.npos; at = bytes.find("key 250", at + 1)) {
+                 const std::size_t page = at / kPage * kPage + (at < kPage ? 100 : 0);
+                 if (bytes[page] == 0x0a || bytes[page] == 0x02) bytes[at + 2] = 'z';
+             }
+         }},
+        {"the version that may write the file", [](std::string& bytes) { bytes[18] ^= 0x1f; }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        for (int i = 0; i < 500; ++i) Prefs::SetString(Format("key {:03}", i), Format("value {}", i));
+        Prefs::Close();
+        std::string bytes = Files::Read(SaveFile());
+        damage(bytes);
+        ASSERT_NE(bytes, Files::Read(SaveFile()));
+        Files::Write(SaveFile(), bytes);
 
+        Prefs::Open();
+        RunFrames(1);
+        EXPECT_EQ(std::exchange(troubles, {}), std::vector{Prefs::Trouble::Rewritten});
+        EXPECT_EQ(Files::Read(troubledFile), bytes);
+        for (int i = 0; i < 500; ++i) Prefs::SetString(Format("key {:03}", i), Format("new {}", i));
+        RunFrames(1);
+        Prefs::Open();
+        RunFrames(1);
+        EXPECT_EQ(troubles, std::vector<Prefs::Trouble>{});
+        EXPECT_EQ(Prefs::Keys().size(), 500u);
+        EXPECT_EQ(Prefs::GetString("key 250"), "new 250");
+        Prefs::Close();
+        for (const std::string& file : Files::List(Files::DataFolder())) Files::Delete(file);
+        Prefs::Open();
+    }
+}
+
+// Damage that comes to the file while the game runs shows as a commit fails, which is no full disk: the values in
+// memory are whole, so they go into a new file and nothing is lost.
+TEST_F(PrefsTest, AFileDamagedDuringPlayIsWrittenAnewFromMemory) {
+    for (int i = 0; i < 2000; ++i) Prefs::SetString(Format("key {:04}", i), std::string(1500, char('a' + i % 26)));
     Prefs::Open();
-    RunFrames(1);
+    {
+        // In place, under the open file: the first pages of the table, which a larger file than the cache has let go.
+        std::fstream file(SaveFile(), std::ios::in | std::ios::out | std::ios::binary);
+        for (int page = 1; page < 40; ++page) {
+            file.seekp(page * 4096);
+            file.put(0);
+        }
+    }
+    Prefs::SetString("key 0000", "new");
+    // Told as the next frame ends.
+    RunFrames(2);
     EXPECT_EQ(std::exchange(troubles, {}), std::vector{Prefs::Trouble::Rewritten});
-    EXPECT_EQ(Files::Read(troubledFile), bytes);
-    for (int i = 0; i < 500; ++i) Prefs::SetString(Format("key {:03}", i), Format("new {}", i));
-    RunFrames(1);
     Prefs::Open();
     RunFrames(1);
     EXPECT_EQ(troubles, std::vector<Prefs::Trouble>{});
-    EXPECT_EQ(Prefs::Keys().size(), 500u);
-    EXPECT_EQ(Prefs::GetString("key 250"), "new 250");
+    EXPECT_EQ(Prefs::Keys().size(), 2000u);
+    EXPECT_EQ(Prefs::GetString("key 0000"), "new");
+    EXPECT_EQ(Prefs::GetString("key 1999"), std::string(1500, char('a' + 1999 % 26)));
 }
 
 // However soon a kill cuts a recovery short, the next start finishes it: the good copy's values, and the damaged file
