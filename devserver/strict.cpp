@@ -43,6 +43,12 @@ std::string CleanText(std::string_view text, size_t maxCharacters) {
     for (size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte < 0x20 || byte == 0x7f) continue;
+        // The second block of control characters, U+0080 to U+009F, is two bytes in UTF-8.
+        if (byte == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xa0 &&
+            static_cast<unsigned char>(text[i + 1]) >= 0x80) {
+            ++i;
+            continue;
+        }
         // A character starts at every byte that is not a continuation byte.
         if ((byte & 0xc0) != 0x80 && ++characters > maxCharacters) break;
         clean += text[i];

@@ -26,7 +26,8 @@ struct TeamRules {
     int coinAnswers = 3;
     int boostAnswers = 1;
     int coinsPerAnswer = 200;
-    int avatars = 10;
+    /// Rows of the game's team avatar table.
+    int avatars = 13;
 };
 
 const TeamRules& Rules();

@@ -56,7 +56,7 @@ TEST_F(TeamsTest, OnlyTheOwnerAndModeratorsManage) {
                     {{"team_id", Id()},
                      {"team_name", "Renamed"},
                      {"team_type", "1"},
-                     {"team_description", "New <b>words</b>\x01"},
+                     {"team_description", "New <b>words</b>\x01\u0085"},
                      {"team_avatar_id", "3"},
                      {"require_star", "5"}});
     };
