@@ -118,7 +118,7 @@ void TrackingTotalSpent() {
     GameAnalyticManager::TrackEvent(Format("lifetime_rev_{}", bucket));
 }
 
-void ConfirmNextFrame(const std::string& transactionId);
+bool saveTroubled = false;
 
 }  // namespace
 
@@ -131,16 +131,27 @@ void IAPManager::OnTrackingPurchaseFinished() {
 namespace {
 
 Routine ConfirmLater(std::string transactionId) {
-    // The grant is stored when its frame ends; only then may the store forget the purchase.
     co_await NextFrame();
-    platform::Store::Get().Confirm(transactionId);
+    if (!saveTroubled) platform::Store::Get().Confirm(transactionId);
 }
 
-void ConfirmNextFrame(const std::string& transactionId) {
-    Routines::Start(nullptr, ConfirmLater(transactionId));
+void WatchSaveTrouble() {
+    static const bool watching = [] {
+        Prefs::Troubled().Add(
+            Callback<Prefs::Trouble, const std::string&>([](Prefs::Trouble trouble, const std::string&) {
+                saveTroubled |= trouble == Prefs::Trouble::CannotWrite;
+            }));
+        return true;
+    }();
+    (void)watching;
 }
 
 }  // namespace
+
+void IAPManager::ConfirmWhenStored(const std::string& transactionId) {
+    WatchSaveTrouble();
+    Routines::Start(nullptr, ConfirmLater(transactionId));
+}
 
 Ref<IAPManager> IAPManager::Instance() {
     return Base::IsInstanced() ? Base::Instance() : Node::Create("IAPManager")->AddComponent<IAPManager>();
@@ -256,7 +267,7 @@ void IAPManager::GrantInProgress(const std::string& transactionId) {
     }
     TrackSuccess();
     isProcessingPurchase = false;
-    ConfirmNextFrame(transactionId);
+    ConfirmWhenStored(transactionId);
 }
 
 void IAPManager::TrackSuccess() {
@@ -374,6 +385,7 @@ void IAPManager::HideProcessingMsgBox() {
 void IAPManager::InitProductPrice() {
     if (storeStarted) return;
     storeStarted = true;
+    WatchSaveTrouble();
     std::vector<platform::ProductDefinition> products;
     for (const IAPPack& pack : TablePacks()) {
         products.push_back({pack.id, KindOf(pack.type), Decimal::FromFloat(pack.price)});

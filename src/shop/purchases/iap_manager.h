@@ -55,6 +55,9 @@ class IAPManager : public SingletonPersistent<IAPManager>, public platform::Stor
     static Action CanAutoPop(const Action& nextAction);
     // The tracking that follows every booked purchase: the revenue bucket, the ad segment, the purchaser offer.
     static void OnTrackingPurchaseFinished();
+    // Lets the store forget a granted purchase once the frame that stored the grant has ended. After a failed write
+    // of the save nothing more is confirmed in this run: the next start confirms what the save then holds as granted.
+    static void ConfirmWhenStored(const std::string& transactionId);
 
     Json analyticData;
 

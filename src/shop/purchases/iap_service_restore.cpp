@@ -97,11 +97,6 @@ std::map<std::string, IAPServiceAlreadyRestored::MakeAction, std::less<>>& Actio
     return actions;
 }
 
-Routine ConfirmLater(std::string transactionId) {
-    co_await NextFrame();
-    platform::Store::Get().Confirm(transactionId);
-}
-
 // Books and marks one record granted; its goods, when it has any, are stored in this same frame.
 void Grant(PurchaseRecord record, const Json& analytics) {
     IAPServiceAlreadyRestored::AddToTotalMoneySpentAndTracking(record.product_id);
@@ -111,7 +106,7 @@ void Grant(PurchaseRecord record, const Json& analytics) {
         GameUtils::SaveListGameRewardItem(*record.rewards, true, analytics, CURRENCY_CHANGE_TYPE::PURCHASE);
     }
     IAPServiceAlreadyRestored::DoActionOnBuy(record);
-    if (!record.transaction_id.empty()) Routines::Start(nullptr, ConfirmLater(record.transaction_id));
+    if (!record.transaction_id.empty()) IAPManager::ConfirmWhenStored(record.transaction_id);
 }
 
 void ShowGranted(const PurchaseRecord& record, const Json& analytics, const Action& next) {

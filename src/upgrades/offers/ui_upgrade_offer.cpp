@@ -121,8 +121,8 @@ void UIUpgradeOffer::OnBuySuccessAction() {
 }
 
 void UIUpgradeOffer::OnBuySuccess() {
-    DataManager::GetDataModel().common->SetString(UpgradeManager::KeyTimeNoDelivery,
-                                                  DateTimeUtils::ToStringFormatExact(TimeUtils::GetAntiCheatTime()));
+    // Paid for in this frame: the period and the end of the running deliveries; the box only shows the gems.
+    OnBuySuccessAction();
     if (const Ref<UIUpgrade> screen = UIUpgrade::Instance()) {
         screen->HideDeliveryAllItem();
         screen->CheckTimerNoDelivery();
@@ -138,7 +138,6 @@ void UIUpgradeOffer::OnBuySuccess() {
         .gameReward = rewards,
         .onClaimCb =
             [product, shown] {
-                UpgradeManager::ForceDeliveryAllRest();
                 if (const Ref<UIUpgrade> screen = UIUpgrade::Instance(); screen && screen->upgradeHUD)
                     screen->upgradeHUD->UpdateCurrency();
                 for (const auto& [event, extra] :

@@ -82,6 +82,19 @@ TEST_F(PurchaseTest, APaidPurchaseIsGrantedInTheFrameOfItsSuccessAndOnlyOnce) {
     EXPECT_EQ(analytics.Count("FIRST_PURCHASE"), 1);
 }
 
+TEST_F(PurchaseTest, AfterAFailedWriteOfTheSaveTheStoreForgetsNothingUntilTheNextStart) {
+    Connect();
+    Prefs::Troubled().Raise(Prefs::Trouble::CannotWrite, "prefs.db");
+    Buy();
+    store.listener->OnPurchaseComplete(store.Paid("T1"), true);
+    RunFrames(3);
+    EXPECT_TRUE(store.confirmed.empty());
+    // The next start finds it granted, and confirms it.
+    store.listener->OnPurchaseComplete(store.Paid("T1"), false);
+    EXPECT_EQ(store.confirmed, std::vector<std::string>{"T1"});
+    EXPECT_EQ(Gems(), 40);
+}
+
 TEST_F(PurchaseTest, AReceiptThatDoesNotVerifyPaysNothing) {
     Connect();
     Buy();

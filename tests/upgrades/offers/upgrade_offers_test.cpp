@@ -94,7 +94,7 @@ TEST_F(UpgradeOffersTest, TheDeliveryPackAsksBeforeItGoes) {
     EXPECT_EQ(TextOf("txtDuration"), GameUtils::GetTimeString2(5400));
 }
 
-TEST_F(UpgradeOffersTest, ThePaidPackStartsThePeriodAndItsBoxEndsEveryRunningDelivery) {
+TEST_F(UpgradeOffersTest, ThePaidPackStartsThePeriodAndEndsEveryRunningDeliveryAsItIsPaid) {
     const std::string later = DateTimeUtils::ToStringFormatExact(TimeUtils::GetAntiCheatTime().AddSeconds(600));
     DataUpgrade& store = *DataManager::GetDataRes(1)->dataUpgrade;
     store.SetData({.id = 1, .lvl = 2, .timedv = later});
@@ -102,8 +102,9 @@ TEST_F(UpgradeOffersTest, ThePaidPackStartsThePeriodAndItsBoxEndsEveryRunningDel
     const auto offer = OpenOffer(1);
     Tap("btnBuy");
     ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }));
+    // All of it paid in the frame of the purchase; the box only shows it.
     EXPECT_TRUE(UpgradeManager::HasNoDelivery());
-    EXPECT_EQ(store.GetUpgradeData(1).forcedv, 0);
+    EXPECT_EQ(store.GetUpgradeData(1).forcedv, 1);
     EXPECT_EQ(Gems(), 84);
     ClaimGift();
     EXPECT_EQ(store.GetUpgradeData(1).forcedv, 1);
