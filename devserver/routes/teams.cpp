@@ -219,6 +219,7 @@ public:
         std::optional<Line> line = store_.teams.FindLine(IntField(request, "request_id"));
         if (!line || line->teamId != team.id || line->kind != kNewRestaurant) throw Refusal("no such gift");
         const std::string me = std::to_string(session.accountId);
+        if (line->senderId == session.accountId) throw Refusal("the gift is for your team mates");
         if (Contains(line->acceptedUsers, me)) throw Refusal("you have claimed this gift");
         line->acceptedUsers.push_back(me);
         store_.teams.UpdateLine(*line);

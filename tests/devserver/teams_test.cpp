@@ -162,4 +162,34 @@ TEST_F(TeamsTest, NamesAreUniqueAndSearchTakesTextAsItStands) {
     EXPECT_FALSE(Succeeded(Call(other, "team_search", {{"name", "x"}, {"page", "1e999"}})));
 }
 
+TEST_F(TeamsTest, AMembersNewRestaurantBringsAGiftThatEachTeamMateClaimsOnce) {
+    const auto push = [&](const char* restaurant, bool forced) {
+        const Json save = {{restaurant, R"({"ch":{"unlock":1}})"}};
+        return Call(member, "user_sync_data",
+                    {{"user_id", std::to_string(member.id)},
+                     {"is_force_update", forced ? "1" : "0"},
+                     {"data_sync", save.Write()}});
+    };
+    ASSERT_TRUE(Succeeded(push("res3_i", true)));
+    ASSERT_TRUE(Succeeded(push("res2_i", false)));
+    ASSERT_TRUE(Succeeded(push("res2_i", false)));
+
+    std::vector<Json> gifts;
+    const Json teams = Json::Parse(Get("/dev/teams").body);
+    for (const Json& line : teams.Items().at(0)["recent_lines"].Items()) {
+        if (line["request_type"].AsInt() == devserver::kNewRestaurant) gifts.push_back(line);
+    }
+    ASSERT_EQ(gifts.size(), 1u);
+    EXPECT_EQ(gifts[0]["dataExt"].AsString(), R"({"rest_id":2})");
+    EXPECT_EQ(gifts[0]["user_id"].AsLong(), member.id);
+
+    const std::vector<std::pair<std::string, std::string>> claim = {
+        {"team_id", Id()}, {"request_id", std::to_string(gifts[0]["request_id"].AsLong())}};
+    EXPECT_FALSE(Succeeded(Call(member, "team_claim_system_gift", claim)));
+    EXPECT_TRUE(Succeeded(Call(owner, "team_claim_system_gift", claim)));
+    EXPECT_FALSE(Succeeded(Call(owner, "team_claim_system_gift", claim)));
+    const Player outsider = LogIn("outsider-phone");
+    EXPECT_FALSE(Succeeded(Call(outsider, "team_claim_system_gift", claim)));
+}
+
 }  // namespace
