@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "devserver/server.h"
 #include "engine/io/files.h"
 #include "engine/io/temporary_folder.h"
@@ -48,6 +50,15 @@ std::string RoadName(const ::testing::TestParamInfo<Road>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, LaunchTest, ::testing::Values(Road::Offline, Road::Server, Road::MuteServer), RoadName);
+
+// Where nothing goes wrong, a launch prints no line that reads as an error: the game's own notes print as traces.
+TEST(DriveLog, ALaunchWithoutFaultsPrintsNoErrors) {
+    TemporaryFolder root;
+    const std::string data = Files::Join(root.Path(), "player");
+    ASSERT_EQ(Launch("--offline", data, "first_launch.drive"), "");
+    std::istringstream lines{Files::Read(data + "-first_launch.log")};
+    for (std::string line; std::getline(lines, line);) EXPECT_FALSE(line.starts_with("error: ")) << line;
+}
 
 TEST(DriveLog, TellsFaultsFromTheGamesOwnTracesAtTheErrorLevel) {
     const LineCase kCases[] = {

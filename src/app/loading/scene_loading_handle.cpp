@@ -73,7 +73,7 @@ std::string SceneLoadingHandle::SceneCode(std::string_view activeScene) {
 }
 
 void SceneLoadingHandle::OnSceneLoaded(const std::string& sceneName) {
-    Log::Error("OnSceneLoaded : " + sceneName);
+    Log::Trace("OnSceneLoaded : " + sceneName);
     GameAnalyticManager::TrackScene(SceneCode(Scenes::ActiveName()));
 }
 
@@ -124,7 +124,7 @@ Routine SceneLoadingHandle::CheckGameplayLoaded() {
         if (std::exchange(IsLoadedGameplay, false)) {
             PassToStepGate(Bind(&SceneLoadingHandle::AllowActiveScene));
         } else {
-            Log::Error("scene not ready");
+            Log::Trace("scene not ready");
         }
         co_await WaitRealSeconds(kReadinessInterval);
     }

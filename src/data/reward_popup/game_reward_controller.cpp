@@ -51,7 +51,7 @@ void GameRewardController::Start() {
 void GameRewardController::OnStartEffect(const GiftBoxArgs& args) {
     BeginOpening(args, args.boxType);
     ShowTopBar(args.topbarRestId, true);
-    Log::Error("OnInitData2");
+    Log::Trace("OnInitData2");
     OnInitData();
     FinishOpening(args, args.routes);
 }
@@ -60,7 +60,7 @@ void GameRewardController::OnStartEffect(const GiftBoxArgs& args, ChestType look
     chestType = look;
     BeginOpening(args, BoxType::Chest);
     ShowTopBar(args.topbarRestId, true);
-    Log::Error("OnInitData1");
+    Log::Trace("OnInitData1");
     OnInitData();
     FinishOpening(args, {});
 }
@@ -68,7 +68,7 @@ void GameRewardController::OnStartEffect(const GiftBoxArgs& args, ChestType look
 void GameRewardController::OnStartEffectNoneActive(const GiftBoxArgs& args) {
     BeginOpening(args, BoxType::GiftBox);
     ShowTopBar(args.topbarRestId, false);
-    Log::Error("OnInitData3");
+    Log::Trace("OnInitData3");
     OnInitData();
     FinishOpening(args, {});
 }

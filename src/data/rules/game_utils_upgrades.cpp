@@ -73,7 +73,7 @@ int GameUtils::UpgradeMadeCountWithOutCheckDeliverTime(int resId) {
     if (!RowsOf(resId)) return 0;
     const int made =
         SumOverVisibleItems(resId, [&](int id) { return std::max(DataManager::GetItemUpgradeData(resId, id) - 1, 0); });
-    Log::Error(Format("UpgradeMadeCountWithOutCheckDeliverTime resId {0} num {1}", resId, made));
+    Log::Trace(Format("UpgradeMadeCountWithOutCheckDeliverTime resId {0} num {1}", resId, made));
     return made;
 }
 

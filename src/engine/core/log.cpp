@@ -24,6 +24,18 @@ const char* Prefix(LogLevel level) {
     return "";
 }
 
+void Emit(LogLevel level, const char* prefix, std::string_view message) {
+    static std::recursive_mutex mutex;
+    static bool raising = false;
+    const std::lock_guard lock(mutex);
+    if (level >= printLevel) std::fputs(Format("{}{}\n", prefix, message).c_str(), stderr);
+    // A listener that logs, or throws, must not call itself for ever.
+    if (raising) return;
+    raising = true;
+    Logged().Raise(level, message);
+    raising = false;
+}
+
 }  // namespace
 
 Event<LogLevel, std::string_view>& Logged() {
@@ -36,15 +48,11 @@ void SetPrintLevel(LogLevel level) {
 }
 
 void Write(LogLevel level, std::string_view message) {
-    static std::recursive_mutex mutex;
-    static bool raising = false;
-    const std::lock_guard lock(mutex);
-    if (level >= printLevel) std::fputs(Format("{}{}\n", Prefix(level), message).c_str(), stderr);
-    // A listener that logs, or throws, must not call itself for ever.
-    if (raising) return;
-    raising = true;
-    Logged().Raise(level, message);
-    raising = false;
+    Emit(level, Prefix(level), message);
+}
+
+void Trace(std::string_view message) {
+    Emit(LogLevel::Error, "trace: ", message);
 }
 
 void Uncaught(std::string_view boundary) {

@@ -35,6 +35,9 @@ inline void Warning(std::string_view message) {
 inline void Error(std::string_view message) {
     Write(LogLevel::Error, message);
 }
+// A note that belongs in the error log although nothing went wrong: listeners get it as an error, and it prints as
+// "trace: ", so that a reader of the output does not take it for a fault.
+void Trace(std::string_view message);
 
 // Reports the exception being handled as uncaught. Call it from a catch block.
 void Uncaught(std::string_view boundary);

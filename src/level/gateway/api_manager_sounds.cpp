@@ -33,7 +33,7 @@ void APIManager::SetMusicVolume(float volume) {
 
 void APIManager::IsActiveBackgroudMusic(bool value, bool isResumePause) {
     if (IsLevelDebugMode()) return;
-    Log::Error(Format("{} [debugmusic] active bg music: {}, {}", DateTime::Now().ToString(), Strings::ToString(value),
+    Log::Trace(Format("{} [debugmusic] active bg music: {}, {}", DateTime::Now().ToString(), Strings::ToString(value),
                       Strings::ToString(isResumePause)));
     if (value && !_IsPlayedBackgroudMusic) {
         _IsPlayedBackgroudMusic = true;

@@ -114,7 +114,7 @@ void GameplayManager::OnStartGameplay(bool activeMusicBg) {
         SetupAndStartCountdownTimer(GameplayDataManager::Instance()->GetCurrentGamePlayDataRow()->timeLevel);
     }
     CustomersManager::Instance()->FireAll(false, false);
-    Log::Error(Format("{} [debugmusic] onstartgp: {}", DateTime::Now().ToString(), Strings::ToString(activeMusicBg)));
+    Log::Trace(Format("{} [debugmusic] onstartgp: {}", DateTime::Now().ToString(), Strings::ToString(activeMusicBg)));
     if (activeMusicBg) APIManager::Instance()->IsActiveBackgroudMusic(true, false);
     UI()->OnStartGameplay();
     LevelStarted = true;

@@ -144,7 +144,7 @@ int APIItemMapSupport::GetLevelShowByKeyNew(int restId) {
     const ItemMapConfigure* row = GetItemMapConfigure(restId);
     if (!row || row->unlock_data.empty()) return 0;
     if (const bool beforeLast = IsInPreviousLastState(restId); beforeLast || IsLastChestWaiting(*row)) {
-        Log::Error(beforeLast ? "last state" : "last_state_require_key");
+        Log::Trace(beforeLast ? "last state" : "last_state_require_key");
         return row->unlock_data.back().level;
     }
     return row->unlock_data[std::min(OpenStageIndex(*row) + 1, Count(row->unlock_data) - 1)].level;

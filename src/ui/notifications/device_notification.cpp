@@ -56,7 +56,7 @@ std::string DeviceNotification::GetLastIntentData() {
 
 LocalNotificationEnum DeviceNotification::GetLastLocalNotificationEnum() {
     const std::string intentData = GetLastIntentData();
-    Log::Error("[DeviceNotification] GetLastLocalNotificationEnum intentData " + intentData);
+    Log::Trace("[DeviceNotification] GetLastLocalNotificationEnum intentData " + intentData);
     try {
         if (const auto kind = ReadKind(intentData)) return lastLocalNotificationEnum = *kind;
     } catch (const JsonError& error) {
@@ -73,7 +73,7 @@ std::optional<LocalNotificationEnum> DeviceNotification::ReadKind(std::string_vi
 }
 
 void DeviceNotification::TrackLastLocalNotificationClick() {
-    Log::Error(Format("[DeviceNotification] TrackLastLocalNotificationClick {0}", EnumName(lastLocalNotificationEnum)));
+    Log::Trace(Format("[DeviceNotification] TrackLastLocalNotificationClick {0}", EnumName(lastLocalNotificationEnum)));
     if (lastLocalNotificationEnum == LocalNotificationEnum::UnKnown) return;
     TrackNotificationClicked(NotificationType::Local, lastLocalNotificationEnum, "");
 }

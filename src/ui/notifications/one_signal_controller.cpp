@@ -11,7 +11,7 @@
 namespace {
 
 void Note(std::string_view text) {
-    Log::Error(Format("[OneSignalController] {}", text));
+    Log::Trace(Format("[OneSignalController] {}", text));
 }
 
 Json AdditionalDataOf(const platform::PushMessage& push) {
