@@ -24,6 +24,7 @@ class UIBuyBoostGameplay : public GameplayPopupBaseController {
 
 protected:
     void Awake() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

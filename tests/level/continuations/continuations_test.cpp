@@ -54,6 +54,15 @@ TEST_F(ContinuationTest, TheOfferDoesNotCallAGoalCloseThatIsNot) {
     }
 }
 
+// The top bar's gems stand where the combo meter is: the meter gives way while the offer shows, and comes back.
+TEST_F(ContinuationTest, TheComboMeterGivesWayToTheGemsWhileTheOfferShows) {
+    Enter(kTimed);
+    Await("warningPopupDealButton");
+    EXPECT_FALSE(Shows("comboBar"));
+    TakeOffer();
+    EXPECT_TRUE(Shows("comboBar"));
+}
+
 TEST_F(ContinuationTest, ASecondChanceSavesBurntFoodAndTheLevelCanStillBeWon) {
     Enter(kNoBurning);
     TapItem("Dough");
