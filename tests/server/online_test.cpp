@@ -10,7 +10,7 @@
 #include "server/login/data_login_utils.h"
 #include "support/fake_services.h"
 
-OnlineTest::OnlineTest() : server({.dataFolder = TestFolder() + "/server"}) {
+OnlineTest::OnlineTest(bool bots) : server({.dataFolder = TestFolder() + "/server", .bots = bots}) {
     Settings::Set("server_url", server.Url());
     Network::SetEnabled(true);
     // In the scene of a level, replacing the save does not reload the map.

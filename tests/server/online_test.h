@@ -10,7 +10,8 @@ constexpr const char* kPushPath = "/apix/user_sync_data";
 /// The real managers, with the development server on loopback.
 class OnlineTest : public GameTest {
 protected:
-    OnlineTest();
+    /// With bots, the server starts with its simulated players and teams.
+    explicit OnlineTest(bool bots = false);
 
     /// Logs in by device, and lets the first push through.
     void LogIn();

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "foundation/events/event_manager.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
@@ -10,7 +12,7 @@ namespace {
 // The game's own socket and team record against the development server's real team routes.
 class TeamChatOnline : public OnlineTest {
 protected:
-    TeamChatOnline() {
+    explicit TeamChatOnline(bool bots = false) : OnlineTest(bots) {
         LogIn();
         EventManager::onNewMsgRecieveEvent.Add(
             [this](const std::shared_ptr<MessageData>& line) { lines.push_back(line); });
@@ -24,6 +26,23 @@ protected:
         return Json::Parse(request.Body());
     }
 
+    void Join(int teamId) {
+        HttpForm form;
+        form.Add("team_id", teamId);
+        ASSERT_EQ(Ask("team_join", form)["status"].AsInt(), 0);
+        AwaitTeam();
+    }
+
+    void AwaitTeam() {
+        SocialManager::Instance()->LoadTeamDatas();
+        ASSERT_TRUE(RunUntil([] {
+            const auto team = SocialManager::GetMyTeamData();
+            return team && team->join_status == JOIN_TEAM_STATUS::JOINED;
+        }));
+        // Joining the topic brings the team's lines.
+        ASSERT_TRUE(AwaitReal([&] { return !RequestsTo("team_get_current_message").empty(); }));
+    }
+
     void Found() {
         HttpForm form;
         form.Add("team_name", "Copper Pots");
@@ -32,13 +51,16 @@ protected:
         form.Add("team_avatar_id", 1);
         form.Add("require_star", 0);
         ASSERT_EQ(Ask("team_create", form)["status"].AsInt(), 0);
-        SocialManager::Instance()->LoadTeamDatas();
-        ASSERT_TRUE(RunUntil([] {
-            const auto team = SocialManager::GetMyTeamData();
-            return team && team->join_status == JOIN_TEAM_STATUS::JOINED;
-        }));
-        // Joining the topic brings the team's lines.
-        ASSERT_TRUE(RunUntil([&] { return !RequestsTo("team_get_current_message").empty(); }));
+        AwaitTeam();
+    }
+
+    // What the server pushes on the socket arrives in real time.
+    static bool AwaitReal(const std::function<bool()>& done) {
+        for (int i = 0; i < 2000 && !done(); ++i) {
+            usleep(2000);
+            RunFrames();
+        }
+        return done();
     }
 
     std::vector<std::shared_ptr<MessageData>> lines;
@@ -47,13 +69,13 @@ protected:
 TEST_F(TeamChatOnline, TheTeamsSocketCarriesTheLinesOfItsOwnPlayer) {
     Found();
     GameSocketManager::Instance()->SendChatMsg("Hello <color=red>all</color>");
-    ASSERT_TRUE(RunUntil([&] { return !lines.empty(); }));
+    ASSERT_TRUE(AwaitReal([&] { return !lines.empty(); }));
     EXPECT_EQ(lines.back()->msg, "Hello <color=red>all</color>");
     EXPECT_EQ(lines.back()->user_id, DataLoginUtils::SyncUserId());
     EXPECT_EQ(lines.back()->fullname, "Chef");
 
     GameSocketManager::Instance()->SendRequestHearts();
-    ASSERT_TRUE(RunUntil([&] { return lines.size() >= 2; }));
+    ASSERT_TRUE(AwaitReal([&] { return lines.size() >= 2; }));
     EXPECT_EQ(lines.back()->request_type, MESSAGE_TYPE::HEART);
 }
 
@@ -62,8 +84,43 @@ TEST_F(TeamChatOnline, AnExpiredTokenIsRenewedForTheSocketOnce) {
     const size_t joins = RequestsTo("team_join_topic").size();
     server.ExpireTokens();
     GameSocketManager::Instance()->InitSocket();
-    ASSERT_TRUE(RunUntil([&] { return RequestsTo("team_join_topic").size() > joins; }));
+    ASSERT_TRUE(AwaitReal([&] { return RequestsTo("team_join_topic").size() > joins; }));
     EXPECT_EQ(RequestsTo("/apix/user_refresh_token").size(), 1u);
+}
+
+class BotTeamOnline : public TeamChatOnline {
+protected:
+    BotTeamOnline() : TeamChatOnline(true) {}
+};
+
+// The chatty team of a fresh server talks to the game on its own, and answers the player's request for lives.
+TEST_F(BotTeamOnline, ItsMembersChatAndAnswerThePlayer) {
+    HttpForm search;
+    search.Add("name", "Copper");
+    search.Add("page", 0);
+    Join(Ask("team_search", search)["data"].Items().at(0)["id"].AsInt());
+    GameSocketManager::Instance()->SendRequestHearts();
+    ASSERT_TRUE(AwaitReal([&] { return !lines.empty(); }));
+    const int request = lines.back()->request_id;
+    lines.clear();
+
+    // The server acts on its clock at the next request, or within a second.
+    Clock::JumpWallClock(61);
+    Ask("team_me", {});
+    ASSERT_TRUE(AwaitReal([&] {
+        const bool chatted = AnyOf(lines, [](const auto& line) { return line->request_type == MESSAGE_TYPE::CHAT; });
+        const bool helped = AnyOf(lines, [&](const auto& line) {
+            return line->request_id == request && !line->ParseAcceptedUsers().empty();
+        });
+        return chatted && helped;
+    })) <<
+        [&] {
+            std::string said;
+            for (const auto& line : lines)
+                said +=
+                    Format("{}:{}:{} ", static_cast<int>(line->request_type), line->request_id, line->accepted_users);
+            return said;
+        }();
 }
 
 }  // namespace
