@@ -31,9 +31,10 @@ TEST_F(PurchaseRoadTest, APurchaseLeftPendingIsPaidOnceByTheNextLaunch) {
     ASSERT_EQ(Launch("gems_42_on_map.drive"), "");
 }
 
-TEST_F(PurchaseRoadTest, ACancelledPurchaseSaysSoAndPaysNothing) {
+TEST_F(PurchaseRoadTest, ACancelledOrDeclinedPurchaseSaysSoAndPaysNothing) {
     ASSERT_EQ(Launch("cancel_gem_pack.drive"), "");
-    ASSERT_EQ(Launch("gems_0_on_map.drive"), "");
+    ASSERT_EQ(Launch("decline_gem_pack_ahead.drive"), "");
+    ASSERT_EQ(Launch("gems_2_on_map.drive"), "");
 }
 
 }  // namespace
