@@ -2,6 +2,7 @@
 #include "app/guide/table_tutorial_map.h"
 #include "app/guide/tutorial_model.h"
 #include "app/guide/ui_focus_helper.h"
+#include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/currency/boost_type.h"
 #include "data/currency/data_currency.h"
@@ -287,6 +288,33 @@ TEST_F(GuidedTutorial, OnlyTheFirstLevelsLessonIntroducesTheGoalAndTheLaterOnesO
     Guide().ActiveTutorial();
     RunFor(1);
     EXPECT_EQ(TextOf("content"), "Now tap Play and let's cook!");
+}
+
+TEST_F(GuidedTutorial, ABoostersLessonLeavesTheGoalAndTheBoosterInSightAtEveryScreenShape) {
+    UseShippedTable();
+    Unlock(1);
+    GameplayManager::CurrentRestaurant = 1;
+    DataManager::SetRestaurantLevels(1, 6);
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+        SCOPED_TRACE(Format("{}x{}", width, height));
+        Screen::SetSize(width, height);
+        Guide().SetFinishCurrentTut();
+        Flags().SetInt("no_burn2", 0);
+        EnterMap();
+        PopupManager::Instance()->ClearAllPopWindows();
+        WorldMapUIController::Instance()->OnClickBtnLevel(1, 7, 1);
+        ASSERT_TRUE(RunUntil([] { return Current() == "no_burn2" && OverlayShows(); }, 5));
+        for (int step = 0; step < 2; ++step) {
+            RunFor(1.5f);
+            for (const char* drawn : {"Background", "mcGo"}) {
+                for (const char* kept : {"goalRect", "boostNoBurn"}) {
+                    const Rect overlap = Find(drawn).WorldRect().Intersection(Find(kept).WorldRect());
+                    EXPECT_TRUE(overlap.IsEmpty()) << drawn << " covers " << kept << " at step " << step;
+                }
+            }
+            if (step == 0) Tap("focusCircle1");
+        }
+    }
 }
 
 TEST_F(GuidedTutorial, TheLostHeartLessonWaitsForALostHeartAndIsDoneInTheFrameThatPaysItsGift) {

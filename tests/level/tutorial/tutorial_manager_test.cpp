@@ -81,12 +81,15 @@ TEST_F(LevelTutorialTest, TheChefAndHerBubbleKeepOffTheHoleTheyPointAtAtEveryScr
             // Asked to stand right on the hole, as a table's place may put it at some screen shape.
             TutorialManager::ShowBubble({.content = "Tutorial/burnt", .showOkBtn = true, .localPosition = {}});
             Settle();
-            const Rect drawn = Find("Background").WorldRect().Union(Find("mcGo").WorldRect());
             const Rect ring = Find("focusRect1").WorldRect();
-            EXPECT_TRUE(drawn.Intersection(ring).IsEmpty());
             const Vec2 half = Camera::WorldSize() / 2;
-            EXPECT_TRUE(drawn.min.x >= -half.x && drawn.max.x <= half.x && drawn.min.y >= -half.y &&
-                        drawn.max.y <= half.y);
+            for (const char* part : {"Background", "mcGo", "btnOke"}) {
+                const Rect drawn = Find(part).WorldRect();
+                EXPECT_TRUE(drawn.Intersection(ring).IsEmpty()) << part;
+                EXPECT_TRUE(drawn.min.x >= -half.x && drawn.max.x <= half.x && drawn.min.y >= -half.y &&
+                            drawn.max.y <= half.y)
+                    << part;
+            }
             TutorialManager::Hide();
             UIFocusHelper::Instance()->HideForcus();
             RunFrames();
