@@ -1,5 +1,6 @@
 #include "shop/ads/tapjoy_controller.h"
 
+#include "platform/adverts.h"
 #include "shop/ads/iron_source_controller.h"
 #include "support/fake_services.h"
 #include "support/reward_test.h"
@@ -48,6 +49,40 @@ TEST_F(OfferWallTest, PaysTheCreditsAsGemsOnceAndThenGoesOn) {
     TapjoyController::CanAutoPopup([&] { ++nexts; })();
     EXPECT_EQ(nexts, 2);
     EXPECT_EQ(Gems(), gems + 50);
+}
+
+}  // namespace
+
+namespace {
+
+// The desktop's wall: tasks done while it shows are counted, and come as credits after it closes, once.
+TEST_F(OfferWallTest, TheDesktopWallsTasksArriveAsCreditsAfterItCloses) {
+    std::vector<platform::SimulatedAdverts::WallTask> shown;
+    Callback<int> done;
+    Action closed;
+    platform::SimulatedAdverts::SetWallPresenter(
+        [&](const std::vector<platform::SimulatedAdverts::WallTask>& tasks, Callback<int> onDone, Action onClosed) {
+            shown = tasks;
+            done = onDone;
+            closed = onClosed;
+        });
+    const Ref<TapjoyController> wall = TapjoyController::Instance();
+    wall->DoInit();
+    RunFrames(3);
+    ASSERT_TRUE(wall->IsOfferWallAvailable());
+    int paidAtClose = -1;
+    wall->SetOfferWallCallBack([&] { paidAtClose = TapjoyController::GetUnClaimCredit(); });
+    wall->ShowOfferWall();
+    RunFrames(2);
+    ASSERT_FALSE(shown.empty());
+    done(shown[0].credits);
+    done(shown[1].credits);
+    closed();
+    RunFrames(3);
+    EXPECT_EQ(paidAtClose, 0) << "the close callback runs before the balance is asked";
+    EXPECT_EQ(TapjoyController::GetUnClaimCredit(), shown[0].credits + shown[1].credits);
+    RunFrames(3);
+    EXPECT_EQ(TapjoyController::GetUnClaimCredit(), shown[0].credits + shown[1].credits);
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_manager_base.h"
 #include "data/save/data_restaurant.h"
+#include "foundation/time/date_time_utils.h"
 #include "kitchen/restaurant/restaurant_controller.h"
+#include "shop/ads/iron_source_controller.h"
+#include "support/fake_services.h"
 #include "support/reporting_test.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
@@ -13,6 +16,7 @@
 #include "upgrades/screen/ui_upgrade.h"
 #include "upgrades/screen/ui_upgrade_item.h"
 #include "upgrades/store/data_upgrade.h"
+#include "upgrades/store/model_upgrade_data.h"
 
 namespace {
 
@@ -103,6 +107,36 @@ TEST_F(SpeedUpTest, WithoutTheGemsTheQuickOfferShowsAndNothingIsSpent) {
     EXPECT_EQ(Wallet().Gems(), 1);
     EXPECT_EQ(Oven().currentItemState, UPGRADE_STATE::COUNT_DOWN);
     EXPECT_EQ(Store().GetUpgradeData(kOven).forcedv, 0);
+}
+
+// The video halves a long delivery, and only once the advert has both paid and closed.
+TEST_F(SpeedUpTest, AVideoCutsTheDeliveryAfterTheAdvertAndNotWhenClosedEarly) {
+    auto& ads = platform::Adverts::Replace<FakeAdverts>();
+    IronSourceController::Instance()->DoInit();
+    ads.MakeReady();
+    BuyOven();
+    ASSERT_EQ(Oven().currentItemState, UPGRADE_STATE::COUNT_DOWN);
+    const std::string before = Store().GetUpgradeData(kOven).timedv;
+    ASSERT_TRUE(Oven().btnSpeedUpAds->IsActiveInTree());
+
+    Tap(Oven().btnSpeedUpAds->node());
+    RunFor(0.6f);
+    ASSERT_EQ(ads.shows, std::vector<std::string>{"UpgradeSpeedUp"});
+    ads.listener.onClosed(platform::AdKind::Rewarded);
+    RunFrames(1);
+    EXPECT_EQ(Store().GetUpgradeData(kOven).timedv, before);
+
+    ads.MakeReady();
+    Tap(Oven().btnSpeedUpAds->node());
+    RunFor(0.6f);
+    ads.listener.onRewarded(platform::AdKind::Rewarded);
+    ads.listener.onClosed(platform::AdKind::Rewarded);
+    RunFrames(1);
+    DateTime was, now;
+    ASSERT_TRUE(DateTimeUtils::TryParseExactFormat(before, was));
+    ASSERT_TRUE(DateTimeUtils::TryParseExactFormat(Store().GetUpgradeData(kOven).timedv, now));
+    EXPECT_LT(now, was);
+    EXPECT_EQ(analytics.Count("SPEED_UP_ADS_DELIVERY"), 1);
 }
 
 }  // namespace
