@@ -34,6 +34,11 @@ public:
     void Start(const boost::beast::http::request<boost::beast::http::string_body>& upgrade) {
         stream_.read_message_max(kMessageLimit);
         stream_.text(true);
+        // A handshake that stalls is dropped; idle peers are Engine.IO's to judge, by its pings.
+        boost::beast::websocket::stream_base::timeout timeout =
+            boost::beast::websocket::stream_base::timeout::suggested(boost::beast::role_type::server);
+        timeout.idle_timeout = boost::beast::websocket::stream_base::none();
+        stream_.set_option(timeout);
         stream_.async_accept(upgrade, [self = shared_from_this()](error_code error) {
             if (error) return;
             self->Register();

@@ -192,4 +192,21 @@ TEST_F(TeamsTest, AMembersNewRestaurantBringsAGiftThatEachTeamMateClaimsOnce) {
     EXPECT_FALSE(Succeeded(Call(outsider, "team_claim_system_gift", claim)));
 }
 
+TEST_F(TeamsTest, AWaitBetweenRequestsForHelpEndsOnlyWhenPaidOrWatched) {
+    const auto ask = [&] { return Succeeded(Call(member, "team_send_request_heart", {{"team_id", Id()}})); };
+    const auto speedUp = [&](const char* reset) {
+        return Succeeded(Call(member, "team_request_wait_speedup",
+                              {{"user_id", std::to_string(member.id)}, {"type", "0"}, {"is_reset", reset}}));
+    };
+    EXPECT_FALSE(speedUp("1"));  // nothing to wait for yet
+    EXPECT_TRUE(ask());
+    EXPECT_FALSE(ask());
+    EXPECT_TRUE(speedUp("0"));
+    EXPECT_FALSE(ask());
+    EXPECT_TRUE(speedUp("1"));
+    EXPECT_TRUE(ask());
+    EXPECT_FALSE(Succeeded(Call(owner, "team_request_wait_speedup",
+                                {{"user_id", std::to_string(member.id)}, {"type", "0"}, {"is_reset", "1"}})));
+}
+
 }  // namespace
