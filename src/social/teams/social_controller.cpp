@@ -1,6 +1,7 @@
 #include "social/teams/social_controller.h"
 
 #include "foundation/events/event_manager.h"
+#include "social/team_quest/guild_quest_button_controller.h"
 #include "social/teams/social_btn.h"
 #include "social/teams/social_helper.h"
 #include "social/teams/social_manager.h"
@@ -200,7 +201,9 @@ void SocialController::HideTopBarGem() {
     if (const Ref<UITopbarManager> topBar = UITopbarManager::Instance()) topBar->UpdateTopBarState();
 }
 
+// The team quest's map buttons show the team the player now has, or none.
 void SocialController::CloseSteps() {
+    if (const Ref<GuildQuestButtonController> quest = GuildQuestButtonController::Instance()) quest->UpdateButton();
     HideTopBarGem();
 }
 
