@@ -79,7 +79,11 @@ public:
         if (!ready_ || !product) return Fail(productId, StoreFailure::ProductUnavailable);
         asking_ = true;
         const std::string preset = Strings::ToLower(Strings::Trim(Settings::Get("store_answer")));
-        if (!preset.empty()) {
+        const bool known = preset == "buy" || preset == "cancel" || preset == "decline" || preset == "pending";
+        // A misspelt answer asks rather than pays.
+        if (!preset.empty() && !known)
+            Log::Warning(Format("store_answer \"{}\" is no answer; the dialog asks", preset));
+        if (known) {
             Later(this, [this, productId, payload, preset] { Answer(productId, payload, preset); });
             return;
         }
@@ -163,7 +167,8 @@ private:
         // The store's own side stores the payment before it tells the game, as a real one would.
         std::vector<Transaction> ledger = ReadLedger();
         ledger.push_back(transaction);
-        WriteLedger(ledger);
+        // A payment that the store could not record is not taken.
+        if (!WriteLedger(ledger)) return Fail(productId, StoreFailure::Unknown);
         if (transaction.state == "pending") return Fail(productId, StoreFailure::ExistingPurchasePending);
         Later(this, [this, transaction] {
             if (listener_) listener_->OnPurchaseComplete(Signed(transaction), true);
@@ -216,7 +221,7 @@ private:
         return ledger;
     }
 
-    void WriteLedger(const std::vector<Transaction>& ledger) const {
+    bool WriteLedger(const std::vector<Transaction>& ledger) const {
         Json transactions = Json::MakeArray();
         for (const Transaction& t : ledger) {
             transactions.Append(
@@ -226,8 +231,10 @@ private:
         file["transactions"] = std::move(transactions);
         try {
             Files::Write(Files::DataPath(kLedger), file.Write(true));
+            return true;
         } catch (const IoError& error) {
             Log::Warning(error.what());
+            return false;
         }
     }
 

@@ -61,6 +61,26 @@ TEST_F(DesktopStoreTest, TheDialogsAnswersBuyCancelAndDecline) {
     EXPECT_EQ(Gems(), 40);
 }
 
+TEST_F(DesktopStoreTest, AMisspeltAnswerAsksAndAPaymentItCannotRecordIsNotTaken) {
+    ConnectStore("bye");
+    Buy();
+    ASSERT_TRUE(RunUntil([] { return Shows("btnFourth"); }));
+    EXPECT_EQ(paid, 0);
+    Settle();
+    Tap("btnNegative");
+    ASSERT_TRUE(RunUntil([&] { return !failures.empty(); }));
+    PopupManager::Instance()->ClearAllPopWindows();
+
+    failures.clear();
+    Settings::Set("store_answer", "buy");
+    Buy();
+    Files::FailNthWrite(1);
+    RunFrames(1);
+    ASSERT_TRUE(RunUntil([&] { return !failures.empty(); }));
+    EXPECT_EQ(failures, std::vector{PurchaseFailureReason::Unknown});
+    EXPECT_EQ(Gems(), 0);
+}
+
 TEST_F(DesktopStoreTest, APurchaseLeftPendingIsPaidOnceByTheNextStartsGrantStep) {
     ConnectStore("pending");
     Buy();
