@@ -89,7 +89,9 @@ std::map<std::string, IAPServiceAlreadyRestored::MakeAction, std::less<>>& Actio
         {EnumName(PurchasePack::Special_Offer_V2), [](Record) { return Plain(&SpecialOfferManagerV2::OnBuy); }},
         {EnumName(PurchasePack::Coin_Pack),
          [](Record record) {
-             const std::optional<int> restaurant = IntegerOf(record.additional_data, "rest_id");
+             // The pack's restaurant, kept with the purchase or with its gift's analytics.
+             std::optional<int> restaurant = IntegerOf(record.additional_data, "rest_id");
+             if (!restaurant) restaurant = IntegerOf(record.gift_analytic_data, "rest_id");
              if (!restaurant) return ActionForPurchasePack{};
              return Plain([id = *restaurant] { CoinPackManager::OnBuy(id); });
          }},

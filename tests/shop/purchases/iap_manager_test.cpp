@@ -204,6 +204,7 @@ TEST_F(PurchaseTest, EachKindBooksItsLatePurchasesAsItsWindowWould) {
           .additional_data = Json({{"rest_id", "x"}, {"current_pack", 1}})},
          false},
         {{.purchase_pack = PurchasePack::Coin_Pack, .additional_data = Json({{"rest_id", "4"}})}, true},
+        {{.purchase_pack = PurchasePack::Coin_Pack, .gift_analytic_data = Json({{"rest_id", 6}})}, true},
         {{.purchase_pack = PurchasePack::Coin_Pack}, false},
         {{.purchase_pack = PurchasePack::Special_Offer_V2}, true},
         {{.purchase_pack = PurchasePack::Bundle_Pack}, false},
