@@ -37,8 +37,9 @@ public:
     void Purchase(const std::string& productId, const std::string& payload) override {
         asked.push_back({productId, payload});
     }
-    void FetchProduct(const platform::ProductDefinition&, Fetched, FetchFailed onFailed) override {
-        onFailed(platform::StoreFailure::ProductUnavailable);
+    void FetchProduct(const platform::ProductDefinition& product, Fetched onFetched, FetchFailed) override {
+        fetched.push_back(product.id);
+        onFetched({{product.id, true, Decimal::FromText("2.49"), "EUR", product.id + " (Velmora)"}});
     }
     void Confirm(const std::string& transactionId) override { confirmed.push_back(transactionId); }
     bool Verify(const platform::StorePurchase& purchase) const override {
@@ -57,4 +58,5 @@ public:
     bool offersNothing = false;
     std::vector<std::pair<std::string, std::string>> asked;
     std::vector<std::string> confirmed;
+    std::vector<std::string> fetched;
 };

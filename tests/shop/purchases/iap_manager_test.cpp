@@ -249,7 +249,14 @@ TEST_F(PurchaseTest, PricesComeFromTheStoreThenTheLastRunThenTheTable) {
     store.catalogue = {{"gems_40", true, Decimal::FromText("1500"), "KRW", "Gems (Velmora)"},
                        {"gems_110", false, Decimal::FromText("5"), "EUR", "Hidden"}};
     store.offersNothing = true;
+    // A product that the table lacks, asked for twice before the store is ready, is fetched once it is.
+    int added = 0;
+    IAPManager::Instance()->IntializeNewProduct("event_pack", [&] { ++added; }, {});
+    IAPManager::Instance()->IntializeNewProduct("event_pack", [&] { ++added; }, {});
     Connect();
+    EXPECT_EQ(store.fetched, std::vector<std::string>{"event_pack"});
+    EXPECT_EQ(IAPManager::GetIAPData("event_pack").price, "€2.49");
+    EXPECT_EQ(added, 0);
     const IAPData gems = IAPManager::GetIAPData("gems_40");
     EXPECT_EQ(gems.price, "₩1,500");
     EXPECT_EQ(gems.productName, "Gems");
