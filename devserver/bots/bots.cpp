@@ -61,8 +61,8 @@ private:
             MakeBot(player["key"].AsString(), player["name"].AsString(), player["avatar_id"].AsInt(),
                     player["stars"].AsInt());
         }
-        for (const Json& spec : world_["teams"].Items()) SeedTeam(spec);
-        const Json& chatty = FindTeamSpec("chatty");
+        for (const Json& entry : world_["teams"].Items()) SeedTeam(entry);
+        const Json& chatty = FindTeamEntry("chatty");
         if (chatty.IsNull()) return;
         const std::int64_t teamId = store_.teams.FindByName(chatty["name"].AsString())->id;
         for (const Json& notice : world_["notices"].Items()) PostNotice(teamId, notice);
@@ -80,35 +80,35 @@ private:
         return account.id;
     }
 
-    void SeedTeam(const Json& spec) {
-        const std::string name = spec["name"].AsString();
-        const std::int64_t owner = spec.Has("owner")
-                                       ? BotId(spec["owner"].AsString())
+    void SeedTeam(const Json& entry) {
+        const std::string name = entry["name"].AsString();
+        const std::int64_t owner = entry.Has("owner")
+                                       ? BotId(entry["owner"].AsString())
                                        : MakeBot(name + ":owner", name.substr(0, name.find(' ')) + " Boss", 0, 100);
         Team team{.name = name,
-                  .description = spec["description"].AsString(),
-                  .type = spec["type"].AsInt(),
-                  .avatarId = spec["avatar_id"].AsInt(),
-                  .requireStar = spec["require_star"].IsNumber() ? spec["require_star"].AsInt() : 0,
+                  .description = entry["description"].AsString(),
+                  .type = entry["type"].AsInt(),
+                  .avatarId = entry["avatar_id"].AsInt(),
+                  .requireStar = entry["require_star"].IsNumber() ? entry["require_star"].AsInt() : 0,
                   .ownerId = owner,
-                  .leagueId = spec["league_id"].AsInt(),
-                  .score = spec["score"].AsInt(),
+                  .leagueId = entry["league_id"].AsInt(),
+                  .score = entry["score"].AsInt(),
                   .country = "United States"};
         team = store_.teams.Create(team);
         store_.teams.AddMember(team.id, owner);
-        for (const Json& key : spec["moderators"].Items())
+        for (const Json& key : entry["moderators"].Items())
             store_.teams.AddMember(team.id, BotId(key.AsString()), kModerator);
-        for (const Json& key : spec["members"].Items()) store_.teams.AddMember(team.id, BotId(key.AsString()));
-        const int fillTo = spec["fill_to"].IsNumber() ? spec["fill_to"].AsInt() : 0;
+        for (const Json& key : entry["members"].Items()) store_.teams.AddMember(team.id, BotId(key.AsString()));
+        const int fillTo = entry["fill_to"].IsNumber() ? entry["fill_to"].AsInt() : 0;
         for (int n = store_.teams.CountMembers(team.id); n < fillTo; ++n) {
             const std::string key = Format("{}:{}", name, n);
             store_.teams.AddMember(team.id, MakeBot(key, Format("Cook {}", n + 1), n % Rules().avatars, 20 + n * 7));
         }
     }
 
-    const Json& FindTeamSpec(const std::string& flag) const {
-        for (const Json& spec : world_["teams"].Items()) {
-            if (spec[flag].IsBool() && spec[flag].AsBool()) return spec;
+    const Json& FindTeamEntry(const std::string& flag) const {
+        for (const Json& entry : world_["teams"].Items()) {
+            if (entry[flag].IsBool() && entry[flag].AsBool()) return entry;
         }
         static const Json none;
         return none;
@@ -143,7 +143,7 @@ private:
     // The teams where bots talk: the world's chatty one, and any with a real player beside bots.
     std::vector<std::int64_t> LivelyTeams() {
         std::vector<std::int64_t> teams;
-        const Json& chatty = FindTeamSpec("chatty");
+        const Json& chatty = FindTeamEntry("chatty");
         for (const Team& team : store_.teams.All()) {
             const std::vector<Member> members = store_.teams.Members(team.id);
             const bool mixed = std::ranges::any_of(members, [&](const Member& m) { return !IsBot(m.accountId); });
