@@ -33,7 +33,11 @@ Accounts::Accounts(Database& database) : database_(database), refreshSecret_(New
         social_id TEXT UNIQUE, last_device TEXT, last_device_name TEXT, last_sync TEXT))");
     database_.Run(R"(CREATE TABLE IF NOT EXISTS sessions (
         device TEXT PRIMARY KEY, account INTEGER REFERENCES accounts ON DELETE CASCADE, access TEXT UNIQUE,
-        expires INTEGER, refresh TEXT UNIQUE))");
+        expires INTEGER, refresh TEXT UNIQUE, previous TEXT))");
+    // Files from before the device's previous token was kept.
+    if (database_.Run("SELECT 1 FROM pragma_table_info('sessions') WHERE name = 'previous'").empty()) {
+        database_.Run("ALTER TABLE sessions ADD COLUMN previous TEXT");
+    }
 }
 
 Account Accounts::Create(const std::string& appVersion) {
@@ -69,8 +73,12 @@ void Accounts::Delete(std::int64_t id) {
 
 Tokens Accounts::OpenSession(const Session& session) {
     const Tokens tokens{NewToken(), NewToken()};
-    database_.Run("INSERT OR REPLACE INTO sessions VALUES (?, ?, ?, unixepoch() + ?, ?)",
-                  {session.deviceId, session.accountId, Digest(tokens.access), kAccessSeconds, Digest(tokens.refresh)});
+    // The token that the device held until now still shows that it is the device, for a game killed before it kept
+    // the new one.
+    database_.Run(R"(INSERT OR REPLACE INTO sessions (device, account, access, expires, refresh, previous)
+                     VALUES (?, ?, ?, unixepoch() + ?, ?, (SELECT access FROM sessions WHERE device = ?)))",
+                  {session.deviceId, session.accountId, Digest(tokens.access), kAccessSeconds, Digest(tokens.refresh),
+                   session.deviceId});
     return tokens;
 }
 
@@ -83,7 +91,10 @@ std::optional<Session> Accounts::Authenticate(const std::string& accessToken) {
 
 bool Accounts::HoldsSession(const std::string& deviceId, const std::string& accessToken) {
     if (accessToken.empty()) return false;
-    return !database_.Run("SELECT 1 FROM sessions WHERE device = ? AND access = ?", {deviceId, Digest(accessToken)})
+    const std::string digest = Digest(accessToken);
+    return !database_
+                .Run("SELECT 1 FROM sessions WHERE device = ? AND (access = ? OR previous = ?)",
+                     {deviceId, digest, digest})
                 .empty();
 }
 
@@ -96,7 +107,8 @@ std::optional<std::string> Accounts::Refresh(const std::string& refreshToken) {
     const auto rows = database_.Run("SELECT device FROM sessions WHERE refresh = ?", {Digest(refreshToken)});
     if (rows.empty()) return std::nullopt;
     const std::string access = Strings::ToHex(Crypto::HmacSha256(refreshSecret_, refreshToken));
-    database_.Run("UPDATE sessions SET access = ?, expires = unixepoch() + ? WHERE device = ?",
+    database_.Run(R"(UPDATE sessions SET previous = CASE WHEN access = ?1 THEN previous ELSE access END, access = ?1,
+                     expires = unixepoch() + ?2 WHERE device = ?3)",
                   {Digest(access), kAccessSeconds, rows[0][0]});
     return access;
 }

@@ -48,8 +48,8 @@ public:
     /// Ends the device's earlier session.
     Tokens OpenSession(const Session& session);
     std::optional<Session> Authenticate(const std::string& accessToken);
-    /// Whether the token is the latest access token of the device's session, live or expired: what a device that
-    /// logs in again still holds.
+    /// Whether the token is the latest or the one before of the device's session, live or expired: what a device that
+    /// logs in again still holds, even when it was stopped before keeping the latest.
     bool HoldsSession(const std::string& deviceId, const std::string& accessToken);
     bool HasSession(const std::string& deviceId);
     /// A new access token, unless the refresh token is unknown.

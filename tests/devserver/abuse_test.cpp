@@ -78,9 +78,12 @@ TEST_F(AbuseTest, ALoginNamingAnotherAccountNeverTakesItsSession) {
     EXPECT_FALSE(stolen.Has("accessToken"));
     EXPECT_EQ(Post("/apix/team_me", "", owner.token).status, 200);
 
-    // The phone itself, which holds its token, comes back to its account.
+    // The phone itself, which holds its token, comes back to its account; so it does when it was stopped before it
+    // kept the token of that login, but not with a token that it never held.
     const Json again = Post("/apix/user_login_by_device_id", naming, owner.token).json;
     EXPECT_EQ(again["data"]["user_id"].AsLong(), owner.id);
+    EXPECT_EQ(Post("/apix/user_login_by_device_id", naming, owner.token).json["data"]["user_id"].AsLong(), owner.id);
+    EXPECT_EQ(Post("/apix/user_login_by_device_id", naming, std::string(64, 'a')).json["status"].AsInt(), 1);
 }
 
 TEST_F(AbuseTest, NumbersNoDoubleHoldsAreRefused) {
