@@ -317,6 +317,19 @@ TEST_F(GuidedTutorial, ABoostersLessonLeavesTheGoalAndTheBoosterInSightAtEverySc
     }
 }
 
+TEST_F(GuidedTutorial, TheDelisWelcomeRingsTheArrowItSpeaksOf) {
+    UseShippedTable();
+    Unlock(4);
+    GameplayManager::CurrentRestaurant = 4;
+    EnterMap();
+    ASSERT_TRUE(RunUntil([] { return Current() == "start_deli" && OverlayShows(); }, 5));
+    RunFor(1);
+    Tap("btnBackground");
+    RunFor(1.5f);
+    EXPECT_EQ(TextOf("content"), "The arrows at the side of the map take you from one restaurant to the next.");
+    EXPECT_LT(Distance(ScreenCenter(Find("focusCircle1")), ScreenCenter(Find("btnPrevious"))), 20.f);
+}
+
 TEST_F(GuidedTutorial, TheLostHeartLessonWaitsForALostHeartAndIsDoneInTheFrameThatPaysItsGift) {
     UseShippedTable();
     Unlock(1);
