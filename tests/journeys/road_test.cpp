@@ -51,7 +51,6 @@ const std::map<std::string, std::string> kAbsentLessons = {
     {"buy_flashfry", "the store"},
     {"buy_combo", "the store"},
     {"buy_happy_hand", "the store"},
-    {"piggy_full", "the piggy bank"},
     {"daily_bonus", "the daily bonus"},
     {"daily_bonus_iap", "the daily bonus"},
     {"tut_lollipop", "the lollipop truck"},
