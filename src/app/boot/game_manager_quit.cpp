@@ -17,6 +17,7 @@
 #include "level/play/gameplay_manager.h"
 #include "level/tutorial/tutorial_manager.h"
 #include "server/login/api_server_manager.h"
+#include "shop/ads/simulated_advert_window.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 
@@ -85,10 +86,11 @@ void GameManager::Update() {
 }
 
 // The back key closes the window on top, the quit question too (which means staying); only over a bare screen does it
-// ask to quit. A lesson, a loading screen or a save choice holds it.
+// ask to quit. A lesson, a loading screen, a save choice or an advert holds it; an advert takes the key itself.
 void GameManager::OnBackKey() {
     if (isQuiting || Scenes::ActiveName() == SceneName::SCENE_DOWNLOAD_DATA || LoadingController::Instance() ||
-        IsChoosingData() || IsLessonShown()) {
+        IsChoosingData() || IsLessonShown() || SimulatedAdvertWindow::IsShowing() ||
+        SimulatedOfferWallWindow::IsShowing()) {
         return;
     }
     if (const Ref<PopupManager> popups = PopupManager::Instance()) {

@@ -14,6 +14,7 @@ constexpr float kFlipSeconds = 1.1f;
 constexpr float kWatchedCloseDelay = 0.4f;
 
 Ref<SimulatedAdvertWindow> showing;
+Ref<SimulatedOfferWallWindow> showingWall;
 
 }  // namespace
 
@@ -91,7 +92,12 @@ COMPONENT_FIELDS(SimulatedOfferWallWindow, rows, taskRow, btnClose);
 void SimulatedOfferWallWindow::Present(const std::vector<platform::SimulatedAdverts::WallTask>& tasks,
                                        Callback<int> done, Action closed) {
     const Ref<Node> window = PopupManager::Instance()->LoadInResources("System/SimulatedOfferWall");
-    window->GetComponent<SimulatedOfferWallWindow>()->Show(tasks, done, closed);
+    showingWall = window->GetComponent<SimulatedOfferWallWindow>();
+    showingWall->Show(tasks, done, closed);
+}
+
+bool SimulatedOfferWallWindow::IsShowing() {
+    return showingWall != nullptr;
 }
 
 void SimulatedOfferWallWindow::Show(const std::vector<platform::SimulatedAdverts::WallTask>& tasks, Callback<int> done,
@@ -124,4 +130,12 @@ void SimulatedOfferWallWindow::Close() {
     if (std::exchange(closing_, true)) return;
     Destroy(node());
     closed_();
+}
+
+void SimulatedOfferWallWindow::OnDestroy() {
+    if (!closing_) {
+        closing_ = true;
+        closed_();
+    }
+    if (showingWall == this) showingWall = nullptr;
 }

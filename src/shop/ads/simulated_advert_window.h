@@ -43,10 +43,14 @@ class SimulatedOfferWallWindow : public Component {
 
     static void Present(const std::vector<platform::SimulatedAdverts::WallTask>& tasks, Callback<int> done,
                         Action closed);
+    static bool IsShowing();
 
     Ref<Node> rows;
     Ref<Node> taskRow;
     Ref<Button> btnClose;
+
+protected:
+    void OnDestroy() override;
 
 private:
     void Show(const std::vector<platform::SimulatedAdverts::WallTask>& tasks, Callback<int> done, Action closed);
