@@ -59,8 +59,9 @@ const std::string_view kBuiltInWorld = R"json({
   "phrases": ["Good morning, kitchen!", "Who needs lives?", "That sushi level was hard.",
               "Thanks for the help!", "Almost three stars on that one.", "Anyone up for the weekly event?",
               "New restaurant unlocked!", "Sending coins your way soon."],
-  "stickers": [{"id": 2, "cate": 1, "msg": "mascot_wave"}, {"id": 3, "cate": 1, "msg": "mascot_cheer"},
-               {"id": 1, "cate": 2, "msg": "like"}, {"id": 4, "cate": 2, "msg": "trophy"}],
+  "stickers": [{"id": 2, "cate": 1, "msg": "face_grin"}, {"id": 3, "cate": 1, "msg": "face_wink"},
+               {"id": 1, "cate": 2, "msg": "cheer_like"}, {"id": 4, "cate": 2, "msg": "cheer_trophy"},
+               {"id": 1, "cate": 4, "msg": "wave"}],
   "notices": [
     {"kind": 2, "msg": "Welcome to the team!"},
     {"kind": 3, "msg": "The weekly event starts soon."},

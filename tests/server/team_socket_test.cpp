@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include "data/config/game_config_manager.h"
+#include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "foundation/events/event_manager.h"
@@ -79,6 +80,22 @@ TEST_F(TeamSocket, PaysOnlyForHelpThatTheServerBooked) {
     }
     EXPECT_EQ(errors, (std::vector{1, 1, 0}));
     EXPECT_EQ(DataManager::GetRestaurantCoins(1), coins + GameConfigManager::Instance()->tableSocial->helpCoinRewards);
+}
+
+TEST_F(TeamSocket, PaysTheHelpWithCoinsOnlyWhenTheCoinsWereGiven) {
+    DataRestaurant* cafe = DataManager::GetDataRes(1);
+    const int amount = GameConfigManager::Instance()->tableSocial->helpCoinAmount;
+    Answer("team_accept_request_coin", R"({"status":0,"data":{"request_id":4,"object_type":1}})");
+    for (const int coins : {amount - 1, amount}) {
+        cafe->CostCoin(cafe->Coins(), {}, false);
+        cafe->AddCoin(coins, {}, false);
+        const int gems = DataManager::GetDataCurrency()->Gems();
+        Socket().AcceptRequestCoin(4);
+        Drain();
+        const bool paid = coins == amount;
+        EXPECT_EQ(cafe->Coins(), paid ? 0 : coins);
+        EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems + (paid ? 1 : 0));
+    }
 }
 
 TEST_F(TeamSocket, CountsOnlyTheRequestsForHelpThatTheServerTook) {

@@ -64,11 +64,15 @@ void OnAcceptCoinResult(Arguments arguments) {
     const Message message = AcceptedHelp(arguments);
     if (!message) return;
 
+    // The reward pays for coins given: none when the restaurant could not give them.
     DataRestaurant* restaurant = GameUtils::GetDataRest(message->object_type);
-    if (restaurant->Coins() >= Rules().helpCoinAmount) {
-        restaurant->CostCoin(Rules().helpCoinAmount, {{"change_type", kSocialHelp}}, true);
-        DailyQuestManager::TrackSendCoin();
+    if (!restaurant || restaurant->Coins() < Rules().helpCoinAmount) {
+        Log::Info("A help with coins was booked that the restaurant could not pay");
+        EventManager::RaiseOnChatUpdateRedDot();
+        return;
     }
+    restaurant->CostCoin(Rules().helpCoinAmount, {{"change_type", kSocialHelp}}, true);
+    DailyQuestManager::TrackSendCoin();
     GameUtils::SaveListGameRewardItem(Rules().rewardHelpCoin, true, {{"change_type", kSocialHelp}});
     Json parameters = HelpParameters();
     parameters["rest_id"] = message->object_type;
