@@ -35,11 +35,12 @@ bool VideoReady() {
 }  // namespace
 
 COMPONENT_FIELDS(WatchAdShopController, txtNumber, btnWatch, objRoute, btnWatchImg, Optional(btnWatchIconImg),
-                 watchAdsSprite_Active, watchAdsSprite_Inactive, watchAdsIconSprite_Active,
-                 watchAdsIconSprite_Inactive);
+                 watchAdsSprite_Active, watchAdsSprite_Inactive, watchAdsIconSprite_Active, watchAdsIconSprite_Inactive,
+                 watchAdsTextOutline_Active, watchAdsTextOutline_Inactive);
 
 void WatchAdShopController::InitBtnEvents() {
     btnWatch->onClick.Add(this, &WatchAdShopController::OnClickWatch);
+    if (outlinesText.empty()) outlinesText = btnWatch->node().GetComponentsInChildren<Text>(true);
 }
 
 void WatchAdShopController::OnShow() {
@@ -63,6 +64,9 @@ void WatchAdShopController::SetAvailableLook(bool available) {
     if (btnWatchIconImg) {
         btnWatchIconImg->sprite = available ? watchAdsIconSprite_Active : watchAdsIconSprite_Inactive;
         btnWatchIconImg->SetAlpha(available ? 1.0f : 0.6f);
+    }
+    for (const Ref<Text>& label : outlinesText) {
+        if (label) label->SetEdgeColor(available ? watchAdsTextOutline_Active : watchAdsTextOutline_Inactive);
     }
 }
 
@@ -130,8 +134,13 @@ void WatchAdController::OnClickWatch() {
         }));
 }
 
-COMPONENT_FIELDS(UIAdsButton, btnWatchImg, watchAdsSprite_Active, watchAdsSprite_Inactive);
+COMPONENT_FIELDS(UIAdsButton, btnWatchImg, watchAdsSprite_Active, watchAdsSprite_Inactive, watchAdsTextOutline_Active,
+                 watchAdsTextOutline_Inactive);
 
 void UIAdsButton::SetAvailable(bool available) {
     btnWatchImg->sprite = available ? watchAdsSprite_Active : watchAdsSprite_Inactive;
+    if (outlinesText.empty()) outlinesText = node().GetComponentsInChildren<Text>(true);
+    for (const Ref<Text>& label : outlinesText) {
+        if (label) label->SetEdgeColor(available ? watchAdsTextOutline_Active : watchAdsTextOutline_Inactive);
+    }
 }

@@ -18,6 +18,9 @@ class WatchAdShopController : public UIPopWindows {
     Ref<Image> btnWatchIconImg;
     Sprite watchAdsSprite_Active, watchAdsSprite_Inactive;
     Sprite watchAdsIconSprite_Active, watchAdsIconSprite_Inactive;
+    Color watchAdsTextOutline_Active{1, 1, 1, 1}, watchAdsTextOutline_Inactive{1, 1, 1, 1};
+    // The labels under the watch button, gathered as the window is first set up.
+    std::vector<Ref<Text>> outlinesText;
 
 protected:
     void FixedUpdate() override;
@@ -53,4 +56,7 @@ class UIAdsButton : public Component {
 
     Ref<Image> btnWatchImg;
     Sprite watchAdsSprite_Active, watchAdsSprite_Inactive;
+    Color watchAdsTextOutline_Active{1, 1, 1, 1}, watchAdsTextOutline_Inactive{1, 1, 1, 1};
+    // Gathered from the button's labels on first use.
+    std::vector<Ref<Text>> outlinesText;
 };
