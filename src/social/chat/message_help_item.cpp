@@ -67,7 +67,8 @@ void MessageHelpItem::Awake() {
     if (btnHelp) {
         btnHelp->onClick.Add(this, [this] {
             PlayClick();
-            if (!data) return;
+            // Hidden once pressed: a second press in the same moment gives no second answer.
+            if (!data || !btnHelp->IsActiveSelf()) return;
             if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
             OnClickBtnHelp();
         });

@@ -1,0 +1,261 @@
+#include <unistd.h>
+
+#include "data/config/game_config_manager.h"
+#include "data/save/data_manager.h"
+#include "foundation/events/event_manager.h"
+#include "foundation/time/time_utils.h"
+#include "server/login/data_login_utils.h"
+#include "server/online_test.h"
+#include "server/socket/game_socket_manager.h"
+#include "social/chat/chat_controller.h"
+#include "social/chat/social_sticker_controller.h"
+#include "social/chat/speed_up_request.h"
+#include "social/teams/social_controller.h"
+#include "social/teams/social_manager.h"
+#include "social/teams/table_social.h"
+#include "ui/facade/ui_utils.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_constants.h"
+
+namespace {
+
+constexpr int kMate = 41;
+
+std::string Stamp(DateTime time) {
+    return time.ToString("yyyy/MM/dd HH:mm:ss");
+}
+
+MessageData Line(int requestId, int userId, MESSAGE_TYPE kind) {
+    MessageData line;
+    line.request_id = requestId;
+    line.user_id = userId;
+    line.request_type = kind;
+    line.fullname = userId == kMate ? "Kenji" : "Chef";
+    line.time_expired = Stamp(TimeUtils::GetStableServerTime().AddHours(3));
+    return line;
+}
+
+std::shared_ptr<MessageData> Held(const MessageData& line) {
+    return std::make_shared<MessageData>(line);
+}
+
+// The player in team 5 with the chat open, the server's answers on the socket set by each test.
+class Chat : public OnlineTest {
+protected:
+    Chat() {
+        Answer("team_join_topic", R"({"status":0})");
+        Reply("/apix/team_me", R"({"status":0,"data":{"team_info":"{\"id\":5,\"join_status\":0}","mem":"[]"}})");
+        SocialManager::Instance()->m_teamData =
+            std::make_shared<TeamData>(TeamData{.id = 5, .name = "Spoons", .join_status = JOIN_TEAM_STATUS::JOINED});
+        LogIn();
+        me = DataLoginUtils::SyncUserId();
+    }
+
+    void Answer(const std::string& event, const std::string& reply) {
+        server.OnEvent(event, [reply](const devserver::Request&) { return devserver::Response::Json(reply); });
+    }
+
+    void ServeLines(const std::vector<MessageData>& lines) {
+        Json data = Json::MakeArray();
+        for (const MessageData& line : lines) data.Append(ToJson(line));
+        Answer("team_get_current_message", WriteJson(Json{{"status", 0}, {"data", data}}));
+    }
+
+    // Opens the chat and waits for the lines that the server holds.
+    Ref<ChatController> OpenChat() {
+        const size_t asked = RequestsTo("team_get_current_message").size();
+        UIUtils::OpenSocial(SOCIAL_TAB::CHAT);
+        Settle();
+        if (Shows("btnFinish")) Tap("btnFinish");
+        Await([&] { return RequestsTo("team_get_current_message").size() > asked; });
+        RunFor(0.5f);
+        return SocialController::Instance()->FindPage(SOCIAL_TAB::CHAT).As<ChatController>();
+    }
+
+    static void Await(const std::function<bool()>& done) {
+        for (int i = 0; i < 2000 && !done(); ++i) {
+            usleep(2000);
+            RunFrames();
+        }
+        ASSERT_TRUE(done());
+    }
+
+    // Replies come in order: the answer to a last question means that the earlier ones were handled.
+    void Drain() {
+        const size_t before = RequestsTo("team_get_current_message").size();
+        GameSocketManager::Instance()->EmitTeamJoinTopic();
+        Await([&] { return RequestsTo("team_get_current_message").size() > before; });
+        RunFor(0.2f);
+    }
+
+    int me = 0;
+};
+
+}  // namespace
+
+TEST(ChatRows, EachKindOfLineHasItsRow) {
+    const struct {
+        MESSAGE_TYPE kind;
+        int sticker;
+        bool own;
+        const char* row;
+    } cases[] = {
+        {MESSAGE_TYPE::CHAT, 0, true, "msg_chat_item"},
+        {MESSAGE_TYPE::CHAT, 0, false, "msg_chat_item_guest"},
+        {MESSAGE_TYPE::CHAT, 3, false, "msg_sticker_item_guest"},
+        {MESSAGE_TYPE::HEART, 0, true, "msg_request_live"},
+        {MESSAGE_TYPE::BOOST, 0, false, "msg_request_boost_guest"},
+        {MESSAGE_TYPE::COIN, 0, false, "msg_request_coin_guest"},
+        {MESSAGE_TYPE::NEW_RESTAURANT, 0, true, "msg_res_item"},
+        {MESSAGE_TYPE::MEMBER_JOIN, 0, false, "msg_green_item"},
+        {MESSAGE_TYPE::MEMBER_LEFT, 0, false, "msg_red_item"},
+        {MESSAGE_TYPE::YELLOW_MSG, 0, false, "msg_yellow_item"},
+        {MESSAGE_TYPE::REQUEST_JOIN, 0, false, "msg_request_join"},
+        {MESSAGE_TYPE::UPGRADE_FULL, 0, false, "msg_upgrade_item"},
+        {MESSAGE_TYPE::MODERATOR_CHANGE, 0, false, "msg_moderator_item"},
+        {MESSAGE_TYPE::EVENT_WQT, 0, false, "msg_chat_item_guest"},
+    };
+    for (const auto& c : cases) {
+        MessageData line = Line(1, c.own ? 7 : kMate, c.kind);
+        line.sticker_id = line.sticker_cate = c.sticker;
+        EXPECT_EQ(ChatController::TemplateOf(line, 7), c.row) << static_cast<int>(c.kind);
+    }
+    // A sticker needs both its category and its id.
+    MessageData half = Line(1, 7, MESSAGE_TYPE::CHAT);
+    half.sticker_id = 2;
+    EXPECT_EQ(ChatController::TemplateOf(half, 7), "msg_chat_item");
+}
+
+TEST(ChatRows, ASpeedUpCostsInSinglePrecisionAndAtLeastOneGem) {
+    const struct {
+        int seconds, block, rate, gems;
+    } cases[] = {{1, 3600, 10, 1},     {360, 3600, 10, 1},  {361, 3600, 10, 2},
+                 {7200, 3600, 10, 20}, {1860, 900, 15, 31}, {0, 900, 1, 1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(UISpeedUpRequestBase::CalculateSpeedUpCost(c.seconds, c.block, c.rate), c.gems) << c.seconds;
+    }
+    EXPECT_EQ(SocialStickerController::RowsFor(7, 7), 1);
+    EXPECT_EQ(SocialStickerController::RowsFor(8, 7), 2);
+    EXPECT_EQ(SocialStickerController::RowsFor(14, 7), 2);
+    EXPECT_EQ(SocialStickerController::RowsFor(15, 7), 3);
+}
+
+TEST_F(Chat, ShowsTheLinesAsTheyComeAndKeepsJoinRequestsForThoseWhoAnswerThem) {
+    ServeLines({Line(1, kMate, MESSAGE_TYPE::CHAT), Line(2, 50, MESSAGE_TYPE::REQUEST_JOIN),
+                Line(3, kMate, MESSAGE_TYPE::HEART)});
+    const Ref<ChatController> chat = OpenChat();
+    ASSERT_TRUE(chat);
+    ASSERT_EQ(chat->messageDatas.size(), 2) << "a plain member never sees a request to join";
+
+    // A changed request takes its row's place; a text line is always new.
+    MessageData helped = Line(3, kMate, MESSAGE_TYPE::HEART);
+    helped.accepted_number = 2;
+    EventManager::RaiseNewMsgRecieveEvent(Held(helped));
+    EventManager::RaiseNewMsgRecieveEvent(Held(Line(1, kMate, MESSAGE_TYPE::CHAT)));
+    EventManager::RaiseNewMsgRecieveEvent(Held(Line(9, 50, MESSAGE_TYPE::REQUEST_JOIN)));
+    RunFrames();
+    ASSERT_EQ(chat->messageDatas.size(), 3);
+    EXPECT_EQ(chat->messageDatas[1]->accepted_number, 2);
+    EXPECT_EQ(chat->messageDatas[2]->request_type, MESSAGE_TYPE::CHAT);
+
+    EventManager::RaiseTeamHasRemoveEvent({3, 77});
+    RunFrames();
+    EXPECT_EQ(chat->messageDatas.size(), 2);
+}
+
+TEST_F(Chat, OnlyThePlayersOwnTextStartsTheWaitBeforeTheNextLine) {
+    const Ref<ChatController> chat = OpenChat();
+    ASSERT_TRUE(chat);
+    MessageData sticker = Line(4, me, MESSAGE_TYPE::CHAT);
+    sticker.sticker_id = sticker.sticker_cate = 1;
+    EventManager::RaiseNewMsgRecieveEvent(Held(sticker));
+    EventManager::RaiseNewMsgRecieveEvent(Held(Line(5, kMate, MESSAGE_TYPE::CHAT)));
+    RunFrames();
+    EXPECT_FALSE(chat->InTimeBlockChat());
+    EXPECT_TRUE(chat->btnChat->IsActiveSelf());
+
+    EventManager::RaiseNewMsgRecieveEvent(Held(Line(6, me, MESSAGE_TYPE::CHAT)));
+    RunFor(1);
+    EXPECT_TRUE(chat->InTimeBlockChat());
+    EXPECT_TRUE(Shows("btnChatDis"));
+    EXPECT_FALSE(chat->btnChat->IsActiveSelf());
+    RunFor(static_cast<float>(GameConfigManager::Instance()->tableSocial->timeBlockChatMsg) + 1);
+    EXPECT_TRUE(chat->btnChat->IsActiveSelf());
+    EXPECT_FALSE(Shows("btnChatDis"));
+}
+
+TEST_F(Chat, SendsTextBelowThreeHundredUnitsThatTheFilterLeaves) {
+    const Ref<ChatController> chat = OpenChat();
+    ASSERT_TRUE(chat);
+    chat->OnKeyBoardSubmit(std::string(300, 'a'));
+    chat->OnKeyBoardSubmit("");
+    chat->OnKeyBoardSubmit(std::string(299, 'a'));
+    Await([&] { return !RequestsTo("team_chat_send_message").empty(); });
+    Drain();
+    ASSERT_EQ(RequestsTo("team_chat_send_message").size(), 1);
+    EXPECT_NE(RequestsTo("team_chat_send_message")[0].body.find(std::string(299, 'a') + "\""), std::string::npos);
+}
+
+// Two taps on a help give one answer: the button hides at the first.
+TEST_F(Chat, AHelpIsAnsweredOnce) {
+    ServeLines({Line(3, kMate, MESSAGE_TYPE::HEART)});
+    Answer("team_accept_request_heart", R"({"status":0,"data":{"request_id":3,"request_type":0,"accepted_number":1}})");
+    ASSERT_TRUE(OpenChat());
+    ASSERT_TRUE(Shows("btnHelp"));
+    const int coins = DataManager::GetRestaurantCoins(DataManager::GetNewestResId());
+    Node& help = Find("btnHelp");
+    Tap(help);
+    EXPECT_FALSE(Shows("btnHelp"));
+    help.GetComponent<Button>()->Fire();
+    Await([&] { return !RequestsTo("team_accept_request_heart").empty(); });
+    Drain();
+    EXPECT_EQ(RequestsTo("team_accept_request_heart").size(), 1);
+    EXPECT_EQ(DataManager::GetRestaurantCoins(DataManager::GetNewestResId()),
+              coins + GameConfigManager::Instance()->tableSocial->helpCoinRewards);
+}
+
+// The gift of a team mate's new restaurant pays on the server's yes alone, and once.
+TEST_F(Chat, TheNewRestaurantsGiftPaysOnlyOnTheServersYes) {
+    MessageData gift = Line(8, kMate, MESSAGE_TYPE::NEW_RESTAURANT);
+    gift.dataExt = R"({"rest_id":2})";
+    ServeLines({gift});
+    const Ref<ChatController> chat = OpenChat();
+    ASSERT_TRUE(chat);
+    const int restaurant = DataManager::GetNewestResId();
+    const int coins = DataManager::GetRestaurantCoins(restaurant);
+    const int reward = GameConfigManager::Instance()->tableSocial->restaurantUnlockRewards;
+
+    Reply("/apix/team_claim_system_gift", R"({"status":"1","msg":"Already claimed"})");
+    Tap("btnAccept");
+    RunFor(1);
+    EXPECT_EQ(DataManager::GetRestaurantCoins(restaurant), coins);
+    EXPECT_TRUE(Shows("btnAccept"));
+
+    Reply("/apix/team_claim_system_gift", R"({"status":"0","data":{}})");
+    Tap("btnAccept");
+    RunFor(2);
+    EXPECT_EQ(DataManager::GetRestaurantCoins(restaurant), coins + reward);
+    EXPECT_FALSE(Shows("btnAccept"));
+    // The same line refilled offers nothing more.
+    EventManager::RaiseNewMsgRecieveEvent(chat->messageDatas.at(0));
+    RunFrames();
+    EXPECT_FALSE(Shows("btnAccept"));
+    EXPECT_EQ(RequestsTo("/apix/team_claim_system_gift").size(), 2);
+}
+
+// Gems end the wait once, whatever the taps while the answer is on its way.
+TEST_F(Chat, GemsEndTheWaitForOnePayment) {
+    SetGems(100);
+    PopupManager::Instance()->OpenPopupWindows(UIConstants::UISocialSpeedUpHeart, [](Ref<UIPopWindows> window) {
+        window.As<UISpeedUpRequestBase>()->Init(TimeUtils::GetStableServerTime().AddSeconds(1860));
+    });
+    Settle();
+    Reply("/apix/team_request_wait_speedup", R"({"status":"0","data":{}})");
+    Node& gem = Find("btnGem");
+    Tap(gem);
+    gem.GetComponent<Button>()->Fire();
+    RunFor(2);
+    EXPECT_EQ(RequestsTo("/apix/team_request_wait_speedup").size(), 1);
+    EXPECT_EQ(Gems(), 97);
+    EXPECT_FALSE(Shows("btnGem"));
+}
