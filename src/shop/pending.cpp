@@ -1,6 +1,5 @@
 // The shop, its offers and the ads are not built yet: nothing is on offer, purchases fail and no ad is available.
 
-#include "shop/coin_packs/coin_pack_controller.h"
 #include "shop/dynamic_offers/dynamic_offer_non_purchaser.h"
 #include "shop/dynamic_offers/dynamic_offer_purchaser.h"
 #include "shop/dynamic_offers/dynamic_offers_recommended_boosters.h"
@@ -12,9 +11,6 @@
 #include "shop/flavor_pack/ui_flavor_button.h"
 #include "shop/flavor_pack/ui_flavor_pack.h"
 #include "shop/no_ads/ui_no_ads.h"
-#include "shop/piggy_bank/gem_pack_btn.h"
-#include "shop/piggy_bank/gem_pack_manager.h"
-#include "shop/piggy_bank/piggy_bank_drop_down.h"
 #include "shop/special_offers/gem_special_offer_manager.h"
 #include "shop/special_offers/special_offer_button.h"
 #include "shop/special_offers/special_offer_manager.h"
@@ -26,58 +22,6 @@
 #include "shop/starter_packs/starter_pack_manager.h"
 #include "shop/starter_packs/starter_pack_v2_controller.h"
 #include "shop/starter_packs/starter_pack_v2_manager.h"
-#include "shop/store/iap_item.h"
-#include "shop/store/store_btn_controller.h"
-#include "shop/store/store_controller.h"
-
-COMPONENT_FIELDS(StoreController, Optional(boosterItem), Optional(boosterItemCommingSoon), Optional(redPointBoost));
-void StoreController::OpenStoreTab(STORE_TYPE, bool) {}
-void StoreController::SetPopupShowType(POPUP_SHOW_TYPE) {}
-void StoreController::BuyBoostTutorial(BOOST_TYPE) {}
-void StoreController::DisableSaleOffBoosts() {}
-void StoreController::EnableSaleOffBoosts() {}
-Ref<StoreController> StoreController::Instance() {
-    return nullptr;
-}
-void StoreController::ResetRecommendTab() {
-    bundleRecommendTab = boostRecommendTab = false;
-}
-Sprite StoreController::GetSprite(const std::string& name) {
-    return Sprite::Find("common/" + name);
-}
-Sprite StoreController::GetStoreSprite(const std::string& name) {
-    return GetSprite(name);
-}
-
-COMPONENT_FIELDS(StoreBtnController, Optional(redDot), Optional(txtNote));
-void StoreBtnController::SetRedDot(bool active) {
-    if (redDot) redDot->SetActive(active);
-}
-void StoreBtnController::HideNote() {
-    if (txtNote) txtNote->SetActive(false);
-}
-
-bool IAPItem::IsFreeGemAvailable() {
-    return false;
-}
-int IAPItem::TimeInSecondsRemainToGetFreeGem() {
-    return -1;
-}
-void IAPItem::CheckPushNotificationStoreFreeGem() {}
-
-COMPONENT_FIELDS(CoinPackController);
-void CoinPackController::Setup(int) {}
-
-COMPONENT_FIELDS(GemPackBtn, Optional(txtQuantity), Optional(txtTime), Optional(timeBar), Optional(gemEffectRect));
-void GemPackBtn::OnClickGemPackBtn(const Action& onHide) {
-    onHide();
-}
-void GemPackBtn::PlayAddEffect() {
-    GemPackManager::needPlayEffect = false;
-}
-
-COMPONENT_FIELDS(PiggyBankDropDown);
-void PiggyBankDropDown::StopAllEffects() {}
 
 const StarterPackItemCfg* StarterPackManager::GetCurrentPackData(int, STARTERPACK_TYPE& currentPack) {
     currentPack = STARTERPACK_TYPE::NONE;

@@ -132,8 +132,9 @@ Action MapController::CanAutoPopupUpgradeWinLogic(const Action& next) {
 Action MapController::CanAutoPopupCoinPack(const Action& next) {
     return [next] {
         if (!CoinPackManager::IsEnable() || !CoinPackManager::CanAutoPopupCoinPack(Restaurant())) return next();
-        if (const auto pack = PopupManager::Open<CoinPackController>(UIConstants::UICoinPack))
-            pack->Setup(Restaurant());
+        const auto pack = PopupManager::Open<CoinPackController>(UIConstants::UICoinPack, {}, next);
+        if (!pack) return next();
+        pack->Setup(Restaurant());
     };
 }
 

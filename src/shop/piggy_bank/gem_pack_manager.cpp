@@ -133,14 +133,15 @@ bool GemPackManager::IsFull() {
 }
 
 void GemPackManager::AddGemPackAmount() {
-    if (!CanShowGemPackBtn() || !IsUnlock()) return;
     const int amount = GetGemPackAmount();
+    // A win that adds nothing leaves nothing to show.
+    amountBeforeGain = amount;
+    if (!CanShowGemPackBtn() || !IsUnlock()) return;
     const int max = GetGemPackMaxAmount();
     if (amount >= max) return;
     const int filled = std::min(amount + GetGemPackAddAmount(), max);
     if (filled >= GetCountDownAmount() && Store().GetString(kTimer).empty()) SetGemPackTimer();
     needPlayEffect = true;
-    amountBeforeGain = amount;
     Store().SetInt(kAmount, filled);
 }
 

@@ -17,15 +17,6 @@ void UIUtils::OpenStoreTab(int mapId, STORE_TYPE tab, Action onCloseCb, bool sho
         StoreController::Instance()->OpenStoreTab(tab, showAll);
         return onCloseCb();
     }
-    // Without a shop in this build, the player is told to wait for hearts and rewards instead.
-    if (!Templates::Exists(UIConstants::UIStore)) {
-        return ShowMsgBox({.title = "title_need_gem",
-                           .message = "not_enough_gem_wait_msg",
-                           .yesText = "OK",
-                           .chooseYes = onCloseCb,
-                           .chooseClose = onCloseCb,
-                           .chooseOutside = onCloseCb});
-    }
     const StoreArgs args{tab, mapId == -1 ? Gameplay::GameplayManager::CurrentRestaurant : mapId, showAll};
     if (const auto store = PopupManager::Open<StoreController>(UIConstants::UIStore, args, onCloseCb)) {
         store->SetPopupShowType(popupShowType);

@@ -1,0 +1,26 @@
+#include "shop/store/store_btn_controller.h"
+
+#include "app/map/map_context.h"
+#include "shop/store/store_args.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/widgets/wire_button.h"
+
+COMPONENT_FIELDS(StoreBtnController, Optional(redDot), Optional(txtNote), Optional(imgGift));
+
+void StoreBtnController::Awake() {
+    WireButton(GetComponent<Button>(), this, &StoreBtnController::OnClickStore);
+}
+
+void StoreBtnController::OnClickStore() {
+    PopupManager::Open(UIConstants::UIStore,
+                       StoreArgs{.storeTab = STORE_TYPE::BUNDLE, .mapId = MapContext::Restaurant()});
+}
+
+void StoreBtnController::SetRedDot(bool active) {
+    if (redDot) redDot->SetActive(active);
+}
+
+void StoreBtnController::HideNote() {
+    if (txtNote) txtNote->SetActive(false);
+    if (imgGift) imgGift->SetActive(false);
+}
