@@ -58,23 +58,23 @@ void CoinPackController::OnClickBtnBuy() {
     const Json gift =
         Json({{"change_type", "BUY_COIN_PACK"}, {"location", "MAP"}, {"detail", row.productId}, {"rest_id", resId}});
     const GameRewards rewards = row.rewards;
-    IAPManager::Instance()->BuyProduct(
-        PurchasePack::Coin_Pack, row.productId, rewards, Bind([this, route, rewards, gift] {
-            // The coins are stored with the purchase; the box that follows only shows them.
-            GameUtils::SaveGameRewards(rewards, true, gift, CURRENCY_CHANGE_TYPE::PURCHASE);
-            buyCoinPack = true;
-            CoinPackManager::OnBuy(resId);
-            const auto box = UIUtils::CreateGiftBoxIAP({
-                .routeSetup = route,
-                .gameReward = rewards,
-                .onClaimCb = Bind([this] { OnClickBtnClose(); }),
-                .addImmediately = false,
-                .analyticDatas = gift,
-                .currencyChangeType = CURRENCY_CHANGE_TYPE::PURCHASE,
-            });
-            if (!box) OnClickBtnClose();
-        }),
-        [](PurchaseFailureReason) {}, "", true, row.price, {}, gift, {});
+    IAPManager::Instance()->BuyProduct(PurchasePack::Coin_Pack, row.productId, rewards,
+                                       Bind([this, route, rewards, gift] {
+                                           // The entry has stored the coins with the purchase; the box that follows
+                                           // only shows them.
+                                           buyCoinPack = true;
+                                           CoinPackManager::OnBuy(resId);
+                                           const auto box = UIUtils::CreateGiftBoxIAP({
+                                               .routeSetup = route,
+                                               .gameReward = rewards,
+                                               .onClaimCb = Bind([this] { OnClickBtnClose(); }),
+                                               .addImmediately = false,
+                                               .analyticDatas = gift,
+                                               .currencyChangeType = CURRENCY_CHANGE_TYPE::PURCHASE,
+                                           });
+                                           if (!box) OnClickBtnClose();
+                                       }),
+                                       [](PurchaseFailureReason) {}, "", true, row.price, {}, gift, {});
 }
 
 void CoinPackController::OnClickBtnClose() {

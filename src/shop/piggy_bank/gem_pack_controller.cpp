@@ -7,6 +7,7 @@
 #include "shop/feedback/ui_buy_feed_back.h"
 #include "shop/piggy_bank/gem_pack_manager.h"
 #include "shop/purchases/iap_manager.h"
+#include "shop/purchases/iap_utils.h"
 #include "shop/purchases/purchase_failure_reason.h"
 #include "shop/purchases/purchase_unicorn_controller.h"
 #include "shop/store/store_manager.h"
@@ -36,11 +37,6 @@ constexpr float kAboveUnlockFill = 0.644f;
 
 float LocalX(const Ref<GemPackProgress>& marker) {
     return marker->node().LocalPosition().x;
-}
-
-// The store's local price before the discount, in the store's own price form.
-std::string FullPriceText(const IAPData& /*price*/, int /*discount*/) {
-    return {};
 }
 
 void MoveLocalX(Node& node, float x) {
@@ -104,7 +100,7 @@ std::string GemPackController::StruckPrice(const PiggyBankData& row, const IAPDa
     if (!row.product_id_orginal.empty()) return IAPManager::GetIAPData(row.product_id_orginal).price;
     // A discount outside 1..99 gives no full price: at 100 it would divide by nothing.
     if (row.discount < 1 || row.discount > 99) return {};
-    return FullPriceText(price, row.discount);
+    return IAPUtils::FormatPriceBeforeDiscount(price, row.discount);
 }
 
 void GemPackController::Refresh() {
@@ -166,8 +162,7 @@ void GemPackController::OnClickBtnBuy() {
 }
 
 void GemPackController::OnBuySuccess(Vec2 from, const GameRewards& rewards, const Json& gift) {
-    // The gems and the emptied bank are stored in the frame of the store's report; the box only shows them.
-    GameUtils::SaveGameRewards(rewards, true, gift, CURRENCY_CHANGE_TYPE::PURCHASE);
+    // The entry has stored the gems in this frame; the emptied bank goes with them, and the box only shows them.
     GemPackManager::OnBuy();
     GemPackManager::Reset();
     GemPackManager::SetGemPackReactiveTimeIfHasLogic();

@@ -58,8 +58,7 @@ void IAPSmallItem::OnClickBuyBtn() {
         Json({{"detail", productInUse}, {"change_type", "BUY_WHISKS_PACKS"}, {"location", "QUICK_PURCHASE"}});
     const Ref<IAPManager> store = IAPManager::Instance();
     store->BuyProduct(PurchasePack::IAP_Pack, productInUse, rewards, Bind([this, route, rewards, gift] {
-                          // Earned in the frame of the store's report; the box only shows it.
-                          GameUtils::SaveGameRewards(rewards, true, gift, CURRENCY_CHANGE_TYPE::EARNED);
+                          // The entry has stored the goods in this frame; the box only shows them.
                           const auto close = Bind([this] {
                               if (controller) controller->OnClickBtnClose();
                               if (EmailGiftCodeManager::CanAutoPopupEmail()) EmailGiftCodeManager::OpenPopupEmail();

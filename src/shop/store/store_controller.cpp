@@ -220,9 +220,8 @@ void StoreController::BuyProduct(std::shared_ptr<Qavi::Tools::RouteSetup> routeS
 
 void StoreController::OnBuySuccess(std::shared_ptr<Qavi::Tools::RouteSetup> route, const std::string& productId,
                                    const GameRewards& rewards, const Json& analyticDatas) {
-    // Paid for: the goods go into the save in this frame, with the store's record of the purchase. What follows
-    // only shows them, so a quit during the box loses nothing.
-    GameUtils::SaveGameRewards(rewards, true, analyticDatas, CURRENCY_CHANGE_TYPE::PURCHASE);
+    // The entry has stored the goods with the store's record in this frame. What follows only shows them, so a quit
+    // during the box loses nothing.
     EffectUtils::CreatGameRewardAutoCollect(kAutoCollectSeconds, {}, [route, rewards, analyticDatas] {
         const Ref<GameRewardController> box = UIUtils::CreateGiftBoxIAP({
             .routeSetup = route,

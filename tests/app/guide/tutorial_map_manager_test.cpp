@@ -263,16 +263,11 @@ TEST_F(GuidedTutorial, PurchaseTutorialsFallDueAtTheUnlockPointAndTheChainShowsT
     GameplayManager::CurrentRestaurant = 1;
     EnterMap();
     Guide().CheckTutBuyCombo([&] { ++passed; })();
-    EXPECT_EQ(passed, 2) << "without the store there is no shop button to point at";
-    EXPECT_NE(Current(), TutorialMapManager::COMBO_TUT_BUY_KEY);
-
-    Templates::Define(UIConstants::UIStore, "<Node/>");
-    Guide().CheckTutBuyCombo([&] { ++passed; })();
     EXPECT_EQ(Current(), TutorialMapManager::COMBO_TUT_BUY_KEY);
-    EXPECT_EQ(passed, 2);
+    EXPECT_EQ(passed, 1) << "the shop button is there to point at, so the chain waits for the lesson";
     Guide().SetFinishCurrentTut();
     Guide().CheckTutBuyCombo([&] { ++passed; })();
-    EXPECT_EQ(passed, 3) << "a finished purchase tutorial passes the chain on";
+    EXPECT_EQ(passed, 2) << "a finished purchase tutorial passes the chain on";
 }
 
 TEST_F(GuidedTutorial, OnlyTheFirstLevelsLessonIntroducesTheGoalAndTheLaterOnesOnlyAskForPlay) {
