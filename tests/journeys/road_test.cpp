@@ -46,11 +46,6 @@ std::string Shortcut(const std::string& line) {
 
 // The lessons that the road cannot pass, and why: most belong to features that are not in the game yet.
 const std::map<std::string, std::string> kAbsentLessons = {
-    {"buy_double_coin", "the store"},
-    {"buy_teflon", "the store"},
-    {"buy_flashfry", "the store"},
-    {"buy_combo", "the store"},
-    {"buy_happy_hand", "the store"},
     {"daily_bonus", "the daily bonus"},
     {"daily_bonus_iap", "the daily bonus"},
     {"tut_lollipop", "the lollipop truck"},

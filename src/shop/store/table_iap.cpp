@@ -4,7 +4,8 @@
 
 bool IAPItemCfg::IsPromoteAvailable() const {
     if (promoteExpriedAt.empty()) return false;
-    DateTime end = DateTime::MaxValue();
-    DateTimeUtils::TryParseExact(promoteExpriedAt, end);
-    return end > DateTime::Now();
+    // An end that cannot be read ends the promotion, rather than keeping it for ever.
+    DateTime end;
+    if (!DateTimeUtils::TryParseExactFormat(promoteExpriedAt, end)) return false;
+    return (end - DateTime::Now()).TotalSeconds() > 0;
 }

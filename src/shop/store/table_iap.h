@@ -24,7 +24,7 @@ struct IAPItemCfg : StoreItemCfg {
 
     bool IsForceFreeGem() const { return name == "free_gem"; }
     bool IsForceOfferWall() const { return name == "offer_wall"; }
-    // A promotion whose end cannot be read never ends.
+    // Runs until its end, while that can be read.
     bool IsPromoteAvailable() const;
 };
 

@@ -16,15 +16,15 @@ TEST_F(HeartsReturnTest, LostHeartsComeBackWithTheClock) {
     RunFor(1.5f);
     EXPECT_TRUE(Shows("btnAddHeart"));
     EXPECT_TRUE(Shows("txtHeartTimerSmall"));
-    // Without hearts and gems the player can still ask for more, and is told to wait.
+    // Without hearts and gems the player can still ask for more, and is shown the shop.
     Tap("btnAddHeart");
     Settle();
     EXPECT_TRUE(Shows("txtTimer"));
     Tap("btnBuy");
     Settle();
-    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIMsgBox));
-    Tap("btnYes");
-    Settle();
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIStore));
+    Tap("UIStore/root/btnClose");
+    RunFor(1);
 
     RunScript("clock +1200\nwait 1.5");
     EXPECT_EQ(HeartController::GetCurrentHeart(), 1);

@@ -26,12 +26,11 @@ TEST_F(UIUtilsTest, APurchaseWhoseBoxCannotLoadIsGrantedAtOnce) {
     EXPECT_FALSE(UIUtils::AnyGiftBoxActive());
 }
 
-TEST_F(UIUtilsTest, APlayerShortOfGemsWithNoSaleRunningIsToldHowToGetMore) {
+TEST_F(UIUtilsTest, APlayerShortOfGemsWithNoSaleRunningIsShownTheBundles) {
     UIUtils::OpenSmallIAP(30);
     RunFor(1);
-    // Without a store in this build, its fallback tells the player where gems come from.
-    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIMsgBox));
-    EXPECT_EQ(TextOf("txtTitle"), "Need More Gems");
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIStore));
+    EXPECT_TRUE(Shows("bundleTab"));
 }
 
 TEST_F(UIUtilsTest, RewardTextsHaveThePrefixOfTheirKind) {
