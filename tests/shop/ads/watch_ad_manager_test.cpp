@@ -59,6 +59,15 @@ TEST_F(WatchAdTest, WaitsBetweenVideosAndStopsAtTheDailyCountUntilMidnight) {
     EXPECT_EQ(WatchAdManager::GetWatchAdCount(), 0);
 }
 
+TEST_F(WatchAdTest, OnceTheServersTimeIsKnownMovingTheDeviceClockShortensNoWait) {
+    TimeUtils::SyncServerTime(DateTime::UtcNow());
+    Watched();
+    Clock::JumpWallClock(400);
+    EXPECT_FALSE(WatchAdManager::CanWatchAd());
+    RunFor(361);
+    EXPECT_TRUE(WatchAdManager::CanWatchAd());
+}
+
 TEST_F(WatchAdTest, TheNoWaitAllowanceAndAMissingWaitBothLetTheNextVideoIn) {
     Global().watch_ad_no_timer = 3;
     Watched();
