@@ -14,9 +14,7 @@
 #include "shop/special_offers/gem_special_offer_manager.h"
 #include "shop/special_offers/special_offer_button.h"
 #include "shop/special_offers/special_offer_manager.h"
-#include "shop/special_offers/special_offer_manager_v2.h"
 #include "shop/special_offers/ui_special_offer.h"
-#include "shop/special_offers/ui_special_offer_v2.h"
 #include "shop/starter_packs/starter_pack_btn.h"
 #include "shop/starter_packs/starter_pack_controller.h"
 #include "shop/starter_packs/starter_pack_manager.h"
@@ -102,22 +100,6 @@ void SpecialOfferManager::Reset() {}
 
 COMPONENT_FIELDS(SpecialOfferButton);
 void SpecialOfferButton::SetCountDown(const std::string&) {}
-
-Action SpecialOfferManagerV2::CanAutoPopup(const Action& nextAction) {
-    return nextAction;
-}
-bool SpecialOfferManagerV2::CanShowBtn(int& secondsLeft) {
-    secondsLeft = 0;
-    return false;
-}
-void SpecialOfferManagerV2::ParseLastTimeActive() {}
-void SpecialOfferManagerV2::ResetParseLastTimeActive() {}
-void SpecialOfferManagerV2::SetLastTimeActive() {}
-void SpecialOfferManagerV2::CheckPushNotification() {}
-void SpecialOfferManagerV2::OnBuy() {}
-
-COMPONENT_FIELDS(UISpecialOfferV2);
-void UISpecialOfferV2::SetOpenType(POPUP_SHOW_TYPE) {}
 
 Action GemSpecialOfferManager::CanAutoPopup(const Action& nextAction) {
     return nextAction;

@@ -12,4 +12,8 @@ public:
     static void CountActiveDayCount();
     // A purchase starts the count of active days again.
     static void ResetActiveDayCount();
+    // The special offer's purchase or end starts the cool-down once, and for good.
+    static void SetCoolDownTimeFromSpecialOffer();
+
+    static constexpr const char* KEY_COOL_DOWN_TIME_SPECIAL_OFFER = "dn_cdtspo";
 };

@@ -1,14 +1,17 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "shop/offers/ui_timed_offer.h"
 
-enum class POPUP_SHOW_TYPE;
+// The window of the special offer for players who never paid: its bonus gems twice, the sale, both prices.
+class UISpecialOfferV2 : public UITimedOffer {
+    COMPONENT(UISpecialOfferV2, UITimedOffer);
 
-// The window of the special offer for players who never paid.
-class UISpecialOfferV2 : public Component {
-    COMPONENT(UISpecialOfferV2, Component);
+    Ref<Text> txtGem;
+    Ref<Text> txtGem2;
 
-    void SetOpenType(POPUP_SHOW_TYPE showType);
-
-    Action closeNotBuyAction;
+protected:
+    TimedOfferSale Sale() const override;
+    double SecondsLeft() const override;
+    void OnBought() override;
+    void ShowContent(const TimedOfferSale& sale) override;
 };
