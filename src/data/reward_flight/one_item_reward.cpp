@@ -1,6 +1,7 @@
 #include "data/reward_flight/one_item_reward.h"
 
 #include "app/map/topbar_map.h"
+#include "data/currency/data_manager_event.h"
 #include "data/reward_flight/reward_icon.h"
 #include "data/rules/game_utils.h"
 #include "ui/audio/audio_manager.h"
@@ -28,12 +29,16 @@ void OneItemReward::SetupToFly(const GameRewardItem& item, Ref<Node> endPoint, A
     ShowRewardIcon(iconReward, GameUtils::GetGameRewardItemSpriteName2(item));
     txtNumber->SetActive(activeText);
     if (activeText) txtNumber->SetText(UIUtils::GetFormatRewardText(item));
-    if (isAddReward) owedItem = item;
+    // The item is the player's in this frame; the flight only shows it, and the counters catch up as it lands.
+    if (isAddReward) {
+        GameUtils::SaveGameRewardItem(item, false, {});
+        countersBehind = true;
+    }
 
     // The end point is read only after the pop, because the top bar may still be sliding in.
     const Action fly = Bind([=, this] {
         const Vec2 end = endPoint ? endPoint->Position() : objMove->Position();
-        Land(Tween::Move(objMove, end, timeDuration).SetEase(Ease::InOutQuart), Bind(&OneItemReward::Grant),
+        Land(Tween::Move(objMove, end, timeDuration).SetEase(Ease::InOutQuart), Bind(&OneItemReward::ShowCredit),
              Bind([=, this] { Finish(onHide, selfDestroyOnFinish); }));
     });
     mySequence = Tween::Sequence()
@@ -44,7 +49,7 @@ void OneItemReward::SetupToFly(const GameRewardItem& item, Ref<Node> endPoint, A
                      .OnComplete(fly);
     if (!canTouchOutSide) return;
     btnBlur->onClick.Add(this, [this, onHide] {
-        Grant();
+        ShowCredit();
         Finish(onHide, true);
     });
 }
@@ -68,10 +73,10 @@ void OneItemReward::SetAlphaBlur(float alpha) {
     UIUtils::SetAlphaImg(imgBlur, alpha);
 }
 
-// A flight that a change of scene cuts short still pays, and frees the top bar.
+// A flight that a change of scene cuts short still shows what it paid, and frees the top bar.
 void OneItemReward::OnDestroy() {
     mySequence.Kill();
-    Grant();
+    ShowCredit();
     if (blocksTopBar) BlockTopBar(false);
 }
 
@@ -111,8 +116,8 @@ void OneItemReward::FlyAndVanish(Vec2 position, float seconds, Action onLanded) 
     FlyStraight(position, seconds, onLanded, Bind([this] { Destroy(node()); }));
 }
 
-void OneItemReward::Grant() {
-    if (const auto item = std::exchange(owedItem, std::nullopt)) GameUtils::SaveGameRewardItem(*item, true, {});
+void OneItemReward::ShowCredit() {
+    if (std::exchange(countersBehind, false)) DataManagerEvent::RaiseCurrencyEvents(DATA_CURRENCY::GEMS, 0);
 }
 
 void OneItemReward::Finish(const Action& onHide, bool destroy) {

@@ -6,8 +6,8 @@
 class OneItemReward : public Component {
     COMPONENT(OneItemReward, Component);
 
-    // Pops, flies to `endPoint` and, with `isAddReward`, grants the item exactly once. The top bar takes no taps
-    // meanwhile.
+    // Pops and flies to `endPoint`; with `isAddReward` the item is granted at once, and shown as it lands. The top bar
+    // takes no taps meanwhile.
     void SetupToFly(const GameRewardItem& item, Ref<Node> endPoint, Action onShow, Action onHide, bool isAddReward,
                     bool activeText, bool canTouchOutSide, float timeDuration, bool selfDestroyOnFinish);
     // To the top bar's coins; calls back once it has shrunk away.
@@ -33,11 +33,11 @@ private:
     void Land(Tween move, Action onLanded, Action onGone);
     void FlyAndVanish(Vec2 position, float seconds, Action onLanded);
     void FlyStraight(Vec2 position, float seconds, Action onLanded, Action onGone);
-    void Grant();
+    void ShowCredit();
     void Finish(const Action& onHide, bool destroy);
 
     Tween mySequence;
-    std::optional<GameRewardItem> owedItem;
+    bool countersBehind = false;
     bool blocksTopBar = false;
     bool finished = false;
 };

@@ -81,9 +81,6 @@ void GameRewardController::OnStartEffectIAP(const GiftBoxArgs& args) {
 
 void GameRewardController::BeginOpening(const GiftBoxArgs& args, BoxType type) {
     gameReward = args.gameReward;
-    if (args.addImmediately) {
-        saveGameRewardsData = {gameReward, args.analyticDatas, args.updateImmediately, args.currencyChangeType};
-    }
     boxType = type;
     speedModifier = args.speedModifier < 0 ? kDefaultSpeed : args.speedModifier;
     holdsTopBar = true;
@@ -100,6 +97,12 @@ void GameRewardController::ShowTopBar(int restId, bool refreshCounts) {
 }
 
 void GameRewardController::FinishOpening(const GiftBoxArgs& args, const Routes& routes) {
+    // The rewards are the player's in the frame that opens the box, which only shows them: a kill before the claim
+    // loses nothing. The counters that the top bar has just read keep the old figures until the rewards land.
+    if (args.addImmediately) {
+        GameUtils::SaveGameRewards(gameReward, false, args.analyticDatas, args.currencyChangeType);
+        countersBehind = true;
+    }
     if (!APIItemMapSupport::isShowingGiftBox) iconLuckyBox->node().SetLocalScale(0);
     onClaimCb = args.onClaimCb;
     giftBoxType = args.giftBoxType;
@@ -233,8 +236,7 @@ void GameRewardController::BringInTopBar() {
 }
 
 void GameRewardController::OnRewardsLanded() {
-    CreditPendingGrant();
-    DataManagerEvent::RaiseCurrencyEvents(DATA_CURRENCY::GEMS, 0);
+    ShowCredit();
     UIUtils::DelayCall(0.6f, Bind(&GameRewardController::Close)).SetTarget(this);
 }
 
@@ -251,7 +253,7 @@ void GameRewardController::Close() {
 }
 
 void GameRewardController::Dispose() {
-    CreditPendingGrant();
+    if (countersBehind) ShowCredit();
     const auto topBar = UITopbarManager::Instance();
     if (std::exchange(holdsTopBar, false) && topBar) topBar->UpdateTopBarState();
     gameReward = {};
@@ -260,13 +262,11 @@ void GameRewardController::Dispose() {
 }
 
 void GameRewardController::OnDestroy() {
-    CreditPendingGrant();
+    if (countersBehind) ShowCredit();
     onClaimCb = onShowClaimButton = onPlayAnimationStart = {};
 }
 
-void GameRewardController::CreditPendingGrant() {
-    const auto grant = std::exchange(saveGameRewardsData, std::nullopt);
-    if (!grant) return;
-    GameUtils::SaveGameRewards(grant->gameRewards, grant->updateImmediately, grant->analyticDatas,
-                               grant->currencyChangeType);
+void GameRewardController::ShowCredit() {
+    countersBehind = false;
+    DataManagerEvent::RaiseCurrencyEvents(DATA_CURRENCY::GEMS, 0);
 }

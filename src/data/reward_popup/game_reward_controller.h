@@ -16,19 +16,11 @@ struct GiftBoxArgs;
 class GameRewardController : public Component {
     COMPONENT(GameRewardController, Component);
 
-    // What a popup still owes the player.
-    struct SaveGameRewardsData {
-        GameRewards gameRewards;
-        Json analyticDatas;
-        bool updateImmediately = true;
-        CURRENCY_CHANGE_TYPE currencyChangeType = CURRENCY_CHANGE_TYPE::EARNED;
-    };
-
     // The popup created last.
     static Ref<GameRewardController> Instance() { return instance; }
 
     // --- Openers: one call for each popup, with `orderInLayer` settled. With `addImmediately` each of them credits the
-    // rewards exactly once: when the last has landed, or when the popup goes away before that. ---
+    // rewards exactly once, in the frame that opens it; the counters show them when the last has landed. ---
 
     // A gift box or an event box.
     void OnStartEffect(const GiftBoxArgs& args);
@@ -94,7 +86,6 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    void OnApplicationQuit() override { CreditPendingGrant(); }
 
 private:
     enum class CellStyle { Standard, Purchase };
@@ -111,7 +102,8 @@ private:
     void BringInTopBar();
     void OnRewardsLanded();
     void Close();
-    void CreditPendingGrant();
+    // Lets the counters show what the opening credited.
+    void ShowCredit();
 
     // The grid.
     void OnInitData();
@@ -138,7 +130,7 @@ private:
 
     static inline Ref<GameRewardController> instance;
 
-    std::optional<SaveGameRewardsData> saveGameRewardsData;
+    bool countersBehind = false;
     BoxType boxType = BoxType::GiftBox;
     GiftBoxType giftBoxType = GiftBoxType::Type1;
     ChestType chestType = ChestType::Normal;

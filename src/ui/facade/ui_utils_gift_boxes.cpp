@@ -86,7 +86,13 @@ Ref<GameRewardController> UIUtils::CreateGiftBoxIAP(const GiftBoxArgs& args) {
     });
 }
 
-Ref<GameRewardController> UIUtils::CreateGiftBoxNoneActive(const GiftBoxArgs& args) {
+Ref<GameRewardController> UIUtils::CreateGiftBoxNoneActive(const GiftBoxArgs& given) {
+    GiftBoxArgs args = given;
+    // Earned now, though the box plays later, or never if the game closes first.
+    if (args.addImmediately) {
+        GameUtils::SaveGameRewards(args.gameReward, false, args.analyticDatas, args.currencyChangeType);
+        args.addImmediately = false;
+    }
     const Ref<GameRewardController> box = LoadBox();
     pending = PendingBox{box, box ? AboveWindows(args) : args, !box};
     if (!box) return nullptr;

@@ -33,7 +33,7 @@ TEST_F(RewardFlightTest, ARouteFlightEndsExactlyAndKeepsWhatItIsNotGiven) {
     EXPECT_FALSE(route);
 }
 
-TEST_F(RewardFlightTest, ASingleRewardIsGrantedOnceWheneverItsBackdropIsTapped) {
+TEST_F(RewardFlightTest, ASingleRewardIsGrantedAsItSetsOffAndOnceWheneverItsBackdropIsTapped) {
     for (const float tapAt : {0.2f, 1.6f, 5.f}) {
         const int before = Gems();
         int hides = 0;
@@ -41,6 +41,7 @@ TEST_F(RewardFlightTest, ASingleRewardIsGrantedOnceWheneverItsBackdropIsTapped) 
             Vec2{}, TopbarMap::Instance()->iconGem->node(), {REWARD_TYPE::GEM, 7}, 0.5f, {}, [&] { ++hides; },
             /*isAddReward=*/true, /*activeText=*/true, /*canTouchOutSide=*/true, /*selfDestroyOnFinish=*/true);
         EXPECT_FALSE(UITopbarManager::Instance()->canTouchTopBar);
+        EXPECT_EQ(Gems(), before + 7) << "not credited in the frame that sent it";
         RunFor(tapAt);
         if (reward) reward->btnBlur->Fire();
         RunFor(3);

@@ -33,17 +33,21 @@ std::vector<int> Counts() {
     return counts;
 }
 
-TEST_F(GiftBoxTest, EveryKindFliesToTheTopBarIsCreditedOnceAndSurvivesARestart) {
+TEST_F(GiftBoxTest, EveryKindIsCreditedAsTheBoxOpensAndShownOnlyAsItLands) {
     std::vector<int> expected = Counts();
+    for (int& count : expected) count += 2;
+    const Ref<Text> gemCounter = TopbarMap::Instance()->txtGem;
+    const std::string shownBefore = gemCounter->GetText();
     int claims = 0;
     const auto box = UIUtils::CreateGiftBox({.gameReward = OneOfEveryKind(), .onClaimCb = [&] { ++claims; }});
+    EXPECT_EQ(Counts(), expected) << "not credited in the frame that opens the box";
+    EXPECT_NEAR(HeartController::GetTotalTimeRemainInfinity(), 1800, 5);
     ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }));
     Settle();
+    EXPECT_EQ(gemCounter->GetText(), shownBefore) << "the counters ran ahead of the flight";
     Tap("btnClaim");
-    RunFor(1);
-    EXPECT_EQ(Counts(), expected) << "credited before the rewards had landed";
 
-    ASSERT_TRUE(RunUntil([&] { return Counts() != expected; }));
+    ASSERT_TRUE(RunUntil([&] { return gemCounter->GetText() != shownBefore; }));
     int landed = 0;
     for (const Ref<RewardItem>& flier : box->node().GetComponentsInChildren<RewardItem>(true)) {
         if (flier->Name() != "TopBarFlier") continue;
@@ -57,17 +61,27 @@ TEST_F(GiftBoxTest, EveryKindFliesToTheTopBarIsCreditedOnceAndSurvivesARestart) 
     EXPECT_EQ(claims, 1);
     EXPECT_FALSE(box);
     EXPECT_EQ(TopBarStates(), 0);
+    EXPECT_EQ(Counts(), expected) << "paid twice";
+}
 
+TEST_F(GiftBoxTest, AGameClosedWhileTheBoxIsOpenKeepsItsRewardsOnce) {
+    std::vector<int> expected = Counts();
+    for (int& count : expected) count += 2;
+    UIUtils::CreateGiftBox({.gameReward = OneOfEveryKind()});
+    RunFor(0.5f);
+    // The box is still flying in when the save is read again, as a relaunch after a kill would.
     Prefs::Close();
     Prefs::Open();
     DataManager::GetDataModel() = DataModel();
-    for (int& count : expected) count += 2;
     EXPECT_EQ(Counts(), expected);
     EXPECT_NEAR(HeartController::GetTotalTimeRemainInfinity(), 1800, 5);
     for (const BOOST_TYPE booster :
          {BOOST_TYPE::MONEY_MAKER, BOOST_TYPE::TEFLON, BOOST_TYPE::FLASH_FRY, BOOST_TYPE::COMBO}) {
         EXPECT_NEAR(DataManager::GetDataCurrency()->GetBoosterUnlimit(booster), 1800, 5);
     }
+    UIUtils::ClearAllGiftBox();
+    RunFor(1);
+    EXPECT_EQ(Counts(), expected) << "the box paid again as it went";
 }
 
 TEST_F(GiftBoxTest, EveryBoxOpensAndPays) {
@@ -95,11 +109,10 @@ TEST_F(GiftBoxTest, EachPopupPaysItsOwnGrantOnceHoweverItEnds) {
     UIUtils::CreateGiftBox({.gameReward = GemsOnly(10)});
     UIUtils::CreateGiftBox({.gameReward = GemsOnly(1000), .addImmediately = false});
     UIUtils::CreateGiftBoxIAP({.gameReward = GemsOnly(100)});
+    EXPECT_EQ(Gems(), before + 111);
     ClaimGift();
-    EXPECT_EQ(Gems(), before + 100);
     Destroy(destroyed->node());
     RunFrames();
-    EXPECT_EQ(Gems(), before + 101);
     UIUtils::ClearAllGiftBox();
     RunFor(3);
     EXPECT_EQ(Gems(), before + 111);
@@ -126,7 +139,8 @@ TEST_F(GiftBoxTest, APreparedBoxWaitsForItsTurnThenPaysOnce) {
     UIUtils::CreateGiftBoxNoneActive({.gameReward = GemsOnly(7), .onClaimCb = [&] { ++claims; }});
     RunFor(1);
     EXPECT_FALSE(Shows("btnClaim"));
-    EXPECT_EQ(Gems(), before);
+    // Earned as it is prepared, so that a game closed before its turn loses nothing.
+    EXPECT_EQ(Gems(), before + 7);
 
     UIUtils::PlayGiftBox();
     ClaimGift();
