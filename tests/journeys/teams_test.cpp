@@ -1,6 +1,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include "app/start_game.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
@@ -111,4 +113,21 @@ TEST_F(TeamsJourney, APlayerAsksAClosedTeamAndItsModeratorLetsThemIn) {
     // The server's bots answer requests on its clock, which runs in this process.
     Clock::JumpWallClock(60);
     ASSERT_EQ(Launch(joiner, "let_in.drive"), "");
+}
+
+// With both in the team, each has the chat open at once: a line of one shows at the other's as it is sent, and a
+// request for lives is answered once.
+TEST_F(TeamsJourney, TwoMembersChatAndOneHelpsTheOther) {
+    PrepareSave(founder);
+    PrepareSave(joiner);
+    ASSERT_EQ(Launch(founder, "found_team.drive"), "");
+    ASSERT_EQ(Launch(joiner, "join_open_team.drive"), "");
+
+    std::string guest;
+    std::thread second([&] { guest = Launch(joiner, "chat_guest.drive"); });
+    const std::string host = Launch(founder, "chat_host.drive");
+    second.join();
+    ASSERT_EQ(host, "");
+    ASSERT_EQ(guest, "");
+    ASSERT_EQ(Launch(founder, "chat_helped.drive"), "");
 }

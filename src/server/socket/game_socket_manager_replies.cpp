@@ -99,7 +99,7 @@ void OnSendRequestCoinResult(Arguments arguments) {
 }
 
 void OnSendRequestHeartResult(Arguments arguments) {
-    Log::Error("OnSendRequestHeartResult : " + (arguments.empty() ? "" : arguments.front().Write()));
+    Log::Info("OnSendRequestHeartResult : " + (arguments.empty() ? "" : arguments.front().Write()));
     AskForCooldowns(arguments);
     if (GameSocketResultBase(arguments).IsSuccess()) DailyQuestManager::TrackRequestHeart();
 }

@@ -330,7 +330,7 @@ void ChatController::Tip(const Ref<Button>& at, const std::string& term) {
 void ChatController::OnClickBtnChat() {
     if (!GameUtils::HasInternet()) return Tip(btnChat, "Social/DONT_HAVE_INTERNET_CONNECTION");
     // The field stands in the bar: a line already typed goes at once; otherwise the field takes the keyboard.
-    if (inputChat->IsFocused() && !inputChat->GetText().empty()) {
+    if (!inputChat->GetText().empty()) {
         const std::string typed = inputChat->GetText();
         inputChat->SetTextWithoutNotify("");
         return OnKeyBoardSubmit(typed);
