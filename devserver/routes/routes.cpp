@@ -12,6 +12,7 @@ void AddAllRoutes(Dispatcher& dispatcher, Store& store, const Options& options) 
     AddSocialNetworkRoutes(api);
     AddTeamRoutes(api);
     AddTeamSocketRoutes(api);
+    AddHighScoreRoutes(api);
     AddBots(api, dispatcher.scheduler, options);
     AddDevelopmentRoutes(dispatcher.router, api);
 }

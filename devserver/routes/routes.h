@@ -22,6 +22,8 @@ void AddPlayerRoutes(Api& api);
 void AddSocialNetworkRoutes(Api& api);
 /// Teams, their members, requests and invitations.
 void AddTeamRoutes(Api& api);
+/// The best coins of each level, by the world, the team and the friends.
+void AddHighScoreRoutes(Api& api);
 /// The team chat and help on the socket.
 void AddTeamSocketRoutes(Api& api);
 /// The simulated players and teams, on the scheduler, and the world they start from.

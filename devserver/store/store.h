@@ -2,6 +2,7 @@
 
 #include "devserver/store/accounts.h"
 #include "devserver/store/database.h"
+#include "devserver/store/high_scores.h"
 #include "devserver/store/mail.h"
 #include "devserver/store/saves.h"
 #include "devserver/store/teams.h"
@@ -17,6 +18,7 @@ struct Store {
     Saves saves{database};
     Teams teams{database};
     Mail mail{database};
+    HighScores highScores{database};
 };
 
 }  // namespace devserver
