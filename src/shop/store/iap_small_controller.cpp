@@ -122,7 +122,8 @@ void IAPSmallController::Init(int gemNeed, int /*mapId*/) {
         row->time_delay_show = time_delay_show_item * static_cast<float>(i);
         row->SetDelayShow();
         if (pack) row->Init(*pack, IAPManager::GetIAPData(pack->productId), nullptr);
-        if (!pack && i == 2 && !packs.empty()) row->Init(packs.front(), {}, nullptr);
+        // The third row sells nothing: it only leads to every bundle.
+        if (!pack) row->Init(IAPItemCfg{}, {}, nullptr);
         row->InitReward(i < 2 && choice.merge);
         row->UpdateUI();
         row->IsViewMore(i == 2);

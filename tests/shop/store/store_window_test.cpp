@@ -1,0 +1,130 @@
+#include "data/config/game_config_manager.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_model.h"
+#include "engine/io/settings.h"
+#include "engine/net/network.h"
+#include "shop/piggy_bank/gem_pack_controller.h"
+#include "shop/piggy_bank/gem_pack_manager.h"
+#include "shop/piggy_bank/table_piggy_bank.h"
+#include "shop/purchases/iap_data.h"
+#include "shop/store/store_args.h"
+#include "shop/store/store_controller.h"
+#include "support/reward_test.h"
+#include "support/store_test.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+class StoreWindowTest : public RewardTest {
+protected:
+    StoreWindowTest() {
+        // A server on this machine counts as a connection, which every buy button asks for.
+        Network::SetEnabled(true);
+        Settings::Set("server_url", "http://127.0.0.1:9");
+    }
+
+    Ref<StoreController> OpenShop(STORE_TYPE tab, Action onClosed = {}) {
+        const auto shop =
+            PopupManager::Open<StoreController>(UIConstants::UIStore, StoreArgs{.storeTab = tab}, std::move(onClosed));
+        Settle();
+        return shop;
+    }
+};
+
+TEST_F(StoreWindowTest, TabsChangeByButtonAndBySwipeAndStopAtTheEnds) {
+    const Ref<StoreController> shop = OpenShop(STORE_TYPE::BUNDLE);
+    EXPECT_TRUE(Shows("bundleTab"));
+    Tap("tabGem");
+    RunFor(0.5f);
+    EXPECT_EQ(shop->currentTab, 0);
+    EXPECT_TRUE(Shows("gemTab"));
+    shop->MoveBySwipeGesture(SwipeDirection::Right);
+    EXPECT_EQ(shop->currentTab, 0) << "nothing before the gems";
+    for (const int expected : {1, 2, 2}) {
+        shop->MoveBySwipeGesture(SwipeDirection::Left);
+        EXPECT_EQ(shop->currentTab, expected);
+    }
+    shop->MoveBySwipeGesture(SwipeDirection::Up);
+    EXPECT_EQ(shop->currentTab, 2);
+    EXPECT_TRUE(Shows("boosterTab"));
+}
+
+TEST_F(StoreWindowTest, ASecondCloseWhileTheShopClosesDoesNothing) {
+    int closed = 0;
+    const int states = TopBarStates();
+    const Ref<StoreController> shop = OpenShop(STORE_TYPE::BUNDLE, [&] { ++closed; });
+    shop->OnClickBtnClose();
+    shop->OnClickBtnClose();
+    RunFor(1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(TopBarStates(), states) << "one state pushed, one popped";
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UIStore));
+}
+
+TEST_F(StoreWindowTest, AGemPackBoughtInTheShopIsPaidBeforeItsBoxShows) {
+    ConnectStore("buy");
+    OpenShop(STORE_TYPE::IAP);
+    Tap("btnBuy#1");
+    ASSERT_TRUE(RunUntil([] { return Gems() == 40; }));
+    EXPECT_FALSE(Shows("btnClaim")) << "the box comes after the goods";
+    ClaimGift();
+    EXPECT_EQ(Gems(), 40);
+    EXPECT_TRUE(StoreController::Instance()->justBuyInApp);
+}
+
+class PiggyWindowTest : public StoreWindowTest {
+protected:
+    PiggyWindowTest() {
+        DataManager::SetRestaurantLevels(1, 14);
+        GemPackManager::ResetPiggyBankCurrentData();
+    }
+    static DataManagerBase& Store() { return *DataManager::GetDataModel().store; }
+};
+
+TEST_F(PiggyWindowTest, TheBankSellsItsGemsAndEmptiesInTheSameFrame) {
+    ConnectStore("buy");
+    Store().SetInt("gp_amount", 100);
+    const auto bank = PopupManager::Open<GemPackController>(UIConstants::UIGemPack);
+    bank->Setup();
+    Settle();
+    EXPECT_EQ(TextOf("txtProgress"), "100/120");
+    Tap("btnBuy");
+    ASSERT_TRUE(RunUntil([] { return Gems() == 100; }));
+    EXPECT_EQ(GemPackManager::GetGemPackAmount(), 0) << "emptied with the payment, not after the box";
+    ClaimGift();
+    ASSERT_TRUE(RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIGemPack); }));
+    EXPECT_EQ(Gems(), 100);
+}
+
+TEST_F(PiggyWindowTest, ALockedBankCannotBeBoughtAndAFullOneSaysSo) {
+    Store().SetInt("gp_amount", 30);
+    const auto bank = PopupManager::Open<GemPackController>(UIConstants::UIGemPack);
+    bank->Setup();
+    Settle();
+    EXPECT_EQ(TextOf("txtProgress"), "30/80");
+    EXPECT_TRUE(Shows("imgUnlock"));
+    EXPECT_TRUE(Shows("btnBuyDisable"));
+    EXPECT_FALSE(Shows("btnBuy"));
+    Store().SetInt("gp_amount", 120);
+    bank->Setup();
+    RunFor(1.1f);
+    EXPECT_EQ(TextOf("txtProgress"), "Full!");
+    EXPECT_TRUE(Shows("btnBuy"));
+}
+
+TEST(PiggyPrice, StrikesThroughAFullPriceOnlyForADiscountThatHasOne) {
+    const IAPData price{.productId = "piggy_small",
+                        .localizedPrice = *Decimal::Parse("4.99"),
+                        .isoCurrencyCode = "USD",
+                        .price = "$4.99"};
+    for (const auto& [discount, shown] : {std::pair{50, std::string("$9.98")},
+                                          {0, std::string()},
+                                          {100, std::string()},
+                                          {120, std::string()},
+                                          {-5, std::string()}}) {
+        const PiggyBankData row{.discount = discount, .productId = "piggy_small"};
+        EXPECT_EQ(GemPackController::StruckPrice(row, price), shown) << discount;
+    }
+}
+
+}  // namespace
