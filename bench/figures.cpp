@@ -17,6 +17,7 @@ namespace {
 constexpr double kMillisecondsPerSecond = 1000;
 constexpr double kLevelPercentile = 0.99;
 constexpr float kSimulatedSeconds = 60;
+constexpr int kChatLines = 5000;
 
 using Results = std::map<std::string, double>;
 
@@ -156,6 +157,13 @@ void MeasurePlay(const Options& options, Results& results) {
             Describe("the map", frames);
         });
     }
+    if (Wants(options, {"chat_frame_ms"})) {
+        Measure("the chat", [&] {
+            const std::vector<FrameSample> frames = session.ScrollChat(kChatLines, options.seconds);
+            results["chat_frame_ms"] = OwnP99(frames);
+            Describe("the chat", frames);
+        });
+    }
     if (Wants(options, {"window_open_ms"})) {
         Measure("the windows", [&] {
             std::string slowest;
@@ -183,6 +191,7 @@ const std::vector<FigureInfo>& AllFigures() {
         {"draw_calls", 30, "the most draw calls in a frame of the busiest level"},
         {"start_ratio", 2, "launch to first picture, over an empty SDL window's"},
         {"boot_work_ms", 400, "CPU time from launch to the map, less drawing"},
+        {"chat_frame_ms", 1, "99th percentile of the game's own work in a frame while scrolling a chat of 5000 lines"},
         {"window_open_ms", 8, "the slowest window to open, with its bundle loaded"},
         {"memory_mb", 200, "peak resident, less an empty SDL window's"},
         {"growth_mb", 5, "resident after 100 levels, less after 10"},
@@ -194,7 +203,7 @@ const std::vector<FigureInfo>& AllFigures() {
 bool MeasureFigures(const Options& options) {
     Results results;
     MeasureLaunches(options, results);
-    const bool anyPlay = Wants(options, {"level_frame_ms", "frame_ratio", "draw_calls", "map_frame_ms",
+    const bool anyPlay = Wants(options, {"level_frame_ms", "frame_ratio", "draw_calls", "map_frame_ms", "chat_frame_ms",
                                          "window_open_ms", "simulated_minute_ms"});
     if (anyPlay) Measure("the game", [&] { MeasurePlay(options, results); });
 

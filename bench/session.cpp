@@ -14,6 +14,9 @@
 #include "engine/render/gl/gl_window.h"
 #include "engine/render/screen.h"
 #include "level/play/gameplay_manager.h"
+#include "server/login/data_login_utils.h"
+#include "social/chat/chat_controller.h"
+#include "social/teams/social_controller.h"
 #include "tools/drive/autoplay/autoplay.h"
 #include "tools/drive/level_step.h"
 #include "tools/drive/player.h"
@@ -143,6 +146,47 @@ std::vector<FrameSample> Session::PageMap(const LevelChoice& from, float seconds
     }
     recorder_->Record(false);
     Shoot("map");
+    return recorder_->Take();
+}
+
+// A long chat of every kind of line, of which the player drags a screenful at a time in one direction, then the other.
+std::vector<FrameSample> Session::ScrollChat(int lines, float seconds) {
+    CloseAllButTheMap();
+    drive::Open("Prefabs/UI/Map/social/ChatPage");
+    const Ref<SocialController> popup = SocialController::Instance();
+    const Ref<ChatController> chat = popup ? popup->FindPage(SOCIAL_TAB::CHAT).As<ChatController>() : nullptr;
+    if (!chat) throw drive::Failure("the team chat did not open:\n" + drive::DescribeScreen());
+    const MESSAGE_TYPE kinds[] = {MESSAGE_TYPE::CHAT, MESSAGE_TYPE::CHAT,        MESSAGE_TYPE::HEART,
+                                  MESSAGE_TYPE::CHAT, MESSAGE_TYPE::MEMBER_JOIN, MESSAGE_TYPE::COIN,
+                                  MESSAGE_TYPE::CHAT};
+    std::vector<std::shared_ptr<MessageData>> chatLines;
+    for (int i = 0; i < lines; ++i) {
+        auto line = std::make_shared<MessageData>();
+        line->request_id = i + 1;
+        line->request_type = kinds[i % std::size(kinds)];
+        line->user_id = i % 3 == 0 ? DataLoginUtils::SyncUserId() : 40 + i % 9;
+        line->fullname = Format("Cook {}", i % 9);
+        line->msg = i % 2 == 0 ? "Who is up for the weekly event?"
+                               : "The fryer burns everything on level twelve, any tips? I keep losing the last tier.";
+        if (i % 11 == 0) line->sticker_id = 1 + i % 5, line->sticker_cate = 1;
+        line->time_request = "2024/06/12 10:00:00";
+        line->time_expired = "2030/01/01 00:00:00";
+        chatLines.push_back(line);
+    }
+    chat->OnGetCurrentMsgEvent(chatLines);
+    drive::RunFor(kLookSeconds);
+    const engine::Vec2 high{0.5f * kWidth, 0.3f * kHeight};
+    const engine::Vec2 low{0.5f * kWidth, 0.7f * kHeight};
+    recorder_->Record(true);
+    for (int swipe = 0; float(swipe) * (kSwipeSeconds + kLookSeconds) < seconds; ++swipe) {
+        // Back through the older lines for a while, then down to the newest again.
+        const bool older = swipe / 8 % 2 == 0;
+        drive::Drag(older ? high : low, older ? low : high, kSwipeSeconds);
+        drive::RunFor(kLookSeconds);
+    }
+    recorder_->Record(false);
+    Shoot("chat");
+    CloseAllButTheMap();
     return recorder_->Take();
 }
 

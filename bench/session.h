@@ -40,6 +40,8 @@ public:
     /// Turns the map's pages to the last restaurant and back, as a finger would, for this many seconds. The map is
     /// reached from the level that is running, or else from `from`, played to its end.
     std::vector<FrameSample> PageMap(const LevelChoice& from, float seconds);
+    /// Opens the team chat with this many lines and drags through them, up and down, for this many seconds.
+    std::vector<FrameSample> ScrollChat(int lines, float seconds);
     /// Opens every window with its sample data, once to load what it needs and then timed; gives the slowest time in
     /// seconds, and its template in `which`.
     double SlowestWindow(std::string& which);
