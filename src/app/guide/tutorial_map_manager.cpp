@@ -30,13 +30,16 @@ namespace {
 constexpr int kFirstRestaurant = 1;
 constexpr int kSecondRestaurant = 4;
 constexpr int kDrinkMachine = 8;
+constexpr char kMachineLesson[] = "upgr_reminder_machine";
 
 DataManagerBase& Flags() {
     return *DataManager::GetDataModel().tutorial;
 }
 
 bool IsFinished(const std::string& key) {
-    return Flags().GetInt(key) == 1;
+    if (Flags().GetInt(key) == 1) return true;
+    const Ref<TutorialMapManager> self = TutorialMapManager::Instance();
+    return self && self->ShownThisLaunch(key);
 }
 
 bool AnyFinished(const std::vector<std::string>& keys) {
@@ -160,7 +163,7 @@ bool TutorialMapManager::FinalChecks() {
     if (key == "upgr_reminder_lvlg" && UpgradeUtils::IsMakeAnyUpgrade(_currentTut->res_id, UpgradeTab::Ingredient)) {
         return false;
     }
-    if (key == "upgr_reminder_machine" && UpgradeUtils::IsUpgradedThisItem(kFirstRestaurant, kDrinkMachine)) {
+    if (key == kMachineLesson && UpgradeUtils::IsUpgradedThisItem(kFirstRestaurant, kDrinkMachine)) {
         _currentTut = nullptr;
         return false;
     }
@@ -317,7 +320,18 @@ bool TutorialMapManager::IsShowingUpgradeDeliveryTut() const {
 }
 
 void TutorialMapManager::SetFinishTutorial(const std::shared_ptr<TutorialModel>& tutorial) {
-    if (tutorial && tutorial->save_key == 1) Flags().SetInt(tutorial->key_tut, 1);
+    if (!tutorial || tutorial->save_key != 1) return;
+    // The machine's lesson ends as it opens the upgrades, but is done only by the machine's upgrade: a game closed
+    // before that offers it again.
+    if (tutorial->key_tut == kMachineLesson && !UpgradeUtils::IsUpgradedThisItem(kFirstRestaurant, kDrinkMachine)) {
+        if (const Ref<TutorialMapManager> self = Instance()) self->shownThisLaunch.insert(tutorial->key_tut);
+        return;
+    }
+    Flags().SetInt(tutorial->key_tut, 1);
+}
+
+void TutorialMapManager::OnUpgradeBought(int restId, int itemId) {
+    if (restId == kFirstRestaurant && itemId == kDrinkMachine) Flags().SetInt(kMachineLesson, 1);
 }
 
 void TutorialMapManager::EndCurrent(bool storeWhatever) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
 #include "ui/i18n/i18n_params.h"
@@ -55,8 +57,12 @@ class TutorialMapManager : public SingletonPersistent<TutorialMapManager> {
     bool CheckHasCurrentTutorial() const;
     bool IsShowingTut() const;
     bool IsShowingUpgradeDeliveryTut() const;
-    // Stores the flag unless the tutorial may run again.
+    // Stores the flag unless the tutorial may run again, or waits for what it asks the player to do.
     static void SetFinishTutorial(const std::shared_ptr<TutorialModel>& tutorial);
+    // Shown in this launch while what it asks is not done: it comes again only at the next launch.
+    bool ShownThisLaunch(const std::string& key) const { return shownThisLaunch.contains(key); }
+    // The player bought a level of an item: the lesson that asks for it is done in this frame.
+    static void OnUpgradeBought(int restId, int itemId);
     // Both end the current tutorial; the first stores its flag in any case.
     void SetFinishCurrentTut();
     void HideTut();
@@ -156,6 +162,7 @@ private:
     void EndCurrent(bool storeWhatever);
     static Action Then(Action first, Action second);
 
+    std::set<std::string> shownThisLaunch;
     // The step whose hole follows its marker, and where the hole was put last.
     std::shared_ptr<StepTutorialModel> followed;
     Vec2 followedAt;

@@ -24,6 +24,8 @@ COMPONENT_FIELDS(UIUpgrade, itemPerRowNormal, itemPosX, itemPosY, paddingTop, pa
 namespace {
 
 Ref<UIUpgrade> instance;
+// Once the window has opened, so that the lesson's hole finds the card where it stays.
+constexpr float kDeliveryLessonDelay = 0.6f;
 
 }  // namespace
 
@@ -77,6 +79,7 @@ void UIUpgrade::OnShow() {
         MonoExtensions::InvokeRepeatingSafe(this, [this] { CheckDeliveredItem(); }, NextFrame(), WaitRealSeconds(1));
     Layout::Rebuild(node());
     BuildCards(itemDatas);
+    Invoke("DeliveryLesson", kDeliveryLessonDelay, [this] { OfferLessonForRunningDelivery(); });
     if (const Ref<UIGameLose> lose = UIGameLose::Instance()) lose->CheckShowUpgradeOffer();
     // Before the strip: it reads whether the countdown shows.
     CheckTimerNoDelivery();

@@ -173,6 +173,7 @@ private:
     std::vector<UpgradeData> RowsOf(int itemId) const;
     void MoveTablet();
     void CheckDeliveredItem();
+    void OfferLessonForRunningDelivery();
     void OnDeliveryClaimEvent(const UpgradeData& row);
     void AfterClose();
     void TrackShow() const;

@@ -9,6 +9,7 @@
 #include "data/hearts/heart_controller.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
+#include "data/save/data_restaurant.h"
 #include "engine/io/settings.h"
 #include "engine/net/network.h"
 #include "level/boosters/table_booster.h"
@@ -18,11 +19,14 @@
 #include "support/map_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
+#include "upgrades/screen/ui_upgrade.h"
 #include "upgrades/store/data_upgrade.h"
 
 namespace {
 
 using Gameplay::GameplayManager;
+
+constexpr int kDrinkMachine = 8;
 
 std::shared_ptr<StepTutorialModel> Step(std::function<void(StepTutorialModel&)> setUp = {}) {
     auto step = std::make_shared<StepTutorialModel>();
@@ -527,6 +531,30 @@ TEST_F(GuidedTutorial, AfterLevelThreeANewPlayerIsWalkedToTheUpgradeButtonThatOn
     EXPECT_EQ(Current(), "none");
     EXPECT_EQ(Flags().GetInt("tut_upgrade"), 1);
     EXPECT_TRUE(Hud()->btnUpgrade->IsActiveSelf());
+}
+
+TEST_F(GuidedTutorial, TheJuiceMachinesLessonIsDoneByTheMachinesUpgradeNotByOpeningTheUpgrades) {
+    UseShippedTable();
+    for (const auto& shipped : TutorialMapManager::ListTutorial) {
+        if (shipped->key_tut != "upgr_reminder_machine") Flags().SetInt(shipped->key_tut, 1);
+    }
+    DataManager::SetRestaurantLevels(1, 12);
+    DataManager::GetDataRes(1)->SetCoins(100000);
+    EnterMap();
+    ASSERT_TRUE(RunUntil([] { return OverlayShows(); }));
+    ASSERT_EQ(Current(), "upgr_reminder_machine");
+    RunFor(1);
+    TapFocus();
+    ASSERT_TRUE(RunUntil([] { return UIUpgrade::Instance() != nullptr; }));
+    RunFor(1);
+    // A game closed now must offer the lesson again: it is not stored as done.
+    EXPECT_EQ(Flags().GetInt("upgr_reminder_machine"), 0);
+    EXPECT_FALSE(Guide().CheckHasTutByKeyTutAndNotFinish("upgr_reminder_machine")) << "offered twice in one launch";
+
+    UIUpgrade::Instance()->ScrollToItemAndUpgrade(kDrinkMachine);
+    RunFor(0.5f);
+    UIUpgrade::Instance()->UpgradeConfirmItem(kDrinkMachine);
+    EXPECT_EQ(Flags().GetInt("upgr_reminder_machine"), 1) << "not done in the frame of the upgrade";
 }
 
 }  // namespace

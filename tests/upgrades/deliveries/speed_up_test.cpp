@@ -99,6 +99,35 @@ TEST_F(SpeedUpTest, TheFirstDeliveryLessonPointsAtTheFreeSpeedUpAndItCostsNothin
     EXPECT_EQ(Wallet().Gems(), gems);
 }
 
+// As a relaunch finds it after a kill that came between the purchase and the lesson's free finish.
+TEST_F(SpeedUpTest, ADeliveryLeftWithoutItsLessonGetsItWhenTheScreenOpensAgain) {
+    DataManager::GetDataModel().tutorial->SetInt("delivery1", 0);
+    TutorialMapManager::ListTutorial = GameConfigManager::Instance()->tableTutorialMap->datas;
+    const UpgradeData& top = *TableUpgrade::GetUpgradeDataById(kCafe, kOven, 3);
+    const DateTime due = ModelUpgradeData::DeliveryNow().AddSeconds(top.waittingTime - 60);
+    Store().SetData({.id = kOven, .lvl = 3, .eff = 1, .timedv = DateTimeUtils::ToStringFormatExact(due)});
+    const int gems = Wallet().Gems();
+
+    UIUtils::OpenUpgrade(kCafe, {}, UpgradeTab::Invalid, false, {}, POPUP_SHOW_TYPE::CLICK_OPEN, 15, 1);
+    RunFor(1.5f);
+    ASSERT_EQ(Oven().currentItemState, UPGRADE_STATE::COUNT_DOWN);
+    ASSERT_TRUE(Oven().btnSpeedUpFree->IsActiveInTree()) << "the lesson did not come back";
+    EXPECT_LT(Distance(ScreenCenter(Find("focusCircle1")), ScreenCenter(Oven().btnSpeedUpFree->node())), 20.f);
+    Tap("focusCircle1");
+    ASSERT_TRUE(RunUntil([] { return DataManager::GetDataModel().tutorial->GetInt("delivery1") == 1; }, 2));
+    EXPECT_EQ(Store().GetUpgradeData(kOven).forcedv, 1);
+    EXPECT_EQ(Wallet().Gems(), gems);
+
+    // Done, it does not come again for the next delivery.
+    PopupManager::Instance()->ClearAllPopWindows();
+    RunFor(1);
+    Store().SetData({.id = kOven, .lvl = 3, .eff = 1, .timedv = DateTimeUtils::ToStringFormatExact(due)});
+    UIUtils::OpenUpgrade(kCafe, {}, UpgradeTab::Invalid, false, {}, POPUP_SHOW_TYPE::CLICK_OPEN, 15, 1);
+    RunFor(1.5f);
+    EXPECT_FALSE(Shows("focusCircle1"));
+    EXPECT_GT(Oven().currentGemDelivery, 0);
+}
+
 TEST_F(SpeedUpTest, WithoutTheGemsTheQuickOfferShowsAndNothingIsSpent) {
     BuyOven();
     Wallet().SetGems(1);
