@@ -1,6 +1,8 @@
 #include "app/restaurant_loader/load_restaurant_manager.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
+#include "data/save/data_manager_base.h"
+#include "data/save/data_model.h"
 #include "data/save/data_restaurant.h"
 #include "foundation/time/date_time_utils.h"
 #include "foundation/time/time_utils.h"
@@ -36,6 +38,8 @@ void FurnishCafe() {
     store.SetData({.id = 9, .lvl = 1, .eff = 0});
     for (const int item : {3, 4, 5, 6, 7, 10}) store.SetData({.id = item, .lvl = 1, .eff = 1});
     store.SetData({.id = 11, .lvl = 3, .eff = 1});
+    // Past the first delivery's lesson, which a delivery on its way would otherwise bring back.
+    DataManager::GetDataModel().tutorial->SetInt("delivery1", 1);
 }
 
 // The older screen opens as the newer one does, with the arguments that its opener builds.
