@@ -12,10 +12,6 @@
 #include "social/team_quest/guild_quest_manager.h"
 #include "social/team_quest/guild_quest_popup_logic.h"
 #include "social/team_quest/guild_quest_tracking.h"
-#include "social/teams/ui_social_invite_join_team.h"
-
-COMPONENT_FIELDS(UISocialInviteJoinTeam);
-void UISocialInviteJoinTeam::Init(const std::vector<std::shared_ptr<TeamData>>&) {}
 
 COMPONENT_FIELDS(GuildQuestManager);
 Ref<GuildQuestManager> GuildQuestManager::Instance() {

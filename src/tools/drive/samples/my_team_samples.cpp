@@ -5,6 +5,8 @@
 #include "social/teams/social_manager.h"
 #include "social/teams/social_tab_data.h"
 #include "social/teams/team_data.h"
+#include "social/teams/ui_invite_join_team_msg.h"
+#include "social/teams/ui_social_invite_join_team.h"
 #include "tools/drive/sample.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
@@ -67,5 +69,28 @@ const drive::Sample kAbout(UIConstants::UITeamAbout, [] {
 });
 
 const drive::Sample kEdit(UIConstants::UITeamEdit, [] { PopupManager::Open(UIConstants::UITeamEdit, OwnTeam()); });
+
+const drive::Sample kInvites(UIConstants::UISocialInvite, [] {
+    std::vector<std::shared_ptr<TeamData>> teams;
+    const char* names[] = {"Spoon Club", "Night <b>Owls</b>", "Pan Pals"};
+    for (int i = 0; i < 3; ++i) {
+        auto team = std::make_shared<TeamData>();
+        team->id = 600 + i;
+        team->name = names[i];
+        team->avatar_id = i * 3;
+        team->msg = i == 1 ? "" : "We need a chef like you! Come and help us win the weekly event.";
+        teams.push_back(team);
+    }
+    if (const auto window = PopupManager::Open<UISocialInviteJoinTeam>(UIConstants::UISocialInvite)) {
+        window->Init(teams);
+    }
+});
+
+const drive::Sample kInviteMsg(UIConstants::UIInviteJoinTeamMsg, [] {
+    const auto team = OwnTeam();
+    if (const auto window = PopupManager::Open<UIInviteJoinTeamMsg>(UIConstants::UIInviteJoinTeamMsg)) {
+        window->Init(team, 77, [](bool) {});
+    }
+});
 
 }  // namespace

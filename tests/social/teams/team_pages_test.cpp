@@ -1,0 +1,138 @@
+#include "data/currency/data_currency.h"
+#include "data/save/data_manager.h"
+#include "server/login/data_login_utils.h"
+#include "server/online_test.h"
+#include "social/teams/member_data.h"
+#include "social/teams/my_team_controller.h"
+#include "social/teams/social_controller.h"
+#include "social/teams/social_manager.h"
+#include "social/teams/social_tab_data.h"
+#include "social/teams/team_about_controller.h"
+#include "social/teams/team_moderator_controller.h"
+#include "social/teams/ui_social_invite_join_team.h"
+#include "ui/facade/ui_utils.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_constants.h"
+
+namespace {
+
+constexpr int kMe = 40;
+
+std::shared_ptr<MemberData> Member(int id, int role = 0) {
+    auto member = std::make_shared<MemberData>();
+    member->id = id;
+    member->name = Format("Cook {}", id);
+    member->member_role = role;
+    return member;
+}
+
+std::shared_ptr<TeamData> Team(int id, int owner, int role = 0) {
+    return std::make_shared<TeamData>(TeamData{
+        .id = id, .name = "Spoons", .owner_id = owner, .join_status = JOIN_TEAM_STATUS::JOINED, .member_role = role});
+}
+
+class TeamPages : public OnlineTest {
+protected:
+    TeamPages() { DataLoginUtils::SetSyncUserId(kMe); }
+
+    static Ref<MyTeamController> OpenMyTeam(const std::shared_ptr<TeamData>& team) {
+        SocialManager::Instance()->m_teamData = team;
+        UIUtils::OpenSocial(SOCIAL_TAB::MY_TEAM);
+        Settle();
+        return SocialController::Instance()->FindPage(SOCIAL_TAB::MY_TEAM).As<MyTeamController>();
+    }
+};
+
+}  // namespace
+
+// Which buttons the bubble offers: the owner manages anyone, a moderator only plain members, a member nobody.
+TEST_F(TeamPages, TheBubbleOffersWhatTheRoleAllows) {
+    const struct {
+        int owner, myRole, target, targetRole, moderators;
+        bool panel, assign, assignDis, unassign, remove;
+    } cases[] = {
+        {kMe, 0, 50, 0, 1, true, true, false, false, true},   {kMe, 0, 50, 0, 2, true, false, true, false, true},
+        {kMe, 0, 51, 1, 2, true, false, false, true, true},   {60, 1, 50, 0, 1, true, false, false, false, true},
+        {60, 1, 60, 0, 1, true, false, false, false, false},  {60, 1, 51, 1, 2, true, false, false, false, false},
+        {60, 0, 50, 0, 1, false, false, false, false, false}, {kMe, 0, kMe, 0, 1, false, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        const auto page = OpenMyTeam(Team(5, c.owner, c.myRole));
+        ASSERT_TRUE(page);
+        std::vector<std::shared_ptr<MemberData>> members = {Member(kMe, c.myRole), Member(c.target, c.targetRole),
+                                                            Member(60)};
+        for (int i = 1; i < c.moderators + (c.targetRole == 1 ? 0 : 1) - (c.myRole == 1 ? 1 : 0); ++i) {
+            members.push_back(Member(70 + i, 1));
+        }
+        page->ShowMembers(Team(5, c.owner, c.myRole), members);
+        page->OnClickMember(members[1], {});
+        const Ref<TeamModeratorController> panel = page->moderatorPanel;
+        ASSERT_EQ(panel->IsActiveSelf(), c.panel) << c.target;
+        if (c.panel) {
+            EXPECT_EQ(panel->btnAssign->IsActiveSelf(), c.assign) << c.target;
+            EXPECT_EQ(panel->btnAssignDis->IsActiveSelf(), c.assignDis) << c.target;
+            EXPECT_EQ(panel->btnUnassign->IsActiveSelf(), c.unassign) << c.target;
+            EXPECT_EQ(panel->btnDelete->IsActiveSelf(), c.remove) << c.target;
+            EXPECT_EQ(panel->btnDeleteDis->IsActiveSelf(), !c.remove) << c.target;
+            page->OnClickMember(members[1], {});
+            EXPECT_FALSE(panel->IsActiveSelf()) << "a second tap closes it";
+            EXPECT_EQ(panel->targetUserId, 0);
+        }
+        Tap("btnClose");
+        RunFor(1);
+    }
+}
+
+// The members of a team the player has left by the time they arrive are not shown under the new team.
+TEST_F(TeamPages, MembersOfAnotherTeamAreDropped) {
+    Reply(
+        "/apix/team_get_info",
+        R"({"status":0,"data":{"team_info":"{\"id\":5,\"name\":\"Old\"}","mem":"[{\"id\":41,\"name\":\"Old mate\"}]"}})");
+    SocialManager::Instance()->m_teamData = Team(5, 60);
+    UIUtils::OpenSocial(SOCIAL_TAB::MY_TEAM);
+    SocialManager::Instance()->m_teamData = Team(9, 60);
+    RunFor(2);
+    const auto page = SocialController::Instance()->FindPage(SOCIAL_TAB::MY_TEAM).As<MyTeamController>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(RequestsTo("/apix/team_get_info").size(), 1);
+    EXPECT_TRUE(page->memberDatas.empty());
+    EXPECT_FALSE(page->initTeamData);
+}
+
+// A refused leave says why and gives the about window back, with its way back to the team.
+TEST_F(TeamPages, ARefusedLeaveBringsTheWindowBack) {
+    SocialManager::Instance()->m_teamData = Team(5, 60);
+    Reply("/apix/team_get_info", R"({"status":0,"data":{"team_info":"{\"id\":5,\"name\":\"Spoons\"}","mem":"[]"}})");
+    Reply("/apix/team_leave", R"({"status":"4","msg":"Not now"})");
+    PopupManager::Open(UIConstants::UITeamAbout);
+    Settle();
+    EXPECT_FALSE(Shows("btnEdit")) << "only the owner edits";
+    Tap("btnLeave");
+    Settle();
+    Tap("btnYes");
+    RunFor(2);
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UITeamAbout));
+    EXPECT_TRUE(SocialManager::Instance()->IsJoinTeam());
+    EXPECT_EQ(RequestsTo("/apix/team_leave").size(), 1);
+}
+
+TEST_F(TeamPages, TheInvitationsWindowKeepsItsPlaceWithinTheList) {
+    std::vector<std::shared_ptr<TeamData>> teams;
+    for (int id : {1, 2, 3}) teams.push_back(Team(id, 60));
+    const auto window = PopupManager::Open<UISocialInviteJoinTeam>(UIConstants::UISocialInvite);
+    ASSERT_TRUE(window);
+    window->Init(teams);
+    Settle();
+    Tap("btnNext");
+    Tap("btnNext");
+    EXPECT_EQ(window->currentTeamIdx, 2);
+    EXPECT_FALSE(Shows("btnNext"));
+    window->Init({teams[0]});
+    EXPECT_EQ(window->currentTeamIdx, 0);
+    EXPECT_EQ(window->currentData, teams[0]);
+    EXPECT_FALSE(Shows("btnNext"));
+    EXPECT_FALSE(Shows("btnPrevious"));
+    window->Init({});
+    RunFor(1);
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UISocialInvite));
+}
