@@ -28,6 +28,7 @@
 #include "shop/store/store_args.h"
 #include "shop/store/store_btn.h"
 #include "shop/store/store_gift_controller.h"
+#include "shop/store/store_gift_manager.h"
 #include "social/mail/email_gift_code_manager.h"
 #include "tools/support/ai_help_service_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
@@ -99,9 +100,11 @@ void StoreController::OnShow() {
     const StoreArgs* opened = FindArgs<StoreArgs>();
     OpenStoreTab(opened ? opened->storeTab : STORE_TYPE::BUNDLE, opened && opened->showAll);
     UpdateRedPoint();
+    // The daily gift shows only while one waits, so that no box sits there that never opens.
     if (storeGift) {
+        storeGift->SetActive(StoreGiftManager::Instance()->HasReward());
         storeGift->Init(this);
-        storeGift->UpdateGiftState();
+        if (storeGift->IsActiveSelf()) storeGift->UpdateGiftState();
     }
     if (const Ref<MapController> map = MapController::Instance()) map->SetMapOverlay(false);
     TapjoyController::Instance()->SetOfferWallCallBack(TapjoyController::CanAutoPopup([] {}));

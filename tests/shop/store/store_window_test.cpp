@@ -9,6 +9,8 @@
 #include "shop/purchases/iap_data.h"
 #include "shop/store/store_args.h"
 #include "shop/store/store_controller.h"
+#include "shop/store/store_gift_manager.h"
+#include "shop/store/table_store_common.h"
 #include "support/reward_test.h"
 #include "support/store_test.h"
 #include "ui/popups/popup_manager.h"
@@ -70,6 +72,24 @@ TEST_F(StoreWindowTest, AGemPackBoughtInTheShopIsPaidBeforeItsBoxShows) {
     ClaimGift();
     EXPECT_EQ(Gems(), 40);
     EXPECT_TRUE(StoreController::Instance()->justBuyInApp);
+}
+
+TEST_F(StoreWindowTest, TheDailyGiftShowsOnlyWhileOneWaitsAndPaysAtTheTap) {
+    OpenShop(STORE_TYPE::BUNDLE);
+    EXPECT_FALSE(Shows("storeGift"));
+    PopupManager::Instance()->ClearAllPopWindows();
+    RunFrames();
+
+    GameConfigManager::Instance()->tableStoreCommon->dailyGiftRewards.config = {
+        {.type = REWARD_TYPE::GEM, .quantity = 5, .weight = 100}};
+    DataManager::GetDataModel().store->SetInt("level_win", 2);
+    OpenShop(STORE_TYPE::BUNDLE);
+    ASSERT_TRUE(Shows("storeGift"));
+    Tap("imgGiftBox");
+    EXPECT_EQ(Gems(), 5) << "paid with the claim, before its box";
+    EXPECT_FALSE(StoreGiftManager::Instance()->HasReward());
+    ClaimGift();
+    EXPECT_EQ(Gems(), 5);
 }
 
 class PiggyWindowTest : public StoreWindowTest {
