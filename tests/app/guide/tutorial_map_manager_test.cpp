@@ -17,7 +17,9 @@
 #include "level/results/ui_game_lose.h"
 #include "level/tutorial/tutorial_manager.h"
 #include "support/map_test.h"
+#include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/popups/popup_show_type.h"
 #include "ui/popups/ui_constants.h"
 #include "upgrades/screen/ui_upgrade.h"
 #include "upgrades/store/data_upgrade.h"
@@ -26,6 +28,7 @@ namespace {
 
 using Gameplay::GameplayManager;
 
+constexpr int kPlate = 2;
 constexpr int kDrinkMachine = 8;
 
 std::shared_ptr<StepTutorialModel> Step(std::function<void(StepTutorialModel&)> setUp = {}) {
@@ -555,6 +558,30 @@ TEST_F(GuidedTutorial, TheJuiceMachinesLessonIsDoneByTheMachinesUpgradeNotByOpen
     RunFor(0.5f);
     UIUpgrade::Instance()->UpgradeConfirmItem(kDrinkMachine);
     EXPECT_EQ(Flags().GetInt("upgr_reminder_machine"), 1) << "not done in the frame of the upgrade";
+}
+
+TEST_F(GuidedTutorial, APlayerWhoBoughtAnUpgradeIsNotWalkedToTheUpgrades) {
+    UseShippedTable();
+    for (const auto& shipped : TutorialMapManager::ListTutorial) {
+        if (shipped->key_tut != "tut_upgrade") Flags().SetInt(shipped->key_tut, 1);
+    }
+    DataManager::SetRestaurantLevels(1, 3);
+    DataManager::GetDataRes(1)->SetCoins(100000);
+    // Levels that the game raises by itself teach nothing: the lesson still comes for them.
+    DataManager::GetDataRes(1)->dataUpgrade->SetData({.id = 1, .lvl = 2, .eff = 1, .claimdv = 1});
+    EXPECT_TRUE(Guide().CheckHasTutByKeyTutAndNotFinish("tut_upgrade"));
+    Guide()._currentTut = nullptr;
+
+    UIUtils::OpenUpgrade(1, {}, UpgradeTab::Invalid, false, {}, POPUP_SHOW_TYPE::CLICK_OPEN, 3, 1);
+    RunFor(1);
+    UIUpgrade::Instance()->ScrollToItemAndUpgrade(kPlate);
+    RunFor(0.5f);
+    UIUpgrade::Instance()->UpgradeConfirmItem(kPlate);
+    EXPECT_EQ(Flags().GetInt("tut_upgrade"), 1) << "not done in the frame of the purchase";
+    PopupManager::Instance()->ClearAllPopWindows();
+    EnterMap();
+    RunFor(3);
+    EXPECT_NE(Current(), "tut_upgrade");
 }
 
 }  // namespace
