@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
     app.add_option("--world", options.worldFile,
                    "Seeds an empty store with the players and teams of this JSON file instead of the built-in ones");
     app.add_flag("!--no-bots", options.bots, "Starts without simulated players");
+    app.add_option("--score-salt", options.scoreSalt,
+                   "The salt of the team quest's score posts, as the game's setting");
     std::int64_t clockTicks = 0;
     app.add_option(
            "--clock", clockTicks,

@@ -31,6 +31,8 @@ struct Options {
     bool bots = false;
     /// A world to seed an empty store with instead of the built-in one.
     std::string worldFile;
+    /// Shared with the game, whose setting "team_quest_salt" has the same value: it proves a score post unaltered.
+    std::string scoreSalt = "q7Rv2mXe9Lb";
 };
 
 /// What a test can make go wrong with a path.

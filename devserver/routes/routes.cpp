@@ -13,6 +13,7 @@ void AddAllRoutes(Dispatcher& dispatcher, Store& store, const Options& options) 
     AddTeamRoutes(api);
     AddTeamSocketRoutes(api);
     AddHighScoreRoutes(api);
+    AddTeamQuestRoutes(api, dispatcher.scheduler, options);
     AddBots(api, dispatcher.scheduler, options);
     AddDevelopmentRoutes(dispatcher.router, api);
 }

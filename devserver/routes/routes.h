@@ -26,6 +26,8 @@ void AddTeamRoutes(Api& api);
 void AddHighScoreRoutes(Api& api);
 /// The team chat and help on the socket.
 void AddTeamSocketRoutes(Api& api);
+/// The team quests on the server's clock: league groups, points, results and claims.
+void AddTeamQuestRoutes(Api& api, Scheduler& scheduler, const Options& options);
 /// The simulated players and teams, on the scheduler, and the world they start from.
 void AddBots(Api& api, Scheduler& scheduler, const Options& options);
 /// Seeding and inspecting the state, for tests and for a person trying the server.

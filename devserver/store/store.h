@@ -4,6 +4,7 @@
 #include "devserver/store/database.h"
 #include "devserver/store/high_scores.h"
 #include "devserver/store/mail.h"
+#include "devserver/store/quests.h"
 #include "devserver/store/saves.h"
 #include "devserver/store/teams.h"
 
@@ -19,6 +20,7 @@ struct Store {
     Teams teams{database};
     Mail mail{database};
     HighScores highScores{database};
+    Quests quests{database};
 };
 
 }  // namespace devserver

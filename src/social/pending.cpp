@@ -9,42 +9,7 @@
 #include "social/profile/profile_controller.h"
 #include "social/profile/profile_manager.h"
 #include "social/team_quest/guild_quest_button_controller.h"
-#include "social/team_quest/guild_quest_manager.h"
 #include "social/team_quest/guild_quest_popup_logic.h"
-#include "social/team_quest/guild_quest_tracking.h"
-
-COMPONENT_FIELDS(GuildQuestManager);
-Ref<GuildQuestManager> GuildQuestManager::Instance() {
-    return Base::IsInstanced() ? Base::Instance()
-                               : Node::Create("GuildQuestManager")->AddComponent<GuildQuestManager>();
-}
-bool GuildQuestManager::IsUnLockAndHasEvent() {
-    return false;
-}
-std::shared_ptr<GuildQuestServerConfig> GuildQuestManager::GetAvailableEvent() {
-    return nullptr;
-}
-int GuildQuestManager::GetTimeLeft(const std::shared_ptr<GuildQuestServerConfig>&) {
-    return -1;
-}
-void GuildQuestManager::FetchListCurrentGuildQuest(const Action& onLoaded) {
-    onLoaded();
-}
-void GuildQuestManager::ForceGetTeamQuestMeLeaderBoard() {}
-void GuildQuestManager::GetRewardEvents(const Callback<const std::vector<int>&>& onLoaded, bool) {
-    onLoaded({});
-}
-void GuildQuestManager::SendScore(GuildQuestType) {}
-
-void GuildQuestTracking::TrackCoinEarned(int) {}
-void GuildQuestTracking::TrackCustomersServed(int) {}
-void GuildQuestTracking::TrackDishServed(int) {}
-void GuildQuestTracking::TrackStarWon(int) {}
-void GuildQuestTracking::TrackTipEarned(int) {}
-void GuildQuestTracking::TrackWinLevelWithoutBurning(int) {}
-void GuildQuestTracking::TrackWinLevelWithoutTrash(int) {}
-void GuildQuestTracking::TrackWinLevelWithoutCusLeft(int) {}
-void GuildQuestTracking::TrackDailyQuestCompleted() {}
 
 Action GuildQuestPopupLogic::CanAutoPopupRewardTeamQuest(const Action& nextAction) {
     return nextAction;

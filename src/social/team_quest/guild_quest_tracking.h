@@ -14,4 +14,6 @@ public:
     static void TrackWinLevelWithoutTrash(int num);
     static void TrackWinLevelWithoutCusLeft(int num);
     static void TrackDailyQuestCompleted();
+    // Drinks are posted by the count of a won level's servings, which writes the counter itself.
+    static void TrackDrinkServed(int num);
 };

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devserver/store/database.h"
+
+namespace devserver {
+
+/// A team's place in one quest: the league it played in, its group there and its points.
+struct QuestEntry {
+    std::int64_t questId = 0;
+    std::int64_t teamId = 0;
+    int leagueId = 0;
+    int group = 0;
+    int score = 0;
+};
+
+struct QuestMemberScore {
+    std::int64_t accountId = 0;
+    int score = 0;
+};
+
+/// The team quests' points, groups, settlements and claims. The quests themselves follow the clock and are not kept.
+class Quests {
+public:
+    static constexpr int kGroupSize = 5;
+
+    explicit Quests(Database& database);
+
+    std::optional<QuestEntry> Entry(std::int64_t questId, std::int64_t teamId);
+    /// Places the team in the fullest group of its league that has room, or in a new one.
+    QuestEntry Place(std::int64_t questId, std::int64_t teamId, int leagueId);
+    void AddScore(std::int64_t questId, std::int64_t teamId, std::int64_t accountId, int points);
+    /// The teams of a group, by points and then by id.
+    std::vector<QuestEntry> Group(std::int64_t questId, int leagueId, int group);
+    std::vector<QuestEntry> All(std::int64_t questId);
+    std::vector<QuestMemberScore> Members(std::int64_t questId, std::int64_t teamId);
+    /// The player's points in the quest, whatever team earned them; empty when the player took no part.
+    std::optional<int> ScoreOf(std::int64_t questId, std::int64_t accountId);
+
+    bool IsSettled(std::int64_t questId);
+    void MarkSettled(std::int64_t questId);
+    bool HasClaimed(std::int64_t questId, std::int64_t accountId);
+    void MarkClaimed(std::int64_t questId, std::int64_t accountId);
+
+private:
+    Database& database_;
+};
+
+}  // namespace devserver

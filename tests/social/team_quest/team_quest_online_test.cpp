@@ -1,0 +1,154 @@
+#include "data/cipher/encrypt_utils.h"
+#include "data/config/game_config_manager.h"
+#include "data/config/table_global.h"
+#include "data/save/data_utils.h"
+#include "engine/core/clock.h"
+#include "server/api/api_handler.h"
+#include "server/online_test.h"
+#include "social/team_quest/guild_quest_manager.h"
+#include "social/team_quest/guild_quest_tracking.h"
+#include "social/teams/social_manager.h"
+#include "social/teams/team_data.h"
+#include "social/teams/team_requests.h"
+
+namespace {
+
+constexpr const char* kAddScore = "/apix/team_quest_add_multi_v2";
+
+class TeamQuestOnline : public OnlineTest {
+protected:
+    TeamQuestOnline() {
+        LogIn();
+        GameConfigManager::Instance()->tableGlobal->socialCfg = LevelConfigure(1, 0, 1);
+    }
+
+    void FoundTeam(const std::string& name = "Copper Pots") {
+        APIHandler::SendPost(APICreateTeam(name, TEAM_TYPE::OPEN, "We cook.", 1, 0));
+        RunFor(1);
+        SocialManager::Instance()->LoadTeamDatas(nullptr, true);
+        RunFor(1);
+        ASSERT_TRUE(SocialManager::Instance()->IsJoinTeam());
+    }
+
+    void Fetch() {
+        GuildQuestManager::FetchListCurrentGuildQuest();
+        RunFor(1);
+        ASSERT_TRUE(GuildQuestManager::currentGuildQuest);
+    }
+
+    // Reports a won level's amount of the kind that the running quest counts.
+    void Play(int amount) {
+        switch (GuildQuestManager::currentGuildQuest->count_by) {
+            case GuildQuestType::Customers_Served:
+                return GuildQuestTracking::TrackCustomersServed(amount);
+            case GuildQuestType::Dish_Served:
+                return GuildQuestTracking::TrackDishServed(amount);
+            case GuildQuestType::Star_Won:
+                return GuildQuestTracking::TrackStarWon(amount);
+            case GuildQuestType::Coin_Earned:
+                return GuildQuestTracking::TrackCoinEarned(amount);
+            case GuildQuestType::Daily_Quest:
+                return GuildQuestTracking::TrackDailyQuestCompleted();
+            case GuildQuestType::Tips_Earned:
+                return GuildQuestTracking::TrackTipEarned(amount);
+            case GuildQuestType::Win_Level_Without_Trash:
+                return GuildQuestTracking::TrackWinLevelWithoutTrash(amount);
+            case GuildQuestType::Win_Level_Without_Burning:
+                return GuildQuestTracking::TrackWinLevelWithoutBurning(amount);
+            case GuildQuestType::Win_Level_Without_Cus_Left:
+                return GuildQuestTracking::TrackWinLevelWithoutCusLeft(amount);
+            default:
+                GuildQuestManager::guildQuestScore.drinkServed = amount;
+                return GuildQuestManager::SendScore(GuildQuestType::Drink_Served);
+        }
+    }
+
+    int TeamScore() {
+        int score = -1;
+        GuildQuestManager::ForceGetTeamQuestMe(
+            GuildQuestManager::currentGuildQuest->id,
+            [&score](const auto& row, const std::string&) { score = row ? row->score : -1; });
+        RunFor(1);
+        return score;
+    }
+
+    static std::vector<GuildQuestSendScoreModel> Kept() { return GuildQuestManager::ReadScoreStore(); }
+};
+
+}  // namespace
+
+TEST_F(TeamQuestOnline, AWonLevelPostsTheRunningQuestsPointsAndAFailedPostIsSentOnceWhenTheServerReturns) {
+    FoundTeam();
+    Fetch();
+    const int kind = static_cast<int>(GuildQuestManager::currentGuildQuest->count_by);
+    Play(kind == 5 ? 1 : 7);
+    RunFor(1);
+    const int first = kind == 5 ? 1 : 7;
+    EXPECT_EQ(TeamScore(), first);
+
+    // The server is down: the points are kept, enciphered, and tried every five seconds.
+    server.Inject(kAddScore, devserver::Fault::Fail, 2 * APIHandler::TRY_TIMES);
+    Play(kind == 5 ? 1 : 5);
+    RunFor(1);
+    const int second = kind == 5 ? 1 : 5;
+    ASSERT_EQ(Kept().size(), 1u);
+    EXPECT_EQ(Kept()[0].score, second);
+    EXPECT_EQ(DataUtils::GetString(GuildQuestManager::SCORE_STORE_KEY).find("event_id"), std::string::npos);
+    EXPECT_EQ(TeamScore(), first);
+
+    RunFor(12);
+    EXPECT_TRUE(Kept().empty());
+    EXPECT_EQ(TeamScore(), first + second);
+    RunFor(12);
+    EXPECT_EQ(TeamScore(), first + second) << "sent once";
+}
+
+TEST_F(TeamQuestOnline, PointsKeptForAnotherTeamStayApartAndAPostTheServerRefusesIsNotRetried) {
+    FoundTeam();
+    Fetch();
+    const int quest = GuildQuestManager::currentGuildQuest->id;
+    GuildQuestManager::CacheScoreSendFailed({quest, 30, 401});
+    GuildQuestManager::CacheScoreSendFailed({quest, 12, 401});
+    GuildQuestManager::CacheScoreSendFailed({quest, 5, 402});
+    ASSERT_EQ(Kept().size(), 2u);
+    EXPECT_EQ(Kept()[0].score, 42);
+    EXPECT_EQ(Kept()[1].score, 5);
+
+    // Neither team is the player's, so the server refuses them; they are dropped, not posted every five seconds.
+    GuildQuestManager::DoRetrySendScore();
+    RunFor(1);
+    EXPECT_TRUE(Kept().empty());
+    const size_t posts = RequestsTo(kAddScore).size();
+    RunFor(12);
+    EXPECT_EQ(RequestsTo(kAddScore).size(), posts);
+}
+
+TEST_F(TeamQuestOnline, AStoreInTheClearIsReadAndOneThatReadsInNoWayIsEmptied) {
+    DataUtils::SetString(GuildQuestManager::SCORE_STORE_KEY, R"([{"event_id":9,"score":42,"team_id":401}])");
+    ASSERT_EQ(Kept().size(), 1u);
+    EXPECT_EQ(ParseJson<std::vector<GuildQuestSendScoreModel>>(
+                  EncryptUtils::DecryptStringDefault(DataUtils::GetString(GuildQuestManager::SCORE_STORE_KEY)))
+                  .at(0)
+                  .score,
+              42);
+    DataUtils::SetString(GuildQuestManager::SCORE_STORE_KEY, "not a list");
+    EXPECT_TRUE(Kept().empty());
+    EXPECT_EQ(DataUtils::GetString(GuildQuestManager::SCORE_STORE_KEY), "");
+}
+
+TEST_F(TeamQuestOnline, ATeamlessPlayerAsksForNoGroupAndPostsNothing) {
+    Fetch();
+    std::optional<std::string> error;
+    GuildQuestManager::ResetDictLeaderBoardData();
+    GuildQuestManager::GetCurrentLeaderBoardData(GuildQuestManager::currentGuildQuest->id,
+                                                 [&error](const auto& rows, const std::string& why) {
+                                                     EXPECT_FALSE(rows);
+                                                     error = why;
+                                                 });
+    EXPECT_EQ(error, "error");
+    GuildQuestManager::ForceGetCurrentGuildQuestLeaderBoard();
+    Play(3);
+    RunFor(1);
+    EXPECT_TRUE(RequestsTo(kAddScore).empty());
+    EXPECT_TRUE(RequestsTo("/apix/team_quest_get_leaderboard").empty());
+}
