@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/engine.h"
+
+// The boards of the level-end panel.
+ENUM(LeaderBoardTab, GLOBAL = 0, TEAM = 1, FRIEND = 2);

@@ -1,0 +1,126 @@
+#include "social/leaderboards/leader_board_ctrl.h"
+#include "data/config/game_config_manager.h"
+#include "data/config/table_global.h"
+#include "data/rewards/game_rewards.h"
+#include "data/save/data_manager.h"
+#include "foundation/events/event_manager.h"
+#include "kitchen/level_data/gameplay_data_manager.h"
+#include "kitchen/level_data/gameplay_data_row.h"
+#include "level/play/gameplay_manager.h"
+#include "server/login/api_login_result.h"
+#include "server/login/data_login_utils.h"
+#include "server/online_test.h"
+#include "social/teams/member_data.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+using Gameplay::GameplayManager;
+using Gameplay::PREVIOUS_GAMEPLAY_STATE;
+
+constexpr const char* kFriends = "/apix/highscore_level_get_friend";
+
+std::vector<std::pair<int, int>> Board(const LeaderBoardCtrl& board) {
+    std::vector<std::pair<int, int>> rows;
+    if (board.currentBoardData) {
+        for (const auto& row : *board.currentBoardData) rows.emplace_back(row->id, row->score);
+    }
+    return rows;
+}
+
+class LoseBoard : public OnlineTest {
+protected:
+    LoseBoard() {
+        LogIn();
+        me = DataLoginUtils::SyncUserId();
+        DataLoginUtils::SetSyncLoginType(1);
+        GameplayManager::CurrentLevel = 15;
+        DataManager::SetRestaurantLevels(GameplayManager::CurrentRestaurant, 14);
+        Gameplay::GameplayDataManager::Instance()->CheckAndLoad(GameplayManager::CurrentRestaurant);
+        Gameplay::GameplayDataManager::Instance()->OnSetupLevel();
+        const auto level = Gameplay::GameplayDataManager::Instance()->GetGameplayData(
+            GameplayManager::CurrentRestaurant, GameplayManager::CurrentLevel, GameplayManager::CurrentClass);
+        chef = LeaderBoardCtrl::GetChefData(*level)->score;
+    }
+
+    LeaderBoardCtrl& Open(PREVIOUS_GAMEPLAY_STATE ending, int coins) {
+        GameplayManager::Coin = coins;
+        GameplayManager::PreviousGameplayState = ending;
+        PopupManager::Open(UIConstants::UIGameLose);
+        RunFor(1);
+        return *Find("leaderBoard").GetComponent<LeaderBoardCtrl>();
+    }
+
+    int me = 0;
+    int chef = 0;
+};
+
+}  // namespace
+
+// On the lose screen the friends board holds the chef, and the player pinned under it: a lost level adds no row for a
+// player the server has no score of.
+TEST_F(LoseBoard, ALostLevelShowsTheChefAndPinsThePlayer) {
+    LeaderBoardCtrl& board = Open(PREVIOUS_GAMEPLAY_STATE::NOT_ENOUGH_COINS, 36);
+    EXPECT_EQ(Board(board), (std::vector<std::pair<int, int>>{{-1, chef}}));
+    ASSERT_TRUE(board.meCurrentData);
+    EXPECT_EQ(board.meCurrentData->id, me);
+    EXPECT_EQ(board.myRankIdx, 1);
+    EXPECT_TRUE(Shows("leaderBoardMeItem"));
+    EXPECT_EQ(TextOf("leader_item/txtName"), "Chef");
+    ASSERT_EQ(RequestsTo(kFriends).size(), 1u);
+    EXPECT_EQ(RequestsTo(kFriends)[0].Field("level"), "15");
+}
+
+TEST_F(LoseBoard, ALostLevelKeepsTheStoredScore) {
+    Reply(kFriends,
+          Format(R"({{"status":"0","data":[{{"id":{},"score":{}}},{{"id":77,"score":{}}}]}})", me, chef - 1, chef));
+    LeaderBoardCtrl& lost = Open(PREVIOUS_GAMEPLAY_STATE::BURNT, chef + 50);
+    EXPECT_EQ(Board(lost), (std::vector<std::pair<int, int>>{{77, chef}, {-1, chef}, {me, chef - 1}}));
+    EXPECT_EQ(lost.myRankIdx, 2);
+}
+
+// The coins of a win that beat the stored best are shown in the row the server sent, which keeps its place among
+// equals; the chef ranks below every row of its score.
+TEST_F(LoseBoard, AWinsCoinsBeatingTheBestAreShown) {
+    Reply(kFriends,
+          Format(R"({{"status":"0","data":[{{"id":{},"score":{}}},{{"id":77,"score":{}}}]}})", me, chef - 1, chef));
+    LeaderBoardCtrl& won = Open(PREVIOUS_GAMEPLAY_STATE::WON, chef);
+    EXPECT_EQ(Board(won), (std::vector<std::pair<int, int>>{{me, chef}, {77, chef}, {-1, chef}}));
+    EXPECT_EQ(won.myRankIdx, 0);
+}
+
+// A reply without rows is an empty board, and a cloud login reloads the board without paying anything again.
+TEST_F(LoseBoard, ABrokenReplyIsAnEmptyBoardAndALoginOnlyReloads) {
+    Reply(kFriends, R"({"status":"0","data":{}})");
+    LeaderBoardCtrl& board = Open(PREVIOUS_GAMEPLAY_STATE::BURNT, 10);
+    EXPECT_TRUE(Board(board).empty());
+    EXPECT_EQ(board.myRankIdx, 0);
+
+    Reply(kFriends, R"({"status":"0","data":[{"id":77,"score":5}]})");
+    const int gems = Gems();
+    auto login = std::make_shared<APILoginResult>();
+    login->status = "0";
+    login->firstLoginCloud = 1;
+    EventManager::onAfterLoginEvent.Raise(login, true);
+    RunFor(1);
+    EXPECT_EQ(Board(board), (std::vector<std::pair<int, int>>{{-1, chef}, {77, 5}}));
+    // Only the login's own listener pays the first cloud login's gems.
+    EXPECT_EQ(Gems(), gems + GameConfigManager::Instance()->tableGlobal->reward_tut_login.config.at(0).quantity);
+    EXPECT_EQ(RequestsTo(kFriends).size(), 2u);
+}
+
+TEST(LevelBoards, TheChefScoresTheGoalInCoins) {
+    struct Case {
+        int isFinish, winScore, ratio, score;
+    };
+    const Case cases[] = {{1, 300, 15, 300}, {33, 20, 15, 300}, {21, 20, 15, 300}, {51, 12, 15, 180}, {9, 4, 15, 200}};
+    for (const Case& c : cases) {
+        Gameplay::GameplayDataRow row;
+        row.isFinish = c.isFinish;
+        row.winScore = c.winScore;
+        row.convertCoinRatio = c.ratio;
+        const auto chef = LeaderBoardCtrl::GetChefData(row);
+        EXPECT_EQ(chef->score, c.score) << c.isFinish;
+        EXPECT_EQ(chef->id, -1);
+    }
+}
