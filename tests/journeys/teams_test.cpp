@@ -131,3 +131,11 @@ TEST_F(TeamsJourney, TwoMembersChatAndOneHelpsTheOther) {
     ASSERT_EQ(guest, "");
     ASSERT_EQ(Launch(founder, "chat_helped.drive"), "");
 }
+
+// The server's bot members talk on its clock: a player who joins their team finds their lines in the chat.
+TEST_F(TeamsJourney, ABotTeamTalksInTheChat) {
+    PrepareSave(joiner);
+    ASSERT_EQ(Launch(joiner, "join_bot_team.drive"), "");
+    Clock::JumpWallClock(600);
+    ASSERT_EQ(Launch(joiner, "bot_chat.drive"), "");
+}
