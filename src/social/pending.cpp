@@ -8,18 +8,11 @@
 #include "social/profile/api_user_trophy_manager.h"
 #include "social/profile/profile_controller.h"
 #include "social/profile/profile_manager.h"
-#include "social/team_quest/guild_quest_button_controller.h"
 #include "social/team_quest/guild_quest_popup_logic.h"
 
 Action GuildQuestPopupLogic::CanAutoPopupRewardTeamQuest(const Action& nextAction) {
     return nextAction;
 }
-Action GuildQuestPopupLogic::CanAutoPopupTeamQuestIntro(const Action& nextAction) {
-    return nextAction;
-}
-
-COMPONENT_FIELDS(GuildQuestButtonController);
-void GuildQuestButtonController::UpdateButton() {}
 
 COMPONENT_FIELDS(EmailManager);
 void EmailManager::HasEmail(const std::vector<std::shared_ptr<EmailData>>&, bool& hasNewEmail, bool& hasGemEmail) {

@@ -115,6 +115,13 @@ TEST_F(TeamsJourney, APlayerAsksAClosedTeamAndItsModeratorLetsThemIn) {
     ASSERT_EQ(Launch(joiner, "let_in.drive"), "");
 }
 
+// A member meets the running team quest on the map: its introduction once, then its button with the time left.
+TEST_F(TeamsJourney, AMemberMeetsTheRunningTeamQuestOnTheMap) {
+    PrepareSave(founder);
+    ASSERT_EQ(Launch(founder, "found_team.drive"), "");
+    ASSERT_EQ(Launch(founder, "team_quest_button.drive"), "");
+}
+
 // With both in the team, each has the chat open at once: a line of one shows at the other's as it is sent, and a
 // request for lives is answered once.
 TEST_F(TeamsJourney, TwoMembersChatAndOneHelpsTheOther) {

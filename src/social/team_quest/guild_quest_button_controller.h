@@ -3,9 +3,22 @@
 #include "engine/engine.h"
 #include "foundation/singletons/singleton.h"
 
-// The team quests' buttons on the map.
+class GuildQuestButton;
+
+// The team quests' buttons on the map: button i shows quest i of the list while it runs.
 class GuildQuestButtonController : public Singleton<GuildQuestButtonController> {
     COMPONENT(GuildQuestButtonController, Singleton<GuildQuestButtonController>);
 
+    static constexpr const char* animationButton = "League";
+    static constexpr const char* animationButtonGreyOut = "League-greyout";
+
     void UpdateButton();
+    void Init();
+    void HideAllButton();
+    void UpdateBtnSkeletonAnimation();
+
+    std::vector<Ref<GuildQuestButton>> listButtons;
+
+protected:
+    void Start() override;
 };

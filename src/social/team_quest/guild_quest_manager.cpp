@@ -10,6 +10,7 @@
 #include "server/login/data_login_utils.h"
 #include "social/team_quest/guild_quest_api.h"
 #include "social/team_quest/guild_quest_button_controller.h"
+#include "social/team_quest/ui_team_quest_intro.h"
 #include "social/teams/social_manager.h"
 #include "social/teams/team_data.h"
 #include "ui/facade/ui_utils.h"
@@ -321,7 +322,12 @@ void GuildQuestManager::ShowPopupPlayToUnLock(const Action& onYes) {
     UIUtils::ShowMsgBox(box);
 }
 
-void GuildQuestManager::ShowPopupPlayToUnLock2(const std::shared_ptr<GuildQuestServerConfig>& /*quest*/,
+void GuildQuestManager::ShowPopupPlayToUnLock2(const std::shared_ptr<GuildQuestServerConfig>& quest,
                                                const Action& next) {
-    PopupManager::Instance()->OpenPopupWindows(UIConstants::UITeamQuestIntro2, {}, {}, {}, next);
+    PopupManager::Instance()->OpenPopupWindows(UIConstants::UITeamQuestIntro2, [quest, next](Ref<UIPopWindows> window) {
+        if (const Ref<UITeamQuestIntro2> intro = window.As<UITeamQuestIntro2>()) {
+            intro->Init(quest);
+            intro->SetContinueCallBack(next);
+        }
+    });
 }

@@ -2,9 +2,15 @@
 
 #include "engine/engine.h"
 
-// The team quest's steps in the map's chain of automatic windows.
+// The team quest's steps in the map's chain of automatic windows. A step either opens its window, which then runs
+// the next step as it closes, or runs the next step at once.
 class GuildQuestPopupLogic {
 public:
+    static constexpr const char* INTRO_KEY = "intro";
+
+    static bool HasShowIntroPopup(int questId);
+    static void SetShowIntroPopup(int questId);
+    static bool IsUnlockSocialAndJoinedTeam();
     static Action CanAutoPopupRewardTeamQuest(const Action& nextAction);
     static Action CanAutoPopupTeamQuestIntro(const Action& nextAction);
 };
