@@ -10,6 +10,7 @@
 #include "server/login/api_login_result.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
+#include "social/leaderboards/level_leader_board_ctrl.h"
 #include "social/teams/member_data.h"
 #include "ui/popups/popup_manager.h"
 
@@ -109,7 +110,7 @@ TEST_F(LoseBoard, ABrokenReplyIsAnEmptyBoardAndALoginOnlyReloads) {
     EXPECT_EQ(RequestsTo(kFriends).size(), 2u);
 }
 
-TEST(LevelBoards, TheChefScoresTheGoalInCoins) {
+TEST(LevelChef, TheChefScoresTheGoalInCoins) {
     struct Case {
         int isFinish, winScore, ratio, score;
     };
@@ -122,5 +123,40 @@ TEST(LevelBoards, TheChefScoresTheGoalInCoins) {
         const auto chef = LeaderBoardCtrl::GetChefData(row);
         EXPECT_EQ(chef->score, c.score) << c.isFinish;
         EXPECT_EQ(chef->id, -1);
+    }
+}
+
+// The level's friends board: a player without a score ("N/A", -1) ranks last, below the chef; customer goals are 50
+// coins a customer here.
+class LevelBoards : public GameTest {};
+
+TEST_F(LevelBoards, TheFriendsBoardOfALevelHoldsThePlayerAndTheChef) {
+    DataLoginUtils::SetSyncUserId(40);
+    Gameplay::GameplayDataRow customers;
+    customers.isFinish = 51;
+    customers.winScore = 12;
+    customers.convertCoinRatio = 15;
+    EXPECT_EQ(LevelLeaderBoardCtrl::GetChefData(customers)->score, 600);
+
+    Gameplay::GameplayDataRow coins;
+    coins.isFinish = 1;
+    coins.winScore = 300;
+    struct Case {
+        std::vector<std::pair<int, int>> server, shown;
+    };
+    const Case cases[] = {
+        {{}, {{-1, 300}, {40, -1}}},
+        {{{7, 300}, {8, 100}}, {{7, 300}, {-1, 300}, {8, 100}, {40, -1}}},
+        {{{40, 300}, {8, 500}}, {{8, 500}, {40, 300}, {-1, 300}}},
+    };
+    for (const Case& c : cases) {
+        LevelLeaderBoardCtrl::Rows rows;
+        for (const auto& [id, score] : c.server) {
+            rows.push_back(std::make_shared<MemberData>(MemberData{.id = id, .score = score}));
+        }
+        LevelLeaderBoardCtrl::BuildBoard(rows, coins);
+        std::vector<std::pair<int, int>> shown;
+        for (const auto& row : rows) shown.emplace_back(row->id, row->score);
+        EXPECT_EQ(shown, c.shown);
     }
 }
