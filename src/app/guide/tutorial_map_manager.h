@@ -86,7 +86,9 @@ class TutorialMapManager : public SingletonPersistent<TutorialMapManager> {
     static void OpenRecommendLevel();
     static void PlayLv8();
     static void PlayRecommendLevel();
-    // Pays back in gems what the tutorial's booster purchase cost.
+    // Pays back in gems what the tutorial's booster purchase cost, in the frame of the purchase.
+    static void PayBackForBuyBoost(BOOST_TYPE type);
+    // Shows the gems paid back flying to the top bar.
     static void RewardForBuyBoost(BOOST_TYPE type);
 
     // --- A step on screen (tutorial_map_manager_step.cpp) ---

@@ -379,8 +379,13 @@ Action UpgradingItem(int item, bool confirm) {
     };
 }
 
+// The lesson is done, and its gems are paid back, in the frame of the purchase: a game closed before the step that
+// shows them coming back loses nothing.
 Action BuyingBooster(BOOST_TYPE type) {
-    return FinishingTutorial([type] { WithStore([type](StoreController& store) { store.BuyBoostTutorial(type); }); });
+    return FinishingTutorial([type] {
+        WithStore([type](StoreController& store) { store.BuyBoostTutorial(type); });
+        TutorialMapManager::PayBackForBuyBoost(type);
+    });
 }
 
 // The focus on the map, its HUD and the teams.
@@ -661,13 +666,17 @@ void TutorialMapManager::PlayRecommendLevel() {
     PressPlay();
 }
 
+void TutorialMapManager::PayBackForBuyBoost(BOOST_TYPE type) {
+    const BoosterItemCfg* row = BoosterRow(type);
+    const std::string name(EnumName(type));
+    DataManager::GetDataCurrency()->AddGem(
+        row ? row->costX3 : 0, {{"change_type", "REWARD_BUY_BOOST"}, {"detail", name}, {"boost_type", name}}, false);
+}
+
 void TutorialMapManager::RewardForBuyBoost(BOOST_TYPE type) {
     UITopbarManager::Instance()->ShowTopBarGem();
     const BoosterItemCfg* row = BoosterRow(type);
     const int gems = row ? row->costX3 : 0;
-    const std::string name(EnumName(type));
-    DataManager::GetDataCurrency()->AddGem(
-        gems, {{"change_type", "REWARD_BUY_BOOST"}, {"detail", name}, {"boost_type", name}}, false);
 
     const Ref<TopbarMap> topbar = TopbarMap::Instance();
     if (!topbar) return UITopbarManager::Instance()->UpdateTopBarState();

@@ -16,6 +16,7 @@
 #include "level/play/gameplay_manager.h"
 #include "level/results/ui_game_lose.h"
 #include "level/tutorial/tutorial_manager.h"
+#include "shop/store/store_controller.h"
 #include "support/map_test.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
@@ -454,10 +455,38 @@ TEST_F(GuidedTutorial, TheGemsBackEqualTheThreePackPriceThatTheBubbleNames) {
 
     EnterMap();
     const int before = Gems();
-    TutorialMapManager::RewardForBuyBoost(BOOST_TYPE::COMBO);
+    TutorialMapManager::PayBackForBuyBoost(BOOST_TYPE::COMBO);
     EXPECT_EQ(Gems(), before + price);
+    TutorialMapManager::RewardForBuyBoost(BOOST_TYPE::COMBO);
     RunFor(3.5f);
     EXPECT_EQ(Gems(), before + price) << "the flight does not grant them again";
+}
+
+TEST_F(GuidedTutorial, TheBoosterLessonPaysItsGemsBackInTheFrameOfThePurchase) {
+    UseShippedTable();
+    const int price = GameConfigManager::Instance()->tableBooster->GetBoosterItemCfg(BOOST_TYPE::FLASH_FRY)->costX3;
+    DataManager::GetDataCurrency()->SetGems(price + 7);
+    const int held = DataManager::GetDataCurrency()->GetBooster(BOOST_TYPE::FLASH_FRY);
+    for (const auto& shipped : TutorialMapManager::ListTutorial) {
+        if (shipped->key_tut != TutorialMapManager::FLASH_FRY_BUY_TUT_KEY) Flags().SetInt(shipped->key_tut, 1);
+    }
+    Flags().SetInt(TutorialMapManager::FLASH_FRY_CACHE_KEY, 1);
+    DataManager::SetRestaurantLevels(1, 20);  // Where the flash fry is on sale.
+    EnterMap();
+    RunFor(1);
+    Guide().CheckTutBuyFlashFry({})();
+    ASSERT_EQ(Current(), TutorialMapManager::FLASH_FRY_BUY_TUT_KEY);
+    Guide().GetActionFocus("show_shop")();
+    ASSERT_TRUE(RunUntil([] { return StoreController::Instance() != nullptr; }));
+    RunFor(2);
+    Guide().GetActionFocus("buy_boost_flash")();
+    // Bought, done and paid back before the step that shows the gems coming back: a kill now loses nothing.
+    ASSERT_GT(DataManager::GetDataCurrency()->GetBooster(BOOST_TYPE::FLASH_FRY), held);
+    EXPECT_EQ(Flags().GetInt(TutorialMapManager::FLASH_FRY_BUY_TUT_KEY), 1);
+    EXPECT_EQ(Gems(), price + 7);
+    Guide().GetActionBubble("reward_gem_for_buy_boost_flash_fry")();
+    RunFor(4);
+    EXPECT_EQ(Gems(), price + 7) << "paid back twice";
 }
 
 TEST_F(GuidedTutorial, AFocusFindsItsMarkerAndMovesWithItAfterItsDelay) {
