@@ -152,3 +152,31 @@ TEST_F(TeamQuestOnline, ATeamlessPlayerAsksForNoGroupAndPostsNothing) {
     EXPECT_TRUE(RequestsTo(kAddScore).empty());
     EXPECT_TRUE(RequestsTo("/apix/team_quest_get_leaderboard").empty());
 }
+
+// Replies without their data, or with data of the wrong shape, read as nothing and keep what was held.
+TEST_F(TeamQuestOnline, RepliesWithoutDataLeaveTheQuestsAsTheyWere) {
+    FoundTeam();
+    Fetch();
+    const auto held = GuildQuestManager::currentGuildQuest;
+    Reply("/apix/team_quest_get_current", R"({"status":0,"msg":""})");
+    Reply("/apix/team_quest_me", R"({"status":0,"msg":"","data":""})");
+    Reply("/apix/team_quest_get_leaderboard", R"({"status":0,"msg":"","data":{"rows":3}})");
+    Reply("/apix/team_quest_get_reward_events", R"({"status":0,"msg":""})");
+    GuildQuestManager::FetchListCurrentGuildQuest();
+    RunFor(1);
+    EXPECT_EQ(GuildQuestManager::currentGuildQuest, held);
+
+    GuildQuestManager::ResetDictLeaderBoardData();
+    bool answered = false;
+    GuildQuestManager::GetCurrentLeaderBoardData(held->id, [&](const auto& rows, const std::string&) {
+        answered = true;
+        EXPECT_FALSE(rows);
+    });
+    GuildQuestManager::ForceGetTeamQuestMe(held->id, [](const auto& row, const std::string&) { EXPECT_FALSE(row); });
+    std::optional<std::vector<int>> pending;
+    GuildQuestManager::GetRewardEvents([&](const std::vector<int>& ids) { pending = ids; }, true);
+    RunFor(1);
+    EXPECT_TRUE(answered);
+    ASSERT_TRUE(pending);
+    EXPECT_TRUE(pending->empty());
+}

@@ -1,0 +1,49 @@
+#include "foundation/time/date_time_utils.h"
+#include "foundation/time/time_utils.h"
+#include "social/team_quest/guild_quest_manager.h"
+#include "social/team_quest/ui_team_quest_intro.h"
+#include "support/game_test.h"
+#include "ui/i18n/i18n_manager.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_constants.h"
+
+namespace {
+
+std::shared_ptr<GuildQuestServerConfig> QuestEndingIn(double seconds) {
+    auto quest = std::make_shared<GuildQuestServerConfig>();
+    quest->id = 31;
+    quest->count_by = GuildQuestType::Tips_Earned;
+    quest->status = 1;
+    quest->time_to =
+        DateTimeUtils::ToStringFormatExact(TimeUtils::GetStableServerTime() + TimeSpan::FromSeconds(seconds));
+    return quest;
+}
+
+class TeamQuestWindows : public GameTest {};
+
+}  // namespace
+
+// A quest that ends while its introduction is open says so, and one that has ended already, or is none at all, opens
+// the introduction for a player without a team as well.
+TEST_F(TeamQuestWindows, AQuestThatEndsWhileItsWindowIsOpenShowsFinished) {
+    Ref<UITeamQuestIntro> intro;
+    PopupManager::Instance()->OpenPopupWindows(UIConstants::UITeamQuestIntro, [&](Ref<UIPopWindows> window) {
+        intro = window.As<UITeamQuestIntro>();
+        intro->Init(QuestEndingIn(3), {});
+    });
+    ASSERT_TRUE(intro);
+    EXPECT_NE(intro->txtTime->GetText(), I18nManager::GetTextI18n("Finished"));
+    RunFor(5);
+    EXPECT_EQ(intro->txtTime->GetText(), I18nManager::GetTextI18n("Finished"));
+
+    for (const auto& quest : {QuestEndingIn(-60), std::shared_ptr<GuildQuestServerConfig>()}) {
+        GuildQuestManager::ShowPopupPlayToUnLock2(quest, {});
+        RunFor(1);
+        const auto shown =
+            PopupManager::Instance()->GetActiveUIPopup(UIConstants::UITeamQuestIntro2).As<UITeamQuestIntro2>();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->txtTime->GetText(), I18nManager::GetTextI18n("Finished"));
+        shown->OnClickBtnClose();
+        RunFor(1);
+    }
+}
