@@ -9,6 +9,7 @@
 #include "social/teams/social_tab_data.h"
 #include "social/teams/team_about_controller.h"
 #include "social/teams/team_moderator_controller.h"
+#include "social/teams/top_team_controller.h"
 #include "social/teams/ui_social_invite_join_team.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
@@ -135,4 +136,23 @@ TEST_F(TeamPages, TheInvitationsWindowKeepsItsPlaceWithinTheList) {
     window->Init({});
     RunFor(1);
     EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UISocialInvite));
+}
+
+// The end of the ranking asks for the next page once while that page is on its way, however often its rows are built.
+TEST_F(TeamPages, TheRankingAsksOnePageAtATime) {
+    Json teams = Json::MakeArray();
+    for (int id = 1; id <= 10; ++id) teams.Append(ToJson(TeamData{.id = id, .name = Format("Ladles {}", id)}));
+    Reply("/apix/team_top_global", WriteJson(Json{{"status", 0}, {"data", teams}}));
+    UIUtils::OpenSocial(SOCIAL_TAB::TOP_TEAM);
+    RunFor(2);
+    const auto page = SocialController::Instance()->FindPage(SOCIAL_TAB::TOP_TEAM).As<TopTeamController>();
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->topGlobalCtrl->teamDatas.size(), 10);
+    const size_t asked = RequestsTo("/apix/team_top_global").size();
+    page->topGlobalCtrl->FetchNewDatas();
+    page->topGlobalCtrl->FetchNewDatas();
+    RunFor(2);
+    EXPECT_EQ(RequestsTo("/apix/team_top_global").size(), asked + 1);
+    EXPECT_EQ(page->topGlobalCtrl->teamDatas.size(), 20);
+    EXPECT_EQ(page->topGlobalCtrl->teamPages, 1);
 }
