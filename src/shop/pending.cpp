@@ -15,63 +15,9 @@
 #include "shop/special_offers/special_offer_button.h"
 #include "shop/special_offers/special_offer_manager.h"
 #include "shop/special_offers/ui_special_offer.h"
-#include "shop/starter_packs/starter_pack_btn.h"
-#include "shop/starter_packs/starter_pack_controller.h"
-#include "shop/starter_packs/starter_pack_manager.h"
+#include "shop/special_offers/ui_special_offer_v2.h"
 #include "shop/starter_packs/starter_pack_v2_controller.h"
 #include "shop/starter_packs/starter_pack_v2_manager.h"
-
-const StarterPackItemCfg* StarterPackManager::GetCurrentPackData(int, STARTERPACK_TYPE& currentPack) {
-    currentPack = STARTERPACK_TYPE::NONE;
-    return nullptr;
-}
-const StarterPackItemCfg* StarterPackManager::FindDataForStarterPack(int, STARTERPACK_TYPE) {
-    return nullptr;
-}
-std::string StarterPackManager::GetPopupName(STARTERPACK_TYPE currentPack) {
-    return currentPack == STARTERPACK_TYPE::BEGINNER_PACK ? "Prefabs/UI/Map/UIStarterPack"
-                                                          : "Prefabs/UI/Map/UIStarterPackNew";
-}
-DateTime StarterPackManager::GetCounDown(int) {
-    return DateTime::MaxValue();
-}
-DateTime StarterPackManager::GetCountDownNewPack(int, STARTERPACK_TYPE) {
-    return DateTime::MaxValue();
-}
-void StarterPackManager::ResetStarterPack(int) {}
-void StarterPackManager::OnBuyStarterPack(int, STARTERPACK_TYPE) {}
-void StarterPackManager::SetLastRestaurantPlayed(int) {}
-void StarterPackManager::IncreaseLevelPlayedCount(int) {}
-void StarterPackManager::IncreaseLevelFailCount(int) {}
-void StarterPackManager::ResetLevelPlayedCount(int) {}
-void StarterPackManager::ResetLevelWinCount(int) {}
-bool StarterPackManager::CheckShowFailurePack(const Action&) {
-    return false;
-}
-void StarterPackManager::CountFail() {}
-void StarterPackManager::ResetCountFail() {}
-void StarterPackManager::ResetShowPackFail() {}
-void StarterPackManager::CheckPushNotification() {}
-void StarterPackManager::CheckPushStarterPackV2() {}
-
-COMPONENT_FIELDS(StarterPackBtn);
-bool StarterPackBtn::IsAvailable(int) {
-    return false;
-}
-void StarterPackBtn::Show() {
-    SetActive(true);
-}
-void StarterPackBtn::Hide() {
-    SetActive(false);
-}
-void StarterPackBtn::CountDown(int) {}
-bool StarterPackBtn::IsAvailable2(int, STARTERPACK_TYPE& type) {
-    type = STARTERPACK_TYPE::NONE;
-    return false;
-}
-
-COMPONENT_FIELDS(StarterPackController);
-void StarterPackController::Init(const StarterPackItemCfg&, POPUP_SHOW_TYPE, STARTERPACK_TYPE) {}
 
 bool StarterPackV2Manager::CanAutoPopup() {
     return false;

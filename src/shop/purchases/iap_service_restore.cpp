@@ -18,6 +18,7 @@
 #include "shop/purchases/iap_manager.h"
 #include "shop/special_offers/special_offer_manager_v2.h"
 #include "shop/starter_packs/starter_pack_manager.h"
+#include "shop/starter_packs/table_failure_pack.h"
 #include "shop/store/table_store.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/effects/effect_utils.h"
@@ -69,6 +70,18 @@ std::map<std::string, IAPServiceAlreadyRestored::MakeAction, std::less<>>& Actio
              if (!restaurant || !pack) return ActionForPurchasePack{};
              return Plain([id = *restaurant, type = static_cast<STARTERPACK_TYPE>(*pack)] {
                  StarterPackManager::Instance()->OnBuyStarterPack(id, type);
+             });
+         }},
+        {EnumName(PurchasePack::Starter_Pack_New),
+         [](Record record) {
+             // The booster failure pack: its kind rests from its purchase, and its active period ends.
+             const std::optional<int> kind = IntegerOf(record.additional_data, "package_type");
+             if (!kind) return ActionForPurchasePack{};
+             return Plain([kind = *kind] {
+                 StarterPackFailModel row;
+                 row.packageType = static_cast<BOOST_TYPE>(kind);
+                 StarterPackManager::SetKeyBuyFailPackNew(row);
+                 StarterPackManager::ResetCountTimeActive();
              });
          }},
         {EnumName(PurchasePack::Dynamic_Offer_NonPurchaser),

@@ -1,0 +1,140 @@
+#include "shop/starter_packs/starter_pack_manager.h"
+
+#include "data/config/game_config_manager.h"
+#include "data/config/table_global.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_manager_base.h"
+#include "data/save/data_model.h"
+#include "level/play/gameplay_manager.h"
+#include "progression/rules/api_item_map_support.h"
+#include "shop/starter_packs/starter_pack_btn.h"
+#include "shop/starter_packs/starter_pack_item_cfg.h"
+#include "shop/starter_packs/table_starter_pack_failure.h"
+#include "shop/starter_packs/table_starter_pack_super.h"
+#include "support/game_test.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+using Gameplay::GameplayManager;
+using Gameplay::PREVIOUS_GAMEPLAY_STATE;
+
+constexpr int kRest = 4;
+
+class StarterPackTest : public GameTest {
+protected:
+    static StarterPackManager& Packs() { return *StarterPackManager::Instance(); }
+    static DataManagerBase& Store() { return *DataManager::GetDataModel().starterPack; }
+
+    // What the map's step would pop now, and as which kind.
+    static std::pair<const StarterPackItemCfg*, STARTERPACK_TYPE> Pop() {
+        STARTERPACK_TYPE type = STARTERPACK_TYPE::NONE;
+        const StarterPackItemCfg* row = Packs().GetCurrentPackData(kRest, type);
+        if (row) Packs().ResetLevelPlayedCount(kRest);
+        return {row, type};
+    }
+    static double SecondsLeft(STARTERPACK_TYPE type) {
+        const DateTime end = type == STARTERPACK_TYPE::BEGINNER_PACK ? Packs().GetCounDown(kRest)
+                                                                     : Packs().GetCountDownNewPack(kRest, type);
+        return (end - DateTime::Now()).TotalSeconds();
+    }
+};
+
+TEST_F(StarterPackTest, TheWelcomeSuperAndMegaPacksFollowEachOtherOnTheirOwnTimes) {
+    ASSERT_FALSE(APIItemMapSupport::ListIdMap.empty());
+    STARTERPACK_TYPE type{};
+    EXPECT_FALSE(StarterPackManager::IsAvailable(APIItemMapSupport::ListIdMap.front(), type));
+
+    // Nothing before the restaurant's first level is won, although the welcome pack is current.
+    EXPECT_EQ(Pop(), std::make_pair(static_cast<const StarterPackItemCfg*>(nullptr), STARTERPACK_TYPE::BEGINNER_PACK));
+    EXPECT_FALSE(StarterPackBtn::IsAvailable2(kRest, type));
+    DataManager::SetLevelStage(kRest, 1, 1);
+
+    // The first show starts the row's own time; then it pops again only after five more levels.
+    auto [row, kind] = Pop();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(kind, STARTERPACK_TYPE::BEGINNER_PACK);
+    EXPECT_NEAR(SecondsLeft(kind), row->count_down, 1);
+    EXPECT_TRUE(StarterPackBtn::IsAvailable2(kRest, type));
+    for (int played = 0; played < 4; ++played) {
+        Packs().IncreaseLevelPlayedCount(kRest);
+        EXPECT_EQ(Pop().first, nullptr) << played;
+    }
+    Packs().IncreaseLevelPlayedCount(kRest);
+    EXPECT_NE(Pop().first, nullptr);
+
+    // Its time passes: the super pack pops at once, with no level played, for its own two days.
+    Clock::JumpWallClock(row->count_down + 1);
+    std::tie(row, kind) = Pop();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(kind, STARTERPACK_TYPE::SUPER_WELCOME);
+    EXPECT_EQ(Packs().GetPopupName(kind), UIConstants::UIStarterPackNew);
+    EXPECT_NEAR(SecondsLeft(kind), 172800, 1);
+
+    // Buying it moves straight on to the mega pack, and buying that ends the sequence.
+    Packs().OnBuyStarterPack(kRest, STARTERPACK_TYPE::SUPER_WELCOME);
+    EXPECT_EQ(Pop().second, STARTERPACK_TYPE::MEGA_WELCOME);
+    Packs().OnBuyStarterPack(kRest, STARTERPACK_TYPE::MEGA_WELCOME);
+    EXPECT_FALSE(StarterPackManager::IsAvailable(kRest, type));
+    EXPECT_EQ(Pop().first, nullptr);
+}
+
+TEST_F(StarterPackTest, AnOlderSavesRunningWelcomePackKeepsItsTime) {
+    const std::string end = "2024/06/13 08:00:00";
+    Store().SetString("st_timer_res4", end);
+    STARTERPACK_TYPE type{};
+    EXPECT_TRUE(StarterPackBtn::IsAvailable2(kRest, type));
+    EXPECT_EQ(Store().GetString("sttime4"), end);
+    EXPECT_FALSE(Store().HasKey("st_timer_res4"));
+    // A time that does not read counts as over.
+    Store().SetString("sttime4", "soon");
+    EXPECT_NE(StarterPackManager::GetNextPackType(kRest), STARTERPACK_TYPE::BEGINNER_PACK);
+}
+
+TEST_F(StarterPackTest, AKindWithoutARowNeitherStartsNorShowsItsButton) {
+    GameConfigManager::Instance()->tableStarterPackSuper->configs.clear();
+    DataManager::SetLevelStage(kRest, 1, 1);
+    const auto [row, kind] = Pop();
+    ASSERT_NE(row, nullptr);
+    Clock::JumpWallClock(row->count_down + 1);
+    EXPECT_EQ(Pop().first, nullptr);
+    STARTERPACK_TYPE type{};
+    EXPECT_FALSE(StarterPackBtn::IsAvailable2(kRest, type));
+    EXPECT_EQ(type, STARTERPACK_TYPE::SUPER_WELCOME);
+    EXPECT_TRUE(StarterPackManager::GetTimerText(kRest, type).empty());
+}
+
+// Loses a level at the restaurant and visits the map: whether the failure pack opened.
+bool LoseAndVisit(int restaurant, PREVIOUS_GAMEPLAY_STATE how) {
+    GameplayManager::CurrentRestaurant = restaurant;
+    GameplayManager::PreviousGameplayState = how;
+    StarterPackManager::Instance()->IncreaseLevelFailCount(restaurant);
+    int closed = 0;
+    const bool shown = StarterPackManager::Instance()->CheckShowFailurePack([&] { ++closed; });
+    PopupManager::Instance()->DestroyUIPopup(UIConstants::UIStarterPackFail);
+    RunFrames(2);
+    return shown;
+}
+
+TEST_F(StarterPackTest, TheRestaurantFailurePackComesAtTheFirstThirdSeventhAndThirteenthLoss) {
+    std::vector<int> shownAt;
+    for (int loss = 1; loss <= 14; ++loss) {
+        if (LoseAndVisit(kRest, PREVIOUS_GAMEPLAY_STATE::BURNT)) shownAt.push_back(loss);
+    }
+    EXPECT_EQ(shownAt, (std::vector<int>{1, 3, 7, 13}));
+    EXPECT_EQ(StarterPackManager::GetStarterPackFailureCount(kRest), 4);
+    EXPECT_EQ(Store().GetInt("sstfr4_4"), 1);
+
+    // Never for the first restaurant, nor after a quit.
+    const int first = APIItemMapSupport::ListIdMap.front();
+    EXPECT_FALSE(LoseAndVisit(first, PREVIOUS_GAMEPLAY_STATE::BURNT));
+    EXPECT_FALSE(LoseAndVisit(6, PREVIOUS_GAMEPLAY_STATE::QUIT_GAMEPLAY));
+    EXPECT_TRUE(LoseAndVisit(6, PREVIOUS_GAMEPLAY_STATE::TRASHED));
+
+    // A restaurant without a row opens nothing and spends no show.
+    GameConfigManager::Instance()->tableStarterPackFailure->configs.clear();
+    EXPECT_FALSE(LoseAndVisit(5, PREVIOUS_GAMEPLAY_STATE::BURNT));
+    EXPECT_EQ(StarterPackManager::GetStarterPackFailureCount(5), 0);
+}
+
+}  // namespace
