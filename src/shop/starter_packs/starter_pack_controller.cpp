@@ -101,7 +101,7 @@ void StarterPackController::ShowRewards() {
             sprite = Sprite::Find("common/" + GameUtils::GetGameRewardItemSpriteName(item));
         }
         const std::string text = item.type == REWARD_TYPE::HEART
-                                     ? GameUtils::GetTimeString(item.quantity)
+                                     ? Strings::Trim(GameUtils::GetTimeString(item.quantity))
                                      : UIUtils::GetPrefixTextItem(item.type) + std::to_string(item.quantity);
         cell->SetDataItem(item, REWARD_TYPE::NONE, -1, text, sprite);
     }
