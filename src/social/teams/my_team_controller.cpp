@@ -5,6 +5,9 @@
 #include "foundation/events/event_manager.h"
 #include "server/api/api_handler.h"
 #include "server/login/data_login_utils.h"
+#include "social/team_quest/guild_quest_api.h"
+#include "social/team_quest/guild_quest_manager.h"
+#include "social/team_quest/guild_quest_server_config.h"
 #include "social/teams/member_item_controller.h"
 #include "social/teams/social_controller.h"
 #include "social/teams/social_helper.h"
@@ -86,14 +89,44 @@ void MyTeamController::ShowMembers(const std::shared_ptr<TeamData>& team,
                                    std::vector<std::shared_ptr<MemberData>> members) {
     memberDatas = std::move(members);
     if (team) teamDatas = team;
-    ShowList();
-    UpdateUI();
     initTeamData = true;
+    if (!GuildQuestManager::currentGuildQuest) {
+        ShowList();
+        return UpdateUI();
+    }
+    const Ref<MyTeamController> self = this;
+    GuildQuestAPI::GetLeaderBoardMember(GuildQuestManager::currentGuildQuest->id,
+                                        [self](const std::optional<GuildQuestRows>& rows, const auto&) {
+                                            if (!self) return;
+                                            self->MergeScores(rows ? *rows : GuildQuestRows{});
+                                            self->UpdateUI();
+                                        });
 }
 
-// The members' scores of a running team quest; no quest runs while that feature is switched off.
+// The members by their quest score, then by help given; equals keep their order.
+void MyTeamController::MergeScores(const GuildQuestRows& rows) {
+    for (const auto& member : memberDatas) {
+        if (!member) continue;
+        const auto row =
+            std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r && r->user_id == member->id; });
+        if (row != rows.end()) member->event_score = (*row)->score;
+    }
+    std::stable_sort(memberDatas.begin(), memberDatas.end(), [](const auto& a, const auto& b) {
+        if (!a || !b) return static_cast<bool>(a);
+        if (a->event_score != b->event_score) return a->event_score > b->event_score;
+        return a->help_point() > b->help_point();
+    });
+    ShowList();
+}
+
+// The members' scores of the running team quest, fetched again.
 void MyTeamController::ForceUpdateScoreEvent() {
-    if (!initTeamData || memberDatas.empty()) return;
+    if (!initTeamData || memberDatas.empty() || !GuildQuestManager::currentGuildQuest) return;
+    const Ref<MyTeamController> self = this;
+    GuildQuestAPI::GetLeaderBoardMember(GuildQuestManager::currentGuildQuest->id,
+                                        [self](const std::optional<GuildQuestRows>& rows, const auto&) {
+                                            if (self) self->MergeScores(rows ? *rows : GuildQuestRows{});
+                                        });
 }
 
 void MyTeamController::ResetData() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "social/team_quest/guild_quest_ranking_data.h"
 #include "social/teams/member_data.h"
 #include "social/teams/social_tab_controller.h"
 #include "social/teams/team_data.h"
@@ -46,6 +47,7 @@ protected:
 private:
     void UpdateUI();
     void ShowList();
+    void MergeScores(const GuildQuestRows& rows);
     void BuildRow(int index);
     void OnClickBtnAbout();
     void OnClickBtnTopTeam();

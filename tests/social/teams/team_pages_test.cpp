@@ -2,6 +2,8 @@
 #include "data/save/data_manager.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
+#include "social/team_quest/guild_quest_manager.h"
+#include "social/team_quest/guild_quest_server_config.h"
 #include "social/teams/member_data.h"
 #include "social/teams/my_team_controller.h"
 #include "social/teams/social_controller.h"
@@ -155,4 +157,24 @@ TEST_F(TeamPages, TheRankingAsksOnePageAtATime) {
     EXPECT_EQ(RequestsTo("/apix/team_top_global").size(), asked + 1);
     EXPECT_EQ(page->topGlobalCtrl->teamDatas.size(), 20);
     EXPECT_EQ(page->topGlobalCtrl->teamPages, 1);
+}
+
+// While a team quest runs the members stand by their quest score, then by help given; equals keep the server's order.
+TEST_F(TeamPages, AQuestRanksTheMembersByScoreThenHelp) {
+    GuildQuestManager::currentGuildQuest = std::make_shared<GuildQuestServerConfig>();
+    GuildQuestManager::currentGuildQuest->id = 9;
+    Reply("/apix/team_quest_get_leaderboard_member",
+          R"({"status":0,"data":[{"user_id":51,"score":30},{"user_id":52,"score":30},{"user_id":53,"score":5},)"
+          R"({"user_id":53,"score":99}]})");
+    const auto page = OpenMyTeam(Team(5, 60));
+    ASSERT_TRUE(page);
+    std::vector<std::shared_ptr<MemberData>> members;
+    for (const int id : {53, 50, 51, 52, 54}) members.push_back(Member(id));
+    members[3]->heart_point = 4;
+    page->ShowMembers(Team(5, 60), members);
+    RunFor(2);
+    std::vector<int> order;
+    for (const auto& member : page->memberDatas) order.push_back(member->id);
+    EXPECT_EQ(order, (std::vector{52, 51, 53, 50, 54}));
+    GuildQuestManager::currentGuildQuest = nullptr;
 }
