@@ -1,5 +1,6 @@
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
+#include "foundation/events/event_manager.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
 #include "social/team_quest/guild_quest_manager.h"
@@ -177,4 +178,22 @@ TEST_F(TeamPages, AQuestRanksTheMembersByScoreThenHelp) {
     for (const auto& member : page->memberDatas) order.push_back(member->id);
     EXPECT_EQ(order, (std::vector{52, 51, 53, 50, 54}));
     GuildQuestManager::currentGuildQuest = nullptr;
+}
+
+// A refetch before the join does not use up the window's look at the team: the join's own reload closes it.
+TEST_F(TeamPages, AnAcceptedInvitationClosesTheWindowAfterAnEarlierRefetch) {
+    SocialManager::Instance()->m_teamData = nullptr;
+    const auto window = PopupManager::Open<UISocialInviteJoinTeam>(UIConstants::UISocialInvite);
+    ASSERT_TRUE(window);
+    window->Init({Team(7, 60)});
+    Settle();
+    EventManager::RaiseTeamDataEvent(nullptr, nullptr);
+    RunFrames();
+    ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UISocialInvite));
+    Reply("/apix/team_join", R"({"status":"0","data":{}})");
+    Reply("/apix/team_me", R"({"status":0,"data":{"team_info":"{\"id\":7,\"join_status\":0}","mem":"[]"}})");
+    Tap("btnAccept");
+    RunFor(3);
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UISocialInvite));
+    EXPECT_TRUE(SocialManager::Instance()->IsJoinTeam());
 }
