@@ -171,6 +171,7 @@ void ScrollView::OnDrag(const Pointer& pointer) {
 void ScrollView::OnEndDrag(const Pointer& pointer) {
     if (!dragging_ || pointer.id != dragFinger_) return;
     dragging_ = false;
+    lastDrag_ = pointer.position - pointer.pressPosition;
     onEndDrag.Raise();
 }
 

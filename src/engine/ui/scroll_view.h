@@ -41,6 +41,11 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
     void SetVerticalPosition(float normalized);
     void StopMovement() { velocity = {}; }
     bool IsDragging() const { return dragging_; }
+    /// How far the content is pulled past its ends: positive where it has moved away from its start, negative from its
+    /// end. A list shorter than its view counts from both.
+    Vec2 Stretch() const { return Overshoot({}); }
+    /// Where the finger went in the last drag, from its press to its lift.
+    Vec2 LastDrag() const { return lastDrag_; }
     Node& Viewport() const;
 
     void OnDragReady(const Pointer& pointer) override;
@@ -71,6 +76,7 @@ private:
     bool dragging_ = false;
     int dragFinger_ = 0;
     Vec2 dragStartPointer_;
+    Vec2 lastDrag_;
     Vec2 dragStartContent_;
     Vec2 lastPosition_;
     Vec2 reportedPosition_;

@@ -1,5 +1,7 @@
 #include "shop/store/store_controller.h"
 
+#include <memory>
+
 #include "app/map/map_controller.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "content/bundles/resource_manager.h"
@@ -84,6 +86,26 @@ void StoreController::Awake() {
         WireButton(tab->btnTab, this, [this, type] { OpenStoreTab(type, false); });
     }
     WireButton(btnHelp, this, &StoreController::OnClickBtnHelp);
+    if (iapController) PageWhenPulledPastItsEnd(iapController->scrollRect);
+    if (bundleController) PageWhenPulledPastItsEnd(bundleController->scrollItem);
+    if (boosterController) PageWhenPulledPastItsEnd(boosterController->scrollRect);
+}
+
+// A tab's list covers the tab area and takes its drags. A swipe across the list pages the tabs where the list cannot
+// take it: sideways on a list that scrolls up and down, and past the end of one that scrolls sideways (or is too short
+// to scroll).
+void StoreController::PageWhenPulledPastItsEnd(const Ref<ScrollView>& list) {
+    if (!list) return;
+    auto stretchAtStart = std::make_shared<float>(0.f);
+    list->onBeginDrag.Add(this, [list, stretchAtStart] { *stretchAtStart = list->Stretch().x; });
+    list->onEndDrag.Add(this, [this, list, stretchAtStart] {
+        const SwipeDirection direction = DirectionOf(list->LastDrag().Normalized());
+        if (direction != SwipeDirection::Left && direction != SwipeDirection::Right) return;
+        constexpr float kPull = 40;
+        const float pulled = list->Stretch().x - *stretchAtStart;
+        if (list->horizontal && std::abs(pulled) < kPull) return;
+        MoveBySwipeGesture(direction);
+    });
 }
 
 void StoreController::OnShow() {

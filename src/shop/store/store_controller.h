@@ -104,6 +104,7 @@ private:
     void RunAutoPopupIfAsked();
     void UpdateRedPoint();
     void Track(std::string_view event, Json extra) const;
+    void PageWhenPulledPastItsEnd(const Ref<ScrollView>& list);
 
     bool closing = false;
     RoutineHandle redPointTimer;

@@ -1,0 +1,29 @@
+#include "devserver/server.h"
+#include "engine/io/files.h"
+#include "engine/io/temporary_folder.h"
+#include "support/drive_launch.h"
+#include "support/engine_test.h"
+
+// The real program against the development server, using the shop by taps and launched again as a player who quits
+// and comes back.
+namespace {
+
+class ShopJourneyTest : public ::testing::Test {
+protected:
+    std::string Launch(const std::string& script) {
+        return LaunchDrive("--server " + server.Url(), data,
+                           SourcePath(Files::Join("tests/shop/store/shared", script)));
+    }
+
+    TemporaryFolder serverFolder;
+    devserver::Server server{{.dataFolder = serverFolder.Path()}};
+    TemporaryFolder root;
+    std::string data = Files::Join(root.Path(), "player");
+};
+
+TEST_F(ShopJourneyTest, TabsSwipesTheFreeGemAndABoughtPackThatOutlivesARestart) {
+    ASSERT_EQ(Launch("shop_by_taps.drive"), "");
+    ASSERT_EQ(Launch("gems_63_after_restart.drive"), "");
+}
+
+}  // namespace
