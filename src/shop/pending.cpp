@@ -7,9 +7,6 @@
 #include "shop/dynamic_offers/ui_dynamic_offer_button.h"
 #include "shop/dynamic_offers/ui_dynamic_offer_purchaser.h"
 #include "shop/dynamic_offers/ui_dynamic_offer_purchaser_button.h"
-#include "shop/flavor_pack/flavor_pack_manager.h"
-#include "shop/flavor_pack/ui_flavor_button.h"
-#include "shop/flavor_pack/ui_flavor_pack.h"
 #include "shop/no_ads/ui_no_ads.h"
 #include "shop/special_offers/gem_special_offer_manager.h"
 #include "shop/special_offers/special_offer_button.h"
@@ -101,23 +98,6 @@ std::vector<BOOST_TYPE> DynamicOffersRecommendedBoosters::IsMeetCondition() {
 }
 bool DynamicOffersRecommendedBoosters::CheckAndShowPopup() {
     return false;
-}
-
-Action FlavorPackManager::CanAutoPopup(const Action& nextAction) {
-    return nextAction;
-}
-bool FlavorPackManager::CanShowBtn(int& secondsLeft) {
-    secondsLeft = 0;
-    return false;
-}
-void FlavorPackManager::OnBuy() {}
-
-COMPONENT_FIELDS(UIFlavorPack);
-void UIFlavorPack::SetOpenType(POPUP_SHOW_TYPE) {}
-
-COMPONENT_FIELDS(UIFlavorButton);
-void UIFlavorButton::UpdateUi() {
-    SetActive(false);
 }
 
 COMPONENT_FIELDS(UINoAds);

@@ -89,8 +89,9 @@ TEST_F(RestaurantJourneyTest, TheLastChestOpensTheDeliWhichTheListGoesToAndTheMa
     EXPECT_EQ(Gems(), gems + 5);
     EXPECT_EQ(DataManager::GetDataRes(4)->ClaimRewardOpen(), 1);
 
-    // Paging: back to the café and on to the deli again, by the map's arrows.
-    RunScript("wait 2\ntap btnPrevious\nwait 2");
+    // Paging: back to the café and on to the deli again, by the map's arrows, once the café's beginner offer has
+    // been turned down.
+    RunScript("wait 2\ntry tap UIFlavorPack/btnClose\nwait 1\ntap btnPrevious\nwait 2");
     EXPECT_EQ(MapContext::Restaurant(), 1);
     RunScript("tap btnNext\nwait 2");
     EXPECT_EQ(MapContext::Restaurant(), 4);

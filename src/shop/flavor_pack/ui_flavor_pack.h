@@ -1,14 +1,23 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "shop/offers/ui_timed_offer.h"
 
-enum class POPUP_SHOW_TYPE;
+class RewardItem;
 
-// The flavor-pack window.
-class UIFlavorPack : public Component {
-    COMPONENT(UIFlavorPack, Component);
+// The flavor-pack window: its hours of unlimited lives, its gems and its boosters at one price.
+class UIFlavorPack : public UITimedOffer {
+    COMPONENT(UIFlavorPack, UITimedOffer);
 
-    void SetOpenType(POPUP_SHOW_TYPE showType);
+    Ref<Text> txtGem;
+    Ref<Text> txtHeart;
+    // Each cell stands for the reward type it carries.
+    std::vector<Ref<RewardItem>> rewardItems;
 
-    Action closeNotBuyAction;
+protected:
+    TimedOfferSale Sale() const override;
+    double SecondsLeft() const override;
+    void OnBought() override;
+    void ShowContent(const TimedOfferSale& sale) override;
+    void ShowTopBar() override;
+    void OnHidden() override;
 };

@@ -1,0 +1,71 @@
+#include "shop/flavor_pack/ui_flavor_pack.h"
+
+#include "app/map/world_map_ui_controller.h"
+#include "content/bundles/resource_manager.h"
+#include "data/config/game_config_manager.h"
+#include "data/reward_popup/reward_item.h"
+#include "data/rules/game_utils.h"
+#include "shop/flavor_pack/flavor_pack_manager.h"
+#include "shop/flavor_pack/table_flavor_pack.h"
+#include "ui/facade/ui_utils.h"
+#include "ui/i18n/i18n_extension.h"
+#include "ui/top_bar/ui_topbar_manager.h"
+
+namespace {
+
+const GameRewardItem* OfType(const std::vector<GameRewardItem>& rewards, REWARD_TYPE type) {
+    const auto found = std::ranges::find(rewards, type, &GameRewardItem::type);
+    return found == rewards.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+COMPONENT_FIELDS(UIFlavorPack, txtGem, txtHeart, rewardItems);
+
+TimedOfferSale UIFlavorPack::Sale() const {
+    const FlavorPackData& pack = GameConfigManager::Instance()->tableFlavorPack->data;
+    return {.pack = PurchasePack::Beginner_Pack,
+            .productId = pack.product_id,
+            .productIdOriginal = pack.product_id_orginal,
+            .productCode = "FLAVOR_PACK",
+            .changeType = "BUY_FLAVOR",
+            .showName = "FLARVOR_PACK",
+            .discount = pack.discount,
+            .price = pack.price,
+            .rewards = pack.rewards};
+}
+
+double UIFlavorPack::SecondsLeft() const {
+    return FlavorPackManager::GetTimeRemaining();
+}
+
+void UIFlavorPack::OnBought() {
+    FlavorPackManager::OnBuy();
+}
+
+void UIFlavorPack::ShowContent(const TimedOfferSale& sale) {
+    // The hearts and the gems are read by their kind, so that a short or reordered list shows what it holds.
+    const GameRewardItem* hearts = OfType(sale.rewards, REWARD_TYPE::HEART);
+    const GameRewardItem* gems = OfType(sale.rewards, REWARD_TYPE::GEM);
+    txtHeart->SetText(hearts ? GameUtils::GetTimeString(hearts->quantity) : "");
+    txtGem->SetText(gems ? Strings::ToString(gems->quantity) : "");
+    for (const Ref<RewardItem>& cell : rewardItems) {
+        const GameRewardItem* reward = OfType(sale.rewards, cell->type);
+        cell->SetActive(reward != nullptr);
+        if (!reward) continue;
+        const GameRewardItem item = *reward;
+        ResourceManager::LoadCommonAtlas(Bind([cell, item](Atlas atlas) {
+            if (cell) cell->SetImage(atlas.GetSprite(GameUtils::GetGameRewardItemSpriteName(item)), 1);
+        }));
+        cell->SetText(UIUtils::GetPrefixTextItem(item.type) + Strings::ToString(item.quantity));
+    }
+    I18nExtension::SetTextI18n(txtSale, "IAP/flavor_sale", {{"SALE", sale.discount}});
+}
+
+void UIFlavorPack::ShowTopBar() {
+    UITopbarManager::Instance()->ShowTopBarFull(false, -1, false);
+}
+
+void UIFlavorPack::OnHidden() {
+    if (const Ref<WorldMapUIController> map = WorldMapUIController::Instance()) map->UpdateFlavorPackButton();
+}

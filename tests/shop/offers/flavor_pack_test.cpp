@@ -1,0 +1,112 @@
+#include "data/config/game_config_manager.h"
+#include "data/save/data_common.h"
+#include "engine/net/network.h"
+#include "foundation/time/date_time_utils.h"
+#include "server/network/internet_manager.h"
+#include "shop/flavor_pack/flavor_pack_manager.h"
+#include "shop/flavor_pack/table_flavor_pack.h"
+#include "shop/flavor_pack/ui_flavor_pack.h"
+#include "shop/purchases/iap_service_restore.h"
+#include "support/reward_test.h"
+#include "support/store_test.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_constants.h"
+
+namespace {
+
+// The shipped pack opens from the café's level 16 on, for three days.
+class FlavorPackTest : public RewardTest {
+protected:
+    FlavorPackTest() {
+        DataManager::SetRestaurantLevels(1, 15);
+        Settings::Set("server_url", "http://127.0.0.1:9");
+        engine::Network::SetEnabled(true);
+        InternetManager::Instance();
+    }
+    ~FlavorPackTest() override { engine::Network::SetEnabled(false); }
+
+    static DataCommon& Common() { return *DataManager::GetDataModel().common; }
+    static FlavorPackData& Pack() { return GameConfigManager::Instance()->tableFlavorPack->data; }
+    static bool Button() {
+        int left = 0;
+        return FlavorPackManager::CanShowBtn(left);
+    }
+    bool Pops() {
+        bool next = false;
+        FlavorPackManager::CanAutoPopup([&] { next = true; })();
+        const bool open = PopupManager::Instance()->IsActivePopup(UIConstants::UIFlavorPack);
+        if (open) PopupManager::Instance()->DestroyUIPopup(UIConstants::UIFlavorPack);
+        EXPECT_NE(open, next);
+        return open;
+    }
+    // Moves the clock to that hour of the day after today's.
+    static void NextDayAt(int hour) {
+        const DateTime now = DateTime::Now();
+        const double toMidnight =
+            86400 - (now - DateTimeUtils::GetTomorrowTimeStamp().AddSeconds(-86399)).TotalSeconds();
+        Clock::JumpWallClock(toMidnight + hour * 3600.0);
+    }
+};
+
+TEST_F(FlavorPackTest, ItPopsOnceADayWhileItsTimeLastsAndNeverAfter) {
+    Pack().count_down = 86400;
+    EXPECT_FALSE(Pops());
+    DataManager::SetRestaurantLevels(1, 16);
+    EXPECT_FALSE(Button()) << "no time runs before the first pop-up";
+    NextDayAt(10);
+    EXPECT_TRUE(Pops());
+    EXPECT_TRUE(Button());
+    Clock::JumpWallClock(3600);
+    EXPECT_FALSE(Pops());
+    NextDayAt(9);
+    EXPECT_TRUE(Pops());
+    EXPECT_FALSE(Pops());
+    Clock::JumpWallClock(3601);
+    EXPECT_FALSE(Button());
+    NextDayAt(9);
+    EXPECT_FALSE(Pops());
+}
+
+TEST_F(FlavorPackTest, AnUnreadableStartOrAnyPurchaseEndsThePack) {
+    DataManager::SetRestaurantLevels(1, 16);
+    ASSERT_TRUE(Pops());
+    EXPECT_TRUE(Button());
+    Common().SetString(FlavorPackManager::KEY_TIME, "tomorrow");
+    NextDayAt(10);
+    EXPECT_FALSE(Pops());
+    EXPECT_FALSE(Button());
+
+    Common().SetString(FlavorPackManager::KEY_TIME, DateTimeUtils::ToStringFormatExact(DateTime::Now()));
+    EXPECT_TRUE(Button());
+    DataManager::GetDataCurrency()->SetTotalMoneySpent(0.99f);
+    EXPECT_FALSE(Button());
+    NextDayAt(10);
+    EXPECT_FALSE(Pops());
+}
+
+TEST_F(FlavorPackTest, AShortRewardListShowsWhatItHoldsAndABuyBooksThePackInItsFrame) {
+    DataManager::SetRestaurantLevels(1, 16);
+    Pack().rewards = {{.type = REWARD_TYPE::GEM, .quantity = 60}};
+    ASSERT_TRUE(Pops());
+    ConnectStore();
+    const auto pack = PopupManager::Open<UIFlavorPack>(UIConstants::UIFlavorPack);
+    Settle();
+    EXPECT_EQ(pack->txtGem->GetText(), "60");
+    EXPECT_EQ(pack->txtHeart->GetText(), "");
+    EXPECT_EQ(pack->txtSalePrice->GetText(), "$6.63");
+    Tap("btnBuy");
+    ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }));
+    EXPECT_EQ(Gems(), 60);
+    EXPECT_EQ(Common().GetInt(FlavorPackManager::KEY_BUY), 1);
+    ClaimGift();
+    EXPECT_FALSE(Button());
+
+    // Paid while the game was gone: the grant step books it alike.
+    Common().SetInt(FlavorPackManager::KEY_BUY, 0);
+    Velmora::Purchasing::IAPServiceAlreadyRestored::GetActionForPurchasePack(
+        {.purchase_pack = PurchasePack::Beginner_Pack})
+        .onBuyAction();
+    EXPECT_EQ(Common().GetInt(FlavorPackManager::KEY_BUY), 1);
+}
+
+}  // namespace
