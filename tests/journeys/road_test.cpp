@@ -182,11 +182,14 @@ TEST_F(Road, TheFirstRestaurantPlayedOfflineEndsOnTheServerAsOnTheDevice) {
     ASSERT_EQ(Launch("sync_after_offline.drive"), "");
 
     int userId = 0;
-    const Save onDevice = DeviceSave(userId);
+    Save onDevice = DeviceSave(userId);
     ASSERT_NE(userId, 0) << "the device never logged in";
+    // The last-active time beats every minute that the game runs, also after the last sync.
+    for (auto& [category, entries] : onDevice) entries.erase("spo_lt");
     std::set<std::string> categories;
     for (const auto& [category, entries] : onDevice) categories.insert(category);
-    const Save onServer = ServerSave(userId, categories);
+    Save onServer = ServerSave(userId, categories);
+    for (auto& [category, entries] : onServer) entries.erase("spo_lt");
     for (const auto& [category, entries] : onServer) {
         EXPECT_EQ(entries, onDevice.contains(category) ? onDevice.at(category) : Save::mapped_type())
             << category << (onDevice.contains(category) ? "" : ", which only the server holds");

@@ -47,7 +47,7 @@ void UIFlavorPack::ShowContent(const TimedOfferSale& sale) {
     // The hearts and the gems are read by their kind, so that a short or reordered list shows what it holds.
     const GameRewardItem* hearts = OfType(sale.rewards, REWARD_TYPE::HEART);
     const GameRewardItem* gems = OfType(sale.rewards, REWARD_TYPE::GEM);
-    txtHeart->SetText(hearts ? GameUtils::GetTimeString(hearts->quantity) : "");
+    txtHeart->SetText(hearts ? Strings::Trim(GameUtils::GetTimeString(hearts->quantity)) : "");
     txtGem->SetText(gems ? Strings::ToString(gems->quantity) : "");
     for (const Ref<RewardItem>& cell : rewardItems) {
         const GameRewardItem* reward = OfType(sale.rewards, cell->type);
