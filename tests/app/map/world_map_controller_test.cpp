@@ -105,8 +105,10 @@ TEST_F(MapPagerTest, ALevelIsPlayedInTheRestaurantItWasChosenInWhileThePageTurns
         RunScript("level 4 5 1");
         GameplayManager::Instance()->OnLostHeartPopupButtonPressed_OK();
         ASSERT_TRUE(RunUntil([] { return Shows("btnPrevious"); }));
-        // The login advice, the special offer and the deli's welcome pack.
-        RunScript("wait 1\ntry tap btnClose\nwait 1\ntry tap btnClose\nwait 1\ntry tap btnClose\nwait 1");
+        // The login advice, the café's flavor pack, the special offer and the deli's welcome pack.
+        RunScript(
+            "wait 1\ntry tap btnClose\nwait 1\ntry tap btnClose\nwait 1\ntry tap btnClose\nwait 1\ntry tap "
+            "btnClose\nwait 1");
         ASSERT_TRUE(IsOnPageOf(4));
 
         Tap("btnNextLevel");
@@ -130,8 +132,10 @@ TEST_F(MapPagerTest, TheGoalWindowKeepsToItsRestaurantWhileThePageTurnsAway) {
     RunScript("level 4 5 1");
     GameplayManager::Instance()->OnLostHeartPopupButtonPressed_OK();
     ASSERT_TRUE(RunUntil([] { return Shows("btnPrevious"); }));
-    // The login advice, the special offer and the deli's welcome pack.
-    RunScript("wait 1\ntry tap btnClose\nwait 1\ntry tap btnClose\nwait 1\ntry tap btnClose\nwait 1");
+    // The login advice, the café's flavor pack, the special offer and the deli's welcome pack.
+    RunScript(
+        "wait 1\ntry tap btnClose\nwait 1\ntry tap btnClose\nwait 1\ntry tap btnClose\nwait 1\ntry tap btnClose\nwait "
+        "1");
     Tap("btnNextLevel");
     Settle();
     const Ref<LevelGoalController> goal = LevelGoalController::Instance();
