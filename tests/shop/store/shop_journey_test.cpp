@@ -11,8 +11,7 @@ namespace {
 class ShopJourneyTest : public ::testing::Test {
 protected:
     std::string Launch(const std::string& script) {
-        return LaunchDrive("--server " + server.Url(), data,
-                           SourcePath(Files::Join("tests/shop/store/shared", script)));
+        return LaunchDrive("--server " + server.Url(), data, SourcePath(Files::Join("tests/shop", script)));
     }
 
     TemporaryFolder serverFolder;
@@ -22,8 +21,12 @@ protected:
 };
 
 TEST_F(ShopJourneyTest, TabsSwipesTheFreeGemAndABoughtPackThatOutlivesARestart) {
-    ASSERT_EQ(Launch("shop_by_taps.drive"), "");
-    ASSERT_EQ(Launch("gems_63_after_restart.drive"), "");
+    ASSERT_EQ(Launch("store/shared/shop_by_taps.drive"), "");
+    ASSERT_EQ(Launch("store/shared/gems_63_after_restart.drive"), "");
+}
+
+TEST_F(ShopJourneyTest, WinsFillThePiggyBankAndItsWindowSellsIt) {
+    EXPECT_EQ(Launch("piggy_bank/shared/fill_and_buy.drive"), "");
 }
 
 }  // namespace
