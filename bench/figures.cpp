@@ -18,6 +18,7 @@ constexpr double kMillisecondsPerSecond = 1000;
 constexpr double kLevelPercentile = 0.99;
 constexpr float kSimulatedSeconds = 60;
 constexpr int kChatLines = 5000;
+constexpr int kBoardRows = 10000;
 
 using Results = std::map<std::string, double>;
 
@@ -164,6 +165,13 @@ void MeasurePlay(const Options& options, Results& results) {
             Describe("the chat", frames);
         });
     }
+    if (Wants(options, {"board_frame_ms"})) {
+        Measure("the ranking", [&] {
+            const std::vector<FrameSample> frames = session.ScrollBoard(kBoardRows, options.seconds);
+            results["board_frame_ms"] = OwnP99(frames);
+            Describe("the ranking", frames);
+        });
+    }
     if (Wants(options, {"window_open_ms"})) {
         Measure("the windows", [&] {
             std::string slowest;
@@ -192,6 +200,8 @@ const std::vector<FigureInfo>& AllFigures() {
         {"start_ratio", 2, "launch to first picture, over an empty SDL window's"},
         {"boot_work_ms", 400, "CPU time from launch to the map, less drawing"},
         {"chat_frame_ms", 1, "99th percentile of the game's own work in a frame while scrolling a chat of 5000 lines"},
+        {"board_frame_ms", 1,
+         "99th percentile of the game's own work in a frame while scrolling a ranking of 10000 teams"},
         {"window_open_ms", 8, "the slowest window to open, with its bundle loaded"},
         {"memory_mb", 200, "peak resident, less an empty SDL window's"},
         {"growth_mb", 5, "resident after 100 levels, less after 10"},
@@ -204,7 +214,7 @@ bool MeasureFigures(const Options& options) {
     Results results;
     MeasureLaunches(options, results);
     const bool anyPlay = Wants(options, {"level_frame_ms", "frame_ratio", "draw_calls", "map_frame_ms", "chat_frame_ms",
-                                         "window_open_ms", "simulated_minute_ms"});
+                                         "board_frame_ms", "window_open_ms", "simulated_minute_ms"});
     if (anyPlay) Measure("the game", [&] { MeasurePlay(options, results); });
 
     bool measured = true;

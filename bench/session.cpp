@@ -16,7 +16,10 @@
 #include "level/play/gameplay_manager.h"
 #include "server/login/data_login_utils.h"
 #include "social/chat/chat_controller.h"
+#include "social/leaderboards/leader_board_controller.h"
 #include "social/teams/social_controller.h"
+#include "social/teams/social_manager.h"
+#include "social/teams/team_data.h"
 #include "tools/drive/autoplay/autoplay.h"
 #include "tools/drive/level_step.h"
 #include "tools/drive/player.h"
@@ -186,6 +189,53 @@ std::vector<FrameSample> Session::ScrollChat(int lines, float seconds) {
     }
     recorder_->Record(false);
     Shoot("chat");
+    CloseAllButTheMap();
+    return recorder_->Take();
+}
+
+// A ranking of many teams, dragged a screenful at a time; every few swipes a page of new teams is merged and the whole
+// sorted again, as a page reply does.
+std::vector<FrameSample> Session::ScrollBoard(int rows, float seconds) {
+    constexpr int kPage = 100;
+    CloseAllButTheMap();
+    drive::Open("Prefabs/UI/Map/social/LeaderBoardPage");
+    const Ref<SocialController> popup = SocialController::Instance();
+    const Ref<LeaderBoardController> board =
+        popup ? popup->FindPage(SOCIAL_TAB::LEADERBOARD).As<LeaderBoardController>() : nullptr;
+    if (!board) throw drive::Failure("the ranking did not open:\n" + drive::DescribeScreen());
+    const auto team = [](int id) {
+        auto row = std::make_shared<GuildQuestRankingData>();
+        row->team_id = id;
+        row->score = (id * 7919) % 50000;
+        row->total_help_heart = id % 13;
+        SocialManager::dictTeamDatas()[id] =
+            std::make_shared<TeamData>(TeamData{.id = id, .name = Format("Team {}", id), .avatar_id = id % 4});
+        return row;
+    };
+    LeaderBoardController::Rows all;
+    for (int id = 1; id <= rows - kPage; ++id) all.push_back(team(id));
+    LeaderBoardController::Sort(all);
+    board->listGlobalData = all;
+    board->currentData = all;
+    board->InitOrReloadScrollView(true);
+    drive::RunFor(kLookSeconds);
+    const engine::Vec2 high{0.5f * kWidth, 0.3f * kHeight};
+    const engine::Vec2 low{0.5f * kWidth, 0.7f * kHeight};
+    int next = rows - kPage + 1;
+    recorder_->Record(true);
+    for (int swipe = 0; float(swipe) * (kSwipeSeconds + kLookSeconds) < seconds; ++swipe) {
+        if (swipe % 8 == 4 && next <= rows) {
+            for (int i = 0; i < kPage / 10 && next <= rows; ++i) board->listGlobalData->push_back(team(next++));
+            LeaderBoardController::Sort(*board->listGlobalData);
+            board->currentData = board->listGlobalData;
+            board->InitOrReloadScrollView(false);
+        }
+        const bool down = swipe / 8 % 2 == 0;
+        drive::Drag(down ? low : high, down ? high : low, kSwipeSeconds);
+        drive::RunFor(kLookSeconds);
+    }
+    recorder_->Record(false);
+    Shoot("board");
     CloseAllButTheMap();
     return recorder_->Take();
 }

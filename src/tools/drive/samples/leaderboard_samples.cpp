@@ -1,0 +1,40 @@
+#include "social/leaderboards/leader_board_controller.h"
+#include "social/teams/social_controller.h"
+#include "social/teams/social_manager.h"
+#include "social/teams/social_tab_data.h"
+#include "social/teams/team_data.h"
+#include "tools/drive/sample.h"
+#include "ui/facade/ui_utils.h"
+
+namespace {
+
+// The team quest's world ranking with a page of teams, the player's own among them.
+const drive::Sample kQuestRanking("Prefabs/UI/Map/social/LeaderBoardPage", [] {
+    const char* names[] = {"Copper Pots", "Saucy Spoons", "Night Owls", "Brunch Club", "Crumbs", "Spice Route"};
+    for (int id = 1; id <= 6; ++id) {
+        SocialManager::dictTeamDatas()[id] =
+            std::make_shared<TeamData>(TeamData{.id = id, .name = names[id - 1], .avatar_id = id % 4});
+    }
+    auto mine = std::make_shared<TeamData>(*SocialManager::dictTeamDatas()[2]);
+    mine->join_status = JOIN_TEAM_STATUS::JOINED;
+    SocialManager::Instance()->m_teamData = mine;
+    UIUtils::OpenSocial(SocialTabData{.tab = SOCIAL_TAB::LEADERBOARD});
+    const Ref<SocialController> popup = SocialController::Instance();
+    const auto board = popup ? popup->FindPage(SOCIAL_TAB::LEADERBOARD).As<LeaderBoardController>() : nullptr;
+    if (!board) return;
+    LeaderBoardController::Rows rows;
+    for (int id = 1; id <= 6; ++id) {
+        auto row = std::make_shared<GuildQuestRankingData>();
+        row->team_id = id;
+        row->score = 900 - id * 110;
+        row->total_help_coin = id * 3;
+        rows.push_back(row);
+    }
+    board->eventConfig =
+        std::make_shared<GuildQuestServerConfig>(GuildQuestServerConfig{.id = 1, .count_by = GuildQuestType::Star_Won});
+    board->listGlobalData = rows;
+    board->currentData = rows;
+    board->InitOrReloadScrollView(true);
+});
+
+}  // namespace
