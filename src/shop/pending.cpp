@@ -1,12 +1,6 @@
 // The shop, its offers and the ads are not built yet: nothing is on offer, purchases fail and no ad is available.
 
-#include "shop/dynamic_offers/dynamic_offer_non_purchaser.h"
-#include "shop/dynamic_offers/dynamic_offer_purchaser.h"
 #include "shop/dynamic_offers/dynamic_offers_recommended_boosters.h"
-#include "shop/dynamic_offers/ui_dynamic_offer.h"
-#include "shop/dynamic_offers/ui_dynamic_offer_button.h"
-#include "shop/dynamic_offers/ui_dynamic_offer_purchaser.h"
-#include "shop/dynamic_offers/ui_dynamic_offer_purchaser_button.h"
 #include "shop/no_ads/ui_no_ads.h"
 #include "shop/special_offers/gem_special_offer_manager.h"
 #include "shop/special_offers/special_offer_button.h"
@@ -46,49 +40,6 @@ void SpecialOfferButton::SetCountDown(const std::string&) {}
 
 Action GemSpecialOfferManager::CanAutoPopup(const Action& nextAction) {
     return nextAction;
-}
-
-Action DynamicOfferNonPurchaser::CanAutoPopup(const Action& nextAction) {
-    return nextAction;
-}
-bool DynamicOfferNonPurchaser::CanShowBtn(double& secondsLeft) {
-    secondsLeft = 0;
-    return false;
-}
-void DynamicOfferNonPurchaser::IncreaseLevelAttemptCount() {}
-bool DynamicOfferNonPurchaser::IsAvailableForShow() {
-    return false;
-}
-void DynamicOfferNonPurchaser::OnBuy() {}
-void DynamicOfferNonPurchaser::ResetAutoPopup() {
-    autoPopup = false;
-}
-
-Action DynamicOfferPurchaser::CanAutoPopup(const Action& nextAction) {
-    return nextAction;
-}
-bool DynamicOfferPurchaser::CanShowBtn(double& secondsLeft) {
-    secondsLeft = 0;
-    return false;
-}
-void DynamicOfferPurchaser::CountActiveDayCount() {}
-void DynamicOfferPurchaser::ResetActiveDayCount() {}
-void DynamicOfferPurchaser::OnBuy() {}
-
-COMPONENT_FIELDS(UIDynamicOffer);
-void UIDynamicOffer::InitData(const DynamicOfferData&, POPUP_SHOW_TYPE) {}
-
-COMPONENT_FIELDS(UIDynamicOfferPurchaser);
-void UIDynamicOfferPurchaser::InitData(const DynamicOfferData&, POPUP_SHOW_TYPE) {}
-
-COMPONENT_FIELDS(UIDynamicOfferButton);
-void UIDynamicOfferButton::UpdateUi() {
-    SetActive(false);
-}
-
-COMPONENT_FIELDS(UIDynamicOfferPurchaserButton);
-void UIDynamicOfferPurchaserButton::UpdateUi() {
-    SetActive(false);
 }
 
 void DynamicOffersRecommendedBoosters::OnGameLose() {}

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "engine/engine.h"
-
-struct DynamicOfferData;
-enum class POPUP_SHOW_TYPE;
+#include "shop/dynamic_offers/ui_dynamic_offer.h"
 
 // The window of the recurring offer for paying players.
-class UIDynamicOfferPurchaser : public Component {
-    COMPONENT(UIDynamicOfferPurchaser, Component);
+class UIDynamicOfferPurchaser : public UIDynamicOffer {
+    COMPONENT(UIDynamicOfferPurchaser, UIDynamicOffer);
 
-    void InitData(const DynamicOfferData& row, POPUP_SHOW_TYPE showType);
-
-    Action closeNotBuyAction;
+protected:
+    bool ForPurchaser() const override { return true; }
 };

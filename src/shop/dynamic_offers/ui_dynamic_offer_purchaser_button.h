@@ -1,10 +1,11 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "shop/dynamic_offers/ui_dynamic_offer_button.h"
 
 // The map button of the recurring offer for paying players.
-class UIDynamicOfferPurchaserButton : public Component {
-    COMPONENT(UIDynamicOfferPurchaserButton, Component);
+class UIDynamicOfferPurchaserButton : public UIDynamicOfferButton {
+    COMPONENT(UIDynamicOfferPurchaserButton, UIDynamicOfferButton);
 
-    void UpdateUi();
+protected:
+    bool ForPurchaser() const override { return true; }
 };

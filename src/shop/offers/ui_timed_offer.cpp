@@ -33,15 +33,19 @@ void UITimedOffer::OnDestroy() {
 
 void UITimedOffer::OnShow() {
     Base::OnShow();
-    shown_ = Sale();
     hidden_ = false;
+    Refresh();
+    if (particleSmoke) particleSmoke->SetSorting(PopupManager::UI_LAYER, PopupManager::IncreasePopupOrder(1));
+    ShowTopBar();
+    Track("IAP_POPUP_SHOW");
+}
+
+void UITimedOffer::Refresh() {
+    shown_ = Sale();
     ShowContent(shown_);
     countdown_.Stop();
     countdown_ = MonoExtensions::InvokeRepeatingSafe(this, [this] { Tick(); }, WaitRealSeconds(0), WaitRealSeconds(1));
     UpdatePrice();
-    if (particleSmoke) particleSmoke->SetSorting(PopupManager::UI_LAYER, PopupManager::IncreasePopupOrder(1));
-    ShowTopBar();
-    Track("IAP_POPUP_SHOW");
 }
 
 void UITimedOffer::SetOpenType(POPUP_SHOW_TYPE showType) {

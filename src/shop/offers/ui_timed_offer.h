@@ -65,6 +65,8 @@ protected:
     // After the top bar is given back and before the not-bought action.
     virtual void OnHidden() {}
 
+    // Shows the offer as `Sale` gives it now.
+    void Refresh();
     void Track(std::string_view event, Json extra = Json::MakeObject()) const;
 
 private:

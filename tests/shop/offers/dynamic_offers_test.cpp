@@ -1,0 +1,109 @@
+#include "data/config/game_config_manager.h"
+#include "data/save/data_common.h"
+#include "data/save/data_restaurant.h"
+#include "foundation/time/date_time_utils.h"
+#include "shop/dynamic_offers/dynamic_offer_non_purchaser.h"
+#include "shop/dynamic_offers/dynamic_offer_purchaser.h"
+#include "shop/dynamic_offers/table_dynamic_offer.h"
+#include "shop/purchases/iap_service_restore.h"
+#include "shop/special_offers/special_offer_manager_v2.h"
+#include "support/reward_test.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_constants.h"
+
+namespace {
+
+// The shipped rows: for players who never paid from the deli's level 15, below 10 gems, a new window after 15
+// attempts; for paying players from the deli's level 8, below 30 gems, after 5 active days, five days apart.
+class DynamicOffersTest : public RewardTest {
+protected:
+    DynamicOffersTest() {
+        DataManager::GetDataRes(4)->SetUnlockState(1);
+        DataManager::SetRestaurantLevels(4, 15);
+        DataManager::GetDataCurrency()->SetGems(5);
+    }
+
+    static DataCommon& Common() { return *DataManager::GetDataModel().common; }
+    template <class Offer>
+    bool Pops(const char* window) {
+        bool next = false;
+        Offer::CanAutoPopup([&] { next = true; })();
+        const bool open = PopupManager::Instance()->IsActivePopup(window);
+        if (open) PopupManager::Instance()->DestroyUIPopup(window);
+        EXPECT_NE(open, next);
+        return open;
+    }
+    bool NonPurchaserPops() { return Pops<DynamicOfferNonPurchaser>(UIConstants::UIDynamicOffer); }
+    bool PurchaserPops() { return Pops<DynamicOfferPurchaser>(UIConstants::UIDynamicOfferPurchaser); }
+    // The special offer has popped up and run out.
+    static void SpecialOfferOver() {
+        Common().SetInt(SpecialOfferManagerV2::KEY_AUTO_POP, 1);
+        Common().SetString(SpecialOfferManagerV2::KEY_TIME,
+                           DateTimeUtils::ToStringFormatExact(DateTime::Now().AddDays(-4)));
+    }
+};
+
+TEST_F(DynamicOffersTest, ForPlayersWhoNeverPaidItComesAfterTheSpecialOfferThenByAttemptsAndDays) {
+    EXPECT_FALSE(NonPurchaserPops()) << "the special offer has not popped up";
+    SpecialOfferOver();
+    DataManager::GetDataCurrency()->SetGems(10);
+    EXPECT_FALSE(NonPurchaserPops()) << "not short of gems";
+    DataManager::GetDataCurrency()->SetGems(9);
+    EXPECT_TRUE(NonPurchaserPops());
+    double left = 0;
+    EXPECT_TRUE(DynamicOfferNonPurchaser::CanShowBtn(left));
+    EXPECT_NEAR(left, 86400, 1);
+    EXPECT_FALSE(NonPurchaserPops()) << "once a day";
+
+    // Within its window: the next day, or after enough attempts.
+    for (int attempt = 0; attempt < 15; ++attempt) DynamicOfferNonPurchaser::IncreaseLevelAttemptCount();
+    EXPECT_TRUE(NonPurchaserPops());
+    EXPECT_EQ(DynamicOfferNonPurchaser::GetLevelAttemptCount(), 0);
+    Clock::JumpWallClock(86401);
+    EXPECT_FALSE(DynamicOfferNonPurchaser::CanShowBtn(left));
+    EXPECT_FALSE(NonPurchaserPops()) << "a new window waits for the attempts";
+    for (int attempt = 0; attempt < 15; ++attempt) DynamicOfferNonPurchaser::IncreaseLevelAttemptCount();
+    EXPECT_TRUE(NonPurchaserPops());
+    EXPECT_TRUE(DynamicOfferNonPurchaser::autoPopup);
+    EXPECT_TRUE(DynamicOfferNonPurchaser::CanShowBtn(left));
+
+    // Bought, through its window or paid later, the window is done.
+    Velmora::Purchasing::IAPServiceAlreadyRestored::GetActionForPurchasePack(
+        {.purchase_pack = PurchasePack::Dynamic_Offer_NonPurchaser})
+        .onBuyAction();
+    EXPECT_FALSE(DynamicOfferNonPurchaser::CanShowBtn(left));
+    EXPECT_FALSE(DynamicOfferNonPurchaser::IsAvailableForShow());
+}
+
+TEST_F(DynamicOffersTest, ForPayingPlayersItWaitsForActiveDaysAndTheCoolDowns) {
+    DataManager::GetDataCurrency()->SetInt("total_buy_iap", 1);
+    DynamicOfferPurchaser::ResetActiveDayCount();
+    for (int day = 0; day < 4; ++day) {
+        Clock::JumpWallClock(86400);
+        DynamicOfferPurchaser::CountActiveDayCount();
+        DynamicOfferPurchaser::CountActiveDayCount();
+    }
+    EXPECT_EQ(DynamicOfferPurchaser::GetActiveDayCount(), 4);
+    EXPECT_FALSE(PurchaserPops());
+    Clock::JumpWallClock(86400);
+    DynamicOfferPurchaser::CountActiveDayCount();
+    // The special offer's end holds it back for a cool-down.
+    DynamicOfferPurchaser::SetCoolDownTimeFromSpecialOffer();
+    EXPECT_FALSE(PurchaserPops());
+    Clock::JumpWallClock(432001);
+    EXPECT_TRUE(PurchaserPops());
+    double left = 0;
+    EXPECT_TRUE(DynamicOfferPurchaser::CanShowBtn(left));
+
+    // Run out unsold, the button starts the cool-down before the next window.
+    Clock::JumpWallClock(86401);
+    EXPECT_FALSE(DynamicOfferPurchaser::CanShowBtn(left));
+    EXPECT_GT(DynamicOfferPurchaser::GetCoolDownTime(), 0);
+    EXPECT_FALSE(PurchaserPops());
+    Clock::JumpWallClock(432001);
+    EXPECT_TRUE(PurchaserPops());
+    DynamicOfferPurchaser::OnBuy();
+    EXPECT_FALSE(DynamicOfferPurchaser::CanShowBtn(left));
+}
+
+}  // namespace
