@@ -8,11 +8,6 @@
 #include "social/profile/api_user_trophy_manager.h"
 #include "social/profile/profile_controller.h"
 #include "social/profile/profile_manager.h"
-#include "social/team_quest/guild_quest_popup_logic.h"
-
-Action GuildQuestPopupLogic::CanAutoPopupRewardTeamQuest(const Action& nextAction) {
-    return nextAction;
-}
 
 COMPONENT_FIELDS(EmailManager);
 void EmailManager::HasEmail(const std::vector<std::shared_ptr<EmailData>>&, bool& hasNewEmail, bool& hasGemEmail) {

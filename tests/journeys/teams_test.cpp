@@ -10,6 +10,7 @@
 #include "data/save/data_model.h"
 #include "data/save/data_restaurant.h"
 #include "devserver/server.h"
+#include "devserver/store/store.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "support/drive_launch.h"
@@ -120,6 +121,23 @@ TEST_F(TeamsJourney, AMemberMeetsTheRunningTeamQuestOnTheMap) {
     PrepareSave(founder);
     ASSERT_EQ(Launch(founder, "found_team.drive"), "");
     ASSERT_EQ(Launch(founder, "team_quest_button.drive"), "");
+
+    // The team scored, and the quest ended on the server's clock.
+    {
+        devserver::Store store(Files::Join(TestFolder(), "server/server.db"));
+        const auto team = store.teams.FindByName("Spoon Club");
+        ASSERT_TRUE(team);
+        const auto placed = store.database.Run("SELECT quest FROM quest_entries WHERE team = ?", {team->id});
+        ASSERT_EQ(placed.size(), 1u) << "the team took its place in the running quest";
+        store.quests.AddScore(std::stoll(placed[0][0]), team->id, team->ownerId, 40);
+    }
+    Clock::JumpWallClock(2 * 24 * 3600 + 3600);
+
+    ASSERT_EQ(Launch(founder, "team_quest_claim.drive"), "");
+    const int paid = StoredGems(founder, "team_quest_claim.drive");
+    EXPECT_GT(paid, kGems - 10) << "the reward is booked with the claim, not with the box";
+    ASSERT_EQ(Launch(founder, "team_quest_after_claim.drive"), "");
+    EXPECT_EQ(StoredGems(founder, "team_quest_after_claim.drive"), paid) << "paid once";
 }
 
 // With both in the team, each has the chat open at once: a line of one shows at the other's as it is sent, and a

@@ -8,6 +8,7 @@
 COMPONENT_FIELDS(GuildQuestButtonController, listButtons);
 
 void GuildQuestButtonController::Start() {
+    GuildQuestPopupLogic::ResetOfferedRewards();
     UpdateButton();
     UpdateBtnSkeletonAnimation();
     EventManager::onTeamDataEvent.Add(this, [this](const std::shared_ptr<TeamData>&, const std::shared_ptr<TeamData>&) {

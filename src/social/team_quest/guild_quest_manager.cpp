@@ -164,7 +164,9 @@ void GuildQuestManager::GetRewardEvents(const Callback<const std::vector<int>&>&
     if (!SocialManager::IsUnlockSocial() || !DataLoginUtils::IsLoginedServer()) return;
     if (forceReset) ResetListRewardEvent();
     if (listEventIdsReward && !listEventIdsReward->empty()) {
-        if (onLoaded) onLoaded(*listEventIdsReward);
+        // A copy: the listener may empty the held list.
+        const std::vector<int> held = *listEventIdsReward;
+        if (onLoaded) onLoaded(held);
         return;
     }
     APIHandler::SendPost(

@@ -4,7 +4,9 @@
 #include "server/api/api_handler.h"
 #include "server/login/data_login_utils.h"
 #include "social/team_quest/guild_quest_api.h"
+#include "social/team_quest/guild_quest_controller.h"
 #include "social/team_quest/guild_quest_manager.h"
+#include "social/teams/social_controller.h"
 #include "social/teams/social_manager.h"
 #include "social/teams/team_data.h"
 #include "ui/popups/popup_manager.h"
@@ -87,7 +89,12 @@ void GuildQuestManager::RefreshAfterScore() {
         GetCurrentLeaderBoardData(eventId);
         return;
     }
-    ForceGetTeamQuestMe(eventId);
+    ForceGetTeamQuestMe(eventId, [](const std::shared_ptr<GuildQuestRankingData>&, const std::string&) {
+        if (const Ref<GuildQuestController> tab = GuildQuestController::Instance();
+            tab && SocialController::Instance()) {
+            tab->InitData(currentGuildQuest, listEventIdsReward.value_or(std::vector<int>{}));
+        }
+    });
 }
 
 std::vector<GuildQuestSendScoreModel> GuildQuestManager::ReadScoreStore() {

@@ -1,9 +1,13 @@
 #include "social/team_quest/guild_quest_popup_logic.h"
 
 #include "app/boot/game_manager.h"
+#include "app/map/map_controller.h"
 #include "data/save/data_manager.h"
+#include "server/api/api_handler.h"
 #include "social/team_quest/guild_quest_manager.h"
+#include "social/team_quest/guild_quest_requests.h"
 #include "social/team_quest/ui_team_quest_intro.h"
+#include "social/teams/social_controller.h"
 #include "social/teams/social_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
@@ -37,6 +41,43 @@ void GuildQuestPopupLogic::SetShowIntroPopup(int questId) {
 
 bool GuildQuestPopupLogic::IsUnlockSocialAndJoinedTeam() {
     return SocialManager::IsUnlockSocial() && SocialManager::Instance() && SocialManager::Instance()->IsJoinTeam();
+}
+
+void GuildQuestPopupLogic::ResetOfferedRewards() {
+    offeredRewards_.clear();
+}
+
+// The team window's close runs the whole chain again, so a quest whose claim did not happen (no tiers, no rows) is
+// offered once a visit, not at every close.
+Action GuildQuestPopupLogic::CanAutoPopupRewardTeamQuest(const Action& nextAction) {
+    return [nextAction] {
+        const auto& pending = GuildQuestManager::listEventIdsReward;
+        if (!IsUnlockSocialAndJoinedTeam() || !pending || pending->empty()) return nextAction();
+        const int questId = pending->front();
+        if (Contains(offeredRewards_, questId)) return nextAction();
+        offeredRewards_.push_back(questId);
+        APIHandler::SendPost(
+            APITeamQuestGetEventInfo(questId),
+            [nextAction](const std::shared_ptr<APIResultBase>& reply) {
+                const auto result = std::dynamic_pointer_cast<APITeamQuestGetEventInfoResult>(reply);
+                if (!result || !result->IsSucessRequest() || !result->configs || result->configs->status != 2) {
+                    return nextAction();
+                }
+                GuildQuestManager::currentGuildQuest = result->configs;
+                PopupManager::Instance()->OpenPopupWindows(
+                    UIConstants::UISocial,
+                    [](Ref<UIPopWindows> window) {
+                        if (const Ref<SocialController> social = window.As<SocialController>()) {
+                            social->OpenTab(SOCIAL_TAB::GUILD_QUEST);
+                        }
+                    },
+                    {}, {},
+                    [] {
+                        if (const Ref<MapController> map = MapController::Instance()) map->CanAutoPopLists();
+                    });
+            },
+            [nextAction](int64_t, const std::string&) { nextAction(); });
+    };
 }
 
 Action GuildQuestPopupLogic::CanAutoPopupTeamQuestIntro(const Action& nextAction) {

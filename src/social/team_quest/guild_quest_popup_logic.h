@@ -13,4 +13,9 @@ public:
     static bool IsUnlockSocialAndJoinedTeam();
     static Action CanAutoPopupRewardTeamQuest(const Action& nextAction);
     static Action CanAutoPopupTeamQuestIntro(const Action& nextAction);
+    // A new visit of the map offers each pending reward again.
+    static void ResetOfferedRewards();
+
+private:
+    static inline std::vector<int> offeredRewards_;
 };

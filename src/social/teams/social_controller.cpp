@@ -2,6 +2,7 @@
 
 #include "foundation/events/event_manager.h"
 #include "social/team_quest/guild_quest_button_controller.h"
+#include "social/team_quest/guild_quest_manager.h"
 #include "social/teams/social_btn.h"
 #include "social/teams/social_helper.h"
 #include "social/teams/social_manager.h"
@@ -14,7 +15,7 @@
 #include "ui/top_bar/ui_topbar_manager.h"
 
 COMPONENT_FIELDS(SocialController, flyParent, txtTeamName, objJoined, notJoin, imgAvatar, btnChat, btnMyTeam,
-                 btnCreateTeam, btnJoinTeam, btnTextColor_Select, btnTextColor_UnSelect);
+                 btnCreateTeam, btnJoinTeam, btnTeamQuest, btnTextColor_Select, btnTextColor_UnSelect);
 
 namespace {
 
@@ -106,7 +107,8 @@ void SocialController::OnShow() {
     if (const SocialTabData* data = FindArgs<SocialTabData>()) {
         OpenTab(*data);
     } else if (haveJoinedTeam) {
-        OnClickBtnSocial(SOCIAL_TAB::CHAT, nullptr);
+        OnClickBtnSocial(GuildQuestManager::NeedOpenTeamQuestTab() ? SOCIAL_TAB::GUILD_QUEST : SOCIAL_TAB::CHAT,
+                         nullptr);
     } else {
         OnClickBtnSocial(SOCIAL_TAB::JOIN_TEAM, std::make_shared<TeamData>());
     }
@@ -115,7 +117,7 @@ void SocialController::OnShow() {
 void SocialController::ApplyMembership() {
     const auto team = SocialManager::GetMyTeamData();
     haveJoinedTeam = team && team->join_status == JOIN_TEAM_STATUS::JOINED;
-    for (const Ref<SocialBtn>& button : {btnChat, btnMyTeam}) {
+    for (const Ref<SocialBtn>& button : {btnChat, btnMyTeam, btnTeamQuest}) {
         if (button) button->SetActive(haveJoinedTeam);
     }
     for (const Ref<SocialBtn>& button : {btnCreateTeam, btnJoinTeam}) {

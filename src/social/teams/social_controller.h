@@ -42,6 +42,7 @@ class SocialController : public UIPopWindows {
     Ref<SocialBtn> btnMyTeam;
     Ref<SocialBtn> btnCreateTeam;
     Ref<SocialBtn> btnJoinTeam;
+    Ref<SocialBtn> btnTeamQuest;
     Color btnTextColor_Select = Color::White();
     Color btnTextColor_UnSelect = Color::White();
 
