@@ -5,6 +5,7 @@
 #include "server/online_test.h"
 #include "server/socket/game_socket_manager.h"
 #include "social/chat/message_data.h"
+#include "social/team_quest/guild_quest_manager.h"
 #include "social/teams/social_manager.h"
 
 namespace {
@@ -81,6 +82,8 @@ TEST_F(TeamChatOnline, TheTeamsSocketCarriesTheLinesOfItsOwnPlayer) {
 
 TEST_F(TeamChatOnline, AnExpiredTokenIsRenewedForTheSocketOnce) {
     Found();
+    // The new team's quest requests answer first, so that only the socket meets the expired token.
+    ASSERT_TRUE(AwaitReal([&] { return GuildQuestManager::currentGuildQuest != nullptr; }));
     const size_t joins = RequestsTo("team_join_topic").size();
     server.ExpireTokens();
     GameSocketManager::Instance()->InitSocket();
