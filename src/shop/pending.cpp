@@ -1,6 +1,5 @@
 // The shop, its offers and the ads are not built yet: nothing is on offer, purchases fail and no ad is available.
 
-#include "shop/dynamic_offers/dynamic_offers_recommended_boosters.h"
 #include "shop/no_ads/ui_no_ads.h"
 #include "shop/special_offers/gem_special_offer_manager.h"
 #include "shop/special_offers/special_offer_button.h"
@@ -40,15 +39,6 @@ void SpecialOfferButton::SetCountDown(const std::string&) {}
 
 Action GemSpecialOfferManager::CanAutoPopup(const Action& nextAction) {
     return nextAction;
-}
-
-void DynamicOffersRecommendedBoosters::OnGameLose() {}
-std::vector<BOOST_TYPE> DynamicOffersRecommendedBoosters::IsMeetCondition() {
-    constexpr auto kBoostTypeCount = static_cast<BOOST_TYPE>(11);
-    return {kBoostTypeCount};
-}
-bool DynamicOffersRecommendedBoosters::CheckAndShowPopup() {
-    return false;
 }
 
 COMPONENT_FIELDS(UINoAds);

@@ -24,6 +24,8 @@ class Hero : public SingletonPersistent<Hero> {
     bool logDemoCalcMenu = false;
     bool cheatUnlockRest = false;
     int forceOpenMapRest = -1;
+    // Makes every recommended-booster gift the video one.
+    bool forceAdsMode_DynamicOffersRecommendedBoosters = false;
     // A dish that takes the place of every dish ordered.
     std::string overrideOrder;
     // The items, and the elements of their rules, that are traced in the log.

@@ -1,6 +1,8 @@
 #include "data/config/game_config_manager.h"
+#include "data/currency/boost_type.h"
 #include "level/play/gameplay_manager.h"
 #include "level/play/previous_gameplay_state.h"
+#include "shop/dynamic_offers/ui_dynamic_offers_recommended_boost.h"
 #include "shop/starter_packs/starter_pack_controller.h"
 #include "shop/starter_packs/starter_pack_fail_new.h"
 #include "shop/starter_packs/starter_pack_failure.h"
@@ -46,6 +48,12 @@ const drive::Sample kStarterPackFail(UIConstants::UIStarterPackFail, [] {
 const drive::Sample kStarterPackFailNew(UIConstants::UIStarterPackFailNew, [] {
     const auto& rows = GameConfigManager::Instance()->tableFailurePack->configs;
     if (rows.size() > 1) StarterPackFailNew::Open(rows[1], POPUP_SHOW_TYPE::CLICK_OPEN, {});
+});
+
+// The paid pack of the booster that counters a burnt dish, as the lose screen offers it after the free gift and the
+// video one.
+const drive::Sample kBoosterOffer(UIConstants::UIDynamicOffersRecommendedBoost, [] {
+    UIDynamicOffersRecommendedBoost::ShowPopup({BOOST_TYPE::TEFLON}, false, false);
 });
 
 }  // namespace
