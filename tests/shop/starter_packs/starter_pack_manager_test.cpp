@@ -2,12 +2,15 @@
 
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_manager_base.h"
 #include "data/save/data_model.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_item_map_support.h"
+#include "shop/purchases/iap_manager.h"
 #include "shop/starter_packs/starter_pack_btn.h"
+#include "shop/starter_packs/starter_pack_controller.h"
 #include "shop/starter_packs/starter_pack_item_cfg.h"
 #include "shop/starter_packs/table_starter_pack_failure.h"
 #include "shop/starter_packs/table_starter_pack_super.h"
@@ -135,6 +138,21 @@ TEST_F(StarterPackTest, TheRestaurantFailurePackComesAtTheFirstThirdSeventhAndTh
     GameConfigManager::Instance()->tableStarterPackFailure->configs.clear();
     EXPECT_FALSE(LoseAndVisit(5, PREVIOUS_GAMEPLAY_STATE::BURNT));
     EXPECT_EQ(StarterPackManager::GetStarterPackFailureCount(5), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A window shown again sells its row's goods once, not the last show's as well.
+TEST_F(StarterPackTest, AWindowShownAgainSellsItsGoodsOnce) {
+    const StarterPackItemCfg* row = Packs().FindDataForStarterPack(kRest, STARTERPACK_TYPE::BEGINNER_PACK);
+    ASSERT_NE(row, nullptr);
+    const auto window = PopupManager::Open<StarterPackController>(UIConstants::UIStarterPack);
+    ASSERT_TRUE(window);
+    window->Init(*row, POPUP_SHOW_TYPE::AUTO_POP, STARTERPACK_TYPE::BEGINNER_PACK);
+    window->Init(*row, POPUP_SHOW_TYPE::CLICK_OPEN, STARTERPACK_TYPE::BEGINNER_PACK);
+    EXPECT_EQ(window->starterPackRewards.config.size(), row->rewards.config.size());
 }
 
 }  // namespace
