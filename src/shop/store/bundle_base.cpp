@@ -116,7 +116,7 @@ void BundleItemController::UpdateUI() {
             cell->SetActive(false);
         } else if (reward->type == REWARD_TYPE::HEART) {
             infiniteHeartItem->SetActive(true);
-            txtInfiniteHeart->SetText(GameUtils::GetTimeString(reward->quantity));
+            txtInfiniteHeart->SetText(Strings::Trim(GameUtils::GetTimeString(reward->quantity)));
             continue;
         } else {
             cell->SetActive(true);
@@ -259,7 +259,7 @@ void BundleNormalItem::UpdateUI() {
         cell->SetActive(reward != nullptr);
         if (!reward) continue;
         if (reward->type == REWARD_TYPE::HEART) {
-            cell->txtQuantity->SetText(GameUtils::GetTimeString(reward->quantity));
+            cell->txtQuantity->SetText(Strings::Trim(GameUtils::GetTimeString(reward->quantity)));
             continue;
         }
         if (const Sprite icon = CommonRewardSprite(*reward, "")) cell->imgIcon->sprite = icon;

@@ -112,7 +112,7 @@ void IAPItem::UpdateUI() {
     ShowC(imgHeart, heart != nullptr);
     if (heart) {
         imgHeart->sprite = StoreController::GetSprite(GameUtils::GetGameRewardItemSpriteName(*heart));
-        txtHeart->SetText(GameUtils::GetTimeString(heart->quantity));
+        txtHeart->SetText(Strings::Trim(GameUtils::GetTimeString(heart->quantity)));
     }
     if (txtReward) {
         const Vec2 at = txtReward->node().AnchoredPosition();

@@ -1,12 +1,17 @@
 #include "data/config/game_config_manager.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
+#include "engine/core/strings.h"
 #include "engine/io/settings.h"
 #include "engine/net/network.h"
+#include "level/booster_shop/booster_item.h"
 #include "shop/piggy_bank/gem_pack_controller.h"
 #include "shop/piggy_bank/gem_pack_manager.h"
 #include "shop/piggy_bank/table_piggy_bank.h"
 #include "shop/purchases/iap_data.h"
+#include "shop/store/bundle_base.h"
+#include "shop/store/bundle_controller.h"
+#include "shop/store/iap_item.h"
 #include "shop/store/store_args.h"
 #include "shop/store/store_controller.h"
 #include "shop/store/store_gift_manager.h"
@@ -49,6 +54,39 @@ TEST_F(StoreWindowTest, TabsChangeByButtonAndBySwipeAndStopAtTheEnds) {
     shop->MoveBySwipeGesture(SwipeDirection::Up);
     EXPECT_EQ(shop->currentTab, 2);
     EXPECT_TRUE(Shows("boosterTab"));
+}
+
+TEST_F(StoreWindowTest, TheBundleTabShowsOneFreeGemInEitherModeAndItsTimesWithoutBlanks) {
+    const Ref<StoreController> shop = OpenShop(STORE_TYPE::BUNDLE);
+    Node& tab = Find("bundleTab");
+    const auto freeGems = [&] {
+        int shown = 0;
+        for (const Ref<IAPItem>& slot : tab.GetComponentsInChildren<IAPItem>()) {
+            shown += slot->viewFreeGem->IsActiveInTree() || slot->viewFreeGem_ShowAllMode->IsActiveInTree();
+        }
+        return shown;
+    };
+    EXPECT_EQ(freeGems(), 1);
+    const auto bundles = tab.GetComponentsInChildren<BundleItemController>();
+    ASSERT_FALSE(bundles.empty());
+    for (const Ref<BundleItemController>& row : bundles) {
+        const std::string& time = row->txtInfiniteHeart->GetText();
+        EXPECT_EQ(time, Strings::Trim(time)) << "'" << time << "'";
+    }
+    tab.GetComponent<BundleController>()->OnShowMore();
+    RunFor(0.5f);
+    EXPECT_EQ(freeGems(), 1) << "show-more mode";
+}
+
+TEST_F(StoreWindowTest, ABoosterSaleTagKeepsClearOfItsCountBadge) {
+    OpenShop(STORE_TYPE::BOOSTER);
+    const auto cards = Find("boosterTab").GetComponentsInChildren<BoosterItem>(true);
+    ASSERT_FALSE(cards.empty());
+    for (const Ref<BoosterItem>& card : cards) {
+        const Rect sale = card->imgSale->node().WorldRect();
+        const Rect badge = card->imgQuantity->node().WorldRect();
+        EXPECT_TRUE(sale.Intersection(badge).IsEmpty()) << card->txtName->GetText();
+    }
 }
 
 TEST_F(StoreWindowTest, ASecondCloseWhileTheShopClosesDoesNothing) {
