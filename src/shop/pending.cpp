@@ -1,6 +1,5 @@
 // The shop, its offers and the ads are not built yet: nothing is on offer, purchases fail and no ad is available.
 
-#include "shop/no_ads/ui_no_ads.h"
 #include "shop/special_offers/gem_special_offer_manager.h"
 #include "shop/special_offers/special_offer_button.h"
 #include "shop/special_offers/special_offer_manager.h"
@@ -39,12 +38,6 @@ void SpecialOfferButton::SetCountDown(const std::string&) {}
 
 Action GemSpecialOfferManager::CanAutoPopup(const Action& nextAction) {
     return nextAction;
-}
-
-COMPONENT_FIELDS(UINoAds);
-void UINoAds::Init(POPUP_SHOW_TYPE) {}
-bool UINoAds::CanShowUINoAds() {
-    return false;
 }
 
 COMPONENT_FIELDS(UISpecialOffer);

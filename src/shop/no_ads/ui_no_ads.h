@@ -1,14 +1,53 @@
 #pragma once
 
+#include "data/rewards/game_rewards.h"
 #include "engine/engine.h"
+#include "ui/popups/popup_show_type.h"
+#include "ui/popups/ui_pop_windows.h"
 
-enum class POPUP_SHOW_TYPE;
+class RewardItem;
+enum class PurchaseFailureReason;
 
-// The window of the packs that switch interstitials off.
-class UINoAds : public Component {
-    COMPONENT(UINoAds, Component);
+// The window of the packs that switch interstitials off: the plain pack, and the one with goods besides.
+class UINoAds : public UIPopWindows {
+    COMPONENT(UINoAds, UIPopWindows);
 
+    static constexpr const char* KEY_SHOW_IN_REST = "Key_ShowNoAdInRest";
+    static constexpr const char* KEY_SAVE_TIME_SHOW = "Key_saveTimeShow";
+
+    using UIPopWindows::Init;
     void Init(POPUP_SHOW_TYPE showType);
+    void OnShow() override;
+    void OnClickBtnClose() override;
+    void ClickBuyPack1();
+    void ClickBuyPack5();
 
     static bool CanShowUINoAds();
+    static bool HasCoutDown() { return false; }
+    // Two hours from the first show; nothing shows it.
+    static TimeSpan GetTimeSpan();
+
+    Ref<Button> btnBuyPack1;
+    Ref<Button> btnBuyPack5;
+    Ref<Text> txtPrice1;
+    Ref<Text> txtPrice2;
+    Ref<Text> txtSale;
+    std::vector<Ref<RewardItem>> rewardItems;
+    POPUP_SHOW_TYPE popupShowType = POPUP_SHOW_TYPE::CLICK_OPEN;
+
+    static inline bool isShowInNewRest = false;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void UpdatePrice();
+    void Buy(const std::string& productId, const std::string& productCode, float price, const GameRewards& rewards,
+             Vec2 from);
+    void OnBuySuccess(const std::string& productId, const GameRewards& rewards, Vec2 from);
+    void OnBuyFail(const std::string& productId, PurchaseFailureReason reason);
+    void Track(std::string_view event, const std::string& productId, Json extra = Json::MakeObject()) const;
+
+    bool closing_ = false;
 };

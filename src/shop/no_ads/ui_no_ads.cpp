@@ -1,0 +1,174 @@
+#include "shop/no_ads/ui_no_ads.h"
+
+#include "content/bundles/resource_manager.h"
+#include "data/config/game_config_manager.h"
+#include "data/config/table_global.h"
+#include "data/reward_flight/route_setup.h"
+#include "data/reward_popup/game_reward_controller.h"
+#include "data/reward_popup/reward_item.h"
+#include "data/rules/game_utils.h"
+#include "data/save/data_common.h"
+#include "data/save/data_manager.h"
+#include "foundation/time/date_time_utils.h"
+#include "level/play/gameplay_manager.h"
+#include "shop/ads/iron_source_controller.h"
+#include "shop/feedback/ui_buy_feed_back.h"
+#include "shop/purchases/iap_manager.h"
+#include "shop/purchases/purchase_failure_reason.h"
+#include "shop/store/table_store_common.h"
+#include "ui/analytics/game_analytic_manager.h"
+#include "ui/facade/gift_box_args.h"
+#include "ui/facade/ui_utils.h"
+#include "ui/i18n/i18n_extension.h"
+#include "ui/widgets/wire_button.h"
+
+namespace {
+
+const TableStoreCommon& Shop() {
+    return *GameConfigManager::Instance()->tableStoreCommon;
+}
+
+DataCommon& Common() {
+    return *DataManager::GetDataModel().common;
+}
+
+GameRewards PlainPack() {
+    GameRewards rewards;
+    rewards.config = {{.type = REWARD_TYPE::NO_ADS, .quantity = 1}};
+    return rewards;
+}
+
+}  // namespace
+
+COMPONENT_FIELDS(UINoAds, btnBuyPack1, btnBuyPack5, txtPrice1, txtPrice2, Optional(txtSale), rewardItems);
+
+bool UINoAds::CanShowUINoAds() {
+    return !GameUtils::IsDisableInterstitial() && GameConfigManager::Instance()->tableGlobal->enable_no_ads_pack == 1 &&
+           IronSourceController::IsInterstititalShowed();
+}
+
+TimeSpan UINoAds::GetTimeSpan() {
+    DateTime shown;
+    if (!DateTimeUtils::TryParseExactFormat(Common().GetString(KEY_SAVE_TIME_SHOW), shown)) return {};
+    return shown.AddSeconds(7200) - DateTime::Now();
+}
+
+void UINoAds::Awake() {
+    Base::Awake();
+    IAPManager::onIAPEvent.Add(this, &UINoAds::UpdatePrice);
+    WireButton(btnBuyPack1, this, &UINoAds::ClickBuyPack1);
+    WireButton(btnBuyPack5, this, &UINoAds::ClickBuyPack5);
+}
+
+void UINoAds::OnDestroy() {
+    IAPManager::onIAPEvent.RemoveAll(this);
+    Base::OnDestroy();
+}
+
+void UINoAds::Init(POPUP_SHOW_TYPE showType) {
+    popupShowType = showType;
+    Track("IAP_POPUP_SHOW", Shop().noads_pack1);
+}
+
+void UINoAds::OnShow() {
+    Base::OnShow();
+    closing_ = false;
+    if (GameUtils::InSceneGamePlay()) return Release();
+    UpdatePrice();
+    if (txtSale) I18nExtension::SetTextI18n(txtSale, "IAP/no_ads_sale_off", {{"VAL", Shop().noads_sale}});
+    const std::vector<GameRewardItem>& rewards = Shop().noadRewards.config;
+    for (const Ref<RewardItem>& cell : rewardItems) {
+        const auto found = std::ranges::find(rewards, cell->type, &GameRewardItem::type);
+        cell->SetActive(found != rewards.end());
+        if (found == rewards.end()) continue;
+        const GameRewardItem item = *found;
+        ResourceManager::LoadCommonAtlas(Bind([cell, item](Atlas atlas) {
+            if (cell) cell->SetImage(atlas.GetSprite(GameUtils::GetGameRewardItemSpriteName(item)), 1);
+        }));
+        cell->SetText(RewardItem::QuantityText(item, RewardItem::ShowsTime(item.type)));
+    }
+    if (Common().GetString(KEY_SAVE_TIME_SHOW).empty() || isShowInNewRest) {
+        Common().SetString(KEY_SAVE_TIME_SHOW, DateTimeUtils::ToStringFormatExact(DateTime::Now()));
+    }
+    const std::string inRest = KEY_SHOW_IN_REST + Strings::ToString(Gameplay::GameplayManager::CurrentRestaurant);
+    if (Common().GetInt(inRest) == 0) Common().SetInt(inRest, 1);
+    isShowInNewRest = false;
+}
+
+void UINoAds::UpdatePrice() {
+    txtPrice1->SetText(IAPManager::GetIAPData(Shop().noads_pack1).price);
+    txtPrice2->SetText(IAPManager::GetIAPData(Shop().noads_pack5).price);
+}
+
+void UINoAds::ClickBuyPack1() {
+    Buy(Shop().noads_pack1, "NO_ADS_PACK1", Shop().noads_pack1_price, PlainPack(), {});
+}
+
+void UINoAds::ClickBuyPack5() {
+    Buy(Shop().noads_pack5, "NO_ADS_PACK5", Shop().noads_pack5_price, Shop().noadRewards,
+        btnBuyPack5->node().Position());
+}
+
+void UINoAds::Buy(const std::string& productId, const std::string& productCode, float price, const GameRewards& rewards,
+                  Vec2 from) {
+    if (closing_) return;
+    if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
+    const Json gift =
+        Json({{"change_type", "NO_ADS_PACK"}, {"location", "MAP"}, {"detail", productId}, {"product_id", productId}});
+    const Ref<IAPManager> store = IAPManager::Instance();
+    // Both packs book alike: the purchase itself switches interstitials off.
+    store->BuyProduct(PurchasePack::No_Ads1, productId, rewards,
+                      Bind([this, productId, rewards, from] { OnBuySuccess(productId, rewards, from); }),
+                      Bind([this, productId](PurchaseFailureReason reason) { OnBuyFail(productId, reason); }),
+                      productCode, true, price, {}, gift);
+    Track("IAP_CLICK_BUY", productId);
+    store->analyticData = Json({{"change_type", "NO_ADS_PACK"},
+                                {"price", price},
+                                {"product_id", productId},
+                                {"detail", productId},
+                                {"des", productId},
+                                {"currency", IAPManager::currency}});
+}
+
+void UINoAds::OnBuySuccess(const std::string& productId, const GameRewards& rewards, Vec2 from) {
+    // The entry stored the goods and the purchase that ends the adverts in this frame; the box only shows them.
+    const Ref<GameRewardController> box = UIUtils::CreateGiftBoxIAP({
+        .routeSetup = Qavi::Tools::RouteSetup::From(from, from == Vec2{} ? 0.3f : 0.5f),
+        .gameReward = rewards,
+        .onClaimCb = Bind([this, productId] {
+            UIBuyFeedBack::OpenAfterPurchase(*this);
+            closing_ = true;
+            Base::OnClickBtnClose();
+            Track("IAP_POPUP_CLOSE", productId, Json({{"close_type", "AUTO_CLOSE"}, {"is_bought", "1"}}));
+        }),
+        .addImmediately = false,
+        .analyticDatas = Json({{"change_type", "NO_ADS_PACK"}, {"product_id", productId}}),
+        .currencyChangeType = CURRENCY_CHANGE_TYPE::PURCHASE,
+        .giftBoxType = GiftBoxType::Type1,
+    });
+    if (box) {
+        box->SetTexTitle("IAP/purchase_success1");
+        box->SetActiveMsgText("IAP/purchase_success2");
+    }
+    Track("IAP_BUY_RESULT_SUCCESS", productId);
+}
+
+void UINoAds::OnBuyFail(const std::string& productId, PurchaseFailureReason reason) {
+    const bool cancelled = reason == PurchaseFailureReason::UserCancelled;
+    Track("IAP_BUY_RESULT_FAIL", productId,
+          Json({{"buy_result", cancelled ? "USER_CANCEL" : "BUY_FAILED"}, {"reason", EnumName(reason)}}));
+}
+
+void UINoAds::OnClickBtnClose() {
+    if (closing_) return;
+    closing_ = true;
+    Base::OnClickBtnClose();
+    Track("IAP_POPUP_CLOSE", Shop().noads_pack1, Json({{"close_type", "CLICK_CLOSE"}, {"is_bought", "0"}}));
+}
+
+void UINoAds::Track(std::string_view event, const std::string& productId, Json extra) const {
+    extra["show_type"] = EnumName(popupShowType);
+    extra["show_name"] = "NO_ADS";
+    extra["show_product"] = productId;
+    GameAnalyticManager::TrackEventIAP(event, std::move(extra));
+}
