@@ -11,11 +11,12 @@
 #include "data/save/data_manager.h"
 #include "foundation/time/date_time_utils.h"
 #include "level/play/gameplay_manager.h"
+#include "quests/achievements/achievement_manager.h"
 #include "shop/ads/iron_source_controller.h"
-#include "shop/feedback/ui_buy_feed_back.h"
 #include "shop/purchases/iap_manager.h"
 #include "shop/purchases/purchase_failure_reason.h"
 #include "shop/store/table_store_common.h"
+#include "social/mail/email_gift_code_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
@@ -136,7 +137,12 @@ void UINoAds::OnBuySuccess(const std::string& productId, const GameRewards& rewa
         .routeSetup = Qavi::Tools::RouteSetup::From(from, from == Vec2{} ? 0.3f : 0.5f),
         .gameReward = rewards,
         .onClaimCb = Bind([this, productId] {
-            UIBuyFeedBack::OpenAfterPurchase(*this);
+            // The e-mail offer, not the survey, may follow a bought pack; the chain goes on after it.
+            if (EmailGiftCodeManager::CanAutoPopupEmail()) {
+                onHideCallBack = [next = std::exchange(onHideCallBack, {})] {
+                    EmailGiftCodeManager::OpenPopupEmail(next);
+                };
+            }
             closing_ = true;
             Base::OnClickBtnClose();
             Track("IAP_POPUP_CLOSE", productId, Json({{"close_type", "AUTO_CLOSE"}, {"is_bought", "1"}}));
@@ -162,13 +168,15 @@ void UINoAds::OnBuyFail(const std::string& productId, PurchaseFailureReason reas
 void UINoAds::OnClickBtnClose() {
     if (closing_) return;
     closing_ = true;
+    // The window pushes no top-bar state of its own, so it pops none: that would take the map's away.
+    AchievementManager::SortListAchievement();
     Base::OnClickBtnClose();
     Track("IAP_POPUP_CLOSE", Shop().noads_pack1, Json({{"close_type", "CLICK_CLOSE"}, {"is_bought", "0"}}));
 }
 
 void UINoAds::Track(std::string_view event, const std::string& productId, Json extra) const {
     extra["show_type"] = EnumName(popupShowType);
-    extra["show_name"] = "NO_ADS";
+    extra["show_name"] = "UINOADS";
     extra["show_product"] = productId;
     GameAnalyticManager::TrackEventIAP(event, std::move(extra));
 }

@@ -1,6 +1,9 @@
+#include "data/config/game_config_manager.h"
+#include "data/config/table_global.h"
 #include "data/rules/game_utils.h"
 #include "engine/net/network.h"
 #include "server/network/internet_manager.h"
+#include "shop/ads/iron_source_controller.h"
 #include "shop/no_ads/ui_no_ads.h"
 #include "support/reward_test.h"
 #include "support/store_test.h"
@@ -20,6 +23,10 @@ protected:
 };
 
 TEST_F(NoAdsTest, EitherPackEndsTheAdvertsInTheFrameItIsPaidAndTheWindowDoesNotComeAgain) {
+    TableGlobal& global = *GameConfigManager::Instance()->tableGlobal;
+    global.enable_inter_ads = 1;
+    global.list_inter_show_place.clear();
+    global.default_inter_show_place = 1;
     for (const char* pack : {"btnBuyPack1", "btnBuyPack5"}) {
         SCOPED_TRACE(pack);
         DataManager::GetDataCurrency()->SetInt("total_buy_iap", 0);
@@ -29,10 +36,13 @@ TEST_F(NoAdsTest, EitherPackEndsTheAdvertsInTheFrameItIsPaidAndTheWindowDoesNotC
         const auto window = PopupManager::Open<UINoAds>(UIConstants::UINoAds);
         window->Init(POPUP_SHOW_TYPE::AUTO_POP);
         Settle();
-        ASSERT_FALSE(GameUtils::IsDisableInterstitial());
+        ASSERT_TRUE(IronSourceController::CheckShowInterstitialByAdsPlace2("GameWin"));
         Tap(pack);
         ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }));
-        EXPECT_TRUE(GameUtils::IsDisableInterstitial());
+        EXPECT_FALSE(IronSourceController::CheckShowInterstitialByAdsPlace2("GameWin"));
+        bool shown = true;
+        IronSourceController::Instance()->ShowInterstitial("GameWin", [&](bool answer) { shown = answer; });
+        EXPECT_FALSE(shown);
         EXPECT_FALSE(UINoAds::CanShowUINoAds());
         ClaimGift();
         ASSERT_TRUE(RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UINoAds); }));
