@@ -1,4 +1,5 @@
-// The shop, its offers and the ads are not built yet: nothing is on offer, purchases fail and no ad is available.
+// The starter pack of the second kind, the first special offer and the gem special offer are not built yet: none
+// is ever due, and their buttons stay hidden.
 
 #include "shop/special_offers/gem_special_offer_manager.h"
 #include "shop/special_offers/special_offer_button.h"

@@ -1,4 +1,4 @@
-// Teams, mail, invites and profiles are not built yet: they stay locked, and nothing is fetched or due.
+// Mail, invites, friends and profiles are not built yet: they stay locked, and nothing is fetched or due.
 
 #include "social/invites/invite_claim_controller.h"
 #include "social/invites/invite_manager.h"
