@@ -284,17 +284,8 @@ COMPONENT_FIELDS(KRButtonController);
 COMPONENT_FIELDS(UIKRLeaderBoardLite);
 void UIKRLeaderBoardLite::Init(KitchenRival::EventBase&) {}
 
-void DailyBonusManager::OnBuy() {}
 bool DailyBonusManager::IsUnlock() {
     return false;
-}
-bool DailyBonusManager::HasClaimBefore() {
-    return false;
-}
-int DailyBonusManager::GetDayRewards(bool& missADay, int& dayMissIndex, bool& saveDay7) {
-    missADay = saveDay7 = false;
-    dayMissIndex = -1;
-    return -1;
 }
 
 COMPONENT_FIELDS(DailyBonusController);
@@ -308,36 +299,8 @@ Ref<DailyBonusController> DailyBonusController::Instance() {
 bool HappinessManager::IsUnlockHappiness() {
     return false;
 }
-bool HappinessManager::HasAvailableTasks() {
-    return false;
-}
-bool HappinessManager::IsSeenPopupToday() {
-    return false;
-}
-bool HappinessManager::IsTaskClaimed(int) {
-    return false;
-}
-int HappinessManager::GetCurrentTaskTimer(int& taskId) {
-    taskId = 0;
-    return 0;
-}
-std::string HappinessManager::GetTaskTimerString() {
-    return {};
-}
-int HappinessManager::GetTimeReset2Remaining() {
-    return -1;
-}
-const GameRewardItem* HappinessManager::GetCurrentTaskTimerForNotification() {
-    return nullptr;
-}
 
 COMPONENT_FIELDS(HappinessButton, Optional(timerRoot), Optional(txtTimer), Optional(iconNote), Optional(imgIconNote));
-
-void StarGiftBoxManager::AddStar(int) {}
-void StarGiftBoxManager::ResetCacheAddStar() {
-    cacheAddStar = false;
-    addStarLevel = -1;
-}
 
 COMPONENT_FIELDS(StarGiftBoxController);
 bool StarGiftBoxController::CanShowRewardGift(const Action&) {
@@ -362,13 +325,9 @@ void SpinButtonController::CheckShowSpinNoti() {}
 void SpinButtonController::ShowIconNoti() {}
 void SpinButtonController::HideIconNoti() {}
 
-bool GoldenBoxManager::IsFirstTime(int, int, int) {
+bool GoldenBoxManager::IsEnabled() {
     return false;
 }
-bool GoldenBoxManager::HasKeyFirstTime(int, int) {
-    return true;
-}
-void GoldenBoxManager::CheckSetKeyFirstTime() {}
 
 COMPONENT_FIELDS(GoldenBoxController);
 bool GoldenBoxController::CheckShowWarning() {
@@ -376,16 +335,9 @@ bool GoldenBoxController::CheckShowWarning() {
 }
 void GoldenBoxController::CheckShowWinStreak() {}
 
-const LollipopConfigure* APILollipopSupport::GetCurrentLevelLollipopConfigure() {
-    return nullptr;
-}
-bool APILollipopSupport::HasTimeLollipop() {
+bool APILollipopSupport::IsUnlocked() {
     return false;
 }
-bool APILollipopSupport::IsCurrentFullCapacity() {
-    return false;
-}
-void APILollipopSupport::CheckPushNotification() {}
 
 COMPONENT_FIELDS(LollipopManager);
 void LollipopManager::OnClickButtonLollipop() {}
