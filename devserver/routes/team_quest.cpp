@@ -107,7 +107,7 @@ std::string ScoreHash(const std::string& text, const std::string& salt) {
         bytes += '?';
         i += lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
     }
-    return Crypto::Md5(bytes);
+    return Strings::ToHex(Crypto::Md5(bytes));
 }
 
 class QuestRoutes {

@@ -16,7 +16,9 @@ protected:
         quest = Call(owner, "team_quest_get_current")["data"].Items().at(0);
     }
 
-    static std::string Hash(const std::string& text) { return Crypto::Md5(text + devserver::Options{}.scoreSalt); }
+    static std::string Hash(const std::string& text) {
+        return Strings::ToHex(Crypto::Md5(text + devserver::Options{}.scoreSalt));
+    }
 
     Json PostScore(const Player& player, std::int64_t questId, std::int64_t teamId, int points,
                    const std::string& hash = {}) const {

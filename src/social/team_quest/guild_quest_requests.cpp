@@ -1,5 +1,6 @@
 #include "social/team_quest/guild_quest_requests.h"
 
+#include "engine/core/strings.h"
 #include "engine/io/crypto.h"
 #include "engine/io/settings.h"
 #include "server/login/data_login_utils.h"
@@ -117,7 +118,7 @@ std::string APITeamQuestAddMulti::Hash(std::string_view jsonScore, std::string_v
         size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
         i += length;
     }
-    return Crypto::Md5(bytes);
+    return Strings::ToHex(Crypto::Md5(bytes));
 }
 
 void APITeamQuestGetCurrentResult::ReadFields(const Json&) {

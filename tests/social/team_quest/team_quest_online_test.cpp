@@ -6,6 +6,7 @@
 #include "server/api/api_handler.h"
 #include "server/online_test.h"
 #include "social/team_quest/guild_quest_manager.h"
+#include "social/team_quest/guild_quest_requests.h"
 #include "social/team_quest/guild_quest_tracking.h"
 #include "social/teams/social_manager.h"
 #include "social/teams/team_data.h"
@@ -179,4 +180,9 @@ TEST_F(TeamQuestOnline, RepliesWithoutDataLeaveTheQuestsAsTheyWere) {
     EXPECT_TRUE(answered);
     ASSERT_TRUE(pending);
     EXPECT_TRUE(pending->empty());
+}
+
+// The server checks the digest as text, so it travels as 32 lower-case hex digits, one byte for each character.
+TEST(TeamQuestScoreHash, IsLowerCaseHexOverOneByteForEachCharacter) {
+    EXPECT_EQ(APITeamQuestAddMulti::Hash(R"([{"name":"Renée"}])", "salt"), "f151975c6ba6eeed5d7eecc07ae75d06");
 }
