@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "bench/children.h"
+#include "bench/fanout.h"
 #include "engine/engine.h"
 #include "engine/io/temporary_folder.h"
 
@@ -19,6 +20,8 @@ constexpr double kLevelPercentile = 0.99;
 constexpr float kSimulatedSeconds = 60;
 constexpr int kChatLines = 5000;
 constexpr int kBoardRows = 10000;
+constexpr int kFanoutClients = 200;
+constexpr int kFanoutLines = 100;
 
 using Results = std::map<std::string, double>;
 
@@ -202,6 +205,8 @@ const std::vector<FigureInfo>& AllFigures() {
         {"chat_frame_ms", 1, "99th percentile of the game's own work in a frame while scrolling a chat of 5000 lines"},
         {"board_frame_ms", 1,
          "99th percentile of the game's own work in a frame while scrolling a ranking of 10000 teams"},
+        {"socket_fanout_ratio", 3,
+         "a chat line's delivery to 200 members of one team, 99th percentile, over a bare WebSocket server's"},
         {"window_open_ms", 8, "the slowest window to open, with its bundle loaded"},
         {"memory_mb", 200, "peak resident, less an empty SDL window's"},
         {"growth_mb", 5, "resident after 100 levels, less after 10"},
@@ -216,6 +221,16 @@ bool MeasureFigures(const Options& options) {
     const bool anyPlay = Wants(options, {"level_frame_ms", "frame_ratio", "draw_calls", "map_frame_ms", "chat_frame_ms",
                                          "board_frame_ms", "window_open_ms", "simulated_minute_ms"});
     if (anyPlay) Measure("the game", [&] { MeasurePlay(options, results); });
+    if (Wants(options, {"socket_fanout_ratio"})) {
+        Measure("the socket fanout", [&] {
+            const FanoutResult fanout = MeasureSocketFanout(kFanoutClients, kFanoutLines);
+            results["socket_fanout_ratio"] = fanout.fanout / fanout.bare;
+            std::cerr << Format(
+                "velmora-bench: a line to {} members: 99th percentile {:.3f} ms; through a bare WebSocket server "
+                "{:.3f} ms\n",
+                kFanoutClients, fanout.fanout * kMillisecondsPerSecond, fanout.bare * kMillisecondsPerSecond);
+        });
+    }
 
     bool measured = true;
     for (const FigureInfo& figure : AllFigures()) {
