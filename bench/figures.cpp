@@ -20,6 +20,7 @@ constexpr double kLevelPercentile = 0.99;
 constexpr float kSimulatedSeconds = 60;
 constexpr int kChatLines = 5000;
 constexpr int kBoardRows = 10000;
+constexpr int kSearchTeams = 200;
 constexpr int kFanoutClients = 200;
 constexpr int kFanoutLines = 100;
 
@@ -175,6 +176,13 @@ void MeasurePlay(const Options& options, Results& results) {
             Describe("the ranking", frames);
         });
     }
+    if (Wants(options, {"search_frame_ms"})) {
+        Measure("the team search", [&] {
+            const std::vector<FrameSample> frames = session.ScrollSearch(kSearchTeams, options.seconds);
+            results["search_frame_ms"] = OwnP99(frames);
+            Describe("the team search", frames);
+        });
+    }
     if (Wants(options, {"window_open_ms"})) {
         Measure("the windows", [&] {
             std::string slowest;
@@ -205,6 +213,8 @@ const std::vector<FigureInfo>& AllFigures() {
         {"chat_frame_ms", 1, "99th percentile of the game's own work in a frame while scrolling a chat of 5000 lines"},
         {"board_frame_ms", 1,
          "99th percentile of the game's own work in a frame while scrolling a ranking of 10000 teams"},
+        {"search_frame_ms", 1,
+         "99th percentile of the game's own work in a frame while scrolling a search of 200 teams"},
         {"socket_fanout_ratio", 3,
          "a chat line's delivery to 200 members of one team, 99th percentile, over a bare WebSocket server's"},
         {"window_open_ms", 8, "the slowest window to open, with its bundle loaded"},
@@ -219,7 +229,7 @@ bool MeasureFigures(const Options& options) {
     Results results;
     MeasureLaunches(options, results);
     const bool anyPlay = Wants(options, {"level_frame_ms", "frame_ratio", "draw_calls", "map_frame_ms", "chat_frame_ms",
-                                         "board_frame_ms", "window_open_ms", "simulated_minute_ms"});
+                                         "board_frame_ms", "search_frame_ms", "window_open_ms", "simulated_minute_ms"});
     if (anyPlay) Measure("the game", [&] { MeasurePlay(options, results); });
     if (Wants(options, {"socket_fanout_ratio"})) {
         Measure("the socket fanout", [&] {

@@ -20,11 +20,13 @@
 #include "social/teams/social_controller.h"
 #include "social/teams/social_manager.h"
 #include "social/teams/team_data.h"
+#include "social/teams/team_search_controller.h"
 #include "tools/drive/autoplay/autoplay.h"
 #include "tools/drive/level_step.h"
 #include "tools/drive/player.h"
 #include "tools/drive/sample.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_constants.h"
 #include "ui/popups/ui_pop_windows.h"
 
 namespace bench {
@@ -189,6 +191,37 @@ std::vector<FrameSample> Session::ScrollChat(int lines, float seconds) {
     }
     recorder_->Record(false);
     Shoot("chat");
+    CloseAllButTheMap();
+    return recorder_->Take();
+}
+
+// The results of a team search, dragged up and down; nothing more comes, since the bench speaks to no server.
+std::vector<FrameSample> Session::ScrollSearch(int teams, float seconds) {
+    CloseAllButTheMap();
+    drive::Open(UIConstants::UITeamSearch);
+    const Ref<TeamSearchController> search = PopupManager::Instance()->TopWindow().As<TeamSearchController>();
+    if (!search) throw drive::Failure("the team search did not open:\n" + drive::DescribeScreen());
+    search->inputName->SetText("Kitchen");
+    std::vector<std::shared_ptr<TeamData>> found;
+    for (int id = 1; id <= teams; ++id) {
+        found.push_back(std::make_shared<TeamData>(TeamData{.id = id,
+                                                            .name = Format("Kitchen {}", id),
+                                                            .avatar_id = id % 4,
+                                                            .member = 1 + id % 50,
+                                                            .score = (id * 7919) % 50000}));
+    }
+    search->ShowResults(found);
+    drive::RunFor(kLookSeconds);
+    const engine::Vec2 high{0.5f * kWidth, 0.35f * kHeight};
+    const engine::Vec2 low{0.5f * kWidth, 0.65f * kHeight};
+    recorder_->Record(true);
+    for (int swipe = 0; float(swipe) * (kSwipeSeconds + kLookSeconds) < seconds; ++swipe) {
+        const bool down = swipe / 8 % 2 == 0;
+        drive::Drag(down ? low : high, down ? high : low, kSwipeSeconds);
+        drive::RunFor(kLookSeconds);
+    }
+    recorder_->Record(false);
+    Shoot("search");
     CloseAllButTheMap();
     return recorder_->Take();
 }

@@ -44,6 +44,8 @@ public:
     std::vector<FrameSample> ScrollChat(int lines, float seconds);
     /// Opens the team quest's ranking with this many teams and drags through it for this many seconds, a page of
     /// teams arriving and sorting into the whole now and then.
+    /// The results of a team search, dragged a screenful at a time.
+    std::vector<FrameSample> ScrollSearch(int teams, float seconds);
     std::vector<FrameSample> ScrollBoard(int rows, float seconds);
     /// Opens every window with its sample data, once to load what it needs and then timed; gives the slowest time in
     /// seconds, and its template in `which`.
