@@ -15,7 +15,6 @@
 #include "events/popups/event_popup_map_button.h"
 #include "events/popups/event_popup_utils.h"
 #include "events/recipes/btn_event_collect.h"
-#include "events/recipes/event_manager.h"
 #include "events/recipes/ui_collect_event_cl.h"
 #include "events/recipes/ui_collect_ingredient.h"
 #include "events/recipes/ui_recipes.h"
@@ -25,7 +24,6 @@
 #include "events/rivals/kr_button_controller.h"
 #include "events/rivals/uikr_leader_board_lite.h"
 #include "events/special/special_event_controller.h"
-#include "events/special/special_event_manager.h"
 #include "events/spin_wheel/spin_button_controller.h"
 #include "events/spin_wheel/spining_manager.h"
 #include "events/star_gift/star_gift_box_controller.h"
@@ -126,56 +124,10 @@ Ref<UIEvent> UIEvent::Instance() {
     return nullptr;
 }
 
-namespace EventSP {
-
-std::shared_ptr<EventData> SpecialEventManager::eventData() {
-    return nullptr;
-}
-void SpecialEventManager::SetEventData(const std::shared_ptr<EventData>&) {}
-int SpecialEventManager::GetLevel() {
-    return 0;
-}
-void SpecialEventManager::SetLevel(int) {}
-bool SpecialEventManager::IsPlaySpecialEvent() {
-    return mapCurrent != -1;
-}
-void SpecialEventManager::ResetCacheSpecialEvent() {
-    mapCurrent = -1;
-}
-
-}  // namespace EventSP
-
 COMPONENT_FIELDS(SpecialEventController);
 void SpecialEventController::OnClickBtnEvent(const Action& onHide) {
     onHide();
 }
-
-namespace EventCL {
-
-bool EventManager::IsUnlock() {
-    return false;
-}
-void EventManager::CheckHasEvent() {}
-int EventManager::GetTimeRemainingCurrentEvent() {
-    return 0;
-}
-bool EventManager::IsShowPopupOneTime(int) {
-    return false;
-}
-void EventManager::SetKeyShowPopupOneTime(int) {}
-bool EventManager::HasItemToClaim(const IngredientData*& ingredient) {
-    ingredient = nullptr;
-    return false;
-}
-const IngredientData* EventManager::RandomScore() {
-    return nullptr;
-}
-void EventManager::ResetCacheCollected() {
-    indexIngreCollected = -1;
-}
-void EventManager::OnWinEvent(bool, int) {}
-
-}  // namespace EventCL
 
 COMPONENT_FIELDS(BtnEventCollect);
 void BtnEventCollect::CheckShowBtn() {

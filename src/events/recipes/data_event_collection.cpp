@@ -58,13 +58,18 @@ void DataEventCollection::MoveMisfiledScores() {
     if (!misfiled || !rightful) return;
 
     bool moved = false;
+    std::vector<ScoreEventDataModel> unmatched;
     for (const ScoreEventDataModel& stray : misfiled->data) {
         if (ScoreEventDataModel* item = FindItem(*rightful, stray.id)) {
             item->score += stray.score;
             moved = true;
+        } else {
+            unmatched.push_back(stray);
         }
     }
     if (!moved) return;
+    // Points of an item that the rightful event never touched are moved whole, rather than lost with the stray record.
+    for (ScoreEventDataModel& stray : unmatched) rightful->data.push_back(stray);
 
     *misfiled = {};
     AddChangedData(kRightfulEvent);
