@@ -14,6 +14,7 @@ void AddAllRoutes(Dispatcher& dispatcher, Store& store, const Options& options) 
     AddTeamSocketRoutes(api);
     AddHighScoreRoutes(api);
     AddTeamQuestRoutes(api, dispatcher.scheduler, options);
+    AddWorldTourRoutes(dispatcher.router, api);
     AddBots(api, dispatcher.scheduler, options);
     AddDevelopmentRoutes(dispatcher.router, api);
 }

@@ -28,6 +28,8 @@ void AddHighScoreRoutes(Api& api);
 void AddTeamSocketRoutes(Api& api);
 /// The team quests on the server's clock: league groups, points, results and claims.
 void AddTeamQuestRoutes(Api& api, Scheduler& scheduler, const Options& options);
+/// The world tour on the server's clock: its event, reward steps and level file, and each player's progress.
+void AddWorldTourRoutes(Router& router, Api& api);
 /// The simulated players and teams, on the scheduler, and the world they start from.
 void AddBots(Api& api, Scheduler& scheduler, const Options& options);
 /// Seeding and inspecting the state, for tests and for a person trying the server.

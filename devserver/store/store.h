@@ -7,6 +7,7 @@
 #include "devserver/store/quests.h"
 #include "devserver/store/saves.h"
 #include "devserver/store/teams.h"
+#include "devserver/store/tours.h"
 
 namespace devserver {
 
@@ -21,6 +22,7 @@ struct Store {
     Mail mail{database};
     HighScores highScores{database};
     Quests quests{database};
+    Tours tours{database};
 };
 
 }  // namespace devserver

@@ -2,8 +2,27 @@
 
 #include "engine/engine.h"
 
-// The tour's own change set, which goes to the server apart from the rest of the save.
+// The tour's own change set, which goes to the server apart from the rest of the save:
+// {category: {"ch": {key: value}}} over the four storage keys of the tour.
 class WorldTourUserDataUtils {
 public:
+    static constexpr const char* kNeedForcePush = "need_force_push_world_tour";
+
     static void AddChangedKey(const std::string& category, const std::string& key, const Json& value);
+    static bool NeedPushData();
+    static void ClearDictDataChanged();
+    static void ResetDictSyncData();
+    static void SetNeedRetryPush();
+    static void ResetNeedRetryPush();
+    static bool NeedPushAllData();
+    static const std::vector<std::string>& GetListDataCategory();
+    // Every category with {"ch": the store's whole JSON text}.
+    static Json GetAllDataDict();
+    // The entry's JSON, or "{}" when it is missing or empty.
+    static std::string GetJsonDataByKey(const Json& dict, const std::string& category);
+    static std::string GetDataByCateDictChanged(const std::string& category);
+    static const Json& DictDataSync() { return dictDataSync; }
+
+private:
+    static inline Json dictDataSync = Json::MakeObject();
 };

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "server/api/api_base.h"
+#include "server/api/api_result_base.h"
+#include "world_tour/tour/world_tour_data.h"
+
+// The tour's four requests. The player is the one of the session; the server takes them from the token.
+
+struct APIWorldTourGetAll : APIBase {
+    APIWorldTourGetAll();
+    // Declared by the protocol, and not sent.
+    int event_id = 0;
+    int team_id = 0;
+};
+
+struct APIWorldTourGetAllResult : APIResultBase {
+    static std::shared_ptr<APIResultBase> _Parse(std::string_view json) {
+        return ParseAs<APIWorldTourGetAllResult>(json);
+    }
+    std::optional<WorldTourData> config;
+
+protected:
+    void ReadFields(const Json& reply) override;
+};
+
+struct APIWorldTourGetReward : APIBase {
+    APIWorldTourGetReward();
+};
+
+struct APIWorldTourGetRewardResult : APIResultBase {
+    static std::shared_ptr<APIResultBase> _Parse(std::string_view json) {
+        return ParseAs<APIWorldTourGetRewardResult>(json);
+    }
+    std::optional<std::vector<WorldTourRewardData>> config;
+
+protected:
+    void ReadFields(const Json& reply) override;
+};
+
+struct APIWorldTourDataGetInfo : APIBase {
+    explicit APIWorldTourDataGetInfo(int eventId);
+};
+
+// The server's copy of the tour's stores, each as the JSON text that the preferences keep.
+struct APIWorldTourDataGetInfoResult : APIResultBase {
+    static std::shared_ptr<APIResultBase> _Parse(std::string_view json) {
+        return ParseAs<APIWorldTourDataGetInfoResult>(json);
+    }
+    std::string rest_data;
+    std::string world_tour_data_i;
+    std::string world_tour_data_f;
+    std::string world_tour_data_s;
+
+protected:
+    void ReadFields(const Json& reply) override;
+};
+
+struct APIWorldTourPushData : APIBase {
+    APIWorldTourPushData(int eventId, std::string_view restData, std::string_view progressI, std::string_view progressF,
+                         std::string_view progressS, bool forceUpdate);
+};
