@@ -143,43 +143,6 @@ void UICollectIngredient::InitData(const EventCL::IngredientData&) {}
 COMPONENT_FIELDS(UICollectEventCL);
 void UICollectEventCL::InitData(const EventCL::IngredientData&, const EventCL::EventData&) {}
 
-namespace EventCT {
-
-bool APIManager::IsUnlockEventCT() {
-    return false;
-}
-bool APIManager::IsUnLockAndHasEvent() {
-    return false;
-}
-bool APIManager::CheckHasEventNow() {
-    return false;
-}
-int APIManager::GetTimeRemainingEvent(int) {
-    return 0;
-}
-std::optional<ModelRestPlayEvent> APIManager::CheckHasRestPlayInEvent() {
-    return std::nullopt;
-}
-void APIManager::ShowPopupPlayToUnLock(const Action& chooseOkCallBack) {
-    chooseOkCallBack();
-}
-void APIManager::GetCurrentEvent(const Action&, const Action& onloadFail, bool) {
-    onloadFail();
-}
-void APIManager::GetUserInforByEventId(int, const Callback<const ModelSetGetUserRest&>& onFinish, bool, bool) {
-    onFinish({});
-}
-void APIManager::GetRewardEndEvent(const Callback<const std::vector<int>&>& onFinish) {
-    onFinish(listEventReward);
-}
-void APIManager::FetchNewDataEvent() {}
-void APIManager::ResetLastScore() {
-    scoreDetail = {};
-}
-void APIManager::SendScore() {}
-
-}  // namespace EventCT
-
 COMPONENT_FIELDS(EventCTController);
 void EventCTController::CreatListBtn() {}
 void EventCTController::HideAllButton() {}
@@ -193,40 +156,11 @@ void UILeaderBoard::OnClickBtnChampion(int, bool) {}
 
 namespace KitchenRival {
 
-int EventData::GetTimeRemain() const {
-    return 0;
-}
-
-bool EventBase::IsAvailable() const {
-    return false;
-}
-
-bool EventManager::IsUnLock() {
-    return false;
-}
-void EventManager::SetupData() {}
-void EventManager::ResetAll() {}
-void EventManager::GetRewardEventCheckUnLock() {}
-EventBase* EventManager::GetAnyEventBaseAvailable() {
-    return nullptr;
-}
-void EventManager::CheckHasEventRunningAndJoined(const Action& dontShow, const Callback<EVENT_TYPE>&) {
-    dontShow();
-}
-void EventManager::TrackScoreMaxCombo(int) {}
-void EventManager::TrackScoreLike(int) {}
-void EventManager::TrackScoreGoldenStar(int) {}
 Action EventManager::CanAutoPlayAnimCollect(const Action& nextAction) {
     return nextAction;
 }
 Action EventManager::CanAutoPopupRewardEvents(const Action& nextAction) {
     return nextAction;
-}
-void EventManager::LoadSprite(const std::string&, const Callback<Sprite>& onLoaded) {
-    onLoaded({});
-}
-void EventManager::LoadIconEvent(EVENT_TYPE, const std::string&, const Callback<Sprite>& onLoaded) {
-    onLoaded({});
 }
 
 }  // namespace KitchenRival

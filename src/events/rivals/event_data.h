@@ -5,7 +5,7 @@
 
 namespace KitchenRival {
 
-// A race as the server describes it.
+// A race as the server describes it. `is_join` is the answer of the join check.
 struct EventData {
     int id = 0;
     EVENT_TYPE count_by = EVENT_TYPE::COMBO_MANIA;
@@ -13,7 +13,7 @@ struct EventData {
     bool is_join = false;
     FIELDS(id, count_by, time_to, is_join);
 
-    // In seconds; negative once the race has ended.
+    // Whole seconds to `time_to` on the server's clock; negative once the race has ended, as is a malformed time.
     int GetTimeRemain() const;
 };
 

@@ -2,19 +2,26 @@
 
 #include "engine/engine.h"
 #include "engine/render/sprite.h"
+#include "events/rivals/api_manager.h"
 #include "events/rivals/event_base.h"
 #include "events/rivals/event_type.h"
 
 namespace KitchenRival {
 
-// The races against rival kitchens.
+// The races against rival kitchens: which run, whether the player joined, the scores of won levels, the rewards of
+// ended races, and the map's steps for them. The races live in shared storage, so that a window holding one keeps
+// it after a login change replaces them.
 class EventManager {
 public:
+    static constexpr const char* CACHED_SCORE_KEY = "kr_scores";
+    static constexpr const char* ICON_NAME_SMALL_SUFFIX = "_s";
+
     static bool IsUnLock();
     static void SetupData();
     static void ResetAll();
     static void GetRewardEventCheckUnLock();
     static EventBase* GetAnyEventBaseAvailable();
+    static EventBase* GetEventAvailableAndJoined();
     static void CheckHasEventRunningAndJoined(const Action& dontShow, const Callback<EVENT_TYPE>& showPopup);
     static void TrackScoreMaxCombo(int score);
     static void TrackScoreLike(int score);
@@ -24,6 +31,37 @@ public:
     static void LoadSprite(const std::string& spriteName, const Callback<Sprite>& onLoaded);
     static void LoadIconEvent(EVENT_TYPE eventType, const std::string& iconNameSuffix,
                               const Callback<Sprite>& onLoaded);
+
+    static std::shared_ptr<EventBase> GetEventBase(EVENT_TYPE eventType);
+    static const EventData* GetEventData(EVENT_TYPE eventType);
+    static void UpdateEventBaseJoinStatus(EVENT_TYPE eventType);
+    static void GetRewardEvent(const Callback<const std::optional<std::vector<int>>&>& onLoaded = {});
+    static void GetRewardConfig(const Callback<const std::optional<RewardConfigs>&>& onLoaded);
+    struct RankList {
+        RankRows rows;
+        RankRow me;
+        std::vector<int> userIds;
+    };
+    static RankList CreateListEventRankData(EVENT_TYPE eventType, RankRows rankDatas, RankRow myRankDataRaw,
+                                            const std::optional<RewardConfigs>& rewardConfigs);
+    static bool IsShowRedDotBtn(int eventID);
+    static void SetShowRedDot(int eventID);
+    static void TrackJoinEvent(int eventID);
+    static void ClearRetryList();
+    // Races are never freed, so that a window or a reply holding one outlives a login change.
+    static std::shared_ptr<EventBase> MakeEventBase(const EventData& data);
+
+    // In the order the races were registered.
+    static inline std::vector<std::pair<EVENT_TYPE, std::shared_ptr<EventBase>>> dictEventBase;
+    static inline std::optional<RewardConfigs> listRewardConfig;
+    static inline std::vector<EventData> listEventData;
+    static inline std::vector<EventData> listEventDataForRetryCommit;
+    static inline std::optional<std::vector<int>> listRewardEvents;
+    static inline int lastCollectedScore = 0;
+    static inline EVENT_TYPE lastPlayedEventType = EVENT_TYPE::COMBO_MANIA;
+
+private:
+    static void Track(EVENT_TYPE kind, int score);
 };
 
 }  // namespace KitchenRival

@@ -1,38 +1,95 @@
 #pragma once
 
+#include "data/rewards/game_rewards.h"
 #include "engine/engine.h"
 #include "events/tournament/model_event.h"
+#include "events/tournament/model_ranking.h"
 #include "events/tournament/model_rest_play_event.h"
+#include "events/tournament/model_reward.h"
+#include "events/tournament/model_score.h"
 #include "events/tournament/model_set_get_user_rest.h"
 #include "events/tournament/score_detail.h"
 
 namespace EventCT {
 
-// The running tournaments and their requests.
+// The running tournaments, the player's record in each, and every tournament request but the scores'. Nothing of it
+// is saved; only the intro flags and the failed scores live in the preferences.
 class APIManager {
 public:
+    static constexpr const char* scoreSendFail = "ct_score_fail";
+    static constexpr const char* keyShowIntro = "intro_ev_";
+
     static bool IsUnlockEventCT();
     static bool IsUnLockAndHasEvent();
     static bool CheckHasEventNow();
+    static const ModelEvent* GetEventModelByEventId(int eventId);
     static int GetTimeRemainingEvent(int eventId);
+    static int GetScorePlayerByEventId(int eventId);
+    static int GetRestPlayByEventId(int eventId);
+    static int GetScoreTargetByEventId(int eventId);
+    static bool CheckClaimReward(int eventId);
     // Empty until the tournaments are loaded.
     static std::optional<ModelRestPlayEvent> CheckHasRestPlayInEvent();
+    static void CheckHasEventRuning(const Action& dontShowPopup, const Callback<int>& showPopup);
+    // -1 asks about every tournament.
+    static bool IsInChampion(int eventId);
+    static int GetOldScoreEventId(int eventId);
+    static void SetOldScoreEvent(int eventId, int score);
+    static bool HasKeyShowEventIntro(int eventId);
+    static void SetKeyShowIntro(int eventId);
+    static std::string GetNameIconEvent(int countBy);
+    // The term suffix of what a tournament counts: "Like", "Dish"...; empty for an unknown kind.
+    static std::string GetCountName(int countBy);
     static void ShowPopupPlayToUnLock(const Action& chooseOkCallBack);
+    static void ResetData() { eventModel.reset(); }
+    // A reward text: a JSON list of reward items; one that does not parse gives none.
+    static GameRewards ParseRewards(const std::string& text);
+
     static void GetCurrentEvent(const Action& onLoaded = {}, const Action& onloadFail = {}, bool forceSet = false);
+    static void GetListUserInfor(bool forceSet, bool forceRequest);
     static void GetUserInforByEventId(int eventId, const Callback<const ModelSetGetUserRest&>& onFinish,
                                       bool forceSet = false, bool forceRequest = false);
+    static void GetEventInfor(int eventId, const Callback<const ModelEvent&>& onFinish);
+    static void SetClaimUnlock(int eventId, const Action& onFinish);
+    static void CanJoinEventLeader(int eventId, const Action& onYes, const Action& onNo, const Action& onClaim);
+    static void GetDataLeaderBoard(int eventId, const Callback<const std::vector<ModelRanking>&>& onfinish,
+                                   const Action& onFail);
+    static void GetDataLeaderBoardChampion(int eventId, int page,
+                                           const Callback<const std::vector<ModelRanking>&>& onfinish,
+                                           const Action& onFail);
+    static void GetLeaderChampionMe(int eventId, const Callback<const ModelRanking&>& onFinish, const Action& onFail);
+    static void GetRewardEvent(int eventId, const Callback<const std::vector<ModelReward>&>& onfinish,
+                               const Action& onFail);
     static void GetRewardEndEvent(const Callback<const std::vector<int>&>& onFinish = {});
+    // `onFail` for no answer, `onFail2` for a refusal.
+    static void SetClaimRewardEndEvent(int eventId, const Action& onFinish, const Action& onFail,
+                                       const Action& onFail2);
     static void FetchNewDataEvent();
+    static void CheckPushNoti();
+
+    // Scoring of won levels, and the store of scores that failed to send.
     static void ResetLastScore();
     static void SendScore();
+    static void CacheScoreFail(const std::vector<ModelScore>& listScore);
+    static void RetrySendScore(const Action& onFinish);
+    static void RemoveCacheScore();
+    static std::vector<ModelScore> ReadScoreFail();
 
+    // The running tournaments of the last fetch, in the server's order; empty until one succeeds.
     static inline std::optional<std::vector<ModelEvent>> eventModel;
+    static inline int numEventActive = 0;
+    static inline int countRequestUserInfor = 0;
+    static inline std::map<int, ModelSetGetUserRest> dicUserInfor;
+    static inline std::map<int, std::vector<ModelRanking>> dicRanking;
+    static inline std::map<int, std::vector<ModelReward>> dicReward;
     // The ended tournaments whose reward is not claimed yet.
     static inline std::vector<int> listEventReward;
+    static inline std::vector<ModelOldScore> listOldScore;
     static inline ScoreDetail scoreDetail;
     static inline int currentEventId = -1;
     static inline int lastRestPlay = -1;
     static inline bool firstTimeLogin = true;
+    static inline bool isLastFetchUnLockState = false;
 };
 
 }  // namespace EventCT

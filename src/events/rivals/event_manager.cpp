@@ -1,0 +1,253 @@
+#include "events/rivals/event_manager.h"
+
+#include "content/bundles/asset_bundle_loader.h"
+#include "data/save/data_utils.h"
+#include "events/rivals/event_score_cache.h"
+#include "events/rivals/kr_event_listener.h"
+#include "events/rivals/rival_requests.h"
+#include "server/api/api_handler.h"
+#include "server/login/data_login_utils.h"
+#include "ui/analytics/game_analytic_manager.h"
+
+namespace KitchenRival {
+namespace {
+
+std::vector<std::shared_ptr<EventBase>>& Kept() {
+    static std::vector<std::shared_ptr<EventBase>> kept;
+    return kept;
+}
+
+void Register(EVENT_TYPE kind, const std::shared_ptr<EventBase>& race) {
+    auto& races = EventManager::dictEventBase;
+    const auto same =
+        std::find_if(races.begin(), races.end(), [kind](const auto& entry) { return entry.first == kind; });
+    if (same != races.end()) {
+        same->second = race;
+    } else {
+        races.emplace_back(kind, race);
+    }
+}
+
+void RefreshRows(EventBase& race) {
+    race.GetLeaderBoardMe({}, true);
+    race.GetLeaderBoard({}, true);
+}
+
+}  // namespace
+
+bool EventManager::IsUnLock() {
+    return APIManager::IsUnLock();
+}
+
+std::shared_ptr<EventBase> EventManager::MakeEventBase(const EventData& data) {
+    auto race = std::make_shared<EventBase>();
+    race->SetupData(data);
+    Kept().push_back(race);
+    return race;
+}
+
+void EventManager::SetupData() {
+    const bool unlocked = IsUnLock();
+    if (unlocked) GetRewardEvent();
+    APIManager::GetEvent([unlocked](const std::optional<std::vector<EventData>>& races) {
+        if (!races || races->empty()) return;
+        listEventDataForRetryCommit = *races;
+        EventScoreCache::TryCommit();
+        GetRewardConfig([unlocked, races](const std::optional<RewardConfigs>& tiers) {
+            if (!tiers || tiers->empty()) return;
+            for (const EventData& race : *races) {
+                if (static_cast<int>(race.count_by) > static_cast<int>(EVENT_TYPE::GOLDEN_STAR_GALA) ||
+                    static_cast<int>(race.count_by) < 0) {
+                    continue;
+                }
+                APIManager::GetJoinEvent(race.id, [unlocked, race](bool joined) {
+                    EventData data = race;
+                    data.is_join = joined;
+                    const auto object = MakeEventBase(data);
+                    if (unlocked && joined) RefreshRows(*object);
+                    listEventData.push_back(data);
+                    Register(data.count_by, object);
+                    KREventListener::RaiseOnEventDataLoaded();
+                });
+            }
+        });
+    });
+}
+
+void EventManager::ResetAll() {
+    listRewardEvents.reset();
+    listEventData = {};
+    listEventDataForRetryCommit = {};
+    dictEventBase = {};
+}
+
+void EventManager::GetRewardEventCheckUnLock() {
+    if (IsUnLock()) GetRewardEvent();
+}
+
+std::shared_ptr<EventBase> EventManager::GetEventBase(EVENT_TYPE eventType) {
+    for (const auto& [kind, race] : dictEventBase) {
+        if (kind == eventType) return race;
+    }
+    return nullptr;
+}
+
+const EventData* EventManager::GetEventData(EVENT_TYPE eventType) {
+    const auto race = GetEventBase(eventType);
+    return race && race->IsAvailable() ? &race->currentEventData : nullptr;
+}
+
+EventBase* EventManager::GetAnyEventBaseAvailable() {
+    for (const auto& [kind, race] : dictEventBase) {
+        if (race && race->IsAvailable()) return race.get();
+    }
+    return nullptr;
+}
+
+EventBase* EventManager::GetEventAvailableAndJoined() {
+    for (const auto& [kind, race] : dictEventBase) {
+        if (race && race->IsAvailable() && race->IsJoinEvent()) return race.get();
+    }
+    return nullptr;
+}
+
+void EventManager::CheckHasEventRunningAndJoined(const Action& dontShow, const Callback<EVENT_TYPE>& showPopup) {
+    if (const EventBase* race = GetEventAvailableAndJoined()) {
+        if (showPopup) showPopup(race->GetEventType());
+        return;
+    }
+    if (dontShow) dontShow();
+}
+
+void EventManager::UpdateEventBaseJoinStatus(EVENT_TYPE eventType) {
+    if (const auto race = GetEventBase(eventType)) race->currentEventData.is_join = true;
+}
+
+void EventManager::Track(EVENT_TYPE kind, int score) {
+    if (!IsUnLock()) return;
+    const auto race = GetEventBase(kind);
+    if (!race || !race->IsJoinEvent() || !race->IsAvailable()) return;
+    EventBase* object = race.get();
+    object->AddScore(score, [object](bool) { RefreshRows(*object); });
+    lastCollectedScore = score;
+    lastPlayedEventType = kind;
+}
+
+void EventManager::TrackScoreMaxCombo(int score) {
+    Track(EVENT_TYPE::COMBO_MANIA, score);
+}
+
+void EventManager::TrackScoreLike(int score) {
+    Track(EVENT_TYPE::JOYOUS_JAMBOREE, score);
+}
+
+void EventManager::TrackScoreGoldenStar(int score) {
+    Track(EVENT_TYPE::GOLDEN_STAR_GALA, score);
+}
+
+void EventManager::GetRewardConfig(const Callback<const std::optional<RewardConfigs>&>& onLoaded) {
+    if (listRewardConfig) {
+        if (onLoaded) onLoaded(listRewardConfig);
+        return;
+    }
+    APIManager::GetRewardConfig([onLoaded](const std::optional<RewardConfigs>& tiers) {
+        listRewardConfig = tiers;
+        if (onLoaded) onLoaded(tiers);
+    });
+}
+
+void EventManager::GetRewardEvent(const Callback<const std::optional<std::vector<int>>&>& onLoaded) {
+    APIHandler::SendPost(
+        APIGetRewardEvents(),
+        [onLoaded](const std::shared_ptr<APIResultBase>& reply) {
+            const auto result = std::dynamic_pointer_cast<APIGetRewardEventsResult>(reply);
+            if (!result || !result->IsSucessRequest()) return;
+            listRewardEvents = result->event_ids.value_or(std::vector<int>{});
+            if (onLoaded) onLoaded(listRewardEvents);
+        },
+        [onLoaded](int64_t, const std::string&) {
+            if (onLoaded) onLoaded(std::nullopt);
+        });
+}
+
+EventManager::RankList EventManager::CreateListEventRankData(EVENT_TYPE eventType, RankRows rankDatas,
+                                                             RankRow myRankDataRaw,
+                                                             const std::optional<RewardConfigs>& rewardConfigs) {
+    const int me = DataLoginUtils::SyncUserId();
+    if (!myRankDataRaw) {
+        myRankDataRaw = std::make_shared<EventRankData>();
+        myRankDataRaw->user_id = me;
+    }
+    if (rankDatas.empty()) rankDatas = {myRankDataRaw};
+    bool found = false;
+    bool merged = false;
+    for (const RankRow& row : rankDatas) {
+        if (!row || row->user_id != me) continue;
+        if (myRankDataRaw->score >= row->score || myRankDataRaw->LastTimeUpdate() != row->LastTimeUpdate()) {
+            row->score = myRankDataRaw->score;
+            merged = true;
+            break;
+        }
+        found = true;
+    }
+    if (!merged && !found) {
+        if (std::find(rankDatas.begin(), rankDatas.end(), myRankDataRaw) == rankDatas.end()) {
+            rankDatas.push_back(myRankDataRaw);
+        }
+        merged = true;
+    }
+    if (merged) {
+        std::stable_sort(rankDatas.begin(), rankDatas.end(), [](const RankRow& a, const RankRow& b) {
+            if (a->score != b->score) return a->score > b->score;
+            return a->LastTimeUpdate() < b->LastTimeUpdate();
+        });
+        for (size_t i = 0; i < rankDatas.size(); ++i) rankDatas[i]->rank = static_cast<int>(i) + 1;
+    }
+    RankList list;
+    for (const RankRow& row : rankDatas) {
+        if (rewardConfigs) {
+            for (const auto& tier : *rewardConfigs) {
+                if (tier && tier->event_type == static_cast<int>(eventType) && tier->rank_from <= row->rank &&
+                    row->rank <= tier->rank_to) {
+                    row->reward_config = tier;
+                }
+            }
+        }
+        if (row->user_id == me) list.me = row;
+        if (!Contains(list.userIds, row->user_id)) list.userIds.push_back(row->user_id);
+    }
+    list.rows = std::move(rankDatas);
+    return list;
+}
+
+void EventManager::LoadSprite(const std::string& spriteName, const Callback<Sprite>& onLoaded) {
+    AssetBundleLoader::Instance()->LoadAtlasBundle("kitchenRival", "BundleEvent", [spriteName, onLoaded](Atlas atlas) {
+        if (onLoaded) onLoaded(atlas ? atlas.GetSprite(spriteName) : Sprite());
+    });
+}
+
+void EventManager::LoadIconEvent(EVENT_TYPE eventType, const std::string& iconNameSuffix,
+                                 const Callback<Sprite>& onLoaded) {
+    const char* name = eventType == EVENT_TYPE::GOLDEN_STAR_GALA  ? "star"
+                       : eventType == EVENT_TYPE::JOYOUS_JAMBOREE ? "like"
+                                                                  : "combo";
+    LoadSprite(name + iconNameSuffix, onLoaded);
+}
+
+bool EventManager::IsShowRedDotBtn(int eventID) {
+    return DataUtils::GetInt(Format("kr_click{}", eventID)) == 0;
+}
+
+void EventManager::SetShowRedDot(int eventID) {
+    DataUtils::SetInt(Format("kr_click{}", eventID), 1);
+}
+
+void EventManager::TrackJoinEvent(int eventID) {
+    GameAnalyticManager::TrackEvent("Kr_Join", {{"des", eventID}, {"event_id", eventID}});
+}
+
+void EventManager::ClearRetryList() {
+    EventScoreCache::ClearList();
+}
+
+}  // namespace KitchenRival
