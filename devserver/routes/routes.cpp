@@ -15,6 +15,8 @@ void AddAllRoutes(Dispatcher& dispatcher, Store& store, const Options& options) 
     AddHighScoreRoutes(api);
     AddTeamQuestRoutes(api, dispatcher.scheduler, options);
     AddWorldTourRoutes(dispatcher.router, api);
+    AddTournamentRoutes(api);
+    AddRivalRaceRoutes(api);
     AddBots(api, dispatcher.scheduler, options);
     AddDevelopmentRoutes(dispatcher.router, api);
 }

@@ -30,6 +30,10 @@ void AddTeamSocketRoutes(Api& api);
 void AddTeamQuestRoutes(Api& api, Scheduler& scheduler, const Options& options);
 /// The world tour on the server's clock: its event, reward steps and level file, and each player's progress.
 void AddWorldTourRoutes(Router& router, Api& api);
+/// The tournaments on the server's clock: records, groups of bots, the champion league, rewards and claims.
+void AddTournamentRoutes(Api& api);
+/// The rival races on the server's clock: joins, scores, boards of bots, rewards and claims.
+void AddRivalRaceRoutes(Api& api);
 /// The simulated players and teams, on the scheduler, and the world they start from.
 void AddBots(Api& api, Scheduler& scheduler, const Options& options);
 /// Seeding and inspecting the state, for tests and for a person trying the server.

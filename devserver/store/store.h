@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/store/accounts.h"
+#include "devserver/store/competitions.h"
 #include "devserver/store/database.h"
 #include "devserver/store/high_scores.h"
 #include "devserver/store/mail.h"
@@ -23,6 +24,7 @@ struct Store {
     HighScores highScores{database};
     Quests quests{database};
     Tours tours{database};
+    Competitions competitions{database};
 };
 
 }  // namespace devserver

@@ -1,0 +1,152 @@
+#include "devserver/store/competitions.h"
+
+#include "engine/core/strings.h"
+
+namespace devserver {
+namespace {
+
+std::int64_t Long(const std::string& text) {
+    return engine::Strings::TryParseLong(text).value_or(0);
+}
+
+int Int(const std::string& text) {
+    return static_cast<int>(Long(text));
+}
+
+constexpr const char* kRecordColumns = "event, account, rest, score, unlocked, champion, grp, claimed";
+
+std::vector<TournamentRecord> ReadRecords(const std::vector<Database::Row>& rows) {
+    std::vector<TournamentRecord> records;
+    for (const Database::Row& row : rows) {
+        records.push_back({Long(row[0]), Long(row[1]), Int(row[2]), Int(row[3]), row[4] == "1", row[5] == "1",
+                           Int(row[6]), row[7] == "1"});
+    }
+    return records;
+}
+
+std::vector<RaceEntry> ReadEntries(const std::vector<Database::Row>& rows) {
+    std::vector<RaceEntry> entries;
+    for (const Database::Row& row : rows) {
+        entries.push_back({Long(row[0]), Long(row[1]), Int(row[2]), Long(row[3]), row[4] == "1"});
+    }
+    return entries;
+}
+
+}  // namespace
+
+Competitions::Competitions(Database& database) : database_(database) {
+    database_.Run(R"(CREATE TABLE IF NOT EXISTS tournament_records (
+        event INTEGER, account INTEGER, rest INTEGER, score INTEGER DEFAULT 0, unlocked INTEGER DEFAULT 0,
+        champion INTEGER DEFAULT 0, grp INTEGER, claimed INTEGER DEFAULT 0, PRIMARY KEY (event, account)))");
+    database_.Run("CREATE TABLE IF NOT EXISTS tournament_champions (account INTEGER PRIMARY KEY)");
+    database_.Run(R"(CREATE TABLE IF NOT EXISTS race_entries (
+        race INTEGER, account INTEGER, score INTEGER DEFAULT 0, updated INTEGER, claimed INTEGER DEFAULT 0,
+        PRIMARY KEY (race, account)))");
+}
+
+std::optional<TournamentRecord> Competitions::Record(std::int64_t eventId, std::int64_t accountId) {
+    const auto rows = ReadRecords(database_.Run(
+        (std::string("SELECT ") + kRecordColumns + " FROM tournament_records WHERE event = ? AND account = ?").c_str(),
+        {eventId, accountId}));
+    if (rows.empty()) return std::nullopt;
+    return rows.front();
+}
+
+TournamentRecord Competitions::CreateRecord(std::int64_t eventId, std::int64_t accountId, int restId, bool champion) {
+    if (const auto record = Record(eventId, accountId)) return *record;
+    const auto open = database_.Run(
+        "SELECT grp, COUNT(*) AS n FROM tournament_records WHERE event = ? AND champion = 0 GROUP BY grp "
+        "HAVING n < ? ORDER BY n DESC, grp LIMIT 1",
+        {eventId, std::int64_t{kPlayersPerGroup}});
+    int group = 0;
+    if (champion) {
+        group = -1;
+    } else if (!open.empty()) {
+        group = Int(open.front()[0]);
+    } else {
+        group = Int(database_.Run("SELECT COALESCE(MAX(grp) + 1, 0) FROM tournament_records WHERE event = ?", {eventId})
+                        .front()[0]);
+    }
+    database_.Run("INSERT INTO tournament_records (event, account, rest, champion, grp) VALUES (?, ?, ?, ?, ?)",
+                  {eventId, accountId, std::int64_t{restId}, std::int64_t{champion ? 1 : 0}, std::int64_t{group}});
+    return *Record(eventId, accountId);
+}
+
+void Competitions::AddTournamentScore(std::int64_t eventId, std::int64_t accountId, int score) {
+    database_.Run("UPDATE tournament_records SET score = score + ? WHERE event = ? AND account = ?",
+                  {std::int64_t{score}, eventId, accountId});
+}
+
+void Competitions::Unlock(std::int64_t eventId, std::int64_t accountId) {
+    database_.Run("UPDATE tournament_records SET unlocked = 1 WHERE event = ? AND account = ?", {eventId, accountId});
+}
+
+void Competitions::MarkTournamentClaimed(std::int64_t eventId, std::int64_t accountId) {
+    database_.Run("UPDATE tournament_records SET claimed = 1 WHERE event = ? AND account = ?", {eventId, accountId});
+}
+
+std::vector<TournamentRecord> Competitions::Group(std::int64_t eventId, int group) {
+    return ReadRecords(database_.Run((std::string("SELECT ") + kRecordColumns +
+                                      " FROM tournament_records WHERE event = ? AND grp = ? AND champion = 0 "
+                                      "ORDER BY score DESC, account")
+                                         .c_str(),
+                                     {eventId, std::int64_t{group}}));
+}
+
+std::vector<TournamentRecord> Competitions::Champions(std::int64_t eventId) {
+    return ReadRecords(database_.Run(
+        (std::string("SELECT ") + kRecordColumns +
+         " FROM tournament_records WHERE event = ? AND champion = 1 ORDER BY score DESC, account")
+            .c_str(),
+        {eventId}));
+}
+
+void Competitions::SetChampion(std::int64_t accountId, bool champion) {
+    if (champion) {
+        database_.Run("INSERT OR IGNORE INTO tournament_champions (account) VALUES (?)", {accountId});
+    } else {
+        database_.Run("DELETE FROM tournament_champions WHERE account = ?", {accountId});
+    }
+}
+
+bool Competitions::IsNamedChampion(std::int64_t accountId) {
+    return !database_.Run("SELECT 1 FROM tournament_champions WHERE account = ?", {accountId}).empty();
+}
+
+std::optional<RaceEntry> Competitions::Entry(std::int64_t raceId, std::int64_t accountId) {
+    const auto rows = ReadEntries(database_.Run(
+        "SELECT race, account, score, updated, claimed FROM race_entries WHERE race = ? AND account = ?",
+        {raceId, accountId}));
+    if (rows.empty()) return std::nullopt;
+    return rows.front();
+}
+
+void Competitions::Join(std::int64_t raceId, std::int64_t accountId, std::int64_t now) {
+    database_.Run("INSERT OR IGNORE INTO race_entries (race, account, score, updated) VALUES (?, ?, 0, ?)",
+                  {raceId, accountId, now});
+}
+
+void Competitions::AddRaceScore(std::int64_t raceId, std::int64_t accountId, int score, std::int64_t now) {
+    database_.Run("UPDATE race_entries SET score = score + ?, updated = ? WHERE race = ? AND account = ?",
+                  {std::int64_t{score}, now, raceId, accountId});
+}
+
+void Competitions::MarkRaceClaimed(std::int64_t raceId, std::int64_t accountId) {
+    database_.Run("UPDATE race_entries SET claimed = 1 WHERE race = ? AND account = ?", {raceId, accountId});
+}
+
+std::vector<RaceEntry> Competitions::Racers(std::int64_t raceId) {
+    return ReadEntries(database_.Run(
+        "SELECT race, account, score, updated, claimed FROM race_entries WHERE race = ? ORDER BY score DESC, updated",
+        {raceId}));
+}
+
+std::vector<std::int64_t> Competitions::BotAccounts() {
+    std::vector<std::int64_t> ids;
+    for (const auto& row : database_.Run("SELECT id FROM accounts WHERE start_version = 'bot' ORDER BY id")) {
+        ids.push_back(Long(row[0]));
+    }
+    return ids;
+}
+
+}  // namespace devserver
