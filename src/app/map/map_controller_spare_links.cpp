@@ -20,9 +20,9 @@
 #include "quests/daily_tasks/daily_task_manager.h"
 #include "shop/coin_packs/coin_pack_controller.h"
 #include "shop/coin_packs/coin_pack_manager.h"
+#include "shop/special_offers/special_offer_controller.h"
 #include "shop/special_offers/special_offer_manager.h"
 #include "shop/special_offers/table_special_offer.h"
-#include "shop/special_offers/ui_special_offer.h"
 #include "tools/account/app_tracking_transparency_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/facade/ui_utils.h"
@@ -109,8 +109,8 @@ Action MapController::CanAutoPopupRegainHeart(const Action& next) {
 Action MapController::CanAutoPopupSpecialOffer(const Action& next) {
     return [next] {
         if (!SpecialOfferManager::CanAutoPopup()) return next();
-        if (const auto offer = MapContext::OpenOrGoOn(UIConstants::UISpecialOffer, next).As<UISpecialOffer>()) {
-            offer->SetOpenType(POPUP_SHOW_TYPE::AUTO_POP);
+        if (const auto offer = MapContext::OpenOrGoOn(UIConstants::UISpecialOffer, next).As<SpecialOfferController>()) {
+            offer->SetPopupShowType(static_cast<int>(POPUP_SHOW_TYPE::AUTO_POP));
         }
         const std::string& product = GameConfigManager::Instance()->tableSpecialOffer->product_id;
         GameAnalyticManager::TrackEvent(

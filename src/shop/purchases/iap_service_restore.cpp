@@ -16,8 +16,10 @@
 #include "shop/flavor_pack/flavor_pack_manager.h"
 #include "shop/piggy_bank/gem_pack_manager.h"
 #include "shop/purchases/iap_manager.h"
+#include "shop/special_offers/special_offer_manager.h"
 #include "shop/special_offers/special_offer_manager_v2.h"
 #include "shop/starter_packs/starter_pack_manager.h"
+#include "shop/starter_packs/starter_pack_v2_manager.h"
 #include "shop/starter_packs/table_failure_pack.h"
 #include "shop/store/table_store.h"
 #include "ui/analytics/game_analytic_manager.h"
@@ -100,6 +102,22 @@ std::map<std::string, IAPServiceAlreadyRestored::MakeAction, std::less<>>& Actio
          }},
         {EnumName(PurchasePack::Instance_Delivery), [](Record) { return Plain(&UIUpgradeOffer::OnBuySuccessAction); }},
         {EnumName(PurchasePack::Special_Offer_V2), [](Record) { return Plain(&SpecialOfferManagerV2::OnBuy); }},
+        {EnumName(PurchasePack::Special_Offer),
+         [](Record) {
+             return Plain(&SpecialOfferManager::OnBuy, Refresh(&WorldMapUIController::UpdateSpecialOfferButton));
+         }},
+        {StarterPackV2Manager::BOOK_AS,
+         [](Record record) {
+             // The kitchens it upgrades, as the purchase kept them.
+             std::vector<int> upgradeRest;
+             for (const Json& id : record.additional_data["upgrade_rest"].Items()) {
+                 if (const std::optional<int> restaurant = IntegerOf(Json({{"v", id}}), "v")) {
+                     upgradeRest.push_back(*restaurant);
+                 }
+             }
+             return Plain([upgradeRest] { StarterPackV2Manager::BookPurchase(upgradeRest); },
+                          Refresh(&WorldMapUIController::UpdateBtnStarterPackV2));
+         }},
         {EnumName(PurchasePack::Coin_Pack),
          [](Record record) {
              // The pack's restaurant, kept with the purchase or with its gift's analytics.

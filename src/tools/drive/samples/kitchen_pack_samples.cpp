@@ -1,0 +1,23 @@
+#include "data/config/game_config_manager.h"
+#include "shop/special_offers/special_offer_miss_out.h"
+#include "shop/starter_packs/starter_pack_v2_controller.h"
+#include "tools/drive/sample.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_constants.h"
+
+namespace {
+
+const drive::Sample kStarterPackV2(UIConstants::UIStarterPackV2, [] {
+    if (const auto window = PopupManager::Open<StarterPackV2Controller>(UIConstants::UIStarterPackV2)) {
+        window->Init(GameConfigManager::Instance()->tableStarterPackV2->data, POPUP_SHOW_TYPE::CLICK_OPEN);
+    }
+});
+
+const drive::Sample kSpecialOfferMissOut(UIConstants::UISpecialOfferMissOut, [] {
+    if (const auto window = PopupManager::Open<SpecialOfferMissOut>(UIConstants::UISpecialOfferMissOut)) {
+        window->InitData([] {}, [] {});
+        window->UpdateCountDownText("23h:59");
+    }
+});
+
+}  // namespace
