@@ -160,8 +160,12 @@ void StarterPackV2Controller::OpenUpgradeScreen() {
         };
     }
     bool opened = false;
-    UIUtils::OpenUpgrade(StarterPackV2Manager::FirstUpgradeRest(data.upgrade_rest), followUp, UpgradeTab::Invalid,
-                         /*playFullEffect=*/true, [&opened](Ref<UIPopWindows>) { opened = true; });
+    try {
+        UIUtils::OpenUpgrade(StarterPackV2Manager::FirstUpgradeRest(data.upgrade_rest), followUp, UpgradeTab::Invalid,
+                             /*playFullEffect=*/true, [&opened](Ref<UIPopWindows>) { opened = true; });
+    } catch (const std::exception& error) {
+        Log::Error(Format("The upgrade screen after the kitchen pack did not open: {0}", error.what()));
+    }
     // A screen that cannot open must not hold up what follows the purchase.
     if (!opened) followUp();
 }
