@@ -1,16 +1,26 @@
 #include "social/team_quest/guild_quest_controller.h"
 
+#include "content/bundles/resource_manager.h"
 #include "data/reward_popup/game_reward_controller.h"
 #include "data/rules/game_utils.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_model.h"
+#include "events/tournament/msg_reward_infor.h"
+#include "foundation/events/notification_center.h"
 #include "foundation/routines/mono_extensions.h"
 #include "quests/daily_quests/daily_quest_utils.h"
 #include "server/api/api_handler.h"
 #include "social/team_quest/guild_quest_api.h"
+#include "social/team_quest/guild_quest_fx.h"
 #include "social/team_quest/guild_quest_league.h"
 #include "social/team_quest/guild_quest_manager.h"
+#include "social/team_quest/guild_quest_scroll.h"
+#include "social/team_quest/guild_quest_tips.h"
 #include "social/teams/social_controller.h"
 #include "social/teams/social_manager.h"
+#include "social/teams/social_resouces.h"
 #include "social/teams/team_data.h"
+#include "ui/effects/effect_utils.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_manager.h"
@@ -19,13 +29,34 @@
 #include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(GuildQuestController, joinedTeam, notJoinedTeam, countDownRoot, txtTimer, hasQuestAvailable,
-                 noQuestAvailable, noQuestAvailable2, waitingReward, headerLeague, imgLeague, txtLeague, txtContent,
-                 imgIconGoal, btnPlay, txtMyTeamScore, btnGift, lstIconGiftBox);
+                 noQuestAvailable, noQuestAvailable2, waitingReward, headerResult, headerLeague, btnInfor,
+                 Optional(redDot), lightLeaderBoard, imgLeague, txtLeague, txtContent, imgIconGoal, btnPlay,
+                 txtMyTeamScore, btnGift, lstIconGiftBox, scrollCurrent, scrollEnd, listSprTop, listSprMid, listSprBot,
+                 guildQuestTips, guildQuestFx, msgReward);
 
 namespace {
 
+// Where the own gift's bubble points from.
+constexpr Vec2 kOwnGiftBubbleOffset{-2.08f, 0.81f};
+constexpr const char* kClaimAnalytics = "TEAM_QUEST_CLAIM_REWARD";
+constexpr float kAutoCollectSeconds = 0.6f;
+
 void SetShown(const Ref<Node>& node, bool shown) {
     if (node) node->SetActive(shown);
+}
+
+template <class T>
+void SetShown(const Ref<T>& part, bool shown) {
+    if (part) part->SetActive(shown);
+}
+
+int MyTeamId() {
+    const auto team = SocialManager::GetMyTeamData2();
+    return team ? team->id : 0;
+}
+
+Json ClaimAnalytics() {
+    return {{"change_type", kClaimAnalytics}, {"location", "MAP"}};
 }
 
 }  // namespace
@@ -37,17 +68,21 @@ void GuildQuestController::Awake() {
 
 void GuildQuestController::OnDestroy() {
     if (instance_.Get() == this) instance_ = nullptr;
+    NotificationCenter::DefaultCenter()->RemoveObserver(this, SocialManager::TEAM_DATA_LOAD);
     Base::OnDestroy();
 }
 
 void GuildQuestController::Start() {
-    WireButton(btnPlay, this, [this] {
-        if (currentGuildQuest && currentGuildQuest->count_by == GuildQuestType::Daily_Quest) {
-            PopupManager::Open(UIConstants::UIDailyQuest);
-            return;
+    WireButton(btnPlay, this, &GuildQuestController::OnClickBtnPlay);
+    WireButton(btnInfor, this, &GuildQuestController::OnClickBtnInfor);
+    if (btnGift) {
+        if (const Ref<Button> gift = btnGift->GetComponent<Button>()) {
+            WireButton(gift, this, &GuildQuestController::OnClickBtnMyGift);
         }
-        if (const Ref<SocialController> popup = SocialController::Instance()) popup->HideBack();
-        DailyQuestUtils::OpenHighestLevelHighestRest();
+    }
+    const Ref<GuildQuestController> self = this;
+    NotificationCenter::DefaultCenter()->AddObserver(this, SocialManager::TEAM_DATA_LOAD, [self] {
+        if (self) self->UpdateScrollView();
     });
 }
 
@@ -55,72 +90,124 @@ void GuildQuestController::OnOpenTab(const std::shared_ptr<TeamData>&) {
     InitData(GuildQuestManager::currentGuildQuest, GuildQuestManager::listEventIdsReward.value_or(std::vector<int>{}));
 }
 
-void GuildQuestController::ResetData() {
-    myTeamRankingData = nullptr;
-    UpdateMyTeamRankingUi(nullptr);
+void GuildQuestController::ResetAll() {
+    ResetScrollView();
 }
 
 void GuildQuestController::InitData(const std::shared_ptr<GuildQuestServerConfig>& quest,
                                     const std::vector<int>& rewardIds) {
+    SetShown(lightLeaderBoard, false);
     const bool joined = SocialManager::Instance() && SocialManager::Instance()->IsJoinTeam();
     SetShown(joinedTeam, joined);
     SetShown(notJoinedTeam, !joined);
     if (!joined) return;
     if (!quest) return SetNoQuestUiComingSoon();
+    ResetScrollView();
     // A row of an earlier quest or team must never stand for this one, least of all at the claim.
     myTeamRankingData = nullptr;
-    UpdateMyTeamRankingUi(nullptr);
     currentGuildQuest = quest;
     listRewardIds = rewardIds;
     if (const auto own = GuildQuestManager::dictMyRankingData.find(quest->id);
         own != GuildQuestManager::dictMyRankingData.end()) {
         GuildQuestManager::currentLeagueId = GuildQuestManager::newLeagueId = own->second ? own->second->league_id : 0;
     }
+    if (GuildQuestManager::GetTimeLeft(quest) < 1) {
+        if (quest->status == 1) {
+            SetWaitingRewardUi();
+            Init2(false);
+        } else {
+            UpdateButtonUi();
+            Init2(true);
+        }
+        return;
+    }
     UpdateButtonUi();
-    if (GuildQuestManager::GetTimeLeft(quest) >= 1) GuildQuestManager::SendFakeScoreToCreateLeagueId(quest);
-    Load();
+    Init2(false);
+    GuildQuestManager::SendFakeScoreToCreateLeagueId(quest);
 }
 
-void GuildQuestController::Load() {
+void GuildQuestController::UpdateListUi(const std::shared_ptr<GuildQuestServerConfig>& quest,
+                                        const std::vector<int>& rewardIds) {
+    if (!quest) return SetNoQuestUiComingSoon();
+    currentGuildQuest = quest;
+    listRewardIds = rewardIds;
+    const auto own = GuildQuestManager::dictMyRankingData.find(quest->id);
+    const int league = own != GuildQuestManager::dictMyRankingData.end() && own->second ? own->second->league_id : 0;
+    GuildQuestManager::currentLeagueId = GuildQuestManager::newLeagueId = league;
+    if (GuildQuestManager::GetTimeLeft(quest) >= 1) {
+        SetShown(redDot, true);
+        UpdateHeaderUi();
+        UpdateButtonUi();
+    } else if (quest->status == 1) {
+        SetWaitingRewardUi();
+    } else {
+        SetNoQuestUi();
+    }
+}
+
+void GuildQuestController::Init2(bool useHeaders, Action done) {
+    SetShown(scrollCurrent, false);
+    SetShown(scrollEnd, false);
     const auto quest = currentGuildQuest;
+    if (!quest) return;
     UIUtils::ShowLoadIndicator(5);
     const Ref<GuildQuestController> self = this;
     GuildQuestManager::GetRewardConfig(
-        quest->id, GuildQuestManager::currentLeagueId, [self, quest](const auto& tiers, const std::string&) {
+        quest->id, GuildQuestManager::currentLeagueId,
+        [self, quest, useHeaders, done](const auto& tiers, const std::string&) {
             if (!tiers || tiers->empty()) {
                 UIUtils::HideLoadIndicator();
                 Log::Error("listRewards is EMPTY or NULL");
+                if (self) self->ResetScrollView();
                 return;
             }
             GuildQuestManager::listGuildQuestRewards = tiers;
-            GuildQuestManager::GetTeamQuestMe(quest->id, [self, quest](const auto& own, const std::string&) {
-                GuildQuestManager::GetCurrentLeaderBoardData(
-                    quest->id, [self, quest, own](const auto& rows, const std::string&) {
-                        UIUtils::HideLoadIndicator();
-                        if (!self || self->currentGuildQuest != quest) return;
-                        GuildQuestManager::currentLeaderBoardData = rows;
-                        const int league = rows && !rows->empty() && rows->front() ? rows->front()->league_id
-                                           : own                                   ? own->league_id
-                                                                                   : 0;
-                        GuildQuestManager::currentLeagueId = GuildQuestManager::newLeagueId = league;
-                        const auto shown = GuildQuestManager::CreateListRankingItemWithoutHeader(
-                            rows, GuildQuestManager::listGuildQuestRewards, own);
-                        const int teamId = SocialManager::GetMyTeamData2()->id;
-                        if (shown) {
-                            for (const auto& row : *shown) {
-                                if (row->team_id == teamId) self->UpdateMyTeamRankingUi(row);
+            if (self) self->UpdateScrollView();
+            GuildQuestManager::GetTeamQuestMe(
+                quest->id, [self, quest, useHeaders, done](const auto& own, const std::string&) {
+                    GuildQuestManager::GetCurrentLeaderBoardData(
+                        quest->id, [self, quest, own, useHeaders, done](const auto& rows, const std::string&) {
+                            UIUtils::HideLoadIndicator();
+                            if (!self || self->currentGuildQuest != quest) return;
+                            GuildQuestManager::currentLeaderBoardData = rows;
+                            const int league = rows && !rows->empty() && rows->front() ? rows->front()->league_id
+                                               : own                                   ? own->league_id
+                                                                                       : 0;
+                            GuildQuestManager::currentLeagueId = GuildQuestManager::newLeagueId = league;
+                            const auto& tierList = GuildQuestManager::listGuildQuestRewards;
+                            std::optional<GuildQuestRows> shown;
+                            if (useHeaders) {
+                                SetShown(self->scrollEnd, true);
+                                SetShown(self->scrollCurrent, false);
+                                int newLeague = league;
+                                shown = GuildQuestManager::CreateListRankingItem(rows, tierList, own, newLeague);
+                                GuildQuestManager::newLeagueId = newLeague;
+                                self->UpdateHeaderResult();
+                            } else {
+                                SetShown(self->scrollEnd, false);
+                                SetShown(self->scrollCurrent, true);
+                                shown = GuildQuestManager::CreateListRankingItemWithoutHeader(rows, tierList, own);
+                                self->UpdateHeaderUi();
                             }
-                        }
-                        if (GuildQuestManager::GetTimeLeft(quest) < 1 && quest->status != 1) {
-                            int newLeague = 0;
-                            GuildQuestManager::CreateListRankingItem(rows, GuildQuestManager::listGuildQuestRewards,
-                                                                     own, newLeague);
-                            GuildQuestManager::newLeagueId = newLeague;
-                        }
-                        self->UpdateHeaderUi();
-                        self->CheckEndEvent();
-                    });
-            });
+                            if (!shown || shown->empty()) {
+                                GuildQuestManager::currentLeagueId = GuildQuestManager::newLeagueId = 0;
+                                Log::Error("list is EMPTY or NULL");
+                                self->UpdateHeaderUi();
+                                self->UpdateMyTeamRankingUi(nullptr);
+                                self->ResetScrollView();
+                                return;
+                            }
+                            self->currentRankingData = *shown;
+                            self->FindAndUpdateMyTeamRankingUi(
+                                useHeaders ? GuildQuestManager::CreateListRankingItemWithoutHeader(rows, tierList, own)
+                                           : shown);
+                            self->InitOrReloadScrollView(true);
+                            self->FetchTeamData(*shown);
+                            self->CheckEndEvent();
+                            self->UpdateLightLeaderBoard();
+                            if (done) done();
+                        });
+                });
         });
 }
 
@@ -128,31 +215,45 @@ void GuildQuestController::ShowStates(bool countdown, bool available, bool ended
     SetShown(countDownRoot, countdown);
     SetShown(hasQuestAvailable, available);
     SetShown(noQuestAvailable, ended);
-    SetShown(noQuestAvailable2, comingSoon);
+    if (comingSoon || !countdown) SetShown(noQuestAvailable2, comingSoon);
     SetShown(waitingReward, waiting);
 }
 
 void GuildQuestController::SetNoQuestUiComingSoon() {
     countdown_.Stop();
     ShowStates(false, false, false, true, false);
+    SetShown(headerResult, false);
     SetShown(headerLeague, false);
+    SetShown(btnInfor, false);
+    SetShown(redDot, false);
 }
 
 void GuildQuestController::SetWaitingRewardUi() {
     ShowStates(false, false, false, false, true);
+    SetShown(headerResult, false);
     SetShown(headerLeague, true);
+    SetShown(btnInfor, true);
+    SetShown(redDot, false);
+    HideRewardBubble();
 }
 
 void GuildQuestController::SetNoQuestUi() {
     ShowStates(false, false, true, false, false);
-    SetShown(headerLeague, true);
+    SetShown(headerResult, true);
+    SetShown(headerLeague, false);
+    SetShown(btnInfor, true);
+    SetShown(redDot, false);
 }
 
 void GuildQuestController::UpdateButtonUi() {
     const GuildQuestType kind = currentGuildQuest ? currentGuildQuest->count_by : GuildQuestType::None;
     const int number = static_cast<int>(kind);
     I18nManager::SetLabelTerm(txtContent, Format("Event/ev_gq_des{}", number >= 0 && number <= 10 ? number : 0));
-    if (imgIconGoal) imgIconGoal->sprite = Sprite::Find("common/" + GuildQuestManager::GetIconName(kind));
+    const Ref<Image> goal = imgIconGoal;
+    const std::string icon = GuildQuestManager::GetIconName(kind);
+    ResourceManager::LoadCommonAtlas([goal, icon](Atlas atlas) {
+        if (goal && atlas) goal->sprite = atlas.GetSprite(icon);
+    });
     countdown_.Stop();
     if (GuildQuestManager::GetTimeLeft(currentGuildQuest) < 1) {
         return currentGuildQuest && currentGuildQuest->status == 1 ? SetWaitingRewardUi() : SetNoQuestUi();
@@ -176,14 +277,25 @@ void GuildQuestController::Tick() {
         return SetWaitingRewardUi();
     }
     ShowStates(true, true, false, false, false);
+    SetShown(redDot, true);
     if (txtTimer) txtTimer->SetText(GameUtils::GetTimeStringMapBtn(left));
 }
 
 void GuildQuestController::UpdateHeaderUi() {
+    SetShown(headerResult, false);
     SetShown(headerLeague, true);
-    const int league = GuildQuestLeagues::Shown(GuildQuestManager::currentLeagueId);
-    if (imgLeague) imgLeague->sprite = Sprite::Find(Format("team_avatar/league{}", league));
-    I18nManager::SetLabelTerm(txtLeague, Format("Event/ev_gq_group{}", league));
+    const int league = GuildQuestManager::currentLeagueId;
+    if (imgLeague) imgLeague->sprite = SocialResouces::GetLeagueSprite(league);
+    I18nManager::SetLabelTerm(txtLeague, Format("Event/ev_gq_group{}", GuildQuestLeagues::Shown(league)));
+}
+
+void GuildQuestController::UpdateHeaderResult() {
+    SetShown(headerResult, true);
+    SetShown(headerLeague, false);
+}
+
+void GuildQuestController::UpdateLightLeaderBoard() {
+    SetShown(lightLeaderBoard, GuildQuestManager::currentLeagueId == static_cast<int>(GuildQuestLeague::Royal));
 }
 
 void GuildQuestController::UpdateMyTeamRankingUi(const std::shared_ptr<GuildQuestRankingData>& row) {
@@ -195,13 +307,114 @@ void GuildQuestController::UpdateMyTeamRankingUi(const std::shared_ptr<GuildQues
     myTeamRankingData = row;
     SetShown(btnGift, row->score >= 1 && row->HasRewards());
     if (txtMyTeamScore) txtMyTeamScore->SetText(Strings::ToString(row->score));
+    SetIconGiftBox(row->gift_id);
+}
+
+void GuildQuestController::SetIconGiftBox(int giftId) {
     // A gift kind the game has no box for shows none.
-    for (size_t i = 0; i < lstIconGiftBox.size(); ++i) {
-        SetShown(lstIconGiftBox[i], static_cast<int>(i) == row->gift_id);
+    for (size_t i = 0; i < lstIconGiftBox.size(); ++i) SetShown(lstIconGiftBox[i], static_cast<int>(i) == giftId);
+}
+
+void GuildQuestController::FindAndUpdateMyTeamRankingUi(const std::optional<GuildQuestRows>& rows) {
+    if (!rows) return;
+    const int teamId = MyTeamId();
+    for (const auto& row : *rows) {
+        if (row && row->is_first != 1 && row->team_id == teamId) return UpdateMyTeamRankingUi(row);
     }
 }
 
+Ref<GuildQuestScroll> GuildQuestController::ActiveList() const {
+    if (scrollEnd && scrollEnd->IsActiveSelf()) return scrollEnd;
+    return scrollCurrent;
+}
+
+void GuildQuestController::UpdateScrollView() {
+    InitOrReloadScrollView(false);
+}
+
+void GuildQuestController::InitOrReloadScrollView(bool scrollToMine) {
+    if (const Ref<GuildQuestScroll> list = ActiveList()) list->Init(currentRankingData, this);
+    if (scrollToMine) ScrollToMyItem();
+}
+
+void GuildQuestController::ResetScrollView() {
+    currentRankingData = {};
+    if (scrollCurrent) scrollCurrent->Init(currentRankingData, this);
+    if (scrollEnd) scrollEnd->Init(currentRankingData, this);
+    UpdateMyTeamRankingUi(nullptr);
+}
+
+void GuildQuestController::ScrollToMyItem() {
+    if (currentRankingData.empty()) return;
+    const int teamId = MyTeamId();
+    for (size_t i = 0; i < currentRankingData.size(); ++i) {
+        const auto& row = currentRankingData[i];
+        if (!row || row->is_first == 1 || row->team_id != teamId) continue;
+        const bool current = scrollCurrent && scrollCurrent->IsActiveSelf();
+        const Ref<GuildQuestScroll> list =
+            current ? Ref<GuildQuestScroll>(scrollCurrent) : Ref<GuildQuestScroll>(scrollEnd);
+        if (list) list->MoveToItem(static_cast<int>(i));
+        return;
+    }
+}
+
+void GuildQuestController::FetchTeamData(const GuildQuestRows& rows) {
+    std::vector<int> ids;
+    for (const auto& row : rows) {
+        if (row && row->is_first != 1 && row->team_id > 0 && !Contains(ids, row->team_id)) ids.push_back(row->team_id);
+    }
+    if (!ids.empty()) SocialManager::GetTeamDataList(ids);
+}
+
+void GuildQuestController::ShowRewardBubble(int, Vec2 worldPosition, const std::vector<GameRewardItem>& items,
+                                            int hasAllBoost) {
+    if (!msgReward) return;
+    if (msgReward->IsActiveSelf() && worldPosition == rewardBubblePosition) return HideRewardBubble();
+    msgReward->node().SetPosition(worldPosition);
+    rewardBubblePosition = worldPosition;
+    msgReward->SetActive(true);
+    msgReward->SetInfor(GameRewards{items}, hasAllBoost);
+    msgReward->Show();
+}
+
+void GuildQuestController::HideRewardBubble() {
+    if (msgReward) msgReward->SetActive(false);
+    rewardBubblePosition = {};
+}
+
+void GuildQuestController::OnClickBtnPlay() {
+    if (currentGuildQuest && currentGuildQuest->count_by == GuildQuestType::Daily_Quest) {
+        PopupManager::Open(UIConstants::UIDailyQuest);
+    } else {
+        if (const Ref<SocialController> popup = SocialController::Instance()) popup->HideBack();
+        DailyQuestUtils::OpenHighestLevelHighestRest();
+    }
+    HideRewardBubble();
+}
+
+void GuildQuestController::OnClickBtnMyGift() {
+    const auto own = myTeamRankingData;
+    if (!own || own->score <= 0 || !own->HasRewards() || !btnGift) return;
+    const auto& items = own->GetRewards();
+    ShowRewardBubble(own->team_id, btnGift->Position() + kOwnGiftBubbleOffset,
+                     items ? *items : std::vector<GameRewardItem>{}, own->has_all_boost);
+}
+
+void GuildQuestController::OnClickBtnInfor() {
+    if (!guildQuestTips) return;
+    guildQuestTips->SetActive(true);
+    guildQuestTips->Init(GuildQuestManager::newLeagueId);
+}
+
 void GuildQuestController::CheckEndEvent() {
+    if (!myTeamRankingData) {
+        Log::Error("myTeamRankingData NULL");
+        if (currentGuildQuest) {
+            Log::Error("Force Set Claim SetClaimRewardEvent");
+            GuildQuestAPI::SetClaimRewardEvent(currentGuildQuest->id, [](bool, const std::string&) {});
+        }
+        return;
+    }
     if (!currentGuildQuest || currentGuildQuest->status != 2) {
         GuildQuestManager::ResetListRewardEvent();
         return;
@@ -217,31 +430,89 @@ void GuildQuestController::CheckEndEvent() {
     listRewardIds = {};
 }
 
-// The rewards are booked in the frame of the server's yes; the box only shows them, so a quit while it plays loses
+// The rewards are booked in the frame of the server's yes; the boxes only show them, so a quit while they play loses
 // nothing, and the server pays no quest twice.
 void GuildQuestController::Claim(int questId) {
     const auto own = myTeamRankingData;
-    APIHandler::SendPost(APITeamQuestGetScoreMe(questId, SocialManager::GetMyTeamData2()->id),
-                         [own, questId](const std::shared_ptr<APIResultBase>& reply) {
-                             const auto score = std::dynamic_pointer_cast<APITeamQuestGetScoreMeResult>(reply);
-                             if (!score || !score->IsSucessRequest()) return;
-                             const int points = score->score;
-                             GuildQuestAPI::SetClaimRewardEvent(questId, [own, points](bool done, const std::string&) {
-                                 if (!done || !own || points <= 0 || !own->HasRewards()) return;
-                                 const auto& items = own->GetRewards();
-                                 if (!items || items->empty()) return;
-                                 const GameRewards rewards{*items};
-                                 const AnalyticDatas analytics{{"change_type", "TEAM_QUEST_CLAIM_REWARD"},
-                                                               {"location", "MAP"}};
-                                 GameUtils::SaveGameRewards(rewards, true, analytics, CURRENCY_CHANGE_TYPE::EARNED);
-                                 UIUtils::CreateGiftBox({
-                                     .routeSetup = Qavi::Tools::RouteSetup::From({}, 0.3f),
-                                     .gameReward = rewards,
-                                     .addImmediately = false,
-                                     .analyticDatas = {{"change_type", "TEAM_QUEST_CLAIM_REWARD"}, {"location", "MAP"}},
-                                     .giftBoxType = own->up_rank == 1 ? GiftBoxType::Type2 : GiftBoxType::Type1,
-                                     .topbarRestId = -2,
-                                 });
-                             });
-                         });
+    const Ref<GuildQuestController> self = this;
+    APIHandler::SendPost(
+        APITeamQuestGetScoreMe(questId, MyTeamId()), [self, own, questId](const std::shared_ptr<APIResultBase>& reply) {
+            const auto score = std::dynamic_pointer_cast<APITeamQuestGetScoreMeResult>(reply);
+            if (!score || !score->IsSucessRequest()) return;
+            const int points = score->score;
+            GuildQuestAPI::SetClaimRewardEvent(questId, [self, own, points](bool done, const std::string&) {
+                if (!done || !self) return;
+                const auto& items = own ? own->GetRewards() : std::nullopt;
+                if (points <= 0 || !own || !own->HasRewards() || !items || items->empty()) return self->PlayAnimRank();
+                GameUtils::SaveGameRewards(GameRewards{*items}, true, ClaimAnalytics(), CURRENCY_CHANGE_TYPE::EARNED);
+                self->PresentRewards(own);
+            });
+        });
+}
+
+void GuildQuestController::PresentRewards(const std::shared_ptr<GuildQuestRankingData>& own) {
+    const GameRewards rewards{*own->GetRewards()};
+    const Ref<GuildQuestController> self = this;
+    const Action afterClaim = [self] {
+        if (self) self->PlayAnimRank();
+    };
+    if (own->gift_id <= 2) {
+        const Vec2 from = imgIconGoal ? imgIconGoal->node().Position() : Vec2{};
+        EffectUtils::CreatGameRewardAutoCollect(kAutoCollectSeconds, {}, [rewards, from, afterClaim] {
+            UIUtils::CreateChest({
+                .routeSetup = Qavi::Tools::RouteSetup::From(from, 0.3f),
+                .gameReward = rewards,
+                .onClaimCb = afterClaim,
+                .updateImmediately = false,
+                .topLayerOrder = true,
+                .addImmediately = false,
+                .analyticDatas = ClaimAnalytics(),
+                .chestType = ChestType::Normal,
+                .topbarRestId = -1,
+            });
+        });
+        return;
+    }
+    UIUtils::CreateGiftBox({
+        .routeSetup = Qavi::Tools::RouteSetup::From({}, 0.3f),
+        .gameReward = rewards,
+        .onClaimCb = afterClaim,
+        .updateImmediately = false,
+        .topLayerOrder = true,
+        .addImmediately = false,
+        .analyticDatas = ClaimAnalytics(),
+        .giftBoxType = own->up_rank == 1 ? GiftBoxType::Type2 : GiftBoxType::Type1,
+        .topbarRestId = DataManager::GetNewestResId(),
+        .boxType = BoxType::GiftBox,
+    });
+}
+
+void GuildQuestController::PlayAnimRank() {
+    const auto& rows = GuildQuestManager::currentLeaderBoardData;
+    const auto& tiers = GuildQuestManager::listGuildQuestRewards;
+    if (!rows || !tiers || !guildQuestFx) return;
+    int before = 0;
+    int after = 0;
+    bool found = false;
+    const GuildQuestRankChange change = GuildQuestManager::CheckRankChange(rows, tiers, before, after, found);
+    if (!found) {
+        Log::Error("can play anim, can't find league");
+        return;
+    }
+    guildQuestFx->SetActive(true);
+    const Sprite iconBefore = SocialResouces::GetLeagueSprite(before);
+    const Sprite iconAfter = SocialResouces::GetLeagueSprite(after);
+    if (change == GuildQuestRankChange::Remain) {
+        guildQuestFx->OnRankRemain(before, iconBefore);
+        guildQuestFx->PlayAnimRemain();
+    } else if (change == GuildQuestRankChange::Down) {
+        guildQuestFx->OnRankDown(after, iconAfter);
+        guildQuestFx->PlayAnimRankDown(before);
+    } else {
+        guildQuestFx->OnRankUp(after, iconBefore, iconAfter);
+        guildQuestFx->PlayRankUp();
+    }
+    if (GuildQuestManager::currentGuildQuest && currentGuildQuest) {
+        DataManager::GetDataModel().evtTeamQuest->SetInt(Format("play_rank{}", currentGuildQuest->id), 1);
+    }
 }

@@ -6,6 +6,7 @@
 #include "server/api/api_handler.h"
 #include "social/team_quest/guild_quest_manager.h"
 #include "social/team_quest/guild_quest_requests.h"
+#include "social/team_quest/ui_guild_quest_member.h"
 #include "social/team_quest/ui_team_quest_intro.h"
 #include "social/teams/social_controller.h"
 #include "social/teams/social_manager.h"
@@ -94,5 +95,24 @@ Action GuildQuestPopupLogic::CanAutoPopupTeamQuestIntro(const Action& nextAction
         if (IsUnlockSocialAndJoinedTeam() && quest && !HasShowIntroPopup(quest->id))
             return OpenIntro(quest, nextAction);
         nextAction();
+    };
+}
+
+Action GuildQuestPopupLogic::CanAutoPopupMemberLeaderBoard(const Action& nextAction) {
+    return [nextAction] {
+        const auto quest = GuildQuestManager::currentGuildQuest;
+        const auto board = quest ? GuildQuestManager::dictMemberRankingData.find(quest->id)
+                                 : GuildQuestManager::dictMemberRankingData.end();
+        if (!IsUnlockSocialAndJoinedTeam() || !quest || !GuildQuestManager::playAnimRankUpMember ||
+            !GuildQuestManager::NeedPlayAnimRankUpMember() || board == GuildQuestManager::dictMemberRankingData.end()) {
+            return nextAction();
+        }
+        const GuildQuestRows rows = board->second;
+        PopupManager::Instance()->OpenPopupWindows(
+            UIConstants::UIGuildQuestMember,
+            [rows](Ref<UIPopWindows> window) {
+                if (const auto members = window.As<UIGuildQuestMember>()) members->Init(rows, true);
+            },
+            {}, {}, nextAction);
     };
 }

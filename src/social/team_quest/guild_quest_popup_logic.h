@@ -13,6 +13,9 @@ public:
     static bool IsUnlockSocialAndJoinedTeam();
     static Action CanAutoPopupRewardTeamQuest(const Action& nextAction);
     static Action CanAutoPopupTeamQuestIntro(const Action& nextAction);
+    // The member board with the player's climb. The map's chain leaves it out, and nothing asks for the climb to be
+    // played, so it opens only where a caller sets `GuildQuestManager::playAnimRankUpMember`.
+    static Action CanAutoPopupMemberLeaderBoard(const Action& nextAction);
     // A new visit of the map offers each pending reward again.
     static void ResetOfferedRewards();
 

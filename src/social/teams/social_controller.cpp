@@ -1,5 +1,7 @@
 #include "social/teams/social_controller.h"
 
+#include "social/team_quest/guild_quest_controller.h"
+
 #include "foundation/events/event_manager.h"
 #include "social/team_quest/guild_quest_button_controller.h"
 #include "social/team_quest/guild_quest_manager.h"
@@ -104,6 +106,10 @@ void SocialController::OnDisable() {
 void SocialController::OnShow() {
     Base::OnShow();
     ApplyMembership();
+    if (const auto quest = FindPage(SOCIAL_TAB::GUILD_QUEST).As<GuildQuestController>()) {
+        quest->UpdateListUi(GuildQuestManager::currentGuildQuest,
+                            GuildQuestManager::listEventIdsReward.value_or(std::vector<int>{}));
+    }
     if (const SocialTabData* data = FindArgs<SocialTabData>()) {
         OpenTab(*data);
     } else if (haveJoinedTeam) {
@@ -205,6 +211,7 @@ void SocialController::HideTopBarGem() {
 
 // The team quest's map buttons show the team the player now has, or none.
 void SocialController::CloseSteps() {
+    if (const auto quest = FindPage(SOCIAL_TAB::GUILD_QUEST).As<GuildQuestController>()) quest->HideRewardBubble();
     if (const Ref<GuildQuestButtonController> quest = GuildQuestButtonController::Instance()) quest->UpdateButton();
     HideTopBarGem();
 }

@@ -1,16 +1,27 @@
 #include "data/cipher/encrypt_utils.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "data/currency/data_currency.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_model.h"
 #include "data/save/data_utils.h"
 #include "engine/core/clock.h"
+#include "engine/core/date_time.h"
+#include "foundation/time/time_utils.h"
 #include "server/api/api_handler.h"
 #include "server/online_test.h"
+#include "social/team_quest/guild_quest_controller.h"
+#include "social/team_quest/guild_quest_fx.h"
 #include "social/team_quest/guild_quest_manager.h"
 #include "social/team_quest/guild_quest_requests.h"
+#include "social/team_quest/guild_quest_scroll.h"
 #include "social/team_quest/guild_quest_tracking.h"
+#include "social/teams/social_controller.h"
 #include "social/teams/social_manager.h"
+#include "social/teams/social_tab_data.h"
 #include "social/teams/team_data.h"
 #include "social/teams/team_requests.h"
+#include "ui/facade/ui_utils.h"
 
 namespace {
 
@@ -185,4 +196,52 @@ TEST_F(TeamQuestOnline, RepliesWithoutDataLeaveTheQuestsAsTheyWere) {
 // The server checks the digest as text, so it travels as 32 lower-case hex digits, one byte for each character.
 TEST(TeamQuestScoreHash, IsLowerCaseHexOverOneByteForEachCharacter) {
     EXPECT_EQ(APITeamQuestAddMulti::Hash(R"([{"name":"Renée"}])", "salt"), "f151975c6ba6eeed5d7eecc07ae75d06");
+}
+
+// Past the end: the page claims the quest in the frame of the server's yes, shows the team's promotion once, and a
+// second opening claims nothing.
+TEST_F(TeamQuestOnline, AnEndedQuestIsClaimedOnceAndItsLeagueChangePlays) {
+    FoundTeam();
+    Fetch();
+    Play(GuildQuestManager::currentGuildQuest->count_by == GuildQuestType::Daily_Quest ? 1 : 9);
+    RunFor(1);
+    const int questId = GuildQuestManager::currentGuildQuest->id;
+    const DateTime end = *DateTime::TryParseExact(GuildQuestManager::currentGuildQuest->time_to, "yyyy/MM/dd HH:mm:ss");
+    Clock::JumpWallClock((end - DateTime::UtcNow()).TotalSeconds() + 3600);
+    // As the game reads the server's time at each login.
+    TimeUtils::SyncServerTime(DateTime::UtcNow());
+    GuildQuestManager::ResetDictLeaderBoardData();
+    GuildQuestManager::ResetDictMyRankingData();
+    GuildQuestManager::FetchListCurrentGuildQuest();
+    RunFor(1);
+    GuildQuestManager::currentGuildQuest = GuildQuestManager::FindQuest(questId);
+    ASSERT_TRUE(GuildQuestManager::currentGuildQuest);
+    ASSERT_EQ(GuildQuestManager::currentGuildQuest->status, 2);
+
+    const int gems = DataManager::GetDataCurrency()->Gems();
+    UIUtils::OpenSocial(SocialTabData{.tab = SOCIAL_TAB::GUILD_QUEST});
+    RunFor(3);
+    // Alone in its group, the team is first: 30 gems, 1500 coins and a move up from the Wooden league.
+    EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems + 30);
+    EXPECT_EQ(RequestsTo("/apix/team_quest_claim_reward_event").size(), 1u);
+    const Ref<GuildQuestController> page = GuildQuestController::Instance();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->scrollEnd->IsActiveSelf());
+    EXPECT_TRUE(page->headerResult->IsActiveSelf());
+    // The box only shows what is paid; the change of league follows its claim.
+    EXPECT_FALSE(page->guildQuestFx->IsActiveSelf());
+    ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }));
+    Settle();
+    Tap("btnClaim");
+    ASSERT_TRUE(RunUntil([&] { return page->guildQuestFx->IsActiveSelf(); }));
+    EXPECT_TRUE(page->guildQuestFx->rankUp->IsActiveSelf());
+    EXPECT_EQ(DataManager::GetDataModel().evtTeamQuest->GetInt(Format("play_rank{}", questId)), 1);
+
+    page->guildQuestFx->OnClickBtnClose();
+    if (const Ref<SocialController> social = SocialController::Instance()) social->OnClickBtnClose();
+    RunFor(2);
+    UIUtils::OpenSocial(SocialTabData{.tab = SOCIAL_TAB::GUILD_QUEST});
+    RunFor(3);
+    EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems + 30) << "claimed once";
+    EXPECT_FALSE(GuildQuestController::Instance()->guildQuestFx->IsActiveSelf());
 }
