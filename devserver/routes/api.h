@@ -29,6 +29,9 @@ public:
     /// back as "<event>_result"; a null result sends nothing, for a handler that has answered by pushes.
     void OnPlayerEvent(std::string event, PlayerHandler handler);
 
+    /// For pages and development routes outside the envelope.
+    Router& router() { return router_; }
+
     Store& store;
     Sockets& sockets;
 

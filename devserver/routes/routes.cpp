@@ -11,6 +11,8 @@ void AddAllRoutes(Dispatcher& dispatcher, Store& store, const Options& options) 
     AddPlayerRoutes(api);
     AddSocialNetworkRoutes(api);
     AddTeamRoutes(api);
+    AddMailRoutes(api, options);
+    AddFriendRoutes(api);
     AddTeamSocketRoutes(api);
     AddHighScoreRoutes(api);
     AddTeamQuestRoutes(api, dispatcher.scheduler, options);

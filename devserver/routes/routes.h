@@ -18,12 +18,16 @@ void AddLoginRoutes(Api& api);
 void AddCloudSaveRoutes(Api& api);
 /// Reports on the player and the device, and account deletion.
 void AddPlayerRoutes(Api& api);
-/// What the desktop form of the social network asks.
+/// What the desktop form of the social network asks: friends and the requests between them.
 void AddSocialNetworkRoutes(Api& api);
 /// Teams, their members, requests and invitations.
 void AddTeamRoutes(Api& api);
 /// The best coins of each level, by the world, the team and the friends.
 void AddHighScoreRoutes(Api& api);
+/// The inboxes, mail to all, and the gift code for an e-mail address with its confirming page.
+void AddMailRoutes(Api& api, const Options& options);
+/// Friends, invitations, referral codes and trophies.
+void AddFriendRoutes(Api& api);
 /// The team chat and help on the socket.
 void AddTeamSocketRoutes(Api& api);
 /// The team quests on the server's clock: league groups, points, results and claims.

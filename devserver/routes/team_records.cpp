@@ -67,6 +67,13 @@ Json InvitationJson(Store& store, const Team& team, std::int64_t viewerId, const
     return json;
 }
 
+// The id by which the player's sign-in knows them, without the kind of sign-in that the account keeps before it.
+static std::string UserNameOf(const Account& account) {
+    if (account.socialId.empty()) return account.lastDevice;
+    const auto colon = account.socialId.find(':');
+    return colon == std::string::npos ? account.socialId : account.socialId.substr(colon + 1);
+}
+
 Json MemberJson(Store& store, std::int64_t accountId) {
     const std::optional<Account> account = store.accounts.Find(accountId);
     const std::optional<Member> member = store.teams.MemberOf(accountId);
@@ -83,9 +90,7 @@ Json MemberJson(Store& store, std::int64_t accountId) {
             {"score", 0},
             {"team_id", member ? member->teamId : 0},
             {"member_role", member ? member->role : 0},
-            {"username", account && !account->socialId.empty() ? account->socialId
-                         : account                             ? account->lastDevice
-                                                               : ""}};
+            {"username", account ? UserNameOf(*account) : ""}};
 }
 
 Json LineJson(const Line& line) {

@@ -55,6 +55,10 @@ std::optional<Account> Accounts::FindBySocialId(const std::string& socialId) {
     return FirstAccount(database_.Run("SELECT * FROM accounts WHERE social_id = ?", {socialId}));
 }
 
+std::optional<Account> Accounts::FindByReferralCode(const std::string& code) {
+    return FirstAccount(database_.Run("SELECT * FROM accounts WHERE referral_code = ?", {code}));
+}
+
 std::optional<Account> Accounts::FindOnDevice(std::int64_t id, const std::string& deviceId) {
     return FirstAccount(database_.Run(
         "SELECT accounts.* FROM accounts JOIN sessions ON account = id WHERE id = ? AND device = ?", {id, deviceId}));

@@ -39,6 +39,7 @@ public:
     Account Create(const std::string& appVersion);
     std::optional<Account> Find(std::int64_t id);
     std::optional<Account> FindBySocialId(const std::string& socialId);
+    std::optional<Account> FindByReferralCode(const std::string& code);
     /// The account, provided that it is the one that the device last logged in to.
     std::optional<Account> FindOnDevice(std::int64_t id, const std::string& deviceId);
     void Update(const Account& account);

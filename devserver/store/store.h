@@ -3,6 +3,7 @@
 #include "devserver/store/accounts.h"
 #include "devserver/store/competitions.h"
 #include "devserver/store/database.h"
+#include "devserver/store/friends.h"
 #include "devserver/store/high_scores.h"
 #include "devserver/store/mail.h"
 #include "devserver/store/quests.h"
@@ -21,6 +22,7 @@ struct Store {
     Saves saves{database};
     Teams teams{database};
     Mail mail{database};
+    Friends friends{database};
     HighScores highScores{database};
     Quests quests{database};
     Tours tours{database};

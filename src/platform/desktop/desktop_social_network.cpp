@@ -17,6 +17,7 @@ using namespace engine;
 constexpr std::string_view kProvider = "social";
 constexpr std::string_view kCredential = "social_network_account";
 constexpr double kTimeoutSeconds = 10;
+constexpr std::string_view kServerToken = "Token";
 
 // Every field is empty while nobody is logged in.
 SimulatedAccount CurrentAccount() {
@@ -102,7 +103,9 @@ private:
         if (account.id.empty()) return Answer(done, {.error = "Nobody is logged in"});
         form.Add("account_id", account.id);
         form.Add("account_name", account.name);
+        // The network lives on the game server, which knows the player by the game's own session, never by the form.
         HttpRequest::Post(Settings::ServerUrl(endpoint), form)
+            .Header("Authorization", "Bearer " + Credentials::Get().Read(kServerToken))
             .Timeout(kTimeoutSeconds)
             .Send([done](const HttpRequest& reply) { done({.error = reply.ErrorText(), .raw = reply.Body()}); });
     }
