@@ -4,16 +4,10 @@
 #include "social/invites/invite_manager.h"
 #include "social/invites/invite_notice_controller.h"
 #include "social/mail/email_gift_code_manager.h"
-#include "social/mail/email_manager.h"
 #include "social/profile/api_user_trophy_manager.h"
 #include "social/profile/profile_controller.h"
 #include "social/profile/profile_manager.h"
 
-COMPONENT_FIELDS(EmailManager);
-void EmailManager::HasEmail(const std::vector<std::shared_ptr<EmailData>>&, bool& hasNewEmail, bool& hasGemEmail) {
-    hasNewEmail = false;
-    hasGemEmail = false;
-}
 
 bool EmailGiftCodeManager::IsEmailInputed() {
     return false;

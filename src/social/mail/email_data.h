@@ -1,6 +1,9 @@
 #pragma once
 
+#include "data/rewards/game_rewards.h"
+#include "data/rules/res_data.h"
 #include "engine/engine.h"
+#include "social/mail/email_ext_data.h"
 #include "social/mail/email_type.h"
 
 struct TeamData;
@@ -25,7 +28,26 @@ struct EmailData {
     // Runs when the player opens the mail.
     void SetOnViewAction(Action action) { onViewAction = std::move(action); }
 
+    // The rewards: of a forced set its "reward" member, of any other kind the gift list. Null when none read.
+    const std::vector<GameRewardItem>* ParseRewards();
+    const std::vector<GameRewardItem>* TryParseGameRewardItem(const std::string& json);
+    const std::vector<GameRewardItem>* ParseRewardsForceSet();
+    const std::vector<ResData>* ParseResDatas();
+    const EmailExtData* GetEmailExtData();
+    bool IsEmailExInterstitial();
+    // A time that does not read leaves the earliest time, so such a mail counts as expired.
+    DateTime TryParseExpireTime();
+
     // The teams of an invitation mail, which the client makes itself.
     std::vector<std::shared_ptr<TeamData>> teamInviteData;
     Action onViewAction;
+    DateTime expiredAt;
+
+private:
+    const Json* GiftObject();
+
+    std::optional<std::vector<GameRewardItem>> gameRewardItems;
+    std::optional<std::vector<ResData>> resDatas;
+    std::optional<Json> giftObject;
+    std::optional<EmailExtData> emailExtData;
 };

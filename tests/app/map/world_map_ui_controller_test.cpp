@@ -66,9 +66,15 @@ TEST_F(MapHudTest, TheMenuOffersWhatThisBuildCanOpenEveryTimeItOpens) {
         Tap("btnMenu");
         RunFor(0.5f);
         ASSERT_TRUE(drive::TapPoint(menu.btnComingSoon->node()));
-        EXPECT_FALSE(menu.btnEmail->IsActiveSelf() || menu.btnProfile->IsActiveSelf());
-        EXPECT_NEAR(ScreenCenter(menu.btnSetting->node()).y - ScreenCenter(menu.btnComingSoon->node()).y,
-                    ScreenCenter(menu.btnMenu->node()).y - ScreenCenter(menu.btnSetting->node()).y, 40);
+        // Each entry that this build can open stands one step under the one before, with no gap for the others.
+        EXPECT_TRUE(menu.btnEmail->IsActiveSelf());
+        const float step = ScreenCenter(menu.btnMenu->node()).y - ScreenCenter(menu.btnSetting->node()).y;
+        float above = ScreenCenter(menu.btnSetting->node()).y;
+        for (const Ref<Button>& entry : {menu.btnEmail, menu.btnProfile, menu.btnComingSoon}) {
+            if (!entry->IsActiveSelf()) continue;
+            EXPECT_NEAR(above - ScreenCenter(entry->node()).y, step, 40);
+            above = ScreenCenter(entry->node()).y;
+        }
         Tap("btnMenu");
         RunFor(0.5f);
     }

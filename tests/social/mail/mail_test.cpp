@@ -1,0 +1,116 @@
+#include "engine/net/http.h"
+#include "server/login/data_login_utils.h"
+#include "server/online_test.h"
+#include "social/mail/email_controller.h"
+#include "social/mail/email_manager.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_constants.h"
+
+namespace {
+
+std::shared_ptr<EmailData> Mail(EMAIL_TYPE type, int read, std::string gift) {
+    auto mail = std::make_shared<EmailData>();
+    mail->email_type = type;
+    mail->is_read = read;
+    mail->gift = std::move(gift);
+    return mail;
+}
+
+TEST(MailDots, AGemGiftEndsTheScanAndUnreadMailLightsTheDot) {
+    const std::string gems = R"([{"type":1,"quantity":5}])";
+    const struct {
+        std::vector<std::shared_ptr<EmailData>> mails;
+        bool hasNew, hasGem;
+    } cases[] = {
+        {{}, false, false},
+        {{Mail(EMAIL_TYPE::NORMAL, 1, ""), Mail(EMAIL_TYPE::GIFT, 1, R"([{"type":0,"quantity":5}])")}, false, false},
+        {{Mail(EMAIL_TYPE::NORMAL, 0, "")}, true, false},
+        // The scan stops at the gem gift, so the unread mail after it is not seen.
+        {{Mail(EMAIL_TYPE::GIFT, 1, gems), Mail(EMAIL_TYPE::NORMAL, 0, "")}, false, true},
+        {{Mail(EMAIL_TYPE::GIFT, 1, ""), Mail(EMAIL_TYPE::NORMAL, 0, "")}, true, false},
+        {{Mail(EMAIL_TYPE::GIFT, 1, "not json")}, false, false},
+    };
+    for (const auto& [mails, hasNew, hasGem] : cases) {
+        bool newMail = true, gemMail = true;
+        EmailManager::HasEmail(mails, newMail, gemMail);
+        EXPECT_EQ(newMail, hasNew);
+        EXPECT_EQ(gemMail, hasGem);
+    }
+}
+
+TEST(MailRecords, AForcedSetReadsItsRewardsAndRestaurantsAndABadExpiryCountsAsPast) {
+    EmailData mail;
+    mail.email_type = EMAIL_TYPE::FORCESET;
+    mail.gift = R"({"reward":[{"type":1,"quantity":7}],"res":[{"id":2,"level":5}]})";
+    ASSERT_TRUE(mail.ParseRewards());
+    EXPECT_EQ(mail.ParseRewards()->at(0).quantity, 7);
+    ASSERT_TRUE(mail.ParseResDatas());
+    EXPECT_EQ(mail.ParseResDatas()->at(0).level, 5);
+    mail.expire_time = "soon";
+    EXPECT_EQ(mail.TryParseExpireTime(), DateTime());
+    mail.data_ext = R"({"disable_interstitial":0})";
+    EXPECT_TRUE(mail.IsEmailExInterstitial());
+}
+
+class MailOnline : public OnlineTest {
+protected:
+    MailOnline() { LogIn(); }
+
+    Json Seed(const Json& mails) {
+        std::string reply;
+        HttpRequest::Post(server.Url("/dev/mail"), mails.Write(), "application/json")
+            .Send([&](const HttpRequest& request) { reply = request.Body(); });
+        RunFor(0.5f);
+        return Json::Parse(reply)["data"];
+    }
+
+    Ref<EmailManager> Inbox() {
+        if (!EmailManager::Instance()) Node::Create("Inbox")->AddComponent<EmailManager>();
+        RunFor(1);
+        return EmailManager::Instance();
+    }
+};
+
+TEST_F(MailOnline, AForcedSetIsAppliedOnceEvenWhenItsReportFails) {
+    Seed(Json::MakeArray({Json{{"title", "Fixed"},
+                               {"email_type", 4},
+                               {"to", DataLoginUtils::SyncUserId()},
+                               {"gift", R"({"reward":[{"type":1,"quantity":321}]})"}}}));
+    Reply("/apix/email_user_claim_force_set_success", R"({"status":1,"msg":"down","data":{}})");
+    Inbox();
+    RunFor(2);
+    EXPECT_EQ(Gems(), 321);
+    SetGems(5);
+    // The server still lists it and every later map start asks again, but it is never applied a second time.
+    for (int start = 0; start < 2; ++start) {
+        EmailManager::Instance()->GetEmailList();
+        RunFor(2);
+    }
+    EXPECT_EQ(Gems(), 5);
+    EXPECT_GE(RequestsTo("/apix/email_user_claim_force_set_success").size(), 3u);
+}
+
+TEST_F(MailOnline, AGiftIsClaimedOnceFromTheWindowAndPaidInTheFrameOfTheServersYes) {
+    SetGems(0);
+    Seed(Json::MakeArray(
+        {Json{{"title", "Gems"}, {"email_type", 1}, {"gift", R"([{"type":1,"quantity":40}])"}},
+         Json{{"title", "Old"}, {"email_type", 1}, {"gift", R"([{"type":1,"quantity":9}])"}, {"expire_in", -60}}}));
+    const auto window = PopupManager::Open<EmailController>(UIConstants::UIEmailBox);
+    RunFor(1.5f);
+    ASSERT_EQ(window->emailItems.size(), 2u);
+    Tap("btnClaim");
+    // A second claim while the first is on its way, as a tap under the waiting indicator would make.
+    window->emailDetailCtrl->OnClickBtnClaim();
+    RunFor(1.5f);
+    EXPECT_EQ(Gems(), 40);
+    EXPECT_EQ(RequestsTo("/apix/email_user_claim_gift_new").size(), 1u);
+    EXPECT_TRUE(window->emailDetailCtrl->btnClaimDis->IsActiveSelf());
+
+    // The expired one cannot be claimed.
+    window->emailItems[1]->Select();
+    RunFor(1.5f);
+    EXPECT_FALSE(window->emailDetailCtrl->btnClaim->IsActiveSelf());
+    EXPECT_EQ(Gems(), 40);
+}
+
+}  // namespace
