@@ -3,28 +3,10 @@
 #include "social/invites/invite_claim_controller.h"
 #include "social/invites/invite_manager.h"
 #include "social/invites/invite_notice_controller.h"
-#include "social/mail/email_gift_code_manager.h"
 #include "social/profile/api_user_trophy_manager.h"
 #include "social/profile/profile_controller.h"
 #include "social/profile/profile_manager.h"
 
-
-bool EmailGiftCodeManager::IsEmailInputed() {
-    return false;
-}
-bool EmailGiftCodeManager::CanAutoPopupEmail() {
-    return false;
-}
-void EmailGiftCodeManager::OpenPopupEmail(const Action& onHide) {
-    onHide();
-}
-Action EmailGiftCodeManager::CanAutoPopupEmailMap(const Action& nextAction) {
-    return nextAction;
-}
-Action EmailGiftCodeManager::CanAutoPopupReward(const Action& nextAction) {
-    return nextAction;
-}
-void EmailGiftCodeManager::SetData(const std::string&, const std::string&) {}
 
 std::string InviteManager::GetMyShortLink() {
     return {};

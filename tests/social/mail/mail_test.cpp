@@ -2,7 +2,9 @@
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
 #include "social/mail/email_controller.h"
+#include "social/mail/email_gift_code_manager.h"
 #include "social/mail/email_manager.h"
+#include "social/mail/ui_email_gift.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 
@@ -111,6 +113,45 @@ TEST_F(MailOnline, AGiftIsClaimedOnceFromTheWindowAndPaidInTheFrameOfTheServersY
     RunFor(1.5f);
     EXPECT_FALSE(window->emailDetailCtrl->btnClaim->IsActiveSelf());
     EXPECT_EQ(Gems(), 40);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GiftCodeAddress, FollowsTheOffersPattern) {
+    const std::pair<const char*, bool> cases[] = {
+        {"chef@velmora.com", true},     {"  chef.ana@mail.example.fr ", true}, {"a-b_c@x.io", true},
+        {"chef@velmora", false},        {"chef@@velmora.com", false},          {"chef@velmora.c", false},
+        {"chef@velmora.comics", false}, {".chef@velmora.com", false},          {"ch+ef@velmora.com", false},
+        {"chef@velmora..com", false},   {"café@velmora.com", false},           {"chef.café@velmora.com", true},
+    };
+    for (const auto& [address, valid] : cases)
+        EXPECT_EQ(EmailGiftCodeManager::IsValidAddress(address), valid) << address;
+}
+
+TEST(NewsletterAddress, IsCheckedMoreLoosely) {
+    const std::pair<const char*, bool> cases[] = {{"chef@velmora.com", true},
+                                                  {"chef@velmora", false},
+                                                  {"a@b@c.d", false},
+                                                  {"chef@velmora.", false},
+                                                  {"chef@", false}};
+    for (const auto& [address, valid] : cases) EXPECT_EQ(UIEmail::IsPlausibleAddress(address), valid) << address;
+}
+
+class GiftCodeTest : public GameTest {};
+
+TEST_F(GiftCodeTest, TheOfferAfterAPurchaseShowsOnceAndALinkIsTakenOnlyWithinItsLimits) {
+    EXPECT_TRUE(EmailGiftCodeManager::CanAutoPopupEmail());
+    EXPECT_FALSE(EmailGiftCodeManager::CanAutoPopupEmail());
+
+    const std::string longest(10, 'a');
+    EmailGiftCodeManager::SetData("chef@velmora.com", longest + "a");
+    EXPECT_FALSE(EmailGiftCodeManager::openByDeepLink);
+    EmailGiftCodeManager::SetData("not an address", longest);
+    EXPECT_FALSE(EmailGiftCodeManager::openByDeepLink);
+    EmailGiftCodeManager::SetData("chef@velmora.com", longest);
+    EXPECT_TRUE(EmailGiftCodeManager::openByDeepLink);
 }
 
 }  // namespace
