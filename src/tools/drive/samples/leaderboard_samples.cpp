@@ -1,10 +1,14 @@
+#include "server/login/data_login_utils.h"
+#include "social/leaderboards/high_score_team_manager.h"
 #include "social/leaderboards/leader_board_controller.h"
+#include "social/teams/member_data.h"
 #include "social/teams/social_controller.h"
 #include "social/teams/social_manager.h"
 #include "social/teams/social_tab_data.h"
 #include "social/teams/team_data.h"
 #include "tools/drive/sample.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/popups/popup_manager.h"
 
 namespace {
 
@@ -35,6 +39,30 @@ const drive::Sample kQuestRanking("Prefabs/UI/Map/social/LeaderBoardPage", [] {
     board->listGlobalData = rows;
     board->currentData = rows;
     board->InitOrReloadScrollView(true);
+});
+
+}  // namespace
+
+namespace {
+
+// The team's best coins on the level just played, the player's own row among them.
+const drive::Sample kTeamHighScores("Prefabs/UI/GamePlay/Results/HighScoreTeam", [] {
+    PopupManager::Instance()->LoadInResources("Prefabs/UI/GamePlay/Results/HighScoreTeam")->SetActive(true);
+    const Ref<HighScoreTeamManager> board = HighScoreTeamManager::Instance();
+    if (!board) return;
+    const char* names[] = {"Kenji", "Chef", "Priya", "Bruno", "Yuna", "Theo"};
+    board->ListTeamMember.clear();
+    for (int i = 0; i < 6; ++i) {
+        board->ListTeamMember.push_back(
+            std::make_shared<MemberData>(MemberData{.id = i == 1 ? DataLoginUtils::SyncUserId() : 600 + i,
+                                                    .name = names[i],
+                                                    .avatar_id = i % 4,
+                                                    .score = 2400 - i * 310}));
+    }
+    board->numberPlayer = static_cast<int>(board->ListTeamMember.size());
+    board->scrollScore->Reload(board->numberPlayer, [board](int index) {
+        if (board) board->OnGetItemByIndex(index);
+    });
 });
 
 }  // namespace
