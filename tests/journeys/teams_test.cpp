@@ -163,4 +163,34 @@ TEST_F(TeamsJourney, ABotTeamTalksInTheChat) {
     ASSERT_EQ(Launch(joiner, "join_bot_team.drive"), "");
     Clock::JumpWallClock(600);
     ASSERT_EQ(Launch(joiner, "bot_chat.drive"), "");
+
+    // The bots answer a request for lives, one a turn; once it is full, gems end the wait for the next.
+    ASSERT_EQ(Launch(joiner, "ask_bots.drive"), "");
+    for (int turn = 0; turn < 4; ++turn) {
+        Clock::JumpWallClock(25);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    const int before = StoredGems(joiner, "join_bot_team.drive");
+    ASSERT_EQ(Launch(joiner, "speed_up.drive"), "");
+    const int left = StoredGems(joiner, "speed_up.drive");
+    EXPECT_GE(left, 0);
+    EXPECT_LT(left, before) << "the speed-up's gems, taken once";
+}
+
+// The owner names a moderator and takes the role back, removes the member and edits the team; the member comes back
+// and leaves of their own accord. The server's copy agrees at each step's end.
+TEST_F(TeamsJourney, TheOwnerModeratesAndEditsTheTeamAndAMemberLeaves) {
+    PrepareSave(founder);
+    PrepareSave(joiner);
+    ASSERT_EQ(Launch(founder, "found_team.drive"), "");
+    ASSERT_EQ(Launch(joiner, "join_open_team.drive"), "");
+    ASSERT_EQ(Launch(founder, "owner_moderates.drive"), "");
+    devserver::Store store(Files::Join(TestFolder(), "server/server.db"));
+    const auto team = store.teams.FindByName("Spoon Club");
+    ASSERT_TRUE(team);
+    EXPECT_EQ(team->description, "We bake at dawn.");
+    EXPECT_EQ(store.teams.CountMembers(team->id), 1);
+
+    ASSERT_EQ(Launch(joiner, "rejoin_and_leave.drive"), "");
+    EXPECT_EQ(store.teams.CountMembers(team->id), 1) << "the member left";
 }
