@@ -1,37 +1,9 @@
 // Mail, invites, friends and profiles are not built yet: they stay locked, and nothing is fetched or due.
 
-#include "social/invites/invite_claim_controller.h"
-#include "social/invites/invite_manager.h"
-#include "social/invites/invite_notice_controller.h"
 #include "social/profile/api_user_trophy_manager.h"
 #include "social/profile/profile_controller.h"
 #include "social/profile/profile_manager.h"
 
-
-std::string InviteManager::GetMyShortLink() {
-    return {};
-}
-bool InviteManager::IsEnable() {
-    return false;
-}
-bool InviteManager::CanShowInviteNotice() {
-    return false;
-}
-bool InviteManager::CanShowInviteClaim() {
-    return false;
-}
-void InviteManager::FetchInviteClaimData() {}
-void InviteManager::FetchInviteMeData() {}
-void InviteManager::IncreaseMapCount(const std::string&) {}
-void InviteManager::NeedCreateAndSaveInviteLink() {}
-void InviteManager::SetInvitedByRefCode(const std::string&) {}
-void InviteManager::SendAPIInviteSetInviteMe() {}
-
-COMPONENT_FIELDS(InviteNoticeController);
-void InviteNoticeController::Init(const std::shared_ptr<MemberData>&) {}
-
-COMPONENT_FIELDS(InviteClaimController);
-void InviteClaimController::Init(const std::vector<int>&) {}
 
 bool ProfileManager::IsUserChangedName() {
     return false;

@@ -1,7 +1,9 @@
 #include "server/social_platform/social_platform_manager.h"
 
+#include "data/save/data_manager.h"
 #include "foundation/events/event_manager.h"
 #include "server/login/data_login_utils.h"
+#include "social/lives/data_app_request.h"
 
 COMPONENT_FIELDS(SocialPlatformManager);
 
@@ -14,4 +16,5 @@ void SocialPlatformManager::OnLogOutEvent() {
     DataLoginUtils::SetFBFriendData("");
     DataLoginUtils::SetFetchFBFriendData(0);
     facebookManager->ClearFriendDatas();
+    DataManager::GetDataModel().dataAppRequest->Forget();
 }

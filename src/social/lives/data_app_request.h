@@ -18,4 +18,6 @@ public:
     // A friend who was never asked gets a record without a time, which is not stored.
     ModelAppRequestData GetAppRequestData(const std::string& id);
     void SaveData(const ModelAppRequestData& record);
+    // After a logout: what the last account asked must not be written back into the next one's save.
+    void Forget() { DropRecords(); }
 };

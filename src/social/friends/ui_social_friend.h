@@ -1,0 +1,78 @@
+#pragma once
+
+#include "social/teams/member_data.h"
+#include "ui/popups/ui_pop_windows.h"
+
+class UISocialFriend;
+struct APIResultBase;
+
+// One friend in the list: rank or medal, name, stars, team or an invitation to the player's team.
+class FriendItemController : public Component {
+    COMPONENT(FriendItemController, Component);
+
+public:
+    void Init(const std::shared_ptr<MemberData>& data, int rank, bool isInvited, Ref<UISocialFriend> window);
+    void OnClickBtnInvite();
+
+    Ref<Button> btnInvite;
+    Ref<Node> btnInviteDis;
+    Ref<Node> imgNoTeam;
+    Ref<Node> avatarRoot;
+    Ref<Node> avatarNoTeam;
+    Ref<Text> txtRank, txtName, txtStars, txtTeam;
+    Ref<Image> imgAvatar, imgRank, imgRankNormal, imgTeam;
+    std::vector<Sprite> medals;
+
+    std::shared_ptr<MemberData> memberData;
+    Ref<UISocialFriend> controller;
+
+protected:
+    void Awake() override;
+};
+
+// The friends who play, ranked by stars, and the way to the lives exchange, to signing in and to the invite link.
+class UISocialFriend : public UIPopWindows {
+    COMPONENT(UISocialFriend, UIPopWindows);
+
+public:
+    using UIPopWindows::Init;
+    void Init();
+    void ResetData();
+    void GetFriendList();
+    void FetchInvitedUsers();
+    void RefreshMemberData();
+    void RefreshScrollView();
+    void InitOrReloadScrollView();
+    void OnGetItemByIndex(int index);
+    void UpdateNotes();
+    // Signs in with the social network when needed; `onReady` runs only for the account that the save knows.
+    void CheckLoginFaceBookStatus(Callback<bool> onReady);
+
+    void OnClickBtnLogin();
+    void OnClickBtnInvite();
+    void OnClickBtnInviteMessager();
+    void OnClickBtnAsk();
+    void OnClickBtnSend();
+    void OnClickBtnAccept();
+
+    void OnShow() override;
+
+    // Outlive the window, and the ask window reads them.
+    static inline std::vector<std::shared_ptr<MemberData>> currentFriendsData;
+    static inline std::optional<std::vector<int>> listInvitedUsers;
+
+    Ref<RecycledList> scrollRect;
+    Ref<Button> btnAsk, btnSend, btnAccept, btnLogin, btnInvite, btnInviteMessager;
+    Ref<Node> sendHeartNote, acceptHeartNote;
+    Ref<Node> connectFBMsg, inviteFriendMsg;
+    Ref<Node> rootBtn;
+    bool initScrollView = false;
+    bool initData = false;
+
+protected:
+    void Awake() override;
+
+private:
+    void OpenLives(const char* path, bool closeSocial);
+    void OnAfterLogin(const std::shared_ptr<APIResultBase>& result, bool loginCloud);
+};
