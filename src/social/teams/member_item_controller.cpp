@@ -1,33 +1,126 @@
 #include "social/teams/member_item_controller.h"
 
+#include "content/bundles/resource_manager.h"
+#include "server/login/data_login_utils.h"
+#include "social/team_quest/guild_quest_manager.h"
 #include "social/teams/member_data.h"
 #include "social/teams/social_resouces.h"
+#include "ui/facade/ui_utils.h"
 #include "ui/widgets/wire_button.h"
 
-COMPONENT_FIELDS(MemberItemController, imgAvatar, txtName, txtStar, txtHelp, txtRank, objLeader, objModerator, btnItem);
+COMPONENT_FIELDS(MemberItemController, txtRank, txtName, txtLeader, txtHelpPoints, txtStars, Optional(txtScoreEvent),
+                 Optional(imgBG), imgLeader, imgRank, imgAssist, imgScore, imgStar, Optional(imgTarget), imgTarget2Star,
+                 imgAvatar, Optional(moderatorBanner), Optional(scoreEventRoot), Optional(starRoot),
+                 Optional(btnAction), medals, sprBgNormal, sprBgMe, sprScoreNormal, sprScoreMe, colorScoreNomal,
+                 colorScoreMe);
 
-void MemberItemController::Awake() {
-    WireButton(btnItem, this, [this] {
-        if (onClick_ && memberData) onClick_(memberData);
-    });
+namespace {
+
+constexpr float kNameWithBanner = 20;
+constexpr float kNameAlone = 2;
+constexpr const char* kOtherName = "8F372E";
+
+template <class T>
+void SetShown(const Ref<T>& part, bool shown) {
+    if (part) part->SetActive(shown);
 }
 
-void MemberItemController::Init(const std::shared_ptr<MemberData>& data, int place, bool leader, bool moderator,
-                                Callback<const std::shared_ptr<MemberData>&> onClick) {
+}  // namespace
+
+void MemberItemController::Awake() {
+    if (btnAction) {
+        WireButton(btnAction, this, [this] {
+            if (onClickCallBack) onClickCallBack();
+        });
+    }
+    const std::pair<Effects*, Ref<Text>> labels[] = {{&name_, txtName},         {&leader_, txtLeader},
+                                                     {&rank_, txtRank},         {&score_, txtScoreEvent},
+                                                     {&assist_, txtHelpPoints}, {&star_, txtStars}};
+    for (auto [effect, label] : labels) {
+        effect->label = label;
+        if (!label) continue;
+        effect->outline = label->outlineWidth;
+        effect->shadow = label->shadowOffset;
+    }
+}
+
+void MemberItemController::SetEffects(Effects& effect, bool on, Color color) {
+    if (!effect.label) return;
+    effect.label->outlineWidth = on ? effect.outline : 0;
+    effect.label->outlineColor = color;
+    effect.label->shadowOffset = on ? effect.shadow : Vec2{};
+    effect.label->shadowColor = color;
+}
+
+void MemberItemController::Init(const std::shared_ptr<MemberData>& data, int rank, bool leader, bool moderator) {
     memberData = data;
-    index = place;
-    onClick_ = onClick;
     if (!data) return;
+    txtHelpPoints->SetText(Strings::ToString(data->help_point()));
     // Another player's name is shown as typed, tags and all.
     txtName->richText = false;
     txtName->SetText(data->name);
-    txtStar->SetText(Strings::ToString(data->star));
-    txtHelp->SetText(Strings::ToString(data->help_point()));
-    txtRank->SetText(Strings::ToString(place + 1));
-    objLeader->SetActive(leader);
-    objModerator->SetActive(!leader && moderator);
+    txtRank->SetText(Strings::ToString(rank + 1));
+    txtStars->SetText(Strings::ToString(data->star));
+
+    const bool medal = rank >= 0 && rank < 3 && rank < static_cast<int>(medals.size());
+    if (medal) imgRank->sprite = medals[rank];
+    imgRank->color = imgRank->color.WithAlpha(medal ? 1.f : 0.f);
+    txtRank->SetActive(!medal);
+
+    SetShown(imgLeader, leader);
+    SetShown(moderatorBanner, moderator && !leader);
+
+    const bool me = data->id == DataLoginUtils::SyncUserId();
+    if (imgBG) imgBG->sprite = me ? sprBgMe : sprBgNormal;
+    for (const Ref<Image>& pill : {imgStar, imgScore, imgAssist}) pill->sprite = me ? sprScoreMe : sprScoreNormal;
+    if (me) {
+        for (const Ref<Text>& label : {txtName, txtLeader}) label->color = Color::White();
+        for (Effects* effect : {&name_, &leader_, &rank_, &score_, &assist_, &star_}) {
+            SetEffects(*effect, true, colorScoreMe);
+        }
+    } else {
+        for (const Ref<Text>& label : {txtName, txtLeader}) label->color = UIUtils::HexToColor(kOtherName);
+        SetEffects(name_, false, colorScoreNomal);
+        SetEffects(leader_, false, colorScoreNomal);
+        for (Effects* effect : {&rank_, &score_, &assist_, &star_}) {
+            if (!effect->label) continue;
+            effect->label->outlineColor = colorScoreNomal;
+            effect->label->shadowColor = colorScoreNomal;
+        }
+    }
+    const Vec2 at = txtName->node().AnchoredPosition();
+    txtName->node().SetAnchoredPosition({at.x, leader || moderator ? kNameWithBanner : kNameAlone});
+
+    DrawQuestScore(rank);
     const Ref<Image> avatar = imgAvatar;
     SocialResouces::GetMemberAvatar(data->id, data->avatar_id, data->avatar_url, [avatar](Sprite sprite) {
         if (avatar && sprite) avatar->sprite = sprite;
+    });
+}
+
+void MemberItemController::DrawQuestScore(int rank) {
+    const auto quest = GuildQuestManager::currentGuildQuest;
+    SetShown(scoreEventRoot, static_cast<bool>(quest));
+    SetShown(starRoot, !quest);
+    if (!quest) return;
+    if (txtScoreEvent) txtScoreEvent->SetText(Strings::ToString(memberData->event_score));
+    const std::string icon = GuildQuestManager::GetIconName(quest->count_by);
+    const Ref<Image> target = imgTarget;
+    const Ref<Image> target2 = imgTarget2Star;
+    ResourceManager::LoadCommonAtlas([target, target2, icon, rank](Atlas atlas) {
+        if (!target || !target2 || !atlas) return;
+        target->sprite = atlas.GetSprite(icon);
+        if (icon == "guild_star" && rank == 0) {
+            target->SetActive(false);
+            target2->SetActive(true);
+            target2->sprite = atlas.GetSprite("guild_star1");
+        } else if (icon == "guild_coin") {
+            target->SetActive(false);
+            target2->SetActive(true);
+            target2->sprite = atlas.GetSprite("guild_coin");
+        } else {
+            target->SetActive(true);
+            target2->SetActive(false);
+        }
     });
 }

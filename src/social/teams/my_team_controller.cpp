@@ -163,12 +163,12 @@ void MyTeamController::BuildRow(int index) {
     const Ref<MemberItemController> row = scrollMember->NewItem<MemberItemController>("member_item");
     const bool leader = teamDatas && member->id == teamDatas->owner_id;
     const Ref<MyTeamController> self = this;
-    row->Init(member, index, leader, member->member_role == 1,
-              [self, index](const std::shared_ptr<MemberData>& tapped) {
-                  if (!self) return;
-                  const Ref<ListItem> shown = self->scrollMember->ShownItem(index);
-                  self->OnClickMember(tapped, shown ? shown->node().Position() : self->node().Position());
-              });
+    row->Init(member, index, leader, member->member_role == 1);
+    row->SetClickAction([self, index, member] {
+        if (!self) return;
+        const Ref<ListItem> shown = self->scrollMember->ShownItem(index);
+        self->OnClickMember(member, shown ? shown->node().Position() : self->node().Position());
+    });
 }
 
 void MyTeamController::OnClickMember(const std::shared_ptr<MemberData>& member, Vec2 rowPosition) {
