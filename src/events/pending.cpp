@@ -14,16 +14,11 @@
 #include "events/popups/event_popup_manager.h"
 #include "events/popups/event_popup_map_button.h"
 #include "events/popups/event_popup_utils.h"
-#include "events/recipes/btn_event_collect.h"
-#include "events/recipes/ui_collect_event_cl.h"
-#include "events/recipes/ui_collect_ingredient.h"
-#include "events/recipes/ui_recipes.h"
 #include "events/rivals/event_base.h"
 #include "events/rivals/event_data.h"
 #include "events/rivals/event_manager.h"
 #include "events/rivals/kr_button_controller.h"
 #include "events/rivals/uikr_leader_board_lite.h"
-#include "events/special/special_event_controller.h"
 #include "events/spin_wheel/spin_button_controller.h"
 #include "events/spin_wheel/spining_manager.h"
 #include "events/star_gift/star_gift_box_controller.h"
@@ -123,25 +118,6 @@ void UIEvent::FocusLastRestPlayed() {}
 Ref<UIEvent> UIEvent::Instance() {
     return nullptr;
 }
-
-COMPONENT_FIELDS(SpecialEventController);
-void SpecialEventController::OnClickBtnEvent(const Action& onHide) {
-    onHide();
-}
-
-COMPONENT_FIELDS(BtnEventCollect);
-void BtnEventCollect::CheckShowBtn() {
-    SetActive(false);
-}
-
-COMPONENT_FIELDS(UIRecipes);
-void UIRecipes::OnClickBtnStart() {}
-
-COMPONENT_FIELDS(UICollectIngredient);
-void UICollectIngredient::InitData(const EventCL::IngredientData&) {}
-
-COMPONENT_FIELDS(UICollectEventCL);
-void UICollectEventCL::InitData(const EventCL::IngredientData&, const EventCL::EventData&) {}
 
 COMPONENT_FIELDS(EventCTController);
 void EventCTController::CreatListBtn() {}
