@@ -45,7 +45,9 @@ void UIRecipes::OnShow() {
     CheckShowBtnStart();
 }
 
+// A book that is shown again while open keeps the papers that it has.
 void UIRecipes::InitPage() {
+    if (totalPage > 0) return;
     const auto& rows = Rows();
     totalPage = static_cast<int>(rows.size());
     for (int row = 0; row < totalPage; ++row) AddPaper(row);

@@ -11,6 +11,8 @@ namespace EventSP {
 void CardTurnOver::Init(Action onFinish, Sprite back, Sprite front, Ref<Node> destination) {
     onFinishAction = std::move(onFinish);
     endPos = destination;
+    // A tap before the card has shown its face would send it to the path face down.
+    isActive = true;
     SetActive(true);
     root->SetLocalScale(1);
     root->SetLocalPosition({0, 0});

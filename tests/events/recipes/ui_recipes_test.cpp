@@ -1,0 +1,111 @@
+#include "events/recipes/ui_recipes.h"
+
+#include "data/config/game_config_manager.h"
+#include "data/config/table_global.h"
+#include "data/currency/data_currency.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_model.h"
+#include "events/recipes/data_event_collection.h"
+#include "events/recipes/event_manager.h"
+#include "events/recipes/table_event_collection.h"
+#include "foundation/time/time_utils.h"
+#include "support/map_test.h"
+#include "ui/popups/popup_manager.h"
+
+using Collection = EventCL::EventManager;
+
+namespace {
+
+// The shipped recipes, in the first one's season, with the book open to every player.
+class RecipeBookTest : public MapTest {
+protected:
+    RecipeBookTest() {
+        GameConfigManager::Instance()->tableGlobal->unlockBook = LevelConfigure(1, 0, 1);
+        TimeUtils::SyncServerTime(DateTime(2027, 1, 10, 12));
+        Collection::eventData = nullptr;
+        Collection::isCheckHasEvent = false;
+        Collection::CheckHasEvent();
+    }
+    static DataEventCollection& Store() { return *DataManager::GetDataModel().eventCollect; }
+    static const EventCL::EventData& Recipe() { return *Collection::eventData; }
+    static Ref<UIRecipes> OpenBook(bool atEvent) {
+        const auto book = PopupManager::Open<UIRecipes>(UIConstants::UIRecipes);
+        if (atEvent) book->OnClickBtnStart();
+        Settle();
+        RunFor(1);
+        return book;
+    }
+};
+
+}  // namespace
+
+TEST_F(RecipeBookTest, TheFirstOpeningMustTurnToTheRecipeBeforeItCloses) {
+    ASSERT_NE(Collection::eventData, nullptr);
+    EnterMap();
+    Settle();
+    const Ref<UIRecipes> book = UIRecipes::Instance();
+    ASSERT_TRUE(book) << "the map opens the book by itself for a new recipe";
+    EXPECT_EQ(book->book->papers.size(), 3u) << "the cover and a paper for each recipe";
+    EXPECT_TRUE(Shows("btnStart"));
+    EXPECT_EQ(book->CurrentPaper(), 0);
+
+    Tap("btnClose");
+    RunFor(1.5f);
+    EXPECT_TRUE(book) << "turned instead of closing";
+    EXPECT_EQ(book->CurrentPaper(), Recipe().event_id);
+    Tap("btnClose");
+    ASSERT_TRUE(RunUntil([&] { return !book; }));
+    PopupManager::Instance()->ClearAllPopWindows();
+    RunFor(1);
+
+    Hud()->OnClickBtnBook();
+    Settle();
+    RunFor(1.5f);
+    ASSERT_TRUE(UIRecipes::Instance());
+    EXPECT_EQ(UIRecipes::Instance()->CurrentPaper(), Recipe().event_id) << "straight to the recipe once seen";
+    EXPECT_FALSE(Shows("btnStart"));
+}
+
+TEST_F(RecipeBookTest, ACompleteIngredientIsClaimedWithItsRewardInOneFrame) {
+    const EventCL::IngredientData& pumpkin = Recipe().ingredient_datas.front();
+    Store().AddScore(Recipe().event_id, pumpkin.id, pumpkin.goal_number);
+    Collection::SetKeyShowPopupOneTime(Recipe().event_id);
+    EnterMap();
+    const int coins = DataManager::GetRestaurantCoins(DataManager::GetNewestResIdByOrder());
+    OpenBook(true);
+    ASSERT_TRUE(RunUntil([&] { return Store().GetScoreEventDataModel(Recipe().event_id, pumpkin.id).isClaim == 1; }));
+    EXPECT_EQ(DataManager::GetRestaurantCoins(DataManager::GetNewestResIdByOrder()), coins + 200);
+    ClaimGift();
+    const EventCL::IngredientData* next = nullptr;
+    EXPECT_FALSE(Collection::HasItemToClaim(next)) << "claimed once";
+}
+
+TEST_F(RecipeBookTest, CookingTheDishPaysTheFinalRewardOnce) {
+    for (const EventCL::IngredientData& item : Recipe().ingredient_datas) {
+        Store().AddScore(Recipe().event_id, item.id, item.goal_number);
+        Store().SetClaim(Recipe().event_id, item.id);
+    }
+    Collection::SetKeyShowPopupOneTime(Recipe().event_id);
+    EnterMap();
+    const int gems = Gems();
+    OpenBook(true);
+    EXPECT_TRUE(Shows("tutCook"));
+    Tap("btnTut");
+    const int dish = Recipe().final_ingredient.id;
+    ASSERT_TRUE(RunUntil([&] { return Store().GetScoreEventDataModel(Recipe().event_id, dish).isClaim == 1; }, 15));
+    EXPECT_EQ(Gems(), gems + 15);
+    EXPECT_FALSE(Shows("preventTouchDark"));
+    ClaimGift();
+    EXPECT_EQ(Gems(), gems + 15);
+    EXPECT_EQ(Collection::RandomScore(), nullptr) << "the season is over for this recipe";
+}
+
+TEST_F(RecipeBookTest, ACookThatCannotPlayStillLetsTheBookGo) {
+    EventCL::EventData broken = Recipe();
+    broken.prefab_cook = "NoSuchPot";
+    bool finished = false;
+    EnterMap();
+    Collection::LoadPrefabCook(broken, Hud()->node(), [&] { finished = true; });
+    RunFor(0.5f);
+    EXPECT_TRUE(finished);
+}

@@ -1,0 +1,133 @@
+#include "events/special/ui_special_event.h"
+
+#include "data/save/data_manager.h"
+#include "data/save/data_model.h"
+#include "events/special/data_event_food.h"
+#include "events/special/special_event_controller.h"
+#include "events/special/special_event_manager.h"
+#include "events/special/table_special_event.h"
+#include "events/special/ui_level_goal.h"
+#include "foundation/time/time_utils.h"
+#include "kitchen/level_data/gameplay_data_row.h"
+#include "progression/rules/api_item_map_support.h"
+#include "support/map_test.h"
+#include "ui/popups/popup_manager.h"
+
+using EventSP::SpecialEventManager;
+
+namespace {
+
+// The shipped event, open to a new player, in its second week.
+class SpecialEventScreenTest : public MapTest {
+protected:
+    SpecialEventScreenTest() {
+        event = std::make_shared<EventSP::EventData>(*TableSpecialEvent::LoadCfg()->data);
+        event->unlockBtn = event->unlockLevel = LevelConfigure(1, 0, 1);
+        SpecialEventManager::SetEventData(event);
+        TimeUtils::SyncServerTime(DateTime(2027, 1, 10, 12));
+    }
+
+    static void WonAndSeen(int won, int seen) {
+        SpecialEventManager::SetLevel(won);
+        for (int level = 1; level <= seen; ++level) SpecialEventManager::SetKeyUnlockCard(level);
+    }
+    static void OpenFromButton() {
+        SpecialEventController::Instance()->OnClickBtnEvent();
+        Settle();
+    }
+    static int Coins() { return DataManager::GetRestaurantCoins(DataManager::GetNewestResIdByOrder()); }
+    static const std::vector<int>& Claimed() {
+        static std::vector<int> claimed;
+        claimed = DataManager::GetDataModel().dataEvtFood->GetModelData(SpecialEventManager::eventData()->event_id).clg;
+        return claimed;
+    }
+
+    std::shared_ptr<EventSP::EventData> event;
+};
+
+}  // namespace
+
+TEST_F(SpecialEventScreenTest, TheThirdWinTurnsItsCardAndPaysItsGiftInTheFrameOfTheClaim) {
+    WonAndSeen(3, 2);
+    EnterMap();
+    const int before = Coins();
+    OpenFromButton();
+    EXPECT_TRUE(SpecialEventManager::IsShowUnlockCard(3)) << "recorded before the card turns";
+
+    Tap("blurBtn");  // Still turning: ignored.
+    RunFor(2);
+    EXPECT_TRUE(Shows("txtTap"));
+    EXPECT_TRUE(Claimed().empty());
+    Tap("blurBtn");
+    ASSERT_TRUE(RunUntil([] { return !Claimed().empty(); }));
+    EXPECT_EQ(Claimed(), std::vector<int>{3});
+    EXPECT_EQ(Coins(), before + 300) << "paid with the claim, not when the box lands";
+
+    ClaimGift();
+    EXPECT_EQ(Coins(), before + 300);
+    EXPECT_FALSE(APIItemMapSupport::isShowingGiftBox);
+}
+
+TEST_F(SpecialEventScreenTest, AnOpeningThatWasCutShortPaysItsGiftNextTime) {
+    WonAndSeen(3, 3);
+    EnterMap();
+    const int before = Coins();
+    OpenFromButton();
+    EXPECT_EQ(Claimed(), std::vector<int>{3});
+    EXPECT_EQ(Coins(), before + 300);
+}
+
+TEST_F(SpecialEventScreenTest, ALastStepWithoutGiftsStillCompletesThePath) {
+    event->reward_state.back().reward = {};
+    WonAndSeen(10, 10);
+    EnterMap();
+    OpenFromButton();
+    EXPECT_TRUE(SpecialEventManager::IsCompleteEvent());
+    EXPECT_FALSE(APIItemMapSupport::isShowingGiftBox);
+    EXPECT_FALSE(Shows("btnPlay"));
+    EXPECT_EQ(TextOf("txtBirthdayTime"), "Complete!");
+
+    Tap("btnClose");
+    ASSERT_TRUE(RunUntil([] { return PopupManager::Instance()->IsActivePopup(UIConstants::UILetter); }));
+    PopupManager::Instance()->ClearAllPopWindows();
+    OpenFromButton();
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UILetter)) << "a complete event opens its letter";
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UISpecialEvent));
+}
+
+TEST_F(SpecialEventScreenTest, AGiftSlotsBubbleOpensAndClosesOnItsOwnTaps) {
+    WonAndSeen(1, 1);
+    EnterMap();
+    OpenFromButton();
+    Tap("giftButton6");
+    RunFor(0.3f);
+    EXPECT_TRUE(Shows("msgReward"));
+    Tap("giftButton6");
+    RunFor(0.3f);
+    EXPECT_FALSE(Shows("msgReward"));
+}
+
+TEST_F(SpecialEventScreenTest, AClosedGateShowsWhatUnlocksTheEvent) {
+    event->unlockLevel = LevelConfigure(4, 5, 1);
+    EnterMap();
+    OpenFromButton();
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UISpecialEvent));
+    EXPECT_NE(TextOf("txtMessage").find("level 4"), std::string::npos) << TextOf("txtMessage");
+}
+
+TEST_F(SpecialEventScreenTest, PlayWithoutTheEventsSoundsLeavesNothingInPlay) {
+    event->rest_id = 77;
+    EnterMap();
+    const auto goal = PopupManager::Open<EventSP::UILevelGoal>(UIConstants::UILevelGoalSpecialEvent);
+    ASSERT_TRUE(goal);
+    Gameplay::GameplayDataRow row;
+    row.isFinish = 1;
+    row.winScore = 20;
+    goal->SetData(row, 1);
+    Settle();
+    Tap("btnPlay");
+    RunFor(0.5f);
+    EXPECT_FALSE(SpecialEventManager::IsPlaySpecialEvent());
+    EXPECT_FALSE(goal->isReadBundleSound) << "Play may be tried again";
+    EXPECT_TRUE(Shows("txtMessage"));
+}
