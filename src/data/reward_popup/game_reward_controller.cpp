@@ -129,9 +129,9 @@ void GameRewardController::SetTexTitle(const std::string& term) {
     I18nExtension::SetTextI18n(txtTitle, term);
 }
 
-void GameRewardController::SetActiveMsgText(const std::string& term) {
+void GameRewardController::SetActiveMsgText(const std::string& term, const I18nParams& params) {
     txtTitle2->SetActive(true);
-    I18nExtension::SetTextI18n(txtTitle2, term);
+    I18nExtension::SetTextI18n(txtTitle2, term, params);
 }
 
 void GameRewardController::SetContentJoinTeam(const std::string& term) {

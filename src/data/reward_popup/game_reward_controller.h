@@ -4,6 +4,7 @@
 #include "data/reward_boxes/box_types.h"
 #include "data/reward_flight/route.h"
 #include "data/rewards/game_rewards.h"
+#include "ui/i18n/i18n_params.h"
 
 class ChestReward;
 class GiftBoxEventReward;
@@ -34,7 +35,7 @@ class GameRewardController : public Component {
     void SetTexTitle(const std::string& term);
     void SetContentJoinTeam(const std::string& term);
     // A line under the rewards that says where they come from.
-    void SetActiveMsgText(const std::string& term);
+    void SetActiveMsgText(const std::string& term, const I18nParams& params = {});
     void SetActiveTextResName(bool active) { txtResName->SetActive(active); }
     void SetupBoxTypeEvent(BoxTypeEvent look);
     void SetOnShowClaimButton(Action callback) { onShowClaimButton = callback; }

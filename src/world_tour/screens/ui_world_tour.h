@@ -5,7 +5,9 @@
 #include "world_tour/tour/world_tour_data.h"
 
 class HelpEventInfor;
+namespace EventCT {
 class MsgRewardInfor;
+}
 class UIWorldTourFx;
 class UIWorldTourHeart;
 class UIWorldTourProgress;
@@ -53,7 +55,7 @@ class UIWorldTour : public UIPopWindows, public PressHandler {
     Ref<UIWorldTourHeart> uiWorldTourHeart;
     Ref<Node> availableRoot, finishedRoot;
     Ref<Button> btnPlay, btnNext, btnPrev, btnInfor;
-    Ref<MsgRewardInfor> msgReward;
+    Ref<EventCT::MsgRewardInfor> msgReward;
     Ref<Node> msgInfor;
     Ref<Text> txtMsgInfor;
     Ref<Node> touchBlock, touchBlock2;

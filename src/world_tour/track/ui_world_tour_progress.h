@@ -75,8 +75,9 @@ class UIWorldTourProgress : public Component {
     Vec2 PositionGiftBox() const;
     Ref<WorldTourProgressItem> GetCurrentProgressItem() const { return currentProgressItem; }
     Ref<WorldTourProgressItem> GetNextProgressItem() const { return nextProgressItem; }
-    // Pays the step at once, for a claim whose flight cannot be shown.
-    static void Claim(const WorldTourRewardData& entry, int index, Vec2 from);
+    // Books the step and its rewards; the box that shows them comes after.
+    static void Claim(const WorldTourRewardData& entry, int index);
+    void ShowBox(const WorldTourRewardData& entry, int index, Vec2 from);
 
     Ref<RecycledList> scrollRect;
     std::vector<WorldTourRewardData> data;
