@@ -146,16 +146,9 @@ COMPONENT_FIELDS(KRButtonController);
 COMPONENT_FIELDS(UIKRLeaderBoardLite);
 void UIKRLeaderBoardLite::Init(KitchenRival::EventBase&) {}
 
+// The map offers the calendar once the journeys meet its pop-up and its two lessons.
 bool DailyBonusManager::IsUnlock() {
     return false;
-}
-
-COMPONENT_FIELDS(DailyBonusController);
-void DailyBonusController::OnClickBtnClaim() {}
-void DailyBonusController::OnClickBtnBuyIAP1() {}
-void DailyBonusController::HideCircleTut() {}
-Ref<DailyBonusController> DailyBonusController::Instance() {
-    return nullptr;
 }
 
 bool HappinessManager::IsUnlockHappiness() {
@@ -186,16 +179,6 @@ COMPONENT_FIELDS(SpinButtonController);
 void SpinButtonController::CheckShowSpinNoti() {}
 void SpinButtonController::ShowIconNoti() {}
 void SpinButtonController::HideIconNoti() {}
-
-bool GoldenBoxManager::IsEnabled() {
-    return false;
-}
-
-COMPONENT_FIELDS(GoldenBoxController);
-bool GoldenBoxController::CheckShowWarning() {
-    return false;
-}
-void GoldenBoxController::CheckShowWinStreak() {}
 
 bool APILollipopSupport::IsUnlocked() {
     return false;

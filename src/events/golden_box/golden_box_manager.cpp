@@ -21,6 +21,10 @@ DataManagerBase& Marks(int restId) {
 
 }  // namespace
 
+bool GoldenBoxManager::IsEnabled() {
+    return GameConfigManager::Instance()->tableGlobal->enable_golden_box == 1;
+}
+
 bool GoldenBoxManager::IsFirstTime(int level, int restId, int tier) {
     return tier >= kGoldenTier && IsEnabled() && !APILevelSupport::IsLevelReplay() &&
            Marks(restId).GetInt(MarkKey(level)) == 0;

@@ -1,0 +1,109 @@
+#include "events/daily_bonus/daily_bonus_item.h"
+
+#include "data/config/game_config_manager.h"
+#include "data/reward_popup/reward_item.h"
+#include "events/daily_bonus/daily_bonus_controller.h"
+#include "shop/store/table_store_common.h"
+#include "ui/effects/effect_manager.h"
+#include "ui/facade/ui_utils.h"
+#include "ui/i18n/i18n_extension.h"
+#include "ui/widgets/wire_button.h"
+
+namespace {
+
+constexpr int kLastCell = 6;
+constexpr float kFlyDelayStep = 0.12f;
+
+}  // namespace
+
+COMPONENT_FIELDS(DailyBonusItem, reward1, reward2, reward3, lstSpeedRouteFly, btnClaim, txtDay, txtBonus, imgIcon,
+                 bgToday, bgNormal, bgClaimed, objTick, dayIcons, sprCoin, sprBonusGem, sprBonusCoinGem);
+
+void DailyBonusItem::Init(const DailyBonusData& row, Ref<DailyBonusController> window) {
+    dailyBonusData = row;
+    dailyBonusController = window;
+    hasRow = true;
+    WireButton(btnClaim, this, &DailyBonusItem::OnClickBtnClaim);
+}
+
+void DailyBonusItem::UpdateUI(bool reward, bool isDone) {
+    const bool bonus = dailyBonusController && dailyBonusController->isBonusReward;
+    if (dailyBonusData.day >= kLastCell) {
+        I18nExtension::SetTextI18n(txtDay, "DailyBonus/Day6");
+    } else {
+        I18nExtension::SetTextI18n(txtDay, "DailyBonus/Day", {{"DAY", dailyBonusData.day}});
+    }
+    DrawRewards();
+    DrawIcon(bonus);
+    bgToday->SetActive(reward);
+    bgNormal->SetActive(!reward);
+    btnClaim->SetActive(reward && dailyBonusController && !dailyBonusController->isClaimed);
+    imgIcon->node().SetLocalPosition({0, reward ? 25.f : 6.f});
+    const bool claimed = !reward && isDone;
+    bgClaimed->SetActive(claimed);
+    objTick->SetActive(claimed);
+    txtBonus->SetActive(bonus);
+    if (bonus) {
+        txtBonus->SetText(Format("+{}", GameConfigManager::Instance()->tableStoreCommon->numDailyBonusRewardPerDay));
+    }
+}
+
+void DailyBonusItem::DrawRewards() {
+    const std::vector<GameRewardItem> rewards =
+        dailyBonusController ? dailyBonusController->RewardsOf(dailyBonusData) : dailyBonusData.rewards.config;
+    const auto slots = Slots();
+    for (int i = 0; i < Count(slots); ++i) {
+        const Ref<RewardItem>& slot = slots[i];
+        slot->SetActive(i < Count(rewards));
+        if (i >= Count(rewards)) continue;
+        slot->Init(rewards[i]);
+    }
+}
+
+void DailyBonusItem::DrawIcon(bool bonus) {
+    const std::vector<GameRewardItem> rewards =
+        dailyBonusController ? dailyBonusController->RewardsOf(dailyBonusData) : dailyBonusData.rewards.config;
+    const bool several = rewards.size() > 1;
+    Sprite sprite;
+    if (bonus) {
+        sprite = several ? sprBonusCoinGem : sprBonusGem;
+    } else if (rewards.size() == 1 && rewards.front().type == REWARD_TYPE::COIN) {
+        sprite = sprCoin;
+    } else {
+        const int index = std::clamp(dailyBonusData.day, 1, kLastCell) - 1;
+        sprite = IsIndexIn(dayIcons, index) ? dayIcons[index] : sprCoin;
+    }
+    imgIcon->sprite = sprite;
+    imgIcon->node().SetLocalScale(several ? 0.8f : 1.f);
+}
+
+void DailyBonusItem::PlayFlyAnim(Action onFinish, int day) {
+    dayReward = std::min(day, kLastCell);
+    const float flyTime =
+        lstSpeedRouteFly.empty() ? 1.f : lstSpeedRouteFly[std::clamp(dayReward - 1, 0, Count(lstSpeedRouteFly) - 1)];
+    std::vector<Ref<RewardItem>> shown;
+    for (const Ref<RewardItem>& slot : Slots()) {
+        if (slot->node().IsActiveSelf()) shown.push_back(slot);
+    }
+    if (shown.empty()) return onFinish ? onFinish() : void();
+    for (int i = 0; i < Count(shown); ++i) {
+        const Ref<RewardItem> copy = Instantiate(shown[i], node().Parent());
+        copy->node().SetPosition(shown[i]->node().Position());
+        copy->SetupLayer();
+        copy->SetDataItem(shown[i]->Item());
+        const Action last = i + 1 == Count(shown) ? onFinish : Action();
+        const Ref<Node> flier = copy->node();
+        copy->PlayFlyToTopBarNormal(
+            EffectManager::GetFlyEndPos(shown[i]->Item().type), flyTime,
+            [flier, last] {
+                if (flier) Destroy(*flier);
+                if (last) last();
+            },
+            i * kFlyDelayStep, false);
+    }
+}
+
+void DailyBonusItem::OnClickBtnClaim() {
+    btnClaim->SetActive(false);
+    if (dailyBonusController) dailyBonusController->OnClickBtnClaim();
+}

@@ -1,0 +1,176 @@
+#include "data/config/game_config_manager.h"
+#include "data/config/table_global.h"
+#include "data/save/data_model.h"
+#include "events/daily_bonus/daily_bonus_controller.h"
+#include "events/daily_bonus/daily_bonus_manager.h"
+#include "events/daily_bonus/data_daily_bonus.h"
+#include "events/daily_bonus/table_daily_bonus.h"
+#include "foundation/time/date_time_utils.h"
+#include "support/reward_test.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_constants.h"
+
+namespace {
+
+class DailyBonusTest : public RewardTest {
+protected:
+    static DataDailyBonus& Store() { return *DataManager::GetDataModel().dailyBonus; }
+    static int Day(bool* missed = nullptr, int* missedDay = nullptr) {
+        bool miss = false, day7 = false;
+        int index = 0;
+        const int day = DailyBonusManager::GetDayRewards(miss, index, day7);
+        if (missed) *missed = miss;
+        if (missedDay) *missedDay = index;
+        EXPECT_FALSE(day7);
+        return day;
+    }
+    // Moves the clock to that hour of the day after today's.
+    static void NextDayAt(int hour) {
+        const DateTime target = DateTime::Today().AddDays(1).AddSeconds(hour * 3600.0);
+        Clock::JumpWallClock((target - DateTime::Now()).TotalSeconds());
+    }
+    static void ClaimStored(int lastDay, int daysAgo) {
+        Store().SetInt(DailyBonusManager::KEY_LAST_INDEX, lastDay);
+        Store().SetString(DailyBonusManager::KEY_NEXT_TIME,
+                          DateTimeUtils::ToStringFormatExact(DateTimeUtils::GetTomorrowTimeStamp().AddDays(-daysAgo)));
+    }
+    Ref<DailyBonusController> Open() {
+        const auto window = PopupManager::Open<DailyBonusController>(UIConstants::UIDailyBonus);
+        Settle();
+        return window;
+    }
+};
+
+TEST_F(DailyBonusTest, TheDayToClaimFollowsTheStoredClaims) {
+    struct Case {
+        int lastDay, daysAgo;
+        int day;
+        bool missed;
+        int missedDay;
+    };
+    ClaimStored(3, 0);
+    Store().SetString(DailyBonusManager::KEY_NEXT_TIME, "");
+    EXPECT_EQ(Day(), 1) << "never claimed, whatever the stored day";
+    for (const Case& c : {Case{3, 0, -1, false, 0}, Case{3, 1, 4, false, 0}, Case{6, 1, 7, false, 0},
+                          Case{3, 2, 4, true, 4}, Case{0, 5, 1, false, 1}, Case{3, -1, -1, false, 0}}) {
+        ClaimStored(c.lastDay, c.daysAgo);
+        bool missed = true;
+        int missedDay = -1;
+        EXPECT_EQ(Day(&missed, &missedDay), c.day) << c.lastDay << " claimed " << c.daysAgo << " days ago";
+        EXPECT_EQ(missed, c.missed);
+        EXPECT_EQ(missedDay, c.missedDay);
+    }
+    ClaimStored(3, 2);
+    DailyBonusManager::SaveProgress();
+    bool missed = true;
+    EXPECT_EQ(Day(&missed), 4) << "gems kept the count";
+    EXPECT_FALSE(missed);
+    ClaimStored(3, 2);
+    Store().SetString(DailyBonusManager::KEY_NEXT_TIME, "not a date");
+    EXPECT_EQ(Day(&missed), 4);
+    EXPECT_TRUE(missed) << "an unreadable claim counts as long ago";
+}
+
+TEST_F(DailyBonusTest, AClaimIsStoredOnceADayAndTheBuyDayIsMidnight) {
+    Clock::JumpWallClock(-12 * 3600.0 + 1);  // 00:00:01
+    DailyBonusManager::SaveDailyBonusState();
+    EXPECT_EQ(Store().GetInt(DailyBonusManager::KEY_LAST_INDEX), 1);
+    Clock::JumpWallClock(86396);  // 23:59:57
+    EXPECT_EQ(Day(), -1);
+    NextDayAt(15);
+    EXPECT_EQ(Day(), 2);
+    DailyBonusManager::OnBuy();
+    EXPECT_EQ(Store().GetString(DailyBonusManager::keyBuyDailyBonus), "2024/06/13 00:00:00");
+    DailyBonusManager::ResetBuy();
+    EXPECT_EQ(Store().GetString(DailyBonusManager::keyBuyDailyBonus), "");
+}
+
+TEST_F(DailyBonusTest, TheWindowPaysTodayInTheFrameOfTheTapAndNextDayTheNext) {
+    auto& rows = GameConfigManager::Instance()->tableDailyBonus->datas;
+    rows[0].rewards.config = {{.type = REWARD_TYPE::GEM, .quantity = 5}};
+    rows[1].rewards.config = {{.type = REWARD_TYPE::GEM, .quantity = 7}};
+    const auto window = Open();
+    ASSERT_TRUE(window);
+    Tap("focusCircle1");  // The first claim is the lesson's.
+    ASSERT_TRUE(RunUntil([] { return Gems() == 5; }, 2));
+    EXPECT_EQ(Store().GetInt(DailyBonusManager::KEY_LAST_INDEX), 1);
+    EXPECT_EQ(Day(), -1);
+    RunFor(4);
+    if (Shows("focusCircle1")) Tap("focusCircle1");  // The pack's lesson, whose purchase is turned down.
+    if (Shows("btnNegative")) Tap("btnNegative");
+    RunFor(1);
+    window->OnClickBtnClose();
+    ASSERT_TRUE(RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIDailyBonus); }));
+    EXPECT_EQ(Gems(), 5);
+
+    NextDayAt(9);
+    EXPECT_EQ(Day(), 2);
+    Open();
+    Tap("btnClose");  // The close button claims the plain reward first.
+    EXPECT_EQ(Gems(), 12);
+    ASSERT_TRUE(RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIDailyBonus); }, 6));
+    EXPECT_EQ(rows[1].rewards.config[0].quantity, 7);
+}
+
+TEST_F(DailyBonusTest, AMissedDayLocksTheClaimUntilAChoiceAndGemsKeepTheCount) {
+    GameConfigManager::Instance()->tableGlobal->enable_dailybonus_missout = 1;
+    ClaimStored(3, 3);
+    DataManager::GetDataCurrency()->SetGems(20);
+    const int cost = GameConfigManager::Instance()->tableDailyBonus->datas[3].miss_day_cost;
+    const auto window = Open();
+    ASSERT_TRUE(Shows("missOut"));
+    EXPECT_FALSE(Shows("btnClose"));
+    window->OnClickBtnClaim();
+    window->OnClickBtnClose();
+    Back();
+    RunFor(1);
+    EXPECT_EQ(Gems(), 20) << "nothing is paid past the choice";
+    EXPECT_EQ(Store().GetInt(DailyBonusManager::KEY_LAST_INDEX), 3);
+    EXPECT_TRUE(Shows("missOut"));
+
+    Tap("btnSave");
+    EXPECT_EQ(Gems(), 20 - cost);
+    EXPECT_EQ(Store().GetInt(DailyBonusManager::KEY_SAVE_PROGRESS), 1);
+    EXPECT_FALSE(Shows("missOut"));
+    Tap("btnClaim");
+    EXPECT_EQ(Store().GetInt(DailyBonusManager::KEY_LAST_INDEX), 4) << "the count went on";
+}
+
+TEST_F(DailyBonusTest, StartingOverClaimsDayOneAndTooFewGemsOnlyOfferGems) {
+    GameConfigManager::Instance()->tableGlobal->enable_dailybonus_missout = 1;
+    ClaimStored(4, 2);
+    DataManager::GetDataCurrency()->SetGems(0);
+    Open();
+    Tap("btnSave");
+    RunFor(1);
+    EXPECT_EQ(Store().GetInt(DailyBonusManager::KEY_LAST_INDEX), 4);
+    EXPECT_TRUE(Find("missOut").IsActiveSelf());
+    PopupManager::Instance()->DestroyUIPopup(UIConstants::UISmallIAP);
+    PopupManager::Instance()->DestroyUIPopup(UIConstants::UIDailyBonus);
+    RunFor(0.5f);
+    Open();
+    Tap("btnStartOver");
+    EXPECT_EQ(Store().GetInt(DailyBonusManager::KEY_LAST_INDEX), 0);
+    Tap("btnClaim");
+    EXPECT_EQ(Store().GetInt(DailyBonusManager::KEY_LAST_INDEX), 1);
+}
+
+TEST_F(DailyBonusTest, ABonusPeriodRaisesEveryDayAndRunsItsDays) {
+    DailyBonusManager::OnBuy();
+    const auto window = Open();
+    EXPECT_TRUE(window->isBonusReward);
+    EXPECT_EQ(window->numDayCoutIap, 30);
+    EXPECT_TRUE(Shows("objPack2"));
+    const auto rewards = window->RewardsOf(GameConfigManager::Instance()->tableDailyBonus->datas[1]);
+    const auto plain = GameConfigManager::Instance()->tableDailyBonus->datas[1].rewards.config;
+    EXPECT_EQ(rewards.front().quantity, plain.front().quantity + 20) << "gems add to gems";
+    PopupManager::Instance()->DestroyUIPopup(UIConstants::UIDailyBonus);
+
+    Store().SetString(DailyBonusManager::keyBuyDailyBonus,
+                      DateTimeUtils::ToStringFormatExact(DateTime::Today().AddDays(-30)));
+    const auto later = Open();
+    EXPECT_FALSE(later->isBonusReward);
+    EXPECT_EQ(Store().GetString(DailyBonusManager::keyBuyDailyBonus), "");
+}
+
+}  // namespace
