@@ -179,16 +179,3 @@ COMPONENT_FIELDS(SpinButtonController);
 void SpinButtonController::CheckShowSpinNoti() {}
 void SpinButtonController::ShowIconNoti() {}
 void SpinButtonController::HideIconNoti() {}
-
-bool APILollipopSupport::IsUnlocked() {
-    return false;
-}
-
-COMPONENT_FIELDS(LollipopManager);
-void LollipopManager::OnClickButtonLollipop() {}
-
-COMPONENT_FIELDS(UILollipop);
-void UILollipop::OnClickButtonCollect(bool, int) {}
-Ref<UILollipop> UILollipop::Instance() {
-    return nullptr;
-}

@@ -18,6 +18,10 @@ DataCommon& Common() {
 
 }  // namespace
 
+bool APILollipopSupport::IsUnlocked() {
+    return GameUtils::IsBoostUnlocked(BOOST_TYPE::LOLLIPOP);
+}
+
 int APILollipopSupport::GetLevelLollipop() {
     return Common().GetInt(KEY_LEVEL_LOLLIPOP, 1);
 }

@@ -12,6 +12,16 @@
 
 namespace {
 
+// The offer of gems that a shortfall opens, whichever it is.
+void CloseTheGemOffer() {
+    RunFor(0.5f);
+    const auto top = PopupManager::Instance()->TopWindow();
+    ASSERT_TRUE(top);
+    ASSERT_NE(top->PopupName(), UIConstants::UILollipop);
+    ASSERT_NE(top->PopupName(), UIConstants::UIDailyBonus);
+    PopupManager::Instance()->DestroyUIPopup(top->PopupName());
+}
+
 class DailyBonusTest : public RewardTest {
 protected:
     static DataDailyBonus& Store() { return *DataManager::GetDataModel().dailyBonus; }
@@ -145,7 +155,7 @@ TEST_F(DailyBonusTest, StartingOverClaimsDayOneAndTooFewGemsOnlyOfferGems) {
     RunFor(1);
     EXPECT_EQ(Store().GetInt(DailyBonusManager::KEY_LAST_INDEX), 4);
     EXPECT_TRUE(Find("missOut").IsActiveSelf());
-    PopupManager::Instance()->DestroyUIPopup(UIConstants::UISmallIAP);
+    CloseTheGemOffer();
     PopupManager::Instance()->DestroyUIPopup(UIConstants::UIDailyBonus);
     RunFor(0.5f);
     Open();

@@ -1,3 +1,8 @@
+#include "data/currency/data_currency.h"
+#include "data/save/data_manager.h"
+#include "events/lollipop/api_lollipop_support.h"
+#include "events/lollipop/ui_lollipop.h"
+#include "events/lollipop/ui_lollipop_capacity.h"
 #include "tools/drive/sample.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
@@ -6,5 +11,18 @@ namespace {
 
 // A player's first claim: day 1 is today.
 const drive::Sample kDailyBonus(UIConstants::UIDailyBonus, [] { PopupManager::Open(UIConstants::UIDailyBonus); });
+
+// A truck of level 2 waiting, which offers its collection for gems.
+const drive::Sample kLollipop(UIConstants::UILollipop, [] {
+    APILollipopSupport::SetLevelLollipop(2);
+    APILollipopSupport::SetTimeLollipop();
+    PopupManager::Open(UIConstants::UILollipop);
+});
+
+const drive::Sample kLollipopCapacity(UIConstants::UILollipopCapacity, [] {
+    if (const auto window = PopupManager::Open<UILollipopCapacity>(UIConstants::UILollipopCapacity)) {
+        window->Fill(14, 15, {});
+    }
+});
 
 }  // namespace
