@@ -167,15 +167,3 @@ void StarGiftBoxController::UpdateProcessWithAnim(const Action& onFinish) {
 
 COMPONENT_FIELDS(UIStarGiftBoxClaim);
 void UIStarGiftBoxClaim::SetStartPos(Vec2) {}
-
-bool SpiningManager::IsUnlockSpin() {
-    return false;
-}
-bool SpiningManager::IsMaxTimeSpin(int) {
-    return true;
-}
-
-COMPONENT_FIELDS(SpinButtonController);
-void SpinButtonController::CheckShowSpinNoti() {}
-void SpinButtonController::ShowIconNoti() {}
-void SpinButtonController::HideIconNoti() {}

@@ -62,6 +62,11 @@ protected:
         Await("warningPopupDealButton");
         Tap("panelRoot/btnClose");
         Settle();
+        // What giving up would lose is shown at the first press; the second gives up.
+        if (Shows("objWarning")) {
+            Tap("panelRoot/btnClose");
+            Settle();
+        }
         if (Shows("UIDontGiveUp")) Tap("UIDontGiveUp/root/btnClose");
         Await("UIGameLose", 10);
     }

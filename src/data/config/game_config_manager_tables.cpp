@@ -11,6 +11,7 @@
 #include "events/mini_game/table_mini_game.h"
 #include "events/recipes/table_event_collection.h"
 #include "events/special/table_special_event.h"
+#include "events/spin_wheel/table_spin_wheel.h"
 #include "events/star_gift/table_star_gift.h"
 #include "level/boosters/table_booster.h"
 #include "level/boosters/table_recommend_boost.h"
@@ -93,6 +94,7 @@ void GameConfigManager::LoadTables(bool inBuild) {
     Load(tableCollectEvent, inBuild);
     Load(tableStarterPackV2, inBuild);
     Load(tableStarGift, inBuild);
+    Load(tableSpinWheel, inBuild);
     Load(tableFakeIAP, inBuild);
     Load(tableGemSpecialOffer, inBuild);
     Load(tableFlavorPack, inBuild);

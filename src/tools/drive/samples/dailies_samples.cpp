@@ -1,3 +1,5 @@
+#include "data/config/game_config_manager.h"
+#include "data/config/table_global.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "events/lollipop/api_lollipop_support.h"
@@ -23,6 +25,13 @@ const drive::Sample kLollipopCapacity(UIConstants::UILollipopCapacity, [] {
     if (const auto window = PopupManager::Open<UILollipopCapacity>(UIConstants::UILollipopCapacity)) {
         window->Fill(14, 15, {});
     }
+});
+
+// The café's first spin, with coins to pay for it.
+const drive::Sample kSpinWheel(UIConstants::UISpinWheel, [] {
+    GameConfigManager::Instance()->tableGlobal->enableSpinWheel = 1;
+    DataManager::SetRestaurantCoins(1, 500, {});
+    PopupManager::Open(UIConstants::UISpinWheel);
 });
 
 }  // namespace

@@ -1,0 +1,81 @@
+#include "data/config/game_config_manager.h"
+#include "data/config/table_global.h"
+#include "data/currency/data_currency.h"
+#include "data/save/data_restaurant.h"
+#include "events/spin_wheel/spining_manager.h"
+#include "events/spin_wheel/table_spin_wheel.h"
+#include "support/reward_test.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_constants.h"
+
+namespace {
+
+class SpinWheelTest : public RewardTest {
+protected:
+    SpinWheelTest() {
+        GameConfigManager::Instance()->tableGlobal->enableSpinWheel = 1;
+        // One slot of gems, so that every spin's prize is known.
+        for (SpinWheelModel& wheel : Wheels()) {
+            for (auto& slot : wheel.listRewardAll) slot = {{.type = REWARD_TYPE::GEM, .quantity = 3, .weight = 1000}};
+        }
+    }
+    static std::vector<SpinWheelModel>& Wheels() { return GameConfigManager::Instance()->tableSpinWheel->configs; }
+    static int Coins() { return DataManager::GetRestaurantCoins(1); }
+    static int Spins() { return SpiningManager::GetCountSpin(1); }
+};
+
+TEST_F(SpinWheelTest, TheDrawFollowsTheBoundsOfTheSlots) {
+    std::vector<std::vector<GameRewardItem>> slots;
+    for (int bound : {100, 400, 700, 1000}) slots.push_back({{.type = REWARD_TYPE::COIN, .weight = bound}});
+    for (const auto& [roll, slot] : {std::pair{1, 0}, {100, 0}, {101, 1}, {400, 1}, {401, 2}, {1000, 3}}) {
+        EXPECT_EQ(SpiningManager::DrawSlot(slots, roll), slot) << roll;
+    }
+}
+
+TEST_F(SpinWheelTest, ASpinIsPaidGrantedAndCountedAtTheTapAndTheTurnOnlyShowsIt) {
+    ASSERT_GE(Count(Wheels()), 2);
+    DataManager::SetRestaurantCoins(1, Wheels()[0].price, {});
+    PopupManager::Open(UIConstants::UISpinWheel);
+    Settle();
+    Tap("btnSpin");
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Gems(), 3);
+    EXPECT_EQ(Spins(), 1);
+    EXPECT_FALSE(Shows("btnSpin")) << "no second spin while the wheel turns";
+    const auto wheel = PopupManager::Instance()->TopWindow().As<SpiningManager>();
+    wheel->OnClickBtnSpin();
+    EXPECT_EQ(Spins(), 1);
+    EXPECT_EQ(Gems(), 3);
+}
+
+TEST_F(SpinWheelTest, TooFewCoinsSpinNothingAndNWheelsGiveNMinusOneSpins) {
+    DataManager::SetRestaurantCoins(1, Wheels()[0].price - 1, {});
+    PopupManager::Open(UIConstants::UISpinWheel);
+    Settle();
+    Tap("btnSpin");
+    EXPECT_EQ(Coins(), Wheels()[0].price - 1);
+    EXPECT_EQ(Spins(), 0);
+    EXPECT_EQ(Gems(), 0);
+
+    DataManager::GetDataRes(1)->SetInt(SpiningManager::KEY_COUNT_SPIN, Count(Wheels()) - 2);
+    EXPECT_FALSE(SpiningManager::IsMaxTimeSpin(1));
+    DataManager::GetDataRes(1)->SetInt(SpiningManager::KEY_COUNT_SPIN, Count(Wheels()) - 1);
+    EXPECT_TRUE(SpiningManager::IsMaxTimeSpin(1));
+    GameConfigManager::Instance()->tableGlobal->enableSpinWheel = 0;
+    DataManager::GetDataRes(1)->SetInt(SpiningManager::KEY_COUNT_SPIN, 0);
+    EXPECT_TRUE(SpiningManager::IsMaxTimeSpin(1));
+}
+
+TEST_F(SpinWheelTest, TheRevealCollectsAndTheLastSpinClosesTheWindow) {
+    DataManager::GetDataRes(1)->SetInt(SpiningManager::KEY_COUNT_SPIN, Count(Wheels()) - 2);
+    DataManager::SetRestaurantCoins(1, 10000, {});
+    PopupManager::Open(UIConstants::UISpinWheel);
+    Settle();
+    Tap("btnSpin");
+    ASSERT_TRUE(RunUntil([] { return Shows("btnCollect"); }, 8));
+    Tap("btnCollect");
+    ASSERT_TRUE(RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UISpinWheel); }, 4));
+    EXPECT_EQ(Gems(), 3);
+}
+
+}  // namespace
