@@ -1,0 +1,186 @@
+#include "data/config/game_config_manager.h"
+#include "data/reward_flight/route_setup.h"
+#include "data/rules/game_utils.h"
+#include "data/save/data_manager_base.h"
+#include "events/happiness/happiness_controller.h"
+#include "events/happiness/happiness_manager.h"
+#include "events/happiness/reward_box_happiness.h"
+#include "events/tournament/msg_reward_infor.h"
+#include "ui/analytics/game_analytic_manager.h"
+#include "ui/effects/effect_utils.h"
+#include "ui/facade/gift_box_args.h"
+#include "ui/facade/ui_utils.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_constants.h"
+
+namespace {
+
+constexpr float kFillSeconds = 0.8f;
+constexpr int kShareEvery = 3;
+constexpr int kSelectionChangesAfter = 2;
+const Vec2 kBoxY{0, -6};
+// Where the list stands below the bar; without the bar it takes the bar's room too.
+const Vec2 kListUnderStreak{0, -110};
+
+DataManagerBase& Store() {
+    return HappinessManager::Store();
+}
+
+}  // namespace
+
+void HappinessController::PickMaxStreakStage() {
+    const auto& entries = GameConfigManager::Instance()->tableHappiness->streakData;
+    maxStreakStage = {};
+    for (const StreakHappinessData& entry : entries) {
+        if (entry.streakState > maxStreakStage.streakState || maxStreakStage.day == 0) maxStreakStage = entry;
+    }
+}
+
+float HappinessController::Fill() const {
+    return numDay > 0 ? std::clamp(static_cast<float>(currentDay - startDay + 1) / numDay, 0.f, 1.f) : 0.f;
+}
+
+void HappinessController::CheckShowStreak() {
+    if (isOldMember) return streakGroup->SetActive(false);
+    streakGroup->SetActive(true);
+    listRoot->SetLocalPosition(kListUnderStreak);
+    const auto& entries = GameConfigManager::Instance()->tableHappiness->streakData;
+    streakStage = std::min(Store().GetInt(HappinessManager::KeyStateStreak), maxStreakStage.streakState);
+    maxDayStreak = Count(entries);
+    listStreak.clear();
+    for (const StreakHappinessData& entry : entries) {
+        if (entry.streakState == streakStage) listStreak.push_back(entry);
+    }
+    if (listStreak.empty()) return streakGroup->SetActive(false);
+    HappinessManager& tasks = *HappinessManager::Instance();
+    if (tasks.CheckResetTimeClaimStreak() && tasks.GetTimeReset2Remaining() <= 0 && cacheTimeReset < 1) {
+        Store().SetInt(HappinessManager::KeyDayStreak, listStreak.front().day - 1);
+    }
+    cacheTimeReset = -1;
+    numDay = Count(listStreak);
+    startDay = listStreak.front().day;
+    lastDay = listStreak.back().day;
+    currentDay = Store().GetInt(HappinessManager::KeyDayStreak);
+    if (currentDay >= maxDayStreak) {
+        currentDay = 0;
+        Store().SetInt(HappinessManager::KeyDayStreak, 0);
+    }
+    UpdateProcess();
+    CreatGift(numDay);
+}
+
+void HappinessController::UpdateProcess() {
+    progressFill->SetFillAmount(Fill());
+}
+
+void HappinessController::ForceDestroyGift() {
+    for (const Ref<RewardBoxHappiness>& box : listGift) {
+        if (box) Destroy(box->node());
+    }
+    listGift.clear();
+}
+
+void HappinessController::CreatGift(int count) {
+    ForceDestroyGift();
+    const auto current = std::ranges::find(listStreak, currentDay, &StreakHappinessData::day);
+    const int currentIndex = current == listStreak.end() ? -1 : static_cast<int>(current - listStreak.begin());
+    if (msgReward) msgReward->startItemCountIpad = 4;
+    const int step = count > 0 ? (endPosProcess - startPosProcess) / count : 0;
+    bool routeSet = false;
+    for (int k = 0; k < count; ++k) {
+        const Ref<Node> copy = Instantiate(k + 1 == count ? bigBoxTemplate : smallBoxTemplate, streakGroup);
+        copy->SetActive(true);
+        copy->SetLocalPosition({static_cast<float>(startPosProcess + (k + 1) * step), kBoxY.y});
+        copy->SetLocalScale(1);
+        const Ref<RewardBoxHappiness> box = copy->GetComponent<RewardBoxHappiness>();
+        box->SetData(this, k, listStreak[k].day);
+        if (k <= currentIndex) {
+            box->SetUIOff();
+            copy->SetActive(false);
+        } else if (!routeSet) {
+            routeSet = true;
+        }
+        listGift.push_back(box);
+    }
+}
+
+void HappinessController::RunAnimProgress() {
+    progressTween.Kill();
+    progressTween =
+        UIUtils::CountNumberAnim(progressFill->FillAmount(), Fill(), kFillSeconds,
+                                 Bind([this](float value) { progressFill->SetFillAmount(value); }), Bind([this] {
+                                     Log::Info("ShowRewardClaimStreak");
+                                     ShowRewardClaimStreak();
+                                 }));
+}
+
+void HappinessController::ShowRewardClaimStreak() {
+    HideRewardInfor();
+    ++currentDay;
+    Store().SetInt(HappinessManager::KeyDayStreak, currentDay);
+    if (currentDay == lastDay) {
+        Store().SetInt(HappinessManager::KeyStateStreak, std::min(maxStreakStage.streakState, streakStage + 1));
+    }
+    const auto entry = std::ranges::find(listStreak, currentDay, &StreakHappinessData::day);
+    if (entry == listStreak.end()) return;
+    const int index = static_cast<int>(entry - listStreak.begin());
+    // The day's reward and the claim's time are stored with the day, in this frame; the box only shows them.
+    GameUtils::SaveGameRewards(entry->rewards, false, {{"change_type", "CLAIM_HAPPINESS_STREAK"}});
+    HappinessManager::Instance()->SetTimeClaimStreak();
+    const bool cycleEnds = currentDay >= maxDayStreak;
+    if (cycleEnds) {
+        Store().SetInt(HappinessManager::KeyDayStreak, 0);
+        Store().SetInt(HappinessManager::KeyStateStreak, 0);
+        Store().SetString(HappinessManager::KeyTimeClaimStreak, "");
+    }
+    if (currentDay > kSelectionChangesAfter) Store().SetInt(HappinessManager::KeyCompleteInARow, 1);
+    progressFill->SetFillAmount(0);
+    progressTween.Kill();
+    progressTween = UIUtils::CountNumberAnim(0.f, Fill(), kFillSeconds,
+                                             Bind([this](float value) { progressFill->SetFillAmount(value); }),
+                                             Bind([this, index] { OpenStreakBox(index); }));
+    GameAnalyticManager::TrackEvent("happiness_claim_streak", Json({{"day", Strings::ToString(currentDay)}}));
+}
+
+void HappinessController::OpenStreakBox(int index) {
+    const Vec2 from = IsIndexIn(listGift, index) && listGift[index] ? listGift[index]->node().Position() : Vec2();
+    const GameRewards rewards = listStreak[index].rewards;
+    const bool last = index + 1 == Count(listStreak);
+    EffectUtils::CreatGameRewardAutoCollect(0.6f, {}, Bind([this, from, rewards, last] {
+                                                UIUtils::CreateGiftBox({
+                                                    .routeSetup = Qavi::Tools::RouteSetup::From(from, 0.4f),
+                                                    .gameReward = rewards,
+                                                    .onClaimCb = Bind([this] { OnStreakBoxClaimed(); }),
+                                                    .addImmediately = false,
+                                                    .analyticDatas = Json({{"change_type", "CLAIM_HAPPINESS_STREAK"}}),
+                                                    .giftBoxType = last ? GiftBoxType::Type2 : GiftBoxType::Type1,
+                                                    .topbarRestId = -2,
+                                                });
+                                            }));
+}
+
+void HappinessController::OnStreakBoxClaimed() {
+    if (currentDay > 0 && currentDay % kShareEvery == 0) PopupManager::Open(UIConstants::UIHappinessShare);
+    ForceDestroyGift();
+    CheckShowStreak();
+}
+
+bool HappinessController::CheckHasClaimStreak() const {
+    return std::ranges::find(listStreak, currentDay, &StreakHappinessData::day) != listStreak.end();
+}
+
+void HappinessController::ShowRewarBox(Vec2 position, int index) {
+    if (!msgReward) return;
+    if (lastBubblePosition && *lastBubblePosition == position) return HideRewardInfor();
+    if (!IsIndexIn(listStreak, index) || listStreak[index].rewards.config.empty()) return;
+    lastBubblePosition = position;
+    msgReward->node().SetPosition(position);
+    msgReward->SetActive(true);
+    msgReward->SetInfor(listStreak[index].rewards);
+    msgReward->Show();
+}
+
+void HappinessController::HideRewardInfor() {
+    if (msgReward) msgReward->SetActive(false);
+    lastBubblePosition.reset();
+}
