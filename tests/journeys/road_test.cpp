@@ -48,7 +48,6 @@ std::string Shortcut(const std::string& line) {
 const std::map<std::string, std::string> kAbsentLessons = {
     {"daily_bonus", "the daily bonus"},
     {"daily_bonus_iap", "the daily bonus"},
-    {"tut_lollipop", "the lollipop truck"},
     {"world_tour", "the world tour"},
     {"social2", "a team fetch that has not been answered, which the development server always answers"},
     // No player sees these. The rating lesson of the same level comes first in the table, and once done it stands the
