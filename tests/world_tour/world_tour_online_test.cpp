@@ -3,6 +3,10 @@
 #include "server/login/api_server_manager.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
+#include "shop/ads/iron_source_controller.h"
+#include "support/fake_services.h"
+#include "ui/popups/popup_manager.h"
+#include "world_tour/lives/world_tour_heart_controller.h"
 #include "world_tour/tour/world_tour_user_data_manager.h"
 #include "world_tour/tour/world_tour_user_data_utils.h"
 #include "world_tour/tour_fixture.h"
@@ -10,6 +14,7 @@
 namespace {
 
 using Manager = WorldTourManager;
+using Lives = WorldTourHeartController;
 
 class TourOnline : public OnlineTest {
 protected:
@@ -109,6 +114,35 @@ TEST_F(TourOnline, ALogoutNeverPushesOneAccountsTourOverAnother) {
     for (const auto& push : RequestsTo("/apix/world_tour_data_sync")) {
         if (push.Field("user_id") == std::to_string(margot)) EXPECT_EQ(push.Field("data_text"), margotsTour);
     }
+}
+
+TEST_F(TourOnline, AnAdvertGivesALifeInTheFrameOfItsRewardAndTwoADay) {
+    LogIn();
+    auto& ads = platform::Adverts::Replace<FakeAdverts>();
+    IronSourceController::Instance()->DoInit();
+    Progress().SetTotalHearts(0);
+    for (int watched = 1; watched <= 2; ++watched) {
+        ads.MakeReady();
+        PopupManager::Open(UIConstants::UIBuyHeartWorldTour);
+        Settle();
+        Tap("btnWatchAds");
+        RunFor(0.6f);
+        ASSERT_EQ(ads.shows.size(), static_cast<size_t>(watched));
+        ads.listener.onRewarded(platform::AdKind::Rewarded);
+        ads.listener.onClosed(platform::AdKind::Rewarded);
+        RunFrames(1);
+        EXPECT_EQ(Lives::GetCurrentHeart(), 1);
+        EXPECT_EQ(Progress().GetInt("watch_ads_c"), watched);
+        RunFor(1);
+        EXPECT_TRUE(Shows("UIRewardHeartWorldTour"));
+        Tap("UIRewardHeartWorldTour/root/btnClose");
+        RunFor(1);
+        Progress().SetTotalHearts(0);
+    }
+    PopupManager::Open(UIConstants::UIBuyHeartWorldTour);
+    Settle();
+    EXPECT_FALSE(Shows("btnWatchAds"));
+    EXPECT_TRUE(Shows("btnBuy"));
 }
 
 }  // namespace

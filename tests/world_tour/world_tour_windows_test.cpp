@@ -1,0 +1,179 @@
+#include "data/currency/data_currency.h"
+#include "data/save/data_restaurant.h"
+#include "foundation/time/date_time_utils.h"
+#include "kitchen/level_data/gameplay_data_manager.h"
+#include "ui/facade/ui_utils.h"
+#include "ui/popups/popup_manager.h"
+#include "world_tour/lives/world_tour_heart_controller.h"
+#include "world_tour/screens/ui_level_goal_world_tour.h"
+#include "world_tour/screens/ui_world_tour.h"
+#include "world_tour/screens/world_tour_child_item.h"
+#include "world_tour/tour_fixture.h"
+#include "world_tour/track/ui_world_tour_progress.h"
+
+namespace {
+
+using Lives = WorldTourHeartController;
+
+class TourWindow : public TourTest {
+protected:
+    TourWindow() {
+        GiveEvent();
+        WorldTourManager::SetShowTut();
+        WorldTourManager::SetShowTutIntro();
+        DataManager::SetRestaurantLevels(1, 20);
+        Gameplay::GameplayDataManager::Instance()->CheckAndLoad(1);
+    }
+
+    static Ref<UIWorldTour> OpenTour() {
+        PopupManager::Open(UIConstants::UIWorldTour);
+        Settle();
+        RunFor(1.5f);
+        return UIWorldTour::Instance();
+    }
+    static Ref<WorldTourChildItem> Entry(const Ref<UIWorldTour>& window, int restId) {
+        for (const Ref<ListItem>& item : window->scrollRect->ShownItems()) {
+            const auto entry = item->GetComponent<WorldTourChildItem>();
+            if (entry && entry->data && entry->data->rest_id == restId) return entry;
+        }
+        return nullptr;
+    }
+    static int Gems() { return DataManager::GetDataCurrency()->Gems(); }
+};
+
+TEST_F(TourWindow, ListsItsRestaurantsOpenOrLockedAndALevelOpensItsGoalWithACopyOfTheRow) {
+    const Ref<UIWorldTour> window = OpenTour();
+    ASSERT_TRUE(window);
+    const Ref<WorldTourChildItem> cafe = Entry(window, 1);
+    const Ref<WorldTourChildItem> deli = Entry(window, 4);
+    ASSERT_TRUE(cafe && deli);
+    EXPECT_TRUE(cafe->IsUnlockedLook());
+    EXPECT_FALSE(deli->IsUnlockedLook());
+    EXPECT_EQ(deli->txtRequireStar->GetText(), "0/4");
+    // Tour level 2 waits for level 1.
+    EXPECT_TRUE(cafe->levelItems[1]->IsLocked());
+
+    Tap(cafe->levelItems[0]->btnLevel->node());
+    Settle();
+    ASSERT_TRUE(UILevelGoalWorldTour::Instance());
+    EXPECT_EQ(WorldTourManager::currentRest, 1);
+    EXPECT_EQ(WorldTourManager::currentTier, 1);
+    EXPECT_EQ(WorldTourManager::lastRestPlayed, 1);
+    EXPECT_EQ(window->currentSelectedLevelId, 1);
+    // Without a level file the row is the level's own; the file's values land only in the tour's copy.
+    WorldTourManager::worldTourFileData = WorldTourFileData{
+        .file_version = 1,
+        .data = {
+            {.isFinish = -1, .timeLevel = -1, .winScore = 15, .timeCusWait = -1, .rest_id = 1, .level = 1, .tier = 1}}};
+    EXPECT_EQ(WorldTourManager::MakeTourRow(1, 1, 1)->winScore, 15);
+    EXPECT_EQ(Gameplay::GameplayDataManager::Instance()->GetGameplayData(1, 1, 1)->winScore, 20);
+}
+
+TEST_F(TourWindow, WithoutLivesALevelOffersThemAndGemsBuyThem) {
+    Progress().SetTotalHearts(0);
+    Lives::SetTimeHeart();
+    const Ref<UIWorldTour> window = OpenTour();
+    Tap(Entry(window, 1)->levelItems[0]->btnLevel->node());
+    Settle();
+    EXPECT_FALSE(UILevelGoalWorldTour::Instance());
+    ASSERT_TRUE(Shows("UIBuyHeartWorldTour"));
+
+    DataManager::GetDataCurrency()->SetGems(30);
+    Tap("btnBuy");
+    EXPECT_EQ(Lives::GetCurrentHeart(), 5);
+    EXPECT_EQ(Gems(), 5);
+}
+
+TEST_F(TourWindow, TooFewGemsOfferMoreAndLeaveTheLives) {
+    Progress().SetTotalHearts(0);
+    DataManager::GetDataCurrency()->SetGems(3);
+    PopupManager::Open(UIConstants::UIBuyHeartWorldTour);
+    Settle();
+    Tap("btnBuy");
+    EXPECT_EQ(Lives::GetCurrentHeart(), 0);
+    EXPECT_EQ(Gems(), 3);
+}
+
+TEST_F(TourWindow, TheLivesBarRefillsWholeIntervalsAndRestartsTheTimer) {
+    const int interval = Lives::RefillInterval();
+    Progress().SetTotalHearts(2);
+    Progress().SetString("time_heart", DateTimeUtils::ToStringFormatExact(DateTime::Now().AddSeconds(-2.5 * interval)));
+    OpenTour();
+    EXPECT_EQ(Lives::GetCurrentHeart(), 4);
+    DateTime restarted;
+    DateTimeUtils::TryParseExactFormat(Lives::GetTimeHeart(), restarted);
+    EXPECT_LT((DateTime::Now() - restarted).TotalSeconds(), 5);
+}
+
+TEST_F(TourWindow, ARefillIntervalOfNothingRefillsNothing) {
+    GameConfigManager::Instance()->tableGlobal->world_tour_live_refill_interval = 0;
+    Progress().SetTotalHearts(2);
+    Lives::SetTimeHeart();
+    OpenTour();
+    RunFor(3);
+    EXPECT_EQ(Lives::GetCurrentHeart(), 2);
+}
+
+TEST_F(TourWindow, AWonLevelFliesItsStarAndTheTrackPaysTheReachedStepOnce) {
+    Progress().SetTotalStars(1);
+    WorldTourManager::currentRest = 1;
+    WorldTourManager::worldTourLvl = 1;
+    WorldTourManager::SetPlayWorldTour();
+    WorldTourManager::OnGameWin();
+    WorldTourManager::ResetVariables();
+    EXPECT_EQ(Progress().TotalStars(), 2);
+    DataManager::GetDataCurrency()->SetGems(10);
+
+    const Ref<UIWorldTour> window = OpenTour();
+    EXPECT_FALSE(WorldTourManager::playAnimCollectStar);
+    RunFor(6);
+    EXPECT_EQ(Progress().GetInt("claim_idx"), 1);
+    EXPECT_EQ(Gems(), 15);
+    while (UIUtils::AnyGiftBoxActive()) {
+        RunFor(1);
+        if (Shows("btnClaim")) Tap("btnClaim");
+    }
+    EXPECT_EQ(Gems(), 15);
+    EXPECT_EQ(UIWorldTourProgress::airPlaneProgressIdx, 1);
+
+    window->OnClickBtnClose();
+    RunFor(1);
+    OpenTour();
+    RunFor(3);
+    EXPECT_EQ(Gems(), 15);
+}
+
+TEST_F(TourWindow, ReachedStepsOutOfViewOrEmptyArePaidWithoutTheFlight) {
+    GiveSteps(R"({"status":"0","data":[{"star":0,"is_reward_rest":1,"reward":[{"type":"RESTAURANT","quantity":1}]},
+        {"star":1,"reward":[]},{"star":2,"reward":[{"type":"GEM","quantity":5}]},
+        {"star":3,"reward":[{"type":"GEM","quantity":6}]}]})");
+    Progress().SetTotalStars(3);
+    DataManager::GetDataCurrency()->SetGems(0);
+    OpenTour();
+    RunFor(4);
+    // The empty step is passed, and the next reached one paid.
+    EXPECT_EQ(Progress().GetInt("claim_idx"), 2);
+    EXPECT_EQ(Gems(), 5);
+    EXPECT_FALSE(Shows("touchBlock"));
+}
+
+TEST_F(TourWindow, TheDeliOpensWithItsFourthStarAndItsKeys) {
+    DataManager::GetDataRes(4)->SetInt("unlock", 1);
+    DataManager::GetDataRes(4)->SetInt("total_keys", 999);
+    Progress().SetTotalStars(3);
+    WorldTourManager::SetClaimIndex(2);
+    Ref<UIWorldTour> window = OpenTour();
+    EXPECT_FALSE(Entry(window, 4)->IsUnlockedLook());
+    window->OnClickBtnClose();
+    RunFor(1);
+
+    Progress().SetTotalStars(4);
+    window = OpenTour();
+    RunFor(3);
+    EXPECT_TRUE(Entry(window, 4)->IsUnlockedLook());
+    DataManager::GetDataRes(4)->SetInt("total_keys", 0);
+    window->InitOrReloadScrollView();
+    EXPECT_FALSE(Entry(window, 4)->IsUnlockedLook());
+}
+
+}  // namespace
