@@ -262,7 +262,12 @@ void IAPManager::GrantInProgress(const std::string& transactionId) {
         GameUtils::SaveGameRewards(gameRewards, true, giftAnalyticData, CURRENCY_CHANGE_TYPE::PURCHASE);
     }
     if (const Action onSuccess = std::exchange(purchaseSucessCb, nullptr)) {
-        onSuccess();
+        // What the buyer's window shows must not keep the payment from being confirmed: the goods are stored.
+        try {
+            onSuccess();
+        } catch (const std::exception& error) {
+            Log::Error(Format("The purchase's window failed to show it: {}", error.what()));
+        }
         GameAnalyticManager::TrackEvent("IAP_BUY_SUCCESS_REWARD_CALLBACK");
     }
     TrackSuccess();

@@ -359,11 +359,13 @@ void StoreController::HideOfferWallInfor() {
 }
 
 void StoreController::UpdateMakePurchaseObject() {
+    if (!makePurchaseDisableInter) return;
     makePurchaseDisableInter->SetActive(Global().enable_inter_ads == 1 && !GameUtils::IsDisableInterstitial());
 }
 
+// A payment may complete after the window has closed, when its parts are gone.
 void StoreController::HideMakePurchaseObject() {
-    makePurchaseDisableInter->SetActive(false);
+    if (makePurchaseDisableInter) makePurchaseDisableInter->SetActive(false);
 }
 
 void StoreController::OnClickBtnHelp() {

@@ -82,6 +82,20 @@ TEST_F(PurchaseTest, APaidPurchaseIsGrantedInTheFrameOfItsSuccessAndOnlyOnce) {
     EXPECT_EQ(analytics.Count("FIRST_PURCHASE"), 1);
 }
 
+// A window that closed before the payment came back may fail as it shows the success: the payment is still granted
+// once, ends its processing and is confirmed to the store.
+TEST_F(PurchaseTest, AWindowThatFailsToShowTheSuccessLeavesThePaymentGrantedAndConfirmed) {
+    Connect();
+    IAPManager::Instance()->BuyProduct(
+        PurchasePack::IAP_Pack, "gems_40", kForty, [] { throw std::runtime_error("the window's parts are gone"); },
+        [](PurchaseFailureReason) {}, "IAP", true, 1.99f, {}, {}, {});
+    store.listener->OnPurchaseComplete(store.Paid("T1"), true);
+    EXPECT_EQ(Gems(), 40);
+    EXPECT_FALSE(IAPManager::Instance()->IsProcessingPurchase());
+    RunFrames(2);
+    EXPECT_EQ(store.confirmed, std::vector<std::string>{"T1"});
+}
+
 TEST_F(PurchaseTest, AfterAFailedWriteOfTheSaveTheStoreForgetsNothingUntilTheNextStart) {
     Connect();
     Prefs::Troubled().Raise(Prefs::Trouble::CannotWrite, "prefs.db");
