@@ -127,6 +127,7 @@ void WorldMapUIController::RefreshButtons() {
     UpdateDailyQuestButton();
     UpdateListEventPopupButtons();
     UpdateHappinessButton();
+    CheckShowBtnEventCL();
     worldTourButton->UpdateButtonUi();
     uibottom->CheckShowAll();
     InvokeCheckWatchAdsBtn();

@@ -1,9 +1,11 @@
 #include "events/special/special_event_controller.h"
 
+#include "app/map/world_map_ui_controller.h"
 #include "data/rules/game_utils.h"
 #include "events/special/special_event_manager.h"
 #include "events/special/table_special_event.h"
 #include "foundation/countdowns/count_down_time_util.h"
+#include "foundation/events/event_manager.h"
 #include "foundation/routines/mono_extensions.h"
 #include "progression/rules/api_item_map_support.h"
 #include "ui/facade/ui_utils.h"
@@ -19,6 +21,11 @@ COMPONENT_FIELDS(SpecialEventController, btnEvent, txtTime);
 
 void SpecialEventController::Start() {
     WireButton(btnEvent, this, [this] { OnClickBtnEvent(); });
+    // The event's time is known only from the login's server time, which may come after the map.
+    EventManager::onAfterLoginEvent.Add(this, [this](const std::shared_ptr<APIResultBase>&, bool) {
+        CheckShow();
+        if (const auto hud = WorldMapUIController::Instance()) hud->CheckShowBtnEventCL();
+    });
 }
 
 void SpecialEventController::OnEnable() {
