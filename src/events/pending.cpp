@@ -150,20 +150,3 @@ void UIKRLeaderBoardLite::Init(KitchenRival::EventBase&) {}
 bool DailyBonusManager::IsUnlock() {
     return false;
 }
-
-bool HappinessManager::IsUnlockHappiness() {
-    return false;
-}
-
-COMPONENT_FIELDS(HappinessButton, Optional(timerRoot), Optional(txtTimer), Optional(iconNote), Optional(imgIconNote));
-
-COMPONENT_FIELDS(StarGiftBoxController);
-bool StarGiftBoxController::CanShowRewardGift(const Action&) {
-    return false;
-}
-void StarGiftBoxController::UpdateProcessWithAnim(const Action& onFinish) {
-    onFinish();
-}
-
-COMPONENT_FIELDS(UIStarGiftBoxClaim);
-void UIStarGiftBoxClaim::SetStartPos(Vec2) {}

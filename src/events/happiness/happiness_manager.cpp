@@ -23,6 +23,10 @@ DataManagerBase& HappinessManager::Store() {
     return *DataManager::GetDataModel().happiness;
 }
 
+bool HappinessManager::IsUnlockHappiness() {
+    return GameUtils::IsFeatureUnlocked(GameConfigManager::Instance()->tableGlobal->dailyHappinessCfg);
+}
+
 DateTime HappinessManager::GetLastTime() {
     DateTime last;
     DateTimeUtils::TryParseExactFormat(Store().GetString(KEY_NEXT_TIME), last);

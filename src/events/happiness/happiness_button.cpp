@@ -1,0 +1,3 @@
+#include "events/happiness/happiness_button.h"
+
+COMPONENT_FIELDS(HappinessButton, Optional(timerRoot), Optional(txtTimer), Optional(iconNote), Optional(imgIconNote));
