@@ -274,6 +274,12 @@ Action MapController::CanAutoPopNavigation(const Action& next) {
 Action MapController::CanAutoClaimAddStarGift(const Action& next) {
     return [next] {
         if (!StarGiftBoxManager::cacheAddStar) return next();
+        // A map without the star bar only keeps the count.
+        const Ref<StarGiftBoxController> bar = StarGiftBoxController::Instance();
+        if (!bar || !bar->HasBar()) {
+            StarGiftBoxManager::ResetCacheAddStar();
+            return next();
+        }
         const Action fillBar = [next] {
             WorldMapUIController::Instance()->ShowPreventTouch();
             StarGiftBoxController::Instance()->UpdateProcessWithAnim([next] {

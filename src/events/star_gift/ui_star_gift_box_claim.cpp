@@ -12,6 +12,7 @@ constexpr float kStartDelay = 0.5f;
 constexpr float kFlySeconds = 0.7f;
 constexpr float kTurnSeconds = 2;
 constexpr float kCloseDelay = 0.5f;
+constexpr float kTopOfScreen = 4.5f;
 
 }  // namespace
 
@@ -32,12 +33,12 @@ void UIStarGiftBoxClaim::SetStartPos(Vec2 worldPosition) {
 void UIStarGiftBoxClaim::OnShow() {
     Base::OnShow();
     const Ref<StarGiftBoxController> bar = StarGiftBoxController::Instance();
-    // Without a bar on this map there is nothing to fly to; the map's chain goes on.
-    if (!bar || !bar->HasBar() || !bar->rootScale->IsActiveSelf()) return OnHide();
+    const bool hasBar = bar && bar->HasBar() && bar->rootScale->IsActiveSelf();
     flareStar->SetActive(false);
     iconStar->SetActive(true);
-    const Vec2 end = bar->GetStarPos();
-    if (isHasTut) {
+    // Without a bar the star rises to the top of the screen and goes.
+    const Vec2 end = hasBar ? bar->GetStarPos() : Vec2(0, kTopOfScreen);
+    if (isHasTut && hasBar) {
         objTut->SetActive(true);
         bar->ShowTutFocus();
     }
