@@ -1,6 +1,5 @@
 // Mail, invites, friends and profiles are not built yet: they stay locked, and nothing is fetched or due.
 
-#include "social/profile/api_user_trophy_manager.h"
 #include "social/profile/profile_controller.h"
 #include "social/profile/profile_manager.h"
 
@@ -24,5 +23,3 @@ void ProfileController::SetAutoPopup() {}
 int ProfileController::ChangedNameCount() {
     return 0;
 }
-
-void APIUserTrophyManager::GetPlayerTrophy(const Action&, const Action&) {}

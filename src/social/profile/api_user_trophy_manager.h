@@ -1,13 +1,30 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "server/api/api_base.h"
+#include "server/api/api_result_base.h"
 
-// The trophies won in events.
+struct APIUserTrophyGet : APIBase {
+    APIUserTrophyGet();
+};
+
+struct APIUserTrophyGetResult : APIResultBase {
+    std::optional<Json> listUserTrophy;
+
+protected:
+    void ReadFields(const Json& reply) override;
+};
+
+// The trophies won in events, by restaurant: "t" and a trophy's id name its count.
 class APIUserTrophyManager {
 public:
-    // Calls neither step: the server is not asked for trophies.
+    // Asks the server. A failure leaves an empty store, so that the window still opens; `onFail` then runs too.
     static void GetPlayerTrophy(const Action& onLoaded = {}, const Action& onFail = {});
+    static void ParseJArrayToDic();
+    // An empty object when the store has none for the restaurant, or is absent.
+    static Json GetTrophyByRest(int restId);
 
+    static inline Json listUserTrophy = Json::MakeArray();
     // By restaurant. A change of account forgets them.
     static inline std::optional<std::map<int, Json>> dicPlayerTrophy{std::in_place};
 };
