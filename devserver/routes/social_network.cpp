@@ -56,16 +56,19 @@ Json RequestsPage(Store& store, const std::string& me) {
     return {{"data", std::move(data)}};
 }
 
-Json Query(Store& store, const Request& request, const Session& session) {
-    const std::string me = SocialIdOf(store, request, session);
+Json Query(Store& store, const Request& request) {
     const std::string path = Strings::Trim(request.Field("path"), "/");
+    // The simulated network knows everyone, and a sign-in reads its friends before the game's session exists.
+    if (path.starts_with("me/friends") && request.Field("method") != "DELETE") {
+        const auto at = path.find("after=");
+        return FriendsPage(store, request.Field("account_id"), at == std::string::npos ? "" : path.substr(at + 6));
+    }
+    const std::optional<Session> session = store.accounts.Authenticate(BearerToken(request));
+    if (!session) throw Refusal("not logged in");
+    const std::string me = SocialIdOf(store, request, *session);
     if (request.Field("method") == "DELETE") {
         if (!store.friends.DeleteRequest(me, path)) return Json{{"error", Json{{"message", "unknown request"}}}};
         return Json{{"success", true}};
-    }
-    if (path.starts_with("me/friends")) {
-        const auto at = path.find("after=");
-        return FriendsPage(store, me, at == std::string::npos ? "" : path.substr(at + 6));
     }
     if (path.starts_with("me/apprequests")) return RequestsPage(store, me);
     return Json{{"data", Json::MakeArray()}};
@@ -118,8 +121,7 @@ Json SendRequest(Store& store, const Request& request, const Session& session) {
 
 void AddSocialNetworkRoutes(Api& api) {
     Store& store = api.store;
-    api.ForPlayer("/social/query",
-                  [&store](const Request& request, const Session& session) { return Query(store, request, session); });
+    api.Open("/social/query", [&store](const Request& request) { return Query(store, request); });
     api.ForPlayer("/social/app_request", [&store](const Request& request, const Session& session) {
         return SendRequest(store, request, session);
     });

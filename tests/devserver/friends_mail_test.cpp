@@ -37,7 +37,8 @@ TEST_F(FriendsMailServerTest, FriendsAreKnownBothWaysAndLivesGoOnlyBetweenThemAs
     const Player eve = SignIn("dev-eve", "1003", "Eve");
 
     // The simulated network knows everyone who signed in with it.
-    const Json page = Social(ann, "/social/query", {{"path", "me/friends?after="}, {"method", "GET"}});
+    const Json page =
+        Social(ann, "/social/query", {{"account_id", "1001"}, {"path", "me/friends?after="}, {"method", "GET"}});
     ASSERT_EQ(page["data"].Size(), 2);
 
     EXPECT_TRUE(Succeeded(Call(ann, "friend_add_facebook_friends", {{"friend_fb_ids", R"(["1002"])"}})));

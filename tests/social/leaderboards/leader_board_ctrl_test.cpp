@@ -61,6 +61,8 @@ protected:
 // On the lose screen the friends board holds the chef, and the player pinned under it: a lost level adds no row for a
 // player the server has no score of.
 TEST_F(LoseBoard, ALostLevelShowsTheChefAndPinsThePlayer) {
+    // With invitations on, the invite button takes the pinned row's place.
+    GameConfigManager::Instance()->tableGlobal->enableInvite = 0;
     LeaderBoardCtrl& board = Open(PREVIOUS_GAMEPLAY_STATE::NOT_ENOUGH_COINS, 36);
     EXPECT_EQ(Board(board), (std::vector<std::pair<int, int>>{{-1, chef}}));
     ASSERT_TRUE(board.meCurrentData);

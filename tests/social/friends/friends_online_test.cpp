@@ -1,0 +1,135 @@
+#include "data/hearts/heart_controller.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_model.h"
+#include "engine/net/http.h"
+#include "foundation/events/event_manager.h"
+#include "platform/desktop/simulated_account.h"
+#include "server/login/data_login_utils.h"
+#include "server/online_test.h"
+#include "social/friends/ui_social_friend.h"
+#include "social/lives/data_app_request.h"
+#include "social/lives/heart_windows.h"
+#include "social/profile/api_user_trophy_manager.h"
+#include "social/teams/social_manager.h"
+#include "support/fake_services.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_constants.h"
+
+namespace {
+
+std::string SocialId(const std::string& name) {
+    return platform::SimulatedAccount::Named("social", name).id;
+}
+
+// Ann plays here; Bob is a friend on another phone, who signed in with the same network first.
+class FriendsOnline : public OnlineTest {
+protected:
+    FriendsOnline() : bob("Bob") { SignIn("Ann"); }
+
+    // What Bob's phone sends to the network, as himself.
+    Json BobSends(const std::string& path, HttpForm form) {
+        const HttpRequest request =
+            HttpRequest::Post(server.Url(path), form).Header("Authorization", "Bearer " + bob.token).Send();
+        EXPECT_TRUE(RunUntil([&] { return request.IsDone(); }));
+        return Json::Parse(request.Body());
+    }
+
+    void BobSendsLives(const char* type) {
+        HttpForm form;
+        form.Add("to", SocialId("Ann"));
+        form.Add("data", Json{{"type", type}, {"userId", 0}}.Write());
+        BobSends("/social/app_request", form);
+    }
+
+    Json BobsRequests() {
+        HttpForm form;
+        form.Add("method", "GET");
+        form.Add("path", "me/apprequests?limit=1000");
+        return BobSends("/social/query", form)["data"];
+    }
+
+    template <class Window>
+    Ref<Window> Show(const char* path) {
+        const auto window = PopupManager::Open<Window>(path);
+        RunFor(2);
+        return window;
+    }
+
+    OtherDevice bob;
+};
+
+TEST_F(FriendsOnline, TheFriendShowsWithStarsAndAskedLivesArriveAndAreTakenOnce) {
+    ASSERT_EQ(DataLoginUtils::SyncLoginType(), LoginType::kFacebook);
+    const auto friends = Show<UISocialFriend>(UIConstants::UISocialFriend);
+    ASSERT_EQ(UISocialFriend::currentFriendsData.size(), 1u);
+    EXPECT_EQ(UISocialFriend::currentFriendsData[0]->username, SocialId("Bob"));
+    EXPECT_TRUE(friends->rootBtn->IsActiveSelf());
+    friends->OnClickBtnClose();
+    RunFor(1);
+
+    // Ann asks Bob, and he is not askable again today.
+    const auto ask = Show<AskHeartController>(UIConstants::UIAskHeart);
+    ASSERT_EQ(ask->memberDatas.size(), 1u);
+    Tap("friend_item/btnComponent");
+    Tap("btnAsk");
+    RunFor(2);
+    const Json asks = BobsRequests();
+    ASSERT_EQ(asks.Size(), 1);
+    EXPECT_EQ(Json::Parse(asks.Items()[0]["data"].AsString())["userId"].AsInt(), DataLoginUtils::SyncUserId());
+    EXPECT_TRUE(ask->memberDatas.empty());
+    EXPECT_TRUE(ask->txtComeBack->IsActiveSelf());
+    ask->OnClickBtnClose();
+    RunFor(1);
+
+    // Bob answers; Ann takes the life with four hearts and has five, and the request is gone.
+    BobSendsLives("send_lives");
+    HeartController::SetNumHeart(4);
+    const auto accept = Show<AcceptHeartController>(UIConstants::UIAcceptHeart);
+    ASSERT_EQ(accept->fBAppRequestDatas.size(), 1u);
+    Tap("friend_item/btnAccept");
+    RunFor(2);
+    EXPECT_EQ(HeartController::GetCurrentHeart(), 5);
+    EXPECT_TRUE(accept->fBAppRequestDatas.empty());
+    EXPECT_TRUE(accept->noAcceptRequests->IsActiveSelf());
+}
+
+TEST_F(FriendsOnline, AFriendsAskIsAnsweredAndEveryAskOfHisGoes) {
+    BobSendsLives("ask_lives");
+    const auto send = Show<SendHeartController>(UIConstants::UISendHeart);
+    ASSERT_EQ(send->fBAppRequestDatas.size(), 1u);
+    Tap("btnSelectAll");
+    Tap("btnSend");
+    RunFor(3);
+    const Json lives = BobsRequests();
+    ASSERT_EQ(lives.Size(), 1);
+    EXPECT_EQ(Json::Parse(lives.Items()[0]["data"].AsString())["type"].AsString(), "send_lives");
+    EXPECT_TRUE(send->noRequests->IsActiveSelf());
+}
+
+TEST_F(FriendsOnline, ALogoutForgetsTheAsksOfTheAccountBefore) {
+    DataAppRequest& asks = *DataManager::GetDataModel().dataAppRequest;
+    asks.SaveData({.id = SocialId("Bob"), .time = AskHeartController::Today()});
+    EventManager::onLogoutEvent.Raise();
+    Prefs::SetString(asks.GetStorageKey(), "{}");
+    EXPECT_TRUE(asks.GetAppRequestData(SocialId("Bob")).time.empty());
+}
+
+TEST_F(FriendsOnline, TrophiesComeFromTheServerAndAFailureStillOpensTheWindow) {
+    APIUserTrophyManager::dicPlayerTrophy.reset();
+    bool loaded = false;
+    APIUserTrophyManager::GetPlayerTrophy([&] { loaded = true; });
+    RunFor(1);
+    EXPECT_TRUE(loaded);
+    ASSERT_TRUE(APIUserTrophyManager::dicPlayerTrophy);
+
+    Reply("/apix/user_trophy_get", R"({"status":1,"msg":"down","data":{}})");
+    APIUserTrophyManager::dicPlayerTrophy.reset();
+    loaded = false;
+    APIUserTrophyManager::GetPlayerTrophy([&] { loaded = true; });
+    RunFor(1);
+    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(APIUserTrophyManager::dicPlayerTrophy);
+    EXPECT_EQ(APIUserTrophyManager::GetTrophyByRest(1).Write(), "{}");
+}
+
+}  // namespace
