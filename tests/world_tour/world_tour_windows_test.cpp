@@ -1,7 +1,10 @@
 #include "data/currency/data_currency.h"
+#include "data/hearts/heart_controller.h"
+#include "data/rules/game_utils.h"
 #include "data/save/data_restaurant.h"
 #include "foundation/time/date_time_utils.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
+#include "level/play/gameplay_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "world_tour/lives/world_tour_heart_controller.h"
@@ -174,6 +177,37 @@ TEST_F(TourWindow, TheDeliOpensWithItsFourthStarAndItsKeys) {
     DataManager::GetDataRes(4)->SetInt("total_keys", 0);
     window->InitOrReloadScrollView();
     EXPECT_FALSE(Entry(window, 4)->IsUnlockedLook());
+}
+
+}  // namespace
+
+namespace {
+
+using Gameplay::GameplayManager;
+using Gameplay::PREVIOUS_GAMEPLAY_STATE;
+
+TEST_F(TourWindow, PlayFromTheGoalWindowRunsTheTourLevelWithItsOwnRowAndLosingTakesATourLife) {
+    WorldTourManager::worldTourFileData = WorldTourFileData{
+        .file_version = 1,
+        .data = {
+            {.isFinish = -1, .timeLevel = -1, .winScore = 15, .timeCusWait = -1, .rest_id = 1, .level = 1, .tier = 1}}};
+    const int hearts = HeartController::GetCurrentHeart();
+    const Ref<UIWorldTour> window = OpenTour();
+    Tap(Entry(window, 1)->levelItems[0]->btnLevel->node());
+    Settle();
+    ASSERT_TRUE(UILevelGoalWorldTour::Instance());
+    Tap(UILevelGoalWorldTour::Instance()->btnPlay->node());
+    ASSERT_TRUE(RunUntil([] { return Shows("UIGoal"); }, 60));
+    EXPECT_TRUE(WorldTourManager::IsPlayWorldTour());
+    const Gameplay::GameplayDataRow* row = Gameplay::GameplayDataManager::Instance()->CurrentGameplayDataRow();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->winScore, 15);
+    EXPECT_EQ(Gameplay::GameplayDataManager::Instance()->GetGameplayData(1, 1, 1)->winScore, 20);
+
+    GameplayManager::PreviousGameplayState = PREVIOUS_GAMEPLAY_STATE::NOT_ENOUGH_COINS;
+    GameUtils::OnGameLose(1, 1, 1);
+    EXPECT_EQ(Lives::GetCurrentHeart(), 4);
+    EXPECT_EQ(HeartController::GetCurrentHeart(), hearts);
 }
 
 }  // namespace

@@ -130,7 +130,9 @@ int GameplayDataManager::GetCustomerNumber(int restaurant, int level, int theCla
 
 void GameplayDataManager::OnSetupLevel(bool isNotNextEndlessLevel,
                                        const std::optional<GameplayDataRow>& customGameplayDataRow) {
+    // A row given in place of the level's own still plays the level's menu.
     if (customGameplayDataRow) {
+        if (!GameplayManager::IsEndless) SelectLevelRows();
         gameplayRow = std::make_shared<GameplayDataRow>(*customGameplayDataRow);
         return;
     }
