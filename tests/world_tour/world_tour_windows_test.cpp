@@ -6,10 +6,12 @@
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
 #include "world_tour/lives/world_tour_heart_controller.h"
 #include "world_tour/screens/ui_level_goal_world_tour.h"
 #include "world_tour/screens/ui_world_tour.h"
+#include "world_tour/screens/world_tour_button.h"
 #include "world_tour/screens/world_tour_child_item.h"
 #include "world_tour/tour_fixture.h"
 #include "world_tour/track/ui_world_tour_progress.h"
@@ -208,6 +210,34 @@ TEST_F(TourWindow, PlayFromTheGoalWindowRunsTheTourLevelWithItsOwnRowAndLosingTa
     GameUtils::OnGameLose(1, 1, 1);
     EXPECT_EQ(Lives::GetCurrentHeart(), 4);
     EXPECT_EQ(HeartController::GetCurrentHeart(), hearts);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TourWindow, TheMapButtonCountsDownSaysClosingSoonAndHidesAtTheEnd) {
+    Node& hud = Show(R"(<Node><Include template="Prefabs/UI/Map/hud/MapFeatureButton" name="tourButton"
+        script="WorldTourButton" btnWorldTour="." icon="world_tour/globe" label="txtTimer" term="Map/world_tour"/></Node>)");
+    const Ref<WorldTourButton> button = hud.FindDeep("tourButton")->GetComponent<WorldTourButton>();
+    // Until the event and the steps are both there, nothing shows.
+    WorldTourManager::listWorldTourRewardData.reset();
+    button->UpdateButtonUi();
+    RunFrames(2);
+    EXPECT_FALSE(button->node().IsActiveSelf());
+
+    GiveSteps(kTourSteps);
+    button->UpdateButtonUi();
+    RunFrames(2);
+    EXPECT_TRUE(button->node().IsActiveSelf());
+    EXPECT_NE(button->txtTimer->GetText().find("d"), std::string::npos);
+
+    Clock::JumpWallClock(static_cast<double>(WorldTourManager::GetTimeRemain() - 3599));
+    RunFor(1.5f);
+    EXPECT_EQ(button->txtTimer->GetText(), I18nExtension::GetTextI18n("GamePlay/level_time_close_text"));
+    Clock::JumpWallClock(3600);
+    RunFor(1.5f);
+    EXPECT_FALSE(button->node().IsActiveSelf());
 }
 
 }  // namespace

@@ -244,7 +244,10 @@ void UIGameLoseWorldTour::Retry() {
     handOver(boostCombo, nullptr);
     handOver(boostHappyHand, nullptr);
     Base::OnClickBtnClose();
-    UIUtils::DelayCall(0.1f, [] { Gameplay::UIManager::Instance()->OnLevelCompletedPressed_Retry(); });
+    // The tour's own row again: without it the retry would play the restaurant's level of that number.
+    UIUtils::DelayCall(0.1f, [row = WorldTourManager::currentGamePlayDataRow] {
+        Gameplay::UIManager::Instance()->OnLevelCompletedPressed_Retry(row);
+    });
 }
 
 void UIGameLoseWorldTour::OnClickCancel() {

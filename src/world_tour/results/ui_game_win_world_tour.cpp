@@ -60,14 +60,20 @@ void UIGameWinWorldTour::OnEnable() {
     ShowAmounts();
     ShowStar();
     TrackWin();
+    BookCoins();
     if (mainChar) mainChar->SetActive(!GameUtils::IsScreenIpad());
 }
 
-// The level's coins are booked when the screen first starts, once; the count-up only shows them.
 void UIGameWinWorldTour::Start() {
     Base::Start();
     AudioManager::Instance()->PlayMusicNormal(TypeAudio::Game_Win);
     AudioManager::Instance()->ResetMusicGamePlay();
+}
+
+// The level's coins are booked once, in the frame that opens the screen at the level's end; the count-up only shows
+// them.
+void UIGameWinWorldTour::BookCoins() {
+    if (std::exchange(coinsBooked, true)) return;
     DataManager::AddRestaurantCoins(idRes, GameplayManager::Coin,
                                     {{"change_type", "GAME_WIN_WORLD_TOUR"}, {"location", "GAMEPLAY"}});
 }
@@ -80,6 +86,7 @@ void UIGameWinWorldTour::OnShow() {
 }
 
 void UIGameWinWorldTour::OnHide(Action onHideDone) {
+    coinsBooked = false;
     Base::OnHide(onHideDone);
     if (std::exchange(topBarPushed, false)) UITopbarManager::Instance()->UpdateTopBarState();
 }

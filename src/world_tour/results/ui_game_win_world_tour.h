@@ -55,7 +55,9 @@ private:
     void ShowAmounts();
     void ShowStar();
     void TrackWin() const;
+    void BookCoins();
 
     Tween countUp;
     bool topBarPushed = false;
+    bool coinsBooked = false;
 };

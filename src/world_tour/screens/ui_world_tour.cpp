@@ -300,8 +300,11 @@ void UIWorldTour::PlayAnimCollectStar(Action callback) {
     }
     const Ref<WorldTourChildItem> entry = EntryAt(scrollRect, position);
     const Ref<WorldTourProgressItem> current = uiWorldTourProgress->GetCurrentProgressItem();
-    // Scrolled out of view, the star has nowhere to fly from; the claim waits for the next opening.
-    if (!entry || !current) return;
+    // Scrolled out of view, the star has nowhere to fly from; what it reached is claimed all the same.
+    if (!entry || !current) {
+        if (callback) callback();
+        return;
+    }
     LockTouch();
     current->airPlane->MinusStar();
     const int button = WorldTourManager::worldTourLvl - 1;
