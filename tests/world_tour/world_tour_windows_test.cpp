@@ -2,6 +2,7 @@
 #include "data/hearts/heart_controller.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_restaurant.h"
+#include "events/help/help_event_infor.h"
 #include "foundation/time/date_time_utils.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "level/play/gameplay_manager.h"
@@ -238,6 +239,50 @@ TEST_F(TourWindow, TheMapButtonCountsDownSaysClosingSoonAndHidesAtTheEnd) {
     Clock::JumpWallClock(3600);
     RunFor(1.5f);
     EXPECT_FALSE(button->node().IsActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// Without its sounds the level does not start, and nothing is left that would count the next level as the tour's.
+TEST_F(TourWindow, AStartWithoutTheRestaurantsSoundsLeavesNoTourLevelBehind) {
+    WorldTourManager::currentRest = 99;
+    const auto goal = PopupManager::Open<UILevelGoalWorldTour>(UIConstants::UILevelGoalWorldTour);
+    goal->SetData({.isFinish = 1, .winScore = 30});
+    Settle();
+    Tap(goal->btnPlay->node());
+    RunFor(1);
+    EXPECT_FALSE(WorldTourManager::IsPlayWorldTour());
+    EXPECT_FALSE(goal->isReadBundleSound);
+    EXPECT_TRUE(Shows("UIMsgBox"));
+}
+
+class TourIntroduction : public TourTest {
+protected:
+    TourIntroduction() {
+        GiveEvent();
+        DataManager::SetRestaurantLevels(1, 20);
+    }
+};
+
+TEST_F(TourIntroduction, PlaysOnceThenOpensTheHelpAndTheMapStopsAskingForIt) {
+    EXPECT_TRUE(WorldTourManager::CanShowHelp());
+    PopupManager::Open(UIConstants::UIWorldTour);
+    const Ref<UIWorldTour> window = UIWorldTour::Instance();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->touchBlock->IsActiveSelf());
+    EXPECT_FALSE(WorldTourManager::CanShowHelp());
+    RunFor(9);
+    EXPECT_TRUE(window->helpEventInfor->node().IsActiveSelf());
+    EXPECT_FALSE(window->touchBlock->IsActiveSelf());
+    window->helpEventInfor->Close();
+    window->OnClickBtnClose();
+    RunFor(1);
+
+    PopupManager::Open(UIConstants::UIWorldTour);
+    RunFor(9);
+    EXPECT_FALSE(UIWorldTour::Instance()->helpEventInfor->node().IsActiveSelf());
 }
 
 }  // namespace
