@@ -26,10 +26,16 @@
 #include "events/star_gift/ui_star_gift_box_claim.h"
 #include "events/tournament/api_manager.h"
 #include "events/tournament/event_ct_controller.h"
+#include "events/tournament/item_scale_simple.h"
 #include "events/tournament/ui_leader_board.h"
 #include "events/weekly/api_event_manager.h"
 #include "events/weekly/event_controler.h"
+#include "events/weekly/help_event_infor.h"
+#include "events/weekly/item_restaurant.h"
+#include "events/weekly/score_event_item.h"
 #include "events/weekly/ui_event.h"
+#include "events/weekly/ui_event_leader_board.h"
+#include "events/weekly/ui_wait_event.h"
 
 const EventPopupCondition* EventPopupData::ParseCondition() {
     return nullptr;
@@ -71,52 +77,113 @@ void EventPopupMapButton::HideAndStopCountDown() {
     Destroy(node());
 }
 
-void APIEventManager::GetEventData(bool, const Action&, const Action& onloadFail) {
-    onloadFail();
-}
-int APIEventManager::GetTimeRemainingEvent() {
-    return 0;
-}
-int APIEventManager::GetTimeRemainingEvent(DateTime& endTime) {
-    endTime = {};
-    return 0;
-}
-void APIEventManager::CheckLastTimeEvent() {}
-bool APIEventManager::IsShowEndEvent(int) {
-    return false;
-}
-void APIEventManager::SetKeyShowEndEvent(int) {}
-int APIEventManager::GetKeyRequireUpgrade(int) {
-    return 0;
-}
-void APIEventManager::SetKeyRequireUpgrade(int) {}
-void APIEventManager::ShowPopupPlayToUnLock(const Action& chooseOkCallBack) {
-    chooseOkCallBack();
-}
-void APIEventManager::SetUpUIBackMap() {
-    isBackMap = true;
-}
-void APIEventManager::HighScoreSend(const ModelScoreEvent&) {}
-void APIEventManager::CacheLocalBestScore(int, int) {}
-int APIEventManager::GetLocalCacheBestScore(int) {
-    return 0;
-}
-int APIEventManager::GetBestScore(int) {
-    return 0;
-}
-
-COMPONENT_FIELDS(EventControler);
-void EventControler::SetUIEvent() {}
-void EventControler::ShowLeaderEndEvent() {}
+COMPONENT_FIELDS(EventControler, iconEvent, btnEvent, txtTime, panelTime);
 bool EventControler::IsShowEventBtn() {
     return false;
+}
+void EventControler::SetUIEvent() {}
+void EventControler::ShowLeaderEndEvent() {}
+void EventControler::LoadAPIEvent() {}
+void EventControler::LoginEvent(const std::shared_ptr<APIResultBase>&, bool) {}
+void EventControler::LogOutEvent() {}
+void EventControler::RequestAPIEvent(int) {}
+void EventControler::OnClickButtonEvent() {}
+void EventControler::SetUiDeactive() {}
+void EventControler::CheckPushNoti() {}
+void EventControler::OnEnable() {}
+void EventControler::OnDestroy() {
+    Base::OnDestroy();
+}
+Ref<Skeleton> EventControler::Graphic() const {
+    return nullptr;
 }
 
 COMPONENT_FIELDS(UIEvent);
 void UIEvent::FetchDataRuntime() {}
 void UIEvent::FocusLastRestPlayed() {}
-Ref<UIEvent> UIEvent::Instance() {
-    return nullptr;
+void UIEvent::OnClickButtonRes(int) {}
+void UIEvent::InitItemUI() {}
+void UIEvent::OnClickBtnLeader() {}
+void UIEvent::OnClickBtnPlay() {}
+void UIEvent::OnClickBtnHelp() {}
+void UIEvent::OnClickBtnTutorial() {}
+void UIEvent::OnClickBtnClose() {
+    Base::OnClickBtnClose();
+}
+void UIEvent::OnClickBtnOutSide() {
+    Base::OnClickBtnOutSide();
+}
+void UIEvent::OnShow() {
+    Base::OnShow();
+}
+void UIEvent::Start() {
+    Base::Start();
+}
+void UIEvent::OnEnable() {
+    Base::OnEnable();
+}
+void UIEvent::OnDestroy() {
+    Base::OnDestroy();
+}
+void UIEvent::ShowTimeLeft() {}
+void UIEvent::AskForBestPlayers() {}
+
+COMPONENT_FIELDS(ItemRestaurant);
+void ItemRestaurant::InitData() {}
+void ItemRestaurant::InitUI() {}
+void ItemRestaurant::UpdateScoreRuntime() {}
+void ItemRestaurant::OnSetButtonChoose() {}
+void ItemRestaurant::OnSetButtonNormal() {}
+void ItemRestaurant::Style(bool) {}
+
+COMPONENT_FIELDS(UIEventLeaderBoard);
+void UIEventLeaderBoard::OnClickButtonRes(int) {}
+void UIEventLeaderBoard::ShowTabWithIndex(const PosSelected&) {}
+void UIEventLeaderBoard::OnClickButtonTypeTab(int) {}
+void UIEventLeaderBoard::OnClickButtonReward() {}
+void UIEventLeaderBoard::ShowRewardInfor(Vec2, int) {}
+void UIEventLeaderBoard::HideRewardInfor() {}
+void UIEventLeaderBoard::ScrollToMyItem() {}
+std::vector<ItemRanking> UIEventLeaderBoard::CreateListItemRanking(const std::vector<DataItemEvent>&,
+                                                                   const std::vector<ModelRewardEvent>&) {
+    return {};
+}
+void UIEventLeaderBoard::Start() {
+    Base::Start();
+}
+void UIEventLeaderBoard::OnDestroy() {
+    Base::OnDestroy();
+}
+
+COMPONENT_FIELDS(ScoreEventItem);
+void ScoreEventItem::InitData2(const ItemRanking&, bool) {}
+void ScoreEventItem::ShowBtnMe() {}
+void ScoreEventItem::HideBtnMe() {}
+void ScoreEventItem::SetGiftBoxActive(int) {}
+void ScoreEventItem::RequestJoinTeam() {}
+void ScoreEventItem::UpdateInviteButton() {}
+void ScoreEventItem::ShowMeReward() {}
+void ScoreEventItem::OnClickBtnInvite() {}
+void ScoreEventItem::Start() {}
+
+COMPONENT_FIELDS(ButtonLeader);
+void ButtonLeader::SetStatusChoose(Color) {}
+void ButtonLeader::SetStatusHide(Color) {}
+void ButtonLeader::Start() {}
+
+COMPONENT_FIELDS(UIWaitEvent);
+void UIWaitEvent::InitUIWaitEventWQT() {}
+void UIWaitEvent::InitUIWaitEventCT() {}
+void UIWaitEvent::InitUIWaitTeamQuest() {}
+void UIWaitEvent::Start() {
+    Base::Start();
+}
+
+COMPONENT_FIELDS(HelpEventInfor, listObjShow, btnClose);
+void HelpEventInfor::Show() {}
+void HelpEventInfor::Hide() {
+    if (hideCallBack) hideCallBack();
+    SetActive(false);
 }
 
 COMPONENT_FIELDS(EventCTController);

@@ -1,25 +1,44 @@
 // Mail, invites, friends and profiles are not built yet: they stay locked, and nothing is fetched or due.
 
 #include "social/profile/profile_controller.h"
-#include "social/profile/profile_manager.h"
 
 
-bool ProfileManager::IsUserChangedName() {
-    return false;
-}
-bool ProfileManager::NeedShowChangeProfile2() {
-    return false;
-}
-void ProfileManager::SetHaveShowPopup(bool) {}
-void ProfileManager::PushProfileData(const std::string&, int, const std::string&, const Action&,
-                                     const Action& onError) {
-    onError();
-}
-void ProfileManager::NeedCheckAndDoRetryPush() {}
 
 COMPONENT_FIELDS(ProfileController);
 void ProfileController::LockUi() {}
-void ProfileController::SetAutoPopup() {}
 int ProfileController::ChangedNameCount() {
     return 0;
 }
+void ProfileController::OnClickBtnConnect() {}
+void ProfileController::OnClickBtnConnectOptions() {}
+void ProfileController::OnClickBtnContinue() {}
+void ProfileController::OnAfterLoginEvent(const std::shared_ptr<APIResultBase>&, bool) {}
+void ProfileController::OnAfterChooseDataEvent() {}
+void ProfileController::UpdateUi() {}
+void ProfileController::OnValidInputField() {}
+bool ProfileController::IsInvalidInputField(bool) {
+    return true;
+}
+void ProfileController::EnableOkBtn() {}
+void ProfileController::DisableOkBtn() {}
+void ProfileController::SelectAllName() {}
+void ProfileController::TrackEvent(const std::string&, const std::map<std::string, Json>&) {}
+void ProfileController::OnShow() {
+    Base::OnShow();
+}
+void ProfileController::Start() {
+    Base::Start();
+}
+void ProfileController::OnEnable() {
+    Base::OnEnable();
+}
+void ProfileController::FixedUpdate() {}
+void ProfileController::OnDestroy() {
+    Base::OnDestroy();
+}
+void ProfileController::CheckNameChangeNotice() {}
+void ProfileController::ShowTip(const std::string&, const std::map<std::string, std::string>&) {}
+std::string ProfileController::TrimmedName() const {
+    return {};
+}
+

@@ -1,0 +1,189 @@
+#include "events/weekly/api_event_requests.h"
+
+#include "data/config/game_config_manager.h"
+#include "data/config/table_global.h"
+#include "data/save/data_utils.h"
+#include "events/weekly/api_event_manager.h"
+#include "server/login/data_login_utils.h"
+
+namespace {
+
+const APIResultRegistration<APIGetEventResult> kGetEvent("apix/event_get_event_this_week");
+const APIResultRegistration<APIEventRankGetMeResult> kRankMe("apix/event_rank_get_me");
+const APIResultRegistration<APIEventGetRewardResult> kReward("apix/event_get_reward");
+const APIResultRegistration<APIGetHighScoreGlobalEventResult> kBest("apix/event_rank_get_global_best_score_lite");
+const APIResultRegistration<APIGetHighScoreTotalGlobalEventResult> kTotal(
+    "apix/event_rank_get_global_total_score_lite");
+const APIResultRegistration<APIGetHighScoreTeamEventResult> kTeam("apix/event_rank_get_team_total_score_lite");
+const APIResultRegistration<APIHighScoreEventMultiAddResult> kMulti("apix/event_user_send_score_multi");
+const APIResultRegistration<APIEventTimeGetAllResult> kTimeAll("apix/event_time_get_all");
+const APIResultRegistration<APIEventTimeGetOnResult> kTimeNext("apix/check_all_event_time_next");
+
+constexpr const char* kTimeFormat = "yyyy/MM/dd HH:mm:ss";
+
+void AddIdentity(HttpForm& form) {
+    form.Add("user_id", DataLoginUtils::SyncUserId());
+    form.Add("username", DataLoginUtils::GetUserName());
+    form.Add("login_type", DataLoginUtils::SyncLoginType());
+}
+
+int CurrentEventId() {
+    return APIEventManager::eventModel ? APIEventManager::eventModel->id : 0;
+}
+
+void AddBoardFields(HttpForm& form, int resId, int eventId, int page) {
+    AddIdentity(form);
+    form.Add("rest_id", resId);
+    form.Add("event_id", eventId);
+    form.Add("page", page);
+}
+
+std::string Variant() {
+    const auto manager = GameConfigManager::Instance();
+    return manager && manager->tableGlobal ? manager->tableGlobal->wqt_event_variant : std::string();
+}
+
+template <class T>
+void ReadList(const APIResultBase& result, std::optional<std::vector<T>>& list, const char* name) {
+    if (!result.dataJArray) return;
+    try {
+        list = FromJson<std::vector<T>>(*result.dataJArray);
+    } catch (const std::exception& error) {
+        list.reset();
+        DataUtils::LogException(name, error);
+    }
+}
+
+// A time counts when its key is there with a text that reads in the server's form.
+std::optional<DateTime> ReadTime(const APIResultBase& result, std::string_view key) {
+    if (!result.dataResponse) return std::nullopt;
+    const Json& value = (*result.dataResponse)[key];
+    if (!value.IsString() || value.AsString().empty()) return std::nullopt;
+    return DateTime::TryParseExact(value.AsString(), kTimeFormat);
+}
+
+}  // namespace
+
+APIGetEvent::APIGetEvent() : APIBase("apix/event_get_event_this_week") {}
+
+APIEventRankGetMe::APIEventRankGetMe() : APIBase("apix/event_rank_get_me") {
+    AddIdentity(data);
+    AddField("event_id", CurrentEventId());
+}
+
+APIEventGetReward::APIEventGetReward(int rank_type, int resId) : APIBase("apix/event_get_reward") {
+    AddIdentity(data);
+    AddField("rest_id", resId);
+    AddField("event_id", CurrentEventId());
+    AddField("rank_type", rank_type);
+}
+
+APIGetHighScoreGlobalEvent::APIGetHighScoreGlobalEvent(int resId, int eventId, int page)
+    : APIBase("apix/event_rank_get_global_best_score_lite") {
+    AddBoardFields(data, resId, eventId, page);
+}
+
+APIGetHighScoreTotalGlobalEvent::APIGetHighScoreTotalGlobalEvent(int resId, int eventId, int page)
+    : APIBase("apix/event_rank_get_global_total_score_lite") {
+    AddBoardFields(data, resId, eventId, page);
+}
+
+APIGetHighScoreTeamEvent::APIGetHighScoreTeamEvent(int resId, int eventId, int page)
+    : APIBase("apix/event_rank_get_team_total_score_lite") {
+    AddBoardFields(data, resId, eventId, page);
+}
+
+APIHighScoreEventAdd::APIHighScoreEventAdd(int rest_id, int event_id, int score, int id_session)
+    : APIBase("apix/event_user_send_score") {
+    AddIdentity(data);
+    AddField("rest_id", rest_id);
+    AddField("event_id", event_id);
+    AddField("score", score);
+    AddField("variant", Variant());
+    AddField("id_session", id_session);
+}
+
+APIHighScoreEventMultiAdd::APIHighScoreEventMultiAdd(std::string_view scores)
+    : APIBase("apix/event_user_send_score_multi") {
+    AddIdentity(data);
+    AddField("scores", scores);
+}
+
+APIEventTimeGetAll::APIEventTimeGetAll() : APIBase("apix/event_time_get_all") {}
+
+APIEventTimeGetOn::APIEventTimeGetOn() : APIBase("apix/check_all_event_time_next") {}
+
+void APIGetEventResult::ReadFields(const Json&) {
+    if (!dataResponse || dataResponse->Members().empty()) return;
+    try {
+        ModelEvent event = FromJson<ModelEvent>(*dataResponse);
+        event.OnReceived();
+        modelEvent = std::move(event);
+    } catch (const std::exception& error) {
+        modelEvent.reset();
+        DataUtils::LogException("APIGetEventResult", error);
+    }
+}
+
+// Each value is a JSON text that holds one standing.
+void APIEventRankGetMeResult::ReadFields(const Json&) {
+    if (!dataResponse) return;
+    try {
+        dicData = FromJson<std::map<std::string, std::string>>(*dataResponse);
+        for (const auto& [key, text] : dicData) dicScoreMeResult[key] = ParseJson<ModelEventScoreMe>(text);
+    } catch (const std::exception& error) {
+        dicScoreMeResult.clear();
+        DataUtils::LogException("APIEventRankGetMeResult", error);
+    }
+}
+
+void APIEventGetRewardResult::ReadFields(const Json&) {
+    ReadList(*this, listEventReward, "APIEventGetRewardResult");
+}
+
+void APIGetHighScoreGlobalEventResult::ReadFields(const Json&) {
+    ReadList(*this, listDataResult, "APIGetHighScoreGlobalEventResult");
+}
+
+void APIGetHighScoreTotalGlobalEventResult::ReadFields(const Json&) {
+    ReadList(*this, listDataResult, "APIGetHighScoreTotalGlobalEventResult");
+}
+
+void APIGetHighScoreTeamEventResult::ReadFields(const Json&) {
+    ReadList(*this, ListTeamData, "APIGetHighScoreTeamEventResult");
+}
+
+void APIHighScoreEventMultiAddResult::ReadFields(const Json&) {
+    if (!dataJArray) return;
+    try {
+        listUpdated = FromJson<std::vector<ModelScoreEvent>>(*dataJArray);
+    } catch (const std::exception&) {
+        listUpdated.clear();
+    }
+}
+
+void APIEventTimeGetAllResult::ReadFields(const Json&) {
+    try {
+        eventKitchenRival = ReadTime(*this, "event_ct").value_or(DateTime());
+        eventWorldTour = ReadTime(*this, "event_wt").value_or(DateTime());
+        eventWqt = ReadTime(*this, "event_wqt").value_or(DateTime());
+        eventTeamQuest = ReadTime(*this, "team_quest").value_or(DateTime());
+    } catch (const std::exception& error) {
+        Log::Error(std::string("APIEventTimeGetAllResult : ") + error.what());
+    }
+}
+
+void APIEventTimeGetOnResult::ReadFields(const Json&) {
+    try {
+        const auto read = [this](std::string_view key, DateTime& time, bool& has) {
+            const auto parsed = ReadTime(*this, key);
+            has = parsed.has_value();
+            time = parsed.value_or(DateTime());
+        };
+        read("ct", eventKitchenRival, haseventKitchenRival);
+        read("wqt", eventWqt, haseventWqt);
+        read("team_quest", eventTeamQuest, haseventTeamQuest);
+    } catch (const std::exception& error) {
+        Log::Error(std::string("APIEventTimeGetAllResult : ") + error.what());
+    }
+}

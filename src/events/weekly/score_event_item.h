@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "events/tournament/item_ranking.h"
+
+// One row of the weekly event's boards, also the player's own row pinned below them.
+class ScoreEventItem : public Component {
+    COMPONENT(ScoreEventItem, Component);
+
+    void InitData2(const ItemRanking& row, bool teamTab);
+    void ShowBtnMe();
+    void HideBtnMe();
+    void SetGiftBoxActive(int index);
+    void RequestJoinTeam();
+    void UpdateInviteButton();
+    void ShowMeReward();
+    void OnClickBtnInvite();
+
+    bool isItemMe = false;
+    Ref<Text> txtRank, txtScore, txtName, txtDes, txtGroupName;
+    Ref<Image> imgAvatar, imgMedal, newBg;
+    Ref<Image> bgMe, bgNormal, bgTop, bgTop2, bgMid, bgBot, bgBot2;
+    Ref<Node> objAvartar, groupHeader, groupScore;
+    Ref<Button> btnMe, btnTap, btnInvite;
+    Color colorTextDefault, colorTextMe = Color::White();
+    std::vector<Ref<Node>> lstGiftBox;
+
+    std::optional<ItemRanking> currentData;
+
+protected:
+    void Start() override;
+
+private:
+    void StyleAsPlayer(bool mine);
+    void ShowMedal(int rank);
+};
+
+ENUM(ButtonLeaderType, RestButton = 0, TypeButton = 1);
+
+// A kind tab or a restaurant button of the weekly event's boards.
+class ButtonLeader : public Component {
+    COMPONENT(ButtonLeader, Component);
+
+    void SetStatusChoose(Color unused = {});
+    void SetStatusHide(Color unused = {});
+
+    ButtonLeaderType typeButton = ButtonLeaderType::RestButton;
+    int indexItem = 0;
+    Ref<Node> titleSelect, titleNormal, tabChoose, tabHide, lockRoot, imgBlue;
+    Ref<Text> txtName, contentText;
+    Ref<Image> iconRes;
+    bool titleOutline = false;
+    Color titleOutlineColor_Selected = Color::White(), titleOutlineColor_UnSelected = Color::White();
+
+    int resID = 0;
+
+protected:
+    void Start() override;
+
+private:
+    void SetState(bool chosen);
+};

@@ -1,3 +1,0 @@
-#include "ui/widgets/coming_soon.h"
-
-COMPONENT_FIELDS(ComingSoon);
