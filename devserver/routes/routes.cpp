@@ -15,6 +15,8 @@ void AddAllRoutes(Dispatcher& dispatcher, Store& store, const Options& options) 
     AddFriendRoutes(api);
     AddTeamSocketRoutes(api);
     AddHighScoreRoutes(api);
+    AddWeeklyEventRoutes(api);
+    AddProfileRoutes(api);
     AddTeamQuestRoutes(api, dispatcher.scheduler, options);
     AddWorldTourRoutes(dispatcher.router, api);
     AddTournamentRoutes(api);

@@ -28,6 +28,10 @@ void AddHighScoreRoutes(Api& api);
 void AddMailRoutes(Api& api, const Options& options);
 /// Friends, invitations, referral codes and trophies.
 void AddFriendRoutes(Api& api);
+/// The player's name and avatar as others see them.
+void AddProfileRoutes(Api& api);
+/// The weekly event on the server's clock: its boards, rewards and scores.
+void AddWeeklyEventRoutes(Api& api);
 /// The team chat and help on the socket.
 void AddTeamSocketRoutes(Api& api);
 /// The team quests on the server's clock: league groups, points, results and claims.

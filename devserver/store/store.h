@@ -10,6 +10,7 @@
 #include "devserver/store/saves.h"
 #include "devserver/store/teams.h"
 #include "devserver/store/tours.h"
+#include "devserver/store/weekly_scores.h"
 
 namespace devserver {
 
@@ -27,6 +28,7 @@ struct Store {
     Quests quests{database};
     Tours tours{database};
     Competitions competitions{database};
+    WeeklyScores weeklyScores{database};
 };
 
 }  // namespace devserver
