@@ -109,10 +109,18 @@ int AskedRestaurant(const Request& request, const WeeklyEvent& event) {
 
 Json PlayerRow(Store& store, std::int64_t accountId, int rank, int score) {
     const Json member = MemberJson(store, accountId);
-    return {{"team_id", member["team_id"]},     {"name", member["name"]},   {"fullname", member["name"]},
-            {"rank", rank},                     {"score", score},           {"user_id", accountId},
-            {"avatar_url", member["avatar_url"]}, {"avatar_id", member["avatar_id"]}, {"group_id", 0},
-            {"rank_from", 0},                   {"rank_to", 0},             {"group_name", ""}};
+    return {{"team_id", member["team_id"]},
+            {"name", member["name"]},
+            {"fullname", member["name"]},
+            {"rank", rank},
+            {"score", score},
+            {"user_id", accountId},
+            {"avatar_url", member["avatar_url"]},
+            {"avatar_id", member["avatar_id"]},
+            {"group_id", 0},
+            {"rank_from", 0},
+            {"rank_to", 0},
+            {"group_name", ""}};
 }
 
 Json TeamRow(Store& store, std::int64_t teamId, int rank, int score) {

@@ -12,8 +12,8 @@ constexpr int kRunDays = 6;
 constexpr int kWeekDays = 7;
 
 DateTime WeekStart(int64_t week) {
-    return DateTime(TimeSpan::kTicksPerDay * (DateTime::FromUnixSeconds(0).Ticks() / TimeSpan::kTicksPerDay +
-                                              kEpochDays + week * kWeekDays),
+    return DateTime(TimeSpan::kTicksPerDay *
+                        (DateTime::FromUnixSeconds(0).Ticks() / TimeSpan::kTicksPerDay + kEpochDays + week * kWeekDays),
                     DateTimeKind::Utc);
 }
 

@@ -195,13 +195,11 @@ void ProfileController::OnClickBtnContinue() {
         ProfileManager::UserChangeNameCount();
     }
     DataSocial& social = *DataManager::m_DataSocial();
-    const int avatarId = userAvatarController->selectedAvatarItem
-                             ? userAvatarController->selectedAvatarItem->datas.id
-                             : social.avatarId();
+    const int avatarId = userAvatarController->selectedAvatarItem ? userAvatarController->selectedAvatarItem->datas.id
+                                                                  : social.avatarId();
     social.SetAvatarId(avatarId);
     const bool chef = Strings::EqualsIgnoreCase(name, "chef");
-    DataLoginUtils::SetSyncFullName(DataLoginUtils::SyncLoginType() == kFacebookLogin && chef ? social.fbName()
-                                                                                              : name);
+    DataLoginUtils::SetSyncFullName(DataLoginUtils::SyncLoginType() == kFacebookLogin && chef ? social.fbName() : name);
     EventManager::RaiseOnUserChangeProfileEvent();
     if (!chef) DailyQuestManager::TrackByAction(DailyQuestAction::UPDATE_PLAYER_NAME);
     TrackEvent("UserProfile_Enter_Name_Completed");
@@ -270,7 +268,8 @@ void ProfileController::CheckNameChangeNotice() {
     const int count = ChangedNameCount();
     if (count < 1) return;
     const int days = Global().daysTochangeName;
-    const auto last = DateTime::TryParseExact(Common().GetString(LAST_CHANGED_NAME_DATETIME_KEY), "MM/dd/yyyy HH:mm:ss");
+    const auto last =
+        DateTime::TryParseExact(Common().GetString(LAST_CHANGED_NAME_DATETIME_KEY), "MM/dd/yyyy HH:mm:ss");
     const Ref<ProfileController> self = this;
     const auto rearm = [self] {
         if (self) self->handledTouchInput = false;

@@ -24,7 +24,8 @@ void UserAvatarItemController::Start() {
 void UserAvatarItemController::Init(Ref<UserAvatarController> owner, const UserAvatarData& data) {
     controller = owner;
     datas = data;
-    const bool social = data.id == UserAvatarController::SOCIAL_AVATAR_ID || data.id == UserAvatarController::HIDDEN_AVATAR_ID;
+    const bool social =
+        data.id == UserAvatarController::SOCIAL_AVATAR_ID || data.id == UserAvatarController::HIDDEN_AVATAR_ID;
     imgFB->SetActive(social);
     if (!social) {
         imgAvatar->sprite = SocialResouces::GetProfileAvatarSprite(data.icon);
