@@ -26,11 +26,9 @@
 #include "events/star_gift/ui_star_gift_box_claim.h"
 #include "events/tournament/api_manager.h"
 #include "events/tournament/event_ct_controller.h"
-#include "events/tournament/item_scale_simple.h"
 #include "events/tournament/ui_leader_board.h"
 #include "events/weekly/api_event_manager.h"
 #include "events/weekly/event_controler.h"
-#include "events/weekly/help_event_infor.h"
 #include "events/weekly/item_restaurant.h"
 #include "events/weekly/score_event_item.h"
 #include "events/weekly/ui_event.h"
@@ -179,12 +177,6 @@ void UIWaitEvent::Start() {
     Base::Start();
 }
 
-COMPONENT_FIELDS(HelpEventInfor, listObjShow, btnClose);
-void HelpEventInfor::Show() {}
-void HelpEventInfor::Hide() {
-    if (hideCallBack) hideCallBack();
-    SetActive(false);
-}
 
 COMPONENT_FIELDS(EventCTController);
 void EventCTController::CreatListBtn() {}
