@@ -1,3 +1,4 @@
+#include "app/guide/get_world_pos.h"
 #include "data/currency/data_currency.h"
 #include "data/hearts/heart_controller.h"
 #include "data/rules/game_utils.h"
@@ -276,7 +277,10 @@ TEST_F(TourIntroduction, PlaysOnceThenOpensTheHelpAndTheMapStopsAskingForIt) {
     RunFor(9);
     EXPECT_TRUE(window->helpEventInfor->node().IsActiveSelf());
     EXPECT_FALSE(window->touchBlock->IsActiveSelf());
+    // Closing the help points the map's tour lesson at the first restaurant.
     window->helpEventInfor->Close();
+    RunFor(1);
+    EXPECT_TRUE(GetWorldPos::Find("world_tour_item"));
     window->OnClickBtnClose();
     RunFor(1);
 
