@@ -65,6 +65,13 @@ class Claims(unittest.TestCase):
         problems = judge((False, [start, frame(2, **done), frame(3, **{"cr_i.pg": GEMS + 5})]))
         self.assertTrue(any("nothing paid" in problem for problem in problems), problems)
 
+    def test_an_event_gift_is_paid_with_the_claim_that_records_it(self):
+        start = frame(1, **{"res4_i.pc": 50, "evt_collect": '{"1":{"level":3,"clg":[]}}'})
+        claimed = {"evt_collect": '{"1":{"level":3,"clg":[3]}}'}
+        self.assertEqual(judge((False, [start, frame(2, **dict(claimed, **{"res4_i.pc": 350}))])), [])
+        problems = judge((False, [start, frame(2, **claimed), frame(3, **{"res4_i.pc": 350})]))
+        self.assertTrue(any("nothing paid" in problem for problem in problems), problems)
+
     def test_a_quest_is_claimed_once(self):
         claim = {"dl_quest.7.claim": 1, "dl_quest.7.time": "t", "cr_i.pg": GEMS + 5}
         problems = judge((False, [frame(1, **{"cr_i.pg": GEMS}), frame(2, **claim),
