@@ -23,7 +23,11 @@ int main(int argc, char** argv) {
     app.add_option("--preview", preview, "Only draw a labelled contact sheet of one atlas")
         ->expected(2)
         ->option_text("ATLAS FILE.png");
+    bool withoutDeveloperTools = false;
+    app.add_flag("--without-developer-tools", withoutDeveloperTools,
+                 "Leave out the templates of the developer tools, for a game built without them");
     CLI11_PARSE(app, argc, argv);
+    folders.developerTools = !withoutDeveloperTools;
 
     try {
         // Enciphered files are read with the settings of the sources that they come from.

@@ -15,9 +15,10 @@ namespace {
 using namespace engine;
 namespace fs = std::filesystem;
 
-OutputFiles MakeOutput(const SourceTree& sources, const Cache& cache) {
+OutputFiles MakeOutput(const SourceTree& sources, const Cache& cache, bool developerTools) {
     Problems problems;
     Content content;
+    content.developerTools = developerTools;
     const Workshop shop{sources, cache, problems, content};
     const BundleRules rules(sources.LoadOne("bundles.json"));
     for (const auto step : {AddArt, AddSounds, AddFonts, AddTerms, AddData, AddTemplates, AddSkeletons}) step(shop);
@@ -70,7 +71,7 @@ int Pack(const Folders& folders) {
     const fs::path stampFile = folders.output / "pack.stamp";
     if (Files::TryRead(stampFile.string()) == RunStamp(fingerprint, folders.output)) return 0;
 
-    const int changed = WriteOutput(folders.output, MakeOutput(sources, Cache(folders.cache)));
+    const int changed = WriteOutput(folders.output, MakeOutput(sources, Cache(folders.cache), folders.developerTools));
     ReplaceFile(stampFile, RunStamp(fingerprint, folders.output));
     return changed;
 }

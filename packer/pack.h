@@ -10,6 +10,8 @@ struct Folders {
     /// Gets the folders assets/ and remote/, which are the packer's alone: it removes what it did not put there.
     std::filesystem::path output;
     std::filesystem::path cache;
+    /// Templates marked <?developer?> are left out of a game built without the developer tools.
+    bool developerTools = true;
 };
 
 /// Brings the output up to date and returns the number of files that changed. On broken content it throws ContentError

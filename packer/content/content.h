@@ -42,6 +42,7 @@ struct Content {
     /// Full names: "common/coin1", "Common/yes".
     std::set<std::string> sprites;
     std::set<std::string> terms;
+    bool developerTools = true;
 };
 
 /// What every step works with.

@@ -75,6 +75,8 @@ void AddTemplates(const Workshop& shop) {
         shop.problems.Attempt([&] {
             pugi::xml_document document;
             source.ParseXml(document);
+            const bool developer = document.select_node("//processing-instruction('developer')").node();
+            if (developer && !shop.content.developerTools) return;
             CheckNames(shop, source, document);
             shop.content.items.push_back({AssetKind::Template, source.Name(), source.text,
                                           source.PathWithoutExtension(), CatalogueFields(source, document)});

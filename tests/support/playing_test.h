@@ -23,7 +23,12 @@ protected:
                          kNoLeaving = 12, kCustomers = 14, kEndless = 0;
 
     PlayingTest() {
-        Node::Create("Hero")->AddComponent<Hero>();
+        // Every lesson of the café's levels is done, so that none stands in the way of what a test plays.
+        for (int level = 0; level <= 40; ++level) {
+            for (int stage = 0; stage <= 3; ++stage) {
+                DataManager::GetDataModel().tutorial->SetInt(Format("gameplay_1_{}_{}", level, stage), 1);
+            }
+        }
         for (const auto event : EnumValues<Gameplay::TutorialEvent>()) {
             Gameplay::APIManager::Instance()->SetFinishedTutorial(event);
         }

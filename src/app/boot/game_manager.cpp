@@ -33,6 +33,10 @@
 #include "ui/notifications/notification_manager.h"
 #include "ui/notifications/one_signal_controller.h"
 
+#if VELMORA_DEVELOPER_TOOLS
+#include "tools/developer/developer_tools.h"
+#endif
+
 COMPONENT_FIELDS(GameManager, Optional(uiCheatCanvasParent));
 
 namespace {
@@ -203,22 +207,27 @@ Routine GameManager::CheckCountDown() {
 
 void GameManager::NeedCheckTesterDevice() {
     IsTester = false;
-    APIHandler::SendPost(APITesterDevice(), Bind([this](const std::shared_ptr<APIResultBase>& result) {
-                             const auto tester = std::dynamic_pointer_cast<APITesterDeviceResult>(result);
-                             const bool isTester = tester && tester->IsSucessRequest() && tester->t == 1;
-                             MarkTester(isTester);
-                             if (!isTester) return;
-                             UpdateCheatCanvas(!UIDeleteAbout::PressedDisableCheat());
-                             IsTester = true;
-                         }),
-                         [](int64_t, const std::string&) { MarkTester(false); });
+#if VELMORA_DEVELOPER_TOOLS
+    // The developer tools come with the build, never with a server's answer.
+    DeveloperTools::Start();
+    UpdateCheatCanvas(DeveloperTools::PanelWanted());
+#endif
+    APIHandler::SendPost(
+        APITesterDevice(),
+        [](const std::shared_ptr<APIResultBase>& result) {
+            const auto tester = std::dynamic_pointer_cast<APITesterDeviceResult>(result);
+            const bool isTester = tester && tester->IsSucessRequest() && tester->t == 1;
+            MarkTester(isTester);
+            IsTester = isTester;
+        },
+        [](int64_t, const std::string&) { MarkTester(false); });
 }
 
 void GameManager::UpdateCheatCanvas(bool show) {
     if (!show) return;
     if (!uiCheatCanvas) {
         // The developer tools ship their canvas only in builds that have them.
-        if (!Templates::Exists(kCheatCanvas)) return Log::Warning("This build has no cheat canvas");
+        if (!Templates::Exists(kCheatCanvas)) return;
         uiCheatCanvas = Templates::Instantiate(kCheatCanvas, uiCheatCanvasParent ? uiCheatCanvasParent : node());
         UIUtils::Reset(uiCheatCanvas);
     }

@@ -43,7 +43,9 @@ void CreateFPSShower() {
 }
 
 void CreateStatsShower() {
+#if VELMORA_DEVELOPER_TOOLS
     AddOverlay<StatsMan>("Stats Shower");
+#endif
 }
 
 }  // namespace Vostrel::Utilities

@@ -21,8 +21,10 @@ COMPONENT_FIELDS(GameplayManager);
 
 void GameplayManager::Awake() {
     Base::Awake();
+#if VELMORA_DEVELOPER_TOOLS
     const Ref<Vostrel::LogMan> log = Vostrel::LogMan::Instance();
     (log ? log : node().AddComponent<Vostrel::LogMan>())->SetIsActive(true);
+#endif
     for (Shared<Countdown>* countdown :
          {&timeCountdown, &comboCountdown, &happyHourBoostCountdown, &moneyMakerBoostCountdown, &flashFryBoostCountdown,
           &teflonBoostCountdown, &comboBoostCountdown, &helpingHandBoostCountdown}) {

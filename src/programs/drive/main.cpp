@@ -14,6 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
+#include "engine/io/settings.h"
 #include "engine/io/temporary_folder.h"
 #include "tools/drive/player.h"
 #include "tools/drive/script.h"
@@ -27,6 +28,7 @@ struct Options {
     std::string script;
     std::string journal;
     std::int64_t clockTicks = 0;
+    bool cheatPanel = false;
 };
 
 // Beside the save, the wall clock where the last run on it stopped: a run that follows starts there, as a relaunch
@@ -61,6 +63,8 @@ bool Play(const Options& options) {
     if (options.clockTicks > 0) engine::Clock::UseVirtual(options.clockTicks, engine::Clock::LocalOffsetTicks());
     ContinueClock(options.launch.dataDir);
     engine::Headless::Start(options.size.first, options.size.second);
+    // A developer build's cheat panel would lie over what a script taps, unless the script asks for it.
+    if (!options.cheatPanel) engine::Settings::Set("developer_cheat_panel", "false");
     engine::Prefs::SetJournal(options.journal);
     StartGame(options.launch);
     drive::RunFrames();
@@ -98,6 +102,7 @@ int main(int argc, char** argv) {
                    "than now; a save's clock file still says where a run that follows goes on")
         ->type_name("TICKS")
         ->check(CLI::PositiveNumber);
+    app.add_flag("--cheat-panel", options.cheatPanel, "Shows a developer build's cheat panel from the start");
     app.add_option("script", options.script, "The steps, one a line; - reads standard input")->required();
     app.footer("Steps:\n" + drive::DescribeSteps() +
                "A NODE is a name or the end of a path; NODE#2 is the second match. X Y are screen pixels from the\n"

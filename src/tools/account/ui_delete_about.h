@@ -1,11 +1,34 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "ui/popups/ui_pop_windows.h"
 
-// The account page of the settings.
-class UIDeleteAbout : public Component {
-    COMPONENT(UIDeleteAbout, Component);
+// The account page of the settings: the player's id, the version, and the way into deleting the account. In a
+// developer build it also carries the switch of the gameplay cheat panel.
+class UIDeleteAbout : public UIPopWindows {
+    COMPONENT(UIDeleteAbout, UIPopWindows);
 
-    // Whether a tester switched the developer tools off.
+    static constexpr const char* kPressedDisableCheat = "PressedDisableCheat";
+    static constexpr const char* kEnableCheat = "Enable Cheat";
+    static constexpr const char* kDisableCheat = "Disable Cheat";
+
+    // Whether a developer switched the cheat panel off.
     static bool PressedDisableCheat();
+    static void SetPressedDisableCheat(bool pressed);
+
+    void OnShow() override;
+    void OnClickDelete();
+    void OnClickCopy();
+    // The developer switch: shows or hides the cheat panel and remembers the choice.
+    void OnPressed_Cheat();
+
+    Ref<Text> txtUserId, txtVersion;
+    Ref<Button> btnDelete, btnCopy;
+    // Only in a developer build, which adds it to the window.
+    Ref<Node> btnCheatGo;
+
+protected:
+    void Start() override;
+
+private:
+    void ShowCheatLabel();
 };

@@ -4,13 +4,23 @@
 #include "foundation/singletons/singleton_persistent.h"
 #include "foundation/values/bool_extra.h"
 
-// Switches for a level's diagnostics. It exists only where a developer put it in the scene.
+// Switches for a level's diagnostics, and keyboard shortcuts for a developer. It exists only where a developer put it
+// in the scene, removes itself at the end of its first frame, and a player's build has none of it.
 class Hero : public SingletonPersistent<Hero> {
     COMPONENT(Hero, SingletonPersistent<Hero>);
 
+public:
     static bool LogChangeSpineState();
+    // Deletes the empty folders that a project file lists, once a day; only folders inside the working folder.
+    static void DeleteEmptyFolders();
+    // The developer's keys of one frame.
+    void HandleShortcuts();
 
     Vostrel::BOOL_EXTRA notFinishedTutorial = Vostrel::BOOL_EXTRA::FALSE;
+    std::vector<int> editorForceBoosts_DynamicOffersRecommendedBoosters;
+    bool forceBuyMode_DynamicOffersRecommendedBoosters = false;
+    // Makes every recommended-booster gift the video one.
+    bool forceAdsMode_DynamicOffersRecommendedBoosters = false;
     bool clearLogAtStartGP = false;
     bool logTimer = false;
     bool logSetupSpineTimescale = false;
@@ -22,12 +32,15 @@ class Hero : public SingletonPersistent<Hero> {
     bool logGenerateOrdersDetail = false;
     bool logChangeSpineState = false;
     bool logDemoCalcMenu = false;
-    bool cheatUnlockRest = false;
-    int forceOpenMapRest = -1;
-    // Makes every recommended-booster gift the video one.
-    bool forceAdsMode_DynamicOffersRecommendedBoosters = false;
+    bool useUIGo = false;
+    float floatVar = 1;
+    float floatVar2 = 2;
+    float floatVar3 = 2;
+    std::string stringVar;
     // A dish that takes the place of every dish ordered.
     std::string overrideOrder;
+    int findFoodOrder_Item = 0;
+    int findFoodOrder_Type = 0;
     // The items, and the elements of their rules, that are traced in the log.
     std::string unlockedDebugItemName;
     std::string interactToChangeStateItemName;
@@ -38,4 +51,15 @@ class Hero : public SingletonPersistent<Hero> {
     int changeStateToChangeStateElementIndex = -1;
     std::string createOtherItemWhenChangeSpineStateItemName;
     int createOtherItemWhenChangeSpineStateItemNameElementIndex = -1;
+    bool cheatUnlockRest = false;
+    int forceOpenMapRest = -1;
+
+#if VELMORA_DEVELOPER_TOOLS
+protected:
+    void Start() override;
+    void Update() override;
+#endif
+
+private:
+    void DemoCalcMenu() const;
 };

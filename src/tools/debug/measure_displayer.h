@@ -3,9 +3,14 @@
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
 
-// The developer's on-screen list of timings and notices.
+// The developer's list of timings and notices that the loaders add. It draws nothing.
 class MeasureDisplayer : public SingletonPersistent<MeasureDisplayer> {
     COMPONENT(MeasureDisplayer, SingletonPersistent<MeasureDisplayer>);
 
+public:
+    static constexpr std::size_t kMaxLines = 500;
+
     static void Add(const std::string& log);
+
+    std::deque<std::string> logs;
 };

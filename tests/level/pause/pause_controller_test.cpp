@@ -49,10 +49,10 @@ TEST_F(PauseTest, TheBackKeyResumesAsTheCloseButtonDoesAndOverBarePlayPausesAndA
     EXPECT_FALSE(Lifecycle::QuitRequested());
 }
 
-TEST_F(PauseTest, WithoutASupportDeskTheSupportButtonStaysHidden) {
+TEST_F(PauseTest, TheSupportDeskHasItsButton) {
     RunFor(1);
     EXPECT_TRUE(Shows("pausePopupBackButton"));
-    EXPECT_FALSE(Shows("btnSupport"));
+    EXPECT_TRUE(Shows("btnSupport"));
 }
 
 // The volumes stand as in the settings window, music above sounds, each with its name.

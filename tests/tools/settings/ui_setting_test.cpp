@@ -101,12 +101,12 @@ TEST_F(SettingsTest, TheCardLeavesTheDefaultNameBlank) {
 TEST_F(SettingsTest, OnlyTheButtonsOfBuiltFeaturesShow) {
     DataLoginUtils::SetSyncLoginType(LoginType::kNever);
     OpenSettings();
-    for (const char* shown : {"btnLanguage", "btnSupport", "btnLoginFacebook", "btnInvite", "btnProfile"}) {
+    for (const char* shown : {"btnLanguage", "btnSupport", "btnLoginFacebook", "btnInvite", "btnProfile", "btnAbout",
+                              "btnHelp", "btnFAQ"}) {
         EXPECT_TRUE(Visible(shown)) << shown;
     }
     // The referral button waits for the server to say that no code was entered yet.
-    for (const char* hidden :
-         {"btnLogOutFacebook", "btnLogOutApple", "btnLoginOptions", "btnAbout", "btnHelp", "btnFAQ", "btnReferal"}) {
+    for (const char* hidden : {"btnLogOutFacebook", "btnLogOutApple", "btnLoginOptions", "btnReferal"}) {
         EXPECT_FALSE(Visible(hidden)) << hidden;
     }
 }

@@ -1,0 +1,79 @@
+#include "tools/account/ui_delete_about.h"
+
+#include "content/bundles/asset_bundle_support.h"
+#include "data/save/qavi_player_prefs.h"
+#include "platform/device.h"
+#include "server/login/data_login_utils.h"
+#include "ui/i18n/i18n_extension.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_constants.h"
+#include "ui/tips/tip_text.h"
+#include "ui/widgets/wire_button.h"
+
+#if VELMORA_DEVELOPER_TOOLS
+#include "tools/cheats/zanfor_cheat_manager.h"
+#endif
+
+COMPONENT_FIELDS(UIDeleteAbout, txtUserId, txtVersion, btnDelete, btnCopy);
+
+namespace {
+
+using Qavi::Tools::QaviPlayerPrefs;
+
+}  // namespace
+
+bool UIDeleteAbout::PressedDisableCheat() {
+    return QaviPlayerPrefs::GetBool(kPressedDisableCheat, false);
+}
+
+void UIDeleteAbout::SetPressedDisableCheat(bool pressed) {
+    QaviPlayerPrefs::SetBool(kPressedDisableCheat, pressed);
+}
+
+void UIDeleteAbout::Start() {
+    Base::Start();
+    WireButton(btnDelete, this, &UIDeleteAbout::OnClickDelete);
+    WireButton(btnCopy, this, &UIDeleteAbout::OnClickCopy);
+    // Nothing leads from here into deleting the account; the steps after it open by themselves.
+    btnDelete->SetActive(false);
+#if VELMORA_DEVELOPER_TOOLS
+    // The developer build has the switch whoever plays it; no server answer brings it to a player's build.
+    btnCheatGo = Templates::Instantiate(ZanforCheatManager::kCheatSwitch, root ? root : Ref<Node>(node()));
+    btnCheatGo->GetComponent<Button>()->onClick.Add(this, &UIDeleteAbout::OnPressed_Cheat);
+    ShowCheatLabel();
+#endif
+}
+
+void UIDeleteAbout::OnShow() {
+    Base::OnShow();
+    I18nExtension::SetTextI18n(txtVersion, "DeleteAccount/version",
+                               {{"VERSION", Format("{0}_{1}({2})", "L", platform::Device::Get().Info().appVersion,
+                                                   AssetBundleSupport::Build_Version)}});
+    I18nExtension::SetTextI18n(txtUserId, "UIPopup/delete_acount_about_userid",
+                               {{"USER_ID", DataLoginUtils::GetUserIdSetting()}});
+}
+
+void UIDeleteAbout::OnClickDelete() {
+    PopupManager::Open(UIConstants::UIDeleteProgress);
+    OnHide();
+}
+
+void UIDeleteAbout::OnClickCopy() {
+    platform::Device::Get().SetClipboard(DataLoginUtils::GetUserIdSetting());
+    TipText::Create(btnCopy->node(), TipDirection::Up, "UISetting/copy_text", {.marginPosY = 60});
+}
+
+void UIDeleteAbout::ShowCheatLabel() {
+#if VELMORA_DEVELOPER_TOOLS
+    btnCheatGo->GetComponentInChildren<Text>()->SetText(ZanforCheatManager::IsShowing() ? kDisableCheat : kEnableCheat);
+#endif
+}
+
+void UIDeleteAbout::OnPressed_Cheat() {
+#if VELMORA_DEVELOPER_TOOLS
+    const bool showing = ZanforCheatManager::IsShowing();
+    btnCheatGo->GetComponentInChildren<Text>()->SetText(showing ? kEnableCheat : kDisableCheat);
+    SetPressedDisableCheat(showing);
+    ZanforCheatManager::SetIsShowing(!showing);
+#endif
+}

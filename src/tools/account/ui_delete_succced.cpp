@@ -1,0 +1,36 @@
+#include "tools/account/ui_delete_succced.h"
+
+#include "engine/scene/lifecycle.h"
+#include "server/login/api_server_manager.h"
+#include "server/sync/data_sync_utils.h"
+#include "ui/widgets/wire_button.h"
+
+COMPONENT_FIELDS(UIDeleteSuccced, btnNewGame, btnExit);
+
+void UIDeleteSuccced::Start() {
+    Base::Start();
+    WireButton(btnNewGame, this, &UIDeleteSuccced::OnClickNewGame);
+    WireButton(btnExit, this, &UIDeleteSuccced::OnClickExit);
+}
+
+void UIDeleteSuccced::ClearLocal() {
+    DataSyncUtils::DeleteAllKeyWithIgnore();
+    APIServerManager::ClearLoginDatas();
+}
+
+void UIDeleteSuccced::OnClickNewGame() {
+    chooseAnAction = true;
+    APIServerManager::Instance()->DoLogOut();
+}
+
+void UIDeleteSuccced::OnClickExit() {
+    chooseAnAction = true;
+    ClearLocal();
+    Lifecycle::RequestQuit();
+}
+
+void UIDeleteSuccced::OnDestroy() {
+    // The account is gone on the server: a save left behind would belong to no one.
+    if (!chooseAnAction) ClearLocal();
+    Base::OnDestroy();
+}

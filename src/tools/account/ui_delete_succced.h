@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/popups/ui_pop_windows.h"
+
+// The account is gone: a new game, or leave. Either way, and also when the window goes without a choice, the local
+// save and the login are cleared.
+class UIDeleteSuccced : public UIPopWindows {
+    COMPONENT(UIDeleteSuccced, UIPopWindows);
+
+    void OnClickBtnOutSide() override {}
+    void OnClickNewGame();
+    void OnClickExit();
+
+    Ref<Button> btnNewGame, btnExit;
+    bool chooseAnAction = false;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    static void ClearLocal();
+};

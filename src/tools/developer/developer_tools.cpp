@@ -1,0 +1,35 @@
+#include "tools/developer/developer_tools.h"
+
+#include "engine/engine.h"
+#include "engine/io/settings.h"
+#include "tools/account/ui_delete_about.h"
+#include "tools/cheats/cheat_manager.h"
+#include "tools/debug/measure_displayer.h"
+#include "tools/developer/overlays/screen_text_man.h"
+
+namespace DeveloperTools {
+namespace {
+
+template <class Manager>
+void Add(const char* name) {
+    if (Manager::IsInstanced()) return;
+    Node::Create(name)->AddComponent<Manager>();
+}
+
+}  // namespace
+
+bool PanelWanted() {
+    return Settings::GetBool("developer_cheat_panel") && !UIDeleteAbout::PressedDisableCheat();
+}
+
+void Start() {
+    Add<CheatManager>("CheatManager");
+    Add<MeasureDisplayer>("MeasureDisplayer");
+    if (!Vostrel::ScreenTextMan::IsInstanced()) {
+        const Ref<Vostrel::ScreenTextMan> console =
+            Node::Create("ScreenTextMan")->AddComponent<Vostrel::ScreenTextMan>();
+        console->registerLogMessages = Settings::GetBool("developer_console");
+    }
+}
+
+}  // namespace DeveloperTools

@@ -1,0 +1,518 @@
+#include "tools/cheats/cheat_restaurant_manager.h"
+
+#include <filesystem>
+
+#include "app/loading/scene_name.h"
+#include "app/restaurant_loader/load_restaurant_manager.h"
+#include "content/files/file_service.h"
+#include "data/cipher/encrypt_utils.h"
+#include "data/config/game_config_manager.h"
+#include "data/currency/data_currency.h"
+#include "data/rules/game_utils.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_model.h"
+#include "data/save/data_restaurant.h"
+#include "engine/io/files.h"
+#include "engine/io/prefs.h"
+#include "engine/io/settings.h"
+#include "events/special/special_event_manager.h"
+#include "events/special/table_special_event.h"
+#include "foundation/utilities/files.h"
+#include "kitchen/level_data/gameplay_data_manager.h"
+#include "kitchen/level_data/gameplay_data_row.h"
+#include "kitchen/upgrades/restaurant_upgrade_manager.h"
+#include "level/play/gameplay_manager.h"
+#include "platform/device.h"
+#include "progression/map_table/table_map.h"
+#include "progression/navigation/restaurant_choose_dow.h"
+#include "progression/rules/api_item_map_support.h"
+#include "ui/i18n/i18n_extension.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_constants.h"
+#include "upgrades/config/table_upgrade.h"
+#include "upgrades/config/upgrade_cfg.h"
+#include "upgrades/rules/upgrade_utils.h"
+#include "upgrades/store/data_upgrade.h"
+#include "upgrades/store/model_upgrade_data.h"
+
+COMPONENT_FIELDS(CheatRestaurantManager, Optional(inputTier), Optional(inputLevel), Optional(txtNameResChoose),
+                 Optional(txtDownUpgradeRes), Optional(txtDownEndlesRes), Optional(txtDownloadUpgradeCheat),
+                 Optional(txtResetUpgradeCheat), Optional(txtCheatAdsInter), Optional(txtIsFinish), Optional(txthardLv),
+                 Optional(txtTimeLv), Optional(txtNumCus), Optional(txtNumCusMenu), Optional(txtWinScore),
+                 Optional(txtTimeInitMin), Optional(txtTimeInitMax), Optional(txtTimeCusWait), Optional(txtTimebar),
+                 Optional(txtIsKey), Optional(txtRefillOrder), Optional(txtLog1), Optional(txtLog2), Optional(gridView),
+                 Optional(transRoot), Optional(inforWQT), Optional(itemRes));
+
+namespace {
+
+namespace fs = std::filesystem;
+using Gameplay::GameplayDataManager;
+using Gameplay::GameplayManager;
+using Export = CheatRestaurantManager::Export;
+
+struct Kind {
+    const char* action;
+    const char* file;
+    const char* label;
+    const char* emptyLabel;
+    const char* suffix;
+};
+
+const Kind& KindOf(Export kind) {
+    static const std::map<Export, Kind> kinds = {
+        {Export::Gameplay, {"export_gameplay", "DataFile.json", "config ", "config ", " before download file config"}},
+        {Export::Endless,
+         {"export_gameplay_wqt", "DataFileEndless.json", "data endless ", "data endless ",
+          " before download endless config"}},
+        {Export::Upgrade,
+         {"export_upgrade", "upgrade_config.json", "data upgrade ", "upgrade ", " before download upgrade config"}},
+        {Export::UpgradeCheat,
+         {"export_upgrade_cheat", "upgrade_cheat_config.json", "data upgrade cheat", "data upgrade cheat",
+          " before download upgrade config"}},
+        {Export::TableMap, {"export_table_map", "table_map.json", "data gameconfig", "data gameconfig", ""}},
+    };
+    return kinds.at(kind);
+}
+
+// Restaurants whose content comes with the game: their files need no download first.
+bool IsBuiltIn(int restaurant) {
+    return restaurant == 1 || restaurant == 4;
+}
+
+std::string RestaurantFolder(int restaurant) {
+    return Vostrel::Utilities::GetRuntimeDataFolderPath(true) +
+           Format("Downloaded/Restaurant/Restaurant_{}", restaurant);
+}
+
+std::string FileId(Export kind, int restaurant) {
+    return kind == Export::TableMap ? "table_map.json" : Format("Restaurant_{}/{}", restaurant, KindOf(kind).file);
+}
+
+}  // namespace
+
+void CheatRestaurantManager::SetRestaurantChoose(int idRes, const std::string& nameRes) {
+    nameResChoose = nameRes;
+    idResChoose = idRes;
+    const Ref<CheatRestaurantManager> panel = Panel();
+    if (!panel) return;
+    if (panel->txtNameResChoose) panel->txtNameResChoose->SetText("Download Config " + nameRes);
+    if (panel->txtDownUpgradeRes) panel->txtDownUpgradeRes->SetText("Download Data Uppgrade " + nameRes);
+    if (panel->txtDownEndlesRes) panel->txtDownEndlesRes->SetText("Download Data Endless " + nameRes);
+    panel->Log1("Restuarant choose : " + nameRes);
+    if (panel->inforWQT) panel->inforWQT->SetActive(false);
+    panel->isReady = false;
+    if (idRes < panel->foodEventRestId) DataManager::GetDataRes(idRes)->SetUnlockState(1);
+    panel->numberAd = 0;
+}
+
+std::string CheatRestaurantManager::ExportPath(Export kind, int restaurantId) {
+    const std::string folder = Settings::Get("designer_exports");
+    // The folder is a setting, but what it names must stay inside the data folder.
+    if (!Files::IsSafeRelativePath(folder)) return {};
+    const std::string name = kind == Export::TableMap ? std::string(KindOf(kind).action) + ".json"
+                                                      : Format("{}_{}.json", KindOf(kind).action, restaurantId);
+    return Files::Join(Files::Join(Files::DataFolder(), folder), name);
+}
+
+std::string CheatRestaurantManager::TargetPath(Export kind, int restaurantId) {
+    if (kind == Export::TableMap)
+        return Vostrel::Utilities::GetRuntimeDataFolderPath(true) + "GameConfigure/table_map.json";
+    return Files::Join(RestaurantFolder(restaurantId), KindOf(kind).file);
+}
+
+bool CheatRestaurantManager::IsValidExport(Export kind, const std::string& text) {
+    try {
+        switch (kind) {
+            case Export::UpgradeCheat: {
+                const Json rows = Json::Parse(EncryptUtils::DecryptStringDefault(text));
+                for (const Json& row : rows.Items()) FromJson<ItemLevelUpgradeCheat>(row);
+                return rows.IsArray();
+            }
+            case Export::Endless:
+                return Json::Parse(text)["rows"].IsArray();
+            case Export::TableMap:
+            case Export::Gameplay:
+            case Export::Upgrade: {
+                const Json json = Json::Parse(text);
+                return json.IsObject() || json.IsArray();
+            }
+        }
+    } catch (const std::exception& error) {
+        Log::Warning(Format("The export does not read as its kind: {}", error.what()));
+    }
+    return false;
+}
+
+void CheatRestaurantManager::Start() {
+    Base::Start();
+    if (const auto event = EventSP::SpecialEventManager::eventData()) foodEventRestId = event->rest_id;
+    if (gridView && itemRes) {
+        for (const auto& row : GameConfigManager::Instance()->tableMap->listItemMap) CreateItemRes(row.id_map);
+        CreateItemRes(foodEventRestId);
+    }
+    const Vec2 screen = Screen::Size();
+    if (transRoot && screen.x / screen.y > 2) transRoot->SetLocalScale({0.93f, 0.93f});
+    const auto wire = [this](const char* name, void (CheatRestaurantManager::*operation)()) {
+        if (const Ref<Node> found = node().FindDeep(name)) {
+            found->GetComponent<Button>()->onClick.Add(this, [this, operation] { (this->*operation)(); });
+        }
+    };
+    wire("btnDownloadConfig", &CheatRestaurantManager::ClickDownloadConfig);
+    wire("btnDownloadUpgrade", &CheatRestaurantManager::ClickDownloadUpgrade);
+    wire("btnDownloadEndless", &CheatRestaurantManager::ClickDownloadEndless);
+    wire("btnDownloadUpgradeCheat", &CheatRestaurantManager::ClickDownloadUpgradeCheat);
+    wire("btnDownloadGameConfig", &CheatRestaurantManager::ClickDownloadGameConfig);
+    wire("btnReady", &CheatRestaurantManager::ClickSetLevel);
+    wire("btnPlay", &CheatRestaurantManager::ClickBtnPlay);
+    wire("btnForceUpgrade", &CheatRestaurantManager::OnClickForceUpgradeItems);
+    wire("btnAddUpgrade", &CheatRestaurantManager::ClickBtnAddUpgrade);
+    wire("btnSubUpgrade", &CheatRestaurantManager::ClickBtnSubUpgrade);
+    wire("btnResetUpgrade", &CheatRestaurantManager::ResSetAllUpgrade);
+    wire("btnResetCoin", &CheatRestaurantManager::ClickBtnRestCoin);
+    wire("btnResetGem", &CheatRestaurantManager::ClickBtnRestGem);
+    wire("btnResetRes", &CheatRestaurantManager::ClickBtnResetRest);
+    wire("btnLinkDb", &CheatRestaurantManager::ClickBtnLinkDB);
+    wire("btnCheatAdsInter", &CheatRestaurantManager::ClickCheatAdsIter);
+}
+
+void CheatRestaurantManager::OnEnable() {
+    Base::OnEnable();
+    // The panel works on the map only.
+    if (!GameUtils::InSceneMap()) return node().SetActive(false);
+    Log1("Restuarant choose : " + nameResChoose);
+    Log2("");
+    isReady = false;
+    hasDownloadRes = false;
+}
+
+void CheatRestaurantManager::CreateItemRes(int id) {
+    const Ref<Node> row = Instantiate(itemRes, gridView);
+    row->SetLocalScale({1, 1});
+    row->SetActive(true);
+    if (const Ref<RestaurantChooseDow> choose = row->GetComponent<RestaurantChooseDow>()) choose->idRes = id;
+    if (const Ref<Text> label = row->GetComponentInChildren<Text>()) {
+        I18nExtension::SetTextI18n(label, Format("REST_NAME_{}", id));
+    }
+}
+
+void CheatRestaurantManager::Log1(const std::string& text) {
+    if (txtLog1) txtLog1->SetText(text);
+}
+
+void CheatRestaurantManager::Log2(const std::string& text) {
+    if (txtLog2) txtLog2->SetText(text);
+}
+
+void CheatRestaurantManager::NeedDownload(const std::string& suffix, bool onFirstLine) {
+    const std::string text = "Need Download  " + nameResChoose + suffix;
+    if (onFirstLine) {
+        Log1(text);
+        Log2("");
+    } else {
+        Log2(text);
+    }
+    hasDownloadRes = true;
+    PopupManager::Open(UIConstants::UINavigation);
+    node().SetActive(false);
+}
+
+void CheatRestaurantManager::ClickDownloadEndless() {
+    Log2("");
+    if (idResChoose >= foodEventRestId) return Log1("No have tahble Endless  ");
+    Log1("Downloading data endless " + nameResChoose);
+    Download(Export::Endless);
+}
+
+void CheatRestaurantManager::ClickDownloadUpgradeCheat() {
+    Log2("");
+    if (idResChoose >= foodEventRestId) return Log1("No have tahble UpgradeCheat  ");
+    Log1("Downloading data upgrade cheat config");
+    Download(Export::UpgradeCheat);
+}
+
+void CheatRestaurantManager::ClickDownloadGameConfig() {
+    Log1("Downloading data game config");
+    Log2("");
+    Download(Export::TableMap);
+}
+
+void CheatRestaurantManager::Download(Export kind) {
+    const Kind& what = KindOf(kind);
+    const int id = idResChoose;
+    const bool perRestaurant = kind != Export::TableMap;
+    if (perRestaurant && id == 0) return;
+    if (kind == Export::Gameplay) Log1("Downloading config " + nameResChoose), Log2("");
+    if (kind == Export::Upgrade) Log1("Downloading data upgrade " + nameResChoose), Log2("");
+    const std::string named = perRestaurant && kind != Export::UpgradeCheat ? what.label + nameResChoose : what.label;
+    const std::string path = ExportPath(kind, id);
+    const std::optional<std::string> text = path.empty() ? std::nullopt : Files::TryRead(path);
+    if (!text) return Log2("Downloading " + named + " ERROR");
+    if (Strings::Trim(*text).empty()) {
+        return Log2(kind == Export::UpgradeCheat
+                        ? "File data upgrade cheat is empty"
+                        : "File " + std::string(what.emptyLabel) + (kind == Export::TableMap ? "" : nameResChoose) +
+                              " downloaded is empty");
+    }
+    const std::string target = TargetPath(kind, id);
+    if (perRestaurant && !Files::Exists(target) && !IsBuiltIn(id)) return NeedDownload(what.suffix);
+    // Checked before it is written: a broken export must not replace what the game reads.
+    if (!IsValidExport(kind, *text)) return Log2("Write file " + named + " ERROR");
+    try {
+        Vostrel::Utilities::CheckAndCreateDirectory(fs::path(target).parent_path().string());
+        FileService* files = FileService::Instance();
+        if (!files->IsFileDownloaded(FileId(kind, id))) files->SaveVersionInDevice(FileId(kind, id), 2);
+        Files::Write(target, kind == Export::UpgradeCheat ? EncryptUtils::DecryptStringDefault(*text) : *text);
+        switch (kind) {
+            case Export::Gameplay:
+                GameplayDataManager::Instance()->ResetAndLoad(id);
+                return Log2("Downloading " + named + " COMPLETE");
+            case Export::Endless: {
+                GameplayDataManager::Instance()->ResetAndLoad(id);
+                Log2("Downloading " + named + " COMPLETE");
+                if (inforWQT) inforWQT->SetActive(true);
+                const Json rows = Json::Parse(*text)["rows"];
+                for (std::size_t index = 0; index < listInfoWQT.size() && index < rows.Items().size(); ++index) {
+                    const Json& row = rows.Items()[index]["gameplay"];
+                    listInfoWQT[index]->SetText(Format("{}       {}      {}    {}    {}", row["TimeInitCus"].Write(),
+                                                       row["TimeBar"].Write(), row["TimeBurn"].Write(),
+                                                       row["Goal"].Write(), row["DelayFirstCus"].Write()));
+                }
+                return;
+            }
+            case Export::Upgrade:
+                TableUpgrade::ClearAllDictData();
+                return Log2("Downloading " + named + " COMPLETE");
+            case Export::UpgradeCheat:
+                listItemLevelCheat =
+                    ParseJson<std::vector<ItemLevelUpgradeCheat>>(EncryptUtils::DecryptStringDefault(*text));
+                idResChooseUpgradeCheat = id;
+                Log1("Downloading data upgrade cheat " + nameResChoose + " COMPLETE ");
+                Prefs::SetInt(KeyUpgradeCheat + std::to_string(id), 1);
+                LoadUpgradeCheat(id, levelChoose, tierChoose, 0, false);
+                return;
+            case Export::TableMap:
+                GameConfigManager::Instance()->GetTableMapPersistent();
+                return Log2("Downloading data gameconfig COMPLETE!");
+        }
+    } catch (const std::exception&) {
+        Log2("Write file " + named + " ERROR");
+    }
+}
+
+void CheatRestaurantManager::ClickSetLevel() {
+    const int id = idResChoose;
+    if (id == 0) {
+        Log1("Need choose Restaurant");
+        Log2("");
+        isReady = false;
+        return;
+    }
+    if (!Files::Exists(TargetPath(Export::Gameplay, id)) && !IsBuiltIn(id)) {
+        isReady = false;
+        return NeedDownload("", true);
+    }
+    const std::optional<int> level = inputLevel ? Strings::TryParseInt(inputLevel->GetText()) : std::nullopt;
+    if (!level) return;
+    levelChoose = *level;
+    const std::optional<int> tier = inputTier ? Strings::TryParseInt(inputTier->GetText()) : std::nullopt;
+    if (!tier) return;
+    tierChoose = *tier;
+    isLvEndless = false;
+    levelLoadData = levelChoose;
+    tierLoadData = tierChoose;
+    const auto row = GameplayDataManager::Instance()->GetGameplayData(id, levelChoose, tierChoose);
+    if (!row) {
+        for (const Ref<Text>& label : {txtIsFinish, txthardLv, txtTimeLv, txtWinScore, txtTimeInitMin, txtTimeInitMax,
+                                       txtTimeCusWait, txtTimebar, txtIsKey, txtRefillOrder}) {
+            if (label) label->SetText("");
+        }
+        isReady = false;
+        Log1("not found level info");
+        Log2("");
+        return;
+    }
+    const auto show = [](const Ref<Text>& label, const std::string& text) {
+        if (label) label->SetText(text);
+    };
+    show(txtIsFinish, std::to_string(row->isFinish));
+    show(txthardLv, std::to_string(row->hardLvl));
+    show(txtTimeLv, std::to_string(row->timeLevel));
+    show(txtNumCusMenu,
+         std::to_string(GameplayDataManager::Instance()->GetCustomerNumber(id, levelChoose, tierChoose)));
+    show(txtNumCus, std::to_string(row->numCus));
+    show(txtWinScore, std::to_string(row->winScore));
+    show(txtTimeInitMin, std::to_string(row->timeInitMin));
+    show(txtTimeInitMax, std::to_string(row->timeInitMax));
+    show(txtTimeCusWait, std::to_string(row->timeCusWait));
+    show(txtTimebar, std::to_string(row->timeBar));
+    show(txtIsKey, row->isKey ? "True" : "False");
+    show(txtRefillOrder, std::to_string(row->refillOrder));
+    if (id != GameplayManager::CurrentRestaurant) {
+        if (id < foodEventRestId) GameplayManager::CurrentRestaurant = id;
+        GameplayDataManager::Instance()->ResetAndLoad(id);
+    }
+    LoadUpgradeCheat(id, levelChoose, tierChoose, 0, isLvEndless);
+    isReady = true;
+}
+
+void CheatRestaurantManager::ClickBtnPlay() {
+    if (!isReady) {
+        Log1("Click button Ready");
+        Log2("");
+        return;
+    }
+    isPlayCheat = true;
+    node().SetActive(false);
+    if (!isLvEndless) {
+        levelLoadData = levelChoose;
+        tierLoadData = tierChoose;
+    }
+    GameplayManager::CurrentLevel = levelChoose;
+    GameplayManager::CurrentClass = tierChoose;
+    LoadRestaurantManager::Instance()->LoadGameplay(idResChoose, levelLoadData, tierLoadData, {}, {}, true,
+                                                    std::nullopt, true);
+}
+
+void CheatRestaurantManager::OnClickForceUpgradeItems() {
+    Log2("");
+    if (!IsBuiltIn(idResChoose) && !Files::Exists(TargetPath(Export::Upgrade, idResChoose))) {
+        return NeedDownload(" before download file config");
+    }
+    UpgradeUtils::ForceUpgradeRestId(idResChoose);
+    Log1("Force Upgrade " + nameResChoose + " COMPLETED");
+}
+
+void CheatRestaurantManager::ClickBtnAddUpgrade() {
+    ++numberAd;
+    Log1(" add 1 level upgrade ");
+    LoadUpgradeCheat(idResChoose, levelChoose, tierChoose, numberAd, false);
+}
+
+void CheatRestaurantManager::ClickBtnSubUpgrade() {
+    --numberAd;
+    Log1(" sub 1 level upgrade ");
+    LoadUpgradeCheat(idResChoose, levelChoose, tierChoose, numberAd, false);
+}
+
+void CheatRestaurantManager::LoadUpgradeCheat(int restaurant, int level, int tier, int offset, bool replay) {
+    if (!Prefs::HasKey(KeyUpgradeCheat + std::to_string(restaurant))) return;
+    Log2(" ");
+    const std::string file = TargetPath(Export::UpgradeCheat, restaurant);
+    if (level == 0 || tier == 0 || !Files::Exists(file)) return;
+    if (restaurant != idResChooseUpgradeCheat || listItemLevelCheat.empty()) {
+        try {
+            listItemLevelCheat = ParseJson<std::vector<ItemLevelUpgradeCheat>>(Files::Read(file));
+        } catch (const std::exception&) {
+            return;
+        }
+        idResChooseUpgradeCheat = restaurant;
+    }
+    const ItemLevelUpgradeCheat* row = nullptr;
+    for (const ItemLevelUpgradeCheat& candidate : listItemLevelCheat) {
+        if (candidate.idlevel == level && candidate.tier == tier) {
+            row = &candidate;
+            break;
+        }
+    }
+    if (!row) {
+        if (!replay) return Log2(Format(" Config upgrade Cheat level {} empty", level));
+        for (const ItemLevelUpgradeCheat& candidate : listItemLevelCheat) {
+            if (!row || candidate.idlevel > row->idlevel ||
+                (candidate.idlevel == row->idlevel && candidate.tier > row->tier)) {
+                row = &candidate;
+            }
+        }
+        if (!row) return;
+        Log2(Format(" Config upgrade Cheat level {}|{}", row->idlevel, row->tier));
+    }
+    const int target = offset + row->upgrade;
+    DataRestaurant* data = DataManager::GetDataRestaurantManagerForRest(restaurant);
+    const std::shared_ptr<UpgradeCfg> config = TableUpgrade::GetUpgradeCfg(restaurant);
+    if (!data || !config || !config->datas) return;
+    std::vector<const UpgradeData*> recommended, others;
+    for (const UpgradeData& upgrade : *config->datas)
+        (upgrade.recommend >= 1 ? recommended : others).push_back(&upgrade);
+    for (std::size_t i = 0; i + 1 < recommended.size(); ++i) {
+        for (std::size_t j = i + 1; j < recommended.size(); ++j) {
+            if (recommended[j]->recommend < recommended[i]->recommend) std::swap(recommended[i], recommended[j]);
+        }
+    }
+    const auto store = [&](const UpgradeData& upgrade, int levelOwned) {
+        ModelUpgradeData record = data->dataUpgrade->GetUpgradeData(upgrade.id);
+        record.claimdv = 1;
+        record.lvl = levelOwned;
+        data->dataUpgrade->SaveUpgradeData(record);
+    };
+    int applied = 0;
+    std::vector<int> appliedIds;
+    for (const UpgradeData* upgrade : recommended) {
+        if (applied < target &&
+            (upgrade->unlockAt <= level || upgrade->unlockAt <= DataManager::GetRestaurantLevels(restaurant))) {
+            store(*upgrade, upgrade->level);
+            if (!Contains(appliedIds, upgrade->id)) appliedIds.push_back(upgrade->id);
+            ++applied;
+        } else if (!Contains(appliedIds, upgrade->id)) {
+            store(*upgrade, 1);
+        }
+        Gameplay::RestaurantUpgradeManager::Instance()->UpgradeItem(restaurant, upgrade->configName);
+    }
+    for (const UpgradeData* upgrade : others) {
+        if (!Contains(appliedIds, upgrade->id)) store(*upgrade, 1);
+        Gameplay::RestaurantUpgradeManager::Instance()->UpgradeItem(restaurant, upgrade->configName);
+    }
+    Log2(Format(" Config upgrade Cheat {} level {} tier {} have {} recomend", nameResChoose, level, tier, target));
+}
+
+void CheatRestaurantManager::ResSetAllUpgrade() {
+    const int restaurant = idResChoose;
+    DataRestaurant* data = DataManager::GetDataRestaurantManagerForRest(restaurant);
+    const std::shared_ptr<UpgradeCfg> config = TableUpgrade::GetUpgradeCfg(restaurant);
+    if (!data || !config || !config->datas) return;
+    for (const UpgradeData& upgrade : *config->datas) {
+        ModelUpgradeData record = data->dataUpgrade->GetUpgradeData(upgrade.id);
+        record.claimdv = 1;
+        record.lvl = 1;
+        data->dataUpgrade->SaveUpgradeData(record);
+        Gameplay::RestaurantUpgradeManager::Instance()->UpgradeItem(restaurant, upgrade.configName);
+    }
+    Log1("  ");
+    Log2("Reset All upgrade " + nameResChoose + " done");
+    numberAd = 0;
+    Prefs::DeleteKey(KeyUpgradeCheat + std::to_string(restaurant));
+}
+
+void CheatRestaurantManager::ClickBtnRestCoin() {
+    DataManager::SetRestaurantCoins(idResChoose, 0, {}, true);
+    Log1("Reset coin " + nameResChoose + " successful");
+}
+
+void CheatRestaurantManager::ClickBtnRestGem() {
+    DataManager::GetDataCurrency()->SetGem(0, {});
+    Log1("Reset gem successful");
+}
+
+void CheatRestaurantManager::ClickBtnResetRest() {
+    const int id = idResChoose;
+    ResSetAllUpgrade();
+    DataManager::SetRestaurantCoins(id, 0, {}, true);
+    DataManager::SetRestaurantKeys(id, 0);
+    DataRestaurant* data = DataManager::GetDataRestaurantManagerForRest(id);
+    for (int level = 1; level <= APIItemMapSupport::GetMaxLevelRestaurant(id); ++level) {
+        data->dataLevelStage->SetInt(std::to_string(level), 0);
+    }
+    data->SetLevels(0);
+    data->SetStars(0);
+    idResReSet = id;
+    DataManagerBase& unlocks = *DataManager::GetDataModel().unlockState;
+    for (const char* suffix : {"_0", "_1", "_2", "_3", "_end"}) unlocks.Delete(std::to_string(id) + suffix);
+    Log2(Format("Reset Res {} successful", id));
+}
+
+void CheatRestaurantManager::ClickBtnLinkDB() {
+    platform::Device::Get().OpenUrl(Settings::Get("designer_sheet_link"));
+}
+
+void CheatRestaurantManager::ClickCheatAdsIter() {
+    noAdInter = !noAdInter;
+    if (txtCheatAdsInter) txtCheatAdsInter->SetText(noAdInter ? "No ads Inter" : "Have ads Inter");
+}

@@ -1,0 +1,133 @@
+#include "data/currency/data_currency.h"
+#include "data/save/data_manager.h"
+#include "devserver/store/store.h"
+#include "engine/io/prefs.h"
+#include "engine/net/network.h"
+#include "platform/dialogs.h"
+#include "server/login/data_login_utils.h"
+#include "server/online_test.h"
+#include "tools/account/term_of_us_controller.h"
+#include "tools/account/ui_delete_about.h"
+#include "tools/account/ui_delete_confirm.h"
+#include "tools/account/ui_delete_progress.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+bool IsOpen(const std::string& path) {
+    return PopupManager::Instance()->IsActivePopup(path);
+}
+
+TEST(DeleteConfirm, TheWordPassesInAnyCaseAndNothingElse) {
+    for (const char* text : {"confirm", "CONFIRM", "CoNfIrM"}) EXPECT_TRUE(UIDeleteConfirm::Passes(text)) << text;
+    for (const char* text : {"", "confirm ", " confirm", "confirmed", "delete"}) {
+        EXPECT_FALSE(UIDeleteConfirm::Passes(text)) << text;
+    }
+}
+
+class DeleteAccountTest : public OnlineTest {};
+
+// By taps, from the first step that `open` shows: the wait, the word, the deletion of this account on the server and
+// of no other, and the new game on a new account.
+TEST_F(DeleteAccountTest, TheChainDeletesTheAccountOnTheServerAndStartsANewGame) {
+    LogIn();
+    const int deleted = DataLoginUtils::SyncUserId();
+    ASSERT_NE(deleted, 0);
+    const OtherDevice other("someone-else");
+    SetGems(77);
+
+    PopupManager::Open(UIConstants::UIDeleteProgress);
+    Settle();
+    EXPECT_FALSE(Find("btnConfirm").IsActiveInTree());
+    RunFor(6);
+    EXPECT_FALSE(Find("btnConfirm").IsActiveInTree()) << "the wait ended early";
+    RunFor(5.5f);
+    Tap("btnConfirm");
+    Settle();
+    ASSERT_TRUE(IsOpen(UIConstants::UIDeleteConfirm));
+    EXPECT_FALSE(Find("btnDelete").IsActiveInTree());
+    Tap("input");
+    Type("Confirm\n");
+    RunFrames(2);
+    Tap("btnDelete");
+    RunFor(2);
+    ASSERT_TRUE(IsOpen(UIConstants::UIDeleteSuccess));
+    devserver::Store store(TestFolder() + "/server/server.db");
+    EXPECT_FALSE(store.accounts.Find(deleted).has_value());
+    EXPECT_TRUE(store.accounts.Find(other.login["user_id"].AsLong()).has_value()) << "another account went too";
+
+    Tap("btnNewGame");
+    RunFor(6);
+    EXPECT_NE(DataLoginUtils::SyncUserId(), deleted);
+    EXPECT_NE(Gems(), 77);
+}
+
+TEST_F(DeleteAccountTest, OfflineOrRefusedTheConfirmStaysAndNothingIsDeleted) {
+    LogIn();
+    const int user = DataLoginUtils::SyncUserId();
+    PopupManager::Open(UIConstants::UIDeleteConfirm);
+    Settle();
+    Tap("input");
+    Type("confirm\n");
+    RunFrames(2);
+
+    Network::SetEnabled(false);
+    Tap("btnDelete");
+    RunFor(1);
+    EXPECT_TRUE(IsOpen(UIConstants::UIDeleteConfirm));
+    EXPECT_TRUE(RequestsTo("/apix/user_delete_account ").empty());
+    PopupManager::Instance()->ClearAllPopWindows();
+    RunFor(0.5f);
+
+    Network::SetEnabled(true);
+    Reply("/apix/user_delete_account ", R"({"status":"1","msg":"no"})");
+    PopupManager::Open(UIConstants::UIDeleteConfirm);
+    Settle();
+    Tap("input");
+    Type("confirm\n");
+    RunFrames(2);
+    Tap("btnDelete");
+    RunFor(2);
+    EXPECT_TRUE(IsOpen(UIConstants::UIDeleteConfirm));
+    EXPECT_FALSE(IsOpen(UIConstants::UIDeleteSuccess));
+    EXPECT_EQ(DataLoginUtils::SyncUserId(), user);
+}
+
+TEST_F(GameTest, TheAboutWindowHidesItsDeleteButton) {
+    PopupManager::Open(UIConstants::UIDeleteAbout);
+    Settle();
+    EXPECT_FALSE(Find("btnDelete").IsActiveInTree());
+    EXPECT_NE(TextOf("txtUserId").find("Player ID"), std::string::npos);
+}
+
+TEST_F(GameTest, SucceededClosedWithoutAChoiceStillClearsTheSave) {
+    DataManager::GetDataCurrency()->SetGems(55);
+    Prefs::SetInt(TermOfUsController::Key_Term, 1);
+    const Ref<UIPopWindows> window = PopupManager::Open(UIConstants::UIDeleteSuccess);
+    Settle();
+    Destroy(window->node());
+    RunFrames(2);
+    EXPECT_FALSE(Prefs::HasKey("pg") && Prefs::GetInt("pg") == 55);
+    EXPECT_TRUE(Prefs::HasKey(TermOfUsController::Key_Term)) << "the kept keys went too";
+}
+
+// The terms dialog leaves only by accepting; reading the terms asks again.
+TEST_F(GameTest, TheTermsAreAskedUntilAccepted) {
+    std::vector<platform::DialogAnswer::Button> answers = {platform::DialogAnswer::Button::Negative,
+                                                           platform::DialogAnswer::Button::Positive};
+    int shown = 0;
+    platform::Dialogs::SetPresenter([&](const platform::Dialog& dialog, platform::Dialogs::Reply reply) {
+        EXPECT_FALSE(dialog.cancelable);
+        reply({.button = answers.at(shown++)});
+    });
+    EXPECT_TRUE(TermOfUsController::CheckShowTermOfUs());
+    RunFrames(3);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(Prefs::GetInt(TermOfUsController::Key_Term), 1);
+    // Any stored value counts as accepted.
+    Prefs::SetInt(TermOfUsController::Key_Term, 0);
+    EXPECT_FALSE(TermOfUsController::CheckShowTermOfUs());
+    EXPECT_EQ(shown, 2);
+}
+
+}  // namespace
