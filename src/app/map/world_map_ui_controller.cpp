@@ -141,6 +141,8 @@ void WorldMapUIController::OnMapChangeEvent(int) {
     rectMaskScrollBtnLeft->SetEnabled(true);
     rectMaskScrollBtnRight->SetEnabled(true);
     CheckDeliveringTime();
+    // The wheel is the shown restaurant's.
+    CheckShowBtnSpin();
 }
 
 void WorldMapUIController::CheckMenuBtnPos() {

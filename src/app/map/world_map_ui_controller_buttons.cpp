@@ -128,6 +128,7 @@ void WorldMapUIController::RefreshButtons() {
     UpdateListEventPopupButtons();
     UpdateHappinessButton();
     CheckShowBtnEventCL();
+    CheckShowBtnSpin();
     worldTourButton->UpdateButtonUi();
     uibottom->CheckShowAll();
     InvokeCheckWatchAdsBtn();

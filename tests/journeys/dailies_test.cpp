@@ -1,0 +1,99 @@
+#include "data/config/game_config_manager.h"
+#include "data/config/table_global.h"
+#include "data/currency/data_currency.h"
+#include "data/save/data_manager_base.h"
+#include "events/happiness/happiness_manager.h"
+#include "events/lollipop/api_lollipop_support.h"
+#include "events/spin_wheel/spining_manager.h"
+#include "events/star_gift/star_gift_box_manager.h"
+#include "progression/rules/api_item_map_support.h"
+#include "progression/rules/api_level_support.h"
+#include "support/map_test.h"
+
+// The map's daily features played by taps alone, from a save of a café player who won its first fifteen levels.
+namespace {
+
+class DailiesJourney : public MapTest {
+protected:
+    DailiesJourney() {
+        for (int level = 1; level <= 15; ++level) {
+            DataManager::SetLevelStage(1, level, 1);
+            if (APIItemMapSupport::HasRewardByLevel(1, level)) APILevelSupport::SetKeyClaimGiftState(1, level);
+        }
+        DataManager::SetRestaurantLevels(1, 15);
+        DataManager::SetRestaurantKeys(1, 15);
+        DataManager::GetDataRes(1)->SetStars(15);
+    }
+    // The map, past the offers that a player of fifteen levels meets on it.
+    static void EnterTheMap() {
+        EnterMap();
+        RunScript("wait 2\ntry until UIStarterPackV2 3\ntry tap UIStarterPackV2/root/btnClose\nwait 2");
+    }
+    static DataCurrency& Wallet() { return *DataManager::GetDataCurrency(); }
+    static int Lollipops() { return Wallet().LollipopBooster(); }
+};
+
+TEST_F(DailiesJourney, FourHappinessTasksAdvanceTheStreakWhoseBoxPays) {
+    EnterTheMap();
+    RunScript(
+        "until btnHappiness\ntap btnHappiness\nuntil UIHappiness\nwait 1\n"
+        // A countdown kept open to its end collects the task; the confetti holds the window a moment.
+        "tap btnClaim#1\nuntil UIHappinessTimer\nwait 22\ngone UIHappinessTimer\nwait 6\n"
+        "tap btnClaim#1\nuntil UIHappinessTimer\nwait 17\ngone UIHappinessTimer\nwait 6\n"
+        // A few words finish the writing task; punctuation alone would not.
+        "tap btnClaim#1\nuntil inputField\ntap inputField\ntype !!!\nexpect btnDoneDis\ntype a good day\ntap btnDone\n"
+        "wait 6");
+    EXPECT_EQ(HappinessManager::Store().GetInt(HappinessManager::KeyDayStreak), 0);
+    // The timed task runs on behind a closed window, and is collected from its row once it is over.
+    RunScript(
+        "tap btnClaim#1\nuntil UIHappinessTimer\nwait 1\nback\ngone UIHappinessTimer\nuntil timerRoot\nclock +310\n"
+        "until btnClaimFinishTime 5\ntap btnClaimFinishTime");
+    const int coins = DataManager::GetRestaurantCoins(1);
+    ASSERT_TRUE(RunUntil([] { return HappinessManager::Store().GetInt(HappinessManager::KeyDayStreak) == 1; }, 10));
+    EXPECT_GT(DataManager::GetRestaurantCoins(1), coins) << "the first day's coins, paid before the box is opened";
+    RunScript("until UIGameReward 10\nwait 3");
+    ClaimGift();
+    RunScript("wait 2\nexpect UIHappiness");
+}
+
+TEST_F(DailiesJourney, TheLollipopTruckCollectsFillsItsJarCollectsEarlyAndUpgrades) {
+    Wallet().SetGems(500);
+    EnterTheMap();
+    RunScript("until btnLolliPop\ntap btnLolliPop\nuntil btnCollect\ntap btnCollect\nwait 3");
+    EXPECT_EQ(Lollipops(), 1);
+    const int capacity = APILollipopSupport::GetCurrentLevelLollipopConfigure()->capacity;
+    for (int stock = 2; stock <= capacity; ++stock) RunScript("tap btnCollectByGem\nwait 3");
+    EXPECT_EQ(Lollipops(), capacity);
+    EXPECT_LT(Wallet().Gems(), 500) << "early collections cost gems";
+    RunScript("tap btnCollectByGem\nuntil UIMsgBox\ntap btnYes\ngone UIMsgBox");
+    EXPECT_EQ(Lollipops(), capacity) << "a full jar takes nothing";
+    RunScript("tap btnUpgrade\nwait 1\nuntil btnCollect\ntap btnCollect\nwait 3");
+    EXPECT_EQ(APILollipopSupport::GetLevelLollipop(), 2);
+    EXPECT_EQ(Lollipops(), capacity + 1);
+}
+
+TEST_F(DailiesJourney, TheWheelTakesItsCoinsAndPaysItsSlotAtTheTap) {
+    // The café holds the deli's keys, and the deli's chest was opened long ago.
+    DataManager::SetRestaurantKeys(1, 100);
+    APIItemMapSupport::SetKeyClaimGiftUnlockRest(1);
+    DataManager::SetRestaurantCoins(1, 1000, {});
+    ASSERT_TRUE(SpiningManager::IsUnlockSpin());
+    EnterTheMap();
+    RunScript("leave\nwait 2\ntry tap btnDownButtonLeft\nwait 1\ntry tap btnDownButtonLeft\nwait 1");
+    RunScript("until btnSpin\ntap btnSpin\nuntil UISpinWheel\nwait 1");
+    const int price = GameConfigManager::Instance()->tableSpinWheel->configs[0].price;
+    RunScript("tap btnSpin");
+    EXPECT_EQ(SpiningManager::GetCountSpin(1), 1) << "counted at the tap";
+    EXPECT_LE(DataManager::GetRestaurantCoins(1), 1000 - price + 600) << "charged at the tap";
+    RunScript("try until btnCollect 8\ntry tap btnCollect\ntry until btnClaim 3\ntry tap btnClaim\nwait 3");
+}
+
+TEST_F(DailiesJourney, GivingUpATopTierLevelWarnsOfTheGoldenBoxFirst) {
+    EnterTheMap();
+    RunScript(
+        "level 1 12 3\nuntil pauseButton 60\nwait 2\ntap pauseButton\nuntil pausePopupBackButton\n"
+        "tap pausePopupBackButton\nuntil btnNo\ntap btnNo\nwait 1\nexpect bubbleGolden\ntap bubbleGolden\n"
+        "expect txtInfor\ntap btnNo\nuntil btnNextLevel 60");
+}
+
+}  // namespace
