@@ -226,6 +226,8 @@ void AddMailRoutes(Api& api, const Options& options) {
     api.ForPlayer("/apix/email_user_claim_gift_new", [&store](const Request& request, const Session& session) {
         const InboxMail mail = OwnMail(store, session, MailId(request));
         if (mail.kind != MailKind::Gift) throw Refusal("Social/UNEXPECTED_ERROR_MSG");
+        // A claim asked again after a quit hears "Claimed" first, whatever the hour.
+        if (mail.claimed) throw Refusal("Claimed");
         if (HasExpired(mail)) throw Refusal("Expired");
         if (!store.mail.MarkClaimed(session.accountId, mail.id)) throw Refusal("Claimed");
         return Accepted();

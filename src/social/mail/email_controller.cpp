@@ -302,6 +302,7 @@ void EmailDetailController::OnClickBtnClaim() {
     const std::vector<GameRewardItem>* parsed = datas->ParseRewards();
     if (!parsed || claiming_) return;
     claiming_ = true;
+    EmailManager::BeginClaim(*datas);
     UIUtils::ShowLoadIndicator(5);
     const Ref<EmailDetailController> self = this;
     const std::shared_ptr<EmailData> mail = datas;
@@ -312,6 +313,8 @@ void EmailDetailController::OnClickBtnClaim() {
         [self, mail](const std::shared_ptr<APIResultBase>& result) {
             UIUtils::HideLoadIndicator();
             if (self) self->claiming_ = false;
+            // A refusal ends the claim; a claim that never heard back waits to be asked again.
+            if (result && !result->IsSucessRequest()) EmailManager::DropClaim();
             if (!result || !result->IsSucessRequest()) {
                 if (self) {
                     self->btnClaim->SetInteractable(true);
@@ -320,19 +323,9 @@ void EmailDetailController::OnClickBtnClaim() {
                 return;
             }
             // The rewards are the player's from this frame, in which the server said yes; the box only shows them.
-            std::vector<GameRewardItem> items;
-            for (const GameRewardItem& item : *mail->ParseRewards()) {
-                if (item.quantity > 0) items.push_back(item);
-            }
-            if (mail->IsEmailExInterstitial()) items.push_back({.type = REWARD_TYPE::NO_ADS, .quantity = 1});
-            const GameRewards rewards{items};
+            const GameRewards rewards = EmailManager::PayGift(*mail);
+            const std::vector<GameRewardItem>& items = rewards.config;
             const Json analytics = {{"change_type", "EMAIL_GIFT_REWARD"}, {"location", mail->tracking_location}};
-            GameUtils::SaveGameRewards(rewards, true, analytics, CURRENCY_CHANGE_TYPE::EMAIL_GIFT);
-            for (GameRewardItem item : *mail->ParseRewards()) {
-                if (item.key < 1 && item.star < 1) continue;
-                if (item.resId <= 0) item.resId = DataManager::GetNewestResId();
-                GameUtils::AddForceResData(item);
-            }
             if (!mail->tracking_location.empty()) GameAnalyticManager::TrackEvent(mail->tracking_location);
             if (!self) return;
             self->SetActiveBtnClaim(false);

@@ -5,6 +5,7 @@
 #include "app/loading/scene_name.h"
 #include "app/map/world_map_ui_controller.h"
 #include "data/currency/data_currency.h"
+#include "data/rewards/game_rewards.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "events/daily_bonus/daily_bonus_manager.h"
@@ -58,6 +59,7 @@ void EmailManager::Awake() {
 }
 
 void EmailManager::Start() {
+    ResumePendingClaim();
     GetEmailList();
     CheckHasMail();
 }
@@ -172,4 +174,57 @@ void EmailManager::DoActionForEmailExtData(const EmailData& mail, const EmailExt
     } else if (ext->buy_dailybonus_pack1 == 0) {
         DailyBonusManager::ResetBuy();
     }
+}
+
+void EmailManager::BeginClaim(const EmailData& mail) {
+    Prefs::SetString(PENDING_CLAIM_KEY, ToJson(mail).Write());
+}
+
+void EmailManager::DropClaim() {
+    Prefs::SetString(PENDING_CLAIM_KEY, "");
+}
+
+GameRewards EmailManager::PayGift(EmailData& mail) {
+    std::vector<GameRewardItem> items;
+    const std::vector<GameRewardItem>* parsed = mail.ParseRewards();
+    if (parsed) {
+        for (const GameRewardItem& item : *parsed) {
+            if (item.quantity > 0) items.push_back(item);
+        }
+    }
+    if (mail.IsEmailExInterstitial()) items.push_back({.type = REWARD_TYPE::NO_ADS, .quantity = 1});
+    const GameRewards rewards{items};
+    const Json analytics = {{"change_type", "EMAIL_GIFT_REWARD"}, {"location", mail.tracking_location}};
+    GameUtils::SaveGameRewards(rewards, true, analytics, CURRENCY_CHANGE_TYPE::EMAIL_GIFT);
+    // Keys and stars of every item, not only of coins; an item without a restaurant gives them to the newest.
+    if (parsed) {
+        for (GameRewardItem item : *parsed) {
+            if (item.key < 1 && item.star < 1) continue;
+            if (item.resId <= 0) item.resId = DataManager::GetNewestResId();
+            GameUtils::AddForceResData(item);
+        }
+    }
+    DropClaim();
+    return rewards;
+}
+
+void EmailManager::ResumePendingClaim() {
+    const std::string text = Prefs::GetString(PENDING_CLAIM_KEY);
+    if (text.empty() || !GameUtils::HasInternet()) return;
+    std::shared_ptr<EmailData> mail = std::make_shared<EmailData>();
+    try {
+        FromJson(Json::Parse(text), *mail);
+    } catch (const std::exception& error) {
+        Log::Warning(Format("A noted mail claim does not read: {}", error.what()));
+        return DropClaim();
+    }
+    APIHandler::SendPost(APIUserClaimGift(mail->id, mail->is_for_all),
+                         [mail](const std::shared_ptr<APIResultBase>& result) {
+                             if (!result || Prefs::GetString(PENDING_CLAIM_KEY).empty()) return;
+                             if (result->IsSucessRequest() || result->msg == "Claimed") {
+                                 PayGift(*mail);
+                             } else {
+                                 DropClaim();
+                             }
+                         });
 }

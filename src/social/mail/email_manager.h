@@ -24,6 +24,16 @@ public:
     void CheckHasMail();
     void OnNewMsgEvent(const std::shared_ptr<MessageData>& message);
 
+    // A gift claim is noted on the device before it is sent, and paid with the note's removal in the frame of the
+    // server's yes; a claim that a quit cut short is asked again at the next start, and the server's "already
+    // claimed" then means claimed here and not yet paid.
+    static constexpr const char* PENDING_CLAIM_KEY = "email_claim_pending";
+    static void BeginClaim(const EmailData& mail);
+    // Pays the gift and forgets the note; gives what was paid.
+    static GameRewards PayGift(EmailData& mail);
+    static void DropClaim();
+    static void ResumePendingClaim();
+
     // Applies a forced set the first time only: a set applied before is skipped whatever the server still lists.
     static bool WasForceSetApplied(int emailId);
     // Tells the server of every applied set it has not confirmed, until it does.

@@ -1,9 +1,11 @@
 #include "engine/net/http.h"
+#include "server/api/api_handler.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
 #include "social/mail/email_controller.h"
 #include "social/mail/email_gift_code_manager.h"
 #include "social/mail/email_manager.h"
+#include "social/mail/mail_requests.h"
 #include "social/mail/ui_email_gift.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
@@ -90,6 +92,29 @@ TEST_F(MailOnline, AForcedSetIsAppliedOnceEvenWhenItsReportFails) {
     }
     EXPECT_EQ(Gems(), 5);
     EXPECT_GE(RequestsTo("/apix/email_user_claim_force_set_success").size(), 3u);
+}
+
+TEST_F(MailOnline, AClaimThatAQuitCutShortIsPaidOnceAtTheNextStart) {
+    SetGems(0);
+    const Json ids =
+        Seed(Json::MakeArray({Json{{"title", "Gems"}, {"email_type", 1}, {"gift", R"([{"type":1,"quantity":30}])"}}}));
+    EmailData mail;
+    mail.id = ids.Items()[0].AsInt();
+    mail.is_for_all = 1;
+    mail.email_type = EMAIL_TYPE::GIFT;
+    mail.gift = R"([{"type":1,"quantity":30}])";
+    // The claim was noted and reached the server, but the game was gone before its answer was stored.
+    EmailManager::BeginClaim(mail);
+    APIHandler::SendPost(APIUserClaimGift(mail.id, 1));
+    RunFor(1);
+    EXPECT_EQ(Gems(), 0);
+
+    Inbox();
+    RunFor(1);
+    EXPECT_EQ(Gems(), 30);
+    EmailManager::ResumePendingClaim();
+    RunFor(1);
+    EXPECT_EQ(Gems(), 30);
 }
 
 TEST_F(MailOnline, AGiftIsClaimedOnceFromTheWindowAndPaidInTheFrameOfTheServersYes) {
