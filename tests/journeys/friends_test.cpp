@@ -1,0 +1,105 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/start_game.h"
+#include "data/currency/data_currency.h"
+#include "data/hearts/heart_controller.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_manager_base.h"
+#include "data/save/data_model.h"
+#include "data/save/data_restaurant.h"
+#include "devserver/server.h"
+#include "engine/io/files.h"
+#include "engine/io/prefs.h"
+#include "engine/net/http.h"
+#include "platform/desktop/simulated_account.h"
+#include "support/drive_launch.h"
+#include "support/engine_test.h"
+#include "tools/drive/sample.h"
+
+// Two players on one development server, each on a data folder of their own, signed in with the simulated social
+// network: each finds the other among the friends, one asks for a life, the other sends it, and the first takes it.
+namespace {
+
+const std::string kScripts = "tests/journeys/friends/online";
+
+class FriendsJourney : public ::testing::Test {
+protected:
+    // A save past the lessons, with teams open and four hearts, made in a process of its own as a launch would.
+    static void PrepareSave(const std::string& folder) {
+        std::vector<std::string> lessons;
+        const Json map = Json::Parse(Files::Read(SourcePath("assets/tables/table_tutorial_map.json")));
+        for (const Json& row : map.Items()) lessons.push_back(row["key_tut"].AsString());
+        for (const char* rest : {"1", "4"}) {
+            const Json levels =
+                Json::Parse(Files::Read(SourcePath(Format("assets/restaurants/{}/Tutorials.json", rest))));
+            for (const Json& entry : levels["steps"].Items()) {
+                lessons.push_back(Format("gameplay_{}_{}_{}", rest, entry["level"].AsInt(), entry["stage"].AsInt()));
+            }
+        }
+        const Json configs = Json::Parse(Files::Read(SourcePath("assets/tables/WholeConfigs.json")));
+        for (const Json& config : configs["generalTutorialConfigs"].Items()) {
+            lessons.push_back("gameplay_" + config["trigger"].AsString());
+        }
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) try {
+                StartManagers({.dataDir = folder, .offline = true});
+                drive::SkipBoot();
+                for (const int restaurant : {1, 4}) DataManager::GetDataRes(restaurant)->SetUnlockState(1);
+                DataManager::SetRestaurantLevels(1, 20);
+                DataManager::SetRestaurantLevels(4, 10);
+                DataManager::GetDataCurrency()->SetTotalStars(60);
+                // A heart short, with its refill under way as a lost level leaves it.
+                HeartController::SubHeart();
+                DataManagerBase& done = *DataManager::GetDataModel().tutorial;
+                for (const std::string& lesson : lessons) done.SetInt(lesson, 1);
+                RunFrames(3);
+                Prefs::Close();
+                _exit(0);
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "the save was not prepared: %s\n", error.what());
+                _exit(1);
+            }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        Files::Write(Files::Join(folder, "drive_clock.txt"), Format("{} {}\n", Clock::UtcTicks(), 0));
+    }
+
+    std::string Launch(const std::string& folder, const std::string& script) {
+        return LaunchDrive("--server " + server.Url(), folder, SourcePath(Files::Join(kScripts, script)));
+    }
+
+    // What the run printed for `pref cr_i`: the hearts it stores.
+    static int StoredHearts(const std::string& folder, const std::string& script) {
+        const std::string log = Files::Read(folder + "-" + Files::FileNameWithoutExtension(script) + ".log");
+        const std::size_t at = log.rfind("\"ht\":");
+        if (at == std::string::npos) return -1;
+        return std::atoi(log.c_str() + at + 5);
+    }
+
+    const std::string ann = Files::Join(TestFolder(), "ann");
+    const std::string bob = Files::Join(TestFolder(), "bob");
+    devserver::Server server{{.dataFolder = Files::Join(TestFolder(), "server")}};
+};
+
+}  // namespace
+
+TEST_F(FriendsJourney, TwoFriendsTradeALife) {
+    PrepareSave(ann);
+    PrepareSave(bob);
+    // A sign-in reads the friends who signed in before it: Bob played on a phone of his before.
+    const HttpRequest before = HttpRequest::Post(server.Url("/apix/user_login_by_cloud_username"),
+                                                 Format("device_id=bob-phone&login_type=1&fullname=Bob&username={}",
+                                                        platform::SimulatedAccount::Named("social", "Bob").id),
+                                                 "application/x-www-form-urlencoded");
+    before.Send();
+    ASSERT_TRUE(RunUntil([&] { return before.IsDone(); }));
+    ASSERT_EQ(Launch(ann, "ann_signs_in.drive"), "");
+    ASSERT_EQ(Launch(bob, "bob_signs_in.drive"), "");
+    ASSERT_EQ(Launch(ann, "ann_asks.drive"), "");
+    ASSERT_EQ(Launch(bob, "bob_sends.drive"), "");
+    ASSERT_EQ(Launch(ann, "ann_accepts.drive"), "");
+    EXPECT_EQ(StoredHearts(ann, "ann_accepts.drive"), 5);
+}
