@@ -9,11 +9,6 @@
 #include "events/lollipop/api_lollipop_support.h"
 #include "events/lollipop/lollipop_manager.h"
 #include "events/lollipop/ui_lollipop.h"
-#include "events/popups/event_popup_controller.h"
-#include "events/popups/event_popup_data.h"
-#include "events/popups/event_popup_manager.h"
-#include "events/popups/event_popup_map_button.h"
-#include "events/popups/event_popup_utils.h"
 #include "events/rivals/event_base.h"
 #include "events/rivals/event_data.h"
 #include "events/rivals/event_manager.h"
@@ -34,46 +29,6 @@
 #include "events/weekly/ui_event.h"
 #include "events/weekly/ui_event_leader_board.h"
 #include "events/weekly/ui_wait_event.h"
-
-const EventPopupCondition* EventPopupData::ParseCondition() {
-    return nullptr;
-}
-int EventPopupData::countDownRemaing() {
-    return -1;
-}
-
-void EventPopupManager::StartDownloadEventPopupData(const Callback<bool>& onComplete) {
-    onComplete(true);
-}
-std::shared_ptr<EventPopupData> EventPopupManager::HasEventDatas() {
-    return nullptr;
-}
-void EventPopupManager::IncreaseMapCount(const std::string&) {}
-void EventPopupManager::ResetListShowEventPopupIds() {}
-void EventPopupManager::ClearAllEventPoupData() {}
-void EventPopupManager::LoadButtonBundle(const std::shared_ptr<EventPopupData>&, const Callback<Ref<Node>>& onLoaded) {
-    onLoaded(nullptr);
-}
-
-void EventPopupUtils::CountWinLevel() {}
-bool EventPopupUtils::IsBoughtEventId(int) {
-    return false;
-}
-std::string EventPopupUtils::GetPopupNameByTemplate(EVENT_POPUP_TEMPLATE) {
-    return {};
-}
-std::vector<std::shared_ptr<EventPopupData>> EventPopupUtils::GetListCanShowButton() {
-    return {};
-}
-
-COMPONENT_FIELDS(EventPopupController);
-void EventPopupController::Init(const std::shared_ptr<EventPopupData>&, POPUP_SHOW_TYPE) {}
-
-COMPONENT_FIELDS(EventPopupMapButton);
-void EventPopupMapButton::Init(const std::shared_ptr<EventPopupData>&) {}
-void EventPopupMapButton::HideAndStopCountDown() {
-    Destroy(node());
-}
 
 COMPONENT_FIELDS(EventControler, iconEvent, btnEvent, txtTime, panelTime);
 bool EventControler::IsShowEventBtn() {

@@ -9,6 +9,7 @@
 #include "events/popups/event_popup_controller.h"
 #include "events/popups/event_popup_data.h"
 #include "events/popups/event_popup_manager.h"
+#include "events/popups/event_popup_opener.h"
 #include "events/popups/event_popup_template.h"
 #include "events/popups/event_popup_utils.h"
 #include "events/recipes/event_manager.h"
@@ -94,22 +95,17 @@ void ShowWonIngredient(const Action& next) {
 Action MapController::CanAutoPopEventPopup(const Action& next) {
     return [next] {
         Log::Info("CanAutoPopEventPopup");
-        const std::shared_ptr<EventPopupData> popup = EventPopupManager::Instance()->HasEventDatas();
-        Log::Info("CanAutoPopEventPopup _data " + Strings::ToString(!popup));
-        if (!popup || !PopupManager::Instance()->IsNoActivePopup()) {
+        // Asked only when the popup can open: the choice books its show, which an unopened window would lose.
+        if (!PopupManager::Instance()->IsNoActivePopup()) {
             Log::Info("CanAutoPopEventPopup IsNoActivePopup");
             return next();
         }
-
-        const bool isBuiltIn = popup->template_type > EVENT_POPUP_TEMPLATE::NONE;
-        const std::string path =
-            isBuiltIn ? EventPopupUtils::GetPopupNameByTemplate(popup->template_type) : popup->bundle_name;
-        Log::Info(Format("CanAutoPopEventPopup need show pop {0}", path));
-        const auto fill = [popup](Ref<UIPopWindows> window) {
-            window.As<EventPopupController>()->Init(popup, POPUP_SHOW_TYPE::AUTO_POP);
-        };
+        const std::shared_ptr<EventPopupData> popup = EventPopupManager::Instance()->HasEventDatas();
+        Log::Info("CanAutoPopEventPopup _data " + Strings::ToString(!popup));
+        if (!popup) return next();
+        Log::Info(Format("CanAutoPopEventPopup need show pop {0}", EventPopupUtils::WindowPath(*popup)));
         // The popup runs the chain again as it closes.
-        PopupManager::Instance()->OpenPopupWindows(path, fill, {}, {}, {}, Format("_{}", popup->id), popup);
+        EventPopupOpener::Open(popup, POPUP_SHOW_TYPE::AUTO_POP);
         GameAnalyticManager::TrackEvent("evt_popup_show", {{"event_id", popup->id}});
     };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/date_time.h"
 #include "engine/engine.h"
 
 // When an event popup shows, and what it marks. A limit of -1 is not set.
@@ -46,6 +47,11 @@ struct EventPopupCondition {
     std::vector<std::string> user_segment_filter;
     std::string track_name;
     int is_iap_offer = 0;
+    // The SHA-256 of the video and of the map button's bundle, in hex: a file that does not match is never used.
+    std::string video_sha256;
+    std::string button_bundle_sha256;
+    bool isParsedTimeCountDownTo = false;
+    DateTime parsedTimeCountDownTo;
     FIELDS(show_if_has_key, show_if_id_expried, set_key_claim, show_if_has_download_key, set_key_buy_offer,
            unlockAtResId, unlockAtLvl, show_limit_per_day, count_down_to, is_event_endless, show_by_win_count,
            is_special_event, sale_ratio, show_after_seconds, view_if_id, view_if_not_id, need_set_view_id,
@@ -53,5 +59,10 @@ struct EventPopupCondition {
            button_align, button_position, iapKey, purchase_spent_min, purchase_spent_max, target_contries_code,
            target_contries, ab_test_variant, total_iap_count, for_new_user, set_ids_when_click_btn,
            show_if_has_ids_click_btn, ignored_ids_session_click_btn, dont_show_has_keys, product_price, video_url,
-           user_segment_filter, track_name, is_iap_offer);
+           user_segment_filter, track_name, is_iap_offer, video_sha256, button_bundle_sha256);
+
+    // `count_down_to`, read once; the earliest date when empty or unreadable.
+    DateTime GetTimeCountDownTo();
+    // Whole seconds from the server's time to `count_down_to`; negative once it has passed or when it is absent.
+    int GetTimeCountDownRemaining();
 };

@@ -2,9 +2,12 @@
 
 #include "engine/engine.h"
 
-// Announces purchases to the event popups and their buttons.
+// Tells the map that a popup's offer, or any product, was bought.
 class EventPopupListener {
 public:
     static inline Event<int> onBoughtEvent;
     static inline Event<> onBuyInApp;
+
+    static void RaiseOnBoughtEvent(int eventId) { onBoughtEvent.Raise(eventId); }
+    static void RaiseOnBuyInAppEvent() { onBuyInApp.Raise(); }
 };

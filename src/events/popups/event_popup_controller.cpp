@@ -1,0 +1,264 @@
+#include "events/popups/event_popup_controller.h"
+
+#include "app/map/map_controller.h"
+#include "app/map/world_map_ui_controller.h"
+#include "content/download/download_utils.h"
+#include "data/rules/game_utils.h"
+#include "events/popups/event_popup_btn_controller.h"
+#include "events/popups/event_popup_files.h"
+#include "events/popups/event_popup_manager.h"
+#include "events/popups/event_popup_msg_infor.h"
+#include "foundation/routines/mono_extensions.h"
+#include "shop/purchases/iap_data.h"
+#include "shop/purchases/iap_utils.h"
+#include "ui/analytics/game_analytic_manager.h"
+#include "ui/facade/ui_utils.h"
+#include "ui/i18n/i18n_manager.h"
+#include "ui/widgets/wire_button.h"
+
+COMPONENT_FIELDS(EventPopupController, Optional(countDownRoot), Optional(txtCountDown), Optional(endCountDownRoot),
+                 Optional(txtSalePrice), sprBtnBlue, sprBtnGreen, sprBtnYellow, sprBtnRed, btnController0,
+                 Optional(btnController1), Optional(imgBG), Optional(settingRoot), Optional(btnSetting),
+                 Optional(txtSetting), Optional(imgSetting), eventPopupMsgInfors);
+
+namespace {
+
+constexpr float kCountDownSeconds = 0.5f;
+constexpr float kPictureWaitSeconds = 5;
+
+// "1,234.50" with a fraction, "1,234" without: a whole 5 reads "5", never "05".
+std::string PriceNumber(Decimal value) {
+    const std::int64_t hundredths = (value.Rounded(2) * Decimal(100)).Truncated().Normalized().Units();
+    const std::int64_t whole = hundredths / 100;
+    if (hundredths % 100 == 0) return Strings::Grouped(whole);
+    const std::int64_t cents = hundredths % 100;
+    return Strings::Grouped(whole) + (cents < 10 ? ".0" : ".") + std::to_string(cents);
+}
+
+}  // namespace
+
+void EventPopupController::OnEnable() {
+    Base::OnEnable();
+    if (btnSetting) WireButton(btnSetting, this, &EventPopupController::OnClickBtnSetting);
+}
+
+void EventPopupController::OnDestroy() {
+    countdown_.Stop();
+    Base::OnDestroy();
+}
+
+void EventPopupController::OnShow() {
+    Base::OnShow();
+    closing_ = false;
+}
+
+void EventPopupController::Init(const std::shared_ptr<EventPopupData>& popup, POPUP_SHOW_TYPE showType) {
+    popup_show_type = showType;
+    data = popup;
+    for (const Ref<EventPopupBtnController>& button : {btnController0, btnController1}) {
+        if (button) button->controller = Ref<EventPopupController>(this);
+    }
+    for (const Ref<EventPopupMsgInfor>& bubble : eventPopupMsgInfors)
+        bubble->evtController = Ref<EventPopupController>(this);
+    if (!data) return;
+    if (data->template_type <= EVENT_POPUP_TEMPLATE::NONE) {
+        for (const Ref<EventPopupBtnController>& button : {btnController0, btnController1}) {
+            if (button) button->UpdateButtonText();
+        }
+    } else {
+        InitTemplate();
+    }
+
+    EventPopupCondition* condition = data->ParseCondition();
+    if (!condition) return;
+    if (condition->count_down_to.empty()) {
+        OnEndCountDown();
+    } else {
+        if (condition->GetTimeCountDownRemaining() <= 0) return OnEndCountDown();
+        countdown_.Stop();
+        countdown_ = MonoExtensions::InvokeRepeatingSafe(
+            this,
+            [this] {
+                EventPopupCondition* rules = data ? data->ParseCondition() : nullptr;
+                const int left = rules ? rules->GetTimeCountDownRemaining() : 0;
+                if (left > 0) return OnCountDown(GameUtils::GetTimeStringMapBtn(left));
+                OnEndCountDown();
+            },
+            WaitRealSeconds(0), WaitRealSeconds(kCountDownSeconds));
+    }
+    PlayVideo();
+}
+
+void EventPopupController::InitTemplate() {
+    if (imgBG) imgBG->SetActive(false);
+    if (!data->img_url.empty() && EventPopupFiles::IsAllowedAddress(data->img_url)) {
+        const std::string url = data->img_url;
+        UIUtils::ShowLoadIndicator(kPictureWaitSeconds, {}, {}, Bind([this, url] {
+                                       DownloadUtils(this).LoadCacheSprite(url, Bind([this](Sprite picture) {
+                                                                               UIUtils::HideLoadIndicator();
+                                                                               if (!imgBG || !picture) return;
+                                                                               imgBG->sprite = picture;
+                                                                               imgBG->SetActive(true);
+                                                                           }));
+                                   }));
+    }
+    const EventPopupCfg* cfg = data->ParseEventPopupCfg();
+    if (!cfg) return Log::Error("eventPopupCfg == null");
+
+    setting = static_cast<EVENT_POPUP_SETTING>(data->check_type);
+    if (settingRoot) {
+        settingRoot->SetActive(setting != EVENT_POPUP_SETTING::NONE);
+        if (txtSetting) {
+            I18nManager::SetLabelTerm(txtSetting, setting == EVENT_POPUP_SETTING::DONT_SHOW
+                                                      ? "EventPopup/dont_show"
+                                                      : "EventPopup/dont_show_today");
+        }
+        if (imgSetting) imgSetting->SetActive(cfg->settingCheckBox == 1);
+    }
+
+    Log::Info(std::string("keyValueCfg : ") + (cfg->keyValueCfg ? "True" : "False"));
+    if (!cfg->keyValueCfg) return;
+    const EventPopupBtnCfg& buttons = cfg->btnCfg;
+    if (btnController0) {
+        btnController0->Init(*cfg->keyValueCfg, buttons.btn0_color, buttons.btn0_text, buttons.btn0_action);
+    }
+    if (btnController1) {
+        btnController1->Init(*cfg->keyValueCfg, buttons.btn1_color, buttons.btn1_text, buttons.btn1_action);
+    }
+}
+
+void EventPopupController::PlayVideo() {
+    EventPopupCondition* condition = data ? data->ParseCondition() : nullptr;
+    if (!condition || condition->video_url.empty() ||
+        !EventPopupFiles::IsReady(condition->video_url, condition->video_sha256)) {
+        return;
+    }
+    // The desktop has no video player: a still window names the clip, and a tap closes it.
+    UIUtils::ShowMsgBox({.title = "EventPopup/video_title",
+                         .message = "EventPopup/video_message",
+                         .yesText = "OK",
+                         .msgI18n_params = {{"NAME", condition->video_url}}},
+                        Format("_video_{}", data->id));
+}
+
+void EventPopupController::OnClickBtnSetting() {
+    if (imgSetting) imgSetting->SetActive(!imgSetting->IsActiveSelf());
+}
+
+void EventPopupController::OnClickMsgInfor(int bubbleId) {
+    for (const Ref<EventPopupMsgInfor>& bubble : eventPopupMsgInfors) {
+        if (bubble->bubbleId != bubbleId && bubble->bubbleObj) bubble->bubbleObj->SetActive(false);
+    }
+}
+
+void EventPopupController::OnPointerDown() {
+    for (const Ref<EventPopupMsgInfor>& bubble : eventPopupMsgInfors) {
+        if (bubble->bubbleObj) bubble->bubbleObj->SetActive(false);
+    }
+}
+
+void EventPopupController::NeedCheckSalesPrice(const IAPData& price) {
+    const EventPopupCondition* condition = data ? data->ParseCondition() : nullptr;
+    if (!condition || condition->sale_ratio <= 0 || condition->sale_ratio >= 1 || !txtSalePrice) return;
+    Decimal before = price.localizedPrice / Decimal::FromFloatSignificant(1.0f - condition->sale_ratio);
+    if (price.localizedPrice >= Decimal(1000)) before = before.Truncated();
+    txtSalePrice->SetText(IAPUtils::GetCurrencySymbol(price.isoCurrencyCode) + PriceNumber(before));
+}
+
+void EventPopupController::SetEmptySalesPrice() {
+    if (txtSalePrice) txtSalePrice->SetText("");
+}
+
+void EventPopupController::OnCountDown(const std::string& text) {
+    if (!countDownRoot) return;
+    countDownRoot->SetActive(true);
+    if (endCountDownRoot) endCountDownRoot->SetActive(false);
+    if (txtCountDown) txtCountDown->SetText(text);
+}
+
+void EventPopupController::OnEndCountDown() {
+    countdown_.Stop();
+    if (!endCountDownRoot) return;
+    if (countDownRoot) countDownRoot->SetActive(false);
+    endCountDownRoot->SetActive(true);
+}
+
+void EventPopupController::SaveEventPopupSetting() {
+    EventPopupManager::Instance()->SaveEventPoupSettings(setting, data);
+}
+
+void EventPopupController::NeedCheckShowBtn() {
+    if (const Ref<WorldMapUIController> hud = WorldMapUIController::Instance()) hud->UpdateListEventPopupButtons();
+}
+
+Sprite EventPopupController::GetSpriteBtn(EVENT_POPUP_BTN_COLOR color) const {
+    switch (color) {
+        case EVENT_POPUP_BTN_COLOR::BLUE:
+            return sprBtnBlue;
+        case EVENT_POPUP_BTN_COLOR::GREEN:
+            return sprBtnGreen;
+        case EVENT_POPUP_BTN_COLOR::YELLOW:
+            return sprBtnYellow;
+        case EVENT_POPUP_BTN_COLOR::RED:
+            return sprBtnRed;
+        default:
+            return {};
+    }
+}
+
+void EventPopupController::HideAction() {
+    if (imgSetting && imgSetting->IsActiveSelf() && settingRoot && settingRoot->IsActiveSelf()) {
+        SaveEventPopupSetting();
+    }
+    if (onCloseNotBuy) {
+        std::exchange(onCloseNotBuy, {})();
+    } else {
+        onHideCallBack = [] {
+            if (const Ref<MapController> map = MapController::Instance()) map->CanAutoPopLists();
+        };
+    }
+    Base::OnClickBtnClose();
+    NeedCheckShowBtn();
+}
+
+void EventPopupController::OnClickBtnClose() {
+    if (closing_) return;
+    closing_ = true;
+    HideAction();
+    TrackInAppCloses(POPUP_CLOSE_TYPE::CLICK_CLOSE);
+}
+
+void EventPopupController::OnClickBtnOutSide() {
+    if (closing_) return;
+    closing_ = true;
+    HideAction();
+    TrackInAppCloses(POPUP_CLOSE_TYPE::CLICK_OUTSIDE);
+}
+
+void EventPopupController::TrackInAppCloses(POPUP_CLOSE_TYPE notBought) {
+    for (const Ref<EventPopupBtnController>& button : {btnController0, btnController1}) {
+        if (!button || !button->isInAppPurchaseBtn) continue;
+        TrackPopupClose(button->isBuy ? POPUP_CLOSE_TYPE::AUTO_CLOSE : notBought, button->currentProductID,
+                        button->isBuy);
+    }
+}
+
+void EventPopupController::OnHideBack(bool checkListPopup) {
+    if (checkListPopup) return OnClickBtnClose();
+    if (closing_) return;
+    closing_ = true;
+    Base::OnClickBtnClose();
+    NeedCheckShowBtn();
+    if (imgSetting && imgSetting->IsActiveSelf() && settingRoot && settingRoot->IsActiveSelf()) {
+        SaveEventPopupSetting();
+    }
+}
+
+void EventPopupController::TrackPopupClose(POPUP_CLOSE_TYPE closeType, const std::string& productId,
+                                           bool bought) const {
+    GameAnalyticManager::TrackEventIAP("IAP_POPUP_CLOSE", Json({{"show_type", EnumName(popup_show_type)},
+                                                                {"show_name", "EVENT_POPUP"},
+                                                                {"show_product", productId},
+                                                                {"close_type", EnumName(closeType)},
+                                                                {"is_bought", bought ? "1" : "0"}}));
+}
