@@ -21,6 +21,7 @@ void AddAllRoutes(Dispatcher& dispatcher, Store& store, const Options& options) 
     AddWorldTourRoutes(dispatcher.router, api);
     AddTournamentRoutes(api);
     AddRivalRaceRoutes(api);
+    AddEventPopupRoutes(api, options);
     AddBots(api, dispatcher.scheduler, options);
     AddDevelopmentRoutes(dispatcher.router, api);
 }

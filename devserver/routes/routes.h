@@ -42,6 +42,8 @@ void AddWorldTourRoutes(Router& router, Api& api);
 void AddTournamentRoutes(Api& api);
 /// The rival races on the server's clock: joins, scores, boards of bots, rewards and claims.
 void AddRivalRaceRoutes(Api& api);
+/// The event popups: a configured list with its files' digests, the claims that pay once, and the callbacks.
+void AddEventPopupRoutes(Api& api, const Options& options);
 /// The simulated players and teams, on the scheduler, and the world they start from.
 void AddBots(Api& api, Scheduler& scheduler, const Options& options);
 /// Seeding and inspecting the state, for tests and for a person trying the server.

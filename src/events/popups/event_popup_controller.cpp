@@ -19,7 +19,7 @@
 COMPONENT_FIELDS(EventPopupController, Optional(countDownRoot), Optional(txtCountDown), Optional(endCountDownRoot),
                  Optional(txtSalePrice), sprBtnBlue, sprBtnGreen, sprBtnYellow, sprBtnRed, btnController0,
                  Optional(btnController1), Optional(imgBG), Optional(settingRoot), Optional(btnSetting),
-                 Optional(txtSetting), Optional(imgSetting), eventPopupMsgInfors);
+                 Optional(txtSetting), Optional(imgSetting), Optional(eventPopupMsgInfors));
 
 namespace {
 

@@ -1,0 +1,132 @@
+#include "data/save/data_manager.h"
+#include "data/save/data_model.h"
+#include "engine/io/files.h"
+#include "events/popups/event_popup_controller.h"
+#include "events/popups/event_popup_files.h"
+#include "events/popups/event_popup_manager.h"
+#include "events/popups/event_popup_opener.h"
+#include "events/popups/event_popup_utils.h"
+#include "server/online_test.h"
+#include "support/store_test.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_constants.h"
+
+namespace {
+
+// The development server's own list: a forced claim of 10 gems (101), a half-price offer in a bundle window of its own
+// with a map button (102), one a day (103), and one for won levels (104).
+class EventPopupOnlineTest : public OnlineTest {
+protected:
+    EventPopupOnlineTest() {
+        Files::Write(Files::Join(TestFolder(), "server/event_popups.json"),
+                     Files::Read(SourcePath("devserver/samples/event_popups.json")));
+    }
+
+    void Fetch() {
+        LogIn();
+        bool done = false;
+        EventPopupManager::Instance()->StartDownloadEventPopupData([&](bool) { done = true; });
+        ASSERT_TRUE(RunUntil([&] { return done; }));
+        ASSERT_TRUE(EventPopupManager::eventPopupDatas);
+    }
+    static std::shared_ptr<EventPopupData> Popup(int id) {
+        for (const auto& popup : *EventPopupManager::eventPopupDatas) {
+            if (popup->id == id) return popup;
+        }
+        return nullptr;
+    }
+    static Ref<EventPopupController> Open(int id) {
+        Ref<EventPopupController> window;
+        EventPopupOpener::Open(Popup(id), POPUP_SHOW_TYPE::AUTO_POP,
+                               [&](Ref<EventPopupController> opened) { window = opened; });
+        Settle();
+        return window;
+    }
+    static std::vector<int> Picks() {
+        std::vector<int> picked;
+        // Bounded, so that a popup that is picked again and again shows as a failure.
+        for (int i = 0; i < 8; ++i) {
+            const auto popup = EventPopupManager::Instance()->HasEventDatas();
+            if (!popup) break;
+            picked.push_back(popup->id);
+        }
+        return picked;
+    }
+};
+
+TEST_F(EventPopupOnlineTest, TheServersPopupsArriveWithTheirFilesAndAreChosenByTheirRules) {
+    Fetch();
+    ASSERT_EQ(EventPopupManager::eventPopupDatas->size(), 4u);
+    const auto bundle = Popup(102);
+    EXPECT_TRUE(EventPopupFiles::IsReady(bundle->asset_url, bundle->asset_sha256));
+    // Forced first, each of the others once; the win-count popup alone may come back within the session, until its
+    // don't-show tick is set.
+    const std::vector<int> picked = Picks();
+    ASSERT_GE(picked.size(), 5u);
+    EXPECT_EQ(std::vector<int>(picked.begin(), picked.begin() + 5), (std::vector<int>{101, 102, 103, 104, 104}));
+    EXPECT_EQ(EventPopupUtils::GetListCanShowButton().size(), 3u);
+    EXPECT_EQ(EventPopupManager::availableIapEvent, bundle);
+}
+
+TEST_F(EventPopupOnlineTest, AClaimPaysWhatTheServerGrantsOnceInTheFrameOfItsReply) {
+    Fetch();
+    SetGems(20);
+    ASSERT_TRUE(Open(101));
+    Tap("btn0");
+    ASSERT_TRUE(RunUntil([] { return Gems() == 30; }));
+    EXPECT_FALSE(Shows("btnClaim") && Gems() != 30);
+    ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }));
+    Settle();
+    Tap("btnClaim");
+    ASSERT_TRUE(RunUntil([] {
+        return !PopupManager::Instance()->IsActivePopup(
+            EventPopupUtils::GetPopupNameByTemplate(EVENT_POPUP_TEMPLATE::TWO_BUTTONS) + "_101");
+    }));
+    EXPECT_EQ(Gems(), 30);
+
+    // The server pays each popup once.
+    ASSERT_TRUE(Open(101));
+    Tap("btn0");
+    RunFor(3);
+    EXPECT_EQ(Gems(), 30);
+    EXPECT_FALSE(Shows("btnClaim"));
+}
+
+TEST_F(EventPopupOnlineTest, AnOfferIsBoughtThroughTheStoreAndMarksItselfBought) {
+    Fetch();
+    ConnectStore("buy");
+    SetGems(20);
+    const Ref<EventPopupController> window = Open(102);
+    ASSERT_TRUE(window);
+    EXPECT_NE(TextOf("btnOffer"), "-");
+    EXPECT_NE(TextOf("txtSalePrice"), "");
+    Tap("btnOffer");
+    ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }));
+    EXPECT_EQ(Gems(), 80);
+    EXPECT_TRUE(EventPopupUtils::IsBoughtEventId(102));
+    EXPECT_EQ(DataManager::GetDataModel().evtPopupData->GetInt("gem_festival_bought"), 1);
+    Settle();
+    Tap("btnClaim");
+    // The e-mail gift may ask first; the popup closes after it.
+    ASSERT_TRUE(RunUntil([&] {
+        if (const auto mail = PopupManager::Instance()->GetActiveUIPopup(UIConstants::UIEmailGift))
+            mail->OnClickBtnClose();
+        return !window || !window->IsActiveInTree();
+    }));
+    EXPECT_EQ(Gems(), 80);
+    EventPopupManager::Instance()->ResetListShowEventPopupIds();
+    for (const int id : Picks()) EXPECT_NE(id, 102);
+}
+
+TEST_F(EventPopupOnlineTest, ABundleThatFailsItsDigestNeverShows) {
+    server.Inject("/files/ui_eventpopupsample", devserver::Fault::Corrupt);
+    Fetch();
+    const auto bundle = Popup(102);
+    EXPECT_FALSE(EventPopupFiles::IsReady(bundle->asset_url, bundle->asset_sha256));
+    for (int session = 0; session < 2; ++session) {
+        EventPopupManager::Instance()->ResetListShowEventPopupIds();
+        for (const int id : Picks()) EXPECT_NE(id, 102) << session;
+    }
+}
+
+}  // namespace
