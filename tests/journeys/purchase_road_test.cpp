@@ -37,4 +37,8 @@ TEST_F(PurchaseRoadTest, ACancelledOrDeclinedPurchaseSaysSoAndPaysNothing) {
     ASSERT_EQ(Launch("gems_22_on_map.drive"), "");
 }
 
+TEST_F(PurchaseRoadTest, TheKitchenPackUpgradesTheCafeAndFliesItsCardsToTheUpgradeScreen) {
+    ASSERT_EQ(Launch("buy_kitchen_pack.drive"), "");
+}
+
 }  // namespace

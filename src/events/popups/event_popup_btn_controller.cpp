@@ -347,7 +347,12 @@ void EventPopupBtnController::OnClaimReply(const std::shared_ptr<APIResultBase>&
     }
     // The server holds the reward and grants it once: what its reply lists is stored in this frame, with the marks.
     GameRewards rewards;
-    rewards.config = result->rewards;
+    try {
+        if (!result->dataJArray) return Log::Error("OnClickButton EVENT_BUTTON_ACTION.CLAIM_REWARD : no reward");
+        rewards.config = FromJson<std::vector<GameRewardItem>>(*result->dataJArray);
+    } catch (const std::exception& error) {
+        return Log::Error(std::string("OnClickButton EVENT_BUTTON_ACTION.CLAIM_REWARD : ") + error.what());
+    }
     const Json analytics =
         Json({{"change_type", "EVENT_POPUP_CLAIM"}, {"change_location", "MAP"}, {"detail", std::to_string(popup->id)}});
     if (rewards.HasReward()) GameUtils::SaveGameRewards(rewards, true, analytics, CURRENCY_CHANGE_TYPE::EARNED);

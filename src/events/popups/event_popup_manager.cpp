@@ -287,9 +287,9 @@ void EventPopupManager::Book(EventPopupData& popup, const Pick& pick) {
     CountEventPopupShownTimes(popup, condition);
     if (pick.winReached) EventPopupUtils::ResetWinLevel();
     if (pick.setViewId > 0 && condition) {
-        ViewedIds()[IdKey(pick.setViewId)] = {
-            DateTimeUtils::ToStringFormatExact(DateTime::Now().AddSeconds(condition->time_next_view)), 0};
-        SaveViewedIds();
+        AddIdToListViewedIds(
+            pick.setViewId,
+            {DateTimeUtils::ToStringFormatExact(DateTime::Now().AddSeconds(condition->time_next_view)), 0});
     }
 }
 
@@ -384,6 +384,11 @@ void EventPopupManager::ClearViewedIds(const std::string& ids) {
     }
 }
 
+void EventPopupManager::AddIdToListViewedIds(int id, const EventPopupShownData& record) {
+    ViewedIds()[IdKey(id)] = record;
+    SaveViewedIds();
+}
+
 // --- Stored tables ---
 
 OrderedMap<std::string, std::string>& EventPopupManager::Settings() {
@@ -424,11 +429,19 @@ void EventPopupManager::SaveSettings() {
 
 void EventPopupManager::SaveShowTimes() {
     Log::Info("SaveEventPopupShowData");
-    Prefs::SetString(KEY_SHOW_TIMES, ToJson(ShowTimes()).Write());
+    try {
+        Prefs::SetString(KEY_SHOW_TIMES, ToJson(ShowTimes()).Write());
+    } catch (const std::exception& error) {
+        Log::Error(std::string("CountEventPopupShownTimes 2 : ") + error.what());
+    }
 }
 
 void EventPopupManager::SaveViewedIds() {
-    Prefs::SetString(KEY_VIEWED_IDS, ToJson(ViewedIds()).Write());
+    try {
+        Prefs::SetString(KEY_VIEWED_IDS, ToJson(ViewedIds()).Write());
+    } catch (const std::exception& error) {
+        Log::Error(std::string("SaveListViewedIds Exception: ") + error.what());
+    }
 }
 
 void EventPopupManager::SaveShowIds() {

@@ -47,6 +47,7 @@ public:
     bool IsViewedId(int id);
     bool IsPassTimeNextViewOrOtherDay(int id, int showIfOtherDay);
     void ClearViewedIds(const std::string& ids);
+    void AddIdToListViewedIds(int id, const EventPopupShownData& record);
 
 private:
     // Whether the popup passes its rules; fills what a selection then books.

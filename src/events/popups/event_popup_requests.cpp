@@ -7,6 +7,7 @@ namespace {
 
 const APIResultRegistration<APIEventPopupGetResult> kGet("apix/event_popup_get");
 const APIResultRegistration<APIEventPopupClaimResult> kClaim("apix/event_popup_claim");
+const APIResultRegistration<APIEventPopupCallbackResult> kCallback("apix/event_popup_callback");
 
 }  // namespace
 
@@ -33,10 +34,6 @@ APIEventPopupClaim::APIEventPopupClaim(const std::string& rewardCode, int eventI
     AddUserInfoParams();
     AddField("reward_code", rewardCode);
     AddField("event_id", eventId);
-}
-
-void APIEventPopupClaimResult::ReadFields(const Json&) {
-    if (dataJArray) rewards = FromJson<std::vector<GameRewardItem>>(*dataJArray);
 }
 
 APIEventPopupCallback::APIEventPopupCallback(const std::string& callbackData, int eventId)

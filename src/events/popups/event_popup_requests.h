@@ -26,16 +26,13 @@ public:
     APIEventPopupClaim(const std::string& rewardCode, int eventId);
 };
 
-// The rewards that the server granted; empty when it granted none.
-struct APIEventPopupClaimResult : APIResultBase {
-    std::vector<GameRewardItem> rewards;
-
-protected:
-    void ReadFields(const Json& reply) override;
-};
+// The rewards that the server granted, in its reply's data: a list, or null when it granted none.
+struct APIEventPopupClaimResult : APIResultBase {};
 
 // Tells the server what the player did with a popup; the reply is not read.
 class APIEventPopupCallback : public APIBase {
 public:
     APIEventPopupCallback(const std::string& callbackData, int eventId);
 };
+
+struct APIEventPopupCallbackResult : APIResultBase {};

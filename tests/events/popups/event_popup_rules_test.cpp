@@ -3,10 +3,13 @@
 #include "data/save/data_model.h"
 #include "engine/io/crypto.h"
 #include "engine/io/files.h"
+#include "events/popups/event_popup_controller.h"
 #include "events/popups/event_popup_files.h"
 #include "events/popups/event_popup_manager.h"
+#include "events/popups/event_popup_opener.h"
 #include "events/popups/event_popup_utils.h"
 #include "foundation/time/date_time_utils.h"
+#include "shop/purchases/iap_data.h"
 #include "support/game_test.h"
 
 namespace {
@@ -131,6 +134,32 @@ TEST_F(EventPopupRulesTest, OnlyTheFourBuiltInLooksHaveWindowsOfTheirOwn) {
     }
     EXPECT_EQ(EventPopupUtils::GetPopupNameByTemplate(EVENT_POPUP_TEMPLATE::TWO_BUTTONS),
               "Prefabs/UI/Map/event_popup/ui_eventpopup_2_btn");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventPopupRulesTest, TheUndiscountedPriceKeepsItsCentsAndNeverPadsAWholeNumber) {
+    struct Case {
+        const char* local;
+        float saleRatio;
+        const char* shown;
+    };
+    const auto popup = Add(3, Json({{"sale_ratio", 0.5}}));
+    popup->template_type = EVENT_POPUP_TEMPLATE::ONE_BUTTON_NO_SETTING;
+    Ref<EventPopupController> window;
+    EventPopupOpener::Open(popup, POPUP_SHOW_TYPE::CLICK_OPEN,
+                           [&](Ref<EventPopupController> opened) { window = opened; });
+    ASSERT_TRUE(window);
+    for (const Case& c : std::vector<Case>{{"4.99", 0.5f, "$9.98"}, {"2.5", 0.5f, "$5"}, {"1500", 0.3f, "$2,142"}}) {
+        popup->ParseCondition()->sale_ratio = c.saleRatio;
+        IAPData price;
+        price.localizedPrice = *Decimal::Parse(c.local);
+        price.isoCurrencyCode = "USD";
+        window->NeedCheckSalesPrice(price);
+        EXPECT_EQ(window->txtSalePrice->GetText(), c.shown) << c.local;
+    }
 }
 
 }  // namespace
