@@ -132,7 +132,6 @@ void UIWaitEvent::Start() {
     Base::Start();
 }
 
-
 COMPONENT_FIELDS(EventCTController);
 void EventCTController::CreatListBtn() {}
 void EventCTController::HideAllButton() {}
