@@ -4,8 +4,10 @@
 
 #include <bit>
 #include <cerrno>
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "engine/core/clock.h"
@@ -287,6 +289,7 @@ struct State {
     std::uint64_t replacedHashes = 0;
     std::optional<Storage> storage;
     std::unique_ptr<FileDescriptor> journal;
+    double commitPause = 0;
 };
 
 State& Current() {
@@ -351,6 +354,7 @@ void StoreChanges() {
                 entry == state.values.end() ? Json() : std::visit([](auto v) { return Json(v); }, entry->second);
         }
         WriteJournal(line.Write() + "\n");
+        if (state.commitPause > 0) std::this_thread::sleep_for(std::chrono::duration<double>(state.commitPause));
     }
     if (!state.storage) {
         state.changed.clear();
@@ -466,6 +470,10 @@ Event<Trouble, const std::string&>& Troubled() {
 
 std::int64_t RestoredCopyTicks() {
     return Current().storage ? Current().storage->RestoredTicks() : 0;
+}
+
+void SetCommitPause(double seconds) {
+    Current().commitPause = seconds;
 }
 
 void SetJournal(const std::string& file) {

@@ -69,6 +69,9 @@ std::int64_t RestoredCopyTicks();
 // {"open": DIGEST} to the file, and each commit, before it stores, {"frame": N, "digest": DIGEST, "changed": {KEY:
 // VALUE or null}}. The digest covers every key and value. Empty turns it off.
 void SetJournal(const std::string& file);
+// With a journal, each commit waits this long between its journal line and storing, so that a fault test can stop
+// the game inside a commit.
+void SetCommitPause(double seconds);
 // Of the values in memory, as the journal writes it.
 std::string Digest();
 

@@ -27,6 +27,7 @@ struct Options {
     std::pair<int, int> size{1920, 1080};
     std::string script;
     std::string journal;
+    double commitPause = 0;
     std::int64_t clockTicks = 0;
     bool cheatPanel = false;
 };
@@ -66,6 +67,7 @@ bool Play(const Options& options) {
     // A developer build's cheat panel would lie over what a script taps, unless the script asks for it.
     if (!options.cheatPanel) engine::Settings::Set("developer_cheat_panel", "false");
     engine::Prefs::SetJournal(options.journal);
+    engine::Prefs::SetCommitPause(options.commitPause);
     StartGame(options.launch);
     drive::RunFrames();
     bool passed = true;
@@ -97,6 +99,9 @@ int main(int argc, char** argv) {
     server->type_name("URL")->excludes(app.add_flag("--offline", options.launch.offline, "Play without a server"));
     app.add_option("--journal", options.journal, "Appends to FILE a line for each commit of the save, for fault tests")
         ->type_name("FILE");
+    app.add_option("--commit-pause", options.commitPause,
+                   "With a journal, waits SECONDS between each commit's journal line and its storing, for fault tests")
+        ->type_name("SECONDS");
     app.add_option("--clock", options.clockTicks,
                    "Starts the clock at TICKS (100 ns since the year 1, as the clock file beside a save holds) rather "
                    "than now; a save's clock file still says where a run that follows goes on")
