@@ -11,9 +11,12 @@ void GuildQuestButtonController::Start() {
     GuildQuestPopupLogic::ResetOfferedRewards();
     UpdateButton();
     UpdateBtnSkeletonAnimation();
-    EventManager::onTeamDataEvent.Add(this, [this](const std::shared_ptr<TeamData>&, const std::shared_ptr<TeamData>&) {
-        UpdateBtnSkeletonAnimation();
-    });
+    EventManager::onTeamDataEvent.Add(this, &GuildQuestButtonController::OnNewTeamDataEvent);
+}
+
+void GuildQuestButtonController::OnNewTeamDataEvent(const std::shared_ptr<TeamData>&,
+                                                    const std::shared_ptr<TeamData>&) {
+    UpdateBtnSkeletonAnimation();
 }
 
 void GuildQuestButtonController::UpdateButton() {
