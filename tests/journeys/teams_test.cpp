@@ -75,8 +75,38 @@ protected:
         Files::Write(Files::Join(folder, "drive_clock.txt"), Format("{} {}\n", Clock::UtcTicks(), 0));
     }
 
+    // Takes the save's hearts down to `hearts`, in a process of its own as a launch would.
+    static void SetHearts(const std::string& folder, int hearts) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) try {
+                StartManagers({.dataDir = folder, .offline = true});
+                drive::SkipBoot();
+                DataManager::GetDataCurrency()->SetHeart(hearts);
+                RunFrames(3);
+                Prefs::Close();
+                _exit(0);
+            } catch (const std::exception&) {
+                _exit(1);
+            }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
     std::string Launch(const std::string& folder, const std::string& script) {
         return LaunchDrive("--server " + server.Url(), folder, SourcePath(Files::Join(kScripts, script)));
+    }
+
+    // Every value of that key that the run printed for `pref cr_i`, in order.
+    static std::vector<int> Printed(const std::string& folder, const std::string& script, const std::string& key) {
+        const std::string log = Files::Read(folder + "-" + Files::FileNameWithoutExtension(script) + ".log");
+        std::vector<int> values;
+        const std::string marker = "\"" + key + "\":";
+        for (size_t at = log.find(marker); at != std::string::npos; at = log.find(marker, at + 1)) {
+            values.push_back(std::atoi(log.c_str() + at + marker.size()));
+        }
+        return values;
     }
 
     // What the run printed for `pref cr_i`: the gems it stores.
@@ -155,6 +185,16 @@ TEST_F(TeamsJourney, TwoMembersChatAndOneHelpsTheOther) {
     ASSERT_EQ(host, "");
     ASSERT_EQ(guest, "");
     ASSERT_EQ(Launch(founder, "chat_helped.drive"), "");
+
+    // The help arrives in the asker's inbox as a life, claimed once.
+    SetHearts(founder, 4);
+    ASSERT_EQ(Launch(founder, "claim_help_mail.drive"), "");
+    const std::vector<int> hearts = Printed(founder, "claim_help_mail.drive", "ht");
+    ASSERT_EQ(hearts.size(), 2u);
+    EXPECT_EQ(hearts[0], 4);
+    EXPECT_EQ(hearts[1], 5);
+    ASSERT_EQ(Launch(founder, "claim_help_mail_again.drive"), "");
+    EXPECT_EQ(Printed(founder, "claim_help_mail_again.drive", "ht"), std::vector<int>{hearts[1]});
 }
 
 // The server's bot members talk on its clock: a player who joins their team finds their lines in the chat.
