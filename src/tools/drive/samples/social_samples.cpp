@@ -4,6 +4,7 @@
 #include "social/teams/team_data.h"
 #include "social/teams/team_detail_controller.h"
 #include "social/teams/team_search_controller.h"
+#include "social/teams/ui_social_top_team.h"
 #include "tools/drive/sample.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
@@ -75,6 +76,26 @@ const drive::Sample kSearch(UIConstants::UITeamSearch, [] {
         teams.push_back(team);
     }
     search->ShowResults(teams);
+});
+
+// The world's best teams, the first page of them.
+const drive::Sample kTopTeams(UIConstants::UISocialTopTeam, [] {
+    const auto top = PopupManager::Open<UISocialTopTeam>(UIConstants::UISocialTopTeam);
+    if (!top) return;
+    const char* names[] = {"Golden Crust", "Night Owls", "Copper Pots", "Saucy Spoons", "Brunch Club", "Spice Route"};
+    std::vector<std::shared_ptr<TeamData>> teams;
+    for (int i = 0; i < 6; ++i) {
+        auto team = SampleTeam();
+        team->id = 700 + i;
+        team->name = names[i];
+        team->avatar_id = i % 4;
+        team->member = 50 - i * 4;
+        team->score = 98000 - i * 7300;
+        teams.push_back(team);
+    }
+    top->listGlobalData = teams;
+    top->isGlobalTab = true;
+    top->Init(true);
 });
 
 }  // namespace
