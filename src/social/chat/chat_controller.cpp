@@ -528,10 +528,14 @@ void ChatController::RefreshWait(MESSAGE_TYPE kind) {
     const double left = (until - TimeUtils::GetStableServerTime()).TotalSeconds();
     if (left <= 0) {
         routine.Stop();
-        return ShowAskButton(kind, true, false, false);
+        return heart ? EnableBtnAskHeart() : EnableBtnAskCoin();
     }
     const bool open = SocialHelper::HasAnyInCompleteRequest(SocialHelper::listCurrentChatMessage(), kind);
-    ShowAskButton(kind, false, open, !open);
+    if (open) {
+        heart ? DisBtnAskHeart() : DisableBtnAskCoin();
+    } else {
+        heart ? EnableBtnSpeedUpHeart() : EnableBtnSpeedUpCoin();
+    }
     const std::string time = GameUtils::GetTimeStringMapBtn(static_cast<int>(left));
     I18nExtension::SetTextI18n(heart ? txtAskHeartDis : txtAskCoinDis,
                                heart ? "Social/ASK_HEART_TIME" : "Social/ASK_COIN_TIME", {{"TIME", time}});
@@ -541,16 +545,14 @@ void ChatController::RefreshWait(MESSAGE_TYPE kind) {
 
 void ChatController::CheckBtnAskHeart() {
     heartRoutine_.Stop();
-    if ((heartRequestTime - serverTime).TotalSeconds() <= 0)
-        return ShowAskButton(MESSAGE_TYPE::HEART, true, false, false);
+    if ((heartRequestTime - serverTime).TotalSeconds() <= 0) return EnableBtnAskHeart();
     heartRoutine_ = MonoExtensions::InvokeRepeatingSafe(
         this, [this] { RefreshWait(MESSAGE_TYPE::HEART); }, WaitRealSeconds(0), WaitRealSeconds(kRefreshSeconds));
 }
 
 void ChatController::UpdateBtnAskCoin() {
     coinRoutine_.Stop();
-    if ((coinRequestTime - serverTime).TotalSeconds() <= 0)
-        return ShowAskButton(MESSAGE_TYPE::COIN, true, false, false);
+    if ((coinRequestTime - serverTime).TotalSeconds() <= 0) return EnableBtnAskCoin();
     coinRoutine_ = MonoExtensions::InvokeRepeatingSafe(
         this, [this] { RefreshWait(MESSAGE_TYPE::COIN); }, WaitRealSeconds(0), WaitRealSeconds(kRefreshSeconds));
 }

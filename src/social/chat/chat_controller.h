@@ -49,6 +49,13 @@ class ChatController : public SocialTabController {
     void OnClickBtnSpeedUpCoin();
     void CheckBtnAskHeart();
     void UpdateBtnAskCoin();
+    // The three looks of each ask button: ask now, wait for the open request, or end the wait.
+    void EnableBtnAskHeart() { ShowAskButton(MESSAGE_TYPE::HEART, true, false, false); }
+    void DisBtnAskHeart() { ShowAskButton(MESSAGE_TYPE::HEART, false, true, false); }
+    void EnableBtnSpeedUpHeart() { ShowAskButton(MESSAGE_TYPE::HEART, false, false, true); }
+    void EnableBtnAskCoin() { ShowAskButton(MESSAGE_TYPE::COIN, true, false, false); }
+    void DisableBtnAskCoin() { ShowAskButton(MESSAGE_TYPE::COIN, false, true, false); }
+    void EnableBtnSpeedUpCoin() { ShowAskButton(MESSAGE_TYPE::COIN, false, false, true); }
     void CheckBtnAskBoost();
 
     Ref<RecycledList> scrollMsg;
