@@ -9,6 +9,7 @@
 #include "data/save/data_model.h"
 #include "data/save/data_restaurant.h"
 #include "devserver/server.h"
+#include "devserver/store/store.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "engine/net/http.h"
@@ -16,6 +17,7 @@
 #include "support/drive_launch.h"
 #include "support/engine_test.h"
 #include "tools/drive/sample.h"
+#include "ui/analytics/apps_flyer_manager.h"
 
 // Two players on one development server, each on a data folder of their own, signed in with the simulated social
 // network: each finds the other among the friends, one asks for a life, the other sends it, and the first takes it.
@@ -26,7 +28,8 @@ const std::string kScripts = "tests/journeys/friends/online";
 class FriendsJourney : public ::testing::Test {
 protected:
     // A save past the lessons, with teams open and four hearts, made in a process of its own as a launch would.
-    static void PrepareSave(const std::string& folder) {
+    // `invitedBy` is the code of the link that the game was installed from, as the attribution reports it.
+    static void PrepareSave(const std::string& folder, const std::string& invitedBy = {}) {
         std::vector<std::string> lessons;
         const Json map = Json::Parse(Files::Read(SourcePath("assets/tables/table_tutorial_map.json")));
         for (const Json& row : map.Items()) lessons.push_back(row["key_tut"].AsString());
@@ -52,6 +55,8 @@ protected:
                 DataManager::GetDataCurrency()->SetTotalStars(60);
                 // A heart short, with its refill under way as a lost level leaves it.
                 HeartController::SubHeart();
+                if (!invitedBy.empty())
+                    AppsFlyerManager::Instance()->CheckInvitedByRefCode(Json{{"ref_code", invitedBy}});
                 DataManagerBase& done = *DataManager::GetDataModel().tutorial;
                 for (const std::string& lesson : lessons) done.SetInt(lesson, 1);
                 RunFrames(3);
@@ -71,12 +76,13 @@ protected:
         return LaunchDrive("--server " + server.Url(), folder, SourcePath(Files::Join(kScripts, script)));
     }
 
-    // What the run printed for `pref cr_i`: the hearts it stores.
-    static int StoredHearts(const std::string& folder, const std::string& script) {
+    // What the run printed for `pref cr_i`: a value of the currencies it stores.
+    static int Stored(const std::string& folder, const std::string& script, const std::string& key) {
         const std::string log = Files::Read(folder + "-" + Files::FileNameWithoutExtension(script) + ".log");
-        const std::size_t at = log.rfind("\"ht\":");
+        const std::string member = "\"" + key + "\":";
+        const std::size_t at = log.rfind(member);
         if (at == std::string::npos) return -1;
-        return std::atoi(log.c_str() + at + 5);
+        return std::atoi(log.c_str() + at + member.size());
     }
 
     const std::string ann = Files::Join(TestFolder(), "ann");
@@ -101,5 +107,24 @@ TEST_F(FriendsJourney, TwoFriendsTradeALife) {
     ASSERT_EQ(Launch(ann, "ann_asks.drive"), "");
     ASSERT_EQ(Launch(bob, "bob_sends.drive"), "");
     ASSERT_EQ(Launch(ann, "ann_accepts.drive"), "");
-    EXPECT_EQ(StoredHearts(ann, "ann_accepts.drive"), 5);
+    EXPECT_EQ(Stored(ann, "ann_accepts.drive", "ht"), 5);
+}
+
+TEST_F(FriendsJourney, AFriendWhoCameByTheLinkPaysTheInviterOnce) {
+    PrepareSave(ann);
+    ASSERT_EQ(Launch(ann, "ann_signs_in.drive"), "");
+    std::string code;
+    {
+        devserver::Store store(Files::Join(TestFolder(), "server/server.db"));
+        code =
+            store.accounts.FindBySocialId("1:" + platform::SimulatedAccount::Named("social", "Ann").id)->referralCode;
+    }
+    const int before = Stored(ann, "ann_signs_in.drive", "pg");
+    const std::string cid = Files::Join(TestFolder(), "cid");
+    PrepareSave(cid, code);
+    ASSERT_EQ(Launch(cid, "cid_signs_in.drive"), "");
+    ASSERT_EQ(Launch(ann, "ann_collects_invite.drive"), "");
+    EXPECT_EQ(Stored(ann, "ann_collects_invite.drive", "pg"), before + 10);
+    ASSERT_EQ(Launch(ann, "ann_after_invite.drive"), "");
+    EXPECT_EQ(Stored(ann, "ann_after_invite.drive", "pg"), before + 10);
 }
