@@ -134,6 +134,8 @@ void EventPopupBtnController::UpdateButtonText() {
         if (IAPManager::IsProductInited(productId)) {
             show();
         } else {
+            // The table's price stands in until the store has priced the product.
+            if (txtButton) txtButton->SetText(IAPManager::GetIAPData(productId).price);
             if (controller) controller->SetEmptySalesPrice();
             IAPManager::Instance()->IntializeNewProduct(productId, show, Bind([this](PurchaseFailureReason) {
                                                             if (controller) controller->SetEmptySalesPrice();

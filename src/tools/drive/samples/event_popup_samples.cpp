@@ -4,6 +4,7 @@
 #include "foundation/time/date_time_utils.h"
 #include "foundation/time/time_utils.h"
 #include "tools/drive/sample.h"
+#include "ui/popups/popup_manager.h"
 
 namespace {
 
@@ -44,5 +45,15 @@ const drive::Sample kTwoButtonsPlain(
     EventPopupUtils::GetPopupNameByTemplate(EVENT_POPUP_TEMPLATE::TWO_BUTTONS_NO_SETTING), [] {
         EventPopupOpener::Open(SamplePopup(EVENT_POPUP_TEMPLATE::TWO_BUTTONS_NO_SETTING), POPUP_SHOW_TYPE::CLICK_OPEN);
     });
+
+// The offer of a bundle window, at half price.
+const drive::Sample kBundleWindow("Prefabs/UI/EventPopupSample/UIEventPopupSample", [] {
+    auto popup = SamplePopup(EVENT_POPUP_TEMPLATE::NONE);
+    popup->show_condition = Json({{"sale_ratio", 0.5}}).Write();
+    if (const auto window =
+            PopupManager::Open<EventPopupController>("Prefabs/UI/EventPopupSample/UIEventPopupSample")) {
+        window->Init(popup, POPUP_SHOW_TYPE::CLICK_OPEN);
+    }
+});
 
 }  // namespace
