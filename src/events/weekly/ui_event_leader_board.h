@@ -7,11 +7,11 @@
 #include "events/weekly/data_item_event.h"
 #include "events/weekly/model_reward_event.h"
 #include "progression/select/pos_selected.h"
+#include "social/teams/invite_join_team_controller.h"
 #include "ui/popups/ui_pop_windows.h"
 #include "ui/widgets/load_more_item.h"
 
 class ButtonLeader;
-class InviteJoinTeamController;
 class ScoreEventItem;
 class UIInviteJoinTeam;
 namespace EventCT {
@@ -53,7 +53,7 @@ class UIEventLeaderBoard : public UIPopWindows {
     Shared<LoadMorePager> pager = Make<LoadMorePager>();
     PosSelected PosReward{0, 0};
     Vec2 lastPositon;
-    std::shared_ptr<InviteJoinTeamController> inviteJoinTeamCtrl;
+    InviteJoinTeamController inviteJoinTeamCtrl;
 
     std::vector<Ref<Button>> listBtnType, listBtnRes;
     std::vector<Ref<ButtonLeader>> btnTypeColor, btnResColor;
@@ -79,6 +79,7 @@ private:
     int CurrentRestId() const;
     void SelectBoard(bool fromRestaurant);
     void ShowOwnRow(int restId);
+    void RefreshOwnRow();
     void GetListModelReward(int kind, int restId, const Callback<const Tiers&>& onLoaded);
     void ShowRows(const std::vector<DataItemEvent>& entries, const Tiers& groups, bool resetPosition);
     void ShowEmptyBoard();
@@ -92,5 +93,6 @@ private:
 
     std::map<RewardKey, std::vector<ModelRewardEvent>> dictModelReward;
     bool listReady_ = false;
+    bool selected_ = false;
     static inline Ref<UIEventLeaderBoard> instance;
 };
