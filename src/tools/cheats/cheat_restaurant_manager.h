@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
+#include "progression/map_table/item_map_configure.h"
 #include "upgrades/config/upgrade_cfg.h"
 
 // The level designers' panel on the map: pick a restaurant, take its design data from the exports in a local folder
@@ -41,6 +42,8 @@ public:
     void ClickBtnResetRest();
     void ClickBtnLinkDB();
     void ClickCheatAdsIter();
+    // Opens the navigation on the restaurant and starts its download, unless it is already there to play.
+    static void ShowNavigation(int restId);
 
     static inline bool isPlayCheat = false;
     static inline bool hasDownloadRes = false;
@@ -48,6 +51,7 @@ public:
     static inline int idResChoose = 1;
     static inline int idResChooseUpgradeCheat = 0;
     static inline int idResReSet = 0;
+    // The café's name until a restaurant is chosen.
     static inline std::string nameResChoose;
     static inline std::vector<ItemLevelUpgradeCheat> listItemLevelCheat;
 
@@ -60,6 +64,7 @@ public:
         txtTimeCusWait, txtTimebar, txtIsKey, txtRefillOrder;
     Ref<Text> txtLog1, txtLog2;
     bool isReady = false;
+    std::vector<ItemMapConfigure> listRes;
     Ref<Node> gridView, transRoot, inforWQT, itemRes;
     std::vector<Ref<Text>> listInfoWQT;
     int foodEventRestId = 1000;

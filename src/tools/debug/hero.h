@@ -33,6 +33,8 @@ public:
     bool logChangeSpineState = false;
     bool logDemoCalcMenu = false;
     bool useUIGo = false;
+    // The level's HUD in a development editor, which there is none of.
+    Ref<Node> uiGo;
     float floatVar = 1;
     float floatVar2 = 2;
     float floatVar3 = 2;

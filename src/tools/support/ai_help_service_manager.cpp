@@ -135,7 +135,7 @@ void AIHelpServiceManager::ShowConversationWithConfig() {
     SupportDesk::ShowConversation({
         .intent = SupportDesk::Intent::HumanSupport,
         .welcomeMessage =
-            I18nExtension::GetTextI18n("aihelp_rate_custom_message3", {{"NAME", DataLoginUtils::SyncFullName()}}),
+            I18nExtension::GetTextI18n("aihelp_rate_custom_message3", {{"NAME", DataLoginUtils::SyncFullNameWithDefaultName()}}),
     });
 }
 

@@ -52,6 +52,11 @@ void UISupportChat::Fill() {
     for (std::size_t index = from; index < history.size(); ++index) {
         AddRow(history[index].from == "player", history[index].text);
     }
+    // The newest message stands in view, as in any conversation.
+    if (const Ref<ScrollView> list = listMessages->GetComponentInParent<ScrollView>()) {
+        Layout::Rebuild(*listMessages);
+        list->SetVerticalPosition(0);
+    }
 }
 
 void UISupportChat::AddRow(bool fromPlayer, const std::string& text) {

@@ -186,6 +186,33 @@ TEST_F(GameTest, OnlyAnExportThatReadsAsItsKindIsWritten) {
     }
 }
 
+// What the panel reads from the designers' folder replaces the game's file only when it reads as its kind.
+TEST_F(GameTest, TheDesignersPanelWritesOnlyAGoodExport) {
+    using Export = CheatRestaurantManager::Export;
+    const Ref<Node> holder = Node::Create("Designers");
+    holder->SetActive(false);
+    const Ref<CheatRestaurantManager> panel = holder->AddComponent<CheatRestaurantManager>();
+    panel->txtLog2 = Node::Create("log")->AddComponent<Text>();
+    CheatRestaurantManager::SetRestaurantChoose(1, "Café");
+    const std::string source = CheatRestaurantManager::ExportPath(Export::Upgrade, 1);
+    const std::string target = CheatRestaurantManager::TargetPath(Export::Upgrade, 1);
+    Vostrel::Utilities::CheckAndCreateDirectory(fs::path(source).parent_path().string());
+
+    Files::Write(source, "<html>Sign in to continue</html>");
+    panel->ClickDownloadUpgrade();
+    EXPECT_FALSE(Files::Exists(target));
+    EXPECT_EQ(panel->txtLog2->GetText(), "Write file data upgrade Café ERROR");
+
+    Files::Write(source, R"({"datas": []})");
+    panel->ClickDownloadUpgrade();
+    EXPECT_EQ(Files::Read(target), R"({"datas": []})");
+    EXPECT_EQ(panel->txtLog2->GetText(), "Downloading data upgrade Café COMPLETE");
+
+    Files::Delete(source);
+    panel->ClickDownloadUpgrade();
+    EXPECT_EQ(panel->txtLog2->GetText(), "Downloading data upgrade Café ERROR");
+}
+
 TEST_F(GameTest, TheDeveloperKeysSetTheTimeScale) {
     // On a node that never starts, so that it stays beyond its first frame.
     const Ref<Node> holder = Node::Create("Hero");

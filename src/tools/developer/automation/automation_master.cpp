@@ -128,11 +128,15 @@ Routine PressWhenUsable(Ref<Node>& node, const std::string& name, const char* no
     if (pause > 0) co_await WaitSeconds(pause);
 }
 
-Routine WaitWithNotes(const std::string& name, float pause) {
-    AutomationMaster::Note("Wait " + name + " show");
+Routine WaitWithNotes(const std::string& name, const char* waiting, const char* finished, float pause) {
+    AutomationMaster::Note(waiting);
     co_await AutomationMaster::WaitUsable(name);
-    AutomationMaster::Note("Finish Wait " + name + " show");
+    AutomationMaster::Note(finished);
     if (pause > 0) co_await WaitSeconds(pause);
+}
+
+Routine WaitBubble() {
+    co_await WaitWithNotes("bubble", "Wait bubble show", "Finish Wait bubble show", 2);
 }
 
 Routine WaitCircle(float pause) {
@@ -149,7 +153,7 @@ void TutorialTests::Awake() {
 }
 
 Routine TutorialTests::Run() {
-    co_await WaitWithNotes("bubble", 2);
+    co_await WaitBubble();
     Ref<Node> bubble = AutomationMaster::FindByName("bubble");
     AutomationMaster::ClickButton(bubble);
     AutomationMaster::Note("1st click bubble");
@@ -176,7 +180,7 @@ void Tutorial2Tests::Awake() {
 }
 
 Routine Tutorial2Tests::Run() {
-    co_await WaitWithNotes("bubble", 2);
+    co_await WaitBubble();
     AutomationMaster::ClickButton(AutomationMaster::FindByName("bubble"));
     AutomationMaster::Note("1st click bubble");
     co_await WaitCircle(2);
@@ -201,11 +205,12 @@ void Tutorial3Tests::Awake() {
 }
 
 Routine Tutorial3Tests::Run() {
-    co_await WaitWithNotes("UIGameReward(Clone)", 2);
+    co_await WaitWithNotes("UIGameReward(Clone)", "Wait UIGameReward(Clone) show",
+                           "Finish Wait UIGameReward(Clone) show", 2);
     const Ref<Node> reward = AutomationMaster::FindByName("UIGameReward(Clone)");
     AutomationMaster::ClickButton(Named(Named(reward, "Content"), "btnClaim"));
     co_await WaitSeconds(2);
-    co_await WaitWithNotes("bubble", 2);
+    co_await WaitBubble();
     AutomationMaster::ClickButton(AutomationMaster::FindByName("bubble"));
     AutomationMaster::Note("1st click bubble");
     co_await WaitCircle(2);

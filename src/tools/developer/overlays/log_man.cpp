@@ -7,6 +7,8 @@
 namespace Vostrel {
 namespace {
 
+// The kinds that are kept: "Error", "Assert" and "Exception". This log has no failed assertions of its own, so its
+// kinds are the first and the last.
 const char* KindName(LogLevel level) {
     return level == LogLevel::Uncaught ? "Exception" : "Error";
 }

@@ -25,6 +25,7 @@
 #include "platform/device.h"
 #include "progression/map_table/table_map.h"
 #include "progression/navigation/restaurant_choose_dow.h"
+#include "progression/navigation/ui_navigation.h"
 #include "progression/rules/api_item_map_support.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
@@ -50,26 +51,39 @@ using Gameplay::GameplayDataManager;
 using Gameplay::GameplayManager;
 using Export = CheatRestaurantManager::Export;
 
+// An export's file, and the status texts of its download: each text is followed by the restaurant's name where it
+// names one ("Downloading config " + name + " ERROR").
 struct Kind {
     const char* action;
     const char* file;
-    const char* label;
-    const char* emptyLabel;
     const char* suffix;
+    const char* error;
+    const char* empty;
+    const char* done;
+    const char* writeError;
+    bool named;
 };
 
 const Kind& KindOf(Export kind) {
     static const std::map<Export, Kind> kinds = {
-        {Export::Gameplay, {"export_gameplay", "DataFile.json", "config ", "config ", " before download file config"}},
+        {Export::Gameplay,
+         {"export_gameplay", "DataFile.json", " before download file config", "Downloading config ", "File config ",
+          "Downloading config ", "Write file config ", true}},
         {Export::Endless,
-         {"export_gameplay_wqt", "DataFileEndless.json", "data endless ", "data endless ",
-          " before download endless config"}},
+         {"export_gameplay_wqt", "DataFileEndless.json", " before download endless config",
+          "Downloading data endless ", "File data endless ", "Downloading data endless ", "Write file data endless ",
+          true}},
         {Export::Upgrade,
-         {"export_upgrade", "upgrade_config.json", "data upgrade ", "upgrade ", " before download upgrade config"}},
+         {"export_upgrade", "upgrade_config.json", " before download upgrade config", "Downloading data upgrade ",
+          "File upgrade ", "Downloading data upgrade ", "Write file data upgrade ", true}},
         {Export::UpgradeCheat,
-         {"export_upgrade_cheat", "upgrade_cheat_config.json", "data upgrade cheat", "data upgrade cheat",
-          " before download upgrade config"}},
-        {Export::TableMap, {"export_table_map", "table_map.json", "data gameconfig", "data gameconfig", ""}},
+         {"export_upgrade_cheat", "upgrade_cheat_config.json", " before download upgrade config",
+          "Downloading data upgrade cheat ERROR", "File data upgrade cheat is empty",
+          "Downloading data upgrade cheat ", "Write file data upgrade cheat ERROR", false}},
+        {Export::TableMap,
+         {"export_table_map", "table_map.json", "", "Downloading data gameconfig ERROR",
+          "File data gameconfig downloaded is empty", "Downloading data gameconfig COMPLETE!",
+          "Write file data gameconfig ERROR", false}},
     };
     return kinds.at(kind);
 }
@@ -146,8 +160,10 @@ bool CheatRestaurantManager::IsValidExport(Export kind, const std::string& text)
 void CheatRestaurantManager::Start() {
     Base::Start();
     if (const auto event = EventSP::SpecialEventManager::eventData()) foodEventRestId = event->rest_id;
+    if (nameResChoose.empty()) nameResChoose = I18nExtension::GetTextI18n("REST_NAME_1");
+    listRes = GameConfigManager::Instance()->tableMap->listItemMap;
     if (gridView && itemRes) {
-        for (const auto& row : GameConfigManager::Instance()->tableMap->listItemMap) CreateItemRes(row.id_map);
+        for (const ItemMapConfigure& row : listRes) CreateItemRes(row.id_map);
         CreateItemRes(foodEventRestId);
     }
     const Vec2 screen = Screen::Size();
@@ -212,8 +228,18 @@ void CheatRestaurantManager::NeedDownload(const std::string& suffix, bool onFirs
         Log2(text);
     }
     hasDownloadRes = true;
-    PopupManager::Open(UIConstants::UINavigation);
+    ShowNavigation(idResChoose);
     node().SetActive(false);
+}
+
+void CheatRestaurantManager::ShowNavigation(int restId) {
+    if (!IsBuiltIn(restId) && FileService::Instance()->IsRestaurantReadyToPlay(restId)) return;
+    PopupManager::Open(UIConstants::UINavigation);
+    const Ref<UINavigation> navigation = UINavigation::Instance();
+    if (!navigation) return;
+    const int index = APIItemMapSupport::GetIndexResById(restId);
+    navigation->ScrollToIndex(index, false);
+    navigation->DownloadRestaurant(index);
 }
 
 void CheatRestaurantManager::ClickDownloadEndless() {
@@ -243,20 +269,18 @@ void CheatRestaurantManager::Download(Export kind) {
     if (perRestaurant && id == 0) return;
     if (kind == Export::Gameplay) Log1("Downloading config " + nameResChoose), Log2("");
     if (kind == Export::Upgrade) Log1("Downloading data upgrade " + nameResChoose), Log2("");
-    const std::string named = perRestaurant && kind != Export::UpgradeCheat ? what.label + nameResChoose : what.label;
+    const std::string& name = nameResChoose;
+    const auto text_ = [&](const char* head, const char* tail) {
+        return what.named ? head + name + tail : std::string(head);
+    };
     const std::string path = ExportPath(kind, id);
     const std::optional<std::string> text = path.empty() ? std::nullopt : Files::TryRead(path);
-    if (!text) return Log2("Downloading " + named + " ERROR");
-    if (Strings::Trim(*text).empty()) {
-        return Log2(kind == Export::UpgradeCheat
-                        ? "File data upgrade cheat is empty"
-                        : "File " + std::string(what.emptyLabel) + (kind == Export::TableMap ? "" : nameResChoose) +
-                              " downloaded is empty");
-    }
+    if (!text) return Log2(text_(what.error, " ERROR"));
+    if (Strings::Trim(*text).empty()) return Log2(text_(what.empty, " downloaded is empty"));
     const std::string target = TargetPath(kind, id);
     if (perRestaurant && !Files::Exists(target) && !IsBuiltIn(id)) return NeedDownload(what.suffix);
     // Checked before it is written: a broken export must not replace what the game reads.
-    if (!IsValidExport(kind, *text)) return Log2("Write file " + named + " ERROR");
+    if (!IsValidExport(kind, *text)) return Log2(text_(what.writeError, " ERROR"));
     try {
         Vostrel::Utilities::CheckAndCreateDirectory(fs::path(target).parent_path().string());
         FileService* files = FileService::Instance();
@@ -265,10 +289,10 @@ void CheatRestaurantManager::Download(Export kind) {
         switch (kind) {
             case Export::Gameplay:
                 GameplayDataManager::Instance()->ResetAndLoad(id);
-                return Log2("Downloading " + named + " COMPLETE");
+                return Log2(text_(what.done, " COMPLETE"));
             case Export::Endless: {
                 GameplayDataManager::Instance()->ResetAndLoad(id);
-                Log2("Downloading " + named + " COMPLETE");
+                Log2(text_(what.done, " COMPLETE"));
                 if (inforWQT) inforWQT->SetActive(true);
                 const Json rows = Json::Parse(*text)["rows"];
                 for (std::size_t index = 0; index < listInfoWQT.size() && index < rows.Items().size(); ++index) {
@@ -281,21 +305,21 @@ void CheatRestaurantManager::Download(Export kind) {
             }
             case Export::Upgrade:
                 TableUpgrade::ClearAllDictData();
-                return Log2("Downloading " + named + " COMPLETE");
+                return Log2(text_(what.done, " COMPLETE"));
             case Export::UpgradeCheat:
                 listItemLevelCheat =
                     ParseJson<std::vector<ItemLevelUpgradeCheat>>(EncryptUtils::DecryptStringDefault(*text));
                 idResChooseUpgradeCheat = id;
-                Log1("Downloading data upgrade cheat " + nameResChoose + " COMPLETE ");
+                Log1(what.done + name + " COMPLETE ");
                 Prefs::SetInt(KeyUpgradeCheat + std::to_string(id), 1);
                 LoadUpgradeCheat(id, levelChoose, tierChoose, 0, false);
                 return;
             case Export::TableMap:
                 GameConfigManager::Instance()->GetTableMapPersistent();
-                return Log2("Downloading data gameconfig COMPLETE!");
+                return Log2(what.done);
         }
     } catch (const std::exception&) {
-        Log2("Write file " + named + " ERROR");
+        Log2(text_(what.writeError, " ERROR"));
     }
 }
 

@@ -23,6 +23,7 @@
 #include "progression/rules/api_item_map_support.h"
 #include "server/sync/data_sync_utils.h"
 #include "shop/store/store_gift_manager.h"
+#include "tools/cheats/cheat_manager.h"
 #include "tools/cheats/cheat_restaurant_manager.h"
 #include "tools/debug/debug_go.h"
 #include "tools/debug/log_man.h"
@@ -281,7 +282,10 @@ void ZanforCheatManager::CopyAllDatas() {
 void ZanforCheatManager::LogGO() {
     std::string text;
     if (GameplayManager::IsInstanced()) DescribeTree(GameplayManager::Instance()->node(), text);
-    // No development editor here: the description goes out as a mail to the report's address.
+    if (CheatManager::kInEditor) {
+        Vostrel::Utilities::SetClipboard(text);
+        return Vostrel::Utilities::WarningDone("Copy to Clipboard (Editor)");
+    }
     platform::Device::Get().OpenUrl("mailto:" + Settings::Get("developer_report_mail") + "?subject=" +
                                     Strings::UrlEscape("Velmora Bug Report") + "&body=" + Strings::UrlEscape(text));
 }
