@@ -19,7 +19,7 @@
 COMPONENT_FIELDS(EventPopupController, Optional(countDownRoot), Optional(txtCountDown), Optional(endCountDownRoot),
                  Optional(txtSalePrice), sprBtnBlue, sprBtnGreen, sprBtnYellow, sprBtnRed, btnController0,
                  Optional(btnController1), Optional(imgBG), Optional(settingRoot), Optional(btnSetting),
-                 Optional(txtSetting), Optional(imgSetting), Optional(eventPopupMsgInfors));
+                 Optional(txtSetting), Optional(imgSetting), Optional(eventPopupMsgInfors), Optional(pointerArea));
 
 namespace {
 
@@ -39,7 +39,11 @@ std::string PriceNumber(Decimal value) {
 
 void EventPopupController::OnEnable() {
     Base::OnEnable();
+    // Once, whatever number of times the window wakes.
+    if (wired_) return;
+    wired_ = true;
     if (btnSetting) WireButton(btnSetting, this, &EventPopupController::OnClickBtnSetting);
+    if (pointerArea) pointerArea->onDown.Add(this, [this](const Pointer&) { OnPointerDown(); });
 }
 
 void EventPopupController::OnDestroy() {

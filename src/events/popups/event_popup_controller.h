@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/ui/pointer.h"
 #include "events/popups/event_popup_btn_color.h"
 #include "events/popups/event_popup_data.h"
 #include "events/popups/event_popup_setting.h"
@@ -54,6 +55,8 @@ class EventPopupController : public UIPopWindows {
     Ref<Text> txtSetting;
     Ref<Node> imgSetting;
     std::vector<Ref<EventPopupMsgInfor>> eventPopupMsgInfors;
+    // Where a tap hides the bubbles.
+    Ref<PointerEvents> pointerArea;
 
 protected:
     void OnEnable() override;
@@ -68,4 +71,5 @@ private:
 
     RoutineHandle countdown_;
     bool closing_ = false;
+    bool wired_ = false;
 };

@@ -163,3 +163,24 @@ TEST_F(EventPopupRulesTest, TheUndiscountedPriceKeepsItsCentsAndNeverPadsAWholeN
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventPopupRulesTest, TheTickTogglesOnceATapAndABubbleHidesAtATapOnTheWindow) {
+    const auto popup = Add(4, Json::MakeObject(), 1);
+    popup->data = Json({{"settingCheckBox", 0}}).Write();
+    EventPopupOpener::Open(popup, POPUP_SHOW_TYPE::CLICK_OPEN);
+    Settle();
+    EXPECT_FALSE(Shows("imgSetting"));
+    Tap("btnSetting");
+    RunFrames(2);
+    EXPECT_TRUE(Shows("imgSetting"));
+    Tap("btnInfo");
+    RunFrames(2);
+    EXPECT_TRUE(Shows("bubbleBody"));
+    Tap("pointerArea");
+    RunFrames(2);
+    EXPECT_FALSE(Shows("bubbleBody"));
+}
+
+}  // namespace
