@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/loading/scene_name.h"
+#include "app/map/world_map_controller.h"
 #include "app/restaurant_loader/load_restaurant_manager.h"
 #include "content/files/file_service.h"
 #include "data/cipher/encrypt_utils.h"
@@ -27,6 +28,7 @@
 #include "progression/navigation/restaurant_choose_dow.h"
 #include "progression/navigation/ui_navigation.h"
 #include "progression/rules/api_item_map_support.h"
+#include "progression/rules/api_level_support.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
@@ -70,16 +72,15 @@ const Kind& KindOf(Export kind) {
          {"export_gameplay", "DataFile.json", " before download file config", "Downloading config ", "File config ",
           "Downloading config ", "Write file config ", true}},
         {Export::Endless,
-         {"export_gameplay_wqt", "DataFileEndless.json", " before download endless config",
-          "Downloading data endless ", "File data endless ", "Downloading data endless ", "Write file data endless ",
-          true}},
+         {"export_gameplay_wqt", "DataFileEndless.json", " before download endless config", "Downloading data endless ",
+          "File data endless ", "Downloading data endless ", "Write file data endless ", true}},
         {Export::Upgrade,
          {"export_upgrade", "upgrade_config.json", " before download upgrade config", "Downloading data upgrade ",
           "File upgrade ", "Downloading data upgrade ", "Write file data upgrade ", true}},
         {Export::UpgradeCheat,
          {"export_upgrade_cheat", "upgrade_cheat_config.json", " before download upgrade config",
-          "Downloading data upgrade cheat ERROR", "File data upgrade cheat is empty",
-          "Downloading data upgrade cheat ", "Write file data upgrade cheat ERROR", false}},
+          "Downloading data upgrade cheat ERROR", "File data upgrade cheat is empty", "Downloading data upgrade cheat ",
+          "Write file data upgrade cheat ERROR", false}},
         {Export::TableMap,
          {"export_table_map", "table_map.json", "", "Downloading data gameconfig ERROR",
           "File data gameconfig downloaded is empty", "Downloading data gameconfig COMPLETE!",
@@ -316,6 +317,7 @@ void CheatRestaurantManager::Download(Export kind) {
                 return;
             case Export::TableMap:
                 GameConfigManager::Instance()->GetTableMapPersistent();
+                if (const Ref<WorldMapController> map = WorldMapController::Instance()) map->Init();
                 return Log2(what.done);
         }
     } catch (const std::exception&) {
@@ -341,10 +343,26 @@ void CheatRestaurantManager::ClickSetLevel() {
     const std::optional<int> tier = inputTier ? Strings::TryParseInt(inputTier->GetText()) : std::nullopt;
     if (!tier) return;
     tierChoose = *tier;
-    isLvEndless = false;
-    levelLoadData = levelChoose;
-    tierLoadData = tierChoose;
-    const auto row = GameplayDataManager::Instance()->GetGameplayData(id, levelChoose, tierChoose);
+    // A level beyond the restaurant's count is a replay, which plays the data of a level that it maps to.
+    std::shared_ptr<const Gameplay::GameplayDataRow> row;
+    const ItemMapConfigure* entry = APIItemMapSupport::FindItemMapConfigure(id);
+    if (entry && levelChoose > entry->num_level) {
+        const auto [dataLevel, dataTier] = entry->new_replay_db
+                                               ? APILevelSupport::GetRealDataLevelReplayNew(*entry, levelChoose)
+                                               : APILevelSupport::GetRealDataLevelReplayOld(*entry, levelChoose);
+        row = entry->new_replay_db ? GameplayDataManager::Instance()->GetGameplayDataReplay(id, dataLevel, dataTier)
+                                   : GameplayDataManager::Instance()->GetGameplayData(id, dataLevel, dataTier);
+        levelLoadData = dataLevel;
+        tierLoadData = dataTier;
+        isLvEndless = true;
+        APILevelSupport::SetLevelReplay(levelChoose);
+    } else {
+        isLvEndless = false;
+        levelLoadData = levelChoose;
+        tierLoadData = tierChoose;
+        row = GameplayDataManager::Instance()->GetGameplayData(id, levelChoose, tierChoose);
+        APILevelSupport::ResetLevelReplay();
+    }
     if (!row) {
         for (const Ref<Text>& label : {txtIsFinish, txthardLv, txtTimeLv, txtWinScore, txtTimeInitMin, txtTimeInitMax,
                                        txtTimeCusWait, txtTimebar, txtIsKey, txtRefillOrder}) {
