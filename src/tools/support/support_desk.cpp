@@ -59,10 +59,8 @@ void SupportDesk::ShowConversation(const ConversationConfig& config) {
 }
 
 void SupportDesk::FetchUnreadMessageCount() {
-    const int count = unread_;
-    Later([count] {
-        if (callbacks_.unreadCount) callbacks_.unreadCount(count);
-    });
+    // Answered on the asking thread, as a desk's own thread would answer: the manager takes it to the main one.
+    if (callbacks_.unreadCount) callbacks_.unreadCount(unread_);
 }
 
 bool SupportDesk::Store(const Message& message) {
