@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/loading/loading_controller.h"
 #include "app/loading/scene_name.h"
 #include "app/map/world_map_controller.h"
 #include "app/restaurant_loader/load_restaurant_manager.h"
@@ -21,6 +22,7 @@
 #include "foundation/utilities/files.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "kitchen/level_data/gameplay_data_row.h"
+#include "kitchen/restaurant/restaurant_controller.h"
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "platform/device.h"
@@ -29,6 +31,7 @@
 #include "progression/navigation/ui_navigation.h"
 #include "progression/rules/api_item_map_support.h"
 #include "progression/rules/api_level_support.h"
+#include "ui/audio/audio_constant.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
@@ -411,8 +414,31 @@ void CheatRestaurantManager::ClickBtnPlay() {
     }
     GameplayManager::CurrentLevel = levelChoose;
     GameplayManager::CurrentClass = tierChoose;
-    LoadRestaurantManager::Instance()->LoadGameplay(idResChoose, levelLoadData, tierLoadData, {}, {}, true,
-                                                    std::nullopt, true);
+    const int id = idResChoose;
+    const int level = levelLoadData;
+    const int tier = tierLoadData;
+    // The level loads behind the loading screen; once it hides, the kitchen takes its speeds and upgrades, the goal
+    // shows, and play starts when the goal closes.
+    PopupManager::Instance()->CreatLoadingGamePlay(
+        [id, level, tier] {
+            LoadRestaurantManager::Instance()->LoadGameplay(
+                id, level, tier, {},
+                [] {
+                    if (const Ref<LoadingController> loading = LoadingController::Instance())
+                        loading->AllowActiveScene();
+                    AudioConstant::locationAudio = LocationAudio::GamePlay;
+                },
+                true, std::nullopt, true);
+        },
+        [id] {
+            if (const Ref<Gameplay::RestaurantController> kitchen = Gameplay::RestaurantController::Instance()) {
+                kitchen->UpdateTimescalesDurationsFrom_BoostTime(true);
+            }
+            Gameplay::RestaurantUpgradeManager::Instance()->CheckAndUpgrade(id);
+            PopupManager::Open(UIConstants::UIGoal, {}, [] {
+                if (GameplayManager::IsInstanced()) GameplayManager::Instance()->OnStartGameplay(false);
+            });
+        });
 }
 
 void CheatRestaurantManager::OnClickForceUpgradeItems() {
