@@ -1,0 +1,116 @@
+#include "data/save/data_utils.h"
+#include "events/rivals/event_manager.h"
+#include "events/rivals/event_score_cache.h"
+#include "events/tournament/api_manager.h"
+#include "foundation/time/time_utils.h"
+#include "server/login/data_login_utils.h"
+#include "server/online_test.h"
+
+namespace {
+
+using EventCT::APIManager;
+using KitchenRival::EventScoreCache;
+
+std::string InAnHour() {
+    return TimeUtils::GetStableServerTime().AddSeconds(3600).ToString("yyyy/MM/dd HH:mm:ss");
+}
+
+class CompetitionScoresTest : public OnlineTest {
+protected:
+    CompetitionScoresTest() {
+        LogIn();
+        Reply("/apix/event_ct_add_multi", R"({"status":"0","msg":"","data":""})");
+        Reply("/KitchenRival/event_kr_add_multi", R"({"status":"0","msg":"","data":""})");
+    }
+
+    static std::string Stored() { return DataUtils::GetString(APIManager::scoreSendFail, "[]"); }
+};
+
+TEST_F(CompetitionScoresTest, FailedTournamentScoresAddUpPerTournament) {
+    APIManager::CacheScoreFail({{5, 40}});
+    EXPECT_EQ(Stored(), R"([{"event_id":5,"score":40}])");
+    APIManager::CacheScoreFail({{5, 10}, {6, 3}});
+    EXPECT_EQ(Stored(), R"([{"event_id":5,"score":50},{"event_id":6,"score":3}])");
+    DataUtils::SetString(APIManager::scoreSendFail, "not a list");
+    APIManager::CacheScoreFail({{7, 1}});
+    EXPECT_EQ(Stored(), R"([{"event_id":7,"score":1}])");
+}
+
+TEST_F(CompetitionScoresTest, ARetrySendsOnlyRunningTournamentsAndKeepsWhatFailedWhileItWasAway) {
+    APIManager::eventModel = std::vector<EventCT::ModelEvent>{{.id = 5, .time_to = InAnHour(), .count_by = 1}};
+    APIManager::CacheScoreFail({{5, 40}, {9, 2}});
+    int finished = 0;
+    APIManager::RetrySendScore([&] { ++finished; });
+    // Another level fails to send before the retry is answered.
+    APIManager::CacheScoreFail({{5, 7}});
+    RunFor(1);
+    EXPECT_EQ(finished, 1);
+    ASSERT_EQ(RequestsTo("/apix/event_ct_add_multi").size(), 1u);
+    EXPECT_EQ(RequestsTo("/apix/event_ct_add_multi")[0].Field("list_score"), R"([{"event_id":5,"score":40}])");
+    EXPECT_EQ(Stored(), R"([{"event_id":5,"score":7}])");
+
+    // Nothing running: nothing is sent, and the store stays for later.
+    APIManager::eventModel = std::vector<EventCT::ModelEvent>{};
+    APIManager::RetrySendScore([&] { ++finished; });
+    RunFor(1);
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(RequestsTo("/apix/event_ct_add_multi").size(), 1u);
+    EXPECT_EQ(Stored(), R"([{"event_id":5,"score":7}])");
+}
+
+TEST_F(CompetitionScoresTest, ARaceCommitIsMadeWhenItFiresAndNeverCountsAScoreTwice) {
+    KitchenRival::EventManager::listEventDataForRetryCommit = {{.id = 3, .time_to = InAnHour()},
+                                                               {.id = 4, .time_to = "2001/01/01 00:00:00"}};
+    EventScoreCache::AddToList(3, 3);
+    EventScoreCache::AddToList(4, 9);
+    EventScoreCache::TryCommit();
+    // A score added before the commit fires goes with it.
+    EventScoreCache::AddToList(3, 4);
+    RunFor(4);
+    EXPECT_TRUE(RequestsTo("/KitchenRival/event_kr_add_multi").empty());
+    RunFor(2);
+    ASSERT_EQ(RequestsTo("/KitchenRival/event_kr_add_multi").size(), 1u);
+    EXPECT_EQ(RequestsTo("/KitchenRival/event_kr_add_multi")[0].Field("list_score"), R"([{"event_id":3,"score":7}])");
+    RunFor(1);
+    // The ended race's score is dropped with the answer.
+    EXPECT_EQ(DataUtils::GetString(EventScoreCache::PLAYER_PREF_KEY), "[]");
+
+    // The second commit of the process waits 10 s, and the server down keeps the score on the device.
+    server.Inject("/KitchenRival/event_kr_add_multi", devserver::Fault::Fail, 3);
+    EventScoreCache::AddToList(3, 2);
+    EventScoreCache::TryCommit();
+    RunFor(11);
+    EXPECT_EQ(DataUtils::GetString(EventScoreCache::PLAYER_PREF_KEY), R"([{"event_id":3,"score":2}])");
+    RunFor(16);
+    EXPECT_EQ(DataUtils::GetString(EventScoreCache::PLAYER_PREF_KEY), "[]");
+    // One, three tries of the failed one, and the one that got through.
+    EXPECT_EQ(RequestsTo("/KitchenRival/event_kr_add_multi").size(), 5u);
+}
+
+TEST_F(CompetitionScoresTest, ARaceBoardTakesInThePlayerAndRanksEqualScoresByTheEarlierChange) {
+    using KitchenRival::EventRankData;
+    const int me = DataLoginUtils::SyncUserId();
+    const auto row = [](int user, int score, int rank, std::string when) {
+        auto data = std::make_shared<EventRankData>();
+        data->user_id = user;
+        data->score = score;
+        data->rank = rank;
+        data->last_time_update = std::move(when);
+        return data;
+    };
+    const auto alone = KitchenRival::EventManager::CreateListEventRankData(KitchenRival::EVENT_TYPE::COMBO_MANIA, {},
+                                                                           nullptr, std::nullopt);
+    ASSERT_EQ(alone.rows.size(), 1u);
+    EXPECT_EQ(alone.me->rank, 1);
+
+    const auto joined = KitchenRival::EventManager::CreateListEventRankData(
+        KitchenRival::EVENT_TYPE::COMBO_MANIA,
+        {row(11, 9, 1, "2026/01/01 10:00:00"), row(12, 5, 2, "2026/01/01 09:00:00")},
+        row(me, 5, 0, "2026/01/01 08:00:00"), std::nullopt);
+    ASSERT_EQ(joined.rows.size(), 3u);
+    EXPECT_EQ(joined.rows[1]->user_id, me);
+    EXPECT_EQ(joined.me->rank, 2);
+    EXPECT_EQ(joined.rows[2]->rank, 3);
+}
+
+}  // namespace
