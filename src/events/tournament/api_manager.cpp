@@ -273,13 +273,24 @@ void APIManager::GetEventInfor(int eventId, const Callback<const ModelEvent&>& o
     });
 }
 
-void APIManager::SetClaimUnlock(int eventId, const Action& onFinish) {
-    if (!eventModel) return;
-    APIHandler::SendPost(APISetClaimUnlock(eventId), [eventId, onFinish](const std::shared_ptr<APIResultBase>& reply) {
-        if (!reply || !reply->IsSucessRequest()) return;
-        if (const auto found = dicUserInfor.find(eventId); found != dicUserInfor.end()) found->second.unlocked = 1;
-        if (onFinish) onFinish();
-    });
+void APIManager::SetClaimUnlock(int eventId, const Action& onFinish, const Action& onFail) {
+    if (!eventModel) {
+        if (onFail) onFail();
+        return;
+    }
+    APIHandler::SendPost(
+        APISetClaimUnlock(eventId),
+        [eventId, onFinish, onFail](const std::shared_ptr<APIResultBase>& reply) {
+            if (!reply || !reply->IsSucessRequest()) {
+                if (onFail) onFail();
+                return;
+            }
+            if (const auto found = dicUserInfor.find(eventId); found != dicUserInfor.end()) found->second.unlocked = 1;
+            if (onFinish) onFinish();
+        },
+        [onFail](int64_t, const std::string&) {
+            if (onFail) onFail();
+        });
 }
 
 void APIManager::CanJoinEventLeader(int eventId, const Action& onYes, const Action& onNo, const Action& onClaim) {

@@ -50,7 +50,8 @@ public:
     static void GetUserInforByEventId(int eventId, const Callback<const ModelSetGetUserRest&>& onFinish,
                                       bool forceSet = false, bool forceRequest = false);
     static void GetEventInfor(int eventId, const Callback<const ModelEvent&>& onFinish);
-    static void SetClaimUnlock(int eventId, const Action& onFinish);
+    // `onFail` hears a refusal or no answer, so that whatever waits on the claim goes on.
+    static void SetClaimUnlock(int eventId, const Action& onFinish, const Action& onFail = {});
     static void CanJoinEventLeader(int eventId, const Action& onYes, const Action& onNo, const Action& onClaim);
     static void GetDataLeaderBoard(int eventId, const Callback<const std::vector<ModelRanking>&>& onfinish,
                                    const Action& onFail);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "data/rewards/game_rewards.h"
+#include "engine/engine.h"
+#include "events/tournament/item_ranking.h"
+
+class UILeaderBoard;
+
+namespace EventCT {
+
+// A row of a tournament board, or the title of a reward group. The champion league's rows use it without titles.
+class ItemLeaderBoard : public Component {
+    COMPONENT(ItemLeaderBoard, Component);
+
+    virtual void InitData(const ItemRanking& row);
+    // The gift button's world position, where a reward sets off.
+    Vec2 GiftPosition() const;
+
+    Ref<Text> txtRank, txtName, txtScore, txtScoreMe, txtTitleGroup;
+    Ref<Image> iconTrophy, iconTarget, iconTarget2Star, imgAvatar;
+    Ref<Image> bgTop, bgMid, bgBot, bgMe, bgNormal;
+    Ref<Node> groupHeader, groupScore;
+    Ref<Button> btnGift, btnInvite, btnTap;
+    std::vector<Ref<Node>> lstGiftBox;
+    Color colorTextDefault{0.29f, 0.14f, 0.09f, 1};
+    Color colorTextMe{1, 1, 1, 1};
+
+    ItemRanking currentData;
+    GameRewards rewards;
+    bool loadedIcon = false;
+
+protected:
+    void Start() override;
+    Ref<UILeaderBoard> Board() const;
+    void LoadIcon();
+    void ShowMember();
+    void DecideInvite();
+    void ShowGifts();
+    void ShowRank();
+
+private:
+    RoutineHandle iconRoutine;
+};
+
+}  // namespace EventCT
