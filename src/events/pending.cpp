@@ -9,11 +9,11 @@
 #include "events/lollipop/api_lollipop_support.h"
 #include "events/lollipop/lollipop_manager.h"
 #include "events/lollipop/ui_lollipop.h"
-#include "events/rivals/event_base.h"
-#include "events/rivals/event_data.h"
-#include "events/rivals/event_manager.h"
-#include "events/rivals/kr_button_controller.h"
-#include "events/rivals/uikr_leader_board_lite.h"
+#include "events/popups/event_popup_controller.h"
+#include "events/popups/event_popup_data.h"
+#include "events/popups/event_popup_manager.h"
+#include "events/popups/event_popup_map_button.h"
+#include "events/popups/event_popup_utils.h"
 #include "events/spin_wheel/spin_button_controller.h"
 #include "events/spin_wheel/spining_manager.h"
 #include "events/star_gift/star_gift_box_controller.h"
@@ -131,21 +131,8 @@ void UIWaitEvent::Start() {
 
 
 
-namespace KitchenRival {
 
-Action EventManager::CanAutoPlayAnimCollect(const Action& nextAction) {
-    return nextAction;
-}
-Action EventManager::CanAutoPopupRewardEvents(const Action& nextAction) {
-    return nextAction;
-}
 
-}  // namespace KitchenRival
-
-COMPONENT_FIELDS(KRButtonController);
-
-COMPONENT_FIELDS(UIKRLeaderBoardLite);
-void UIKRLeaderBoardLite::Init(KitchenRival::EventBase&) {}
 
 // The map offers the calendar once the journeys meet its pop-up and its two lessons.
 bool DailyBonusManager::IsUnlock() {

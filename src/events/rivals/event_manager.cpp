@@ -1,13 +1,21 @@
 #include "events/rivals/event_manager.h"
 
+#include "app/map/world_map_ui_controller.h"
 #include "content/bundles/asset_bundle_loader.h"
+#include "data/rules/game_utils.h"
 #include "data/save/data_utils.h"
 #include "events/rivals/event_score_cache.h"
+#include "events/rivals/kr_button.h"
+#include "events/rivals/kr_button_controller.h"
 #include "events/rivals/kr_event_listener.h"
+#include "events/rivals/uikr_fly_item.h"
+#include "events/rivals/uikr_leader_board.h"
 #include "events/rivals/rival_requests.h"
 #include "server/api/api_handler.h"
 #include "server/login/data_login_utils.h"
 #include "ui/analytics/game_analytic_manager.h"
+#include "ui/facade/ui_utils.h"
+#include "ui/popups/popup_manager.h"
 
 namespace KitchenRival {
 namespace {
@@ -248,6 +256,83 @@ void EventManager::TrackJoinEvent(int eventID) {
 
 void EventManager::ClearRetryList() {
     EventScoreCache::ClearList();
+}
+
+}  // namespace KitchenRival
+
+namespace KitchenRival {
+
+// The reward of the first ended race: its board opens, the claim is sent once its rows are there, and the gift is
+// booked in the frame of the server's yes, whatever the board shows then; the box that follows only shows it. The
+// board has no close continuation, so the map's chain ends with it this visit.
+Action EventManager::CanAutoPopupRewardEvents(const Action& nextAction) {
+    return [nextAction] {
+        if (!GameUtils::HasInternet() || !listRewardEvents || listRewardEvents->empty()) {
+            if (nextAction) nextAction();
+            return;
+        }
+        const int raceId = listRewardEvents->front();
+        APIManager::GetEventInfor(raceId, [nextAction, raceId](const std::optional<EventData>& data) {
+            if (!data) {
+                if (nextAction) nextAction();
+                return;
+            }
+            GetRewardConfig([data, raceId](const std::optional<RewardConfigs>&) {
+                EventData ended = *data;
+                ended.is_join = true;
+                const auto race = MakeEventBase(ended);
+                const auto board = PopupManager::Open<UIKRLeaderBoard>(UIConstants::UIKRLeaderBoard);
+                if (!board) return;
+                board->Init(race, [board, raceId] {
+                    if (listRewardEvents) std::erase(*listRewardEvents, raceId);
+                    if (!board) return;
+                    board->BlockTouch();
+                    const GameRewards rewards = board->PlayerRewards();
+                    const int rank = board->myRankData ? board->myRankData->rank : 0;
+                    APIManager::SetClaimEvent(raceId, [board, rewards, raceId, rank](bool claimed) {
+                        if (!claimed) {
+                            if (board) board->UnblockTouch();
+                            return;
+                        }
+                        if (rewards.HasReward()) {
+                            Json analytics = Json::MakeObject();
+                            analytics["change_type"] = "REWARD_END_KR_EVENT";
+                            analytics["location"] = "MAP";
+                            analytics["des"] = raceId;
+                            analytics["detail"] = rank;
+                            GameUtils::SaveGameRewards(rewards, false, analytics, CURRENCY_CHANGE_TYPE::EARNED);
+                        }
+                        UIUtils::DelayCall(2, [board, rewards] {
+                            if (!board) return;
+                            board->UnblockTouch();
+                            board->CheckRewardEndEvent(rewards);
+                        });
+                    });
+                });
+            });
+        });
+    };
+}
+
+Action EventManager::CanAutoPlayAnimCollect(const Action& nextStep) {
+    return [nextStep] {
+        const auto run = [nextStep] {
+            if (nextStep) nextStep();
+        };
+        if (lastCollectedScore < 1) return run();
+        const auto hud = WorldMapUIController::Instance();
+        const auto controller = hud ? hud->GetKRButtonController() : nullptr;
+        if (!controller) return run();
+        const Ref<KRButton>* button = FindIf(controller->buttons, [](const Ref<KRButton>& candidate) {
+            return candidate && candidate->eventType == lastPlayedEventType && candidate->node().IsActiveInTree();
+        });
+        if (!button) return run();
+        const Ref<KRButton> target = *button;
+        const auto flight = PopupManager::Open<UIKRFlyItem>(UIConstants::UIKRFlyItem);
+        lastCollectedScore = 0;
+        if (!flight) return run();
+        flight->Fly(target, nextStep);
+    };
 }
 
 }  // namespace KitchenRival

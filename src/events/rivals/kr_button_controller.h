@@ -2,7 +2,18 @@
 
 #include "engine/engine.h"
 
-// The races' buttons on the map.
+class KRButton;
+
+// The races' buttons on the map, one for each kind; rebuilt whenever a race is registered.
 class KRButtonController : public Component {
     COMPONENT(KRButtonController, Component);
+
+    void UpdateButton();
+    void HideAllButtons();
+
+    std::vector<Ref<KRButton>> buttons;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
 };
