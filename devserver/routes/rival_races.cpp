@@ -57,7 +57,8 @@ struct Tier {
 };
 
 constexpr Tier kTiers[] = {
-    {1, 1, 2, 30, 1500, 2}, {2, 2, 1, 20, 1000, 1}, {3, 3, 1, 10, 800, 1}, {4, 10, 0, 0, 500, 1}, {11, 30, 0, 0, 200, 0},
+    {1, 1, 2, 30, 1500, 2}, {2, 2, 1, 20, 1000, 1}, {3, 3, 1, 10, 800, 1},
+    {4, 10, 0, 0, 500, 1},  {11, 30, 0, 0, 200, 0},
 };
 
 std::string Rewards(const Tier& tier) {
@@ -138,7 +139,8 @@ public:
         const Race race = Known(request);
         const auto rows = Board(race);
         Json list = Json::MakeArray();
-        for (size_t i = 0; i < rows.size() && i < kBoardSize; ++i) list.Append(RowJson(rows[i], static_cast<int>(i) + 1));
+        for (size_t i = 0; i < rows.size() && i < kBoardSize; ++i)
+            list.Append(RowJson(rows[i], static_cast<int>(i) + 1));
         return Accepted(std::move(list));
     }
 
@@ -169,7 +171,8 @@ public:
             if (!store_.competitions.Entry(raceId, session.accountId)) throw Refusal("the player has not joined");
             booked.emplace_back(raceId, static_cast<int>(score));
         }
-        for (const auto& [raceId, score] : booked) store_.competitions.AddRaceScore(raceId, session.accountId, score, now);
+        for (const auto& [raceId, score] : booked)
+            store_.competitions.AddRaceScore(raceId, session.accountId, score, now);
         return Accepted();
     }
 

@@ -71,10 +71,16 @@ struct Tier {
 };
 
 // The group boards: a winner, the podium, the top ten and the rest; the champion league pays more.
+// A group's title goes before the row of its first tier, so a group of many ranks has a tier for its first rank,
+// one for the middle and one for its last.
 constexpr Tier kGroupTiers[] = {
-    {1, 1, 1, true, true, 40, 2000, 0, 1}, {2, 2, 2, true, false, 25, 1200, 2, 0}, {3, 3, 2, false, true, 15, 900, 1, 0},
-    {4, 10, 3, true, true, 5, 600, 0, 0},  {11, 30, 4, true, true, 0, 300, 0, 0},
+    {1, 1, 1, true, true, 40, 2000, 0, 1},  {2, 2, 2, true, false, 25, 1200, 2, 0},
+    {3, 3, 2, false, true, 15, 900, 1, 0},  {4, 4, 3, true, false, 5, 600, 0, 0},
+    {5, 9, 3, false, false, 5, 600, 0, 0},  {10, 10, 3, false, true, 5, 600, 0, 0},
+    {11, 11, 4, true, false, 0, 300, 0, 0}, {12, 29, 4, false, false, 0, 300, 0, 0},
+    {30, 30, 4, false, true, 0, 300, 0, 0},
 };
+// The league has no titles; its rows only take the reward of their rank.
 constexpr Tier kChampionTiers[] = {
     {1, 1, 1, true, true, 120, 5000, 0, 2},
     {2, 3, 2, true, true, 60, 3000, 3, 0},
@@ -84,8 +90,8 @@ constexpr Tier kChampionTiers[] = {
 
 // A bot's score grows through the tournament at its own pace, the same at every asking.
 int BotScore(const Tournament& tournament, std::int64_t seed, std::int64_t now) {
-    const double hours = static_cast<double>(std::clamp(now, tournament.Start(), tournament.End()) -
-                                             tournament.Start()) / 3600.0;
+    const double hours =
+        static_cast<double>(std::clamp(now, tournament.Start(), tournament.End()) - tournament.Start()) / 3600.0;
     const std::uint64_t mixed = static_cast<std::uint64_t>(seed * 2654435761u + tournament.id * 40503u);
     const double pace = 0.02 + static_cast<double>(mixed % 1000) / 1000.0 * 0.08;
     return static_cast<int>(std::floor(hours * pace * tournament.JoinRequire()));
@@ -167,7 +173,8 @@ public:
             if (!store_.competitions.Record(eventId, session.accountId)) throw Refusal("the player has not joined");
             booked.emplace_back(eventId, static_cast<int>(score));
         }
-        for (const auto& [eventId, score] : booked) store_.competitions.AddTournamentScore(eventId, session.accountId, score);
+        for (const auto& [eventId, score] : booked)
+            store_.competitions.AddTournamentScore(eventId, session.accountId, score);
         return Accepted();
     }
 
@@ -340,10 +347,9 @@ private:
 void AddTournamentRoutes(Api& api) {
     auto routes = std::make_shared<TournamentRoutes>(api.store);
     const auto add = [&](const std::string& name, Json (TournamentRoutes::*handler)(const Request&, const Session&)) {
-        api.ForPlayer("/apix/event_ct_" + name,
-                      [routes, handler](const Request& request, const Session& session) {
-                          return ((*routes).*handler)(request, session);
-                      });
+        api.ForPlayer("/apix/event_ct_" + name, [routes, handler](const Request& request, const Session& session) {
+            return ((*routes).*handler)(request, session);
+        });
     };
     add("get_current", &TournamentRoutes::Current);
     add("get_event_info", &TournamentRoutes::EventInfo);

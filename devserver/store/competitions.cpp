@@ -94,11 +94,11 @@ std::vector<TournamentRecord> Competitions::Group(std::int64_t eventId, int grou
 }
 
 std::vector<TournamentRecord> Competitions::Champions(std::int64_t eventId) {
-    return ReadRecords(database_.Run(
-        (std::string("SELECT ") + kRecordColumns +
-         " FROM tournament_records WHERE event = ? AND champion = 1 ORDER BY score DESC, account")
-            .c_str(),
-        {eventId}));
+    return ReadRecords(
+        database_.Run((std::string("SELECT ") + kRecordColumns +
+                       " FROM tournament_records WHERE event = ? AND champion = 1 ORDER BY score DESC, account")
+                          .c_str(),
+                      {eventId}));
 }
 
 void Competitions::SetChampion(std::int64_t accountId, bool champion) {
@@ -114,9 +114,9 @@ bool Competitions::IsNamedChampion(std::int64_t accountId) {
 }
 
 std::optional<RaceEntry> Competitions::Entry(std::int64_t raceId, std::int64_t accountId) {
-    const auto rows = ReadEntries(database_.Run(
-        "SELECT race, account, score, updated, claimed FROM race_entries WHERE race = ? AND account = ?",
-        {raceId, accountId}));
+    const auto rows = ReadEntries(
+        database_.Run("SELECT race, account, score, updated, claimed FROM race_entries WHERE race = ? AND account = ?",
+                      {raceId, accountId}));
     if (rows.empty()) return std::nullopt;
     return rows.front();
 }

@@ -19,9 +19,7 @@ protected:
                     {{"event_id", TournamentId()}, {"rest_id", std::to_string(restId)}, {"force_set", "0"}});
     }
 
-    Json AddScores(const std::string& list) const {
-        return Call(player, "event_ct_add_multi", {{"list_score", list}});
-    }
+    Json AddScores(const std::string& list) const { return Call(player, "event_ct_add_multi", {{"list_score", list}}); }
 
     Json Race(const std::string& path, const std::vector<std::pair<std::string, std::string>>& fields = {}) const {
         std::string form;
@@ -51,13 +49,11 @@ TEST_F(CompetitionsServerTest, ATournamentBooksOnlyScoresOfItsOwnRunningRecordAn
     EXPECT_FALSE(Succeeded(Call(player, "event_ct_set_claim_unlock", {{"event_id", id}})));
 
     const std::string other = std::to_string(tournament["id"].AsLong() - 1);
-    for (const std::string& bad : {Format(R"([{{"event_id":{},"score":0}}])", id),
-                                   Format(R"([{{"event_id":{},"score":-3}}])", id),
-                                   Format(R"([{{"event_id":{},"score":1000000}}])", id),
-                                   Format(R"([{{"event_id":{},"score":5}}])", other),
-                                   Format(R"([{{"event_id":{},"score":5}},{{"event_id":{},"score":5}}])", id, other),
-                                   std::string(R"({"event_id":1,"score":5})"), std::string("[1e999]"),
-                                   std::string("[]")}) {
+    for (const std::string& bad :
+         {Format(R"([{{"event_id":{},"score":0}}])", id), Format(R"([{{"event_id":{},"score":-3}}])", id),
+          Format(R"([{{"event_id":{},"score":1000000}}])", id), Format(R"([{{"event_id":{},"score":5}}])", other),
+          Format(R"([{{"event_id":{},"score":5}},{{"event_id":{},"score":5}}])", id, other),
+          std::string(R"({"event_id":1,"score":5})"), std::string("[1e999]"), std::string("[]")}) {
         EXPECT_FALSE(Succeeded(AddScores(bad))) << bad;
     }
     EXPECT_TRUE(Succeeded(AddScores(Format(R"([{{"event_id":{},"score":{}}}])", id, target))));
@@ -112,16 +108,19 @@ TEST_F(CompetitionsServerTest, ARaceCountsOnlyJoinedRunningScoresAndPaysItsEndOn
     const Json race = races.Items().at(1);
     const std::string id = std::to_string(race["id"].AsLong());
     EXPECT_FALSE(race["is_join"].AsBool());
-    EXPECT_FALSE(Succeeded(Race("event_kr_add_multi", {{"list_score", Format(R"([{{"event_id":{},"score":3}}])", id)}})));
+    EXPECT_FALSE(
+        Succeeded(Race("event_kr_add_multi", {{"list_score", Format(R"([{{"event_id":{},"score":3}}])", id)}})));
     EXPECT_TRUE(Succeeded(Race("user_join_event_kr", {{"event_id", id}})));
     EXPECT_EQ(Race("user_get_join_event_kr", {{"event_id", id}})["data"]["is_join_event"].AsInt(), 1);
-    for (const std::string& bad : {Format(R"([{{"event_id":{},"score":0}}])", id),
-                                   Format(R"([{{"event_id":{},"score":5000}}])", id),
-                                   Format(R"([{{"event_id":{},"score":"3"}}])", id)}) {
+    for (const std::string& bad :
+         {Format(R"([{{"event_id":{},"score":0}}])", id), Format(R"([{{"event_id":{},"score":5000}}])", id),
+          Format(R"([{{"event_id":{},"score":"3"}}])", id)}) {
         EXPECT_FALSE(Succeeded(Race("event_kr_add_multi", {{"list_score", bad}}))) << bad;
     }
-    EXPECT_TRUE(Succeeded(Race("event_kr_add_multi", {{"list_score", Format(R"([{{"event_id":{},"score":3}}])", id)}})));
-    EXPECT_TRUE(Succeeded(Race("event_kr_add_multi", {{"list_score", Format(R"([{{"event_id":{},"score":4}}])", id)}})));
+    EXPECT_TRUE(
+        Succeeded(Race("event_kr_add_multi", {{"list_score", Format(R"([{{"event_id":{},"score":3}}])", id)}})));
+    EXPECT_TRUE(
+        Succeeded(Race("event_kr_add_multi", {{"list_score", Format(R"([{{"event_id":{},"score":4}}])", id)}})));
     EXPECT_EQ(Race("event_kr_get_leaderboard_me", {{"event_id", id}})["data"]["score"].AsInt(), 7);
     EXPECT_EQ(Race("event_kr_get_leaderboard", {{"event_id", id}})["data"].Size(), 30);
     EXPECT_FALSE(Succeeded(Race("event_kr_claim_reward_event", {{"event_id", id}})));

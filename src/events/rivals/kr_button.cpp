@@ -76,8 +76,8 @@ void KRButton::StopCountTime() {
 
 void KRButton::UpdateTextTime() {
     StopCountTime();
-    countTime = MonoExtensions::InvokeRepeatingSafe(this, [this] { OnCountTime(); }, WaitRealSeconds(0),
-                                                    WaitRealSeconds(1));
+    countTime =
+        MonoExtensions::InvokeRepeatingSafe(this, [this] { OnCountTime(); }, WaitRealSeconds(0), WaitRealSeconds(1));
 }
 
 void KRButton::OnCountTime() {

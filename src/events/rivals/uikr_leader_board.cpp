@@ -1,7 +1,7 @@
 #include "events/rivals/uikr_leader_board.h"
 
-#include "data/rules/game_utils.h"
 #include "data/reward_popup/game_reward_controller.h"
+#include "data/rules/game_utils.h"
 #include "events/rivals/event_base.h"
 #include "events/rivals/event_manager.h"
 #include "events/rivals/uikr_leader_board_item.h"
@@ -60,7 +60,8 @@ void UIKRLeaderBoard::OnEnable() {
     WireButton(btnGift, this, [this] {
         if (!myRankData || !myRankData->reward_config) return;
         const auto& items = myRankData->reward_config->GetRewards();
-        ShowRewardInfor(btnGift->node().Position() + Vec2{-2, 1}, GameRewards{items.value_or(std::vector<GameRewardItem>{})}, 0);
+        ShowRewardInfor(btnGift->node().Position() + Vec2{-2, 1},
+                        GameRewards{items.value_or(std::vector<GameRewardItem>{})}, 0);
     });
     NotificationCenter::DefaultCenter()->AddObserver(this, NotificationCenterEvent::MEMBER_DATA_LOAD, [this] {
         if (pinItem && pinItem->node().IsActiveSelf() && myRankData) pinItem->Init(myRankData, this);
@@ -95,7 +96,8 @@ void UIKRLeaderBoard::Init(const std::shared_ptr<KitchenRival::EventBase>& bound
                 [self, held, me, onLoaded](const std::optional<KitchenRival::RankRows>& rows) {
                     if (!self) return;
                     UIUtils::HideLoadIndicator();
-                    auto list = EventManager::CreateListEventRankData(held->GetEventType(), rows.value_or(KitchenRival::RankRows{}), me,
+                    auto list = EventManager::CreateListEventRankData(held->GetEventType(),
+                                                                      rows.value_or(KitchenRival::RankRows{}), me,
                                                                       EventManager::listRewardConfig);
                     self->listRankData = std::move(list.rows);
                     self->myRankData = list.me;
@@ -155,8 +157,8 @@ void UIKRLeaderBoard::UpdatePin() {
         pinItem->Init(myRankData, this);
     }
     const float half = scrollView->node().Size().y / 2 - pinItem->node().Size().y / 2;
-    pinItem->node().SetLocalPosition({scrollView->node().LocalPosition().x,
-                                      scrollView->node().LocalPosition().y + (above ? half : -half)});
+    pinItem->node().SetLocalPosition(
+        {scrollView->node().LocalPosition().x, scrollView->node().LocalPosition().y + (above ? half : -half)});
 }
 
 void UIKRLeaderBoard::StartCountdown() {

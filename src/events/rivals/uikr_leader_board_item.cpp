@@ -94,7 +94,8 @@ void UIKRLeaderBoardItem::Init(const KitchenRival::RankRow& row, Ref<UIKRLeaderB
 void UIKRLeaderBoardItem::OnClickBtnGift() {
     if (!controller || !rankData || !rankData->reward_config) return;
     const auto& items = rankData->reward_config->GetRewards();
-    controller->ShowRewardInfor(GetGiftPos() + Vec2{-1.8f, 1}, GameRewards{items.value_or(std::vector<GameRewardItem>{})}, 0);
+    controller->ShowRewardInfor(GetGiftPos() + Vec2{-1.8f, 1},
+                                GameRewards{items.value_or(std::vector<GameRewardItem>{})}, 0);
 }
 
 Vec2 UIKRLeaderBoardItem::GetGiftPos() const {

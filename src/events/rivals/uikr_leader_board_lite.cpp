@@ -50,8 +50,8 @@ void UIKRLeaderBoardLite::Init(KitchenRival::EventBase& race) {
     countTime.Stop();
     OnCountTime();
     if (race.currentEventData.GetTimeRemain() >= 1) {
-        countTime = MonoExtensions::InvokeRepeatingSafe(this, [this] { OnCountTime(); }, WaitRealSeconds(1),
-                                                        WaitRealSeconds(1));
+        countTime = MonoExtensions::InvokeRepeatingSafe(
+            this, [this] { OnCountTime(); }, WaitRealSeconds(1), WaitRealSeconds(1));
     }
     I18nExtension::SetTextI18n(txtTitle, Format("Event/event_kr_quest_type{}", kind), {}, true);
     I18nExtension::SetTextI18n(txtContent, Format("Event/event_kr_quest_content{}", kind), {}, true);
@@ -91,8 +91,9 @@ void UIKRLeaderBoardLite::UpdateContent() {
             race->GetLeaderBoard(
                 [self, race, me](const std::optional<KitchenRival::RankRows>& rows) {
                     if (!self) return;
-                    auto list = EventManager::CreateListEventRankData(race->GetEventType(), rows.value_or(KitchenRival::RankRows{}),
-                                                                      me, EventManager::listRewardConfig);
+                    auto list = EventManager::CreateListEventRankData(race->GetEventType(),
+                                                                      rows.value_or(KitchenRival::RankRows{}), me,
+                                                                      EventManager::listRewardConfig);
                     self->listRankData = std::move(list.rows);
                     self->myItemIndex = -1;
                     for (int i = 0; i < Count(self->listRankData); ++i) {

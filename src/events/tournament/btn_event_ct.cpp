@@ -24,8 +24,8 @@ COMPONENT_FIELDS(BtnEventCT, btnEvent, txtTimeRemain);
 void BtnEventCT::OnEnable() {
     WireButton(btnEvent, this, [this] { OnClickBtnEvent(); });
     countdown.Stop();
-    countdown = MonoExtensions::InvokeRepeatingSafe(this, [this] { OnCountTime(); }, WaitRealSeconds(0),
-                                                    WaitRealSeconds(1));
+    countdown =
+        MonoExtensions::InvokeRepeatingSafe(this, [this] { OnCountTime(); }, WaitRealSeconds(0), WaitRealSeconds(1));
 }
 
 void BtnEventCT::OnDestroy() {
@@ -58,7 +58,8 @@ void BtnEventCT::OnClickBtnEvent() {
         const auto& gate = MapContext::Settings().unlockEventCT;
         UIUtils::ShowMsgUnlockEvent(gate.value_or(LevelConfigure()), "Event/ev_ct_event_name",
                                     [](Ref<MsgBoxTextureController> box) {
-                                        if (box && box->imgIcon) box->imgIcon->sprite = Sprite::Find("common/iconkitchen");
+                                        if (box && box->imgIcon)
+                                            box->imgIcon->sprite = Sprite::Find("common/iconkitchen");
                                     });
         return;
     }
@@ -87,7 +88,8 @@ void BtnEventCT::Continue() {
 }
 
 void BtnEventCT::OnShowUIQuest() {
-    PopupManager::Instance()->OpenPopupWindows(UIConstants::UIQuestEventCT, {}, {}, {}, std::exchange(onHideCallBack, {}));
+    PopupManager::Instance()->OpenPopupWindows(UIConstants::UIQuestEventCT, {}, {}, {},
+                                               std::exchange(onHideCallBack, {}));
 }
 
 void BtnEventCT::OnShowLeaderBoard() {
@@ -117,7 +119,8 @@ void BtnEventCT::OnShowClaimUnlock() {
         event_id,
         [self, rewards, pending] {
             const Json analytics = Json::Parse(R"({"change_type":"REWARD_JOIN_EVENT_CT","location":"MAP"})");
-            if (rewards.HasReward()) GameUtils::SaveGameRewards(rewards, false, analytics, CURRENCY_CHANGE_TYPE::EARNED);
+            if (rewards.HasReward())
+                GameUtils::SaveGameRewards(rewards, false, analytics, CURRENCY_CHANGE_TYPE::EARNED);
             PopupManager::Instance()->OpenPopupWindows(
                 UIConstants::UIQuestEventCT,
                 [](Ref<UIPopWindows> window) {
@@ -133,7 +136,8 @@ void BtnEventCT::OnShowClaimUnlock() {
             };
             UIUtils::DelayCall(1.5f, [rewards, analytics, collected] {
                 Vec2 from{};
-                if (UIQuest::Instance && UIQuest::Instance->btnGift) from = UIQuest::Instance->btnGift->node().Position();
+                if (UIQuest::Instance && UIQuest::Instance->btnGift)
+                    from = UIQuest::Instance->btnGift->node().Position();
                 if (!rewards.HasReward()) return collected();
                 UIUtils::CreateGiftBox({.routeSetup = Qavi::Tools::RouteSetup::From(from, 0.3f),
                                         .gameReward = rewards,

@@ -66,9 +66,8 @@ void EventCTController::CheckAutoShowPopupEvent(int eventId, const Action& onSho
     const Ref<EventCTController> self = this;
     const auto open = [self, eventId, onShow, onHideCallBack] {
         const Ref<BtnEventCT>* slot =
-            self ? FindIf(self->listBtnEvent, [eventId](const Ref<BtnEventCT>& button) {
-                return button && button->event_id == eventId;
-            })
+            self ? FindIf(self->listBtnEvent,
+                          [eventId](const Ref<BtnEventCT>& button) { return button && button->event_id == eventId; })
                  : nullptr;
         if (slot) {
             (*slot)->onHideCallBack = onHideCallBack;

@@ -6,10 +6,9 @@
 #include "progression/rules/api_item_map_support.h"
 #include "ui/i18n/i18n_extension.h"
 
-COMPONENT_FIELDS(EventCT::HelpInfor, txtContentRest, txtContentTarget, imgRest, imgTarget);
-COMPONENT_FIELDS(Velmora::Event::Common::UIHelpInfor, txtText1, txtText2, txtText3, image1, image2);
-
 namespace EventCT {
+
+COMPONENT_FIELDS(HelpInfor, txtContentRest, txtContentTarget, imgRest, imgTarget);
 
 void HelpInfor::Start() {
     Base::Start();
@@ -32,6 +31,8 @@ void HelpInfor::Start() {
 }  // namespace EventCT
 
 namespace Velmora::Event::Common {
+
+COMPONENT_FIELDS(UIHelpInfor, txtText1, txtText2, txtText3, image1, image2);
 
 void UIHelpInfor::SetupUI(const std::string& keyText1, const std::string& keyText2, const std::string& keyText3) {
     I18nExtension::SetTextI18n(txtText1, keyText1);

@@ -16,11 +16,11 @@
 #include "ui/tips/tip_text.h"
 #include "ui/widgets/wire_button.h"
 
-COMPONENT_FIELDS(EventCT::ItemLeaderBoard, txtRank, txtName, txtScore, txtScoreMe, txtTitleGroup, iconTrophy,
-                 iconTarget, iconTarget2Star, imgAvatar, bgTop, bgMid, bgBot, bgMe, bgNormal, groupHeader, groupScore,
-                 btnGift, btnInvite, btnTap, lstGiftBox, colorTextDefault, colorTextMe);
-
 namespace EventCT {
+
+COMPONENT_FIELDS(ItemLeaderBoard, txtRank, txtName, txtScore, txtScoreMe, txtTitleGroup, iconTrophy, iconTarget,
+                 iconTarget2Star, imgAvatar, bgTop, bgMid, bgBot, bgMe, bgNormal, groupHeader, groupScore, btnGift,
+                 btnInvite, btnTap, lstGiftBox, colorTextDefault, colorTextMe);
 namespace {
 
 template <class T>
@@ -36,24 +36,26 @@ const Sprite* Pick(const std::vector<Sprite>& sprites, int index) {
 
 void ItemLeaderBoard::Start() {
     WireButton(btnGift, this, [this] {
-        if (const auto board = Board()) board->ShowRewardInfor(GiftPosition() + Vec2{-2, 1}, rewards, currentData.has_all_boost);
+        if (const auto board = Board())
+            board->ShowRewardInfor(GiftPosition() + Vec2{-2, 1}, rewards, currentData.has_all_boost);
     });
     WireButton(btnInvite, this, [this] {
         if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
         const int user = currentData.userId;
         const Ref<ItemLeaderBoard> self = this;
-        PopupManager::Instance()->OpenPopupWindows(UIConstants::UIInviteJoinTeamMsg, [self, user](Ref<UIPopWindows> window) {
-            const auto invite = window.As<UIInviteJoinTeamMsg>();
-            if (!invite) return;
-            invite->Init(SocialManager::GetMyTeamData(), user, [self, user](bool sent) {
-                if (!sent || !self) return;
-                if (const auto board = self->Board(); board && board->inviteJoinTeamCtrl) {
-                    board->inviteJoinTeamCtrl->AddToInvitedUsers(user);
-                }
-                Show(self->btnInvite, false);
-                TipText::Create(self->node().Parent(), TipDirection::Up, "Social/invite_message_sent");
+        PopupManager::Instance()->OpenPopupWindows(
+            UIConstants::UIInviteJoinTeamMsg, [self, user](Ref<UIPopWindows> window) {
+                const auto invite = window.As<UIInviteJoinTeamMsg>();
+                if (!invite) return;
+                invite->Init(SocialManager::GetMyTeamData(), user, [self, user](bool sent) {
+                    if (!sent || !self) return;
+                    if (const auto board = self->Board(); board && board->inviteJoinTeamCtrl) {
+                        board->inviteJoinTeamCtrl->AddToInvitedUsers(user);
+                    }
+                    Show(self->btnInvite, false);
+                    TipText::Create(self->node().Parent(), TipDirection::Up, "Social/invite_message_sent");
+                });
             });
-        });
     });
 }
 
@@ -84,7 +86,8 @@ void ItemLeaderBoard::InitData(const ItemRanking& row) {
     Show(groupScore, true);
     if (board) {
         if (row.isLast == 1) {
-            if (const Sprite* bottom = Pick(board->listSprBot, row.groupId - 1); bottom && bgBot) bgBot->sprite = *bottom;
+            if (const Sprite* bottom = Pick(board->listSprBot, row.groupId - 1); bottom && bgBot)
+                bgBot->sprite = *bottom;
         } else if (const Sprite* middle = Pick(board->listSprMid, row.groupId - 1); middle && bgMid) {
             bgMid->sprite = *middle;
         }
@@ -161,7 +164,8 @@ void ItemLeaderBoard::ShowMember() {
 
 void ItemLeaderBoard::DecideInvite() {
     const auto board = Board();
-    const bool invited = board && board->inviteJoinTeamCtrl && board->inviteJoinTeamCtrl->IsInvitedUser(currentData.userId);
+    const bool invited =
+        board && board->inviteJoinTeamCtrl && board->inviteJoinTeamCtrl->IsInvitedUser(currentData.userId);
     Show(btnInvite, currentData.userId != DataLoginUtils::SyncUserId() && currentData.team_id == 0 &&
                         SocialHelper::IsLeaderOrModerator() && !invited);
 }

@@ -17,7 +17,8 @@ class ItemLeaderBoard : public Component {
     Vec2 GiftPosition() const;
 
     Ref<Text> txtRank, txtName, txtScore, txtScoreMe, txtTitleGroup;
-    Ref<Image> iconTrophy, iconTarget, iconTarget2Star, imgAvatar;
+    Ref<Image> iconTrophy, iconTarget, imgAvatar;
+    Ref<Node> iconTarget2Star;
     Ref<Image> bgTop, bgMid, bgBot, bgMe, bgNormal;
     Ref<Node> groupHeader, groupScore;
     Ref<Button> btnGift, btnInvite, btnTap;

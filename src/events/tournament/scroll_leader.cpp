@@ -1,21 +1,21 @@
 #include "events/tournament/scroll_leader.h"
 
+#include "app/map/world_map_controller.h"
 #include "data/rules/game_utils.h"
 #include "events/tournament/api_manager.h"
 #include "events/tournament/item_leader_board.h"
 #include "events/tournament/ui_leader_board.h"
 #include "foundation/events/notification_center.h"
+#include "progression/rules/api_item_map_support.h"
 #include "server/login/data_login_utils.h"
 #include "social/teams/social_manager.h"
 #include "ui/effects/effect_utils.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
-#include "progression/rules/api_item_map_support.h"
-#include "app/map/world_map_controller.h"
-
-COMPONENT_FIELDS(EventCT::ScrollLeader, listView);
 
 namespace EventCT {
+
+COMPONENT_FIELDS(ScrollLeader, listView);
 
 std::vector<ItemRanking> ScrollLeader::BuildRows(const std::vector<ModelReward>& tiers, std::vector<ModelRanking> rows,
                                                  int myId, const std::optional<ModelSetGetUserRest>& record) {
@@ -52,9 +52,10 @@ void ScrollLeader::Start() {
         Redraw();
     });
     listening = true;
-    if (listView) listView->onDrag.Add(this, [] {
-        if (UILeaderBoard::Instance) UILeaderBoard::Instance->HideRewardInfor();
-    });
+    if (listView)
+        listView->onDrag.Add(this, [] {
+            if (UILeaderBoard::Instance) UILeaderBoard::Instance->HideRewardInfor();
+        });
 }
 
 void ScrollLeader::OnDisable() {
@@ -112,7 +113,8 @@ void ScrollLeader::MovePanelToMe(int eventId) {
             // nothing and the server pays no tournament twice.
             const GameRewards rewards = APIManager::ParseRewards(reward);
             const Json analytics = Json::Parse(R"({"change_type":"REWARD_END_CT_REGULAR_V2","location":"MAP"})");
-            if (rewards.HasReward()) GameUtils::SaveGameRewards(rewards, false, analytics, CURRENCY_CHANGE_TYPE::EARNED);
+            if (rewards.HasReward())
+                GameUtils::SaveGameRewards(rewards, false, analytics, CURRENCY_CHANGE_TYPE::EARNED);
             APIItemMapSupport::isShowingGiftBox = true;
             UIUtils::DelayCall(1, [self, rewards, rank, index, analytics] {
                 Vec2 from{};

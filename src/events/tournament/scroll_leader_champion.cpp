@@ -13,9 +13,9 @@
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 
-COMPONENT_FIELDS(EventCT::ScrollLeaderChampion, listView, itemMe, mLoadingTipItemHeight);
-
 namespace EventCT {
+
+COMPONENT_FIELDS(ScrollLeaderChampion, listView, itemMe, mLoadingTipItemHeight);
 namespace {
 
 const ModelReward* TierOf(const std::vector<ModelReward>& tiers, int rank) {
@@ -59,8 +59,7 @@ void ScrollLeaderChampion::Start() {
     });
     pager = Make<LoadMorePager>();
     pager->itemHeight = mLoadingTipItemHeight;
-    pager->Attach(
-        listView, [this] { return Count(listDataCache); }, [this] { LoadNextPage(); });
+    pager->Attach(listView, [this] { return Count(listDataCache); }, [this] { LoadNextPage(); });
 }
 
 void ScrollLeaderChampion::OnDisable() {
@@ -76,21 +75,21 @@ void ScrollLeaderChampion::CreatListView(const std::vector<ModelRanking>& rows, 
     }
     if (itemMe) itemMe->SetActive(false);
     const Ref<ScrollLeaderChampion> self = this;
-    APIManager::GetLeaderChampionMe(
-        APIManager::currentEventId,
-        [self](const ModelRanking& me) {
-            if (!self) return;
-            ItemRanking row{.rank = me.rank, .score = me.score, .userId = DataLoginUtils::SyncUserId()};
-            if (const ModelReward* tier = TierOf(self->listModelReward, me.rank)) {
-                row.has_all_boost = tier->has_all_boost;
-                row.reward = tier->reward_gift;
-                row.groupId = tier->group_rank;
-            }
-            self->rankingMeData = row;
-            SocialManager::GetMemberDataList({row.userId});
-            self->ShowMe();
-        },
-        {});
+    APIManager::GetLeaderChampionMe(APIManager::currentEventId,
+                                    [self](const ModelRanking& me) {
+                                        if (!self) return;
+                                        ItemRanking row{
+                                            .rank = me.rank, .score = me.score, .userId = DataLoginUtils::SyncUserId()};
+                                        if (const ModelReward* tier = TierOf(self->listModelReward, me.rank)) {
+                                            row.has_all_boost = tier->has_all_boost;
+                                            row.reward = tier->reward_gift;
+                                            row.groupId = tier->group_rank;
+                                        }
+                                        self->rankingMeData = row;
+                                        SocialManager::GetMemberDataList({row.userId});
+                                        self->ShowMe();
+                                    },
+                                    {});
     const std::vector<ItemRanking> page = MatchTiers(rows, listModelReward);
     listDataCache.insert(listDataCache.end(), page.begin(), page.end());
     std::vector<int> ids;
@@ -185,14 +184,15 @@ void ScrollLeaderChampion::ShowRewardBox(int eventId) {
                         Vec2 from{};
                         if (self && self->itemMe) from = self->itemMe->GiftPosition();
                         EffectUtils::CreatGameRewardAutoCollect(1.0f, {}, [from, rewards, me, analytics] {
-                            UIUtils::CreateGiftBox({.routeSetup = Qavi::Tools::RouteSetup::From(from, 0.4f),
-                                                    .gameReward = rewards,
-                                                    .onClaimCb = EndClaim,
-                                                    .speedModifier = 1.2f,
-                                                    .addImmediately = false,
-                                                    .analyticDatas = analytics,
-                                                    .giftBoxType = me.rank == 1 ? GiftBoxType::Type2 : GiftBoxType::Type1,
-                                                    .topbarRestId = -2});
+                            UIUtils::CreateGiftBox(
+                                {.routeSetup = Qavi::Tools::RouteSetup::From(from, 0.4f),
+                                 .gameReward = rewards,
+                                 .onClaimCb = EndClaim,
+                                 .speedModifier = 1.2f,
+                                 .addImmediately = false,
+                                 .analyticDatas = analytics,
+                                 .giftBoxType = me.rank == 1 ? GiftBoxType::Type2 : GiftBoxType::Type1,
+                                 .topbarRestId = -2});
                         });
                     });
                 },

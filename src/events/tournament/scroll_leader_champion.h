@@ -2,9 +2,9 @@
 
 #include "engine/engine.h"
 #include "events/tournament/item_ranking.h"
-#include "ui/widgets/load_more_item.h"
 #include "events/tournament/model_ranking.h"
 #include "events/tournament/model_reward.h"
+#include "ui/widgets/load_more_item.h"
 
 namespace EventCT {
 

@@ -54,8 +54,10 @@ void UILeaderBoard::PlayRestaurant(int restId) {
         [index](Ref<UIPopWindows> window) {
             if (const auto list = window.As<UINavigation>()) list->ScrollToIndex(index, false);
         },
-        {}, [index] {
-            if (const auto list = PopupManager::Instance()->GetActiveUIPopup(UIConstants::UINavigation).As<UINavigation>())
+        {},
+        [index] {
+            if (const auto list =
+                    PopupManager::Instance()->GetActiveUIPopup(UIConstants::UINavigation).As<UINavigation>())
                 list->Download(index, true);
         });
 }
@@ -65,8 +67,8 @@ void UILeaderBoard::OnEnable() {
     Instance = this;
     inviteJoinTeamCtrl = std::make_shared<InviteJoinTeamController>();
     countdown.Stop();
-    countdown = MonoExtensions::InvokeRepeatingSafe(this, [this] { OnCountTime(); }, WaitRealSeconds(0),
-                                                    WaitRealSeconds(1));
+    countdown =
+        MonoExtensions::InvokeRepeatingSafe(this, [this] { OnCountTime(); }, WaitRealSeconds(0), WaitRealSeconds(1));
     WireButton(btnPlay, this, [this] { OnClickBtnPlay(); });
     WireButton(btnLeaderNormal, this, [this] { OnClickBtnLeader(-1, false); });
     WireButton(btnLeaderChampion, this, [this] { OnClickBtnChampion(-1, false); });
@@ -178,24 +180,25 @@ void UILeaderBoard::OnClickBtnLeader(int eventId, bool forceClick) {
     const Action failed = [self] {
         if (self && WorldMapController::Instance()) UIUtils::UnexpectErrorNotice();
     };
-    APIManager::GetUserInforByEventId(shown, [self, shown, eventId, failed](const EventCT::ModelSetGetUserRest& record) {
-        if (!self) return;
-        APIManager::GetDataLeaderBoard(
-            shown,
-            [self, shown, eventId, record, failed](const std::vector<EventCT::ModelRanking>& rows) {
-                if (!self) return;
-                APIManager::GetRewardEvent(
-                    shown,
-                    [self, rows, eventId, record](const std::vector<EventCT::ModelReward>& tiers) {
-                        if (!self) return;
-                        self->loadingIndicator->SetActive(false);
-                        self->scrollLeader->CreatListViewNormal(tiers, rows, eventId, record);
-                        self->isLoadedLeader = true;
-                    },
-                    failed);
-            },
-            failed);
-    });
+    APIManager::GetUserInforByEventId(
+        shown, [self, shown, eventId, failed](const EventCT::ModelSetGetUserRest& record) {
+            if (!self) return;
+            APIManager::GetDataLeaderBoard(
+                shown,
+                [self, shown, eventId, record, failed](const std::vector<EventCT::ModelRanking>& rows) {
+                    if (!self) return;
+                    APIManager::GetRewardEvent(
+                        shown,
+                        [self, rows, eventId, record](const std::vector<EventCT::ModelReward>& tiers) {
+                            if (!self) return;
+                            self->loadingIndicator->SetActive(false);
+                            self->scrollLeader->CreatListViewNormal(tiers, rows, eventId, record);
+                            self->isLoadedLeader = true;
+                        },
+                        failed);
+                },
+                failed);
+        });
 }
 
 void UILeaderBoard::OnClickBtnChampion(int eventId, bool forceClick) {

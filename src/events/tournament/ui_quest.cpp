@@ -68,9 +68,9 @@ void UIQuest::SetData() {
     progressBar->SetFillAmount(std::min(1.f, Progress(from, scoreTarget)));
     if (from < currentScore && scoreTarget > 0) {
         const int score = currentScore;
-        UIUtils::OnPlayCountAnimation(from, currentScore, 1, txtScore, {},
-                                      [eventId, score] { APIManager::SetOldScoreEvent(eventId, score); },
-                                      Format("/{}", scoreTarget));
+        UIUtils::OnPlayCountAnimation(
+            from, currentScore, 1, txtScore, {}, [eventId, score] { APIManager::SetOldScoreEvent(eventId, score); },
+            Format("/{}", scoreTarget));
         const Ref<UIProgressBar> bar = progressBar;
         UIUtils::CountNumberAnim(bar->FillAmount(), std::min(1.f, target), 1.f, [bar](float value) {
             if (bar) bar->SetFillAmount(value);
@@ -83,16 +83,16 @@ void UIQuest::SetData() {
     txtScore->outlineColor = target >= 0.5f ? colorProgressFocus : colorProgressDefault;
 
     countdown.Stop();
-    countdown = MonoExtensions::InvokeRepeatingSafe(this, [this] { OnCountTime(); }, WaitRealSeconds(0),
-                                                    WaitRealSeconds(1));
+    countdown =
+        MonoExtensions::InvokeRepeatingSafe(this, [this] { OnCountTime(); }, WaitRealSeconds(0), WaitRealSeconds(1));
     if (!modelEvent) return;
     const Ref<UIQuest> self = this;
     const int countBy = modelEvent->count_by;
     APIManager::GetUserInforByEventId(eventId, [self, countBy](const EventCT::ModelSetGetUserRest& record) {
         if (!self) return;
-        I18nExtension::SetTextI18n(self->txtGoal, "Event/ev_ct_quest_" + APIManager::GetCountName(countBy),
-                                   {{"GOAL", self->scoreTarget},
-                                    {"REST_NAME", APIItemMapSupport::GetNameRestI18(record.rest_id)}});
+        I18nExtension::SetTextI18n(
+            self->txtGoal, "Event/ev_ct_quest_" + APIManager::GetCountName(countBy),
+            {{"GOAL", self->scoreTarget}, {"REST_NAME", APIItemMapSupport::GetNameRestI18(record.rest_id)}});
     });
     const std::string icon = APIManager::GetNameIconEvent(countBy);
     if (!icon.empty()) iconTarget->sprite = Sprite::Find("common/" + icon);
