@@ -9,7 +9,8 @@
 
 int main(int argc, char** argv) {
     using namespace engine;
-    devserver::Options options{.dataFolder = Files::Parent(Files::ProgramFolder()) + "/server-data", .bots = true};
+    devserver::Options options{
+        .dataFolder = Files::Parent(Files::ProgramFolder()) + "/server-data", .bots = true, .competitions = true};
 
     CLI::App app("A stand-in for the game server and the file host. It listens on loopback only.");
     app.add_option("--port", options.port, "The port; 0 picks a free one")->check(CLI::Range(0, 65535));
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     app.add_option("--world", options.worldFile,
                    "Seeds an empty store with the players and teams of this JSON file instead of the built-in ones");
     app.add_flag("!--no-bots", options.bots, "Starts without simulated players");
+    app.add_flag("!--no-competitions", options.competitions, "Runs no tournament and no rival race");
     app.add_option("--score-salt", options.scoreSalt,
                    "The salt of the team quest's score posts, as the game's setting");
     std::int64_t clockTicks = 0;

@@ -29,6 +29,8 @@ struct Options {
     /// The simulated players and teams that make a fresh server a living game. The program starts with them; a test
     /// asks for them.
     bool bots = false;
+    /// Whether tournaments and rival races run; without them every list of them is empty.
+    bool competitions = false;
     /// A world to seed an empty store with instead of the built-in one.
     std::string worldFile;
     /// Shared with the game, whose setting "team_quest_salt" has the same value: it proves a score post unaltered.

@@ -77,12 +77,14 @@ struct Row {
 
 class RaceRoutes {
 public:
-    explicit RaceRoutes(Store& store) : store_(store) {}
+    RaceRoutes(Store& store, bool running) : store_(store), running_(running) {}
 
     Json Current(const Request&, const Session& session) {
         const std::int64_t now = Now();
         Json races = Json::MakeArray();
-        for (int kind = 0; kind < kKinds; ++kind) races.Append(RaceJson(Race::RunningOf(kind, now), session.accountId));
+        for (int kind = 0; running_ && kind < kKinds; ++kind) {
+            races.Append(RaceJson(Race::RunningOf(kind, now), session.accountId));
+        }
         return Accepted(std::move(races));
     }
 
@@ -254,12 +256,14 @@ private:
     }
 
     Store& store_;
+    // Off, the schedule holds nothing.
+    const bool running_;
 };
 
 }  // namespace
 
-void AddRivalRaceRoutes(Api& api) {
-    auto routes = std::make_shared<RaceRoutes>(api.store);
+void AddRivalRaceRoutes(Api& api, const Options& options) {
+    auto routes = std::make_shared<RaceRoutes>(api.store, options.competitions);
     const auto add = [&](const std::string& name, Json (RaceRoutes::*handler)(const Request&, const Session&)) {
         api.ForPlayer("/KitchenRival/" + name, [routes, handler](const Request& request, const Session& session) {
             return ((*routes).*handler)(request, session);

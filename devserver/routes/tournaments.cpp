@@ -120,11 +120,11 @@ void SortRows(std::vector<Row>& rows) {
 
 class TournamentRoutes {
 public:
-    explicit TournamentRoutes(Store& store) : store_(store) {}
+    TournamentRoutes(Store& store, bool running) : store_(store), running_(running) {}
 
     Json Current(const Request&, const Session&) {
         Json list = Json::MakeArray();
-        list.Append(EventJson(RunningTournament(Now())));
+        if (running_) list.Append(EventJson(RunningTournament(Now())));
         return Accepted(std::move(list));
     }
 
@@ -340,12 +340,14 @@ private:
     }
 
     Store& store_;
+    // Off, the schedule holds nothing.
+    const bool running_;
 };
 
 }  // namespace
 
-void AddTournamentRoutes(Api& api) {
-    auto routes = std::make_shared<TournamentRoutes>(api.store);
+void AddTournamentRoutes(Api& api, const Options& options) {
+    auto routes = std::make_shared<TournamentRoutes>(api.store, options.competitions);
     const auto add = [&](const std::string& name, Json (TournamentRoutes::*handler)(const Request&, const Session&)) {
         api.ForPlayer("/apix/event_ct_" + name, [routes, handler](const Request& request, const Session& session) {
             return ((*routes).*handler)(request, session);

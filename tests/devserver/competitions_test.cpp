@@ -7,7 +7,7 @@ using namespace engine;
 
 class CompetitionsServerTest : public GameServerTest {
 protected:
-    CompetitionsServerTest() {
+    CompetitionsServerTest() : GameServerTest({.competitions = true}) {
         player = LogIn("player-phone", "Pia");
         tournament = Call(player, "event_ct_get_current")["data"].Items().at(0);
     }
