@@ -77,8 +77,8 @@ constexpr Tier kGroupTiers[] = {
     {1, 1, 1, true, true, 40, 2000, 0, 1},  {2, 2, 2, true, false, 25, 1200, 2, 0},
     {3, 3, 2, false, true, 15, 900, 1, 0},  {4, 4, 3, true, false, 5, 600, 0, 0},
     {5, 9, 3, false, false, 5, 600, 0, 0},  {10, 10, 3, false, true, 5, 600, 0, 0},
-    {11, 11, 4, true, false, 0, 300, 0, 0}, {12, 29, 4, false, false, 0, 300, 0, 0},
-    {30, 30, 4, false, true, 0, 300, 0, 0},
+    {11, 11, 4, true, false, 3, 300, 0, 0}, {12, 29, 4, false, false, 3, 300, 0, 0},
+    {30, 30, 4, false, true, 3, 300, 0, 0},
 };
 // The league has no titles; its rows only take the reward of their rank.
 constexpr Tier kChampionTiers[] = {

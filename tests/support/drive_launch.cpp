@@ -32,7 +32,10 @@ constexpr std::array kTraces = {"OnSceneLoaded : ",
                                 "ShowRewardedVideo No Ads : ",
                                 "ShowInterstitial ",
                                 "IsInterstitialPlacementCapped ",
-                                "[TapjoyController] "};
+                                "[TapjoyController] ",
+                                "add score event ct done",
+                                "retry send score event ct done",
+                                "FetchNewDataEvent"};
 
 constexpr std::string_view kErrorLevel = "error: ";
 

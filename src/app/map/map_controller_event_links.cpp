@@ -189,8 +189,8 @@ Action MapController::CanAutoShowRewardEventCT(const Action& next) {
         board->isShowAnim = true;
         Tournaments::GetUserInforByEventId(eventId, [board, eventId](const EventCT::ModelSetGetUserRest& record) {
             if (!board) return;
-            if (record.is_champions == 1) return board->OnClickBtnChampion(eventId);
-            board->OnClickBtnLeader(eventId);
+            if (record.is_champions == 1) return board->OnClickBtnChampion(eventId, true);
+            board->OnClickBtnLeader(eventId, true);
         });
     });
 }

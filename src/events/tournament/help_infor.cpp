@@ -15,14 +15,19 @@ void HelpInfor::Start() {
     const ModelEvent* event = APIManager::GetEventModelByEventId(APIManager::currentEventId);
     eventCountType = event ? event->count_by : 0;
     I18nExtension::SetTextI18n(txtContentTarget, "Event/ev_ct_help_" + APIManager::GetCountName(eventCountType));
-    const int restId = APIManager::GetRestPlayByEventId(APIManager::currentEventId);
-    I18nExtension::SetTextI18n(txtContentRest, "Event/ev_ct_rest_doing",
-                               {{"REST_NAME", APIItemMapSupport::GetNameRestI18(restId)}});
+    const Ref<Text> restText = txtContentRest;
     const Ref<Image> rest = imgRest;
-    AssetBundleLoader::Instance()->LoadAtlasBundle("iconEvent", "BundleEvent", [rest, restId](Atlas atlas) {
-        if (!rest || !atlas) return;
-        Sprite sprite = atlas.GetSprite(Format("res{}", restId));
-        rest->sprite = sprite ? sprite : atlas.GetSprite("icon-default");
+    APIManager::GetUserInforByEventId(APIManager::currentEventId, [restText, rest](const ModelSetGetUserRest& record) {
+        const int restId = record.rest_id;
+        if (restText) {
+            I18nExtension::SetTextI18n(restText, "Event/ev_ct_rest_doing",
+                                       {{"REST_NAME", APIItemMapSupport::GetNameRestI18(restId)}});
+        }
+        AssetBundleLoader::Instance()->LoadAtlasBundle("iconEvent", "BundleEvent", [rest, restId](Atlas atlas) {
+            if (!rest || !atlas) return;
+            Sprite sprite = atlas.GetSprite(Format("res{}", restId));
+            rest->sprite = sprite ? sprite : atlas.GetSprite("icon-default");
+        });
     });
     const std::string icon = APIManager::GetNameIconEvent(eventCountType);
     if (!icon.empty() && imgTarget) imgTarget->sprite = Sprite::Find("common/" + icon);

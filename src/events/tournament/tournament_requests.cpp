@@ -99,7 +99,7 @@ void APIGetEventInforResult::ReadFields(const Json&) {
 }
 
 void APISetGetUserRestResult::ReadFields(const Json&) {
-    if (dataResponse && !(dataResponse->Size() > 0)) model = FromJson<ModelSetGetUserRest>(*dataResponse);
+    if (dataResponse && dataResponse->Size() > 0) model = FromJson<ModelSetGetUserRest>(*dataResponse);
 }
 
 void APIGetLeaderBoardResult::ReadFields(const Json&) {

@@ -102,13 +102,17 @@ void UILeaderBoard::OnShow() {
 
 void UILeaderBoard::GetDataEvent() {
     const int eventId = APIManager::currentEventId;
+    const Ref<UILeaderBoard> self = this;
     if (const EventCT::ModelEvent* running = APIManager::GetEventModelByEventId(eventId)) {
         currentEvent = *running;
-        currentRestId = APIManager::GetRestPlayByEventId(eventId);
-        SetGoal();
+        // Without the record there is no restaurant to name yet: the goal waits for it.
+        APIManager::GetUserInforByEventId(eventId, [self](const EventCT::ModelSetGetUserRest& record) {
+            if (!self) return;
+            self->currentRestId = record.rest_id;
+            self->SetGoal();
+        });
         return;
     }
-    const Ref<UILeaderBoard> self = this;
     APIManager::GetEventInfor(eventId, [self, eventId](const EventCT::ModelEvent& event) {
         if (!self) return;
         self->currentEvent = event;
@@ -124,7 +128,7 @@ void UILeaderBoard::GetDataEvent() {
 }
 
 void UILeaderBoard::SetGoal() {
-    if (!currentEvent) return;
+    if (!currentEvent || currentRestId < 1) return;
     I18nExtension::SetTextI18n(txtGoal, "Event/ev_ct_goal_" + APIManager::GetCountName(currentEvent->count_by),
                                {{"REST_NAME", APIItemMapSupport::GetNameRestI18(currentRestId)}});
 }
