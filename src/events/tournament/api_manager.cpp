@@ -9,6 +9,7 @@
 #include "events/tournament/event_count_type.h"
 #include "events/tournament/event_ct_controller.h"
 #include "events/tournament/tournament_requests.h"
+#include "events/weekly/reward_event_item.h"
 #include "foundation/time/date_time_utils.h"
 #include "foundation/time/time_utils.h"
 #include "level/play/gameplay_manager.h"
@@ -181,14 +182,7 @@ std::string APIManager::GetCountName(int countBy) {
 }
 
 GameRewards APIManager::ParseRewards(const std::string& text) {
-    GameRewards rewards;
-    if (text.empty()) return rewards;
-    try {
-        rewards.config = ParseJson<std::vector<GameRewardItem>>(text);
-    } catch (const JsonError& error) {
-        DataUtils::LogException("EventCT::ParseRewards", error);
-    }
-    return rewards;
+    return GameRewards{RewardEventItem::ParseListReward(text)};
 }
 
 void APIManager::ShowPopupPlayToUnLock(const Action& chooseOkCallBack) {
