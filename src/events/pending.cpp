@@ -129,11 +129,6 @@ void UIWaitEvent::Start() {
     Base::Start();
 }
 
-
-
-
-
-
 // The map offers the calendar once the journeys meet its pop-up and its two lessons.
 bool DailyBonusManager::IsUnlock() {
     return false;

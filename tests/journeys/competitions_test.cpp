@@ -11,6 +11,7 @@
 #include "devserver/store/store.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
+#include "server/login/data_login_utils.h"
 #include "support/drive_launch.h"
 #include "support/engine_test.h"
 #include "tools/drive/sample.h"
@@ -57,6 +58,10 @@ protected:
                 DataManager::GetDataCurrency()->SetTotalStars(60);
                 // A player who once paid, whom the beginners' offers leave alone.
                 DataManager::GetDataCurrency()->SetBuyInAppCount(1);
+                // A chef with a name, whom nothing asks for one.
+                DataLoginUtils::SetSyncFullName("Pia");
+                DataManager::GetDataCurrency()->SetNameChangedTimes(1);
+                DataManager::GetDataCurrency()->SetNameChangedTimes2(1);
                 DataManagerBase& done = *DataManager::GetDataModel().tutorial;
                 for (const std::string& lesson : lessons) done.SetInt(lesson, 1);
                 RunFrames(3);
