@@ -19,14 +19,9 @@ void AddAllRoutes(Dispatcher& dispatcher, Store& store, const Options& options) 
     AddProfileRoutes(api);
     AddTeamQuestRoutes(api, dispatcher.scheduler, options);
     AddWorldTourRoutes(dispatcher.router, api);
-<<<<<<< HEAD
-    AddTournamentRoutes(api);
-    AddRivalRaceRoutes(api);
-    AddEventPopupRoutes(api, options);
-=======
     AddTournamentRoutes(api, options);
     AddRivalRaceRoutes(api, options);
->>>>>>> ed0f9d4 (Run the development server's tournaments and races in the program and where a test asks for them, so that the other journeys meet none, and draw a group's title only before the first rank of its tiers)
+    AddEventPopupRoutes(api, options);
     AddBots(api, dispatcher.scheduler, options);
     AddDevelopmentRoutes(dispatcher.router, api);
 }

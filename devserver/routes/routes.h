@@ -41,13 +41,9 @@ void AddWorldTourRoutes(Router& router, Api& api);
 /// The tournaments on the server's clock: records, groups of bots, the champion league, rewards and claims.
 void AddTournamentRoutes(Api& api, const Options& options);
 /// The rival races on the server's clock: joins, scores, boards of bots, rewards and claims.
-<<<<<<< HEAD
-void AddRivalRaceRoutes(Api& api);
+void AddRivalRaceRoutes(Api& api, const Options& options);
 /// The event popups: a configured list with its files' digests, the claims that pay once, and the callbacks.
 void AddEventPopupRoutes(Api& api, const Options& options);
-=======
-void AddRivalRaceRoutes(Api& api, const Options& options);
->>>>>>> ed0f9d4 (Run the development server's tournaments and races in the program and where a test asks for them, so that the other journeys meet none, and draw a group's title only before the first rank of its tiers)
 /// The simulated players and teams, on the scheduler, and the world they start from.
 void AddBots(Api& api, Scheduler& scheduler, const Options& options);
 /// Seeding and inspecting the state, for tests and for a person trying the server.
