@@ -1,0 +1,97 @@
+#include "events/weekly/api_event_manager.h"
+#include "events/weekly/reward_event_item.h"
+#include "events/weekly/ui_event_leader_board.h"
+#include "foundation/time/time_utils.h"
+#include "progression/rules/api_item_map_support.h"
+#include "support/game_test.h"
+
+namespace {
+
+using Rows = std::vector<ItemRanking>;
+
+DataItemEvent Entry(int rank, int user) {
+    return {.rank = rank, .score = 1000 - rank, .user_id = user};
+}
+
+ModelRewardEvent Group(int from, int to, std::string gift = "[]") {
+    return {.rank_from = from, .rank_to = to, .reward_gift = std::move(gift)};
+}
+
+void RunEvent(int secondsLeft) {
+    ModelEvent event;
+    event.id = 7;
+    event.time_to = TimeUtils::GetStableServerTime().AddSeconds(secondsLeft).ToString("yyyy/MM/dd HH:mm:ss");
+    event.rest_ids = "[1,4,6]";
+    event.OnReceived();
+    APIEventManager::eventModel = event;
+}
+
+}  // namespace
+
+TEST_F(GameTest, AWeeklyEventEndsOnTheSecondAndDropsItsDeviceKeys) {
+    // The end is written in whole seconds: from a moment within a second, two seconds on leaves one whole second.
+    RunEvent(2);
+    EXPECT_EQ(APIEventManager::GetTimeRemainingEvent(), 1);
+    Prefs::SetInt(APIEventManager::KEY_COUNT_SESSION, 5);
+    Prefs::SetString("last_time_event_7", "2024/06/12 10:00:00");
+    RunEvent(0);
+    EXPECT_EQ(APIEventManager::GetTimeRemainingEvent(), 0);
+    EXPECT_EQ(Prefs::GetInt(APIEventManager::KEY_COUNT_SESSION), 0);
+    EXPECT_FALSE(Prefs::HasKey("last_time_event_7"));
+    APIEventManager::eventModel.reset();
+    DateTime end = DateTime::Now();
+    EXPECT_EQ(APIEventManager::GetTimeRemainingEvent(end), 0);
+    EXPECT_EQ(end.Ticks(), 0);
+}
+
+// The same day a year later is another day: the upgrade reminders come back.
+TEST_F(GameTest, TheUpgradeReminderComesBackOnANewDayEvenAYearLater) {
+    RunEvent(3600);
+    APIItemMapSupport::ListIdMap = {1, 4};
+    const std::string now = DateTime::Now().ToString("yyyy/MM/dd HH:mm:ss");
+    for (const auto& [stored, resets] :
+         {std::pair{now, false}, std::pair{DateTime::Now().AddYears(-1).ToString("yyyy/MM/dd HH:mm:ss"), true},
+          std::pair{DateTime::Now().AddDays(-1).ToString("yyyy/MM/dd HH:mm:ss"), true}}) {
+        Prefs::SetString("last_time_event_7", stored);
+        APIEventManager::SetKeyRequireUpgrade(4);
+        APIEventManager::CheckLastTimeEvent();
+        EXPECT_EQ(APIEventManager::GetKeyRequireUpgrade(4), resets ? 0 : 1) << stored;
+    }
+}
+
+TEST(WeeklyRewards, TextsOfRewardsAndRanks) {
+    EXPECT_TRUE(RewardEventItem::ParseListReward("[]").empty());
+    EXPECT_TRUE(RewardEventItem::ParseListReward("not json").empty());
+    EXPECT_TRUE(RewardEventItem::ParseListReward(R"({"type":1})").empty());
+    const auto rewards = RewardEventItem::ParseListReward(R"([{"type":1,"quantity":500},{"type":8,"quantity":7200}])");
+    ASSERT_EQ(rewards.size(), 2u);
+    EXPECT_EQ(rewards[1].quantity, 7200);
+    EXPECT_EQ(RewardEventItem::RankText(1, 1), "1");
+    EXPECT_EQ(RewardEventItem::RankText(4, 10), "4 - 10");
+    EXPECT_EQ(RewardEventItem::RankText(51, 99999), "51 - <size=20>∞</size>");
+    for (const auto& [gift, none] : {std::pair{"", true}, {"[]", true}, {"[ ]", false}, {R"([{"type":1}])", false}}) {
+        EXPECT_EQ(ModelRewardEvent{.reward_gift = gift}.NoRewardGift(), none) << gift;
+    }
+}
+
+// Rows follow the server's order; a group closes with a footer at its end or at the page's last entry, and an entry
+// in no group shows nothing.
+TEST(WeeklyBoards, EntriesFallIntoTheirRewardGroups) {
+    const std::vector<ModelRewardEvent> groups = {Group(1, 1, R"([{"type":1,"quantity":5}])"), Group(2, 3)};
+    const Rows rows = UIEventLeaderBoard::CreateListItemRanking({Entry(1, 10), Entry(2, 11), Entry(9, 12)}, groups);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].userId, 10);
+    EXPECT_EQ(rows[0].isFirst, 1);
+    EXPECT_EQ(rows[0].isLast, 1);
+    EXPECT_EQ(rows[1].is_padding_item, 1);
+    EXPECT_EQ(rows[1].groupId, 1);
+    EXPECT_EQ(rows[2].userId, 11);
+    EXPECT_EQ(rows[2].groupId, 2);
+    EXPECT_EQ(rows[2].isLast, 0) << "rank 2 does not end 2-3, and rank 9 is in no group";
+    const Rows page = UIEventLeaderBoard::CreateListItemRanking({Entry(1, 10), Entry(2, 11)}, groups);
+    ASSERT_EQ(page.size(), 4u);
+    EXPECT_EQ(page[3].is_padding_item, 1) << "the page's last entry closes its group";
+    EXPECT_EQ(page[3].rank_to, 3);
+    EXPECT_TRUE(UIEventLeaderBoard::CreateListItemRanking({Entry(9, 1)}, groups).empty());
+    EXPECT_TRUE(UIEventLeaderBoard::CreateListItemRanking({Entry(1, 1)}, {}).empty());
+}

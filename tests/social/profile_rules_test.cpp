@@ -1,0 +1,97 @@
+#include "data/currency/data_currency.h"
+#include "data/save/data_common.h"
+#include "data/save/data_manager.h"
+#include "engine/io/files.h"
+#include "server/login/data_login_utils.h"
+#include "social/profile/profile_controller.h"
+#include "social/profile/profile_manager.h"
+#include "social/teams/social_resouces.h"
+#include "support/game_test.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+class ProfileRules : public GameTest {
+protected:
+    Ref<ProfileController> Open() {
+        const auto window = PopupManager::Open<ProfileController>(UIConstants::UIUserProfile);
+        RunFrames(2);
+        return window;
+    }
+};
+
+}  // namespace
+
+TEST_F(ProfileRules, ANameIsAskedForOnlyWhileThePlayerHasNone) {
+    DataManager::SetRestaurantLevels(4, 20);
+    for (const auto& [name, login, asked] :
+         {std::tuple{"", 0, true}, {"Chef", 0, true}, {"chef", 0, false}, {"Ada", 0, false}, {"Chef", 1, false}}) {
+        DataLoginUtils::SetSyncFullName(name);
+        DataLoginUtils::SetSyncLoginType(login);
+        EXPECT_EQ(ProfileManager::NeedShowChangeProfile(), asked) << name << " " << login;
+    }
+    DataLoginUtils::SetSyncFullName("");
+    DataLoginUtils::SetSyncLoginType(0);
+    ProfileManager::SetHaveShowPopup(true);
+    EXPECT_FALSE(ProfileManager::NeedShowChangeProfile()) << "once a run";
+}
+
+// The field keeps letters, digits and blanks; a short name shows the hint and cannot be confirmed, and an empty one
+// is never accepted.
+TEST_F(ProfileRules, TheFieldHoldsTheNamingRules) {
+    const Ref<ProfileController> window = Open();
+    ASSERT_TRUE(window);
+    window->inputNameEx->SetText("Al!");
+    EXPECT_EQ(window->inputNameEx->GetText(), "Al");
+    EXPECT_TRUE(window->IsInvalidInputField(true));
+    EXPECT_TRUE(window->redAlertTxt->IsActiveInTree());
+    EXPECT_TRUE(window->btnContinueDis->IsActiveSelf());
+    window->inputNameEx->SetText("");
+    EXPECT_TRUE(window->IsInvalidInputField(false));
+    window->inputNameEx->SetText("  Ada Spoon ");
+    EXPECT_FALSE(window->IsInvalidInputField(false));
+    EXPECT_TRUE(window->btnContinue->IsActiveSelf());
+}
+
+// Offline the name is the player's at once and the push is owed; confirming it again counts no change.
+TEST_F(ProfileRules, ConfirmingANameSavesItAndOwesThePush) {
+    const Ref<ProfileController> window = Open();
+    window->inputNameEx->SetText("Ada Spoon");
+    window->OnClickBtnContinue();
+    RunFrames(2);
+    EXPECT_EQ(DataLoginUtils::SyncFullName(), "Ada Spoon");
+    EXPECT_EQ(ProfileController::ChangedNameCount(), 1);
+    EXPECT_EQ(DataManager::GetDataCurrency()->NameChangedTimes(), 1);
+    EXPECT_TRUE(ProfileManager::NeedRetryPushProfileData());
+    const Ref<ProfileController> again = Open();
+    again->inputNameEx->SetText("Ada Spoon");
+    again->OnClickBtnContinue();
+    RunFrames(2);
+    EXPECT_EQ(ProfileController::ChangedNameCount(), 1);
+}
+
+// The memory cache starts again from nothing past 50 pictures, and a logout empties it; a picture that does not
+// decode is never kept, and only the game's own server is asked for pictures.
+TEST_F(ProfileRules, PicturesAreCachedWithinTheirLimits) {
+    SocialResouces::ClearAvatarCache();
+    const Sprite picture = SocialResouces::GetDefaultUserAvatar();
+    for (int i = 0; i < 50; ++i) SocialResouces::CacheAvatarDict("/social/p" + Strings::ToString(i), picture);
+    EXPECT_EQ(SocialResouces::MemoryCacheSize(), 50u);
+    SocialResouces::CacheAvatarDict("/social/p50", picture);
+    EXPECT_EQ(SocialResouces::MemoryCacheSize(), 1u);
+    SocialResouces::CacheAvatarDict("/social/none", Sprite());
+    EXPECT_EQ(SocialResouces::MemoryCacheSize(), 1u);
+
+    Files::Write(SocialResouces::CacheFile("/social/broken"), "not a picture");
+    int delivered = 0;
+    SocialResouces::LoadFaceBookOrGoogleAvatar(1, "/social/broken", [&delivered](Sprite) { ++delivered; });
+    EXPECT_FALSE(Files::Exists(SocialResouces::CacheFile("/social/broken")));
+    EXPECT_EQ(delivered, 0);
+
+    for (const auto& [address, allowed] : {std::pair{"/social/1/picture", true},
+                                           {"http://example.org/a.png", false},
+                                           {"//example.org/a.png", false},
+                                           {"file:///etc/passwd", false}}) {
+        EXPECT_EQ(SocialResouces::IsAllowedAddress(address), allowed) << address;
+    }
+}
