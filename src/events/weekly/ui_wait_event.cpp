@@ -34,11 +34,22 @@ DateTime& UIWaitEvent::NextStart(Kind kind) {
     return kind == Kind::Wqt ? eventWqt : kind == Kind::KitchenRival ? eventKitchenKitvals : eventTeamQuest;
 }
 
+void UIWaitEvent::ShowTextDefaultWQT() {
+    I18nExtension::SetTextI18n(txtContent, "UIPopup/wait_event_wqt_after");
+}
+
+void UIWaitEvent::ShowTextDefaultKR() {
+    I18nExtension::SetTextI18n(txtContent, "UIPopup/wait_event_kr_after");
+}
+
+void UIWaitEvent::ShowTextDefaultTQ() {
+    I18nExtension::SetTextI18n(txtContent, "UIPopup/wait_event_tq_after");
+}
+
 void UIWaitEvent::ShowAfterText(Kind kind) {
-    const char* term = kind == Kind::Wqt            ? "UIPopup/wait_event_wqt_after"
-                       : kind == Kind::KitchenRival ? "UIPopup/wait_event_kr_after"
-                                                    : "UIPopup/wait_event_tq_after";
-    I18nExtension::SetTextI18n(txtContent, term);
+    if (kind == Kind::Wqt) return ShowTextDefaultWQT();
+    if (kind == Kind::KitchenRival) return ShowTextDefaultKR();
+    ShowTextDefaultTQ();
 }
 
 void UIWaitEvent::Ask(Kind kind) {

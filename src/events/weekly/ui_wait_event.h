@@ -13,6 +13,10 @@ class UIWaitEvent : public UIPopWindows {
     void InitUIWaitEventCT();
     void InitUIWaitTeamQuest();
     void OnClickBtnOk() { OnClickBtnClose(); }
+    // The texts for when no countdown can be shown.
+    void ShowTextDefaultWQT();
+    void ShowTextDefaultKR();
+    void ShowTextDefaultTQ();
 
     Ref<Text> txtTile, txtContent;
     Ref<Button> btnOk;
