@@ -2,6 +2,7 @@
 
 #include "app/map/world_map_ui_controller.h"
 #include "foundation/routines/mono_extensions.h"
+#include "ui/audio/audio_manager.h"
 
 COMPONENT_FIELDS(IngredientFlyItem, objLight, imgIcon);
 
@@ -31,7 +32,10 @@ void IngredientFlyItem::Fly(float delayFly) {
                      Tween::Move(node(), target, 0.4f)
                          .SetRealTime()
                          .OnComplete(Bind([this] {
-                             if (const auto hud = WorldMapUIController::Instance()) hud->ScaleBtnBook();
+                             if (const auto hud = WorldMapUIController::Instance()) {
+                                 AudioManager::Instance()->PlaySoundBtn();
+                                 hud->ScaleBtnBook();
+                             }
                              SetActive(false);
                          }))
                          .SetTarget(Ref<Object>(this));
