@@ -87,6 +87,24 @@ TEST_F(TourOnline, ProgressGoesToTheServerWholeAndComesBackToAnEmptyDevice) {
     EXPECT_EQ(Progress().TotalStars(), 1);
 }
 
+TEST_F(TourOnline, ACopyThatCouldNotBeFetchedIsAskedAgainAndThenTheProgressIsPushed) {
+    LogIn();
+    Reply("/apix/world_tour_data_get_info", R"({"status":1,"msg":"busy"})");
+    FetchTour();
+    Stages().SetLevelStage(4, 2, 1);
+    RunFor(4);
+    EXPECT_TRUE(RequestsTo("/apix/world_tour_data_sync").empty());
+    EXPECT_GE(RequestsTo("/apix/world_tour_data_get_info").size(), 2u);
+
+    Reply("/apix/world_tour_data_get_info",
+          R"({"status":0,"msg":"","data":{"data":{"4":{"rest_id":4,"lvl1":1,"lvl2":1,"lvl3":0}}}})");
+    RunFor(4);
+    EXPECT_EQ(Stages().GetLevelStage(4, 1), 1);
+    Stages().SetLevelStage(4, 3, 1);
+    RunFor(4);
+    EXPECT_EQ(LastPushed("data_text"), R"({"ch":"{\"4\":{\"rest_id\":4,\"lvl1\":1,\"lvl2\":1,\"lvl3\":1}}"})");
+}
+
 TEST_F(TourOnline, ALogoutNeverPushesOneAccountsTourOverAnother) {
     LogIn();
     SignIn("Margot");

@@ -18,6 +18,7 @@
 
 COMPONENT_FIELDS(WorldTourChildItem, tutRoot, btnChoose, btnChooseUnLock, lockRoot, unlockRoot, imgCup, cupDis,
                  cupEnable, imgRest, imgRestLock, iconRestDefault, txtRest, txtRequireStar, txtKey, levelItems);
+COMPONENT_FIELDS(WorldTourItem, childItems);
 COMPONENT_FIELDS(WorldTourLevelItem, btnLevel, lvlOpenRoot, lvlLockRoot, lvlChooseBG, flareEffect, lvlNormalBG,
                  txtLevelLock, txtLevel, txtLevel2, stars, worldTourLvl);
 COMPONENT_FIELDS(ItemStarLevelWorldTour, sprStarDone, sprStarCurrent, sprStarLock, sprKhungDone, sprKhungCurrent,

@@ -37,6 +37,13 @@ protected:
     void Start() override;
 };
 
+// Holds the restaurant entries of one row of the tour window, for templates that group them.
+class WorldTourItem : public Component {
+    COMPONENT(WorldTourItem, Component);
+
+    std::vector<Ref<WorldTourChildItem>> childItems;
+};
+
 // One tour level's button, with a star for each tier won.
 class WorldTourLevelItem : public Component {
     COMPONENT(WorldTourLevelItem, Component);

@@ -12,6 +12,19 @@ struct WorldTourUserRestData {
     FIELDS(rest_id, lvl1, lvl2, lvl3);
 };
 
+// The shapes of a player's whole tour and of one of its levels, as the server may describe them; the stores keep the
+// restaurant records themselves.
+struct WorldTourUserData {
+    std::vector<WorldTourUserRestData> rest_data;
+    FIELDS(rest_data);
+};
+
+struct WorldTourUserLevelData {
+    int lvl = 0;
+    int stage = 0;
+    FIELDS(lvl, stage);
+};
+
 // The save category of the tour's levels, by restaurant id. Its changes go to the tour's own sync.
 class DataWorldTour : public RecordStore<WorldTourUserRestData> {
 public:

@@ -69,33 +69,40 @@ void WorldTourUserDataManager::GetUserData(int eventId) {
     if (DataLoginUtils::SyncUserId() == 0) return;
     const int64_t account = DataLoginUtils::SyncUserId();
     fetchingFor = account;
-    APIHandler::SendPost(APIWorldTourDataGetInfo(eventId), [account](const std::shared_ptr<APIResultBase>& reply) {
-        // A reply that comes after a logout belongs to the account before.
-        if (!reply || !reply->IsSucessRequest() || account != DataLoginUtils::SyncUserId()) return;
-        fetchedUserData = true;
-        const bool wasWaiting = needWaitForFetchingData;
-        needWaitForFetchingData = false;
-        const auto copy = std::dynamic_pointer_cast<APIWorldTourDataGetInfoResult>(reply);
-        const bool usable = copy && IsStoreText(copy->rest_data) && IsStoreText(copy->world_tour_data_i) &&
-                            IsStoreText(copy->world_tour_data_f) && IsStoreText(copy->world_tour_data_s);
-        const Ref<WorldTourUserDataManager> sync = Instance();
-        if (usable && !WorldTourUserDataUtils::NeedPushAllData()) {
-            ApplyServerCopy(reply);
-            if (WorldTourManager::IsUnLock() && sync) sync->DoSyncAfterSeconds();
-            if (wasWaiting) {
-                UIUtils::DelayCall(kReopenDelay, [] {
-                    const Ref<PopupManager> popups = PopupManager::Instance();
-                    if (popups && popups->IsNoActivePopup() && Scenes::ActiveName() == SceneName::SCENE_MAP &&
-                        MapController::Instance()) {
-                        MapController::CanAutoPopupWorldTourEvent([] {})();
-                    }
-                    RefreshMapButton();
-                });
+    // Pushes wait for the server's copy, so a fetch that failed is asked again at the next tick rather than never.
+    const auto failed = [account] {
+        if (fetchingFor == account) fetchingFor = 0;
+    };
+    APIHandler::SendPost(
+        APIWorldTourDataGetInfo(eventId),
+        [account, failed](const std::shared_ptr<APIResultBase>& reply) {
+            if (account != DataLoginUtils::SyncUserId()) return;
+            if (!reply || !reply->IsSucessRequest()) return failed();
+            fetchedUserData = true;
+            const bool wasWaiting = needWaitForFetchingData;
+            needWaitForFetchingData = false;
+            const auto copy = std::dynamic_pointer_cast<APIWorldTourDataGetInfoResult>(reply);
+            const bool usable = copy && IsStoreText(copy->rest_data) && IsStoreText(copy->world_tour_data_i) &&
+                                IsStoreText(copy->world_tour_data_f) && IsStoreText(copy->world_tour_data_s);
+            const Ref<WorldTourUserDataManager> sync = Instance();
+            if (usable && !WorldTourUserDataUtils::NeedPushAllData()) {
+                ApplyServerCopy(reply);
+                if (WorldTourManager::IsUnLock() && sync) sync->DoSyncAfterSeconds();
+                if (wasWaiting) {
+                    UIUtils::DelayCall(kReopenDelay, [] {
+                        const Ref<PopupManager> popups = PopupManager::Instance();
+                        if (popups && popups->IsNoActivePopup() && Scenes::ActiveName() == SceneName::SCENE_MAP &&
+                            MapController::Instance()) {
+                            MapController::CanAutoPopupWorldTourEvent([] {})();
+                        }
+                        RefreshMapButton();
+                    });
+                }
+                return;
             }
-            return;
-        }
-        if (WorldTourManager::IsUnLock() && sync) sync->DoSyncAfterSeconds();
-    });
+            if (WorldTourManager::IsUnLock() && sync) sync->DoSyncAfterSeconds();
+        },
+        [failed](int64_t, const std::string&) { failed(); });
 }
 
 void WorldTourUserDataManager::ApplyServerCopy(const std::shared_ptr<APIResultBase>& reply) {
