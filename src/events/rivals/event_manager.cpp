@@ -171,6 +171,7 @@ void EventManager::GetRewardEvent(const Callback<const std::optional<std::vector
             const auto result = std::dynamic_pointer_cast<APIGetRewardEventsResult>(reply);
             if (!result || !result->IsSucessRequest()) return;
             listRewardEvents = result->event_ids.value_or(std::vector<int>{});
+            BookClaimsAnsweredElsewhere(*listRewardEvents);
             if (onLoaded) onLoaded(listRewardEvents);
         },
         [onLoaded](int64_t, const std::string&) {
@@ -254,6 +255,63 @@ void EventManager::TrackJoinEvent(int eventID) {
     GameAnalyticManager::TrackEvent("Kr_Join", {{"des", eventID}, {"event_id", eventID}});
 }
 
+namespace {
+
+Json ReadNotes() {
+    try {
+        Json notes = Json::Parse(DataUtils::GetString(EventManager::CLAIM_NOTES_KEY, "{}"));
+        if (notes.IsObject()) return notes;
+    } catch (const JsonError& error) {
+        DataUtils::LogException("KitchenRival::ReadNotes", error);
+    }
+    return Json::MakeObject();
+}
+
+}  // namespace
+
+void EventManager::NoteClaim(int raceId, const GameRewards& rewards, int rank) {
+    Json notes = ReadNotes();
+    Json note = Json::MakeObject();
+    note["rewards"] = ToJson(rewards.config);
+    note["rank"] = rank;
+    notes[Strings::ToString(raceId)] = std::move(note);
+    DataUtils::SetString(CLAIM_NOTES_KEY, notes.Write());
+}
+
+GameRewards EventManager::BookClaim(int raceId) {
+    Json notes = ReadNotes();
+    const std::string key = Strings::ToString(raceId);
+    if (!notes[key].IsObject()) return {};
+    GameRewards rewards;
+    try {
+        rewards.config = FromJson<std::vector<GameRewardItem>>(notes[key]["rewards"]);
+    } catch (const JsonError& error) {
+        DataUtils::LogException("KitchenRival::BookClaim", error);
+    }
+    if (rewards.HasReward()) {
+        Json analytics = Json::MakeObject();
+        analytics["change_type"] = "REWARD_END_KR_EVENT";
+        analytics["location"] = "MAP";
+        analytics["des"] = raceId;
+        analytics["detail"] = notes[key]["rank"].IsNumber() ? notes[key]["rank"].AsInt() : 0;
+        GameUtils::SaveGameRewards(rewards, false, analytics, CURRENCY_CHANGE_TYPE::EARNED);
+    }
+    Json kept = Json::MakeObject();
+    for (const auto& [name, value] : notes.Members()) {
+        if (name != key) kept[name] = value;
+    }
+    DataUtils::SetString(CLAIM_NOTES_KEY, kept.Write());
+    return rewards;
+}
+
+void EventManager::BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue) {
+    const Json notes = ReadNotes();
+    for (const auto& [name, value] : notes.Members()) {
+        const std::optional<int64_t> id = Strings::TryParseLong(name);
+        if (id && !Contains(stillDue, static_cast<int>(*id))) BookClaim(static_cast<int>(*id));
+    }
+}
+
 void EventManager::ClearRetryList() {
     EventScoreCache::ClearList();
 }
@@ -287,21 +345,14 @@ Action EventManager::CanAutoPopupRewardEvents(const Action& nextAction) {
                     if (listRewardEvents) std::erase(*listRewardEvents, raceId);
                     if (!board) return;
                     board->BlockTouch();
-                    const GameRewards rewards = board->PlayerRewards();
                     const int rank = board->myRankData ? board->myRankData->rank : 0;
-                    APIManager::SetClaimEvent(raceId, [board, rewards, raceId, rank](bool claimed) {
+                    NoteClaim(raceId, board->PlayerRewards(), rank);
+                    APIManager::SetClaimEvent(raceId, [board, raceId](bool claimed) {
                         if (!claimed) {
                             if (board) board->UnblockTouch();
                             return;
                         }
-                        if (rewards.HasReward()) {
-                            Json analytics = Json::MakeObject();
-                            analytics["change_type"] = "REWARD_END_KR_EVENT";
-                            analytics["location"] = "MAP";
-                            analytics["des"] = raceId;
-                            analytics["detail"] = rank;
-                            GameUtils::SaveGameRewards(rewards, false, analytics, CURRENCY_CHANGE_TYPE::EARNED);
-                        }
+                        const GameRewards rewards = BookClaim(raceId);
                         UIUtils::DelayCall(2, [board, rewards] {
                             if (!board) return;
                             board->UnblockTouch();

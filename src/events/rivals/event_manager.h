@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/rewards/game_rewards.h"
 #include "engine/engine.h"
 #include "engine/render/sprite.h"
 #include "events/rivals/api_manager.h"
@@ -15,6 +16,7 @@ class EventManager {
 public:
     static constexpr const char* CACHED_SCORE_KEY = "kr_scores";
     static constexpr const char* ICON_NAME_SMALL_SUFFIX = "_s";
+    static constexpr const char* CLAIM_NOTES_KEY = "kr_claims";
 
     static bool IsUnLock();
     static void SetupData();
@@ -48,6 +50,12 @@ public:
     static void SetShowRedDot(int eventID);
     static void TrackJoinEvent(int eventID);
     static void ClearRetryList();
+    // An end gift is noted on the device before its claim is sent and booked from the note in the frame of the
+    // server's yes; a note whose race the server no longer offers was claimed by an answer that never came, and is
+    // booked at the next fetch. So a kill at any moment pays it once.
+    static void NoteClaim(int raceId, const GameRewards& rewards, int rank);
+    static GameRewards BookClaim(int raceId);
+    static void BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue);
     // Races are never freed, so that a window or a reply holding one outlives a login change.
     static std::shared_ptr<EventBase> MakeEventBase(const EventData& data);
 

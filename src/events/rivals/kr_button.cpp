@@ -164,3 +164,30 @@ Vec2 KRButton::GetTargetPos() const {
     if (controlPointObjects.size() > 3 && controlPointObjects[3]) return controlPointObjects[3]->Position();
     return node().Position();
 }
+
+std::vector<Vec2> KRButton::GetFlyPathPoints(Vec2 startPos) {
+    const Vec2 target = GetTargetPos();
+    const Vec2 middle{(startPos.x + target.x) / 2, (startPos.y + target.y) / 2};
+    const float d = std::hypot(target.x - startPos.x, target.y - startPos.y);
+    const std::vector<Vec2> path = {
+        {middle.x, middle.y + 0.011f * d},
+        {startPos.x, startPos.y + 0.01f * d},
+        {middle.x - 0.01f * d, middle.y + 0.01f * d},
+        target,
+        {middle.x + 0.01f * d, middle.y + 0.01f * d},
+        {target.x, target.y},
+    };
+    // Markers of the way's points, to look at it.
+    const Ref<Node> parent = node().Parent() ? node().Parent()->Parent() : nullptr;
+    if (parent) {
+        const std::pair<const char*, Vec2> marks[] = {{"startPos", startPos}, {"controlPoint", middle},
+                                                      {"vectorA", path[1]},   {"vectorB", path[2]},
+                                                      {"vectorC", path[4]},   {"vectorD", path[5]}};
+        for (const auto& [name, at] : marks) {
+            const Ref<Node> marker = UIUtils::CreateChildObject(name, parent, {});
+            marker->SetSizeDelta({50, 50});
+            marker->SetPosition(at);
+        }
+    }
+    return path;
+}

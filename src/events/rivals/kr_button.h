@@ -29,6 +29,8 @@ class KRButton : public Component {
     void ResumeAnimBtn();
     void ZoomIcon(const Action& onFinish = {});
     Vec2 GetTargetPos() const;
+    // A curved way from `startPos` to the landing point, for the flight along a path; it marks its points too.
+    std::vector<Vec2> GetFlyPathPoints(Vec2 startPos);
     static std::string GetAnimationName(KitchenRival::EVENT_TYPE eventType, const std::string& animationSuffix = {});
     void StopCountTime();
 

@@ -376,6 +376,7 @@ void APIManager::GetRewardEndEvent(const Callback<const std::vector<int>&>& onFi
         const auto result = Succeeded<APIGetRewardEventResult>(reply);
         if (!result) return;
         listEventReward = result->listEventId;
+        BookClaimsAnsweredElsewhere(listEventReward);
         if (listEventReward.empty()) return;
         GetUserInforByEventId(listEventReward.front(), {}, false, true);
         if (onFinish) onFinish(listEventReward);
@@ -421,6 +422,54 @@ void APIManager::FetchNewDataEvent() {
             if (const auto hud = WorldMapUIController::Instance()) hud->ShowCanvas();
         },
         {}, true);
+}
+
+namespace {
+
+Json ReadNotes(const char* key) {
+    try {
+        Json notes = Json::Parse(DataUtils::GetString(key, "{}"));
+        if (notes.IsObject()) return notes;
+    } catch (const JsonError& error) {
+        DataUtils::LogException("EventCT::ReadNotes", error);
+    }
+    return Json::MakeObject();
+}
+
+}  // namespace
+
+void APIManager::NoteClaim(int eventId, const std::string& rewardText, const std::string& changeType) {
+    Json notes = ReadNotes(claimNotes);
+    Json note = Json::MakeObject();
+    note["reward"] = rewardText;
+    note["change_type"] = changeType;
+    notes[Strings::ToString(eventId)] = std::move(note);
+    DataUtils::SetString(claimNotes, notes.Write());
+}
+
+GameRewards APIManager::BookClaim(int eventId) {
+    Json notes = ReadNotes(claimNotes);
+    const std::string key = Strings::ToString(eventId);
+    if (!notes[key].IsObject()) return {};
+    const GameRewards rewards = ParseRewards(JsonText(notes[key]["reward"]));
+    Json analytics = Json::MakeObject();
+    analytics["change_type"] = JsonText(notes[key]["change_type"]);
+    analytics["location"] = "MAP";
+    if (rewards.HasReward()) GameUtils::SaveGameRewards(rewards, false, analytics, CURRENCY_CHANGE_TYPE::EARNED);
+    Json kept = Json::MakeObject();
+    for (const auto& [name, value] : notes.Members()) {
+        if (name != key) kept[name] = value;
+    }
+    DataUtils::SetString(claimNotes, kept.Write());
+    return rewards;
+}
+
+void APIManager::BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue) {
+    const Json notes = ReadNotes(claimNotes);
+    for (const auto& [name, value] : notes.Members()) {
+        const std::optional<int64_t> id = Strings::TryParseLong(name);
+        if (id && !Contains(stillDue, static_cast<int>(*id))) BookClaim(static_cast<int>(*id));
+    }
 }
 
 void APIManager::CheckPushNoti() {

@@ -18,6 +18,7 @@ class APIManager {
 public:
     static constexpr const char* scoreSendFail = "ct_score_fail";
     static constexpr const char* keyShowIntro = "intro_ev_";
+    static constexpr const char* claimNotes = "ct_claims";
 
     static bool IsUnlockEventCT();
     static bool IsUnLockAndHasEvent();
@@ -66,6 +67,12 @@ public:
     static void SetClaimRewardEndEvent(int eventId, const Action& onFinish, const Action& onFail,
                                        const Action& onFail2);
     static void FetchNewDataEvent();
+    // An end reward is noted on the device before its claim is sent, and booked from the note in the frame of the
+    // server's yes; a note whose tournament the server no longer offers was claimed by an answer that never came, and
+    // is booked at the next fetch. So a kill at any moment pays it once.
+    static void NoteClaim(int eventId, const std::string& rewardText, const std::string& changeType);
+    static GameRewards BookClaim(int eventId);
+    static void BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue);
     static void CheckPushNoti();
 
     // Scoring of won levels, and the store of scores that failed to send.

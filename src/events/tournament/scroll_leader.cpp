@@ -106,15 +106,14 @@ void ScrollLeader::MovePanelToMe(int eventId) {
     const Ref<ScrollLeader> self = this;
     const std::string reward = index >= 0 ? listItemRanking[index].reward : "";
     const int rank = index >= 0 ? listItemRanking[index].rank : 0;
+    APIManager::NoteClaim(eventId, reward, "REWARD_END_CT_REGULAR_V2");
     APIManager::SetClaimRewardEndEvent(
         eventId,
-        [self, reward, rank, index] {
+        [self, eventId, rank, index] {
             // Booked with the server's yes; the flight and the box only show it, so a kill while they play loses
             // nothing and the server pays no tournament twice.
-            const GameRewards rewards = APIManager::ParseRewards(reward);
+            const GameRewards rewards = APIManager::BookClaim(eventId);
             const Json analytics = Json::Parse(R"({"change_type":"REWARD_END_CT_REGULAR_V2","location":"MAP"})");
-            if (rewards.HasReward())
-                GameUtils::SaveGameRewards(rewards, false, analytics, CURRENCY_CHANGE_TYPE::EARNED);
             APIItemMapSupport::isShowingGiftBox = true;
             UIUtils::DelayCall(1, [self, rewards, rank, index, analytics] {
                 Vec2 from{};

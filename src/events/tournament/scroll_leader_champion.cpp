@@ -167,17 +167,15 @@ void ScrollLeaderChampion::ShowRewardBox(int eventId) {
     APIManager::GetLeaderChampionMe(
         eventId,
         [self, tiers, eventId](const ModelRanking& me) {
+            const ModelReward* place = TierOf(tiers, me.rank);
+            APIManager::NoteClaim(eventId, place ? place->reward_gift : "", "REWARD_END_CT_CHAMPION_V2");
             APIManager::SetClaimRewardEndEvent(
                 eventId,
-                [self, tiers, me] {
+                [self, eventId, me] {
                     // Booked with the server's yes; the flight and the box only show it.
-                    const ModelReward* tier = TierOf(tiers, me.rank);
-                    const GameRewards rewards = APIManager::ParseRewards(tier ? tier->reward_gift : "");
+                    const GameRewards rewards = APIManager::BookClaim(eventId);
                     const Json analytics =
                         Json::Parse(R"({"change_type":"REWARD_END_CT_CHAMPION_V2","location":"MAP"})");
-                    if (rewards.HasReward()) {
-                        GameUtils::SaveGameRewards(rewards, false, analytics, CURRENCY_CHANGE_TYPE::EARNED);
-                    }
                     APIItemMapSupport::isShowingGiftBox = true;
                     UIUtils::DelayCall(1, [self, rewards, me, analytics] {
                         if (!rewards.HasReward()) return EndClaim();

@@ -1,3 +1,5 @@
+#include "data/currency/data_currency.h"
+#include "data/save/data_manager.h"
 #include "data/save/data_utils.h"
 #include "events/rivals/event_manager.h"
 #include "events/rivals/event_score_cache.h"
@@ -111,6 +113,33 @@ TEST_F(CompetitionScoresTest, ARaceBoardTakesInThePlayerAndRanksEqualScoresByThe
     EXPECT_EQ(joined.rows[1]->user_id, me);
     EXPECT_EQ(joined.me->rank, 2);
     EXPECT_EQ(joined.rows[2]->rank, 3);
+}
+
+}  // namespace
+
+namespace {
+
+int GemsNow() {
+    return DataManager::GetDataCurrency()->Gems();
+}
+
+// A claim that the server granted while the game was killed before its answer: the next fetch that no longer lists
+// the reward as due books the note, once; a reward still due is left for the board to claim.
+TEST_F(CompetitionScoresTest, AClaimWhoseAnswerNeverCameIsBookedOnceByTheNextFetch) {
+    const int before = GemsNow();
+    APIManager::NoteClaim(7, R"([{"type":"GEM","quantity":4,"icon":"Gem"}])", "REWARD_END_CT_REGULAR_V2");
+    KitchenRival::EventManager::NoteClaim(31, GameRewards{{{REWARD_TYPE::GEM, 3}}}, 2);
+
+    APIManager::BookClaimsAnsweredElsewhere({7});
+    KitchenRival::EventManager::BookClaimsAnsweredElsewhere({31});
+    EXPECT_EQ(GemsNow(), before) << "still due: the board claims it";
+
+    APIManager::BookClaimsAnsweredElsewhere({});
+    KitchenRival::EventManager::BookClaimsAnsweredElsewhere({});
+    EXPECT_EQ(GemsNow(), before + 7);
+    APIManager::BookClaimsAnsweredElsewhere({});
+    KitchenRival::EventManager::BookClaimsAnsweredElsewhere({});
+    EXPECT_EQ(GemsNow(), before + 7) << "paid once";
 }
 
 }  // namespace
