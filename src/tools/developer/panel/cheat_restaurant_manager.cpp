@@ -199,6 +199,7 @@ void CheatRestaurantManager::OnEnable() {
     Base::OnEnable();
     // The panel works on the map only.
     if (!GameUtils::InSceneMap()) return node().SetActive(false);
+    if (nameResChoose.empty()) nameResChoose = I18nExtension::GetTextI18n("REST_NAME_1");
     Log1("Restuarant choose : " + nameResChoose);
     Log2("");
     isReady = false;
@@ -209,7 +210,12 @@ void CheatRestaurantManager::CreateItemRes(int id) {
     const Ref<Node> row = Instantiate(itemRes, gridView);
     row->SetLocalScale({1, 1});
     row->SetActive(true);
-    if (const Ref<RestaurantChooseDow> choose = row->GetComponent<RestaurantChooseDow>()) choose->idRes = id;
+    if (const Ref<RestaurantChooseDow> choose = row->GetComponent<RestaurantChooseDow>()) {
+        choose->idRes = id;
+        if (const Ref<Button> button = row->GetComponent<Button>()) {
+            button->onClick.Add(choose.Get(), &RestaurantChooseDow::ClickChooseRes);
+        }
+    }
     if (const Ref<Text> label = row->GetComponentInChildren<Text>()) {
         I18nExtension::SetTextI18n(label, Format("REST_NAME_{}", id));
     }
