@@ -254,6 +254,7 @@ void APIManager::GetUserInforByEventId(int eventId, const Callback<const ModelSe
                              const auto result = Succeeded<APISetGetUserRestResult>(reply);
                              if (!result || !result->model) return;
                              ModelSetGetUserRest record = *result->model;
+                             if (record.unlocked == 1) BookJoinClaim(eventId);
                              if (record.is_champions == 1) record.rest_id = record.champion_rest;
                              dicUserInfor[eventId] = record;
                              if (onFinish) onFinish(dicUserInfor[eventId]);
@@ -438,30 +439,50 @@ Json ReadNotes(const char* key) {
 
 }  // namespace
 
-void APIManager::NoteClaim(int eventId, const std::string& rewardText, const std::string& changeType) {
-    Json notes = ReadNotes(claimNotes);
+namespace {
+
+void WriteNote(const char* key, int eventId, const std::string& rewardText, const std::string& changeType) {
+    Json notes = ReadNotes(key);
     Json note = Json::MakeObject();
     note["reward"] = rewardText;
     note["change_type"] = changeType;
     notes[Strings::ToString(eventId)] = std::move(note);
-    DataUtils::SetString(claimNotes, notes.Write());
+    DataUtils::SetString(key, notes.Write());
 }
 
-GameRewards APIManager::BookClaim(int eventId) {
-    Json notes = ReadNotes(claimNotes);
-    const std::string key = Strings::ToString(eventId);
-    if (!notes[key].IsObject()) return {};
-    const GameRewards rewards = ParseRewards(JsonText(notes[key]["reward"]));
+GameRewards BookNote(const char* key, int eventId) {
+    Json notes = ReadNotes(key);
+    const std::string id = Strings::ToString(eventId);
+    if (!notes[id].IsObject()) return {};
+    const GameRewards rewards = APIManager::ParseRewards(JsonText(notes[id]["reward"]));
     Json analytics = Json::MakeObject();
-    analytics["change_type"] = JsonText(notes[key]["change_type"]);
+    analytics["change_type"] = JsonText(notes[id]["change_type"]);
     analytics["location"] = "MAP";
     if (rewards.HasReward()) GameUtils::SaveGameRewards(rewards, false, analytics, CURRENCY_CHANGE_TYPE::EARNED);
     Json kept = Json::MakeObject();
     for (const auto& [name, value] : notes.Members()) {
-        if (name != key) kept[name] = value;
+        if (name != id) kept[name] = value;
     }
-    DataUtils::SetString(claimNotes, kept.Write());
+    DataUtils::SetString(key, kept.Write());
     return rewards;
+}
+
+}  // namespace
+
+void APIManager::NoteJoinClaim(int eventId, const std::string& rewardText) {
+    WriteNote(joinClaimNotes, eventId, rewardText, "REWARD_JOIN_EVENT_CT");
+}
+
+GameRewards APIManager::BookJoinClaim(int eventId) {
+    return BookNote(joinClaimNotes, eventId);
+}
+
+void APIManager::NoteClaim(int eventId, const std::string& rewardText, const std::string& changeType) {
+    WriteNote(claimNotes, eventId, rewardText, changeType);
+}
+
+GameRewards APIManager::BookClaim(int eventId) {
+    return BookNote(claimNotes, eventId);
 }
 
 void APIManager::BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue) {

@@ -19,6 +19,7 @@ public:
     static constexpr const char* scoreSendFail = "ct_score_fail";
     static constexpr const char* keyShowIntro = "intro_ev_";
     static constexpr const char* claimNotes = "ct_claims";
+    static constexpr const char* joinClaimNotes = "ct_join_claims";
 
     static bool IsUnlockEventCT();
     static bool IsUnLockAndHasEvent();
@@ -73,6 +74,10 @@ public:
     static void NoteClaim(int eventId, const std::string& rewardText, const std::string& changeType);
     static GameRewards BookClaim(int eventId);
     static void BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue);
+    // The join reward the same way: noted before its claim, and booked with the yes or with the first record that
+    // the server shows unlocked.
+    static void NoteJoinClaim(int eventId, const std::string& rewardText);
+    static GameRewards BookJoinClaim(int eventId);
     static void CheckPushNoti();
 
     // Scoring of won levels, and the store of scores that failed to send.

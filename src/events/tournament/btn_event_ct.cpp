@@ -109,18 +109,19 @@ void BtnEventCT::OnShowLeaderBoard() {
         {}, {}, std::exchange(onHideCallBack, {}));
 }
 
-// The join reward is booked in the frame of the server's yes; the box that opens over the quest window only shows it.
+// The join reward is noted before its claim and booked in the frame of the server's yes; the box that opens over the
+// quest window only shows it.
 void BtnEventCT::OnShowClaimUnlock() {
     const EventCT::ModelEvent* event = APIManager::GetEventModelByEventId(event_id);
-    const GameRewards rewards = APIManager::ParseRewards(event ? event->join_reward : "");
     const Action pending = std::exchange(onHideCallBack, {});
     const Ref<BtnEventCT> self = this;
+    const int id = event_id;
+    APIManager::NoteJoinClaim(id, event ? event->join_reward : "");
     APIManager::SetClaimUnlock(
-        event_id,
-        [self, rewards, pending] {
+        id,
+        [self, id, pending] {
+            const GameRewards rewards = APIManager::BookJoinClaim(id);
             const Json analytics = Json::Parse(R"({"change_type":"REWARD_JOIN_EVENT_CT","location":"MAP"})");
-            if (rewards.HasReward())
-                GameUtils::SaveGameRewards(rewards, false, analytics, CURRENCY_CHANGE_TYPE::EARNED);
             PopupManager::Instance()->OpenPopupWindows(
                 UIConstants::UIQuestEventCT,
                 [](Ref<UIPopWindows> window) {

@@ -143,3 +143,21 @@ TEST_F(CompetitionScoresTest, AClaimWhoseAnswerNeverCameIsBookedOnceByTheNextFet
 }
 
 }  // namespace
+
+namespace {
+
+// A join claim granted while its answer was lost is booked with the first record that the server shows unlocked.
+TEST_F(CompetitionScoresTest, AJoinClaimWhoseAnswerNeverCameIsBookedWithTheUnlockedRecord) {
+    Reply("/apix/event_ct_set_get_user_rest",
+          R"({"status":"0","msg":"","data":{"rest_id":6,"event_id":7,"score":60,"unlocked":1}})");
+    APIManager::eventModel = std::vector<EventCT::ModelEvent>{{.id = 7, .time_to = InAnHour(), .count_by = 2}};
+    const int before = GemsNow();
+    APIManager::NoteJoinClaim(7, R"([{"type":"GEM","quantity":5,"icon":"Gem"}])");
+    for (int fetch = 0; fetch < 2; ++fetch) {
+        APIManager::GetUserInforByEventId(7, {}, false, true);
+        RunFor(1);
+    }
+    EXPECT_EQ(GemsNow(), before + 5) << "paid once";
+}
+
+}  // namespace
