@@ -124,7 +124,7 @@ void UIWorldTourProgress::ShowBox(const WorldTourRewardData& entry, int index, V
     const Ref<GameRewardController> box = UIUtils::CreateGiftBox({
         .routeSetup = route,
         .gameReward = rewards,
-        .speedModifier = 1.2f,
+        .speedModifier = speedRouteFly,
         .addImmediately = false,
         .analyticDatas = report,
         .giftBoxType = entry.reward_rest_id == 0 && entry.gift_type > 0 ? GiftBoxType::Type2 : GiftBoxType::Type1,
