@@ -53,6 +53,7 @@ void FriendItemController::Init(const std::shared_ptr<MemberData>& data, int ran
                                 Ref<UISocialFriend> window) {
     memberData = data;
     controller = window;
+    tipAnchor = window ? Ref<Node>(&window->scrollRect->node()) : Ref<Node>();
     btnInviteDis->SetActive(false);
     if (btnInvite) btnInvite->SetActive(false);
     // A recycled row shows nobody's picture until this friend's arrives.
@@ -116,8 +117,7 @@ void FriendItemController::OnClickBtnInvite() {
             UISocialFriend::listInvitedUsers->push_back(friendId);
             if (!self) return;
             if (self->btnInvite) self->btnInvite->SetActive(false);
-            const Ref<Node> anchor = self->controller ? Ref<Node>(&self->controller->scrollRect->node()) : Ref<Node>();
-            TipText::Create(anchor, TipDirection::Up, "Social/invite_message_sent");
+            TipText::Create(self->tipAnchor, TipDirection::Up, "Social/invite_message_sent");
         });
     });
 }
@@ -277,7 +277,6 @@ void UISocialFriend::UpdateNotes() {
 
 void UISocialFriend::CheckLoginFaceBookStatus(Callback<bool> onReady) {
     if (Facebook().IsLoggedIn()) return onReady(true);
-    const Ref<UISocialFriend> self = this;
     Facebook().OnSignIn([onReady](const platform::SocialResult&) {
         Facebook().OnGetFBInfo([onReady](const Json& profile, const std::string& error) {
             if (!error.empty() || !profile.IsObject() || !profile.Has("id") || !profile.Has("name")) return;

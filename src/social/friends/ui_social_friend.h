@@ -25,6 +25,8 @@ public:
 
     std::shared_ptr<MemberData> memberData;
     Ref<UISocialFriend> controller;
+    // Where the invite's tip shows; the friends list of the window or page that owns the row.
+    Ref<Node> tipAnchor;
 
 protected:
     void Awake() override;
@@ -46,7 +48,7 @@ public:
     void OnGetItemByIndex(int index);
     void UpdateNotes();
     // Signs in with the social network when needed; `onReady` runs only for the account that the save knows.
-    void CheckLoginFaceBookStatus(Callback<bool> onReady);
+    static void CheckLoginFaceBookStatus(Callback<bool> onReady);
 
     void OnClickBtnLogin();
     void OnClickBtnInvite();

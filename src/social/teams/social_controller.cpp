@@ -1,5 +1,6 @@
 #include "social/teams/social_controller.h"
 
+#include "social/friends/friend_controller.h"
 #include "social/team_quest/guild_quest_controller.h"
 
 #include "foundation/events/event_manager.h"
@@ -17,7 +18,8 @@
 #include "ui/top_bar/ui_topbar_manager.h"
 
 COMPONENT_FIELDS(SocialController, flyParent, txtTeamName, objJoined, notJoin, imgAvatar, btnChat, btnMyTeam,
-                 btnCreateTeam, btnJoinTeam, btnTeamQuest, btnTextColor_Select, btnTextColor_UnSelect);
+                 btnCreateTeam, btnJoinTeam, btnTeamQuest, friendController, btnTextColor_Select,
+                 btnTextColor_UnSelect);
 
 namespace {
 

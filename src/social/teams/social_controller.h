@@ -5,6 +5,7 @@
 #include "social/teams/social_tab_data.h"
 #include "ui/popups/ui_pop_windows.h"
 
+class FriendController;
 class SocialBtn;
 class SocialTabController;
 
@@ -43,6 +44,8 @@ class SocialController : public UIPopWindows {
     Ref<SocialBtn> btnCreateTeam;
     Ref<SocialBtn> btnJoinTeam;
     Ref<SocialBtn> btnTeamQuest;
+    // The friends page, which no tab shows.
+    Ref<FriendController> friendController;
     Color btnTextColor_Select = Color::White();
     Color btnTextColor_UnSelect = Color::White();
 

@@ -4,14 +4,22 @@
 #include "engine/net/http.h"
 #include "foundation/events/event_manager.h"
 #include "platform/desktop/simulated_account.h"
+#include "server/api/api_result_base.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
+#include "server/social_platform/facebook_manager.h"
+#include "server/social_platform/social_platform_manager.h"
+#include "social/friends/facebook_friend_controller.h"
+#include "social/friends/friend_controller.h"
 #include "social/friends/ui_social_friend.h"
 #include "social/lives/data_app_request.h"
 #include "social/lives/heart_windows.h"
 #include "social/profile/api_user_trophy_manager.h"
+#include "social/teams/member_item_controller.h"
+#include "social/teams/social_controller.h"
 #include "social/teams/social_manager.h"
 #include "support/fake_services.h"
+#include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 
@@ -104,6 +112,52 @@ TEST_F(FriendsOnline, AFriendsAskIsAnsweredAndEveryAskOfHisGoes) {
     ASSERT_EQ(lives.Size(), 1);
     EXPECT_EQ(Json::Parse(lives.Items()[0]["data"].AsString())["type"].AsString(), "send_lives");
     EXPECT_TRUE(send->noRequests->IsActiveSelf());
+}
+
+TEST_F(FriendsOnline, TheTeamWindowsFriendsPageFillsItsRowsAfterALoginAndEmptiesAtLogout) {
+    FriendController::memberDatas.clear();
+    UIUtils::OpenSocial(SOCIAL_TAB::JOIN_TEAM);
+    RunFor(1);
+    const Ref<SocialController> social = SocialController::Instance();
+    ASSERT_TRUE(social && social->friendController);
+    const Ref<FriendController> page = social->friendController;
+    // No button of the window chooses the page.
+    EXPECT_FALSE(page->IsActiveSelf());
+    EventManager::onAfterLoginEvent.Raise(nullptr, false);
+    RunFor(2);
+    EXPECT_TRUE(FriendController::memberDatas.empty());
+    EventManager::onAfterLoginEvent.Raise(std::make_shared<APIResultBase>(), false);
+    RunFor(2);
+    ASSERT_EQ(FriendController::memberDatas.size(), 1u);
+    EXPECT_EQ(FriendController::memberDatas[0]->username, SocialId("Bob"));
+    EXPECT_TRUE(page->rootBtn->IsActiveSelf());
+    social->OpenTab(SOCIAL_TAB::DEFAULT);
+    RunFor(1);
+    const auto rows = page->node().GetComponentsInChildren<FriendItemController>(false);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->txtName->GetText(), FriendController::memberDatas[0]->name);
+    EXPECT_FALSE(rows[0]->txtName->GetText().empty());
+    EventManager::onLogoutEvent.Raise();
+    EXPECT_TRUE(FriendController::memberDatas.empty());
+}
+
+TEST_F(FriendsOnline, TheNetworksFriendsWindowShowsEveryFriendAndTheOnesWhoPlayFromTheCache) {
+    Show<UISocialFriend>(UIConstants::UISocialFriend);
+    auto& cache = SocialPlatformManager::Instance()->facebookManager->fbFriendDatas;
+    ASSERT_FALSE(cache.empty());
+    cache.push_back({"900001", "Cleo"});
+    const auto window = Show<FacebookFriendController>(UIConstants::UINetworkFriend);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->memberDatas.empty());
+    window->Init();
+    RunFor(1);
+    ASSERT_EQ(window->memberDatas.size(), cache.size());
+    const auto bob = std::find_if(window->memberDatas.begin(), window->memberDatas.end(),
+                                  [&](const auto& m) { return m->username == SocialId("Bob"); });
+    ASSERT_NE(bob, window->memberDatas.end());
+    EXPECT_NE((*bob)->id, 0);
+    EXPECT_EQ(window->memberDatas.back()->name, "Cleo");
+    EXPECT_EQ(window->node().GetComponentsInChildren<MemberItemController>(false).size(), cache.size());
 }
 
 TEST_F(FriendsOnline, ALogoutForgetsTheAsksOfTheAccountBefore) {

@@ -1,11 +1,16 @@
+#include "server/social_platform/social_platform_manager.h"
+#include "social/friends/facebook_friend_controller.h"
+#include "social/friends/friend_controller.h"
 #include "social/friends/ui_social_friend.h"
 #include "social/invites/invite_claim_controller.h"
 #include "social/invites/invite_notice_controller.h"
 #include "social/lives/heart_windows.h"
 #include "social/profile/api_user_trophy_manager.h"
+#include "social/teams/social_controller.h"
 #include "social/teams/social_manager.h"
 #include "social/teams/team_data.h"
 #include "tools/drive/sample.h"
+#include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 
@@ -61,6 +66,33 @@ const drive::Sample kFriends(UIConstants::UISocialFriend, [] {
     window->acceptHeartNote->SetActive(true);
     UISocialFriend::currentFriendsData = SampleFriends();
     window->RefreshScrollView();
+});
+
+// The team window shows its friends page only when asked for the tab that no button chooses.
+const drive::Sample kFriendPage("Prefabs/UI/Map/social/FriendPage", [] {
+    UIUtils::OpenSocial(SOCIAL_TAB::JOIN_TEAM);
+    const Ref<SocialController> social = SocialController::Instance();
+    if (!social || !social->friendController) return;
+    social->OpenTab(SOCIAL_TAB::DEFAULT);
+    const Ref<FriendController> page = social->friendController;
+    page->connectFBMsg->SetActive(false);
+    page->rootBtn->SetActive(true);
+    page->sendHeartNote->SetActive(true);
+    FriendController::memberDatas = SampleFriends();
+    page->RefreshScrollView();
+});
+
+const drive::Sample kNetworkFriends(UIConstants::UINetworkFriend, [] {
+    SocialManager::dictMemberDatas().clear();
+    for (const auto& member : SampleFriends()) SocialManager::dictMemberDatas()[member->id] = member;
+    auto& cache = SocialPlatformManager::Instance()->facebookManager->fbFriendDatas;
+    cache.clear();
+    for (int id = 71; id <= 73; ++id) cache.push_back({std::to_string(100000 + id), ""});
+    int other = 200000;
+    for (const char* name : {"Odile Marchand", "Sami Haddad", "Lena Fischer"}) {
+        cache.push_back({std::to_string(++other), name});
+    }
+    if (const auto window = PopupManager::Open<FacebookFriendController>(UIConstants::UINetworkFriend)) window->Init();
 });
 
 const drive::Sample kAsk(UIConstants::UIAskHeart, [] {

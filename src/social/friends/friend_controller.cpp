@@ -1,0 +1,228 @@
+#include "social/friends/friend_controller.h"
+
+#include "data/rules/game_utils.h"
+#include "foundation/events/event_manager.h"
+#include "foundation/events/notification_center.h"
+#include "server/api/api_handler.h"
+#include "server/login/data_login_utils.h"
+#include "server/login_windows/ui_recoment_login.h"
+#include "server/social_platform/facebook_manager.h"
+#include "server/social_platform/social_platform_manager.h"
+#include "social/friends/friend_requests.h"
+#include "social/friends/ui_social_friend.h"
+#include "social/invites/invite_manager.h"
+#include "social/teams/api.h"
+#include "social/teams/social_controller.h"
+#include "social/teams/social_manager.h"
+#include "social/teams/team_data.h"
+#include "ui/analytics/game_analytic_manager.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/facade/ui_utils.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_constants.h"
+#include "ui/share/native_share_utils.h"
+#include "ui/tips/tip_text.h"
+#include "ui/widgets/wire_button.h"
+
+COMPONENT_FIELDS(FriendController, scrollRect, btnAsk, btnSend, btnAccept, btnLogin, btnInvite, btnInviteMessager,
+                 sendHeartNote, acceptHeartNote, connectFBMsg, inviteFriendMsg, rootBtn);
+
+namespace {
+
+FacebookManager& Facebook() {
+    return *SocialPlatformManager::Instance()->facebookManager;
+}
+
+}  // namespace
+
+void FriendController::Awake() {
+    Base::Awake();
+    WireButton(btnAsk, this, &FriendController::OnClickBtnAsk);
+    WireButton(btnSend, this, &FriendController::OnClickBtnSend);
+    WireButton(btnAccept, this, &FriendController::OnClickBtnAccept);
+    WireButton(btnLogin, this, &FriendController::OnClickBtnLogin);
+    WireButton(btnInvite, this, &FriendController::OnClickBtnInvite);
+    WireButton(btnInviteMessager, this, &FriendController::OnClickBtnInviteMessager);
+    for (const Ref<Button>& button : {btnAsk, btnSend, btnAccept}) button->silent = true;
+    btnLogin->SetActive(!DataLoginUtils::IsDisableLogIn());
+    // The page reads the red dots only when it is set up, not as lives are traded.
+    NotificationCenter* center = NotificationCenter::DefaultCenter();
+    center->AddObserver(this, NotificationCenterEvent::MEMBER_DATA_LOAD, [this] { RefreshMemberData(); });
+    center->AddObserver(this, NotificationCenterEvent::TEAM_DATA_LOAD, [this] { RefreshScrollView(); });
+    EventManager::onLogoutEvent.Add(this, [this] { ResetData(); });
+    EventManager::onUserChangeProfile.Add(this, [this] { ResetData(); });
+    EventManager::onAfterLoginEvent.Add(this, &FriendController::OnAfterLogin);
+    EventManager::onAfterChooseDataEvent.Add(this, [this] {
+        ResetData();
+        Init();
+    });
+}
+
+void FriendController::OnAfterLogin(const std::shared_ptr<APIResultBase>& result, bool) {
+    if (result) Init();
+}
+
+void FriendController::Init() {
+    if (DataLoginUtils::SyncLoginType() != LoginType::kFacebook) {
+        connectFBMsg->SetActive(true);
+        inviteFriendMsg->SetActive(false);
+        rootBtn->SetActive(false);
+        return;
+    }
+    connectFBMsg->SetActive(false);
+    if (Facebook().GetFBFriendCount() == 0) {
+        inviteFriendMsg->SetActive(true);
+        rootBtn->SetActive(false);
+        return;
+    }
+    inviteFriendMsg->SetActive(false);
+    rootBtn->SetActive(true);
+    if (!initData) {
+        FetchInvitedUsers();
+        GetFriendList();
+    }
+    UpdateNotes();
+}
+
+void FriendController::GetFriendList() {
+    UIUtils::ShowLoadIndicator(5, {}, scrollRect->node().Position(), {}, true);
+    APIHandler::SendPost(APIFriendGetAll(), [](const std::shared_ptr<APIResultBase>& result) {
+        const auto friends = std::dynamic_pointer_cast<APIFriendGetAllResult>(result);
+        if (!friends || !friends->HasFriendIds()) return;
+        std::vector<std::shared_ptr<MemberData>> list;
+        for (const std::string& id : *friends->friendIds) {
+            const std::optional<int> number = Strings::TryParseInt(id);
+            if (!number) continue;
+            auto member = std::make_shared<MemberData>();
+            member->id = *number;
+            list.push_back(std::move(member));
+        }
+        memberDatas = std::move(list);
+        SocialManager::CheckMemberDataExits(&memberDatas);
+    });
+}
+
+void FriendController::RefreshMemberData() {
+    UIUtils::HideLoadIndicator();
+    const auto& cache = SocialManager::dictMemberDatas();
+    std::vector<std::shared_ptr<MemberData>> friends = memberDatas;
+    for (const auto& member : friends) {
+        const auto cached = cache.find(member->id);
+        if (cached == cache.end() || !cached->second) continue;
+        member->star = cached->second->star;
+        member->avatar_url = cached->second->avatar_url;
+        member->team_id = cached->second->team_id;
+        member->name = cached->second->name;
+        member->avatar_id = cached->second->avatar_id;
+        member->username = cached->second->username;
+    }
+    std::stable_sort(friends.begin(), friends.end(), [](const auto& a, const auto& b) { return a->star > b->star; });
+    memberDatas = friends;
+    SocialManager::CheckTeamDataExits(&memberDatas);
+    InitOrReloadScrollView();
+}
+
+void FriendController::RefreshScrollView() {
+    initData = true;
+    InitOrReloadScrollView();
+}
+
+void FriendController::ResetData() {
+    memberDatas.clear();
+    initData = false;
+    InitOrReloadScrollView();
+}
+
+void FriendController::InitOrReloadScrollView() {
+    if (!scrollRect) return;
+    const int count = int(memberDatas.size());
+    if (!initScrollView) {
+        initScrollView = true;
+        const Ref<FriendController> self = this;
+        return scrollRect->Init(count, [self](int index) {
+            if (self) self->OnGetItemByIndex(index);
+        });
+    }
+    scrollRect->SetItemCount(count, true);
+    scrollRect->RefreshShownItems();
+}
+
+void FriendController::OnGetItemByIndex(int index) {
+    if (index < 0 || index >= int(memberDatas.size()) || !memberDatas[index]) return;
+    const auto& member = memberDatas[index];
+    const bool invited = listInvitedUsers && Contains(*listInvitedUsers, member->id);
+    // Filled as the friends window fills its rows; a tip from the row's invite shows above this page's list.
+    const Ref<FriendItemController> row = scrollRect->NewItem<FriendItemController>("friend_item");
+    row->Init(member, index, invited, nullptr);
+    row->tipAnchor = &scrollRect->node();
+}
+
+void FriendController::FetchInvitedUsers() {
+    const std::shared_ptr<TeamData> team = SocialManager::GetMyTeamData();
+    if (!team) {
+        listInvitedUsers = std::vector<int>{};
+        return InitOrReloadScrollView();
+    }
+    const Ref<FriendController> self = this;
+    API::TeamInviteGetInviting(DataLoginUtils::SyncUserId(), team->id,
+                               [self](const std::optional<std::vector<int>>& ids, const std::string&) {
+                                   listInvitedUsers = ids;
+                                   if (self) self->InitOrReloadScrollView();
+                               });
+}
+
+void FriendController::UpdateNotes() {
+    const Ref<Node> send = sendHeartNote;
+    const Ref<Node> accept = acceptHeartNote;
+    Facebook().HasAskHeartRequest([send](bool waiting) {
+        if (send) send->SetActive(waiting);
+    });
+    Facebook().HasSendHeartRequest([accept](bool waiting) {
+        if (accept) accept->SetActive(waiting);
+    });
+}
+
+void FriendController::OpenLives(const char* path) {
+    if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
+    const std::string window = path;
+    UISocialFriend::CheckLoginFaceBookStatus([window](bool) {
+        if (const auto social = SocialController::Instance()) social->HideBack();
+        // The player came from the team window, and goes back to it.
+        PopupManager::Instance()->OpenPopupWindows(window, {}, {}, {},
+                                                   [] { UIUtils::OpenSocial(SOCIAL_TAB::LEADERBOARD); });
+    });
+}
+
+void FriendController::OnClickBtnAsk() {
+    OpenLives(UIConstants::UIAskHeart);
+}
+
+void FriendController::OnClickBtnSend() {
+    OpenLives(UIConstants::UISendHeart);
+}
+
+void FriendController::OnClickBtnAccept() {
+    OpenLives(UIConstants::UIAcceptHeart);
+}
+
+void FriendController::OnClickBtnLogin() {
+    AudioManager::Instance()->PlaySoundBtn();
+    if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
+    PopupManager::Instance()->OpenPopupWindows(UIConstants::UIRecomentLogin, [](Ref<UIPopWindows> window) {
+        if (const auto login = window.As<UIRecomentLogin>()) login->SetHideWhenClickBtn();
+    });
+    GameAnalyticManager::TrackEvent("TeamConnectFB");
+}
+
+void FriendController::OnClickBtnInvite() {
+    if (!InviteManager::IsEnable())
+        return TipText::Create(&btnInvite->node(), TipDirection::Up, "Social/coming_soon_msg");
+    if (InviteManager::GetMyShortLink().empty()) {
+        return TipText::Create(&btnInvite->node(), TipDirection::Up, "unexpected_error_msg");
+    }
+    PopupManager::Instance()->OpenPopupWindows(UIConstants::UIInviteFriend);
+}
+
+void FriendController::OnClickBtnInviteMessager() {
+    NativeShareUtils::Instance()->ShareOnMessager(InviteManager::GetMyShortLinkMsg());
+}
