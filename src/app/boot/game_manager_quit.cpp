@@ -21,6 +21,10 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 
+#if VELMORA_DEVELOPER_TOOLS
+#include "tools/developer/developer_tools.h"
+#endif
+
 using Gameplay::GameplayManager;
 using Gameplay::TutorialManager;
 
@@ -93,6 +97,9 @@ void GameManager::OnBackKey() {
         SimulatedOfferWallWindow::IsShowing()) {
         return;
     }
+#if VELMORA_DEVELOPER_TOOLS
+    if (DeveloperTools::CloseByBackKey()) return;
+#endif
     if (const Ref<PopupManager> popups = PopupManager::Instance()) {
         if (const Ref<UIPopWindows> top = popups->TopWindow()) return CloseByBackKey(*top);
     }

@@ -2,6 +2,7 @@
 
 #include "content/bundles/asset_bundle_support.h"
 #include "data/save/qavi_player_prefs.h"
+#include "engine/io/settings.h"
 #include "platform/device.h"
 #include "server/login/data_login_utils.h"
 #include "ui/i18n/i18n_extension.h"
@@ -37,7 +38,9 @@ void UIDeleteAbout::Start() {
     // Nothing leads from here into deleting the account; the steps after it open by themselves.
     btnDelete->SetActive(false);
 #if VELMORA_DEVELOPER_TOOLS
-    // The developer build has the switch whoever plays it; no server answer brings it to a player's build.
+    // The developer build has the switch whoever plays it; no server answer brings it to a player's build. Scripted
+    // runs, which switch the panel off, get no switch either, so that their taps cannot bring it back.
+    if (!Settings::GetBool("developer_cheat_panel")) return;
     btnCheatGo = Templates::Instantiate(ZanforCheatManager::kCheatSwitch, root ? root : Ref<Node>(node()));
     btnCheatGo->GetComponent<Button>()->onClick.Add(this, &UIDeleteAbout::OnPressed_Cheat);
     ShowCheatLabel();

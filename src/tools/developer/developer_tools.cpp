@@ -4,6 +4,7 @@
 #include "engine/io/settings.h"
 #include "tools/account/ui_delete_about.h"
 #include "tools/cheats/cheat_manager.h"
+#include "tools/cheats/zanfor_cheat_manager.h"
 #include "tools/debug/measure_displayer.h"
 #include "tools/developer/overlays/screen_text_man.h"
 
@@ -20,6 +21,18 @@ void Add(const char* name) {
 
 bool PanelWanted() {
     return Settings::GetBool("developer_cheat_panel") && !UIDeleteAbout::PressedDisableCheat();
+}
+
+bool CloseByBackKey() {
+    if (!ZanforCheatManager::IsInstanced()) return false;
+    const Ref<ZanforCheatManager> panel = ZanforCheatManager::Instance();
+    for (const Ref<Node>& page : {panel->errMsgCanvas, panel->cheatCanvas2, panel->cheatCanvas}) {
+        if (page && page->IsActiveSelf()) {
+            page->SetActive(false);
+            return true;
+        }
+    }
+    return false;
 }
 
 void Start() {

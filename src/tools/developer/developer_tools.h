@@ -6,5 +6,7 @@ namespace DeveloperTools {
 
 void Start();
 bool PanelWanted();
+// The back key closes an open page of the cheat panel before anything else; true when it closed one.
+bool CloseByBackKey();
 
 }  // namespace DeveloperTools
