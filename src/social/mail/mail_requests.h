@@ -44,3 +44,4 @@ protected:
 };
 
 struct APIUserClaimGiftResult : APIResultBase {};
+struct APIEmailReadResult : APIResultBase {};

@@ -1,3 +1,6 @@
+#include "data/save/data_common.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_model.h"
 #include "engine/net/http.h"
 #include "server/api/api_handler.h"
 #include "server/login/data_login_utils.h"
@@ -175,8 +178,11 @@ TEST_F(GiftCodeTest, TheOfferAfterAPurchaseShowsOnceAndALinkIsTakenOnlyWithinIts
     EXPECT_FALSE(EmailGiftCodeManager::openByDeepLink);
     EmailGiftCodeManager::SetData("not an address", longest);
     EXPECT_FALSE(EmailGiftCodeManager::openByDeepLink);
+    EXPECT_EQ(DataManager::GetDataModel().common->GetString(EmailGiftCodeManager::GIFT_CODE), "");
     EmailGiftCodeManager::SetData("chef@velmora.com", longest);
     EXPECT_TRUE(EmailGiftCodeManager::openByDeepLink);
+    EXPECT_EQ(DataManager::GetDataModel().common->GetString(EmailGiftCodeManager::GIFT_CODE_MAIL), "chef@velmora.com");
+    EXPECT_EQ(DataManager::GetDataModel().common->GetString(EmailGiftCodeManager::GIFT_CODE), longest);
 }
 
 }  // namespace
