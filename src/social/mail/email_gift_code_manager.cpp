@@ -168,8 +168,6 @@ void EmailGiftCodeManager::SetData(const std::string& email, const std::string& 
     if (giftCode.empty() || Strings::Length(giftCode) > Global().email_gift_code_code_lenght) return;
     if (email.empty() || Strings::Length(email) > Global().email_gift_code_email_lenght) return;
     if (!IsValidAddress(email)) return;
-    // Kept as the last accepted link brought them; the claim itself asks the server, which confirmed them already.
-    Common().SetString(GIFT_CODE_MAIL, email);
-    Common().SetString(GIFT_CODE, giftCode);
+    // The code and the address stay out of the save: the server's own link has confirmed them already.
     openByDeepLink = true;
 }

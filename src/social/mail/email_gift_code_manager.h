@@ -11,8 +11,6 @@ public:
     static constexpr const char* EMAIL_DONT_SHOW = "emgc_ds";
     static constexpr const char* EMAIL_TIME = "emgc_time";
     static constexpr const char* EMAIL_REWARD = "emgc_reward";
-    static constexpr const char* GIFT_CODE_MAIL = "gc_mail";
-    static constexpr const char* GIFT_CODE = "gc_code";
 
     static bool IsEmailInputed();
     static bool HasUnClaimReward();

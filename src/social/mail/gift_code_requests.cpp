@@ -20,10 +20,3 @@ void APIGiftCodeSendEmailResult::ReadFields(const Json&) {
 APIGiftCodeClaimSuccess::APIGiftCodeClaimSuccess() : APIBase("apix/email_gift_code_claim_success_v2") {
     AddUserInfoParams();
 }
-
-APIGiftCodeClaim::APIGiftCodeClaim(const std::string& email, const std::string& giftCode)
-    : APIBase("apix/email_gift_code_claim_check") {
-    AddUserInfoParams();
-    AddField("email", email);
-    AddField("gift_code", giftCode);
-}

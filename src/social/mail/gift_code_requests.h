@@ -19,8 +19,3 @@ protected:
 struct APIGiftCodeClaimSuccess : APIBase {
     APIGiftCodeClaimSuccess();
 };
-
-// Asks whether a code is still good for an address, before the reward step claims it.
-struct APIGiftCodeClaim : APIBase {
-    APIGiftCodeClaim(const std::string& email, const std::string& giftCode);
-};

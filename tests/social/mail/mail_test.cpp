@@ -178,11 +178,11 @@ TEST_F(GiftCodeTest, TheOfferAfterAPurchaseShowsOnceAndALinkIsTakenOnlyWithinIts
     EXPECT_FALSE(EmailGiftCodeManager::openByDeepLink);
     EmailGiftCodeManager::SetData("not an address", longest);
     EXPECT_FALSE(EmailGiftCodeManager::openByDeepLink);
-    EXPECT_EQ(DataManager::GetDataModel().common->GetString(EmailGiftCodeManager::GIFT_CODE), "");
     EmailGiftCodeManager::SetData("chef@velmora.com", longest);
     EXPECT_TRUE(EmailGiftCodeManager::openByDeepLink);
-    EXPECT_EQ(DataManager::GetDataModel().common->GetString(EmailGiftCodeManager::GIFT_CODE_MAIL), "chef@velmora.com");
-    EXPECT_EQ(DataManager::GetDataModel().common->GetString(EmailGiftCodeManager::GIFT_CODE), longest);
+    // The synced save never carries the link's address or code.
+    EXPECT_EQ(DataManager::GetDataModel().common->GetString("gc_mail"), "");
+    EXPECT_EQ(DataManager::GetDataModel().common->GetString("gc_code"), "");
 }
 
 }  // namespace
