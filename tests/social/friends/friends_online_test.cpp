@@ -127,6 +127,8 @@ TEST_F(FriendsOnline, TheTeamWindowsFriendsPageFillsItsRowsAfterALoginAndEmpties
     RunFor(2);
     EXPECT_TRUE(FriendController::memberDatas.empty());
     EventManager::onAfterLoginEvent.Raise(std::make_shared<APIResultBase>(), false);
+    // The hidden page fetches without making the map wait.
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UILoadingTime));
     RunFor(2);
     ASSERT_EQ(FriendController::memberDatas.size(), 1u);
     EXPECT_EQ(FriendController::memberDatas[0]->username, SocialId("Bob"));
