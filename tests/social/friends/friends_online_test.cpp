@@ -143,6 +143,22 @@ TEST_F(FriendsOnline, TheTeamWindowsFriendsPageFillsItsRowsAfterALoginAndEmpties
     EXPECT_TRUE(FriendController::memberDatas.empty());
 }
 
+TEST_F(FriendsOnline, ALivesWindowFromTheFriendsPageClosesTheTeamWindowAndHandsBackToItsRankings) {
+    UIUtils::OpenSocial(SOCIAL_TAB::JOIN_TEAM);
+    RunFor(1);
+    const Ref<SocialController> social = SocialController::Instance();
+    ASSERT_TRUE(social && social->friendController);
+    social->friendController->OnClickBtnSend();
+    RunFor(2);
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UISocial));
+    const auto send = PopupManager::Instance()->GetActiveUIPopup(UIConstants::UISendHeart);
+    ASSERT_TRUE(send && PopupManager::Instance()->IsActivePopup(UIConstants::UISendHeart));
+    send->OnClickBtnClose();
+    RunFor(2);
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UISocial));
+    EXPECT_EQ(SocialController::Instance()->currentTab, SOCIAL_TAB::LEADERBOARD);
+}
+
 TEST_F(FriendsOnline, TheNetworksFriendsWindowShowsEveryFriendAndTheOnesWhoPlayFromTheCache) {
     Show<UISocialFriend>(UIConstants::UISocialFriend);
     auto& cache = SocialPlatformManager::Instance()->facebookManager->fbFriendDatas;
