@@ -134,8 +134,8 @@ void AIHelpServiceManager::ShowConversationWithConfig() {
     UpdateUserInfo();
     SupportDesk::ShowConversation({
         .intent = SupportDesk::Intent::HumanSupport,
-        .welcomeMessage =
-            I18nExtension::GetTextI18n("aihelp_rate_custom_message3", {{"NAME", DataLoginUtils::SyncFullNameWithDefaultName()}}),
+        .welcomeMessage = I18nExtension::GetTextI18n("aihelp_rate_custom_message3",
+                                                     {{"NAME", DataLoginUtils::SyncFullNameWithDefaultName()}}),
     });
 }
 

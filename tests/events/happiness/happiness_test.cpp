@@ -81,12 +81,14 @@ TEST_F(HappinessTest, FourCollectionsAdvanceTheStreakAndItsBoxIsPaidWithTheDay) 
         if (i < 3) RunFor(3);
     }
     const int coinsBefore = DataManager::GetRestaurantCoins(1);
-    ASSERT_TRUE(RunUntil([&] {
-        if (Store().GetInt(HappinessManager::KeyDayStreak) == 1 && paidAtDay < 0) {
-            paidAtDay = DataManager::GetRestaurantCoins(1) - coinsBefore;
-        }
-        return paidAtDay >= 0;
-    }, 10));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (Store().GetInt(HappinessManager::KeyDayStreak) == 1 && paidAtDay < 0) {
+                paidAtDay = DataManager::GetRestaurantCoins(1) - coinsBefore;
+            }
+            return paidAtDay >= 0;
+        },
+        10));
     EXPECT_GE(paidAtDay, dayOneCoins) << "the day's reward is paid in the frame that stores the day";
     EXPECT_FALSE(Store().GetString(HappinessManager::KeyTimeClaimStreak).empty());
     RunFor(3);
