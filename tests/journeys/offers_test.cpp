@@ -1,0 +1,168 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <sstream>
+
+#include "app/start_game.h"
+#include "data/config/game_config_manager.h"
+#include "data/currency/data_currency.h"
+#include "data/save/data_common.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_manager_base.h"
+#include "data/save/data_model.h"
+#include "data/save/data_restaurant.h"
+#include "devserver/server.h"
+#include "engine/io/files.h"
+#include "engine/io/prefs.h"
+#include "foundation/time/date_time_utils.h"
+#include "shop/dynamic_offers/dynamic_offer_non_purchaser.h"
+#include "shop/dynamic_offers/table_dynamic_offer.h"
+#include "shop/special_offers/special_offer_manager_v2.h"
+#include "support/drive_launch.h"
+#include "support/engine_test.h"
+#include "tools/drive/sample.h"
+
+// The offers that lost levels open, played by taps against the development server on a save past the lessons, at the
+// point where each offer's rules let it open.
+namespace {
+
+const std::string kScripts = "tests/journeys/offers/online";
+
+class OffersJourney : public ::testing::Test {
+protected:
+    // Every lesson of the map and of the two first restaurants' levels, by the key that stores it as done.
+    static std::vector<std::string> AllLessons() {
+        std::vector<std::string> lessons;
+        const Json map = Json::Parse(Files::Read(SourcePath("assets/tables/table_tutorial_map.json")));
+        for (const Json& row : map.Items()) lessons.push_back(row["key_tut"].AsString());
+        for (const char* rest : {"1", "4"}) {
+            const Json levels =
+                Json::Parse(Files::Read(SourcePath(Format("assets/restaurants/{}/Tutorials.json", rest))));
+            for (const Json& entry : levels["steps"].Items()) {
+                lessons.push_back(Format("gameplay_{}_{}_{}", rest, entry["level"].AsInt(), entry["stage"].AsInt()));
+            }
+        }
+        const Json configs = Json::Parse(Files::Read(SourcePath("assets/tables/WholeConfigs.json")));
+        for (const Json& config : configs["generalTutorialConfigs"].Items()) {
+            lessons.push_back("gameplay_" + config["trigger"].AsString());
+        }
+        return lessons;
+    }
+
+    struct Point {
+        int deliLevels = 10;
+        int gems = 0;
+        std::function<void()> more = [] {};
+    };
+
+    // A save at that point with its lessons done, made in a process of its own as a launch would.
+    static void PrepareSave(const std::string& folder, const Point& point) {
+        const std::vector<std::string> lessons = AllLessons();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) try {
+                StartManagers({.dataDir = folder, .offline = true});
+                drive::SkipBoot();
+                for (const int restaurant : {1, 4}) DataManager::GetDataRes(restaurant)->SetUnlockState(1);
+                DataManager::SetRestaurantLevels(1, 20);
+                DataManager::SetRestaurantLevels(4, point.deliLevels);
+                DataManager::GetDataCurrency()->SetGems(point.gems);
+                DataManager::GetDataCurrency()->SetTotalStars(60);
+                DataManagerBase& done = *DataManager::GetDataModel().tutorial;
+                for (const std::string& lesson : lessons) done.SetInt(lesson, 1);
+                point.more();
+                RunFrames(3);
+                Prefs::Close();
+                _exit(0);
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "the save was not prepared: %s\n", error.what());
+                _exit(1);
+            }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        Files::Write(Files::Join(folder, "drive_clock.txt"), Format("{} {}\n", Clock::UtcTicks(), 0));
+    }
+
+    // Changes the save in a process of its own, as a launch would.
+    static void InSave(const std::string& folder, const std::function<void()>& change) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) try {
+                StartManagers({.dataDir = folder, .offline = true});
+                drive::SkipBoot();
+                change();
+                RunFrames(3);
+                Prefs::Close();
+                _exit(0);
+            } catch (const std::exception&) {
+                _exit(1);
+            }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    // Moves the clock that the next launch on the folder starts from, as days passing between two launches.
+    static void MoveClock(const std::string& folder, int seconds) {
+        const std::string file = Files::Join(folder, "drive_clock.txt");
+        std::istringstream stored(Files::Read(file));
+        long long ticks = 0;
+        std::string rest;
+        stored >> ticks;
+        std::getline(stored, rest);
+        Files::Write(file, Format("{}{}\n", ticks + seconds * 10'000'000LL, rest));
+    }
+
+    std::string Launch(const std::string& script) {
+        return LaunchDrive("--server " + server.Url(), player, SourcePath(Files::Join(kScripts, script)));
+    }
+
+    const std::string player = Files::Join(TestFolder(), "player");
+    devserver::Server server{{.dataFolder = Files::Join(TestFolder(), "server")}};
+};
+
+}  // namespace
+
+TEST_F(OffersJourney, TheFailurePackOpensAtTheFirstThirdAndSeventhLoss) {
+    PrepareSave(player, {});
+    ASSERT_EQ(Launch("failure_pack.drive"), "");
+}
+
+TEST_F(OffersJourney, TwoLossesWithTwoHundredGemsOfferGoodsForGems) {
+    PrepareSave(player, {.gems = 200});
+    ASSERT_EQ(Launch("gem_special_offer.drive"), "");
+    const std::string log = Files::Read(player + "-gem_special_offer.log");
+    const std::size_t at = log.rfind("\"pg\":");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(std::atoi(log.c_str() + at + 5), 200 - 60) << "the offer's price, taken once";
+}
+
+TEST_F(OffersJourney, ALostLevelThatBurntWithNineGemsGivesATeflonThatReachesTheGoal) {
+    PrepareSave(player,
+                {.deliLevels = 6, .gems = 9, .more = [] { DataManager::GetDataCurrency()->SetTeflonBooster(0); }});
+    ASSERT_EQ(Launch("free_teflon.drive"), "");
+}
+
+// The gem top-up of a player who never paid: at once, then again on a new day while it runs, and once it is over only
+// after enough attempts at levels.
+TEST_F(OffersJourney, TheGemTopUpComesAgainOnANewDayAndAfterItsAttempts) {
+    PrepareSave(player, {.deliLevels = 15, .more = [] {
+                             DataCommon& common = *DataManager::GetDataModel().common;
+                             // The special offer that goes before it showed long ago and is over.
+                             common.SetInt(SpecialOfferManagerV2::KEY_AUTO_POP, 1);
+                             common.SetString(
+                                 SpecialOfferManagerV2::KEY_TIME,
+                                 DateTimeUtils::ToStringFormatExact(DateTime::Now().AddSeconds(-30 * 86400)));
+                         }});
+    ASSERT_EQ(Launch("dynamic_offer_first.drive"), "");
+    MoveClock(player, 13 * 3600);
+    ASSERT_EQ(Launch("dynamic_offer_first.drive"), "");
+    MoveClock(player, 24 * 3600);
+    InSave(player, [] {
+        const int attempts = GameConfigManager::Instance()->tableDynamicOffer->non_purchaser_data.auto_popup_attempts;
+        DataManager::GetDataModel().common->SetInt(DynamicOfferNonPurchaser::KEY_ATTEMPTS, attempts - 1);
+    });
+    ASSERT_EQ(Launch("dynamic_offer_attempt.drive"), "");
+}
