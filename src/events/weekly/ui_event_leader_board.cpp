@@ -52,6 +52,10 @@ std::vector<ItemRanking> UIEventLeaderBoard::CreateListItemRanking(const std::ve
                             .isFirst = entry.rank == group.rank_from ? 1 : 0,
                             .userId = entry.user_id,
                             .groupId = static_cast<int>(g) + 1,
+                            // The group's first row labels it with its range.
+                            .rank_from = group.rank_from,
+                            .rank_to = group.rank_to,
+                            .group_name = group.group_name,
                             .team_id = entry.team_id,
                             .reward_gift = group.reward_gift};
             const bool closes = entry.rank == group.rank_to || e + 1 == entries.size();

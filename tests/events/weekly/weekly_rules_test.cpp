@@ -83,6 +83,8 @@ TEST(WeeklyBoards, EntriesFallIntoTheirRewardGroups) {
     EXPECT_EQ(rows[0].userId, 10);
     EXPECT_EQ(rows[0].isFirst, 1);
     EXPECT_EQ(rows[0].isLast, 1);
+    EXPECT_EQ(rows[2].rank_from, 2) << "a group's first row carries the range it is labelled with";
+    EXPECT_EQ(rows[2].rank_to, 3);
     EXPECT_EQ(rows[1].is_padding_item, 1);
     EXPECT_EQ(rows[1].groupId, 1);
     EXPECT_EQ(rows[2].userId, 11);
