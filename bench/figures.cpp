@@ -176,18 +176,19 @@ void MeasurePlay(const Options& options, Results& results) {
             Describe("the ranking", frames);
         });
     }
-    if (Wants(options, {"search_frame_ms"})) {
-        Measure("the team search", [&] {
-            const std::vector<FrameSample> frames = session.ScrollSearch(kSearchTeams, options.seconds);
-            results["search_frame_ms"] = OwnP99(frames);
-            Describe("the team search", frames);
-        });
-    }
     if (Wants(options, {"window_open_ms"})) {
         Measure("the windows", [&] {
             std::string slowest;
             results["window_open_ms"] = session.SlowestWindow(slowest) * kMillisecondsPerSecond;
             std::cerr << "velmora-bench: the slowest window is " << slowest << '\n';
+        });
+    }
+    // After the windows: the search window that it leaves pooled with 200 rows is not what their samples expect.
+    if (Wants(options, {"search_frame_ms"})) {
+        Measure("the team search", [&] {
+            const std::vector<FrameSample> frames = session.ScrollSearch(kSearchTeams, options.seconds);
+            results["search_frame_ms"] = OwnP99(frames);
+            Describe("the team search", frames);
         });
     }
     if (Wants(options, {"simulated_minute_ms"})) {
