@@ -1,20 +1,15 @@
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include "app/start_game.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
-#include "data/save/data_manager_base.h"
 #include "data/save/data_model.h"
 #include "data/save/data_restaurant.h"
 #include "devserver/server.h"
 #include "devserver/store/store.h"
 #include "engine/io/files.h"
-#include "engine/io/prefs.h"
 #include "server/login/data_login_utils.h"
 #include "support/drive_launch.h"
 #include "support/engine_test.h"
-#include "tools/drive/sample.h"
+#include "support/prepared_save.h"
 
 // A player past the seafood shack's tenth level, against a development server that runs its tournaments and races: the
 // tournament from its introduction to its end reward, and a race from its join to its end gift.
@@ -25,56 +20,21 @@ constexpr int kGems = 25;
 
 class CompetitionsJourney : public ::testing::Test {
 protected:
-    static std::vector<std::string> AllLessons() {
-        std::vector<std::string> lessons;
-        const Json map = Json::Parse(Files::Read(SourcePath("assets/tables/table_tutorial_map.json")));
-        for (const Json& row : map.Items()) lessons.push_back(row["key_tut"].AsString());
-        for (const char* rest : {"1", "4", "6"}) {
-            const Json levels =
-                Json::Parse(Files::Read(SourcePath(Format("assets/restaurants/{}/Tutorials.json", rest))));
-            for (const Json& entry : levels["steps"].Items()) {
-                lessons.push_back(Format("gameplay_{}_{}_{}", rest, entry["level"].AsInt(), entry["stage"].AsInt()));
-            }
-        }
-        const Json configs = Json::Parse(Files::Read(SourcePath("assets/tables/WholeConfigs.json")));
-        for (const Json& config : configs["generalTutorialConfigs"].Items()) {
-            lessons.push_back("gameplay_" + config["trigger"].AsString());
-        }
-        return lessons;
-    }
-
     static void PrepareSave(const std::string& folder) {
-        const std::vector<std::string> lessons = AllLessons();
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) try {
-                StartManagers({.dataDir = folder, .offline = true});
-                drive::SkipBoot();
-                for (const int restaurant : {1, 4, 6}) DataManager::GetDataRes(restaurant)->SetUnlockState(1);
-                DataManager::SetRestaurantLevels(1, 20);
-                DataManager::SetRestaurantLevels(4, 20);
-                DataManager::SetRestaurantLevels(6, 10);
-                DataManager::GetDataCurrency()->SetGems(kGems);
-                DataManager::GetDataCurrency()->SetTotalStars(60);
-                // A player who once paid, whom the beginners' offers leave alone.
-                DataManager::GetDataCurrency()->SetBuyInAppCount(1);
-                // A chef with a name, whom nothing asks for one.
-                DataLoginUtils::SetSyncFullName("Pia");
-                DataManager::GetDataCurrency()->SetNameChangedTimes(1);
-                DataManager::GetDataCurrency()->SetNameChangedTimes2(1);
-                DataManagerBase& done = *DataManager::GetDataModel().tutorial;
-                for (const std::string& lesson : lessons) done.SetInt(lesson, 1);
-                RunFrames(3);
-                Prefs::Close();
-                _exit(0);
-            } catch (const std::exception& error) {
-                std::fprintf(stderr, "the save was not prepared: %s\n", error.what());
-                _exit(1);
-            }
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        Files::Write(Files::Join(folder, "drive_clock.txt"), Format("{} {}\n", Clock::UtcTicks(), 0));
+        PrepareSaveOnMap(folder, [] {
+            for (const int restaurant : {1, 4, 6}) DataManager::GetDataRes(restaurant)->SetUnlockState(1);
+            DataManager::SetRestaurantLevels(1, 20);
+            DataManager::SetRestaurantLevels(4, 20);
+            DataManager::SetRestaurantLevels(6, 10);
+            DataManager::GetDataCurrency()->SetGems(kGems);
+            DataManager::GetDataCurrency()->SetTotalStars(60);
+            // A player who once paid, whom the beginners' offers leave alone.
+            DataManager::GetDataCurrency()->SetBuyInAppCount(1);
+            // A chef with a name, whom nothing asks for one.
+            DataLoginUtils::SetSyncFullName("Pia");
+            DataManager::GetDataCurrency()->SetNameChangedTimes(1);
+            DataManager::GetDataCurrency()->SetNameChangedTimes2(1);
+        });
     }
 
     std::string Launch(const std::string& script) {

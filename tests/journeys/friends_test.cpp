@@ -1,22 +1,16 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include "app/start_game.h"
 #include "data/currency/data_currency.h"
 #include "data/hearts/heart_controller.h"
 #include "data/save/data_manager.h"
-#include "data/save/data_manager_base.h"
 #include "data/save/data_model.h"
 #include "data/save/data_restaurant.h"
 #include "devserver/server.h"
 #include "devserver/store/store.h"
 #include "engine/io/files.h"
-#include "engine/io/prefs.h"
 #include "engine/net/http.h"
 #include "platform/desktop/simulated_account.h"
 #include "support/drive_launch.h"
 #include "support/engine_test.h"
-#include "tools/drive/sample.h"
+#include "support/prepared_save.h"
 #include "ui/analytics/apps_flyer_manager.h"
 
 // Two players on one development server, each on a data folder of their own, signed in with the simulated social
@@ -30,46 +24,15 @@ protected:
     // A save past the lessons, with teams open and four hearts, made in a process of its own as a launch would.
     // `invitedBy` is the code of the link that the game was installed from, as the attribution reports it.
     static void PrepareSave(const std::string& folder, const std::string& invitedBy = {}) {
-        std::vector<std::string> lessons;
-        const Json map = Json::Parse(Files::Read(SourcePath("assets/tables/table_tutorial_map.json")));
-        for (const Json& row : map.Items()) lessons.push_back(row["key_tut"].AsString());
-        for (const char* rest : {"1", "4"}) {
-            const Json levels =
-                Json::Parse(Files::Read(SourcePath(Format("assets/restaurants/{}/Tutorials.json", rest))));
-            for (const Json& entry : levels["steps"].Items()) {
-                lessons.push_back(Format("gameplay_{}_{}_{}", rest, entry["level"].AsInt(), entry["stage"].AsInt()));
-            }
-        }
-        const Json configs = Json::Parse(Files::Read(SourcePath("assets/tables/WholeConfigs.json")));
-        for (const Json& config : configs["generalTutorialConfigs"].Items()) {
-            lessons.push_back("gameplay_" + config["trigger"].AsString());
-        }
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) try {
-                StartManagers({.dataDir = folder, .offline = true});
-                drive::SkipBoot();
-                for (const int restaurant : {1, 4}) DataManager::GetDataRes(restaurant)->SetUnlockState(1);
-                DataManager::SetRestaurantLevels(1, 20);
-                DataManager::SetRestaurantLevels(4, 10);
-                DataManager::GetDataCurrency()->SetTotalStars(60);
-                // A heart short, with its refill under way as a lost level leaves it.
-                HeartController::SubHeart();
-                if (!invitedBy.empty())
-                    AppsFlyerManager::Instance()->CheckInvitedByRefCode(Json{{"ref_code", invitedBy}});
-                DataManagerBase& done = *DataManager::GetDataModel().tutorial;
-                for (const std::string& lesson : lessons) done.SetInt(lesson, 1);
-                RunFrames(3);
-                Prefs::Close();
-                _exit(0);
-            } catch (const std::exception& error) {
-                std::fprintf(stderr, "the save was not prepared: %s\n", error.what());
-                _exit(1);
-            }
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        Files::Write(Files::Join(folder, "drive_clock.txt"), Format("{} {}\n", Clock::UtcTicks(), 0));
+        PrepareSaveOnMap(folder, [&invitedBy] {
+            for (const int restaurant : {1, 4}) DataManager::GetDataRes(restaurant)->SetUnlockState(1);
+            DataManager::SetRestaurantLevels(1, 20);
+            DataManager::SetRestaurantLevels(4, 10);
+            DataManager::GetDataCurrency()->SetTotalStars(60);
+            // A heart short, with its refill under way as a lost level leaves it.
+            HeartController::SubHeart();
+            if (!invitedBy.empty()) AppsFlyerManager::Instance()->CheckInvitedByRefCode(Json{{"ref_code", invitedBy}});
+        });
     }
 
     std::string Launch(const std::string& folder, const std::string& script) {

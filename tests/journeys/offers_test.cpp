@@ -21,6 +21,7 @@
 #include "shop/special_offers/special_offer_manager_v2.h"
 #include "support/drive_launch.h"
 #include "support/engine_test.h"
+#include "support/prepared_save.h"
 #include "tools/drive/sample.h"
 
 // The offers that lost levels open, played by taps against the development server on a save past the lessons, at the
@@ -32,23 +33,6 @@ const std::string kScripts = "tests/journeys/offers/online";
 class OffersJourney : public ::testing::Test {
 protected:
     // Every lesson of the map and of the two first restaurants' levels, by the key that stores it as done.
-    static std::vector<std::string> AllLessons() {
-        std::vector<std::string> lessons;
-        const Json map = Json::Parse(Files::Read(SourcePath("assets/tables/table_tutorial_map.json")));
-        for (const Json& row : map.Items()) lessons.push_back(row["key_tut"].AsString());
-        for (const char* rest : {"1", "4"}) {
-            const Json levels =
-                Json::Parse(Files::Read(SourcePath(Format("assets/restaurants/{}/Tutorials.json", rest))));
-            for (const Json& entry : levels["steps"].Items()) {
-                lessons.push_back(Format("gameplay_{}_{}_{}", rest, entry["level"].AsInt(), entry["stage"].AsInt()));
-            }
-        }
-        const Json configs = Json::Parse(Files::Read(SourcePath("assets/tables/WholeConfigs.json")));
-        for (const Json& config : configs["generalTutorialConfigs"].Items()) {
-            lessons.push_back("gameplay_" + config["trigger"].AsString());
-        }
-        return lessons;
-    }
 
     struct Point {
         int deliLevels = 10;
@@ -58,31 +42,14 @@ protected:
 
     // A save at that point with its lessons done, made in a process of its own as a launch would.
     static void PrepareSave(const std::string& folder, const Point& point) {
-        const std::vector<std::string> lessons = AllLessons();
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) try {
-                StartManagers({.dataDir = folder, .offline = true});
-                drive::SkipBoot();
-                for (const int restaurant : {1, 4}) DataManager::GetDataRes(restaurant)->SetUnlockState(1);
-                DataManager::SetRestaurantLevels(1, 20);
-                DataManager::SetRestaurantLevels(4, point.deliLevels);
-                DataManager::GetDataCurrency()->SetGems(point.gems);
-                DataManager::GetDataCurrency()->SetTotalStars(60);
-                DataManagerBase& done = *DataManager::GetDataModel().tutorial;
-                for (const std::string& lesson : lessons) done.SetInt(lesson, 1);
-                point.more();
-                RunFrames(3);
-                Prefs::Close();
-                _exit(0);
-            } catch (const std::exception& error) {
-                std::fprintf(stderr, "the save was not prepared: %s\n", error.what());
-                _exit(1);
-            }
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        Files::Write(Files::Join(folder, "drive_clock.txt"), Format("{} {}\n", Clock::UtcTicks(), 0));
+        PrepareSaveOnMap(folder, [&point] {
+            for (const int restaurant : {1, 4}) DataManager::GetDataRes(restaurant)->SetUnlockState(1);
+            DataManager::SetRestaurantLevels(1, 20);
+            DataManager::SetRestaurantLevels(4, point.deliLevels);
+            DataManager::GetDataCurrency()->SetGems(point.gems);
+            DataManager::GetDataCurrency()->SetTotalStars(60);
+            point.more();
+        });
     }
 
     // Changes the save in a process of its own, as a launch would.

@@ -15,6 +15,7 @@
 #include "engine/io/prefs.h"
 #include "support/drive_launch.h"
 #include "support/engine_test.h"
+#include "support/prepared_save.h"
 #include "tools/drive/sample.h"
 
 // Two players on one development server, each on a data folder of their own, past the level at which teams open: one
@@ -27,52 +28,16 @@ constexpr int kGems = 25;
 class TeamsJourney : public ::testing::Test {
 protected:
     // Every lesson of the map and of the two first restaurants' levels, by the key that stores it as done.
-    static std::vector<std::string> AllLessons() {
-        std::vector<std::string> lessons;
-        const Json map = Json::Parse(Files::Read(SourcePath("assets/tables/table_tutorial_map.json")));
-        for (const Json& row : map.Items()) {
-            lessons.push_back(row["key_tut"].AsString());
-        }
-        for (const char* rest : {"1", "4"}) {
-            const Json levels =
-                Json::Parse(Files::Read(SourcePath(Format("assets/restaurants/{}/Tutorials.json", rest))));
-            for (const Json& entry : levels["steps"].Items()) {
-                lessons.push_back(Format("gameplay_{}_{}_{}", rest, entry["level"].AsInt(), entry["stage"].AsInt()));
-            }
-        }
-        const Json configs = Json::Parse(Files::Read(SourcePath("assets/tables/WholeConfigs.json")));
-        for (const Json& config : configs["generalTutorialConfigs"].Items()) {
-            lessons.push_back("gameplay_" + config["trigger"].AsString());
-        }
-        return lessons;
-    }
 
     // A save at the deli's tenth level with its lessons done, made in a process of its own as a launch would.
     static void PrepareSave(const std::string& folder) {
-        const std::vector<std::string> lessons = AllLessons();
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) try {
-                StartManagers({.dataDir = folder, .offline = true});
-                drive::SkipBoot();
-                for (const int restaurant : {1, 4}) DataManager::GetDataRes(restaurant)->SetUnlockState(1);
-                DataManager::SetRestaurantLevels(1, 20);
-                DataManager::SetRestaurantLevels(4, 10);
-                DataManager::GetDataCurrency()->SetGems(kGems);
-                DataManager::GetDataCurrency()->SetTotalStars(60);
-                DataManagerBase& done = *DataManager::GetDataModel().tutorial;
-                for (const std::string& lesson : lessons) done.SetInt(lesson, 1);
-                RunFrames(3);
-                Prefs::Close();
-                _exit(0);
-            } catch (const std::exception& error) {
-                std::fprintf(stderr, "the save was not prepared: %s\n", error.what());
-                _exit(1);
-            }
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        Files::Write(Files::Join(folder, "drive_clock.txt"), Format("{} {}\n", Clock::UtcTicks(), 0));
+        PrepareSaveOnMap(folder, [] {
+            for (const int restaurant : {1, 4}) DataManager::GetDataRes(restaurant)->SetUnlockState(1);
+            DataManager::SetRestaurantLevels(1, 20);
+            DataManager::SetRestaurantLevels(4, 10);
+            DataManager::GetDataCurrency()->SetGems(kGems);
+            DataManager::GetDataCurrency()->SetTotalStars(60);
+        });
     }
 
     // Takes the save's hearts down to `hearts`, in a process of its own as a launch would.

@@ -1,0 +1,57 @@
+#include "support/prepared_save.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+
+#include "app/start_game.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_manager_base.h"
+#include "data/save/data_model.h"
+#include "engine/io/files.h"
+#include "engine/io/prefs.h"
+#include "support/engine_test.h"
+#include "tools/drive/sample.h"
+
+std::set<std::string> AllLessons() {
+    std::set<std::string> lessons;
+    const Json map = Json::Parse(Files::Read(SourcePath("assets/tables/table_tutorial_map.json")));
+    for (const Json& row : map.Items()) lessons.insert(row["key_tut"].AsString());
+    for (const std::string& folder : Files::ListFolders(SourcePath("assets/restaurants"))) {
+        const std::string rest = Files::FileName(folder);
+        const Json levels = Json::Parse(Files::Read(Files::Join(folder, "Tutorials.json")));
+        for (const Json& entry : levels["steps"].Items()) {
+            lessons.insert(Format("gameplay_{}_{}_{}", rest, entry["level"].AsInt(), entry["stage"].AsInt()));
+        }
+    }
+    const Json configs = Json::Parse(Files::Read(SourcePath("assets/tables/WholeConfigs.json")));
+    for (const Json& config : configs["generalTutorialConfigs"].Items()) {
+        lessons.insert("gameplay_" + config["trigger"].AsString());
+    }
+    return lessons;
+}
+
+void PrepareSaveOnMap(const std::string& folder, const std::function<void()>& prepare) {
+    const std::set<std::string> lessons = AllLessons();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) try {
+            StartManagers({.dataDir = folder, .offline = true});
+            drive::SkipBoot();
+            DataManagerBase& done = *DataManager::GetDataModel().tutorial;
+            for (const std::string& lesson : lessons) done.SetInt(lesson, 1);
+            if (prepare) prepare();
+            RunFrames(3);
+            Prefs::Close();
+            _exit(0);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "the save was not prepared: %s\n", error.what());
+            _exit(1);
+        }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    Files::Write(Files::Join(folder, "drive_clock.txt"), Format("{} {}\n", Clock::UtcTicks(), 0));
+}
