@@ -90,35 +90,14 @@ void FriendController::GetFriendList() {
     APIHandler::SendPost(APIFriendGetAll(), [](const std::shared_ptr<APIResultBase>& result) {
         const auto friends = std::dynamic_pointer_cast<APIFriendGetAllResult>(result);
         if (!friends || !friends->HasFriendIds()) return;
-        std::vector<std::shared_ptr<MemberData>> list;
-        for (const std::string& id : *friends->friendIds) {
-            const std::optional<int> number = Strings::TryParseInt(id);
-            if (!number) continue;
-            auto member = std::make_shared<MemberData>();
-            member->id = *number;
-            list.push_back(std::move(member));
-        }
-        memberDatas = std::move(list);
+        memberDatas = UISocialFriend::FriendsFromIds(*friends->friendIds);
         SocialManager::CheckMemberDataExits(&memberDatas);
     });
 }
 
 void FriendController::RefreshMemberData() {
     UIUtils::HideLoadIndicator();
-    const auto& cache = SocialManager::dictMemberDatas();
-    std::vector<std::shared_ptr<MemberData>> friends = memberDatas;
-    for (const auto& member : friends) {
-        const auto cached = cache.find(member->id);
-        if (cached == cache.end() || !cached->second) continue;
-        member->star = cached->second->star;
-        member->avatar_url = cached->second->avatar_url;
-        member->team_id = cached->second->team_id;
-        member->name = cached->second->name;
-        member->avatar_id = cached->second->avatar_id;
-        member->username = cached->second->username;
-    }
-    std::stable_sort(friends.begin(), friends.end(), [](const auto& a, const auto& b) { return a->star > b->star; });
-    memberDatas = friends;
+    memberDatas = UISocialFriend::FilledFromCache(memberDatas);
     SocialManager::CheckTeamDataExits(&memberDatas);
     InitOrReloadScrollView();
 }
@@ -159,28 +138,15 @@ void FriendController::OnGetItemByIndex(int index) {
 }
 
 void FriendController::FetchInvitedUsers() {
-    const std::shared_ptr<TeamData> team = SocialManager::GetMyTeamData();
-    if (!team) {
-        listInvitedUsers = std::vector<int>{};
-        return InitOrReloadScrollView();
-    }
     const Ref<FriendController> self = this;
-    API::TeamInviteGetInviting(DataLoginUtils::SyncUserId(), team->id,
-                               [self](const std::optional<std::vector<int>>& ids, const std::string&) {
-                                   listInvitedUsers = ids;
-                                   if (self) self->InitOrReloadScrollView();
-                               });
+    UISocialFriend::FetchInvited([self](const std::optional<std::vector<int>>& ids) {
+        listInvitedUsers = ids;
+        if (self) self->InitOrReloadScrollView();
+    });
 }
 
 void FriendController::UpdateNotes() {
-    const Ref<Node> send = sendHeartNote;
-    const Ref<Node> accept = acceptHeartNote;
-    Facebook().HasAskHeartRequest([send](bool waiting) {
-        if (send) send->SetActive(waiting);
-    });
-    Facebook().HasSendHeartRequest([accept](bool waiting) {
-        if (accept) accept->SetActive(waiting);
-    });
+    UISocialFriend::ShowLivesNotes(sendHeartNote, acceptHeartNote);
 }
 
 void FriendController::OpenLives(const char* path) {

@@ -184,24 +184,27 @@ void UISocialFriend::GetFriendList() {
     APIHandler::SendPost(APIFriendGetAll(), [](const std::shared_ptr<APIResultBase>& result) {
         const auto friends = std::dynamic_pointer_cast<APIFriendGetAllResult>(result);
         if (!friends || !friends->HasFriendIds()) return;
-        std::vector<std::shared_ptr<MemberData>> list;
-        for (const std::string& id : *friends->friendIds) {
-            // An id that is not a decimal number names nobody.
-            const std::optional<int> number = Strings::TryParseInt(id);
-            if (!number) continue;
-            auto member = std::make_shared<MemberData>();
-            member->id = *number;
-            list.push_back(std::move(member));
-        }
-        currentFriendsData = std::move(list);
+        currentFriendsData = FriendsFromIds(*friends->friendIds);
         SocialManager::CheckMemberDataExits(&currentFriendsData);
     });
 }
 
-void UISocialFriend::RefreshMemberData() {
-    UIUtils::HideLoadIndicator();
+std::vector<std::shared_ptr<MemberData>> UISocialFriend::FriendsFromIds(const std::vector<std::string>& ids) {
+    std::vector<std::shared_ptr<MemberData>> list;
+    for (const std::string& id : ids) {
+        // An id that is not a decimal number names nobody.
+        const std::optional<int> number = Strings::TryParseInt(id);
+        if (!number) continue;
+        auto member = std::make_shared<MemberData>();
+        member->id = *number;
+        list.push_back(std::move(member));
+    }
+    return list;
+}
+
+std::vector<std::shared_ptr<MemberData>> UISocialFriend::FilledFromCache(
+    std::vector<std::shared_ptr<MemberData>> friends) {
     const auto& cache = SocialManager::dictMemberDatas();
-    std::vector<std::shared_ptr<MemberData>> friends = currentFriendsData;
     for (const auto& member : friends) {
         const auto cached = cache.find(member->id);
         if (cached == cache.end() || !cached->second) continue;
@@ -213,7 +216,12 @@ void UISocialFriend::RefreshMemberData() {
         member->username = cached->second->username;
     }
     std::stable_sort(friends.begin(), friends.end(), [](const auto& a, const auto& b) { return a->star > b->star; });
-    currentFriendsData = friends;
+    return friends;
+}
+
+void UISocialFriend::RefreshMemberData() {
+    UIUtils::HideLoadIndicator();
+    currentFriendsData = FilledFromCache(currentFriendsData);
     SocialManager::CheckTeamDataExits(&currentFriendsData);
     InitOrReloadScrollView();
 }
@@ -250,23 +258,26 @@ void UISocialFriend::OnGetItemByIndex(int index) {
 }
 
 void UISocialFriend::FetchInvitedUsers() {
+    const Ref<UISocialFriend> self = this;
+    FetchInvited([self](const std::optional<std::vector<int>>& ids) {
+        listInvitedUsers = ids;
+        if (self) self->InitOrReloadScrollView();
+    });
+}
+
+void UISocialFriend::FetchInvited(Callback<const std::optional<std::vector<int>>&> done) {
     const std::shared_ptr<TeamData> team = SocialManager::GetMyTeamData();
     // Without a team nobody was invited into one.
-    if (!team) {
-        listInvitedUsers = std::vector<int>{};
-        return InitOrReloadScrollView();
-    }
-    const Ref<UISocialFriend> self = this;
+    if (!team) return done(std::vector<int>{});
     API::TeamInviteGetInviting(DataLoginUtils::SyncUserId(), team->id,
-                               [self](const std::optional<std::vector<int>>& ids, const std::string&) {
-                                   listInvitedUsers = ids;
-                                   if (self) self->InitOrReloadScrollView();
-                               });
+                               [done](const std::optional<std::vector<int>>& ids, const std::string&) { done(ids); });
 }
 
 void UISocialFriend::UpdateNotes() {
-    const Ref<Node> send = sendHeartNote;
-    const Ref<Node> accept = acceptHeartNote;
+    ShowLivesNotes(sendHeartNote, acceptHeartNote);
+}
+
+void UISocialFriend::ShowLivesNotes(Ref<Node> send, Ref<Node> accept) {
     Facebook().HasAskHeartRequest([send](bool waiting) {
         if (send) send->SetActive(waiting);
     });

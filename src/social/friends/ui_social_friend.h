@@ -50,6 +50,16 @@ public:
     // Signs in with the social network when needed; `onReady` runs only for the account that the save knows.
     static void CheckLoginFaceBookStatus(Callback<bool> onReady);
 
+    // Shared with the team window's friends page, which lists the same friends.
+    // The friends whom the server lists by id, before the member cache gives their details.
+    static std::vector<std::shared_ptr<MemberData>> FriendsFromIds(const std::vector<std::string>& ids);
+    // Each friend with what the member cache knows of them, the most stars first.
+    static std::vector<std::shared_ptr<MemberData>> FilledFromCache(std::vector<std::shared_ptr<MemberData>> friends);
+    // The players whom the player's team has invited, handed to `done`; nobody without a team.
+    static void FetchInvited(Callback<const std::optional<std::vector<int>>&> done);
+    // The red dots of lives that friends asked for and of lives waiting to be accepted.
+    static void ShowLivesNotes(Ref<Node> send, Ref<Node> accept);
+
     void OnClickBtnLogin();
     void OnClickBtnInvite();
     void OnClickBtnInviteMessager();
