@@ -71,7 +71,12 @@ void AddFriendRoutes(Api& api) {
         const std::optional<Account> referrer = AccountOfCode(store, request.Field("user_ref_id"));
         if (!referrer) throw Refusal("UISetting/referal_code_unknown");
         if (referrer->id == session.accountId) throw Refusal("UISetting/referal_code_own");
-        if (!store.friends.SetReferrer(session.accountId, referrer->id)) throw Refusal("UISetting/referal_code_used");
+        // The same code asked again by its account pays the same reward again, for a phone that lost the first
+        // answer; the phone asks again only for a claim that it noted and did not pay.
+        if (!store.friends.SetReferrer(session.accountId, referrer->id) &&
+            store.friends.ReferrerOf(session.accountId) != referrer->id) {
+            throw Refusal("UISetting/referal_code_used");
+        }
         return Accepted(kReferralReward);
     });
 

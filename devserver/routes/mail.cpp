@@ -167,10 +167,11 @@ public:
                     .empty();
     }
 
-    // True once for an account whose code was confirmed, and never again for the account.
+    // True for an account whose code was confirmed; asked again after that, the same yes, for a phone that lost
+    // the first answer and pays the reward once by its own record.
     bool Claim(std::int64_t account) {
         if (!database_.Run("SELECT 1 FROM gift_codes WHERE account = ? AND claimed = 1", {account}).empty())
-            return false;
+            return true;
         return !database_
                     .Run(
                         "UPDATE gift_codes SET claimed = 1 WHERE code = (SELECT code FROM gift_codes WHERE account = ? "

@@ -125,9 +125,10 @@ std::vector<std::int64_t> Friends::UnclaimedInvitees(std::int64_t inviterId) {
 std::vector<std::int64_t> Friends::ClaimInvitees(std::int64_t inviterId, const std::vector<std::int64_t>& ids) {
     std::vector<std::int64_t> granted;
     for (const std::int64_t id : ids) {
+        // One that this inviter claimed already is granted again, so that a claim whose answer the phone lost
+        // can be asked once more; the phone notes it before asking and pays only what it noted.
         if (!database_
-                 .Run("UPDATE player_invitations SET claimed = 1 WHERE account = ? AND inviter = ? AND claimed = 0 "
-                      "RETURNING account",
+                 .Run("UPDATE player_invitations SET claimed = 1 WHERE account = ? AND inviter = ? RETURNING account",
                       {id, inviterId})
                  .empty()) {
             granted.push_back(id);

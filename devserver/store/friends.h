@@ -44,7 +44,7 @@ public:
     bool SetInviter(std::int64_t accountId, std::int64_t inviterId);
     std::optional<std::int64_t> InviterOf(std::int64_t accountId);
     std::vector<std::int64_t> UnclaimedInvitees(std::int64_t inviterId);
-    /// Those of the ids that were the inviter's and unclaimed; they are claimed from now on.
+    /// Those of the ids that were the inviter's, claimed before by the inviter or not; they are claimed from now on.
     std::vector<std::int64_t> ClaimInvitees(std::int64_t inviterId, const std::vector<std::int64_t>& ids);
 
     /// 0 while the account has entered no code.

@@ -72,9 +72,10 @@ TEST_F(FriendsMailServerTest, FriendsAreKnownBothWaysAndLivesGoOnlyBetweenThemAs
     EXPECT_TRUE(Social(bob, "/social/query", {{"path", id}, {"method", "DELETE"}})["success"].AsBool());
 }
 
-TEST_F(FriendsMailServerTest, AnInviteAndAReferralCodePayOnceAndNeverForOnesOwn) {
+TEST_F(FriendsMailServerTest, AnInviteAndAReferralCodePayOneAccountAgainAndNeverOnesOwnOrAnothers) {
     const Player ann = LogIn("dev-ann", "Ann");
     const Player bob = LogIn("dev-bob", "Bob");
+    const Player carl = LogIn("dev-carl", "Carl");
     const std::string annCode = CodeOf(ann);
 
     EXPECT_FALSE(Succeeded(Call(ann, "invite_set_invite_me", {{"ref_code", annCode}})));
@@ -86,7 +87,9 @@ TEST_F(FriendsMailServerTest, AnInviteAndAReferralCodePayOnceAndNeverForOnesOwn)
     EXPECT_EQ(Call(ann, "invite_get_my_invited")["data"].Write(), Format("[{}]", bob.id));
     const std::string claim = Format("[{},{}]", bob.id, ann.id);
     EXPECT_EQ(Call(ann, "invite_claim_reward", {{"list_invited", claim}})["data"].Write(), Format("[{}]", bob.id));
-    EXPECT_EQ(Call(ann, "invite_claim_reward", {{"list_invited", claim}})["data"].Write(), "[]");
+    // Asked again, as a phone does whose first answer a quit lost, the same friend; nobody else's.
+    EXPECT_EQ(Call(ann, "invite_claim_reward", {{"list_invited", claim}})["data"].Write(), Format("[{}]", bob.id));
+    EXPECT_EQ(Call(carl, "invite_claim_reward", {{"list_invited", claim}})["data"].Write(), "[]");
     EXPECT_EQ(Call(ann, "invite_get_my_invited")["data"].Write(), "[]");
 
     EXPECT_EQ(Call(bob, "user_ref_get")["data"]["user_ref_id"].AsInt(), 0);
@@ -94,12 +97,18 @@ TEST_F(FriendsMailServerTest, AnInviteAndAReferralCodePayOnceAndNeverForOnesOwn)
         const Player& player;
         std::string code;
         bool pays;
-    } cases[] = {
-        {ann, annCode, false}, {bob, "nonsense", false}, {bob, " " + annCode + " ", true}, {bob, annCode, false}};
+    } cases[] = {{ann, annCode, false},
+                 {bob, "nonsense", false},
+                 {bob, " " + annCode + " ", true},
+                 // The same code again pays the same once-granted reward; another code is refused.
+                 {bob, annCode, true},
+                 {bob, CodeOf(carl), false},
+                 {carl, annCode, true},
+                 {carl, CodeOf(bob), false}};
     for (const auto& [player, code, pays] : cases) {
         const Json reply = Call(player, "user_ref_claim", {{"user_ref_id", code}});
         EXPECT_EQ(Succeeded(reply), pays) << code;
-        if (pays) EXPECT_EQ(reply["data"].Items()[0]["quantity"].AsInt(), 20);
+        if (pays && Succeeded(reply)) EXPECT_EQ(reply["data"].Items()[0]["quantity"].AsInt(), 20);
     }
     EXPECT_EQ(Call(bob, "user_ref_get")["data"]["user_ref_id"].AsLong(), ann.id);
 }
@@ -137,7 +146,7 @@ TEST_F(FriendsMailServerTest, MailIsReadClaimedOnceAndRefusedOnceExpired) {
     EXPECT_FALSE(Succeeded(Post("/dev/mail", R"({"email_type":1,"gift":"[not json"})").json));
 }
 
-TEST_F(FriendsMailServerTest, AGiftCodeIsConfirmedByTheServersOwnLinkAndPaysOnce) {
+TEST_F(FriendsMailServerTest, AGiftCodeIsConfirmedByTheServersOwnLinkAndPaysOnlyItsAccount) {
     const Player ann = LogIn("dev-ann");
     const Player bob = LogIn("dev-bob");
     EXPECT_FALSE(Succeeded(Call(ann, "email_gift_code_send_email_v2", {{"email", "not an address"}})));
@@ -155,7 +164,8 @@ TEST_F(FriendsMailServerTest, AGiftCodeIsConfirmedByTheServersOwnLinkAndPaysOnce
     EXPECT_EQ(Get("/gift_code/confirm?code=nothing").status, 404);
 
     EXPECT_TRUE(Succeeded(Call(ann, "email_gift_code_claim_success_v2")));
-    EXPECT_FALSE(Succeeded(Call(ann, "email_gift_code_claim_success_v2")));
+    // The same yes again for Ann, whose phone pays it once by its own record; none for Bob.
+    EXPECT_TRUE(Succeeded(Call(ann, "email_gift_code_claim_success_v2")));
     EXPECT_FALSE(Succeeded(Call(bob, "email_gift_code_claim_success_v2")));
     // The address belongs to Ann now.
     EXPECT_TRUE(

@@ -53,6 +53,7 @@ struct BuildInfo {
 };
 
 void FetchInvites() {
+    InviteManager::ResumeNotedClaims();
     InviteManager::FetchInviteClaimData();
     InviteManager::FetchInviteMeData();
 }

@@ -3,6 +3,7 @@
 #include "app/loading/scene_name.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "data/rules/game_utils.h"
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
 #include "server/api/api_handler.h"
@@ -16,6 +17,9 @@ namespace {
 DataCommon& Common() {
     return *DataManager::GetDataModel().common;
 }
+
+const Json kInviteAnalytics = {{"change_type", "INVITE_CLAIM"}, {"location", "MAP"}};
+const Json kReferralAnalytics = {{"change_type", "REFERRAL"}, {"location", "MAP"}};
 
 }  // namespace
 
@@ -62,6 +66,64 @@ void InviteManager::SetInvitedByRefCode(const std::string& refCode) {
 void InviteManager::SendAPIInviteSetInviteMe() {
     if (!IsEnable() || GetInvitedByRefCode().empty()) return;
     APIHandler::SendPost(APIInviteSetLinkMe(GetInvitedByRefCode()));
+}
+
+void InviteManager::NoteInviteClaim(const std::string& listInvited) {
+    Prefs::SetString(INVITE_CLAIM_NOTE_KEY, listInvited);
+}
+
+void InviteManager::NoteReferralClaim(const std::string& code) {
+    Prefs::SetString(REFERRAL_CLAIM_NOTE_KEY, code);
+}
+
+void InviteManager::DropInviteClaim() {
+    Prefs::DeleteKey(INVITE_CLAIM_NOTE_KEY);
+}
+
+void InviteManager::DropReferralClaim() {
+    Prefs::DeleteKey(REFERRAL_CLAIM_NOTE_KEY);
+}
+
+GameRewards InviteManager::PayInviteClaim(int granted) {
+    GameRewards rewards;
+    if (granted <= 0 || Prefs::GetString(INVITE_CLAIM_NOTE_KEY).empty()) return rewards;
+    for (GameRewardItem item : GameConfigManager::Instance()->tableGlobal->rewardInvite.config) {
+        item.quantity *= granted;
+        rewards.config.push_back(item);
+    }
+    GameUtils::SaveGameRewards(rewards, false, kInviteAnalytics, CURRENCY_CHANGE_TYPE::EARNED);
+    DropInviteClaim();
+    return rewards;
+}
+
+GameRewards InviteManager::PayReferralClaim(const std::vector<GameRewardItem>& items) {
+    if (Prefs::GetString(REFERRAL_CLAIM_NOTE_KEY).empty()) return {};
+    const GameRewards rewards{items};
+    GameUtils::SaveGameRewards(rewards, true, kReferralAnalytics, CURRENCY_CHANGE_TYPE::EARNED);
+    DropReferralClaim();
+    return rewards;
+}
+
+void InviteManager::ResumeNotedClaims() {
+    // A refusal ends a noted claim; a request that never hears back leaves it for the next start.
+    if (const std::string invited = Prefs::GetString(INVITE_CLAIM_NOTE_KEY); !invited.empty()) {
+        APIHandler::SendPost(APIInviteClaimReward(invited), [](const std::shared_ptr<APIResultBase>& result) {
+            const auto claim = std::dynamic_pointer_cast<APIInviteClaimRewardResult>(result);
+            if (!claim) return;
+            const int granted = claim->IsSucessRequest() ? int(claim->listInvitedIds.size()) : 0;
+            if (granted == 0) return DropInviteClaim();
+            PayInviteClaim(granted);
+            Reset();
+        });
+    }
+    if (const std::string code = Prefs::GetString(REFERRAL_CLAIM_NOTE_KEY); !code.empty()) {
+        APIHandler::SendPost(APIReferalClaim(code), [](const std::shared_ptr<APIResultBase>& result) {
+            if (!result) return;
+            const auto claim = std::dynamic_pointer_cast<APIReferalClaimResult>(result);
+            if (!result->IsSucessRequest() || !claim || !claim->hasRewardList) return DropReferralClaim();
+            PayReferralClaim(claim->gameRewardItems);
+        });
+    }
 }
 
 void InviteManager::FetchInviteClaimData() {

@@ -170,6 +170,7 @@ void InviteClaimController::OnClaim() {
     Json ids = Json::MakeArray();
     for (const int id : listInvitedIds) ids.Append(id);
     const std::string sent = ids.Write();
+    InviteManager::NoteInviteClaim(sent);
     const Ref<InviteClaimController> self = this;
     APIHandler::SendPost(
         APIInviteClaimReward(sent),
@@ -182,18 +183,16 @@ void InviteClaimController::OnClaim() {
             const auto claim = std::dynamic_pointer_cast<APIInviteClaimRewardResult>(result);
             const int granted = claim && claim->IsSucessRequest() ? int(claim->listInvitedIds.size()) : 0;
             if (granted == 0) {
+                if (claim) InviteManager::DropInviteClaim();
                 if (self) Tip(self->btnCollect, kErrorTerm);
                 return;
             }
             // The reward of each friend the server granted, in the frame of its yes; the box only shows it.
-            GameRewards rewards;
-            for (GameRewardItem item : Global().rewardInvite.config) {
-                item.quantity *= granted;
-                rewards.config.push_back(item);
-            }
+            const GameRewards rewards = InviteManager::PayInviteClaim(granted);
             const Json analytics = {{"change_type", "INVITE_CLAIM"}, {"location", "MAP"}};
-            GameUtils::SaveGameRewards(rewards, false, analytics, CURRENCY_CHANGE_TYPE::EARNED);
             InviteManager::Reset();
+            // The start's own ask paid it first.
+            if (rewards.config.empty()) return self ? self->CloseWindow() : void();
             GameAnalyticManager::TrackEvent("invite_claim_button_click",
                                             {{"ref_code", DataLoginUtils::ReferralCode()}, {"list_invited", sent}});
             const Vec2 origin = self ? self->btnCollect->node().Position() : Vec2{};
@@ -327,6 +326,7 @@ void ReferalController::OnClickBtnClaim() {
     }
     claiming_ = true;
     UIUtils::ShowLoadIndicator(5, {}, {}, {}, true);
+    InviteManager::NoteReferralClaim(inputReferal->GetText());
     const Ref<ReferalController> self = this;
     APIHandler::SendPost(
         APIReferalClaim(inputReferal->GetText()),
@@ -334,13 +334,14 @@ void ReferalController::OnClickBtnClaim() {
             UIUtils::HideLoadIndicator();
             if (self) self->claiming_ = false;
             if (!result) return self ? Tip(self->btnClaim, kErrorTerm) : void();
-            if (!result->IsSucessRequest()) return self ? Tip(self->btnClaim, result->msg) : void();
             const auto claim = std::dynamic_pointer_cast<APIReferalClaimResult>(result);
+            if (!result->IsSucessRequest() || !claim || !claim->hasRewardList) InviteManager::DropReferralClaim();
+            if (!result->IsSucessRequest()) return self ? Tip(self->btnClaim, result->msg) : void();
             if (!claim || !claim->hasRewardList) return;
-            const GameRewards rewards{claim->gameRewardItems};
-            const Json analytics = {{"change_type", "REFERRAL"}, {"location", "MAP"}};
             // Paid in the frame of the server's yes; the box only shows it.
-            GameUtils::SaveGameRewards(rewards, true, analytics, CURRENCY_CHANGE_TYPE::EARNED);
+            const GameRewards rewards = InviteManager::PayReferralClaim(claim->gameRewardItems);
+            const Json analytics = {{"change_type", "REFERRAL"}, {"location", "MAP"}};
+            if (rewards.config.empty()) return self ? self->OnClickBtnClose() : void();
             const Vec2 origin = self ? self->btnClaim->node().Position() : Vec2{};
             UIUtils::CreateGiftBox({.routeSetup = Qavi::Tools::RouteSetup::From(origin, 0.5f),
                                     .gameReward = rewards,

@@ -80,6 +80,10 @@ bool EmailGiftCodeManager::HasUnClaimReward() {
     return Common().GetInt(EMAIL_REWARD) == 1;
 }
 
+bool EmailGiftCodeManager::WasRewardPaid() {
+    return Common().GetInt(EMAIL_PAID) == 1;
+}
+
 void EmailGiftCodeManager::SetUnClaimReward(bool waiting) {
     Common().SetInt(EMAIL_REWARD, waiting ? 1 : 0);
 }
@@ -112,6 +116,10 @@ Action EmailGiftCodeManager::CanAutoPopupReward(const Action& nextAction) {
     return [nextAction] {
         if (!IsOn()) return nextAction();
         if (HasUnClaimReward()) return ShowGiftBox(nextAction);
+        if (WasRewardPaid()) {
+            openByDeepLink = false;
+            return nextAction();
+        }
         if (openByDeepLink) {
             openByDeepLink = false;
             const auto goOnInMap = [nextAction] {
@@ -138,6 +146,7 @@ void EmailGiftCodeManager::ShowGiftBox(const Action& nextAction) {
     const Json analytics = {{"change_type", "EMAIL_GIFT_CODE_CLAIM"}, {"location", "MAP"}};
     // The flag goes down in the frame that pays, so that a quit while the box plays neither loses nor repeats it.
     SetUnClaimReward(false);
+    Common().SetInt(EMAIL_PAID, 1);
     GameUtils::SaveGameRewards(rewards, true, analytics, CURRENCY_CHANGE_TYPE::EARNED);
     const auto box = UIUtils::CreateGiftBox({.routeSetup = Qavi::Tools::RouteSetup::From({0, 1}, 0.5f),
                                              .gameReward = rewards,

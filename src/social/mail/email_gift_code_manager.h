@@ -2,8 +2,8 @@
 
 #include "engine/engine.h"
 
-// The gift for leaving an e-mail address: the server sends a link that confirms it, and then answers once that the
-// reward may be given.
+// The gift for leaving an e-mail address: the server sends a link that confirms it, and then answers that the reward
+// may be given.
 class EmailGiftCodeManager {
 public:
     static constexpr const char* EMAIL_SHOW_KEY = "emgc_show";
@@ -11,9 +11,13 @@ public:
     static constexpr const char* EMAIL_DONT_SHOW = "emgc_ds";
     static constexpr const char* EMAIL_TIME = "emgc_time";
     static constexpr const char* EMAIL_REWARD = "emgc_reward";
+    // Set in the frame that pays the reward. The server answers every later ask with the same yes, so that one whose
+    // answer a quit lost is asked again; from here on nothing asks.
+    static constexpr const char* EMAIL_PAID = "emgc_paid";
 
     static bool IsEmailInputed();
     static bool HasUnClaimReward();
+    static bool WasRewardPaid();
     static void SetUnClaimReward(bool waiting);
     static bool CanAutoPopupEmail();
     static void OpenPopupEmail(const Action& onHide = {});

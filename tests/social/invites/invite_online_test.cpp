@@ -1,10 +1,12 @@
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "engine/net/http.h"
+#include "server/api/api_handler.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
 #include "social/invites/invite_claim_controller.h"
 #include "social/invites/invite_manager.h"
+#include "social/invites/invite_requests.h"
 #include "social/invites/referal_controller.h"
 #include "ui/analytics/apps_flyer_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -56,6 +58,46 @@ TEST_F(InviteOnline, AnInvitedFriendPaysTheInviterOnceEvenWhenTheWindowIsLeftTwi
     EXPECT_FALSE(InviteManager::CanShowInviteClaim());
 }
 
+TEST_F(InviteOnline, ClaimsWhoseAnswersAQuitLostArePaidOnceAtTheNextStart) {
+    HttpForm form;
+    form.Add("ref_code", DataLoginUtils::ReferralCode());
+    ASSERT_EQ(BobSends("/apix/invite_set_invite_me", form)["status"].AsInt(), 0);
+    InviteManager::FetchInviteClaimData();
+    RunFor(1);
+    ASSERT_EQ(InviteManager::listInvitedIds.size(), 1u);
+    SetGems(0);
+    // Both claims were noted and granted by the server, but the game was gone before their answers were stored.
+    const std::string invited = Format("[{}]", InviteManager::listInvitedIds.front());
+    InviteManager::NoteInviteClaim(invited);
+    APIHandler::SendPost(APIInviteClaimReward(invited));
+    const std::string code = bob.login["ref_code"].AsString();
+    InviteManager::NoteReferralClaim(code);
+    APIHandler::SendPost(APIReferalClaim(code));
+    RunFor(1);
+    ASSERT_EQ(Gems(), 0);
+
+    for (int start = 0; start < 2; ++start) {
+        InviteManager::ResumeNotedClaims();
+        RunFor(1);
+        EXPECT_EQ(Gems(), 10 + 20) << "start " << start;
+    }
+    EXPECT_EQ(RequestsTo("/apix/invite_claim_reward").size(), 2u);
+    EXPECT_EQ(RequestsTo("/apix/user_ref_claim").size(), 2u);
+}
+
+TEST_F(InviteOnline, ARefusedClaimIsNotAskedAgain) {
+    SetGems(0);
+    InviteManager::NoteReferralClaim(DataLoginUtils::ReferralCode());
+    InviteManager::NoteInviteClaim("[12345]");
+    for (int start = 0; start < 2; ++start) {
+        InviteManager::ResumeNotedClaims();
+        RunFor(1);
+    }
+    EXPECT_EQ(Gems(), 0);
+    EXPECT_EQ(RequestsTo("/apix/invite_claim_reward").size(), 1u);
+    EXPECT_EQ(RequestsTo("/apix/user_ref_claim").size(), 1u);
+}
+
 TEST_F(InviteOnline, TheLinksCodeIsKeptUnlessItIsTheirOwn) {
     AppsFlyerManager::Instance()->CheckInvitedByRefCode(Json{{"ref_code", DataLoginUtils::ReferralCode()}});
     EXPECT_EQ(InviteManager::GetInvitedByRefCode(), "");
@@ -77,6 +119,7 @@ TEST_F(InviteOnline, AReferralCodeTypedInPaysOnceAndNeverOnesOwn) {
     EXPECT_EQ(Gems(), 0);
     claim(bob.login["ref_code"].AsString());
     EXPECT_EQ(Gems(), 20);
+    EXPECT_FALSE(Prefs::HasKey(InviteManager::REFERRAL_CLAIM_NOTE_KEY));
     // The server takes one code an account; a second is refused there.
     EXPECT_EQ(RequestsTo("/apix/user_ref_claim").size(), 2u);
 }

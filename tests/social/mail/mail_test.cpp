@@ -1,6 +1,9 @@
+#include "data/config/game_config_manager.h"
+#include "data/config/table_global.h"
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
+#include "engine/io/files.h"
 #include "engine/net/http.h"
 #include "server/api/api_handler.h"
 #include "server/login/data_login_utils.h"
@@ -8,6 +11,7 @@
 #include "social/mail/email_controller.h"
 #include "social/mail/email_gift_code_manager.h"
 #include "social/mail/email_manager.h"
+#include "social/mail/gift_code_requests.h"
 #include "social/mail/mail_requests.h"
 #include "social/mail/ui_email_gift.h"
 #include "ui/popups/popup_manager.h"
@@ -141,6 +145,34 @@ TEST_F(MailOnline, AGiftIsClaimedOnceFromTheWindowAndPaidInTheFrameOfTheServersY
     RunFor(1.5f);
     EXPECT_FALSE(window->emailDetailCtrl->btnClaim->IsActiveSelf());
     EXPECT_EQ(Gems(), 40);
+}
+
+TEST_F(MailOnline, AGiftCodeWhoseAnswerAQuitLostIsPaidOnceAtTheNextStart) {
+    GameConfigManager::Instance()->tableGlobal->enable_email_gift_code = 1;
+    SetGems(0);
+    bool sent = false;
+    EmailGiftCodeManager::SendEmail("chef@example.org", false, [&](bool ok, const std::string&) { sent = ok; });
+    RunFor(1);
+    ASSERT_TRUE(sent);
+    const std::string outbox = Files::Read(TestFolder() + "/server/outbox.jsonl");
+    const std::string link = Json::Parse(outbox.substr(0, outbox.find('\n')))["confirm_link"].AsString();
+    HttpRequest::Get(link).Send();
+    RunFor(1);
+    // The server said yes, but the game was gone before it stored the answer.
+    APIHandler::SendPost(APIGiftCodeClaimSuccess());
+    RunFor(1);
+    ASSERT_EQ(Gems(), 0);
+
+    // The map's reward step at each later start: the first asks and keeps the reward, the second pays it, and none
+    // after that asks or pays again.
+    for (int start = 0; start < 4; ++start) {
+        EmailGiftCodeManager::CanAutoPopupReward([] {})();
+        RunFor(4);
+        PopupManager::Instance()->ClearAllPopWindows();
+        RunFor(1);
+    }
+    EXPECT_EQ(Gems(), 20);
+    EXPECT_EQ(RequestsTo("/apix/email_gift_code_claim_success_v2").size(), 2u);
 }
 
 }  // namespace
