@@ -169,7 +169,7 @@ void CreateTeamController::OnCreateReply(const std::shared_ptr<APIResultBase>& r
 
 void CreateTeamController::CompleteFounding() {
     UIUtils::ShowLoadIndicator(SocialController::LOAD_INDICATOR_TIME, {}, {}, {}, true);
-    const bool profileDue = ProfileManager::NeedShowChangeProfile2();
+    const bool profileDue = ProfileManager::NeedShowChangeProfile();
     SocialManager::Instance()->LoadTeamDatas(
         [profileDue] {
             UIUtils::HideLoadIndicator();

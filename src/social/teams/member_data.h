@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 
+struct GuildQuestRankingData;
+
 // A player as the team, friend and leaderboard screens show them.
 struct MemberData {
     int id = 0;
@@ -21,6 +23,8 @@ struct MemberData {
     int event_score = 0;
     FIELDS(id, name, star, avatar_id, avatar_url, leader, boost_point, heart_point, coin_point, score, team_id,
            member_role, username, rank, event_score);
+    // The member's row of the running team quest's board, attached once that board has loaded; never sent.
+    std::shared_ptr<GuildQuestRankingData> rankingData;
 
     int help_point() const { return coin_point + boost_point + heart_point; }
 };

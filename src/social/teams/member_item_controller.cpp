@@ -3,6 +3,7 @@
 #include "content/bundles/resource_manager.h"
 #include "server/login/data_login_utils.h"
 #include "social/team_quest/guild_quest_manager.h"
+#include "social/team_quest/guild_quest_ranking_data.h"
 #include "social/teams/member_data.h"
 #include "social/teams/social_resouces.h"
 #include "ui/facade/ui_utils.h"
@@ -103,7 +104,9 @@ void MemberItemController::DrawQuestScore(int rank) {
     SetShown(scoreEventRoot, static_cast<bool>(quest));
     SetShown(starRoot, !quest);
     if (!quest) return;
-    if (txtScoreEvent) txtScoreEvent->SetText(Strings::ToString(memberData->event_score));
+    // Only a row of this quest's board counts: a score that came with the member record is another board's.
+    const int score = memberData->rankingData ? memberData->rankingData->score : 0;
+    if (txtScoreEvent) txtScoreEvent->SetText(Strings::ToString(score));
     const std::string icon = GuildQuestManager::GetIconName(quest->count_by);
     const Ref<Image> target = imgTarget;
     const Ref<Image> target2 = imgTarget2Star;

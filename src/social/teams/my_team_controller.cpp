@@ -109,7 +109,9 @@ void MyTeamController::MergeScores(const GuildQuestRows& rows) {
         if (!member) continue;
         const auto row =
             std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r && r->user_id == member->id; });
-        if (row != rows.end()) member->event_score = (*row)->score;
+        if (row == rows.end()) continue;
+        member->rankingData = *row;
+        member->event_score = (*row)->score;
     }
     std::stable_sort(memberDatas.begin(), memberDatas.end(), [](const auto& a, const auto& b) {
         if (!a || !b) return static_cast<bool>(a);

@@ -211,9 +211,11 @@ void SocialController::HideTopBarGem() {
     if (const Ref<UITopbarManager> topBar = UITopbarManager::Instance()) topBar->UpdateTopBarState();
 }
 
-// The team quest's map buttons show the team the player now has, or none.
+// The boards are asked again for the team the player now has, or none, and the map's quest buttons show it.
 void SocialController::CloseSteps() {
+    GuildQuestManager::ResetDictLeaderBoardData();
     if (const auto quest = FindPage(SOCIAL_TAB::GUILD_QUEST).As<GuildQuestController>()) quest->HideRewardBubble();
+    GuildQuestManager::ForceGetCurrentGuildQuestLeaderBoard();
     if (const Ref<GuildQuestButtonController> quest = GuildQuestButtonController::Instance()) quest->UpdateButton();
     HideTopBarGem();
 }

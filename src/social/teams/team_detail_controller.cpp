@@ -150,7 +150,7 @@ void TeamDetailController::OnTeamDataChanged() {
     if (!mine || mine->join_status != JOIN_TEAM_STATUS::JOINED || !IsOwnTeam()) return;
     onHideCallBack = {};
     OnHide();
-    if (!ProfileManager::NeedShowChangeProfile2()) return UIUtils::OpenSocialPopup();
+    if (!ProfileManager::NeedShowChangeProfile()) return UIUtils::OpenSocialPopup();
     if (const Ref<SocialController> popup = SocialController::Instance()) {
         if (popup->IsActiveSelf()) popup->HideBack();
     }
@@ -176,7 +176,7 @@ void TeamDetailController::OnClickJoin() {
         return ShowButtonTip(btnJoin, "Social/TipText_dont_have_star");
     }
     if (teamData->member >= Capacity()) return ShowButtonTip(btnJoin, "Social/this_team_is_full_msg");
-    if (ProfileManager::NeedShowChangeProfile2()) {
+    if (ProfileManager::NeedShowChangeProfile()) {
         const Ref<TeamDetailController> self = this;
         TipText::Create(btnJoin->node(), TipDirection::Up, "Social/you_must_change_your_name", {.onEnd = [self] {
                             if (!self) return;

@@ -2,6 +2,8 @@
 
 #include "data/rules/game_utils.h"
 #include "foundation/events/event_manager.h"
+#include "progression/rules/api_level_support.h"
+#include "social/profile/profile_manager.h"
 #include "social/teams/api.h"
 #include "social/teams/social_manager.h"
 #include "social/teams/social_resouces.h"
@@ -94,6 +96,8 @@ void UISocialInviteJoinTeam::OnClickInfo() {
 void UISocialInviteJoinTeam::OnClickAccept() {
     if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
     if (!currentData) return;
+    // Team mates see the name: a player who has none yet chooses it first, then accepts again.
+    if (ProfileManager::NeedShowChangeProfile()) return APILevelSupport::ShowPopupProfile({});
     UIUtils::ShowLoadIndicator(5, {}, {}, {}, true);
     const Ref<UISocialInviteJoinTeam> self = this;
     API::SendRequestJoin(currentData->id, [self](bool success, const std::string& error) {

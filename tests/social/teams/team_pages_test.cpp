@@ -11,6 +11,7 @@
 #include "social/teams/social_manager.h"
 #include "social/teams/social_tab_data.h"
 #include "social/teams/team_about_controller.h"
+#include "social/teams/team_detail_controller.h"
 #include "social/teams/team_moderator_controller.h"
 #include "social/teams/top_team_controller.h"
 #include "social/teams/ui_social_invite_join_team.h"
@@ -196,4 +197,65 @@ TEST_F(TeamPages, AnAcceptedInvitationClosesTheWindowAfterAnEarlierRefetch) {
     RunFor(3);
     EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UISocialInvite));
     EXPECT_TRUE(SocialManager::Instance()->IsJoinTeam());
+}
+
+// Closing the team window asks the running quest's board again for the team the player now has; without a team it
+// asks nothing.
+TEST_F(TeamPages, ClosingTheWindowAsksTheQuestBoardAgain) {
+    GuildQuestManager::currentGuildQuest = std::make_shared<GuildQuestServerConfig>();
+    GuildQuestManager::currentGuildQuest->id = 9;
+    constexpr const char* kBoard = "/apix/team_quest_get_leaderboard";
+    Reply(kBoard, R"({"status":0,"data":[]})");
+    for (const bool member : {true, false}) {
+        OpenMyTeam(member ? Team(5, 60) : nullptr);
+        RunFor(1);
+        const std::size_t asked = RequestsTo(kBoard).size();
+        Tap("btnClose");
+        RunFor(1);
+        EXPECT_EQ(RequestsTo(kBoard).size(), asked + (member ? 1 : 0)) << member;
+    }
+    GuildQuestManager::currentGuildQuest = nullptr;
+}
+
+// A member's quest points are those of this quest's board: a score that came with the member's record shows as 0.
+TEST_F(TeamPages, AMemberWithoutARowOfTheBoardShowsNoPoints) {
+    GuildQuestManager::currentGuildQuest = std::make_shared<GuildQuestServerConfig>();
+    GuildQuestManager::currentGuildQuest->id = 9;
+    Reply("/apix/team_quest_get_leaderboard_member", R"({"status":0,"data":[{"user_id":51,"score":30}]})");
+    const auto page = OpenMyTeam(Team(5, 60));
+    ASSERT_TRUE(page);
+    const auto stale = Member(52);
+    stale->event_score = 7;
+    page->ShowMembers(Team(5, 60), {Member(51), stale});
+    RunFor(2);
+    EXPECT_EQ(TextOf("txtScoreEvent#1"), "30");
+    EXPECT_EQ(TextOf("txtScoreEvent#2"), "0");
+    GuildQuestManager::currentGuildQuest = nullptr;
+}
+
+// Only a player who has no name yet is sent to choose one before joining: a name the player chose, whatever its case,
+// joins at once.
+TEST_F(TeamPages, APlayerWithoutANameChoosesOneBeforeJoining) {
+    DataManager::SetRestaurantLevels(4, 20);
+    SocialManager::Instance()->m_teamData = nullptr;
+    Reply("/apix/team_join", R"({"status":"1","msg":"Not now"})");
+    DataLoginUtils::SetSyncFullName("");
+    const auto window = PopupManager::Open<UISocialInviteJoinTeam>(UIConstants::UISocialInvite);
+    ASSERT_TRUE(window);
+    window->Init({Team(7, 60)});
+    Settle();
+    Tap("btnAccept");
+    RunFor(1);
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIUserProfile));
+    EXPECT_TRUE(RequestsTo("/apix/team_join").empty());
+
+    PopupManager::Instance()->ClearAllPopWindows();
+    RunFor(1);
+    DataLoginUtils::SetSyncFullName("chef");
+    TeamDetailController::Open(std::make_shared<TeamData>(TeamData{.id = 8, .name = "Ladles", .member = 3}), {});
+    Settle();
+    Tap("btnJoin");
+    RunFor(1);
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UIUserProfile));
+    EXPECT_EQ(RequestsTo("/apix/team_join").size(), 1);
 }
