@@ -38,6 +38,11 @@ const TableSocial& Rules() {
 
 constexpr const char* kPlacement = "Social";
 
+// The duration text keeps a blank for each part it leaves out ("1h" and two blanks); inside a sentence only one shows.
+std::string Duration(int seconds) {
+    return Strings::Join(Strings::Split(GameUtils::GetTimeString(seconds), ' ', Strings::Empties::Drop), " ");
+}
+
 }  // namespace
 
 int UISpeedUpRequestBase::CalculateSpeedUpCost(int totalSecs, int timeSecs, int rate) {
@@ -79,7 +84,7 @@ void UISpeedUpRequestBase::Init(DateTime expiry) {
     timeExpried = expiry;
     const Kind kind = Describe();
     if (txtSpeedUp && kind.intro) {
-        I18nExtension::SetTextI18n(txtSpeedUp, kind.intro, {{"TIME", GameUtils::GetTimeString(SpeedUpSeconds())}},
+        I18nExtension::SetTextI18n(txtSpeedUp, kind.intro, {{"TIME", Duration(SpeedUpSeconds())}},
                                    kind.request == MESSAGE_TYPE::COIN);
     }
     countdown_.Stop();

@@ -250,6 +250,8 @@ TEST_F(Chat, GemsEndTheWaitForOnePayment) {
         window.As<UISpeedUpRequestBase>()->Init(TimeUtils::GetStableServerTime().AddSeconds(1860));
     });
     Settle();
+    EXPECT_EQ(TextOf("txtSpeedUp").find("  "), std::string::npos) << "the hour of wait reads as one word";
+    EXPECT_NE(TextOf("txtSpeedUp").find("1h."), std::string::npos) << TextOf("txtSpeedUp");
     Reply("/apix/team_request_wait_speedup", R"({"status":"0","data":{}})");
     Node& gem = Find("btnGem");
     Tap(gem);
