@@ -6,6 +6,7 @@
 #include "social/team_quest/guild_quest_api.h"
 #include "social/team_quest/guild_quest_controller.h"
 #include "social/team_quest/guild_quest_manager.h"
+#include "social/teams/my_team_controller.h"
 #include "social/teams/social_controller.h"
 #include "social/teams/social_manager.h"
 #include "social/teams/team_data.h"
@@ -95,6 +96,12 @@ void GuildQuestManager::RefreshAfterScore() {
             tab->InitData(currentGuildQuest, listEventIdsReward.value_or(std::vector<int>{}));
         }
     });
+    // The members' page shows each member's points in the quest: the ones just sent among them.
+    if (const Ref<SocialController> popup = SocialController::Instance()) {
+        if (const auto members = popup->FindPage(SOCIAL_TAB::MY_TEAM).As<MyTeamController>()) {
+            members->ForceUpdateScoreEvent();
+        }
+    }
 }
 
 std::vector<GuildQuestSendScoreModel> GuildQuestManager::ReadScoreStore() {

@@ -245,3 +245,17 @@ TEST_F(TeamQuestOnline, AnEndedQuestIsClaimedOnceAndItsLeagueChangePlays) {
     EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems + 30) << "claimed once";
     EXPECT_FALSE(GuildQuestController::Instance()->guildQuestFx->IsActiveSelf());
 }
+
+// A won level's points reach the members' page while the team window shows it: the members' scores are asked again.
+TEST_F(TeamQuestOnline, ThePointsSentRefreshTheMembersPage) {
+    FoundTeam();
+    Fetch();
+    UIUtils::OpenSocial(SOCIAL_TAB::MY_TEAM);
+    RunFor(2);
+    constexpr const char* kMembers = "/apix/team_quest_get_leaderboard_member";
+    const std::size_t asked = RequestsTo(kMembers).size();
+    ASSERT_GT(asked, 0u) << "the page ranks its members by the quest";
+    Play(1);
+    RunFor(2);
+    EXPECT_EQ(RequestsTo(kMembers).size(), asked + 1);
+}
