@@ -2,6 +2,7 @@
 #include "app/map_widgets/btn_activity_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "engine/render/camera.h"
 #include "shop/store/store_manager.h"
 #include "support/map_test.h"
 
@@ -107,6 +108,47 @@ TEST_F(MapTest, TheSettingsButtonStandsLeftOfTheMenuOnEveryScreen) {
         const Vec2 menu = ScreenCenter(Find("menuMap/btnMenu"));
         EXPECT_LT(gear.x, menu.x - 40);
         EXPECT_NEAR(gear.y, menu.y, 12);
+    }
+}
+
+// On every shape of screen a full column shows whole buttons, so that none has its label cut, and the restaurant
+// arrows with the wheel's badge stay clear of both columns and their arrows.
+TEST_F(MapTest, TheColumnsShowWholeButtonsAndNothingCoversThem) {
+    for (const auto [width, height] : {std::pair{1920, 1080}, {1440, 1080}, {2520, 1080}}) {
+        SCOPED_TRACE(Format("{}x{}", width, height));
+        Screen::SetSize(width, height);
+        Canvas::FitAll();
+        EnterMap();
+        WorldMapUIController& hud = *Hud();
+        for (const Ref<ScrollView>& column : {hud.scrollGroupBtnLeft, hud.scrollGroupBtnRight}) {
+            for (const Ref<Node>& button : column->content->Children()) button->SetActive(true);
+        }
+        hud.btnPrevious->SetActive(true);
+        hud.btnNext->SetActive(true);
+        Find("spinNoti").SetActive(true);
+        RunFor(1.5f);
+
+        std::vector<Rect> columns;
+        for (const auto& [column, viewport, up, down] :
+             {std::tuple{hud.scrollGroupBtnLeft, hud.viewportLeft, hud.btnUpButtonLeft, hud.btnDownButtonLeft},
+              {hud.scrollGroupBtnRight, hud.viewportRight, hud.btnUpButtonRight, hud.btnDownButtonRight}}) {
+            const Rect view = Camera::ScreenRect(*viewport);
+            int whole = 0;
+            for (const Ref<Node>& button : column->content->Children()) {
+                const Rect slot = Camera::ScreenRect(*button);
+                const Rect seen = slot.Intersection(view);
+                if (seen.IsEmpty() || seen.Height() < 1) continue;
+                EXPECT_NEAR(seen.Height(), slot.Height(), 1) << button->Path() << " is cut by its column";
+                ++whole;
+            }
+            EXPECT_GE(whole, 3) << column->node().Path();
+            columns.push_back(view.Union(Camera::ScreenRect(up->node())).Union(Camera::ScreenRect(down->node())));
+        }
+        for (Node* other : {&hud.btnPrevious->node(), &hud.btnNext->node(), &Find("spinNoti/btnNotiSpin")}) {
+            for (const Rect& column : columns) {
+                EXPECT_TRUE(Camera::ScreenRect(*other).Intersection(column).IsEmpty()) << other->Path();
+            }
+        }
     }
 }
 
