@@ -96,6 +96,26 @@ TEST_F(WeeklyJourney, AWeekIsPlayedAndAScoreKeptOfflineIsSentOnce) {
     EXPECT_EQ(Booked(), booked) << "counted once";
 }
 
+// An hour and a minute before the event's end: the button's label ticks by the second between two looks at it.
+TEST_F(WeeklyJourney, TheButtonCountsTheLastHoursDown) {
+    Clock::JumpWallClock((DateTime(2024, 6, 15, 22, 58, 30) - DateTime::UtcNow()).TotalSeconds());
+    PrepareSave(player);
+    ASSERT_EQ(Launch("countdown.drive"), "");
+    const std::string log = Log("countdown.drive");
+    const auto shown = [&](const std::string& mark) {
+        const std::size_t line = log.find("btnWQT [button] \"", log.find("mark " + mark));
+        if (line == std::string::npos) return -1;
+        const std::string text = log.substr(log.find('"', line) + 1, 8);
+        int hours = 0, minutes = 0, seconds = 0;
+        if (std::sscanf(text.c_str(), "%d:%d:%d", &hours, &minutes, &seconds) != 3) return -1;
+        return hours * 3600 + minutes * 60 + seconds;
+    };
+    const int first = shown("first");
+    const int second = shown("second");
+    ASSERT_GE(first, 3600) << log;
+    EXPECT_NEAR(first - second, 5, 1) << "the label ticks";
+}
+
 // The server's bots fill the boards past a page; pulling the best board to its end asks for the next page.
 TEST_F(WeeklyJourney, TheBoardsPageByPulling) {
     PrepareSave(player);
