@@ -1,9 +1,12 @@
+#include "engine/render/camera.h"
 #include "events/weekly/api_event_manager.h"
 #include "events/weekly/reward_event_item.h"
+#include "events/weekly/score_event_item.h"
 #include "events/weekly/ui_event_leader_board.h"
 #include "foundation/time/time_utils.h"
 #include "progression/rules/api_item_map_support.h"
 #include "support/game_test.h"
+#include "ui/popups/popup_manager.h"
 
 namespace {
 
@@ -57,6 +60,25 @@ TEST_F(GameTest, TheUpgradeReminderComesBackOnANewDayEvenAYearLater) {
         APIEventManager::CheckLastTimeEvent();
         EXPECT_EQ(APIEventManager::GetKeyRequireUpgrade(4), resets ? 0 : 1) << stored;
     }
+}
+
+// The board's list takes the room down to the pinned own row, and all of it while the player has no rank there.
+TEST_F(GameTest, TheBoardsListFillsWhatTheOwnRowLeaves) {
+    RunEvent(7200);
+    const auto board = PopupManager::Open<UIEventLeaderBoard>(UIConstants::UIEventLeaderBoard);
+    ASSERT_TRUE(board);
+    const auto list = [&] { return Camera::ScreenRect(board->scrollLeaderBoard->node()); };
+    board->inforMe->SetActive(true);
+    RunFor(1);
+    const Rect own = Camera::ScreenRect(board->inforMe->node());
+    const Rect above = list();
+    EXPECT_GE(above.min.y, own.max.y) << "the list ends above the own row";
+    EXPECT_LT(above.min.y - own.max.y, 30);
+
+    board->inforMe->SetActive(false);
+    RunFrames(2);
+    EXPECT_NEAR(list().min.y, own.min.y, 30) << "the list reaches down to where the row was";
+    EXPECT_EQ(list().max.y, above.max.y);
 }
 
 TEST(WeeklyRewards, TextsOfRewardsAndRanks) {
