@@ -33,6 +33,10 @@ void MyTeamController::Awake() {
 void MyTeamController::Start() {
     WireButton(btnAbout, this, &MyTeamController::OnClickBtnAbout);
     WireButton(btnTopTeam, this, &MyTeamController::OnClickBtnTopTeam);
+    scrollMember->onPointerDown.Add(this, [this] {
+        pressedTarget = moderatorPanel && moderatorPanel->IsActiveSelf() ? moderatorPanel->targetUserId : 0;
+        HideModeratorPanel();
+    });
     scrollMember->onBeginDrag.Add(this, [this] { HideModeratorPanel(); });
     scrollMember->onDrag.Add(this, [this] { HideModeratorPanel(); });
     EventManager::onUserChangeProfile.Add(this, [this] { ResetData(); });
@@ -175,7 +179,8 @@ void MyTeamController::BuildRow(int index) {
 
 void MyTeamController::OnClickMember(const std::shared_ptr<MemberData>& member, Vec2 rowPosition) {
     if (!member || !moderatorPanel) return;
-    if (moderatorPanel->IsActiveSelf() && moderatorPanel->targetUserId == member->id) return HideModeratorPanel();
+    const int shown = moderatorPanel->IsActiveSelf() ? moderatorPanel->targetUserId : std::exchange(pressedTarget, 0);
+    if (shown == member->id) return HideModeratorPanel();
     const int me = DataLoginUtils::SyncUserId();
     const bool owner = teamDatas && teamDatas->owner_id == me;
     const bool canManage = owner || SocialManager::Instance()->IsModerator();

@@ -38,6 +38,9 @@ class MyTeamController : public SocialTabController {
     std::shared_ptr<TeamData> teamDatas;
     bool initTeamData = false;
     bool initScrollView = false;
+    // The member the bubble showed when a finger came down on the list, which hides it; a tap on that same member's
+    // row then leaves it closed.
+    int pressedTarget = 0;
 
 protected:
     void Awake() override;

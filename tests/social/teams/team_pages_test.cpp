@@ -259,3 +259,28 @@ TEST_F(TeamPages, APlayerWithoutANameChoosesOneBeforeJoining) {
     EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UIUserProfile));
     EXPECT_EQ(RequestsTo("/apix/team_join").size(), 1);
 }
+
+// A finger on the list closes the bubble: a tap on the member it showed leaves it closed, a tap on another member
+// moves it there, and a tap beside the rows only closes it.
+TEST_F(TeamPages, ATapOnTheListClosesTheBubble) {
+    const auto page = OpenMyTeam(Team(5, kMe));
+    ASSERT_TRUE(page);
+    page->ShowMembers(Team(5, kMe), {Member(kMe), Member(50), Member(51)});
+    RunFor(0.5f);
+    if (Shows("btnFinish")) Tap("btnFinish");
+    const Ref<TeamModeratorController> panel = page->moderatorPanel;
+    Tap("member_item#2");
+    ASSERT_TRUE(panel->IsActiveSelf());
+    EXPECT_EQ(panel->targetUserId, 50);
+    Tap("member_item#2");
+    EXPECT_FALSE(panel->IsActiveSelf());
+    Tap("member_item#2");
+    Tap("member_item#3");
+    ASSERT_TRUE(panel->IsActiveSelf());
+    EXPECT_EQ(panel->targetUserId, 51);
+    const auto below = drive::TapPoint(Find("member_item#3"));
+    ASSERT_TRUE(below);
+    drive::TapAt(*below - Vec2{0, 150});
+    RunFrames();
+    EXPECT_FALSE(panel->IsActiveSelf());
+}
