@@ -6,6 +6,7 @@
 #include "data/save/data_model.h"
 #include "events/popups/event_popup_controller.h"
 #include "events/popups/event_popup_listener.h"
+#include "events/popups/event_popup_manager.h"
 #include "events/popups/event_popup_requests.h"
 #include "events/popups/event_popup_utils.h"
 #include "events/tournament/event_ct_controller.h"
@@ -329,6 +330,7 @@ void EventPopupBtnController::Claim() {
     const std::shared_ptr<EventPopupData> popup = controller->data;
     if (!popup || !Value("reward")) return controller->OnClickBtnClose();
     const std::string* code = Value("reward_code");
+    EventPopupManager::NoteClaim(popup->id, code ? *code : "", *Value("reward"));
     busy_ = true;
     UIUtils::ShowLoadIndicator(kWaitSeconds, Bind([this] { busy_ = false; }));
     const Vec2 from = btnComponent->node().Position();
@@ -344,20 +346,26 @@ void EventPopupBtnController::OnClaimReply(const std::shared_ptr<APIResultBase>&
     if (!popup) return;
     const auto result = std::dynamic_pointer_cast<APIEventPopupClaimResult>(reply);
     if (!result || !result->IsSucessRequest()) {
+        // Refused now, whatever this device sent before: a later fetch asks nothing more for it.
+        if (result) EventPopupManager::DropClaim(popup->id);
         return TipText::Create(btnComponent->node(), TipDirection::Up,
                                result ? result->GetMessage() : "Social/UNEXPECTED_ERROR_MSG");
     }
     // The server holds the reward and grants it once: what its reply lists is stored in this frame, with the marks.
-    GameRewards rewards;
+    GameRewards granted;
     try {
-        if (!result->dataJArray) return Log::Error("OnClickButton EVENT_BUTTON_ACTION.CLAIM_REWARD : no reward");
-        rewards.config = FromJson<std::vector<GameRewardItem>>(*result->dataJArray);
+        if (!result->dataJArray) {
+            EventPopupManager::DropClaim(popup->id);
+            return Log::Error("OnClickButton EVENT_BUTTON_ACTION.CLAIM_REWARD : no reward");
+        }
+        granted.config = FromJson<std::vector<GameRewardItem>>(*result->dataJArray);
     } catch (const std::exception& error) {
+        EventPopupManager::DropClaim(popup->id);
         return Log::Error(std::string("OnClickButton EVENT_BUTTON_ACTION.CLAIM_REWARD : ") + error.what());
     }
     const Json analytics =
         Json({{"change_type", "EVENT_POPUP_CLAIM"}, {"change_location", "MAP"}, {"detail", std::to_string(popup->id)}});
-    if (rewards.HasReward()) GameUtils::SaveGameRewards(rewards, true, analytics, CURRENCY_CHANGE_TYPE::EARNED);
+    const GameRewards rewards = EventPopupManager::BookClaim(popup->id, granted);
     SetKeyClaim();
     EventPopupUtils::CheckAndAddToListBtn(popup);
     EventPopupUtils::AddToListCacheClickButton(popup->id);

@@ -75,6 +75,7 @@ void EventPopupManager::StartDownloadEventPopupData(const Callback<bool>& onComp
         if (onComplete) onComplete(success);
     };
     if (DataLoginUtils::SyncUserId() == 0) return done(false);
+    ResumeClaims();
     APIHandler::SendPost(
         APIEventPopupGet(),
         [this, done](const std::shared_ptr<APIResultBase>& reply) {

@@ -5,6 +5,8 @@
 #include "events/popups/event_popup_setting.h"
 #include "foundation/singletons/singleton_tiny.h"
 
+struct GameRewards;
+
 // Fetches the server's popups and their files, and picks, each time the map asks, the one popup to show. The
 // choices, show times and viewed ids that its rules read are kept on this device.
 class EventPopupManager : public SingletonTiny<EventPopupManager> {
@@ -34,6 +36,17 @@ public:
     static constexpr const char* KEY_SHOW_TIMES = "event_show_times_key";
     static constexpr const char* KEY_VIEWED_IDS = "event_list_viewed_ids";
     static constexpr const char* KEY_SHOW_IDS = "event_show_ids";
+    // Claims sent and not yet answered in a committed frame, by popup id, and the popups paid on this device.
+    static constexpr const char* KEY_CLAIMS = "event_popup_claims";
+    static constexpr const char* KEY_CLAIMED = "event_popup_claimed";
+
+    // A claim is noted before it is sent, and booked with the frame of the server's answer, once a popup; a note that
+    // an earlier run left is asked again by the next fetch.
+    static bool IsClaimed(int id);
+    static void NoteClaim(int id, const std::string& code, const std::string& reward);
+    static GameRewards BookClaim(int id, const GameRewards& granted);
+    static void DropClaim(int id);
+    static void ResumeClaims();
 
     static inline std::shared_ptr<std::vector<std::shared_ptr<EventPopupData>>> eventPopupDatas;
     static inline std::vector<int> listShowEventPoupIds;

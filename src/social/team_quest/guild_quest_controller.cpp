@@ -430,8 +430,9 @@ void GuildQuestController::CheckEndEvent() {
     listRewardIds = {};
 }
 
-// The rewards are booked in the frame of the server's yes; the boxes only show them, so a quit while they play loses
-// nothing, and the server pays no quest twice.
+// The rewards are noted before the claim goes and booked in the frame of the server's yes, even with the window gone;
+// the boxes only show them, so a quit while they play loses nothing, and the server pays no quest twice. A kill that
+// takes the frame of the yes leaves the note, which the next list of due quests books.
 void GuildQuestController::Claim(int questId) {
     const auto own = myTeamRankingData;
     const Ref<GuildQuestController> self = this;
@@ -439,19 +440,21 @@ void GuildQuestController::Claim(int questId) {
         APITeamQuestGetScoreMe(questId, MyTeamId()), [self, own, questId](const std::shared_ptr<APIResultBase>& reply) {
             const auto score = std::dynamic_pointer_cast<APITeamQuestGetScoreMeResult>(reply);
             if (!score || !score->IsSucessRequest()) return;
-            const int points = score->score;
-            GuildQuestAPI::SetClaimRewardEvent(questId, [self, own, points](bool done, const std::string&) {
-                if (!done || !self) return;
-                const auto& items = own ? own->GetRewards() : std::nullopt;
-                if (points <= 0 || !own || !own->HasRewards() || !items || items->empty()) return self->PlayAnimRank();
-                GameUtils::SaveGameRewards(GameRewards{*items}, true, ClaimAnalytics(), CURRENCY_CHANGE_TYPE::EARNED);
-                self->PresentRewards(own);
+            const auto& items = own ? own->GetRewards() : std::nullopt;
+            const bool pays = score->score > 0 && own && own->HasRewards() && items && !items->empty();
+            if (pays) GuildQuestManager::NoteClaim(questId, *items);
+            GuildQuestAPI::SetClaimRewardEvent(questId, [self, own, questId](bool done, const std::string&) {
+                if (!done) return;
+                const GameRewards rewards = GuildQuestManager::BookClaim(questId, ClaimAnalytics());
+                if (!self) return;
+                if (!rewards.HasReward() || !own) return self->PlayAnimRank();
+                self->PresentRewards(own, rewards);
             });
         });
 }
 
-void GuildQuestController::PresentRewards(const std::shared_ptr<GuildQuestRankingData>& own) {
-    const GameRewards rewards{*own->GetRewards()};
+void GuildQuestController::PresentRewards(const std::shared_ptr<GuildQuestRankingData>& own,
+                                          const GameRewards& rewards) {
     const Ref<GuildQuestController> self = this;
     const Action afterClaim = [self] {
         if (self) self->PlayAnimRank();

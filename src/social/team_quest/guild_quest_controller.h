@@ -97,7 +97,7 @@ private:
     void Tick();
     void ShowStates(bool countdown, bool available, bool ended, bool comingSoon, bool waiting);
     void Claim(int questId);
-    void PresentRewards(const std::shared_ptr<GuildQuestRankingData>& own);
+    void PresentRewards(const std::shared_ptr<GuildQuestRankingData>& own, const GameRewards& rewards);
     Ref<GuildQuestScroll> ActiveList() const;
 
     RoutineHandle countdown_;

@@ -178,6 +178,7 @@ void GuildQuestManager::GetRewardEvents(const Callback<const std::vector<int>&>&
                 return;
             }
             listEventIdsReward = result->listEventIds;
+            BookClaimsAnsweredElsewhere(result->listEventIds.value_or(std::vector<int>{}));
             if (onLoaded) onLoaded(result->listEventIds.value_or(std::vector<int>{}));
         },
         [onLoaded](int64_t, const std::string&) {

@@ -24,6 +24,8 @@ public:
     using RewardsLoaded = Callback<const std::optional<GuildQuestRewards>&, const std::string&>;
 
     static constexpr const char* SCORE_STORE_KEY = "team_quest_score_json";
+    // The ended quests whose claim was sent, with their rewards, by quest id.
+    static constexpr const char* CLAIM_NOTES_KEY = "tq_claims";
     static constexpr float RETRY_SECONDS = 5;
 
     // Makes the manager if no scene has.
@@ -43,6 +45,11 @@ public:
     // Reports the ids of the quests whose rewards wait. `forceReset` forgets the held list and asks again.
     static void GetRewardEvents(const Callback<const std::vector<int>&>& onLoaded = {}, bool forceReset = false);
     static void ResetListRewardEvent() { listEventIdsReward = std::vector<int>{}; }
+    // A claim's rewards are noted before it is sent and booked with the server's yes; a note whose quest the server no
+    // longer holds due was granted before a kill took the frame of its yes, and is booked at the next answer.
+    static void NoteClaim(int questId, const std::vector<GameRewardItem>& rewards);
+    static GameRewards BookClaim(int questId, const Json& analytics);
+    static void BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue);
 
     // In seconds, cut towards zero; -1 without a quest, the lowest int for an end that does not read.
     static int GetTimeLeft(const std::shared_ptr<GuildQuestServerConfig>& quest);

@@ -92,6 +92,27 @@ TEST_F(EventPopupOnlineTest, AClaimPaysWhatTheServerGrantsOnceInTheFrameOfItsRep
     EXPECT_FALSE(Shows("btnClaim"));
 }
 
+// The server grants the claim and its answer never arrives, as when the game is killed before the frame of the reply
+// is stored: the claim noted before it went is asked again by the next fetch, whose "taken" pays what the popup
+// showed, once.
+TEST_F(EventPopupOnlineTest, AClaimThatTheServerGrantedUnheardIsPaidOnceByTheNextFetch) {
+    Fetch();
+    SetGems(20);
+    server.Inject("/apix/event_popup_claim", devserver::Fault::Cut);
+    ASSERT_TRUE(Open(101));
+    Tap("btn0");
+    RunFor(3);
+    EXPECT_EQ(Gems(), 20) << "nothing heard, nothing paid yet";
+    server.ClearFaults();
+    for (int fetch = 0; fetch < 2; ++fetch) {
+        bool done = false;
+        EventPopupManager::Instance()->StartDownloadEventPopupData([&](bool) { done = true; });
+        ASSERT_TRUE(RunUntil([&] { return done; }));
+        RunFor(1);
+        EXPECT_EQ(Gems(), 30) << fetch;
+    }
+}
+
 TEST_F(EventPopupOnlineTest, AnOfferIsBoughtThroughTheStoreAndMarksItselfBought) {
     Fetch();
     ConnectStore("buy");

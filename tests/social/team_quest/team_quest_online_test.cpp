@@ -75,6 +75,27 @@ protected:
         }
     }
 
+    // The team scores in the running quest, which then ends; the quest's id, or 0.
+    int ScoreAndEndTheQuest() {
+        FoundTeam();
+        Fetch();
+        Play(GuildQuestManager::currentGuildQuest->count_by == GuildQuestType::Daily_Quest ? 1 : 9);
+        RunFor(1);
+        const int questId = GuildQuestManager::currentGuildQuest->id;
+        const DateTime end =
+            *DateTime::TryParseExact(GuildQuestManager::currentGuildQuest->time_to, "yyyy/MM/dd HH:mm:ss");
+        Clock::JumpWallClock((end - DateTime::UtcNow()).TotalSeconds() + 3600);
+        // As the game reads the server's time at each login.
+        TimeUtils::SyncServerTime(DateTime::UtcNow());
+        GuildQuestManager::ResetDictLeaderBoardData();
+        GuildQuestManager::ResetDictMyRankingData();
+        GuildQuestManager::FetchListCurrentGuildQuest();
+        RunFor(1);
+        GuildQuestManager::currentGuildQuest = GuildQuestManager::FindQuest(questId);
+        if (!GuildQuestManager::currentGuildQuest || GuildQuestManager::currentGuildQuest->status != 2) return 0;
+        return questId;
+    }
+
     int TeamScore() {
         int score = -1;
         GuildQuestManager::ForceGetTeamQuestMe(
@@ -201,22 +222,8 @@ TEST(TeamQuestScoreHash, IsLowerCaseHexOverOneByteForEachCharacter) {
 // Past the end: the page claims the quest in the frame of the server's yes, shows the team's promotion once, and a
 // second opening claims nothing.
 TEST_F(TeamQuestOnline, AnEndedQuestIsClaimedOnceAndItsLeagueChangePlays) {
-    FoundTeam();
-    Fetch();
-    Play(GuildQuestManager::currentGuildQuest->count_by == GuildQuestType::Daily_Quest ? 1 : 9);
-    RunFor(1);
-    const int questId = GuildQuestManager::currentGuildQuest->id;
-    const DateTime end = *DateTime::TryParseExact(GuildQuestManager::currentGuildQuest->time_to, "yyyy/MM/dd HH:mm:ss");
-    Clock::JumpWallClock((end - DateTime::UtcNow()).TotalSeconds() + 3600);
-    // As the game reads the server's time at each login.
-    TimeUtils::SyncServerTime(DateTime::UtcNow());
-    GuildQuestManager::ResetDictLeaderBoardData();
-    GuildQuestManager::ResetDictMyRankingData();
-    GuildQuestManager::FetchListCurrentGuildQuest();
-    RunFor(1);
-    GuildQuestManager::currentGuildQuest = GuildQuestManager::FindQuest(questId);
-    ASSERT_TRUE(GuildQuestManager::currentGuildQuest);
-    ASSERT_EQ(GuildQuestManager::currentGuildQuest->status, 2);
+    const int questId = ScoreAndEndTheQuest();
+    ASSERT_GT(questId, 0);
 
     const int gems = DataManager::GetDataCurrency()->Gems();
     UIUtils::OpenSocial(SocialTabData{.tab = SOCIAL_TAB::GUILD_QUEST});
@@ -258,4 +265,26 @@ TEST_F(TeamQuestOnline, ThePointsSentRefreshTheMembersPage) {
     Play(1);
     RunFor(2);
     EXPECT_EQ(RequestsTo(kMembers).size(), asked + 1);
+}
+
+// The server grants the claim and its answer never arrives, as when the game is killed before the frame of the yes is
+// stored: the claim noted before it went is booked by the next list of due quests, which no longer holds the quest,
+// and only once.
+TEST_F(TeamQuestOnline, AClaimThatTheServerGrantedUnheardIsBookedOnceByTheNextListOfDueQuests) {
+    const int questId = ScoreAndEndTheQuest();
+    ASSERT_GT(questId, 0);
+    server.Inject("/apix/team_quest_claim_reward_event", devserver::Fault::Cut);
+    const int gems = DataManager::GetDataCurrency()->Gems();
+    UIUtils::OpenSocial(SocialTabData{.tab = SOCIAL_TAB::GUILD_QUEST});
+    RunFor(3);
+    ASSERT_FALSE(RequestsTo("/apix/team_quest_claim_reward_event").empty());
+    EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems) << "nothing heard, nothing booked yet";
+    if (const Ref<SocialController> social = SocialController::Instance()) social->OnClickBtnClose();
+    server.ClearFaults();
+
+    for (int start = 0; start < 2; ++start) {
+        GuildQuestManager::GetRewardEvents({}, true);
+        RunFor(2);
+        EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems + 30) << start;
+    }
 }
