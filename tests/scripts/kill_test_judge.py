@@ -129,5 +129,54 @@ class StorePurchases(unittest.TestCase):
         self.assertTrue(any("never granted" in problem for problem in problems), problems)
 
 
+class ServerClaims(unittest.TestCase):
+    """A claim that the server answers: noted before it is sent, booked with the frame of its yes."""
+
+    def runs(self, runs, granted=()):
+        """Each run is (killed, entries), after which the server had granted `granted`."""
+        checker = kill_test.Checker()
+        checker.start("the test")
+        checker.feed({"open": None})
+        for killed, entries in runs:
+            for entry in entries:
+                checker.feed({"open": entry} if isinstance(entry, str) else entry)
+            checker.end_run(killed)
+            checker.granted = {("team quest", identity) for identity in granted}
+        checker.finish_episode(ROOT)
+        return checker.problems
+
+    def note(self, number, *quests, gems=GEMS):
+        return frame(number, **{"tq_claims": json.dumps({q: [{"type": 1, "quantity": 30}] for q in quests}),
+                                "cr_i.pg": gems})
+
+    def test_a_note_let_go_with_its_reward_is_a_claim_and_once_only(self):
+        start = self.note(1)
+        once = [start, self.note(2, "7"), self.note(3, gems=GEMS + 30)]
+        self.assertEqual(self.runs([(False, once)], granted=["7"]), [])
+        # Let go with nothing paid, it is a refusal.
+        self.assertEqual(self.runs([(False, [start, self.note(2, "7"), self.note(3)])]), [])
+        twice = once + [self.note(4, "7", gems=GEMS + 30), self.note(5, gems=GEMS + 60)]
+        problems = self.runs([(False, twice)], granted=["7"])
+        self.assertTrue(any("second time" in problem for problem in problems), problems)
+
+    def test_what_the_server_granted_before_a_kill_is_booked_by_a_later_start(self):
+        start, sent = self.note(1), self.note(2, "7")
+        killed = (True, [start, sent, self.note(3, gems=GEMS + 30)])
+        # The restart loads the frame before the yes; the server holds it granted.
+        problems = self.runs([killed, (False, ["d2"])], granted=["7"])
+        self.assertTrue(any("never booked" in problem for problem in problems), problems)
+        self.assertEqual(self.runs([killed, (False, ["d2", self.note(4, gems=GEMS + 30)])], granted=["7"]), [])
+        # Granted with no note at all: lost, whatever the save holds.
+        problems = self.runs([(False, [start, frame(2, **{"cr_i.pg": GEMS + 30})])], granted=["7"])
+        self.assertTrue(any("never booked" in problem for problem in problems), problems)
+
+    def test_a_popup_is_claimed_in_the_frame_that_pays_it(self):
+        start = frame(1, **{"cr_i.pg": GEMS})
+        paid = frame(2, **{"event_popup_claimed": "[101]", "cr_i.pg": GEMS + 10})
+        self.assertEqual(judge((False, [start, paid])), [])
+        problems = judge((False, [start, frame(2, event_popup_claimed="[101]")]))
+        self.assertTrue(any("nothing paid" in problem for problem in problems), problems)
+
+
 if __name__ == "__main__":
     sys.exit(unittest.main(verbosity=1))
