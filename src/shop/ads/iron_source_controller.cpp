@@ -25,6 +25,8 @@ using platform::AdKind;
 
 constexpr float kVideoIndicatorSeconds = 0.5f;
 constexpr float kIndicatorGraceSeconds = 0.5f;
+// How long a reward may lag behind its video's close before the caller hears that nothing was paid.
+constexpr float kRewardAfterCloseSeconds = 1;
 // Our own name for the mediation layer in the impression events.
 constexpr char kAdPlatform[] = "velmora_mediation";
 
@@ -141,6 +143,7 @@ void IronSourceController::ShowRewardedVideo(const std::string& placement, const
     }
     onVideoFinished = onFinish;
     canShowPending_ = canShow;
+    ++videoShow_;
     ShowAfterIndicator(AdKind::Rewarded, placement, kVideoIndicatorSeconds, true, {});
     MuteSoundWhenShowAds();
     canShow(true);
@@ -268,6 +271,17 @@ void IronSourceController::OnClosed(AdKind kind) {
     canShowPending_ = {};
     onClosedAdAction();
     FinishVideoIfBoth();
+    if (onAdCloseEventCalled && !onRewardEventCalled) StartRoutine(ReleaseUnpaidVideo(videoShow_));
+}
+
+// A video closed before its reward would leave its caller's buttons locked for ever: once the reward has had its time
+// to come, the caller hears false. A reward that still comes later completes the video all the same.
+Routine IronSourceController::ReleaseUnpaidVideo(int show) {
+    co_await WaitRealSeconds(kRewardAfterCloseSeconds);
+    if (show != videoShow_ || std::exchange(releasedShow_, show) == show) co_return;
+    if (onRewardEventCalled || !onAdCloseEventCalled) co_return;
+    const Callback<bool> finished = onVideoFinished;
+    finished(false);
 }
 
 void IronSourceController::FinishVideoIfBoth() {

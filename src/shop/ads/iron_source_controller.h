@@ -21,7 +21,8 @@ class IronSourceController : public SingletonPersistent<IronSourceController> {
     void UpdateSegment();
 
     // Rewarded videos. `canShow` says whether a video is on its way: with false `onFinish` never comes, and with true
-    // it comes once, with true, when the video has both paid and closed. A video that fails to show reports
+    // it comes once, with true, when the video has both paid and closed. A video closed without its reward reports
+    // false a moment after the close, and still true should the reward come later. A video that fails to show reports
     // `canShow` false, late, so that callers that locked a button release it.
     void ShowRewardedVideo(const std::string& placement, const Callback<bool>& onFinish,
                            const Callback<bool>& canShow = {});
@@ -103,10 +104,14 @@ private:
     void ShowAfterIndicator(platform::AdKind kind, const std::string& placement, float seconds, bool hideMapButtons,
                             const std::string& suffix);
     Routine RetryPreloadInterstitial();
+    Routine ReleaseUnpaidVideo(int show);
 
     Callback<bool> canShowPending_;
     int showTicket_ = 0;
     int pendingShow_ = 0;
+    // Counts the rewarded videos shown, so that a late word about one never reaches the caller of the next.
+    int videoShow_ = 0;
+    int releasedShow_ = 0;
 };
 
 // The network's interstitials and its other units need nothing of their own: the gateway drives them.

@@ -17,16 +17,16 @@ constexpr char kResId[] = "gp_resid";
 constexpr char kReactive[] = "gp_reactive";
 constexpr char kNextId[] = "gp_next_id";
 
+// The chosen row, and the table that holds it: a reload of the tables replaces the table and frees its rows.
 const PiggyBankData* cached = nullptr;
+std::shared_ptr<const TablePiggyBank> cachedTable;
 
 DataManagerBase& Store() {
     return *DataManager::GetDataModel().store;
 }
 
-const std::vector<PiggyBankData>* Rows() {
-    const auto& table = GameConfigManager::Instance()->tablePiggyBank;
-    if (!table || table->configs.empty()) return nullptr;
-    return &table->configs;
+const std::shared_ptr<TablePiggyBank>& Table() {
+    return GameConfigManager::Instance()->tablePiggyBank;
 }
 
 const PiggyBankData* Choose(const std::vector<PiggyBankData>& rows) {
@@ -73,15 +73,18 @@ std::optional<DateTime> ReadTime(const char* key) {
 }  // namespace
 
 const PiggyBankData* GemPackManager::GetActivePiggyBankData() {
-    if (cached) return cached;
-    const auto* rows = Rows();
-    if (!rows) return nullptr;
-    cached = Choose(*rows);
+    const std::shared_ptr<TablePiggyBank>& table = Table();
+    if (cached && cachedTable == table) return cached;
+    ResetPiggyBankCurrentData();
+    if (!table || table->configs.empty()) return nullptr;
+    cached = Choose(table->configs);
+    cachedTable = table;
     return cached;
 }
 
 void GemPackManager::ResetPiggyBankCurrentData() {
     cached = nullptr;
+    cachedTable.reset();
 }
 
 int GemPackManager::GetGemPackAmount() {

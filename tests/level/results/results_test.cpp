@@ -12,6 +12,7 @@
 #include "level/results/winning_streak_manager.h"
 #include "progression/rules/api_item_map_support.h"
 #include "progression/rules/api_level_support.h"
+#include "shop/ads/iron_source_controller.h"
 #include "support/reporting_test.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
@@ -100,6 +101,27 @@ TEST_F(ResultsTest, WithoutAVideoTheDoubleCoinsButtonExplainsAndGivesTheButtonsB
     EXPECT_TRUE(RunUntil([] { return Shows("UIMsgBox"); }));
     EXPECT_TRUE(win->btnGreat->IsInteractable());
     EXPECT_EQ(Coins(), 140);
+}
+
+// A video closed before its end must leave a screen that can still be left, and pays nothing.
+TEST_F(ResultsTest, AVideoClosedEarlyGivesTheWinScreenItsButtonsBack) {
+    FakeAdverts& ads = platform::Adverts::Replace<FakeAdverts>();
+    IronSourceController::Instance()->DoInit();
+    const Ref<UIGameWin> win = Win(40);
+    win->btnAds->SetActive(true);
+    RunFor(1.5f);
+    ads.MakeReady();
+    Tap("btnAds");
+    RunFor(0.6f);
+    ASSERT_EQ(ads.shows, std::vector<std::string>{"GameWin"});
+    EXPECT_FALSE(win->btnGreat->IsInteractable());
+    ads.listener.onClosed(platform::AdKind::Rewarded);
+    RunFor(1.5f);
+    EXPECT_TRUE(win->btnGreat->IsInteractable());
+    EXPECT_TRUE(win->btnAds->IsInteractable());
+    EXPECT_EQ(Coins(), 140);
+    Tap("btnGreat");
+    EXPECT_FALSE(win->btnGreat->IsInteractable());
 }
 
 TEST_F(ResultsTest, TheCelebrationClosesTheWinScreenEvenWithoutAButtonForTheLevel) {

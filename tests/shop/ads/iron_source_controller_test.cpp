@@ -68,6 +68,20 @@ TEST_F(AdGatewayTest, AVideoClosedEarlyPaysNothingAndTheNextStartsClean) {
     EXPECT_EQ(finished, std::vector<bool>{true});
 }
 
+TEST_F(AdGatewayTest, AVideoClosedWithoutItsRewardReleasesItsCallerAndALateRewardStillPays) {
+    Watch();
+    ads.listener.onClosed(Kind::Rewarded);
+    RunFor(0.5f);
+    EXPECT_TRUE(finished.empty()) << "the reward may still be on its way";
+    RunFor(1);
+    EXPECT_EQ(finished, std::vector<bool>{false});
+    ads.listener.onClosed(Kind::Rewarded);
+    RunFor(1.5f);
+    EXPECT_EQ(finished, std::vector<bool>{false}) << "one video is released once";
+    ads.listener.onRewarded(Kind::Rewarded);
+    EXPECT_EQ(finished, (std::vector<bool>{false, true}));
+}
+
 TEST_F(AdGatewayTest, WithNoVideoReadyItSaysSoAndLoadsOne) {
     const int loads = ads.loads[0];
     Gateway()->ShowRewardedVideo(

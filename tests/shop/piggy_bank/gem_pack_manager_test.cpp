@@ -51,6 +51,19 @@ TEST_F(PiggyBankTest, ChoosesTheRowByTheStoredIdTheNextIdAndTheAmount) {
     }
 }
 
+// A boot that loads the tables again frees the rows that the bank had chosen from.
+TEST_F(PiggyBankTest, TheChosenRowIsReadFromTheTablesLoadedLast) {
+    const PiggyBankData* before = GemPackManager::GetActivePiggyBankData();
+    ASSERT_NE(before, nullptr);
+    const int id = before->id;
+    GameConfigManager::Instance()->Init();
+    const PiggyBankData* after = GemPackManager::GetActivePiggyBankData();
+    ASSERT_NE(after, nullptr);
+    EXPECT_GE(after, Rows().data());
+    EXPECT_LT(after, Rows().data() + Rows().size());
+    EXPECT_EQ(after->id, id);
+}
+
 TEST_F(PiggyBankTest, FillsToTheTopAndCountsDownFromThere) {
     Rows() = {Row(10, 200, 400, 40, 1, 86400)};
     Store().SetInt("gp_amount", 390);
