@@ -119,4 +119,13 @@ const drive::Sample kRaceUnlock("Prefabs/UI/KitchenRival/UIKRUnlock", [] {
     }
 });
 
+// Nothing in the game opens it; this shows it as a race's map button would.
+const drive::Sample kRaceIntro("Prefabs/UI/KitchenRival/UIKRIntro", [] {
+    const auto race = SampleRace(false);
+    const auto window = PopupManager::Open("Prefabs/UI/KitchenRival/UIKRIntro");
+    if (const Ref<UIKRIntro> intro = window ? window->GetComponent<UIKRIntro>() : nullptr) {
+        intro->Setup(race->currentEventData);
+    }
+});
+
 }  // namespace
