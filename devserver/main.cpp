@@ -6,11 +6,16 @@
 #include "devserver/server.h"
 #include "engine/core/clock.h"
 #include "engine/io/files.h"
+#include "engine/io/settings.h"
+#include "generated/built_in_settings.h"
 
 int main(int argc, char** argv) {
     using namespace engine;
     devserver::Options options{
         .dataFolder = Files::Parent(Files::ProgramFolder()) + "/server-data", .bots = true, .competitions = true};
+    // The tables that it moves onto its clock are enciphered as the game's are, with the game's own setting.
+    Settings::SetBuiltIn(kBuiltInSettings);
+    options.dataPassPhrase = Settings::Get("data_pass_phrase");
 
     CLI::App app("A stand-in for the game server and the file host. It listens on loopback only.");
     app.add_option("--port", options.port, "The port; 0 picks a free one")->check(CLI::Range(0, 65535));
@@ -27,6 +32,8 @@ int main(int argc, char** argv) {
                    "Seeds an empty store with the players and teams of this JSON file instead of the built-in ones");
     app.add_flag("!--no-bots", options.bots, "Starts without simulated players");
     app.add_flag("!--no-competitions", options.competitions, "Runs no tournament and no rival race");
+    app.add_flag("--seasons", options.seasons,
+                 "Moves the special event's and the recipe collection's tables onto its clock, by whole seasons");
     app.add_option("--score-salt", options.scoreSalt,
                    "The salt of the team quest's score posts, as the game's setting");
     std::int64_t clockTicks = 0;

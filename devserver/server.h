@@ -35,6 +35,12 @@ struct Options {
     std::string worldFile;
     /// Shared with the game, whose setting "team_quest_salt" has the same value: it proves a score post unaltered.
     std::string scoreSalt = "q7Rv2mXe9Lb";
+    /// Whether the special event and the recipe collection follow the server's clock: their shipped tables moved by
+    /// whole seasons onto it, which a game downloads as an update. Off, they run on the shipped dates. It needs
+    /// `dataPassPhrase`, without which the tables are served as packed.
+    bool seasons = false;
+    /// The game's setting "data_pass_phrase", which enciphers its tables.
+    std::string dataPassPhrase;
 };
 
 /// What a test can make go wrong with a path.

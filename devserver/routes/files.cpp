@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "devserver/routes/routes.h"
+#include "devserver/routes/seasonal_tables.h"
 #include "engine/io/files.h"
 
 namespace devserver {
@@ -22,12 +23,22 @@ bool IsFileWithin(const fs::path& folder, const std::string& name) {
     return std::mismatch(root.begin(), root.end(), file.begin(), file.end()).first == root.end();
 }
 
-/// A file in the data folder's "remote" takes the place of the packed one, which is how an update is staged.
-Response Serve(const Options& options, const std::string& name) {
-    for (const std::string& folder : {Files::Join(options.dataFolder, "remote"), options.remoteFolder}) {
-        if (!IsFileWithin(folder, name)) continue;
-        std::string bytes = Files::Read(Files::Join(folder, name));
-        return name.ends_with(".json") ? Response::Json(std::move(bytes)) : Response{.body = std::move(bytes)};
+Response FileResponse(const std::string& name, std::string bytes) {
+    return name.ends_with(".json") ? Response::Json(std::move(bytes)) : Response{.body = std::move(bytes)};
+}
+
+/// A file in the data folder's "remote" takes the place of the packed one, which is how an update is staged; then
+/// come the tables that follow the clock, then the packed files.
+Response Serve(const Options& options, const SeasonalTables* seasons, const std::string& name) {
+    const std::string staged = Files::Join(options.dataFolder, "remote");
+    if (IsFileWithin(staged, name)) return FileResponse(name, Files::Read(Files::Join(staged, name)));
+    if (seasons) {
+        if (std::optional<std::string> moved = seasons->Serve(name, DateTime::UtcNow())) {
+            return FileResponse(name, std::move(*moved));
+        }
+    }
+    if (IsFileWithin(options.remoteFolder, name)) {
+        return FileResponse(name, Files::Read(Files::Join(options.remoteFolder, name)));
     }
     return Response::Failure(404, "no such file");
 }
@@ -35,9 +46,15 @@ Response Serve(const Options& options, const std::string& name) {
 }  // namespace
 
 void AddFileRoutes(Router& router, const Options& options) {
-    router.Get(std::string(kFilesPrefix),
-               [options](const Request& request) { return Serve(options, request.path.substr(kFilesPrefix.size())); });
-    router.Get("/remote_config", [options](const Request&) { return Serve(options, "remote_config.json"); });
+    std::shared_ptr<const SeasonalTables> seasons;
+    if (options.seasons && !options.dataPassPhrase.empty()) {
+        seasons = std::make_shared<SeasonalTables>(options.remoteFolder, options.dataPassPhrase);
+    }
+    router.Get(std::string(kFilesPrefix), [options, seasons](const Request& request) {
+        return Serve(options, seasons.get(), request.path.substr(kFilesPrefix.size()));
+    });
+    router.Get("/remote_config",
+               [options, seasons](const Request&) { return Serve(options, seasons.get(), "remote_config.json"); });
 }
 
 }  // namespace devserver

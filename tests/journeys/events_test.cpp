@@ -5,6 +5,7 @@
 #include "data/save/data_restaurant.h"
 #include "devserver/server.h"
 #include "engine/io/files.h"
+#include "engine/io/settings.h"
 #include "events/recipes/data_event_collection.h"
 #include "events/special/data_event_food.h"
 #include "support/drive_launch.h"
@@ -112,4 +113,27 @@ TEST_F(EventsJourney, WithEveryIngredientInTheDishIsCookedForTheFinalReward) {
     const Json& items = book["1"]["data"];
     ASSERT_EQ(items.Items().size(), 5u);
     EXPECT_EQ(WriteJson(items.Items().back()), R"({"score":0,"isClaim":1,"id":100})");
+}
+
+namespace {
+
+// The server moves the shipped season onto its own clock, which stands at the tests' first day.
+class SeasonJourney : public EventsJourney {
+protected:
+    SeasonJourney() { Clock::JumpWallClock((DateTime(2024, 6, 12, 12) - DateTime::UtcNow()).TotalSeconds()); }
+
+    devserver::Server seasonal{{.dataFolder = Files::Join(TestFolder(), "seasonal"),
+                                .seasons = true,
+                                .dataPassPhrase = Settings::Get("data_pass_phrase")}};
+};
+
+}  // namespace
+
+TEST_F(SeasonJourney, TheServersSeasonBringsThePartyToItsMonth) {
+    PrepareSave(player);
+    ASSERT_EQ(
+        LaunchDrive("--server " + seasonal.Url(), player, SourcePath(Files::Join(kScripts, "party_season.drive"))), "");
+    std::vector<std::string> files;
+    for (const devserver::Request& request : seasonal.Requests()) files.push_back(request.path);
+    EXPECT_NE(std::find(files.begin(), files.end(), "/files/table_special_event.json"), files.end());
 }
