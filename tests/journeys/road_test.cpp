@@ -2,6 +2,7 @@
 #include <set>
 
 #include "app/start_game.h"
+#include "data/config/game_config_manager.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_manager_base.h"
 #include "data/save/data_model.h"
@@ -9,6 +10,8 @@
 #include "devserver/store/store.h"
 #include "engine/core/strings.h"
 #include "engine/io/files.h"
+#include "events/happiness/happiness_manager.h"
+#include "events/happiness/table_happiness.h"
 #include "server/login/data_login_utils.h"
 #include "server/sync/data_sync_utils.h"
 #include "support/drive_launch.h"
@@ -21,6 +24,7 @@
 namespace {
 
 const std::string kScripts = "tests/journeys/online";
+const std::string kServerSeeds = "tests/journeys/road_server";
 
 // The steps that a player's hands and eyes can take; any other, such as `level` or `open`, skips a part of the road.
 // `clock` may only move on, as waiting does, and `try` is judged by the step that it tries.
@@ -101,6 +105,11 @@ protected:
     Save DeviceSave(int& userId) const {
         StartManagers({.dataDir = device, .offline = true});
         drive::SkipBoot();
+        return LoadedSave(userId);
+    }
+
+    // The save of the managers that run in this process.
+    static Save LoadedSave(int& userId) {
         userId = DataLoginUtils::SyncUserId();
         Save save;
         const Json whole = Json::Parse(DataSyncUtils::ToJson());
@@ -148,14 +157,75 @@ protected:
         return save;
     }
 
+    // What the evening did, on the server and on the device whose managers run in this process.
+    void ExpectEveryFeatureDidItsPart() const {
+        int userId = 0;
+        const Save onDevice = LoadedSave(userId);
+        ASSERT_NE(userId, 0);
+        EXPECT_EQ(Counted("SELECT COUNT(*) FROM members JOIN teams ON teams.id = members.team WHERE account = ? AND "
+                          "teams.name = 'Copper Pots'",
+                          userId),
+                  1)
+            << "the team was joined";
+        EXPECT_EQ(Counted("SELECT COUNT(*) FROM lines WHERE sender = ? AND msg = 'Hello from the sushi bar!'", userId),
+                  1)
+            << "the line was posted once";
+        EXPECT_GT(Counted("SELECT COALESCE(MAX(score), 0) FROM weekly_runs WHERE account = ?", userId), 0)
+            << "the weekly run reached the board";
+        EXPECT_GT(Counted("SELECT COALESCE(MAX(score), 0) FROM tournament_records WHERE account = ? AND unlocked = 1",
+                          userId),
+                  0)
+            << "the tournament was joined and scored";
+        EXPECT_EQ(Counted("SELECT COUNT(*) FROM race_entries WHERE account = ?", userId), 1) << "the race was joined";
+        EXPECT_EQ(Counted("SELECT COUNT(*) FROM inbox_marks JOIN inbox ON inbox.id = inbox_marks.mail WHERE "
+                          "inbox_marks.account = ? AND inbox.title = 'A gift from the kitchen' AND claimed = 1",
+                          userId),
+                  1)
+            << "the mail's gift was claimed";
+        EXPECT_EQ(Counted("SELECT COUNT(*) FROM popup_claims WHERE account = ? AND event = 101", userId), 1)
+            << "the kitchen's news paid its gift";
+
+        const int done = std::ranges::count_if(
+            GameConfigManager::Instance()->tableHappiness->taskDatas,
+            [](const HappinessData& task) { return HappinessManager::Store().GetInt(std::to_string(task.id)) > 0; });
+        EXPECT_EQ(done, 1) << "one happiness task was collected";
+
+        // The three packs bought in the store's dialog are booked on the device and in the server's copy of the
+        // wallet, which holds the same gems.
+        const Save onServer = ServerSave(userId, {"cr_i", "cr_f"});
+        for (const Save* save : {&onDevice, &onServer}) {
+            EXPECT_EQ(save->at("cr_i").at("total_buy_iap"), "3");
+            EXPECT_NEAR(std::stod(save->at("cr_f").at("total_money_spent")), 1.99 + 1.99 + 4.99, 0.001);
+        }
+        EXPECT_EQ(onServer.at("cr_i").at("pg"), onDevice.at("cr_i").at("pg"));
+    }
+
+    // A server as a player meets it: its bot teams, the weekly event, a tournament and the rival races, a gift in
+    // every inbox, and the kitchen's news for the sushi bar's regulars.
+    static std::string SeededServerFolder() {
+        const std::string folder = Files::Join(TestFolder(), "server");
+        for (const char* seed : {"mail_seed.json", "event_popups.json"}) {
+            Files::Write(Files::Join(folder, seed), Files::Read(SourcePath(Files::Join(kServerSeeds, seed))));
+        }
+        return folder;
+    }
+
+    int Counted(const char* query, std::int64_t account) const {
+        devserver::Store store(Files::Join(serverFolder, "server.db"));
+        return std::stoi(store.database.Run(query, {account}).at(0).at(0));
+    }
+
     const std::string device = Files::Join(TestFolder(), "player");
-    const std::string serverFolder = Files::Join(TestFolder(), "server");
-    devserver::Server server{{.dataFolder = serverFolder}};
+    const std::string serverFolder = SeededServerFolder();
+    devserver::Server server{{.dataFolder = serverFolder, .bots = true, .competitions = true}};
 };
 
-// The café on the first day, then after each restart the next restaurant, the last two downloaded from the server.
+// The café on the first day, then after each restart the next restaurant, the last two downloaded from the server,
+// and an evening in the fourth with what the game has besides its levels. A launch fails on a logged fault and on a
+// label that reads as a raw term key.
 TEST_F(Road, AFreshSaveReachesTheFourthRestaurantByTapsAlone) {
-    for (const char* run : {"1_first_day.drive", "2_deli.drive", "3_seafood.drive", "4_sushi.drive"}) {
+    for (const char* run :
+         {"1_first_day.drive", "2_deli.drive", "3_seafood.drive", "4_sushi.drive", "5_sushi_evening.drive"}) {
         ASSERT_EQ(Launch(run), "") << run;
     }
     EXPECT_TRUE(Files::FolderExists(Files::Join(device, "RuntimeData/Downloaded/Restaurant/Restaurant_5")));
@@ -174,6 +244,7 @@ TEST_F(Road, AFreshSaveReachesTheFourthRestaurantByTapsAlone) {
         }
     }
     for (const auto& [lesson, why] : kAbsentLessons) EXPECT_TRUE(lessons.contains(lesson)) << lesson;
+    ExpectEveryFeatureDidItsPart();
 }
 
 TEST_F(Road, TheFirstRestaurantPlayedOfflineEndsOnTheServerAsOnTheDevice) {

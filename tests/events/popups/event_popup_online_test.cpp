@@ -84,9 +84,11 @@ TEST_F(EventPopupOnlineTest, AClaimPaysWhatTheServerGrantsOnceInTheFrameOfItsRep
     }));
     EXPECT_EQ(Gems(), 30);
 
-    // The server pays each popup once.
+    // The server pays each popup once, and its refusal reads in the player's words.
     ASSERT_TRUE(Open(101));
     Tap("btn0");
+    ASSERT_TRUE(RunUntil([] { return Shows("UITips/txtMsg"); }));
+    EXPECT_EQ(TextOf("UITips/txtMsg"), "You have claimed this gift already.");
     RunFor(3);
     EXPECT_EQ(Gems(), 30);
     EXPECT_FALSE(Shows("btnClaim"));
