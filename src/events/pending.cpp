@@ -1,7 +1,5 @@
 // The events and the map's side features are not built yet: they stay locked, and none is running or due.
 
-#include "events/daily_bonus/daily_bonus_controller.h"
-#include "events/daily_bonus/daily_bonus_manager.h"
 #include "events/golden_box/golden_box_controller.h"
 #include "events/golden_box/golden_box_manager.h"
 #include "events/happiness/happiness_button.h"
@@ -14,8 +12,3 @@
 #include "events/star_gift/star_gift_box_controller.h"
 #include "events/star_gift/star_gift_box_manager.h"
 #include "events/star_gift/ui_star_gift_box_claim.h"
-
-// The map offers the calendar once the journeys meet its pop-up and its two lessons.
-bool DailyBonusManager::IsUnlock() {
-    return false;
-}

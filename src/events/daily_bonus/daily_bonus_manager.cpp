@@ -37,6 +37,10 @@ int DailyBonusManager::GetDayRewards(bool& missADay, int& dayMissIndex, bool& sa
     return lastDay + 1;
 }
 
+bool DailyBonusManager::IsUnlock() {
+    return GameUtils::IsFeatureUnlocked(GameConfigManager::Instance()->tableGlobal->dailyBonusCfg);
+}
+
 void DailyBonusManager::SaveDailyBonusState() {
     bool missADay = false, saveDay7 = false;
     int missed = 0;
