@@ -24,9 +24,10 @@ protected:
         DataManager::SetRestaurantKeys(1, 15);
         DataManager::GetDataRes(1)->SetStars(15);
     }
-    // The map, past the offers that a player of fifteen levels meets on it.
+    // The map, past the day's bonus and the offers that a player of fifteen levels meets on it.
     static void EnterTheMap() {
         EnterMap();
+        ClaimDailyBonus();
         RunScript("wait 2\ntry until UIStarterPackV2 3\ntry tap UIStarterPackV2/root/btnClose\nwait 2");
     }
     static DataCurrency& Wallet() { return *DataManager::GetDataCurrency(); }
@@ -82,9 +83,10 @@ TEST_F(DailiesJourney, TheWheelTakesItsCoinsAndPaysItsSlotAtTheTap) {
     RunScript("leave\nwait 2\ntry tap btnDownButtonLeft\nwait 1\ntry tap btnDownButtonLeft\nwait 1");
     RunScript("until btnSpin\ntap btnSpin\nuntil UISpinWheel\nwait 1");
     const int price = GameConfigManager::Instance()->tableSpinWheel->configs[0].price;
+    const int coins = DataManager::GetRestaurantCoins(1);
     RunScript("tap btnSpin");
     EXPECT_EQ(SpiningManager::GetCountSpin(1), 1) << "counted at the tap";
-    EXPECT_LE(DataManager::GetRestaurantCoins(1), 1000 - price + 600) << "charged at the tap";
+    EXPECT_LE(DataManager::GetRestaurantCoins(1), coins - price + 600) << "charged at the tap";
     RunScript("try until btnCollect 8\ntry tap btnCollect\ntry until btnClaim 3\ntry tap btnClaim\nwait 3");
 }
 

@@ -50,8 +50,6 @@ std::string Shortcut(const std::string& line) {
 
 // The lessons that the road cannot pass, and why: most belong to features that are not in the game yet.
 const std::map<std::string, std::string> kAbsentLessons = {
-    {"daily_bonus", "the daily bonus"},
-    {"daily_bonus_iap", "the daily bonus"},
     {"world_tour", "the world tour"},
     {"social2", "a team fetch that has not been answered, which the development server always answers"},
     // No player sees these. The rating lesson of the same level comes first in the table, and once done it stands the

@@ -41,6 +41,7 @@ protected:
 TEST_F(RestaurantJourneyTest, AWonKeyFliesToTheKeyBoxAndItsStageChestOpensTheNextLevels) {
     WinUpTo(4);
     EnterMap();
+    ClaimDailyBonus();
     RunScript("tap slot1/btnLevel#2");
     WinShownLevel();
     EXPECT_EQ(KeyBoxKeys(), 4) << "one key too few while it flies";
@@ -90,12 +91,14 @@ TEST_F(RestaurantJourneyTest, TheLastChestOpensTheDeliWhichTheListGoesToAndTheMa
     EXPECT_EQ(DataManager::GetDataRes(4)->ClaimRewardOpen(), 1);
 
     // Paging: back to the café and on to the deli again, by the map's arrows, once the café's beginner offer has
-    // been turned down.
-    RunScript("wait 2\ntry tap UIFlavorPack/btnClose\nwait 1\ntap btnPrevious\nwait 2");
+    // been turned down, the day's bonus claimed and the award's alert that the map shows after it put off.
+    RunScript("wait 2\ntry tap UIFlavorPack/btnClose\nwait 1");
+    ClaimDailyBonus();
+    RunScript("until UIAlertAchievement 5\ntap UIAlertAchievement/root/btnClose\nwait 1\ntap btnPrevious\nwait 2");
     EXPECT_EQ(MapContext::Restaurant(), 1);
     RunScript("tap btnNext\nwait 2");
     EXPECT_EQ(MapContext::Restaurant(), 4);
-    RunScript("tap btnPrevious\nwait 2");
+    RunScript("tree\ntap btnPrevious\nwait 2");
 
     // A level won once is played again for its second star.
     RunScript("tap slot0/btnLevel#1\nuntil btnPlay\nexpect normalRoot/txtNameRestaurant Level 1-2");

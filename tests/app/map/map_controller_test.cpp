@@ -77,6 +77,8 @@ TEST_F(AutoPopupTest, AStageChestPaysOnceAndOpensTheNextLevels) {
     EnterMap();
     ClaimGift();
     EXPECT_FALSE(WasLogged(kLateLink));
+    // The stage's levels make the day's bonus due, which the chain opens after the chest.
+    ClaimDailyBonus();
     ASSERT_TRUE(RunUntil([] { return WasLogged(kLateLink); }));
     EXPECT_EQ(Gems(), expected);
     EXPECT_EQ(TextOf("txtGem"), std::to_string(expected));

@@ -105,10 +105,11 @@ TEST_F(MapPagerTest, ALevelIsPlayedInTheRestaurantItWasChosenInWhileThePageTurns
         RunScript("level 4 5 1");
         GameplayManager::Instance()->OnLostHeartPopupButtonPressed_OK();
         ASSERT_TRUE(RunUntil([] { return Shows("btnPrevious"); }));
-        // The login advice, the café's flavor pack, the special offer and the deli's welcome pack.
-        RunScript(
-            "wait 1\ntry tap btnClose\nwait 1\ntry tap btnClose\nwait 1\ntry tap btnClose\nwait 1\ntry tap "
-            "btnClose\nwait 1");
+        // The café's flavor pack and the special offer, the day's bonus claimed (on the first visit: it pays once a
+        // day), the login advice and the deli's welcome pack.
+        RunScript("wait 1\ntry tap btnClose\nwait 1\ntry tap btnClose\nwait 1");
+        if (beforePlay == 0.f) ClaimDailyBonus();
+        RunScript("wait 1\ntry tap btnClose\nwait 1\ntry tap btnClose\nwait 1");
         ASSERT_TRUE(IsOnPageOf(4));
 
         Tap("btnNextLevel");
@@ -132,10 +133,11 @@ TEST_F(MapPagerTest, TheGoalWindowKeepsToItsRestaurantWhileThePageTurnsAway) {
     RunScript("level 4 5 1");
     GameplayManager::Instance()->OnLostHeartPopupButtonPressed_OK();
     ASSERT_TRUE(RunUntil([] { return Shows("btnPrevious"); }));
-    // The login advice, the café's flavor pack, the special offer and the deli's welcome pack.
-    RunScript(
-        "wait 1\ntry tap btnClose\nwait 1\ntry tap btnClose\nwait 1\ntry tap btnClose\nwait 1\ntry tap btnClose\nwait "
-        "1");
+    // The café's flavor pack and the special offer, the day's bonus claimed, the login advice and the deli's welcome
+    // pack.
+    RunScript("wait 1\ntry tap btnClose\nwait 1\ntry tap btnClose\nwait 1");
+    ClaimDailyBonus();
+    RunScript("wait 1\ntry tap btnClose\nwait 1\ntry tap btnClose\nwait 1");
     Tap("btnNextLevel");
     Settle();
     const Ref<LevelGoalController> goal = LevelGoalController::Instance();
