@@ -2,6 +2,10 @@
 #include "data/config/table_global.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager_base.h"
+#include "data/save/data_model.h"
+#include "events/daily_bonus/daily_bonus_manager.h"
+#include "events/daily_bonus/data_daily_bonus.h"
+#include "events/daily_bonus/table_daily_bonus.h"
 #include "events/happiness/happiness_manager.h"
 #include "events/lollipop/api_lollipop_support.h"
 #include "events/spin_wheel/spining_manager.h"
@@ -33,6 +37,73 @@ protected:
     static DataCurrency& Wallet() { return *DataManager::GetDataCurrency(); }
     static int Lollipops() { return Wallet().LollipopBooster(); }
 };
+
+TEST_F(DailiesJourney, TheDailyBonusPaysDayByDayAndAMissedDayAsksForGemsOrAStartOver) {
+    const std::vector<DailyBonusData>& days = GameConfigManager::Instance()->tableDailyBonus->datas;
+    const auto coins = [] { return DataManager::GetRestaurantCoins(1); };
+    const auto claimedDay = [] {
+        return DataManager::GetDataModel().dailyBonus->GetInt(DailyBonusManager::KEY_LAST_INDEX);
+    };
+    const auto comeBackAfter = [](int seconds) {
+        RunScript(Format("clock +{}", seconds));
+        EnterMap();
+        RunScript("until UIDailyBonus/root/inside 10\nwait 1");
+    };
+    // Closes the calendar once today's rewards have landed, and the kitchen pack that the map shows after it.
+    const auto close = [] {
+        RunScript(
+            "wait 3\ntap UIDailyBonus/root/btnClose\ngone UIDailyBonus 5\ntry until UIStarterPackV2 3\n"
+            "try tap UIStarterPackV2/root/btnClose\nwait 1");
+    };
+    Wallet().SetGems(10);
+    const int start = coins();
+
+    // The first visit: day one is today's, and the tap pays it at once, before its coins fly.
+    EnterMap();
+    RunScript("until UIDailyBonus/root/inside 10\nwait 1\nexpect day1/bgToday\ntap UIDailyBonus/root/inside/btnClaim");
+    EXPECT_EQ(coins(), start + days[0].rewards.config[0].quantity);
+    EXPECT_EQ(claimedDay(), 1);
+    close();
+    EXPECT_EQ(coins(), start + days[0].rewards.config[0].quantity) << "the flight paid nothing more";
+
+    // The next morning the map opens it again on day two, with day one ticked.
+    comeBackAfter(21 * 3600);
+    RunScript("expect day1/objTick\nexpect day2/bgToday\ntap UIDailyBonus/root/inside/btnClaim");
+    EXPECT_EQ(Gems(), 10 + days[1].rewards.config[0].quantity);
+    EXPECT_EQ(claimedDay(), 2);
+    close();
+    EnterMap();
+    RunScript("wait 3");
+    EXPECT_FALSE(Shows("UIDailyBonus")) << "once a day";
+
+    // A day missed: the panel asks for gems or a start over, and neither the back key nor a tap beside the window
+    // takes it away or pays anything.
+    comeBackAfter(2 * 86400);
+    const int gems = Gems(), before = coins();
+    RunScript("expect missOut\nexpect btnSave " + std::to_string(days[2].miss_day_cost) +
+              "\nback\nwait 1\ntap 30 30\nwait 1\nexpect missOut");
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_EQ(coins(), before);
+    EXPECT_EQ(claimedDay(), 2);
+    RunScript("tap btnSave\nwait 1\ngone missOut 2");
+    EXPECT_EQ(Gems(), gems - days[2].miss_day_cost) << "the gems keep the count";
+    RunScript("expect day3/bgToday\ntap UIDailyBonus/root/inside/btnClaim");
+    EXPECT_EQ(coins(), before + days[2].rewards.config[0].quantity);
+    EXPECT_EQ(claimedDay(), 3);
+    close();
+
+    // Another day missed, and the calendar started over: the panel goes for nothing, and day one pays again.
+    comeBackAfter(2 * 86400);
+    const int again = coins(), gemsAgain = Gems();
+    RunScript("expect missOut\ntap btnStartOver\nwait 1\ngone missOut 2\nexpect day1/bgToday");
+    EXPECT_EQ(coins(), again);
+    EXPECT_EQ(Gems(), gemsAgain);
+    EXPECT_EQ(claimedDay(), 0);
+    RunScript("tap UIDailyBonus/root/inside/btnClaim");
+    EXPECT_EQ(coins(), again + days[0].rewards.config[0].quantity);
+    EXPECT_EQ(claimedDay(), 1);
+    close();
+}
 
 TEST_F(DailiesJourney, FourHappinessTasksAdvanceTheStreakWhoseBoxPays) {
     EnterTheMap();

@@ -91,6 +91,46 @@ class Claims(unittest.TestCase):
         self.assertTrue(any("gems left" in problem for problem in problems), problems)
 
 
+class DailyBonusAndSpins(unittest.TestCase):
+    START = frame(1, **{"cr_i.pg": GEMS, "res1_i.pc": 1000, "daily_bonus_i.last_idx": 1,
+                        "daily_bonus_s.next_time": "2024/06/12 23:59:59"})
+
+    @staticmethod
+    def day(number, date, paid=True, **more):
+        return frame(number, **dict({"daily_bonus_i.last_idx": 2, "daily_bonus_s.next_time": f"{date} 23:59:59",
+                                     "cr_i.pg": GEMS + 2 if paid else GEMS}, **more))
+
+    def test_a_day_is_paid_with_its_claim_and_only_once(self):
+        self.assertEqual(judge((False, [self.START, self.day(2, "2024/06/13")])), [])
+        problems = judge((False, [self.START, self.day(2, "2024/06/13", paid=False)]))
+        self.assertTrue(any("nothing paid" in problem for problem in problems), problems)
+        undone = frame(3, **{"daily_bonus_i.last_idx": 1, "daily_bonus_s.next_time": "2024/06/12 23:59:59"})
+        twice = [self.START, self.day(2, "2024/06/13"), undone, self.day(4, "2024/06/13", **{"cr_i.pg": GEMS + 4})]
+        self.assertTrue(any("second time" in problem for problem in judge((False, twice))))
+
+    def test_a_streak_kept_with_gems_is_a_purchase_and_no_claim(self):
+        kept = frame(2, **{"cr_i.pg": GEMS - 3, "daily_bonus_s.next_time": "2024/06/13 23:59:59",
+                           "daily_bonus_i.save_progress": 1})
+        self.assertEqual(judge((False, [self.START, kept])), [])
+
+    def test_a_day_that_a_restart_took_back_must_come_again(self):
+        problems = judge((True, [self.START, self.day(2, "2024/06/13")]), (False, ["d1"]))
+        self.assertTrue(problems and all("never claimed again" in problem for problem in problems), problems)
+
+    def test_a_spin_takes_its_price_and_pays_a_slot_in_one_frame(self):
+        def spin(number, coins, gems=GEMS, count=1, **more):
+            return frame(number, **dict({"res1_i.count_spin": count, "res1_i.pc": coins, "cr_i.pg": gems}, **more))
+        # The first wheel costs 200: 100 coins back, 2 gems, a slot of 200 coins that gives the price back, hearts.
+        for paid in (spin(2, 900), spin(2, 800, GEMS + 2), spin(2, 1000),
+                     spin(2, 800, **{"cr_s.KeyTimeInfinity": "2024/06/12 13:00:00"})):
+            self.assertEqual(judge((False, [self.START, paid])), [], paid)
+        for unpaid in (spin(2, 800), spin(2, 1000, GEMS + 2), spin(2, 900, count=1, **{"res1_i.pc": 1100})):
+            problems = judge((False, [self.START, unpaid]))
+            self.assertTrue(any("did not take its price" in problem for problem in problems), (unpaid, problems))
+        problems = judge((True, [self.START, spin(2, 900)]), (False, ["d1"]))
+        self.assertTrue(problems and all("never claimed again" in problem for problem in problems), problems)
+
+
 def records(*granted, pending=()):
     """The purchase records of a save, as the game stores them: granted ones with gems, and ones still waiting."""
     rows = [{"transaction_id": t, "state": 2, "rewards": [{"type": 1, "quantity": 40}]} for t in granted]

@@ -22,7 +22,9 @@ protected:
         RunFrames(3);
     }
     /// Claims the day's daily bonus that the map opens, by taps, and waits until its window has gone.
-    static void ClaimDailyBonus() { RunScript("include " + SourcePath("tests/journeys/shared/claim_daily_bonus.drive")); }
+    static void ClaimDailyBonus() {
+        RunScript("include " + SourcePath("tests/journeys/shared/claim_daily_bonus.drive"));
+    }
     static void Unlock(int restId) { DataManager::GetDataRes(restId)->SetUnlockState(1); }
     static Ref<MapController> Map() { return MapController::Instance(); }
     static Ref<WorldMapUIController> Hud() { return WorldMapUIController::Instance(); }
