@@ -10,6 +10,8 @@
 #include "devserver/store/store.h"
 #include "engine/core/strings.h"
 #include "engine/io/files.h"
+#include "events/daily_bonus/daily_bonus_manager.h"
+#include "events/daily_bonus/data_daily_bonus.h"
 #include "events/happiness/happiness_manager.h"
 #include "events/happiness/table_happiness.h"
 #include "server/login/data_login_utils.h"
@@ -187,6 +189,8 @@ protected:
             GameConfigManager::Instance()->tableHappiness->taskDatas,
             [](const HappinessData& task) { return HappinessManager::Store().GetInt(std::to_string(task.id)) > 0; });
         EXPECT_EQ(done, 1) << "one happiness task was collected";
+        EXPECT_GE(DataManager::GetDataModel().dailyBonus->GetInt(DailyBonusManager::KEY_LAST_INDEX), 1)
+            << "the daily bonus's first day was claimed";
 
         // The three packs bought in the store's dialog are booked on the device and in the server's copy of the
         // wallet, which holds the same gems.
