@@ -10,6 +10,7 @@
 #include "level/play/gameplay_manager.h"
 #include "level/results/level_result.h"
 #include "level/results/ui_game_win.h"
+#include "level/tutorial/tutorial_manager.h"
 #include "progression/rules/api_level_support.h"
 #include "quests/daily_quests/daily_quest_manager.h"
 #include "shop/ads/iron_source_controller.h"
@@ -45,10 +46,13 @@ bool UIGameWin::CanOfferDoubleCoin() {
            GameUtils::IsFeatureUnlocked(OfferGate());
 }
 
+// Only a lesson that teaches the video holds Great: without one nothing would ever mark it done, and a win whose video
+// is closed early, or has none to show, could then never be left.
 bool UIGameWin::IsDoubleCoinTutorialPending() const {
     const std::optional<LevelConfigure>& gate = OfferGate();
     return btnAds->IsActiveSelf() && gate && gate->NumLevel - 1 == GameplayManager::CurrentLevel &&
            GameplayManager::CurrentClass == 1 && gate->RestID == GameplayManager::CurrentRestaurant &&
+           Gameplay::TutorialManager::HasStepFor(Gameplay::TutorialEvent::ShowAdsButton) &&
            !Gameplay::APIManager::Instance()->IsFinishedTutorial(Gameplay::TutorialEvent::ShowAdsButton);
 }
 

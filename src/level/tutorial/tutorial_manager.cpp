@@ -66,6 +66,11 @@ TutorialStep* TutorialManager::Current() {
     return IsIndexIn(steps, currentStepIndex) ? &steps[currentStepIndex] : nullptr;
 }
 
+bool TutorialManager::HasStepFor(TutorialEvent trigger) {
+    return HasTutorial() && AnyOf(data->steps[currentLevelIndex].steps,
+                                  [&](const TutorialStep& step) { return step.trigger == trigger; });
+}
+
 bool TutorialManager::CurrentStepHasAlreadyItem(const std::string& itemName, int partIdx) {
     const TutorialStep* step = Current();
     return step && AnyOf(step->alreadyItems, [&](const TutorialStep::AlreadyItem& item) {

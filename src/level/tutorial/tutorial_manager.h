@@ -53,6 +53,8 @@ public:
     static bool HasTutorial() { return currentLevelIndex >= 0; }
     // The step that waits for its event, or null.
     static TutorialStep* Current();
+    // Whether the running tutorial has a step, waiting or done, that this event triggers.
+    static bool HasStepFor(TutorialEvent trigger);
     static bool CurrentStepHasAlreadyItem(const std::string& itemName, int partIdx);
 
     static void OnInit(bool onSyncServer);

@@ -124,6 +124,20 @@ TEST_F(ResultsTest, AVideoClosedEarlyGivesTheWinScreenItsButtonsBack) {
     EXPECT_FALSE(win->btnGreat->IsInteractable());
 }
 
+// The level before the video's gate holds Great for the video's lesson, and where no lesson teaches it Great still
+// leads on.
+TEST_F(ResultsTest, GreatLeadsOnAtTheVideosGateWhenNoLessonTeachesTheVideo) {
+    GameplayManager::CurrentRestaurant = 1;
+    GameplayManager::CurrentLevel = 7;
+    GameplayManager::CurrentClass = 1;
+    const Ref<UIGameWin> win = Win(40);
+    win->btnAds->SetActive(true);
+    RunFor(1.5f);
+    Tap("btnGreat");
+    EXPECT_FALSE(win->btnGreat->IsInteractable());
+    EXPECT_FALSE(win->btnAds->IsInteractable());
+}
+
 TEST_F(ResultsTest, TheCelebrationClosesTheWinScreenEvenWithoutAButtonForTheLevel) {
     APIItemMapSupport::needPlayAddKeyAnim = true;
     const Ref<UIGameWin> win = Win(7);
