@@ -112,6 +112,14 @@ TEST_F(TourWindow, TheLivesBarRefillsWholeIntervalsAndRestartsTheTimer) {
     EXPECT_LT((DateTime::Now() - restarted).TotalSeconds(), 5);
 }
 
+TEST_F(TourWindow, AWindowClosedWhileItOpensLeavesNothingBehindToFail) {
+    PopupManager::Open(UIConstants::UIWorldTour);
+    RunFrames(2);
+    PopupManager::Instance()->DestroyUIPopup(UIConstants::UIWorldTour);
+    RunFor(2);
+    EXPECT_FALSE(UIWorldTour::Instance());
+}
+
 TEST_F(TourWindow, ARefillIntervalOfNothingRefillsNothing) {
     GameConfigManager::Instance()->tableGlobal->world_tour_live_refill_interval = 0;
     Progress().SetTotalHearts(2);

@@ -63,7 +63,7 @@ void UIWorldTour::OnShow() {
     UIUtils::StretchRectTransformParent(rectPopup);
     UIUtils::StretchRectTransformParent(rectRoot);
     LockTouch2();
-    UIUtils::DelayCall(kOpeningBlock, Bind(&UIWorldTour::UnLockTouch2));
+    UIUtils::DelayCall(kOpeningBlock, Bind(&UIWorldTour::UnLockTouch2)).SetTarget(this);
 
     int restId = -1;
     int lvl = -1;
