@@ -1,6 +1,9 @@
 #include "events/daily_bonus/daily_bonus_item.h"
 
+#include "app/map/route_controller.h"
 #include "data/config/game_config_manager.h"
+#include "data/reward_flight/effect_fly_reward.h"
+#include "data/reward_flight/route.h"
 #include "data/reward_popup/reward_item.h"
 #include "events/daily_bonus/daily_bonus_controller.h"
 #include "shop/store/table_store_common.h"
@@ -13,11 +16,22 @@ namespace {
 
 constexpr int kLastCell = 6;
 constexpr float kFlyDelayStep = 0.12f;
+// On the way the reward shrinks to the size of the top bar's icons.
+constexpr Qavi::Tools::ScaleSetup kFlyScale{.value = 0.45f, .duration = 2, .easeType = Ease::OutBack};
+
+// The day's own route to the top bar, or the common one where the day has none.
+Qavi::Tools::Routes RouteOfDay(int index) {
+    const Ref<RouteController> routes = RouteController::Instance();
+    if (!routes) return {};
+    if (const auto route = routes->CreateRouteTopBarForDailyBonus(index)) return {route};
+    return {routes->CreateRouteTopBar()};
+}
 
 }  // namespace
 
-COMPONENT_FIELDS(DailyBonusItem, reward1, reward2, reward3, lstSpeedRouteFly, btnClaim, txtDay, txtBonus, imgIcon,
-                 bgToday, bgNormal, bgClaimed, objTick, dayIcons, sprCoin, sprBonusGem, sprBonusCoinGem);
+COMPONENT_FIELDS(DailyBonusItem, reward1, reward2, reward3, flyItemReward, scaleItemSpawn, effectRewardItem,
+                 lstSpeedRouteFly, btnClaim, txtDay, txtBonus, imgIcon, bgToday, bgNormal, bgClaimed, objTick, dayIcons,
+                 sprCoin, sprBonusGem, sprBonusCoinGem);
 
 void DailyBonusItem::Init(const DailyBonusData& row, Ref<DailyBonusController> window) {
     dailyBonusData = row;
@@ -79,27 +93,41 @@ void DailyBonusItem::DrawIcon(bool bonus) {
 
 void DailyBonusItem::PlayFlyAnim(Action onFinish, int day) {
     dayReward = std::min(day, kLastCell);
-    const float flyTime =
-        lstSpeedRouteFly.empty() ? 1.f : lstSpeedRouteFly[std::clamp(dayReward - 1, 0, Count(lstSpeedRouteFly) - 1)];
+    const int index = dayReward - 1;
+    const float speed =
+        lstSpeedRouteFly.empty() ? 1.f : lstSpeedRouteFly[std::clamp(index, 0, Count(lstSpeedRouteFly) - 1)];
     std::vector<Ref<RewardItem>> shown;
     for (const Ref<RewardItem>& slot : Slots()) {
         if (slot->node().IsActiveSelf()) shown.push_back(slot);
     }
     if (shown.empty()) return onFinish ? onFinish() : void();
     for (int i = 0; i < Count(shown); ++i) {
-        const Ref<RewardItem> copy = Instantiate(shown[i], node().Parent());
-        copy->node().SetPosition(shown[i]->node().Position());
+        const GameRewardItem& item = shown[i]->Item();
+        const Vec2 from = shown[i]->imgIcon->node().Position();
+        // It pops up on the reward's icon, then takes the day's route.
+        const Ref<RewardItem> copy = Instantiate(flyItemReward, node());
+        UIUtils::Reset(copy->node());
+        copy->node().SetLocalScale(0);
+        copy->node().SetPosition(from);
+        copy->scaleOrigin = scaleItemSpawn;
+        copy->delayFly = scaleItemSpawn.delay + i * kFlyDelayStep;
         copy->SetupLayer();
-        copy->SetDataItem(shown[i]->Item());
+        copy->SetDataItem(item);
+        copy->SetImage(shown[i]->imgIcon->sprite, 1);
+        copy->txtRewards->SetActive(false);
+        const Qavi::Tools::RouteSetup setup{.origin = from,
+                                            .target = EffectManager::GetFlyEndPos(item.type),
+                                            .scaleTarget = kFlyScale,
+                                            .typeTarget = item.type};
         const Action last = i + 1 == Count(shown) ? onFinish : Action();
         const Ref<Node> flier = copy->node();
-        copy->PlayFlyToTopBarNormal(
-            EffectManager::GetFlyEndPos(shown[i]->Item().type), flyTime,
+        copy->PlayFlyToTopBar(
+            RouteOfDay(index), setup,
             [flier, last] {
                 if (flier) Destroy(*flier);
                 if (last) last();
             },
-            i * kFlyDelayStep, false);
+            speed, true, effectRewardItem);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/reward_flight/route_setup.h"
 #include "data/rewards/game_rewards.h"
 #include "engine/engine.h"
 #include "engine/render/image.h"
@@ -7,6 +8,7 @@
 #include "events/daily_bonus/table_daily_bonus.h"
 
 class DailyBonusController;
+class EffectFlyReward;
 class RewardItem;
 
 // One day of the calendar: its day, its first three rewards, and whether it is today's or already claimed.
@@ -24,7 +26,11 @@ class DailyBonusItem : public Component {
     DailyBonusData dailyBonusData;
     Ref<DailyBonusController> dailyBonusController;
     Ref<RewardItem> reward1, reward2, reward3;
-    // The fly time of each day's rewards, day 1 first.
+    // What flies each reward to the top bar, its pop as it appears on the reward, and the trail behind it.
+    Ref<RewardItem> flyItemReward;
+    Qavi::Tools::ScaleSetup scaleItemSpawn;
+    Ref<EffectFlyReward> effectRewardItem;
+    // The speed along its route of each day's rewards, day 1 first.
     std::vector<float> lstSpeedRouteFly;
     int dayReward = 0;
     Ref<Button> btnClaim;
