@@ -50,6 +50,11 @@ void PlayCook(const std::string& animation, Ref<Node> copy, const Action& finish
     copy->SetActive(true);
 }
 
+std::shared_ptr<const TableEventCollection>& HeldTable() {
+    static std::shared_ptr<const TableEventCollection> held;
+    return held;
+}
+
 }  // namespace
 
 bool EventManager::IsUnlock() {
@@ -63,6 +68,8 @@ void EventManager::CheckHasEvent() {
     for (const EventData& row : table->datas) {
         if (GetTimeRemainingByEvent(row) >= 1) {
             eventData = &row;
+            // A login loads the tables anew: the event chosen, and the ingredient drawn from it, stay readable.
+            HeldTable() = table;
             return;
         }
     }

@@ -136,3 +136,14 @@ TEST(DataEventCollectionRepair, KeepsAnUnreadableSaveAside) {
     store.AddScore(1, 2, 3);
     EXPECT_EQ(Prefs::GetString("evt_food.unreadable"), R"({"1":{"data":[)");
 }
+
+// A login loads the tables anew; the recipe chosen before must not be read from freed rows.
+TEST_F(RecipeEventTest, TheChosenRecipeOutlivesTablesLoadedAnew) {
+    std::weak_ptr<TableEventCollection> first = GameConfigManager::Instance()->tableCollectEvent;
+    StartAt(DateTime(2027, 1, 10));
+    ASSERT_NE(Collection::eventData, nullptr);
+    GameConfigManager::Instance()->tableCollectEvent = std::make_shared<TableEventCollection>();
+    EXPECT_FALSE(first.expired());
+    EXPECT_EQ(Collection::eventData->event_id, 2);
+    EXPECT_GT(Collection::GetTimeRemainingCurrentEvent(), 0);
+}
