@@ -39,4 +39,13 @@ TEST_P(LastLevel, IsLostWithoutUpgrades) {
 
 INSTANTIATE_TEST_SUITE_P(Balance, LastLevel, kRestaurants);
 
+// The party's kitchen grows with its levels whatever the player bought, so each of its ten is won as it comes.
+class PartyLevel : public BalanceTest, public testing::WithParamInterface<int> {};
+
+TEST_P(PartyLevel, IsWonWithTheKitchenOfItsLevel) {
+    EXPECT_TRUE(Wins(1000, GetParam(), 1, drive::Upgrades::None)) << "served " << GameplayManager::ServedCusNumber;
+}
+
+INSTANTIATE_TEST_SUITE_P(Balance, PartyLevel, testing::Range(1, 11));
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "events/recipes/event_manager.h"
 
+#include "events/special/special_event_manager.h"
+
 #include "content/bundles/asset_bundle_loader.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
@@ -8,6 +10,7 @@
 #include "data/save/data_model.h"
 #include "events/recipes/data_event_collection.h"
 #include "events/recipes/table_event_collection.h"
+#include "events/special/special_event_manager.h"
 #include "foundation/time/time_utils.h"
 #include "ui/analytics/game_analytic_manager.h"
 
@@ -127,7 +130,9 @@ const IngredientData* EventManager::Draw(bool isWqt, int scoreWqt, bool adding) 
     return IngredientById(*eventData, indexIngreCollected);
 }
 
+// A party level adds nothing to the book, so nothing is at stake in it either.
 const IngredientData* EventManager::RandomScore() {
+    if (EventSP::SpecialEventManager::IsPlaySpecialEvent()) return nullptr;
     return Draw(false, 0, false);
 }
 

@@ -1,3 +1,4 @@
+#include "content/files/file_service.h"
 #include "data/config/game_config_manager.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
@@ -27,9 +28,11 @@ void InTheEvents() {
     EventCL::EventManager::CheckHasEvent();
 }
 
+// The party's own kitchen is downloaded; a device without it shows the windows with the café's levels.
 int EventRestaurant() {
     const auto event = EventSP::SpecialEventManager::eventData();
-    return event ? event->rest_id : 1;
+    const bool ready = event && RemoteFileSystem::FileService::Instance()->IsRestaurantReadyToPlay(event->rest_id);
+    return ready ? event->rest_id : 1;
 }
 
 void WonLevels(int levels) {
