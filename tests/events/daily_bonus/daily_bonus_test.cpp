@@ -1,11 +1,15 @@
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "data/remote/firebase_controller.h"
 #include "data/save/data_model.h"
 #include "events/daily_bonus/daily_bonus_controller.h"
 #include "events/daily_bonus/daily_bonus_manager.h"
 #include "events/daily_bonus/data_daily_bonus.h"
 #include "events/daily_bonus/table_daily_bonus.h"
 #include "foundation/time/date_time_utils.h"
+#include "platform/adverts.h"
+#include "shop/ads/iron_source_controller.h"
+#include "support/fake_services.h"
 #include "support/reward_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
@@ -120,6 +124,42 @@ TEST_F(DailyBonusTest, TheWindowPaysTodayInTheFrameOfTheTapAndNextDayTheNext) {
     EXPECT_EQ(Gems(), 12);
     ASSERT_TRUE(RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIDailyBonus); }, 6));
     EXPECT_EQ(rows[1].rewards.config[0].quantity, 7);
+}
+
+TEST_F(DailyBonusTest, AWatchedVideoDoublesTheDayOnCopiesAndLeavesTheTableAsItWas) {
+    auto& rows = GameConfigManager::Instance()->tableDailyBonus->datas;
+    rows[0].rewards.config = {{.type = REWARD_TYPE::COIN, .quantity = 50, .resId = 1},
+                              {.type = REWARD_TYPE::GEM, .quantity = 2}};
+    rows[0].enable_x2 = 1;
+    GameConfigManager::Instance()->tableGlobal->unlock_ads_dailybonus = LevelConfigure(1, 1, 1);
+    DataManager::SetRestaurantLevels(1, 1);
+    DailyBonusManager::ResetIndex();
+    // Claimed before, and the pack's lesson seen: neither lesson stands in the way.
+    Store().SetString(DailyBonusManager::KEY_NEXT_TIME, "2024/06/11 23:59:59");
+    DataManager::GetDataModel().tutorial->SetInt("daily_bonus_iap", 1);
+    auto& ads = platform::Adverts::Replace<FakeAdverts>();
+    FirebaseController::Instance()->Initialize(nullptr);
+    RunFrames(2);
+    IronSourceController::Instance()->DoInit();
+    ads.MakeReady();
+    const int coins = DataManager::GetRestaurantCoins(1), gems = Gems();
+    Open();
+    ASSERT_TRUE(Shows("btnClaimX2")) << "the video is offered on a day that allows it";
+    Tap("btnClaimX2");
+    RunFor(0.6f);
+    ASSERT_FALSE(ads.shows.empty());
+    EXPECT_EQ(ads.shows.back(), "DailyBonus");
+    EXPECT_EQ(Gems(), gems) << "nothing before the video has been watched";
+    ads.listener.onRewarded(platform::AdKind::Rewarded);
+    ads.listener.onClosed(platform::AdKind::Rewarded);
+    ASSERT_TRUE(RunUntil([&] { return Gems() == gems + 4; }, 5));
+    EXPECT_EQ(DataManager::GetRestaurantCoins(1), coins + 100);
+    EXPECT_EQ(rows[0].rewards.config[0].quantity, 50);
+    EXPECT_EQ(rows[0].rewards.config[1].quantity, 2);
+    RunFor(3);
+    Tap("btnClose");
+    ASSERT_TRUE(RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIDailyBonus); }, 3));
+    EXPECT_EQ(Gems(), gems + 4) << "closing after the claim pays nothing more";
 }
 
 TEST_F(DailyBonusTest, AMissedDayLocksTheClaimUntilAChoiceAndGemsKeepTheCount) {
