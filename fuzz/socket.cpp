@@ -9,6 +9,7 @@
 #include "engine/net/socket_client.h"
 #include "engine/net/web_socket.h"
 #include "server/socket/game_socket_result_base.h"
+#include "social/chat/message_data.h"
 
 namespace {
 
@@ -50,10 +51,52 @@ void CheckSent(const std::string& packet) {
     if (!event.IsArray() || event.Items().empty() || !event.Items().front().IsString()) __builtin_trap();
 }
 
-template <class Result>
-SocketClient::Handler Reads() {
-    return [](const Arguments& arguments) { (void)Result(arguments); };
+// What the game reads later of a line: who answered a request, and when it ends.
+void ReadLine(const std::shared_ptr<MessageData>& line) {
+    if (!line) return;
+    (void)line->ParseAcceptedUsers();
+    (void)line->GetExpiredTime();
 }
+
+template <class Result>
+void Reads(const Arguments& arguments) {
+    const Result result(arguments);
+    (void)result.IsSuccess();
+    if constexpr (std::is_same_v<Result, SocketNewMsgResult>) ReadLine(result.msgData);
+    if constexpr (std::is_same_v<Result, SocketCurrentMsgResult>) {
+        if (result.messageDatas) {
+            for (const auto& line : *result.messageDatas) ReadLine(line);
+        }
+    }
+}
+
+struct TeamEvent {
+    const char* name;
+    void (*read)(const Arguments&);
+};
+
+// Every event of the team's topic that the game listens to, with the result that its handler reads.
+constexpr TeamEvent kTeamEvents[] = {
+    {"user_connect_socket_result", Reads<GameSocketResultBase>},
+    {"team_join_topic_result", Reads<GameSocketResultBase>},
+    {"team_leave_topic_result", Reads<GameSocketResultBase>},
+    {"team_get_current_message_result", Reads<SocketCurrentMsgResult>},
+    {"team_chat_send_message_result", Reads<SocketNewMsgResult>},
+    {"team_has_request_change_result", Reads<SocketNewMsgResult>},
+    {"team_accept_request_boost_result", Reads<SocketNewMsgResult>},
+    {"team_accept_request_coin_result", Reads<SocketNewMsgResult>},
+    {"team_accept_request_heart_result", Reads<SocketNewMsgResult>},
+    {"team_send_request_coin_result", Reads<GameSocketResultBase>},
+    {"team_send_request_boost_result", Reads<GameSocketResultBase>},
+    {"team_send_request_heart_result", Reads<GameSocketResultBase>},
+    {"team_has_request_remove_result", Reads<SocketRequestRemoveResult>},
+    {"team_accept_request_join_result", Reads<GameSocketResultBase>},
+    {"team_reject_request_join_result", Reads<GameSocketResultBase>},
+    {"team_edit_result", Reads<GameSocketResultBase>},
+    {"team_moderator_change_result", Reads<GameSocketResultBase>},
+    {"team_has_change_owner_result", Reads<GameSocketResultBase>},
+    {"team_user_request_time_result", Reads<SocketRequestTimeResult>},
+};
 
 }  // namespace
 
@@ -79,12 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     auto client = std::make_unique<SocketClient>("ws://peer/", SocketOptions{.reconnectDelay = 0});
-    client->On("user_connect_socket_result",
-               [](const Arguments& arguments) { (void)GameSocketResultBase(arguments).IsSuccess(); });
-    client->On("team_chat_send_message_result", Reads<SocketNewMsgResult>());
-    client->On("team_get_current_message_result", Reads<SocketCurrentMsgResult>());
-    client->On("team_has_request_remove_result", Reads<SocketRequestRemoveResult>());
-    client->On("team_user_request_time_result", Reads<SocketRequestTimeResult>());
+    for (const TeamEvent& event : kTeamEvents) client->On(event.name, event.read);
     // Echoed arguments must reach the server as they came. Reals that JSON cannot hold go as text, so the test is that
     // the packet reads back to the same text.
     client->On("echo", [&](const Arguments& arguments) {

@@ -26,6 +26,12 @@ void APIResultBase::Register(std::string protocol, Factory factory) {
     Registry()[std::move(protocol)] = factory;
 }
 
+std::vector<std::string> APIResultBase::Registered() {
+    std::vector<std::string> protocols;
+    for (const auto& [protocol, factory] : Registry()) protocols.push_back(protocol);
+    return protocols;
+}
+
 std::shared_ptr<APIResultBase> APIResultBase::_Parse(std::string_view json, const std::string& protocol) {
     const auto entry = Registry().find(protocol);
     return entry != Registry().end() ? entry->second(json) : ParseAs<APIResultBase>(json);

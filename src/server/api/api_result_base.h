@@ -11,6 +11,8 @@ struct APIResultBase {
     // Reads a reply as the class registered for its endpoint path, or else as a plain envelope.
     static std::shared_ptr<APIResultBase> _Parse(std::string_view json, const std::string& protocol);
     static void Register(std::string protocol, Factory factory);
+    // The endpoint paths that have a class of their own, in no particular order.
+    static std::vector<std::string> Registered();
     template <class Result>
     static std::shared_ptr<APIResultBase> ParseAs(std::string_view json) {
         auto result = std::make_shared<Result>();
