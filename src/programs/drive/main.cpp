@@ -107,6 +107,8 @@ int main(int argc, char** argv) {
                    "than now; a save's clock file still says where a run that follows goes on")
         ->type_name("TICKS")
         ->check(CLI::PositiveNumber);
+    app.add_option("--link", options.launch.deepLink, "Opens the game from a link, as a tap on one would")
+        ->type_name("URL");
     app.add_flag("--cheat-panel", options.cheatPanel, "Shows a developer build's cheat panel from the start");
     app.add_option("script", options.script, "The steps, one a line; - reads standard input")->required();
     app.footer("Steps:\n" + drive::DescribeSteps() +
