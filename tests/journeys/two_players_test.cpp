@@ -1,25 +1,18 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <regex>
 
-#include "app/start_game.h"
 #include "data/currency/data_currency.h"
 #include "data/hearts/heart_controller.h"
 #include "data/save/data_manager.h"
-#include "data/save/data_manager_base.h"
-#include "data/save/data_model.h"
 #include "data/save/data_restaurant.h"
 #include "devserver/server.h"
 #include "engine/core/strings.h"
 #include "engine/io/files.h"
-#include "engine/io/prefs.h"
 #include "engine/net/http.h"
 #include "platform/desktop/simulated_account.h"
 #include "support/drive_launch.h"
 #include "support/engine_test.h"
+#include "support/prepared_save.h"
 #include "support/server_copy.h"
-#include "tools/drive/sample.h"
 
 // Two new-ish players on one development server with its bots, each on a data folder of their own and launching in
 // turn: Ann signs in with the social network, founds a team and sends her invitation link; Bob opens the game from it
@@ -36,52 +29,19 @@ class TwoPlayers : public ::testing::Test {
 protected:
     TwoPlayers() {
         for (const std::string& folder : {ann, bob}) PrepareSave(folder);
-        // The server's day follows the saves' clock from launch to launch.
-        Files::Write(Files::Join(ann, "drive_clock.txt"), Format("{} {}\n", Clock::UtcTicks(), 0));
-        Files::Write(Files::Join(bob, "drive_clock.txt"), Format("{} {}\n", Clock::UtcTicks(), 0));
     }
 
-    // A save at the deli's tenth level, where teams open, with its lessons done and a few hearts short, made in a
-    // process of its own as a launch would.
+    // A save at the deli's tenth level, where teams open, with its lessons done and a few hearts short.
     static void PrepareSave(const std::string& folder) {
-        std::vector<std::string> lessons;
-        const Json map = Json::Parse(Files::Read(SourcePath("assets/tables/table_tutorial_map.json")));
-        for (const Json& row : map.Items()) lessons.push_back(row["key_tut"].AsString());
-        for (const char* rest : {"1", "4"}) {
-            const Json levels =
-                Json::Parse(Files::Read(SourcePath(Format("assets/restaurants/{}/Tutorials.json", rest))));
-            for (const Json& entry : levels["steps"].Items()) {
-                lessons.push_back(Format("gameplay_{}_{}_{}", rest, entry["level"].AsInt(), entry["stage"].AsInt()));
-            }
-        }
-        const Json configs = Json::Parse(Files::Read(SourcePath("assets/tables/WholeConfigs.json")));
-        for (const Json& config : configs["generalTutorialConfigs"].Items()) {
-            lessons.push_back("gameplay_" + config["trigger"].AsString());
-        }
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) try {
-                StartManagers({.dataDir = folder, .offline = true});
-                drive::SkipBoot();
-                for (const int restaurant : {1, 4}) DataManager::GetDataRes(restaurant)->SetUnlockState(1);
-                DataManager::SetRestaurantLevels(1, 20);
-                DataManager::SetRestaurantLevels(4, 10);
-                DataManager::GetDataCurrency()->SetGems(kGems);
-                DataManager::GetDataCurrency()->SetTotalStars(60);
-                // Hearts short, with their refill under way as lost levels leave it.
-                while (HeartController::GetCurrentHeart() > kHearts) HeartController::SubHeart();
-                DataManagerBase& done = *DataManager::GetDataModel().tutorial;
-                for (const std::string& lesson : lessons) done.SetInt(lesson, 1);
-                RunFrames(3);
-                Prefs::Close();
-                _exit(0);
-            } catch (const std::exception& error) {
-                std::fprintf(stderr, "the save was not prepared: %s\n", error.what());
-                _exit(1);
-            }
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        PrepareSaveOnMap(folder, [] {
+            for (const int restaurant : {1, 4}) DataManager::GetDataRes(restaurant)->SetUnlockState(1);
+            DataManager::SetRestaurantLevels(1, 20);
+            DataManager::SetRestaurantLevels(4, 10);
+            DataManager::GetDataCurrency()->SetGems(kGems);
+            DataManager::GetDataCurrency()->SetTotalStars(60);
+            // Hearts short, with their refill under way as lost levels leave it.
+            while (HeartController::GetCurrentHeart() > kHearts) HeartController::SubHeart();
+        });
     }
 
     // Gives what went wrong in the run, or nothing. The development server answers every request, so one that failed
