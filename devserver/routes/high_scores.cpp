@@ -72,9 +72,13 @@ void AddHighScoreRoutes(Api& api) {
         }
         return Accepted(Rows(store, store.highScores.Of(members, key)));
     });
-    // The simulated network has no friends: the board holds the player alone, once they have a score.
+    // The player and the friends the player's social sign-in uploaded, each once they have a score.
     api.ForPlayer("/apix/highscore_level_get_friend", [&store](const Request& request, const Session& session) {
-        return Accepted(Rows(store, store.highScores.Of({session.accountId}, ReadKey(request))));
+        const LevelKey key = ReadKey(request);
+        SeedBotScores(store, key);
+        std::vector<std::int64_t> players = store.friends.FriendsOf(session.accountId);
+        players.push_back(session.accountId);
+        return Accepted(Rows(store, store.highScores.Of(players, key)));
     });
     api.ForPlayer("/apix/highscore_level_get_me", [&store](const Request& request, const Session& session) {
         return Accepted({{"score", store.highScores.Best(session.accountId, ReadKey(request)).value_or(0)}});

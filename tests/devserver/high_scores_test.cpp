@@ -69,6 +69,29 @@ TEST_F(HighScoresTest, ABatchKeepsOnlyWhatBeatsTheStoredBest) {
     EXPECT_FALSE(Succeeded(Call(olga, "highscore_level_add", WithScore(Level(1, 1, 2), -1))));
 }
 
+// The friends board holds the player and the friends of the social sign-in, never anyone else.
+TEST_F(HighScoresTest, TheFriendsBoardHoldsThePlayersFriends) {
+    const auto signIn = [this](const std::string& device, const std::string& socialId, const std::string& name) {
+        const Json reply = Post("/apix/user_login_by_cloud_username",
+                                "device_id=" + device + "&login_type=1&username=" + socialId + "&fullname=" + name)
+                               .json;
+        return Player{reply["data"]["user_id"].AsLong(), reply["accessToken"].AsString(), device};
+    };
+    const Player ann = signIn("dev-ann", "1001", "Ann");
+    const Player bob = signIn("dev-bob", "1002", "Bob");
+    const Player eve = signIn("dev-eve", "1003", "Eve");
+    ASSERT_TRUE(Succeeded(Call(ann, "friend_add_facebook_friends", {{"friend_fb_ids", R"(["1002"])"}})));
+    for (const auto& [player, score] : {std::pair{ann, 300}, std::pair{bob, 700}, std::pair{eve, 900}}) {
+        ASSERT_TRUE(Succeeded(Call(player, "highscore_level_add", WithScore(Level(1, 1, 4), score))));
+    }
+    using Rows = std::vector<std::pair<std::int64_t, int>>;
+    EXPECT_EQ(Board(Call(ann, "highscore_level_get_friend", Level(1, 1, 4))["data"]),
+              (Rows{{bob.id, 700}, {ann.id, 300}}));
+    EXPECT_EQ(Board(Call(bob, "highscore_level_get_friend", Level(1, 1, 4))["data"]),
+              (Rows{{bob.id, 700}, {ann.id, 300}}));
+    EXPECT_EQ(Board(Call(eve, "highscore_level_get_friend", Level(1, 1, 4))["data"]), (Rows{{eve.id, 900}}));
+}
+
 class HighScoreBotsTest : public GameServerTest {
 protected:
     HighScoreBotsTest() : GameServerTest({.bots = true}) {}

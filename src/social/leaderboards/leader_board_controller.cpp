@@ -93,9 +93,11 @@ void LeaderBoardController::OnClickBtnSearch() {
 
 void LeaderBoardController::Init(bool globalTab) {
     if (!countryLabelByWindow) txtCountry->SetText(DataLoginUtils::PlayerCountry());
+    // A board is asked once: asking its first page again would drop the pages pulled since, while its page counter
+    // would go on from the last of them.
     if (const auto& board = globalTab ? listGlobalData : listCountryData) {
         currentData = *board;
-        InitOrReloadScrollView(true);
+        return InitOrReloadScrollView(true);
     }
     if (!GameUtils::HasInternet()) return NoInternet();
     UIUtils::ShowLoadIndicator(kIndicatorSeconds, {}, {}, {}, true);

@@ -6,11 +6,13 @@
 #include "foundation/events/event_manager.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "kitchen/level_data/gameplay_data_row.h"
+#include "level/goal/level_goal_controller.h"
 #include "level/play/gameplay_manager.h"
 #include "server/login/api_login_result.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
 #include "social/leaderboards/level_leader_board_ctrl.h"
+#include "social/leaderboards/level_leader_board_item.h"
 #include "social/teams/member_data.h"
 #include "ui/popups/popup_manager.h"
 
@@ -128,6 +130,28 @@ TEST(LevelChef, TheChefScoresTheGoalInCoins) {
     }
 }
 
+// The window before a level holds its friends board and tells it the level: the server is asked for that level, and
+// a replay for the replay's level at its own tier.
+TEST_F(LoseBoard, TheLevelGoalWindowShowsTheFriendsBoardOfItsLevel) {
+    Reply(kFriends, R"({"status":"0","data":[{"id":77,"score":9000}]})");
+    const auto goal = PopupManager::Open<LevelGoalController>(UIConstants::UILevelGoal);
+    goal->SetData({.isFinish = 1, .winScore = 300}, 6, 2, -1, nullptr);
+    RunFor(1);
+    ASSERT_TRUE(goal->levelLeaderBoard && goal->levelLeaderBoard->node().IsActiveSelf());
+    ASSERT_EQ(RequestsTo(kFriends).size(), 1u);
+    EXPECT_EQ(RequestsTo(kFriends)[0].Field("level"), "6");
+    EXPECT_EQ(RequestsTo(kFriends)[0].Field("tier"), "2");
+    std::vector<std::pair<int, int>> rows;
+    for (const auto& row : *LevelLeaderBoardCtrl::memberDatas) rows.emplace_back(row->id, row->score);
+    EXPECT_EQ(rows, (std::vector<std::pair<int, int>>{{77, 9000}, {-1, 300}, {me, -1}}));
+    EXPECT_EQ(goal->levelLeaderBoard->leaderBoardMe->txtScore->GetText(), "N/A");
+
+    goal->SetData({.isFinish = 1, .winScore = 300}, 1, 3, 4, nullptr);
+    RunFor(1);
+    EXPECT_EQ(RequestsTo(kFriends).back().Field("level"), "4");
+    EXPECT_EQ(RequestsTo(kFriends).back().Field("tier"), "99");
+}
+
 // The level's friends board: a player without a score ("N/A", -1) ranks last, below the chef; customer goals are 50
 // coins a customer here.
 class LevelBoards : public GameTest {};
@@ -161,4 +185,19 @@ TEST_F(LevelBoards, TheFriendsBoardOfALevelHoldsThePlayerAndTheChef) {
         for (const auto& row : rows) shown.emplace_back(row->id, row->score);
         EXPECT_EQ(shown, c.shown);
     }
+}
+
+// Offline, the window before a level still shows the chef's goal, and pins the player.
+TEST_F(LevelBoards, OfflineTheLevelGoalWindowShowsTheChef) {
+    DataLoginUtils::SetSyncUserId(40);
+    DataLoginUtils::SetSyncLoginType(1);
+    const auto goal = PopupManager::Open<LevelGoalController>(UIConstants::UILevelGoal);
+    goal->SetData({.isFinish = 1, .winScore = 250}, 6, 1, -1, nullptr);
+    Settle();
+    ASSERT_TRUE(goal->levelLeaderBoard && goal->levelLeaderBoard->node().IsActiveSelf());
+    EXPECT_TRUE(goal->levelLeaderBoard->scrollView->node().IsActiveSelf());
+    ASSERT_EQ(LevelLeaderBoardCtrl::memberDatas->size(), 1u);
+    EXPECT_EQ(LevelLeaderBoardCtrl::memberDatas->at(0)->score, 250);
+    EXPECT_EQ(TextOf("leader_item/txtName"), "Chef");
+    EXPECT_EQ(goal->levelLeaderBoard->leaderBoardMe->data->id, 40);
 }

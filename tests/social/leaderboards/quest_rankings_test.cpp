@@ -86,8 +86,13 @@ TEST_F(QuestRankings, PagesMergeAndSortOnTheDevice) {
     RunFor(1);
     EXPECT_EQ(Teams(*board), (std::vector<int>{2}));
     EXPECT_EQ(RequestsTo(kCountry).back().Field("country"), DataLoginUtils::PlayerCountry());
+    // Back on a board already loaded: its pages as they were, asked for nothing.
+    const size_t asked = RequestsTo(kWorld).size();
     board->OnClickBtnGlobal();
-    EXPECT_EQ(Teams(*board).size(), 5u);
+    RunFor(1);
+    EXPECT_EQ(Teams(*board), (std::vector<int>{4, 3, 2, 1, 5}));
+    EXPECT_EQ(RequestsTo(kWorld).size(), asked);
+    EXPECT_FALSE(board->noData->IsActiveSelf());
 }
 
 // A first page without its quest, or with no rows, shows that there is nothing; a server error changes nothing.
