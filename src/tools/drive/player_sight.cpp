@@ -157,7 +157,9 @@ bool IsShowing(Node& node) {
 bool LooksUntranslated(std::string_view text) {
     const bool isOneWord =
         !text.empty() && std::isalpha(static_cast<unsigned char>(text.front())) && !Strings::Contains(text, " ");
-    return Strings::Contains(text, "{[") || (isOneWord && text.find_first_of("/_") != text.npos);
+    // A key has a name on each side of its slash; "N/A" is a word.
+    const bool isAbbreviation = text.size() <= 3;
+    return Strings::Contains(text, "{[") || (isOneWord && !isAbbreviation && text.find_first_of("/_") != text.npos);
 }
 
 std::optional<std::string> FindUntranslatedText() {
