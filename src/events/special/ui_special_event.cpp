@@ -62,8 +62,13 @@ void UISpecialEvent::SetUp() {
     RefreshCards();
     RefreshButtons();
     CheckReveal();
+    // The first tick belongs to the opening frame, so that the template's placeholder never shows.
     countdown_.Stop();
-    countdown_ = MonoExtensions::InvokeRepeatingSafe(this, [this] { Tick(); }, WaitRealSeconds(0), WaitRealSeconds(1));
+    Tick();
+    if (SpecialEventManager::GetTimeRemainingEvent() > 0) {
+        countdown_ =
+            MonoExtensions::InvokeRepeatingSafe(this, [this] { Tick(); }, WaitRealSeconds(1), WaitRealSeconds(1));
+    }
     RefreshGifts();
 }
 

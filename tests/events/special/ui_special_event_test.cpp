@@ -7,6 +7,7 @@
 #include "events/special/special_event_manager.h"
 #include "events/special/table_special_event.h"
 #include "events/special/ui_level_goal.h"
+#include "foundation/countdowns/count_down_time_util.h"
 #include "foundation/time/time_utils.h"
 #include "kitchen/level_data/gameplay_data_row.h"
 #include "progression/rules/api_item_map_support.h"
@@ -130,4 +131,12 @@ TEST_F(SpecialEventScreenTest, PlayWithoutTheEventsSoundsLeavesNothingInPlay) {
     EXPECT_FALSE(SpecialEventManager::IsPlaySpecialEvent());
     EXPECT_FALSE(goal->isReadBundleSound) << "Play may be tried again";
     EXPECT_TRUE(Shows("txtMessage"));
+}
+
+// The window's countdown reads the time left from the frame in which it opens, never the template's placeholder.
+TEST_F(SpecialEventScreenTest, TheCountdownReadsFromTheFirstFrame) {
+    const auto window = PopupManager::Open<EventSP::UISpecialEvent>(UIConstants::UISpecialEvent);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->txtTime->GetText(),
+              Qavi::Tools::CountDownTimeUtil::GetTimeEvent2(SpecialEventManager::GetTimeRemainingEvent()));
 }
