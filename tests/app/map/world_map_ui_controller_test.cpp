@@ -111,11 +111,13 @@ TEST_F(MapTest, TheSettingsButtonStandsLeftOfTheMenuOnEveryScreen) {
     }
 }
 
-// On every shape of screen a full column shows whole buttons, so that none has its label cut, and the restaurant
-// arrows with the wheel's badge stay clear of both columns and their arrows.
+// On every shape of screen, and in the star gift's design test, a full column shows whole buttons, so that none has
+// its label cut, and the restaurant arrows with the wheel's badge stay clear of both columns and their arrows.
 TEST_F(MapTest, TheColumnsShowWholeButtonsAndNothingCoversThem) {
-    for (const auto [width, height] : {std::pair{1920, 1080}, {1440, 1080}, {2520, 1080}}) {
-        SCOPED_TRACE(Format("{}x{}", width, height));
+    for (const auto [width, height, design] :
+         {std::tuple{1920, 1080, 0}, {1440, 1080, 0}, {2520, 1080, 0}, {1920, 1080, 1}}) {
+        SCOPED_TRACE(Format("{}x{} design {}", width, height, design));
+        GameConfigManager::Instance()->tableGlobal->ab_test_desgin_star_gift = design;
         Screen::SetSize(width, height);
         Canvas::FitAll();
         EnterMap();
@@ -127,6 +129,7 @@ TEST_F(MapTest, TheColumnsShowWholeButtonsAndNothingCoversThem) {
         hud.btnNext->SetActive(true);
         Find("spinNoti").SetActive(true);
         RunFor(1.5f);
+        EXPECT_EQ(Shows("UICanvasMapAB"), design == 1);
 
         std::vector<Rect> columns;
         for (const auto& [column, viewport, up, down] :
@@ -141,7 +144,7 @@ TEST_F(MapTest, TheColumnsShowWholeButtonsAndNothingCoversThem) {
                 EXPECT_NEAR(seen.Height(), slot.Height(), 1) << button->Path() << " is cut by its column";
                 ++whole;
             }
-            EXPECT_GE(whole, 3) << column->node().Path();
+            EXPECT_GE(whole, design && column == hud.scrollGroupBtnRight ? 2 : 3) << column->node().Path();
             columns.push_back(view.Union(Camera::ScreenRect(up->node())).Union(Camera::ScreenRect(down->node())));
         }
         for (Node* other : {&hud.btnPrevious->node(), &hud.btnNext->node(), &Find("spinNoti/btnNotiSpin")}) {
