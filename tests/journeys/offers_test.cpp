@@ -16,7 +16,9 @@
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "foundation/time/date_time_utils.h"
+#include "progression/rules/api_item_map_support.h"
 #include "shop/dynamic_offers/dynamic_offer_non_purchaser.h"
+#include "shop/dynamic_offers/dynamic_offers_recommended_boosters.h"
 #include "shop/dynamic_offers/table_dynamic_offer.h"
 #include "shop/special_offers/special_offer_manager_v2.h"
 #include "support/drive_launch.h"
@@ -45,11 +47,33 @@ protected:
         PrepareSaveOnMap(folder, [&point] {
             for (const int restaurant : {1, 4}) DataManager::GetDataRes(restaurant)->SetUnlockState(1);
             DataManager::SetRestaurantLevels(1, 20);
+            // The café's last chest is behind this player too, as the deli's opening follows it.
+            APIItemMapSupport::SetKeyClaimGiftUnlockRest(1);
             DataManager::SetRestaurantLevels(4, point.deliLevels);
             DataManager::GetDataCurrency()->SetGems(point.gems);
             DataManager::GetDataCurrency()->SetTotalStars(60);
             point.more();
         });
+        KeepSave(folder);
+    }
+
+    // Where asked, a copy of the save before any play, named for the test: the kill test starts its offers' episodes
+    // from these.
+    static void KeepSave(const std::string& folder) {
+        const char* keep = std::getenv("VELMORA_KEEP_SAVES");
+        if (!keep) return;
+        const std::string into = Files::Join(keep, ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        for (const std::string& file : Files::List(folder, Files::Depth::Recursive)) {
+            const std::string copy = Files::Join(into, file.substr(folder.size() + 1));
+            Files::CreateFolder(copy.substr(0, copy.rfind('/')));
+            Files::Copy(file, copy);
+        }
+    }
+
+    // A number that the save's currencies hold at the end of the script's log, as its `pref cr_i` printed them.
+    static int Stored(const std::string& log, const std::string& name) {
+        const std::size_t at = log.rfind("\"" + name + "\":");
+        return at == std::string::npos ? -1 : std::atoi(log.c_str() + at + name.size() + 3);
     }
 
     // Changes the save in a process of its own, as a launch would.
@@ -110,6 +134,18 @@ TEST_F(OffersJourney, ALostLevelThatBurntWithNineGemsGivesATeflonThatReachesTheG
     PrepareSave(player,
                 {.deliLevels = 6, .gems = 9, .more = [] { DataManager::GetDataCurrency()->SetTeflonBooster(0); }});
     ASSERT_EQ(Launch("free_teflon.drive"), "");
+}
+
+// The lesson's gifts are behind this player, so the lose screen offers the pack: bought in the store's dialog, its
+// Teflons are stored with the purchase and reach the goal window of the retry.
+TEST_F(OffersJourney, ALostLevelAfterTheBoosterGiftsOffersThePackThatTheStoreSells) {
+    PrepareSave(player, {.deliLevels = 6, .gems = 9, .more = [] {
+                             DataManager::GetDataCurrency()->SetTeflonBooster(0);
+                             DataManager::GetDataModel().common->SetInt(
+                                 DynamicOffersRecommendedBoosters::ShowedFreePopupCountKey, 2);
+                         }});
+    ASSERT_EQ(Launch("booster_pack.drive"), "");
+    EXPECT_EQ(Stored(Files::Read(player + "-booster_pack.log"), "tlb"), 4);
 }
 
 // The gem top-up of a player who never paid: at once, then again on a new day while it runs, and once it is over only

@@ -22,19 +22,19 @@ protected:
 
 TEST_F(PurchaseRoadTest, ABoughtPackLandsAndIsThereAfterARestart) {
     ASSERT_EQ(Launch("buy_gem_pack.drive"), "");
-    ASSERT_EQ(Launch("gems_62_on_map.drive"), "");
+    ASSERT_EQ(Launch("gems_42_on_map.drive"), "");
 }
 
 TEST_F(PurchaseRoadTest, APurchaseLeftPendingIsPaidOnceByTheNextLaunch) {
     ASSERT_EQ(Launch("leave_gem_pack_pending.drive"), "");
-    ASSERT_EQ(Launch("gems_60_on_map.drive"), "");
-    ASSERT_EQ(Launch("gems_62_on_map.drive"), "");
+    ASSERT_EQ(Launch("gems_40_on_map.drive"), "");
+    ASSERT_EQ(Launch("gems_42_on_map.drive"), "");
 }
 
 TEST_F(PurchaseRoadTest, ACancelledOrDeclinedPurchaseSaysSoAndPaysNothing) {
     ASSERT_EQ(Launch("cancel_gem_pack.drive"), "");
     ASSERT_EQ(Launch("decline_gem_pack_ahead.drive"), "");
-    ASSERT_EQ(Launch("gems_22_on_map.drive"), "");
+    ASSERT_EQ(Launch("gems_2_on_map.drive"), "");
 }
 
 TEST_F(PurchaseRoadTest, TheKitchenPackUpgradesTheCafeAndFliesItsCardsToTheUpgradeScreen) {

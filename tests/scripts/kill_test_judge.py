@@ -131,6 +131,35 @@ class DailyBonusAndSpins(unittest.TestCase):
         self.assertTrue(problems and all("never claimed again" in problem for problem in problems), problems)
 
 
+class LessonsThatRecordWhatTheyAsk(unittest.TestCase):
+    def test_each_is_done_in_the_frame_that_records_what_it_asks_for(self):
+        start = frame(1, **{"cr_i.pg": GEMS, "cr_i.tlb": 0, "upgr_res1.8.lvl": 1, "upgr_res1.7.forcedv": 0})
+        cases = [
+            ({"tutorial_i.buy_teflon": 1, "cr_i.tlb": 3}, True),
+            # The gems of a purchase that the shop refused, and no boosters.
+            ({"tutorial_i.buy_teflon": 1, "cr_i.pg": GEMS + 15}, False),
+            # Bought, and not paid back.
+            ({"tutorial_i.buy_teflon": 1, "cr_i.tlb": 3, "cr_i.pg": GEMS - 15}, False),
+            ({"tutorial_i.upgr_reminder_machine": 1, "upgr_res1.8.lvl": 2}, True),
+            ({"tutorial_i.upgr_reminder_machine": 1}, False),
+            ({"tutorial_i.delivery1": 1, "upgr_res1.7.forcedv": 1}, True),
+            ({"tutorial_i.delivery1": 1}, False),
+            # The free finish charged.
+            ({"tutorial_i.delivery1": 1, "upgr_res1.7.forcedv": 1, "cr_i.pg": GEMS - 5}, False),
+        ]
+        for changed, fine in cases:
+            problems = judge((False, [start, frame(2, **changed)]))
+            self.assertEqual(problems == [], fine, (changed, problems))
+
+    def test_one_that_a_restart_took_back_must_be_done_again(self):
+        start = frame(1, **{"cr_i.pg": GEMS, "upgr_res1.7.forcedv": 0})
+        done = frame(2, **{"tutorial_i.delivery1": 1, "upgr_res1.7.forcedv": 1})
+        problems = judge((True, [start, done]), (False, ["d1"]))
+        self.assertTrue(problems and all("never claimed again" in problem for problem in problems), problems)
+        again = frame(3, **{"tutorial_i.delivery1": 1, "upgr_res1.7.forcedv": 1})
+        self.assertEqual(judge((True, [start, done]), (False, ["d1", again])), [])
+
+
 def records(*granted, pending=()):
     """The purchase records of a save, as the game stores them: granted ones with gems, and ones still waiting."""
     rows = [{"transaction_id": t, "state": 2, "rewards": [{"type": 1, "quantity": 40}]} for t in granted]

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "engine/engine.h"
@@ -88,6 +89,8 @@ class TutorialMapManager : public SingletonPersistent<TutorialMapManager> {
     static void PlayRecommendLevel();
     // Pays back in gems what the tutorial's booster purchase cost, in the frame of the purchase.
     static void PayBackForBuyBoost(BOOST_TYPE type);
+    // For a player who cannot pay the lesson's purchase: its boosters, given in the same frame, and no gems back.
+    static void GiveBoostForTutorial(BOOST_TYPE type);
     // Shows the gems paid back flying to the top bar.
     static void RewardForBuyBoost(BOOST_TYPE type);
 
@@ -145,6 +148,8 @@ class TutorialMapManager : public SingletonPersistent<TutorialMapManager> {
     static inline std::shared_ptr<TutorialModel> lastShowTut;
     static inline Action nextStepAction;
     static inline bool showTutUpgrade = false;
+    // What the last booster lesson paid back, for the step that shows it; unknown after a restart.
+    static inline std::optional<int> paidBackGems;
 
 protected:
     void Awake() override;

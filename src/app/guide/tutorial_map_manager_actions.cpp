@@ -380,11 +380,18 @@ Action UpgradingItem(int item, bool confirm) {
 }
 
 // The lesson is done, and its gems are paid back, in the frame of the purchase: a game closed before the step that
-// shows them coming back loses nothing.
+// shows them coming back loses nothing. The purchase is for nothing, so a player who cannot pay its price is given the
+// boosters themselves, rather than the gems back of a purchase that the shop refused.
 Action BuyingBooster(BOOST_TYPE type) {
     return FinishingTutorial([type] {
-        WithStore([type](StoreController& store) { store.BuyBoostTutorial(type); });
-        TutorialMapManager::PayBackForBuyBoost(type);
+        DataCurrency& currency = *DataManager::GetDataCurrency();
+        const int held = currency.GetBooster(type);
+        const BoosterItemCfg* row = TutorialMapManager::BoosterRow(type);
+        if (row && currency.Gems() >= row->costX3) {
+            WithStore([type](StoreController& store) { store.BuyBoostTutorial(type); });
+        }
+        if (currency.GetBooster(type) > held) return TutorialMapManager::PayBackForBuyBoost(type);
+        TutorialMapManager::GiveBoostForTutorial(type);
     });
 }
 
@@ -669,14 +676,28 @@ void TutorialMapManager::PlayRecommendLevel() {
 void TutorialMapManager::PayBackForBuyBoost(BOOST_TYPE type) {
     const BoosterItemCfg* row = BoosterRow(type);
     const std::string name(EnumName(type));
+    paidBackGems = row ? row->costX3 : 0;
     DataManager::GetDataCurrency()->AddGem(
-        row ? row->costX3 : 0, {{"change_type", "REWARD_BUY_BOOST"}, {"detail", name}, {"boost_type", name}}, false);
+        *paidBackGems, {{"change_type", "REWARD_BUY_BOOST"}, {"detail", name}, {"boost_type", name}}, false);
+}
+
+void TutorialMapManager::GiveBoostForTutorial(BOOST_TYPE type) {
+    const BoosterItemCfg* row = BoosterRow(type);
+    paidBackGems = 0;
+    if (!row) return;
+    const std::string name(EnumName(type));
+    DataManager::GetDataCurrency()->AddBooster(type, row->GetNumber(),
+                                               {{"location", "SHOP"}, {"change_type", "TUTORIAL"}, {"detail", name}},
+                                               true, CURRENCY_CHANGE_TYPE::EARNED);
 }
 
 void TutorialMapManager::RewardForBuyBoost(BOOST_TYPE type) {
-    UITopbarManager::Instance()->ShowTopBarGem();
     const BoosterItemCfg* row = BoosterRow(type);
-    const int gems = row ? row->costX3 : 0;
+    const int gems = paidBackGems.value_or(row ? row->costX3 : 0);
+    paidBackGems.reset();
+    // Boosters given in place of a purchase brought no gems to show.
+    if (gems <= 0) return;
+    UITopbarManager::Instance()->ShowTopBarGem();
 
     const Ref<TopbarMap> topbar = TopbarMap::Instance();
     if (!topbar) return UITopbarManager::Instance()->UpdateTopBarState();

@@ -155,8 +155,11 @@ int UpgradeManager::NoDeliverySecondsLeft() {
 
 bool UpgradeManager::FinishDeliveryWithGems(int restId, const UpgradeData& row, int price) {
     ModelUpgradeData record = UpgradeRows::Record(restId, row.id);
-    // Only a delivery on its way has a price: a second press, or one after the time ran out, costs nothing.
-    if (record.lvl != row.level || !record.IsCountdown()) return false;
+    // Only a delivery on its way has a price: a second press, or one after the time ran out, costs nothing. A free
+    // finish, as the first delivery's lesson gives while it holds the countdown, also ends one whose time ran out
+    // meanwhile, so that the lesson is done in the frame that finishes it.
+    const bool waiting = record.claimdv != 1 && record.forcedv != 1 && !record.timedv.empty();
+    if (record.lvl != row.level || !(record.IsCountdown() || (price == 0 && waiting))) return false;
     DataCurrency& currency = *DataManager::GetDataCurrency();
     if (currency.Gems() < price) return false;
 

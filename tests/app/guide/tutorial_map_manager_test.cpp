@@ -462,10 +462,15 @@ TEST_F(GuidedTutorial, TheGemsBackEqualTheThreePackPriceThatTheBubbleNames) {
     EXPECT_EQ(Gems(), before + price) << "the flight does not grant them again";
 }
 
-TEST_F(GuidedTutorial, TheBoosterLessonPaysItsGemsBackInTheFrameOfThePurchase) {
+// With gems enough for the purchase, and with fewer: either way the lesson leaves its boosters and the gems as they
+// were.
+class BoosterLesson : public GuidedTutorial, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BoosterLesson, PaysItsGemsBackOrGivesTheBoostersInTheFrameOfThePurchase) {
     UseShippedTable();
     const int price = GameConfigManager::Instance()->tableBooster->GetBoosterItemCfg(BOOST_TYPE::FLASH_FRY)->costX3;
-    DataManager::GetDataCurrency()->SetGems(price + 7);
+    const int gems = GetParam() ? price + 7 : price / 2;
+    DataManager::GetDataCurrency()->SetGems(gems);
     const int held = DataManager::GetDataCurrency()->GetBooster(BOOST_TYPE::FLASH_FRY);
     for (const auto& shipped : TutorialMapManager::ListTutorial) {
         if (shipped->key_tut != TutorialMapManager::FLASH_FRY_BUY_TUT_KEY) Flags().SetInt(shipped->key_tut, 1);
@@ -483,11 +488,13 @@ TEST_F(GuidedTutorial, TheBoosterLessonPaysItsGemsBackInTheFrameOfThePurchase) {
     // Bought, done and paid back before the step that shows the gems coming back: a kill now loses nothing.
     ASSERT_GT(DataManager::GetDataCurrency()->GetBooster(BOOST_TYPE::FLASH_FRY), held);
     EXPECT_EQ(Flags().GetInt(TutorialMapManager::FLASH_FRY_BUY_TUT_KEY), 1);
-    EXPECT_EQ(Gems(), price + 7);
+    EXPECT_EQ(Gems(), gems);
     Guide().GetActionBubble("reward_gem_for_buy_boost_flash_fry")();
     RunFor(4);
-    EXPECT_EQ(Gems(), price + 7) << "paid back twice";
+    EXPECT_EQ(Gems(), gems) << "paid back twice";
 }
+
+INSTANTIATE_TEST_SUITE_P(Gems, BoosterLesson, ::testing::Bool());
 
 TEST_F(GuidedTutorial, AFocusFindsItsMarkerAndMovesWithItAfterItsDelay) {
     EnterMap();

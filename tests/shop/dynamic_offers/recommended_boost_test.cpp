@@ -39,7 +39,8 @@ protected:
             ->GetActiveUIPopup(UIConstants::UIDynamicOffersRecommendedBoost)
             .As<UIDynamicOffersRecommendedBoost>();
     }
-    // Loses the level and lets the lose screen ask: which panel opened, or none.
+    // Loses the level and lets the lose screen ask: which panel opened, or none. The player claims a free gift and
+    // spends it, closes the video's panel, and leaves the paid one.
     static std::string LoseAndAsk() {
         Offer::OnGameLose();
         if (!Offer::CheckAndShowPopup()) return "none";
@@ -49,6 +50,12 @@ protected:
         const std::string shown = window->freeGo->IsActiveSelf()  ? "free"
                                   : window->adsGo->IsActiveSelf() ? "video"
                                                                   : "paid";
+        if (shown == "free") {
+            window->OnPressed_Claim();
+            DataManager::GetDataCurrency()->SetBooster(BOOST_TYPE::TEFLON, 0, {});
+        } else if (shown == "video") {
+            window->OnPressed_UserClose();
+        }
         PopupManager::Instance()->DestroyUIPopup(UIConstants::UIDynamicOffersRecommendedBoost);
         RunFrames(2);
         return shown;
@@ -106,6 +113,19 @@ TEST_F(BoosterOfferTest, TheFreeGiftIsThePlayersInTheFrameOfTheClaimAndOnlyOnce)
     window->OnPressed_Claim();
     RunFor(2);
     EXPECT_EQ(Teflon(), 1);
+}
+
+TEST_F(BoosterOfferTest, AGiftIsCountedSeenInTheFrameOfItsClaimSoThatOneCutShortComesAgain) {
+    Offer::OnGameLose();
+    ASSERT_TRUE(Offer::CheckAndShowPopup());
+    RunFrames(2);
+    const Ref<UIDynamicOffersRecommendedBoost> window = Window();
+    ASSERT_TRUE(window && window->freeGo->IsActiveSelf());
+    // Nothing is stored as the gift shows, so a game killed now offers it again at the next loss.
+    EXPECT_EQ(Offer::ShowedFreePopupCount(), 0);
+    window->OnPressed_Claim();
+    EXPECT_EQ(Teflon(), 1);
+    EXPECT_EQ(Offer::ShowedFreePopupCount(), 1);
 }
 
 TEST_F(BoosterOfferTest, ThePaidPackIsGrantedWithItsPurchaseAndTheEffectAddsNothing) {

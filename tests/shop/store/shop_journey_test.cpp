@@ -22,7 +22,7 @@ protected:
 
 TEST_F(ShopJourneyTest, TabsSwipesTheFreeGemAndABoughtPackThatOutlivesARestart) {
     ASSERT_EQ(Launch("store/shared/shop_by_taps.drive"), "");
-    ASSERT_EQ(Launch("store/shared/gems_63_after_restart.drive"), "");
+    ASSERT_EQ(Launch("store/shared/gems_43_after_restart.drive"), "");
 }
 
 TEST_F(ShopJourneyTest, WinsFillThePiggyBankAndItsWindowSellsIt) {

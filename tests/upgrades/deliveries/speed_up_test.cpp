@@ -128,6 +128,24 @@ TEST_F(SpeedUpTest, ADeliveryLeftWithoutItsLessonGetsItWhenTheScreenOpensAgain) 
     EXPECT_GT(Oven().currentGemDelivery, 0);
 }
 
+// The lesson holds the countdown, so its free finish may come after the delivery's time ran out, as it may after a
+// restart: it still finishes the delivery in the frame that ends the lesson.
+TEST_F(SpeedUpTest, TheLessonsFreeFinishAfterTheTimeRanOutEndsTheDeliveryInItsFrame) {
+    DataManager::GetDataModel().tutorial->SetInt("delivery1", 0);
+    TutorialMapManager::ListTutorial = GameConfigManager::Instance()->tableTutorialMap->datas;
+    const DateTime due = ModelUpgradeData::DeliveryNow().AddSeconds(30);
+    Store().SetData({.id = kOven, .lvl = 3, .eff = 1, .timedv = DateTimeUtils::ToStringFormatExact(due)});
+    const int gems = Wallet().Gems();
+    UIUtils::OpenUpgrade(kCafe, {}, UpgradeTab::Invalid, false, {}, POPUP_SHOW_TYPE::CLICK_OPEN, 15, 1);
+    RunFor(1.5f);
+    ASSERT_TRUE(Oven().btnSpeedUpFree->IsActiveInTree());
+    RunFor(60);
+    Tap("focusCircle1");
+    ASSERT_TRUE(RunUntil([] { return DataManager::GetDataModel().tutorial->GetInt("delivery1") == 1; }, 2));
+    EXPECT_EQ(Store().GetUpgradeData(kOven).forcedv, 1);
+    EXPECT_EQ(Wallet().Gems(), gems);
+}
+
 TEST_F(SpeedUpTest, WithoutTheGemsTheQuickOfferShowsAndNothingIsSpent) {
     BuyOven();
     Wallet().SetGems(1);
