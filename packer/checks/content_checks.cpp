@@ -23,6 +23,7 @@ void CheckContent(const Content& content, Problems& problems) {
     CheckOldEconomyFiles(content, problems);
     CheckRestaurants(content, problems);
     CheckMapTable(content, problems);
+    CheckSpecialEvent(content, problems);
     CheckKitchens(content, problems);
 }
 

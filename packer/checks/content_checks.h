@@ -11,4 +11,7 @@ void CheckContent(const Content& content, Problems& problems);
 /// Stages and keys agree with the level files, so that no player can be stranded.
 void CheckMapTable(const Content& content, Problems& problems);
 
+/// The special event's restaurant has the levels, sounds, coin and name that the party plays with.
+void CheckSpecialEvent(const Content& content, Problems& problems);
+
 }  // namespace packer
