@@ -178,7 +178,8 @@ void GuildQuestManager::GetRewardEvents(const Callback<const std::vector<int>&>&
                 return;
             }
             listEventIdsReward = result->listEventIds;
-            BookClaimsAnsweredElsewhere(result->listEventIds.value_or(std::vector<int>{}));
+            // Only the server's own list says that a noted quest is no longer due; a reply without it says nothing.
+            if (result->listEventIds) BookClaimsAnsweredElsewhere(*result->listEventIds);
             if (onLoaded) onLoaded(result->listEventIds.value_or(std::vector<int>{}));
         },
         [onLoaded](int64_t, const std::string&) {

@@ -253,6 +253,18 @@ TEST_F(TeamQuestOnline, AnEndedQuestIsClaimedOnceAndItsLeagueChangePlays) {
     EXPECT_FALSE(GuildQuestController::Instance()->guildQuestFx->IsActiveSelf());
 }
 
+// Only the server's list of due quests books a noted claim: a reply without its list says nothing of the quest.
+TEST_F(TeamQuestOnline, AReplyWithoutItsListBooksNoNotedClaim) {
+    FoundTeam();
+    GuildQuestManager::NoteClaim(7, {GameRewardItem{.type = REWARD_TYPE::GEM, .quantity = 30}});
+    Reply("/apix/team_quest_get_reward_events", R"({"status":0,"msg":""})");
+    const int gems = DataManager::GetDataCurrency()->Gems();
+    GuildQuestManager::GetRewardEvents({}, true);
+    RunFor(1);
+    EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems);
+    EXPECT_NE(DataUtils::GetString(GuildQuestManager::CLAIM_NOTES_KEY), "{}");
+}
+
 // A won level's points reach the members' page while the team window shows it: the members' scores are asked again.
 TEST_F(TeamQuestOnline, ThePointsSentRefreshTheMembersPage) {
     FoundTeam();
