@@ -5,6 +5,7 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "devserver/server.h"
+#include "devserver/store/store.h"
 #include "engine/core/strings.h"
 #include "engine/io/files.h"
 #include "engine/net/http.h"
@@ -105,6 +106,40 @@ protected:
                                {"spo_lt"});
     }
 
+    // Each line once, the request for lives answered by Bob alone, no request between the friends left over, and the
+    // invitation paid.
+    void ExpectTheServerHoldsWhatTheyDid() const {
+        devserver::Store store(Files::Join(serverFolder, "server.db"));
+        const auto idOf = [&store](const char* name) {
+            const auto rows = store.database.Run("SELECT id FROM accounts WHERE full_name = ? AND social_id LIKE '1:%'",
+                                                 {std::string(name)});
+            return rows.size() == 1 ? rows[0][0] : std::string();
+        };
+        const std::string annId = idOf("Ann"), bobId = idOf("Bob");
+        ASSERT_NE(annId, "");
+        ASSERT_NE(bobId, "");
+        const auto lines = [&store](const std::string& sender, const std::string& sql) {
+            const std::string query = "SELECT " + sql +
+                                      " FROM lines JOIN teams ON teams.id = lines.team WHERE teams.name = 'Spoon Club' "
+                                      "AND sender = ? ORDER BY request_id";
+            return store.database.Run(query.c_str(), {std::stoll(sender)});
+        };
+        const auto annLines = lines(annId, "msg, accepted_users");
+        ASSERT_EQ(annLines.size(), 2u) << "Ann's hello and her request for lives";
+        EXPECT_EQ(annLines[0][0], "Hello team!");
+        EXPECT_EQ(annLines[1][1], "[\"" + bobId + "\"]") << "answered by Bob, once";
+        const auto bobLines = lines(bobId, "msg");
+        ASSERT_EQ(bobLines.size(), 2u) << "Bob's arrival and his answer";
+        EXPECT_EQ(bobLines[1][0], "Glad to be here!");
+        const auto between = store.database.Run(
+            "SELECT type FROM app_requests WHERE from_name IN ('Ann', 'Bob') AND to_name IN ('Ann', 'Bob')", {});
+        EXPECT_TRUE(between.empty()) << between.size() << " requests left, the first a " << between[0][0];
+        const auto invited = store.database.Run("SELECT inviter, claimed FROM player_invitations WHERE account = ?",
+                                                {std::stoll(bobId)});
+        ASSERT_EQ(invited.size(), 1u);
+        EXPECT_EQ(invited[0], (std::vector<std::string>{annId, "1"}));
+    }
+
     const std::string ann = Files::Join(TestFolder(), "ann");
     const std::string bob = Files::Join(TestFolder(), "bob");
     const std::string serverFolder = Files::Join(TestFolder(), "server");
@@ -146,6 +181,8 @@ TEST_F(TwoPlayers, FoundAndJoinATeamHelpEachOtherAndEndWithTheirSavesOnTheServer
     EXPECT_EQ(hearts[1], hearts[0] + 1) << "the team mate's life";
     EXPECT_EQ(hearts[2], hearts[1] + 1) << "the friend's life";
     EXPECT_EQ(Printed(ann, "8_ann_collects.drive", "pg").back(), gems[1]) << "the invitation's reward, paid once";
+
+    ExpectTheServerHoldsWhatTheyDid();
 
     for (const std::string& folder : {ann, bob}) ASSERT_EQ(Launch(folder, "9_sync.drive"), "");
     for (const std::string& folder : {ann, bob}) {
