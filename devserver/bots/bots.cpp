@@ -170,6 +170,7 @@ private:
                 .senderId = botId,
                 .fullName = bot.fullName,
                 .avatarId = store_.teams.ProfileOf(botId).avatarId,
+                .msg = MemberNotice(kind, bot.fullName),
                 .timeRequest = ServerTime(),
                 .timeExpired = TimeAfter(Rules().requestHours * 3600.0)};
     }

@@ -151,6 +151,13 @@ bool IsBotAccount(const Account& account) {
     return account.socialId.starts_with("bot:");
 }
 
+std::string MemberNotice(int kind, const std::string& name) {
+    const std::string who = name.empty() ? "A chef" : name;
+    if (kind == kMemberJoin) return who + " joined the team.";
+    if (kind == kMemberLeft) return who + " left the team.";
+    return {};
+}
+
 Line NoticeLine(Store& store, std::int64_t teamId, int kind, std::int64_t aboutId, const std::string& msg) {
     const std::optional<Account> about = store.accounts.Find(aboutId);
     Line line{.teamId = teamId,
@@ -159,7 +166,7 @@ Line NoticeLine(Store& store, std::int64_t teamId, int kind, std::int64_t aboutI
               .fullName = about ? about->fullName : "",
               .avatarId = store.teams.ProfileOf(aboutId).avatarId,
               .avatarUrl = about ? SafeAvatarUrl(about->avatarUrl) : "",
-              .msg = msg,
+              .msg = msg.empty() && about ? MemberNotice(kind, about->fullName) : msg,
               .timeRequest = ServerTime(),
               .timeExpired = TimeAfter(Rules().requestHours * 3600.0)};
     return store.teams.AddLine(line);

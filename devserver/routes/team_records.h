@@ -72,7 +72,10 @@ std::string SafeAvatarUrl(const std::string& url);
 void SetOwnOrigin(std::string origin);
 bool IsBotAccount(const Account& account);
 
-/// The line as the team sees it, stored and with the sender's own name and picture.
+/// What a notice of a member's coming or going says, as the game shows a notice's text as it is sent.
+std::string MemberNotice(int kind, const std::string& name);
+/// The line as the team sees it, stored and with the sender's own name and picture. A member's coming or going says so
+/// when no text is given.
 Line NoticeLine(Store& store, std::int64_t teamId, int kind, std::int64_t aboutId, const std::string& msg = {});
 std::string TimeAfter(double seconds);
 

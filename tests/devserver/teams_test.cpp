@@ -162,6 +162,18 @@ TEST_F(TeamsTest, NamesAreUniqueAndSearchTakesTextAsItStands) {
     EXPECT_FALSE(Succeeded(Call(other, "team_search", {{"name", "x"}, {"page", "1e999"}})));
 }
 
+// The game shows a notice's text as the server sends it, so a member's coming and going must say who.
+TEST_F(TeamsTest, AMembersComingAndGoingSaysWhoInTheChat) {
+    ASSERT_TRUE(Succeeded(Call(member, "team_leave", {{"team_id", Id()}})));
+    std::vector<std::string> notices;
+    const Json teams = Json::Parse(Get("/dev/teams").body);
+    for (const Json& line : teams.Items().at(0)["recent_lines"].Items()) {
+        const int kind = line["request_type"].AsInt();
+        if (kind == devserver::kMemberJoin || kind == devserver::kMemberLeft) notices.push_back(line["msg"].AsString());
+    }
+    EXPECT_EQ(notices, (std::vector<std::string>{"Milo joined the team.", "Milo left the team."}));
+}
+
 TEST_F(TeamsTest, AMembersNewRestaurantBringsAGiftThatEachTeamMateClaimsOnce) {
     const auto push = [&](const char* restaurant, bool forced) {
         const Json save = {{restaurant, R"({"ch":{"unlock":1}})"}};
