@@ -12,6 +12,7 @@
 #include "social/teams/social_manager.h"
 #include "social/teams/team_detail_controller.h"
 #include "social/teams/team_requests.h"
+#include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
@@ -87,8 +88,9 @@ void LeaderBoardController::OnClickBtnCountry() {
 }
 
 void LeaderBoardController::OnClickBtnSearch() {
-    if (const Ref<SocialController> popup = SocialController::Instance()) popup->HideBack();
-    PopupManager::Open(UIConstants::UITeamSearch, {}, [] { UIUtils::OpenSocial(SOCIAL_TAB::LEADERBOARD); });
+    AudioManager::Instance()->PlaySoundBtn();
+    // Over the board: the team popup stays open underneath.
+    PopupManager::Open(UIConstants::UITeamSearch);
 }
 
 void LeaderBoardController::Init(bool globalTab) {

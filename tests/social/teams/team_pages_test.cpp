@@ -3,6 +3,7 @@
 #include "foundation/events/event_manager.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
+#include "social/leaderboards/leader_board_controller.h"
 #include "social/team_quest/guild_quest_manager.h"
 #include "social/team_quest/guild_quest_server_config.h"
 #include "social/teams/member_data.h"
@@ -283,4 +284,32 @@ TEST_F(TeamPages, ATapOnTheListClosesTheBubble) {
     drive::TapAt(*below - Vec2{0, 150});
     RunFrames();
     EXPECT_FALSE(panel->IsActiveSelf());
+}
+
+// A team that the server will not show tips the server's own words from the ranking, and closes nothing.
+TEST_F(TeamPages, ARefusedTeamDetailTipsTheServersWords) {
+    Json teams = Json::MakeArray();
+    teams.Append(ToJson(TeamData{.id = 7, .name = "Ladles"}));
+    Reply("/apix/team_top_global", WriteJson(Json{{"status", 0}, {"data", teams}}));
+    Reply("/apix/team_get_info", R"({"status":1,"msg":"Social/no_team"})");
+    UIUtils::OpenSocial(SOCIAL_TAB::TOP_TEAM);
+    RunFor(2);
+    const auto page = SocialController::Instance()->FindPage(SOCIAL_TAB::TOP_TEAM).As<TopTeamController>();
+    ASSERT_TRUE(page);
+    page->topGlobalCtrl->LoadTeamDatas(page->topGlobalCtrl->teamDatas.at(0));
+    RunFor(0.5f);
+    EXPECT_EQ(TextOf("UITips"), "No team");
+    EXPECT_TRUE(SocialController::Instance() && SocialController::Instance()->IsActiveInTree());
+}
+
+// The rankings' search opens over the board, leaving the team window where it was.
+TEST_F(TeamPages, TheRankingsSearchOpensOverTheBoard) {
+    UIUtils::OpenSocial(SOCIAL_TAB::LEADERBOARD);
+    Settle();
+    const auto board = SocialController::Instance()->FindPage(SOCIAL_TAB::LEADERBOARD).As<LeaderBoardController>();
+    ASSERT_TRUE(board);
+    board->OnClickBtnSearch();
+    Settle();
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UITeamSearch));
+    EXPECT_TRUE(SocialController::Instance()->IsActiveInTree());
 }
