@@ -64,6 +64,10 @@ class TutorialMapManager : public SingletonPersistent<TutorialMapManager> {
     bool ShownThisLaunch(const std::string& key) const { return shownThisLaunch.contains(key); }
     // The player bought a level of an item: the lessons that ask for it are done in this frame.
     static void OnUpgradeBought(int restId, int itemId);
+    // The player paged the map by its arrows between restaurants: a step that would show them is passed over.
+    static constexpr const char* kMapArrowsUsed = "map_arrows_used";
+    static void NoteMapArrowsUsed();
+    static bool IsStepDone(const StepTutorialModel& step);
     // Both end the current tutorial; the first stores its flag in any case.
     void SetFinishCurrentTut();
     void HideTut();

@@ -180,6 +180,30 @@ TEST_F(GuidedTutorial, TheDelisWelcomeNeedsNoArrowThatTheNewestRestaurantHides) 
     EXPECT_NE(Current(), "start_deli");
 }
 
+// The welcome's second step shows the map's arrows between restaurants, which a player who paged by them knows.
+TEST_F(GuidedTutorial, TheMapsArrowsAreNotedAsUsed) {
+    Unlock(4);
+    EnterMap();
+    EXPECT_EQ(Flags().GetInt(TutorialMapManager::kMapArrowsUsed), 0);
+    Hud()->OnClickBtnNext();
+    EXPECT_EQ(Flags().GetInt(TutorialMapManager::kMapArrowsUsed), 1);
+}
+
+TEST_F(GuidedTutorial, TheDelisWelcomeLeavesOutTheArrowsOnceThePlayerHasUsedThem) {
+    UseShippedTable();
+    Unlock(4);
+    TutorialMapManager::NoteMapArrowsUsed();
+    GameplayManager::CurrentRestaurant = 4;
+    EnterMap();
+    ASSERT_TRUE(RunUntil([] { return OverlayShows(); }));
+    ASSERT_EQ(Current(), "start_deli");
+    RunFor(1);
+    Tap("btnBackground");
+    RunFor(0.5f);
+    EXPECT_EQ(Flags().GetInt("start_deli"), 1) << "the arrows' step came after all";
+    EXPECT_NE(Current(), "start_deli");
+}
+
 TEST_F(GuidedTutorial, StepsAdvanceByTheTapsThatTheirFlagsAllowAndEndStoringTheFlag) {
     EnterMap();
     auto tutorial = Tutorial("steps", 1, 0, LocationTutorial::Map, -1, 0);

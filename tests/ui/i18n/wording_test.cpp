@@ -41,6 +41,9 @@ TEST(Wording, OneThingHasOneName) {
         // A close call is no thing to claim where the player may have served nothing.
         {"en", R"(So close)"},
         {"fr", R"(Presque !)"},
+        // The lesson of the free speed-up comes after the café's first deliveries, which have none.
+        {"en", R"(first delivery)"},
+        {"fr", R"(première livraison)"},
     };
     for (const auto& [language, word] : others) {
         const std::regex pattern(word);
