@@ -17,6 +17,7 @@
 #include "devserver/store/store.h"
 #include "engine/engine.h"
 #include "engine/io/temporary_folder.h"
+#include "engine/net/network.h"
 #include "engine/net/socket_client.h"
 #include "engine/net/web_socket.h"
 
@@ -159,6 +160,9 @@ std::vector<double> Deliveries(int clients, int lines, std::vector<int>& heardLi
 }
 
 double Fanout(int clients, int lines) {
+    // An offline game played before in this process leaves the network switched off, and the clients would never
+    // connect.
+    engine::Network::SetEnabled(true);
     const engine::TemporaryFolder folder;
     devserver::Server server({.dataFolder = folder.Path()});
     std::vector<std::pair<std::int64_t, std::string>> players;

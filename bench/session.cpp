@@ -25,6 +25,7 @@
 #include "tools/drive/level_step.h"
 #include "tools/drive/player.h"
 #include "tools/drive/sample.h"
+#include "ui/message_box/system_dialog.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 #include "ui/popups/ui_pop_windows.h"
@@ -66,7 +67,16 @@ std::vector<std::string> Windows() {
     return paths;
 }
 
+// A system dialog is answered rather than taken away, or every dialog after it, the store's too, would wait for it.
+void AnswerSystemDialog(Node& window) {
+    const SystemDialog* dialog = window.FindComponent<SystemDialog>();
+    if (!dialog) return;
+    drive::Tap(dialog->btnNegative->IsActiveInTree() ? dialog->btnNegative->node() : dialog->btnPositive->node());
+    drive::RunFrames(2);
+}
+
 void CloseWindow(const std::string& path, Ref<Node> node) {
+    if (node) AnswerSystemDialog(*node);
     PopupManager::Instance()->ClearAllPopWindows();
     PopupManager::Instance()->DestroyUIPopup(path);
     if (node) Destroy(node);
