@@ -108,10 +108,6 @@ void SocialController::OnDisable() {
 void SocialController::OnShow() {
     Base::OnShow();
     ApplyMembership();
-    if (const auto quest = FindPage(SOCIAL_TAB::GUILD_QUEST).As<GuildQuestController>()) {
-        quest->UpdateListUi(GuildQuestManager::currentGuildQuest,
-                            GuildQuestManager::listEventIdsReward.value_or(std::vector<int>{}));
-    }
     if (const SocialTabData* data = FindArgs<SocialTabData>()) {
         OpenTab(*data);
     } else if (haveJoinedTeam) {
@@ -119,6 +115,11 @@ void SocialController::OnShow() {
                          nullptr);
     } else {
         OnClickBtnSocial(SOCIAL_TAB::JOIN_TEAM, std::make_shared<TeamData>());
+    }
+    // Last, over whatever page was chosen: the quest's state and time must be those of the quest now current.
+    if (const auto quest = FindPage(SOCIAL_TAB::GUILD_QUEST).As<GuildQuestController>()) {
+        quest->UpdateListUi(GuildQuestManager::currentGuildQuest,
+                            GuildQuestManager::listEventIdsReward.value_or(std::vector<int>{}));
     }
 }
 
