@@ -89,19 +89,13 @@ function socketSeed(event) {
   emit(sa, 'team_get_current_message', {team_id: teamId});
   emit(sa, 'team_user_request_time', {team_id: teamId});
   emit(sa, 'team_chat_send_message', {team_id: teamId + 1000, msg: 'not my team'});
+  // What the team's own routes push to its topic: an edit, and a moderator named.
+  await post('/apix/team_edit', encode({
+    team_id: teamId, team_name: 'Seed Kitchen', team_type: 0, team_description: 'We cook well.', team_avatar_id: 2,
+    require_star: 0,
+  }), a.token);
+  await post('/apix/team_assign_moderator', encode({team_id: teamId, moderator_user_id: b.id}), a.token);
   await sleep(800);
-
-  // Each kind of event once, and again where a refusal reads otherwise than a success.
-  fs.mkdirSync(socketFolder, {recursive: true});
-  const kept = new Map();
-  for (const event of heard) {
-    const status = event[1] && typeof event[1] === 'object' ? String(event[1].status) : '';
-    const key = `${event[0]}-${status === '0' ? 'ok' : 'refused'}`;
-    if (!kept.has(key)) kept.set(key, event);
-  }
-  for (const [key, event] of kept) fs.writeFileSync(path.join(socketFolder, key), socketSeed(event));
-  sa.close();
-  sb.close();
 
   // Every endpoint that the game calls, as the player who founded the team. The form holds every field that any of
   // them reads, with this server's ids: the player's, the team's, and each kind of event's running one, which the
@@ -138,6 +132,20 @@ function socketSeed(event) {
     const name = endpoint.replace(/[^A-Za-z0-9]+/g, '_');
     if (reply.startsWith('{') && reply.length < 200000) fs.writeFileSync(path.join(repliesFolder, name), reply);
   }
+  // The owner's leaving, the last of the endpoints, hands the team to its moderator.
+  await sleep(800);
+  // Each kind of event once, and again where a refusal reads otherwise than a success.
+  fs.mkdirSync(socketFolder, {recursive: true});
+  const kept = new Map();
+  for (const event of heard) {
+    const status = event[1] && typeof event[1] === 'object' ? String(event[1].status) : '';
+    const key = `${event[0]}-${status === '0' ? 'ok' : 'refused'}`;
+    if (!kept.has(key)) kept.set(key, event);
+  }
+  for (const [key, event] of kept) fs.writeFileSync(path.join(socketFolder, key), socketSeed(event));
+
+  sa.close();
+  sb.close();
   process.exit(0);
 })().catch((error) => {
   console.error(String(error.stack || error));
