@@ -33,8 +33,8 @@ struct Options {
     bool competitions = false;
     /// A world to seed an empty store with instead of the built-in one.
     std::string worldFile;
-    /// Shared with the game, whose setting "team_quest_salt" has the same value: it proves a score post unaltered.
-    std::string scoreSalt = "q7Rv2mXe9Lb";
+    /// Proves a score post of the team quest unaltered; empty, the game's own setting "team_quest_salt".
+    std::string scoreSalt;
     /// Whether the special event and the recipe collection follow the server's clock: their shipped tables moved by
     /// whole seasons onto it, which a game downloads as an update. Off, they run on the shipped dates. It needs
     /// `dataPassPhrase`, without which the tables are served as packed.

@@ -4,6 +4,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/strings.h"
 #include "engine/io/crypto.h"
+#include "engine/io/settings.h"
 
 namespace devserver {
 namespace {
@@ -348,10 +349,20 @@ private:
     const std::string salt_;
 };
 
+// The option, else the game's own setting; a program that carries none of the game's settings checks with no salt.
+std::string ScoreSalt(const Options& options) {
+    if (!options.scoreSalt.empty()) return options.scoreSalt;
+    try {
+        return Settings::Get("team_quest_salt");
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 }  // namespace
 
 void AddTeamQuestRoutes(Api& api, Scheduler& scheduler, const Options& options) {
-    const auto routes = std::make_shared<QuestRoutes>(api.store, options.scoreSalt);
+    const auto routes = std::make_shared<QuestRoutes>(api.store, ScoreSalt(options));
     const auto add = [&](const std::string& path, auto method, auto... extra) {
         api.ForPlayer("/apix/" + path, [routes, method, extra...](const Request& request, const Session& session) {
             return ((*routes).*method)(request, session, extra...);

@@ -1,6 +1,7 @@
 #include "devserver/game_server.h"
 #include "engine/core/clock.h"
 #include "engine/io/crypto.h"
+#include "engine/io/settings.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ protected:
     }
 
     static std::string Hash(const std::string& text) {
-        return Strings::ToHex(Crypto::Md5(text + devserver::Options{}.scoreSalt));
+        return Strings::ToHex(Crypto::Md5(text + Settings::Get("team_quest_salt")));
     }
 
     Json PostScore(const Player& player, std::int64_t questId, std::int64_t teamId, int points,
