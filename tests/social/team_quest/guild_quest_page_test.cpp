@@ -11,6 +11,7 @@
 #include "social/teams/team_data.h"
 #include "support/game_test.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/i18n/i18n_manager.h"
 
 namespace {
 
@@ -83,6 +84,45 @@ TEST_F(GuildQuestPage, AnEndedQuestShowsItsResultsByLeagueAndTheRoyalLeagueIsLit
     // One header for the league, six teams, and the padding after them.
     EXPECT_EQ(page->scrollEnd->scrollView->ItemCount(), 1 + 6 + 1);
     EXPECT_TRUE(page->lightLeaderBoard->IsActiveSelf());
+}
+
+// An ended quest whose board leaves the team out (its row falls in no tier) must not be claimed with the row of the
+// quest loaded before it.
+TEST_F(GuildQuestPage, ALoadForgetsTheOwnRowOfTheQuestLoadedBefore) {
+    const Ref<GuildQuestController> page = Open(2);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->myTeamRankingData);
+
+    auto ended = std::make_shared<GuildQuestServerConfig>(*GuildQuestManager::currentGuildQuest);
+    ended->id = 42, ended->status = 2;
+    ended->time_to = DateTimeUtils::ToStringFormatExact(TimeUtils::GetStableServerTime() - TimeSpan::FromHours(1));
+    GuildQuestRows others;
+    for (int id = 11; id <= 16; ++id) {
+        auto row = std::make_shared<GuildQuestRankingData>();
+        row->team_id = id, row->league_id = 2, row->score = 100 * id;
+        others.push_back(row);
+    }
+    GuildQuestManager::dictRankingData[ended->id] = others;
+    GuildQuestManager::dictMyRankingData[ended->id] = nullptr;
+    page->InitData(ended, {ended->id});
+    RunFor(1);
+    EXPECT_FALSE(page->myTeamRankingData);
+    EXPECT_EQ(page->txtMyTeamScore->GetText(), "0");
+    EXPECT_FALSE(page->btnGift->IsActiveSelf());
+}
+
+// A league or a gift the game has no art for draws as the lowest league and without a gift box, and nothing fails.
+TEST_F(GuildQuestPage, ALeagueOrGiftWithoutArtShowsTheLowestLeagueAndNoBox) {
+    const Ref<GuildQuestController> page = Open(7);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->txtLeague->GetText(), I18nManager::GetTextI18n("Event/ev_gq_group0"));
+    EXPECT_EQ(page->scrollCurrent->scrollView->ItemCount(), 6 + 2);
+
+    GuildQuestManager::listGuildQuestRewards->front()->gift_id = 9;
+    page->InitData(GuildQuestManager::currentGuildQuest, {});
+    RunFor(1);
+    ASSERT_TRUE(page->btnGift->IsActiveSelf());
+    for (const Ref<Node>& box : page->lstIconGiftBox) EXPECT_FALSE(box->IsActiveSelf());
 }
 
 TEST_F(GuildQuestPage, TheTipsGrowOneLeagueAfterAnotherAndTakeTapsOnlyOnceGrown) {

@@ -13,6 +13,7 @@
 #include "social/team_quest/guild_quest_controller.h"
 #include "social/team_quest/guild_quest_fx.h"
 #include "social/team_quest/guild_quest_manager.h"
+#include "social/team_quest/guild_quest_popup_logic.h"
 #include "social/team_quest/guild_quest_requests.h"
 #include "social/team_quest/guild_quest_scroll.h"
 #include "social/team_quest/guild_quest_tracking.h"
@@ -22,6 +23,8 @@
 #include "social/teams/team_data.h"
 #include "social/teams/team_requests.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_constants.h"
 
 namespace {
 
@@ -299,4 +302,33 @@ TEST_F(TeamQuestOnline, AClaimThatTheServerGrantedUnheardIsBookedOnceByTheNextLi
         RunFor(2);
         EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems + 30) << start;
     }
+}
+
+// The team window's close runs the map's chain again; a reward whose claim could not happen there (the tiers did not
+// come) is offered once a visit of the map, not at every close.
+TEST_F(TeamQuestOnline, AnUnclaimedRewardIsOfferedOnceAVisit) {
+    const int questId = ScoreAndEndTheQuest();
+    ASSERT_GT(questId, 0);
+    Reply("/apix/team_quest_get_reward_config", R"({"status":0,"msg":"","data":[]})");
+    constexpr const char* kInfo = "/apix/team_quest_get_event_info";
+    int went = 0;
+    const auto step = [&went] {
+        GuildQuestManager::listEventIdsReward = std::vector<int>{GuildQuestManager::currentGuildQuest->id};
+        GuildQuestPopupLogic::CanAutoPopupRewardTeamQuest([&went] { ++went; })();
+        RunFor(2);
+        const bool opened = PopupManager::Instance()->IsActivePopup(UIConstants::UISocial);
+        if (const Ref<SocialController> social = SocialController::Instance(); opened && social) {
+            social->OnClickBtnClose();
+            RunFor(1);
+        }
+        return opened;
+    };
+    EXPECT_TRUE(step());
+    EXPECT_FALSE(step()) << "offered again at the close of its own window";
+    EXPECT_EQ(went, 1);
+    EXPECT_EQ(RequestsTo(kInfo).size(), 1u);
+
+    GuildQuestPopupLogic::ResetOfferedRewards();
+    EXPECT_TRUE(step()) << "a new visit offers it again";
+    EXPECT_EQ(RequestsTo(kInfo).size(), 2u);
 }

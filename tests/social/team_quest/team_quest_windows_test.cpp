@@ -1,6 +1,7 @@
 #include "foundation/time/date_time_utils.h"
 #include "foundation/time/time_utils.h"
 #include "social/team_quest/guild_quest_manager.h"
+#include "social/team_quest/ui_guild_quest_member.h"
 #include "social/team_quest/ui_team_quest_intro.h"
 #include "support/game_test.h"
 #include "ui/i18n/i18n_manager.h"
@@ -46,4 +47,27 @@ TEST_F(TeamQuestWindows, AQuestThatEndsWhileItsWindowIsOpenShowsFinished) {
         shown->OnClickBtnClose();
         RunFor(1);
     }
+}
+
+// The lifted row is looked up among the rows in view; where the old place is out of view nothing moves, and the board
+// must still let the player leave.
+TEST_F(TeamQuestWindows, TheMemberBoardStaysFreeWhenTheOldPlaceIsOutOfView) {
+    GuildQuestRows rows;
+    for (int i = 0; i < 12; ++i) {
+        auto row = std::make_shared<GuildQuestRankingData>();
+        row->user_id = 500 + i, row->rank = i + 1, row->score = 1500 - i * 110;
+        rows.push_back(row);
+    }
+    GuildQuestManager::SetCurrentTeamRank(3);
+    GuildQuestManager::prevTeamRank = 40;
+    Ref<UIGuildQuestMember> board;
+    PopupManager::Instance()->OpenPopupWindows(UIConstants::UIGuildQuestMember, [&](Ref<UIPopWindows> window) {
+        board = window.As<UIGuildQuestMember>();
+        board->Init(rows, true);
+    });
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(board->imgLock->IsActiveSelf());
+    RunFor(2);
+    EXPECT_FALSE(board->imgLock->IsActiveSelf());
+    EXPECT_FALSE(board->rankUp->IsActiveSelf());
 }

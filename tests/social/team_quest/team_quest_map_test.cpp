@@ -1,0 +1,95 @@
+#include "data/config/game_config_manager.h"
+#include "data/config/table_global.h"
+#include "data/rules/game_utils.h"
+#include "engine/io/settings.h"
+#include "engine/net/network.h"
+#include "foundation/time/date_time_utils.h"
+#include "foundation/time/time_utils.h"
+#include "server/network/internet_manager.h"
+#include "social/team_quest/guild_quest_button.h"
+#include "social/team_quest/guild_quest_button_controller.h"
+#include "social/team_quest/guild_quest_manager.h"
+#include "social/team_quest/ui_team_quest_intro.h"
+#include "support/map_test.h"
+#include "ui/i18n/i18n_manager.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_constants.h"
+
+namespace {
+
+class TeamQuestMap : public MapTest {
+protected:
+    TeamQuestMap() {
+        // Reachable, though nothing answers: the tap asks no server.
+        Settings::Set("server_url", "http://127.0.0.1:9");
+        engine::Network::SetEnabled(true);
+        InternetManager::Instance();
+        GameConfigManager::Instance()->tableGlobal->socialCfg = LevelConfigure(1, 0, 1);
+    }
+    ~TeamQuestMap() override { engine::Network::SetEnabled(false); }
+
+    static std::shared_ptr<GuildQuestServerConfig> QuestEndingIn(int id, double seconds) {
+        auto quest = std::make_shared<GuildQuestServerConfig>();
+        quest->id = id;
+        quest->count_by = GuildQuestType::Tips_Earned;
+        quest->status = 1;
+        quest->time_to =
+            DateTimeUtils::ToStringFormatExact(TimeUtils::GetStableServerTime() + TimeSpan::FromSeconds(seconds));
+        return quest;
+    }
+
+    // Lists the quests and lets the map's buttons take them, as a fetch does.
+    static std::vector<Ref<GuildQuestButton>> Show(const GuildQuestConfigs& quests) {
+        GuildQuestManager::listGuildQuestConfigs = quests;
+        const Ref<GuildQuestButtonController> buttons = GuildQuestButtonController::Instance();
+        if (!buttons) return {};
+        buttons->UpdateButton();
+        return buttons->listButtons;
+    }
+};
+
+}  // namespace
+
+TEST_F(TeamQuestMap, EachButtonCountsItsQuestDownAndAnEndedQuestLeavesItsButtonHidden) {
+    EnterMap();
+    const std::string closing = I18nManager::GetTextI18n("GamePlay/level_time_close_text");
+    struct Case {
+        double seconds;
+        bool shown;
+        bool hoursShown;
+    };
+    for (const Case& each : {Case{2 * 3600 + 30, true, true}, Case{1800, true, false}, Case{-5, false, false}}) {
+        const auto quest = QuestEndingIn(7, each.seconds);
+        // A quest that ended before the running one keeps its place, and the running one shows on the next button.
+        const auto buttons = Show({QuestEndingIn(6, -60), quest});
+        ASSERT_GE(buttons.size(), 2u);
+        EXPECT_FALSE(buttons[0]->node().IsActiveSelf()) << each.seconds;
+        ASSERT_EQ(buttons[1]->node().IsActiveSelf(), each.shown) << each.seconds;
+        if (!each.shown) continue;
+        EXPECT_EQ(buttons[1]->txtTimeRemain->GetText(),
+                  each.hoursShown ? GameUtils::GetTimeStringMapBtn(GuildQuestManager::GetTimeLeft(quest)) : closing)
+            << each.seconds;
+    }
+}
+
+// The button stays up, saying so, until the next refresh; a teamless player who taps it then is told of that quest,
+// not of none.
+TEST_F(TeamQuestMap, AQuestThatEndsUnderItsButtonSaysFinishedAndStillIntroducesItself) {
+    EnterMap();
+    const auto buttons = Show({QuestEndingIn(8, 2)});
+    ASSERT_FALSE(buttons.empty());
+    ASSERT_TRUE(buttons[0]->node().IsActiveSelf());
+    RunFor(3);
+    EXPECT_TRUE(buttons[0]->node().IsActiveSelf());
+    EXPECT_EQ(buttons[0]->txtTimeRemain->GetText(), I18nManager::GetTextI18n("Finished"));
+
+    ASSERT_TRUE(GameUtils::HasInternet());
+    buttons[0]->OnClickBtnEvent();
+    RunFor(1);
+    const auto intro =
+        PopupManager::Instance()->GetActiveUIPopup(UIConstants::UITeamQuestIntro2).As<UITeamQuestIntro2>();
+    ASSERT_TRUE(intro);
+    EXPECT_EQ(intro->txtTime->GetText(), I18nManager::GetTextI18n("Finished"));
+    EXPECT_NE(intro->txtContent->GetText().find(I18nManager::GetTextI18n("Event/ev_gq_des6")), std::string::npos)
+        << intro->txtContent->GetText();
+}
