@@ -1,7 +1,5 @@
 #include "bench/fanout.h"
 
-#include <curl/curl.h>
-
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
@@ -17,6 +15,7 @@
 #include "devserver/store/store.h"
 #include "engine/engine.h"
 #include "engine/io/temporary_folder.h"
+#include "engine/net/curl_library.h"
 #include "engine/net/network.h"
 #include "engine/net/socket_client.h"
 #include "engine/net/web_socket.h"
@@ -44,20 +43,23 @@ engine::Json Post(const std::string& url, const std::string& form, const std::st
         static_cast<std::string*>(into)->append(bytes, count);
         return count;
     };
-    CURL* curl = curl_easy_init();
+    // Through the library that the game loads when it first needs it: linked in, it would slow every launch that the
+    // bench times.
+    const engine::CurlLibrary& curl = engine::Curl();
+    CURL* handle = curl.easy_init();
     curl_slist* headers = nullptr;
-    if (!token.empty()) headers = curl_slist_append(headers, ("Authorization: Bearer " + token).c_str());
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROXY, "");
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, 20000L);
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, append);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, form.c_str());
-    const CURLcode code = curl_easy_perform(curl);
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
-    if (code != CURLE_OK) throw std::runtime_error(Format("{}: {}", url, curl_easy_strerror(code)));
+    if (!token.empty()) headers = curl.slist_append(headers, ("Authorization: Bearer " + token).c_str());
+    curl.easy_setopt(handle, CURLOPT_URL, url.c_str());
+    curl.easy_setopt(handle, CURLOPT_PROXY, "");
+    curl.easy_setopt(handle, CURLOPT_TIMEOUT_MS, 20000L);
+    curl.easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
+    curl.easy_setopt(handle, CURLOPT_WRITEFUNCTION, append);
+    curl.easy_setopt(handle, CURLOPT_WRITEDATA, &body);
+    curl.easy_setopt(handle, CURLOPT_POSTFIELDS, form.c_str());
+    const CURLcode code = curl.easy_perform(handle);
+    curl.slist_free_all(headers);
+    curl.easy_cleanup(handle);
+    if (code != CURLE_OK) throw std::runtime_error(Format("{}: {}", url, curl.easy_strerror(code)));
     return engine::Json::Parse(body);
 }
 

@@ -11,6 +11,7 @@ CurlLibrary Load() {
         "libcurl.so.4", Symbol{"curl_easy_init", &CurlLibrary::easy_init},
         Symbol{"curl_easy_setopt", &CurlLibrary::easy_setopt}, Symbol{"curl_easy_getinfo", &CurlLibrary::easy_getinfo},
         Symbol{"curl_easy_cleanup", &CurlLibrary::easy_cleanup},
+        Symbol{"curl_easy_perform", &CurlLibrary::easy_perform},
         Symbol{"curl_easy_strerror", &CurlLibrary::easy_strerror}, Symbol{"curl_multi_init", &CurlLibrary::multi_init},
         Symbol{"curl_multi_add_handle", &CurlLibrary::multi_add_handle},
         Symbol{"curl_multi_remove_handle", &CurlLibrary::multi_remove_handle},
