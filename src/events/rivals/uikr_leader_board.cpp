@@ -4,6 +4,7 @@
 #include "data/rules/game_utils.h"
 #include "events/rivals/event_base.h"
 #include "events/rivals/event_manager.h"
+#include "events/rivals/pinned_row.h"
 #include "events/rivals/uikr_leader_board_item.h"
 #include "events/tournament/help_infor.h"
 #include "events/tournament/msg_reward_infor.h"
@@ -142,23 +143,22 @@ void UIKRLeaderBoard::LateUpdate() {
     UpdatePin();
 }
 
-// The player's row sticks to the edge it was scrolled past, while the list is long enough to lose it.
+// The player's row sticks to the top edge once scrolled above it, to the bottom one below it, and stays where it
+// stuck last while the row is out of view.
 void UIKRLeaderBoard::UpdatePin() {
-    if (!pinItem || !scrollView || !scrollView->IsInitialized() || !myRankData) return;
-    const auto shown = scrollView->ShownItems();
-    if (shown.size() < 6 || myItemIndex < 0) return pinItem->SetActive(false);
-    const int first = shown.front()->index;
-    const int last = shown.back()->index;
-    const bool above = myItemIndex < first + 1;
-    const bool below = myItemIndex > last - 1;
-    if (!above && !below) return pinItem->SetActive(false);
+    if (!pinItem || !scrollView || !scrollView->IsInitialized() || !myRankData || myItemIndex < 0) return;
+    KitchenRival::PinnedRow::TakeLimits(*scrollView, topItemPos, bottomItemPos);
+    if (!topItemPos || !bottomItemPos) return pinItem->SetActive(false);
+    const std::optional<Vec2> mine = KitchenRival::PinnedRow::RowTop(*scrollView, myItemIndex);
+    const std::optional<float> at =
+        KitchenRival::PinnedRow::Height(scrollView->ShownItemCount(), mine ? std::optional(mine->y) : std::nullopt,
+                                        topItemPos->y, bottomItemPos->y, 0, lastPinPosY);
+    if (!at) return pinItem->SetActive(false);
     if (!pinItem->node().IsActiveSelf()) {
         pinItem->SetActive(true);
         pinItem->Init(myRankData, this);
     }
-    const float half = scrollView->node().Size().y / 2 - pinItem->node().Size().y / 2;
-    pinItem->node().SetLocalPosition(
-        {scrollView->node().LocalPosition().x, scrollView->node().LocalPosition().y + (above ? half : -half)});
+    KitchenRival::PinnedRow::Place(pinItem->node(), *scrollView, *at);
 }
 
 void UIKRLeaderBoard::StartCountdown() {

@@ -71,4 +71,7 @@ private:
 
     std::optional<Vec2> lastMsgRewardPos;
     RoutineHandle countTime;
+    // The pinned row's limits in the list's space, and the height it stuck at last.
+    std::optional<Vec2> topItemPos, bottomItemPos;
+    float lastPinPosY = 0;
 };

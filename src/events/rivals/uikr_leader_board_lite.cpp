@@ -4,6 +4,7 @@
 #include "events/rivals/event_base.h"
 #include "events/rivals/event_manager.h"
 #include "events/rivals/kr_event_listener.h"
+#include "events/rivals/pinned_row.h"
 #include "events/rivals/uikr_leader_board.h"
 #include "events/rivals/uikr_leader_board_item.h"
 #include "events/rivals/uikr_rank_icon.h"
@@ -24,7 +25,7 @@ COMPONENT_FIELDS(UIKRLeaderBoardLite, pinItem, joinObj, bannerObj, txtTime, txtN
 void UIKRLeaderBoardLite::Start() {
     WireButton(btnStart, this, [this] {
         if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
-        if (ProfileManager::NeedShowChangeProfile2()) {
+        if (ProfileManager::NeedShowChangeProfile()) {
             const Ref<UIKRLeaderBoardLite> self = this;
             return APILevelSupport::ShowPopupProfile([self] {
                 if (self) self->Join();
@@ -133,11 +134,22 @@ void UIKRLeaderBoardLite::Join() {
     });
 }
 
-// The player's row sticks to the bottom while it is scrolled out of view.
+// As on the full board, with the bottom limit a little lower.
 void UIKRLeaderBoardLite::LateUpdate() {
-    if (!pinItem || !scrollView || !scrollView->IsInitialized() || myItemIndex < 0) return;
-    const auto shown = scrollView->ShownItems();
-    const bool lost = shown.size() >= 6 && !scrollView->ShownItem(myItemIndex);
-    if (lost && !pinItem->node().IsActiveSelf()) pinItem->Init(listRankData[myItemIndex]);
-    pinItem->SetActive(lost);
+    if (!pinItem || !scrollView || !scrollView->IsInitialized() || myItemIndex < 0 ||
+        myItemIndex >= Count(listRankData)) {
+        return;
+    }
+    KitchenRival::PinnedRow::TakeLimits(*scrollView, topItemPos, bottomItemPos);
+    if (!topItemPos || !bottomItemPos) return pinItem->SetActive(false);
+    const std::optional<Vec2> mine = KitchenRival::PinnedRow::RowTop(*scrollView, myItemIndex);
+    const std::optional<float> at =
+        KitchenRival::PinnedRow::Height(scrollView->ShownItemCount(), mine ? std::optional(mine->y) : std::nullopt,
+                                        topItemPos->y, bottomItemPos->y, 3, lastPinPosY);
+    if (!at) return pinItem->SetActive(false);
+    if (!pinItem->node().IsActiveSelf()) {
+        pinItem->SetActive(true);
+        pinItem->Init(listRankData[myItemIndex]);
+    }
+    KitchenRival::PinnedRow::Place(pinItem->node(), *scrollView, *at);
 }

@@ -37,4 +37,6 @@ private:
     void Join();
     void OnCountTime();
     RoutineHandle countTime;
+    std::optional<Vec2> topItemPos, bottomItemPos;
+    float lastPinPosY = 0;
 };

@@ -77,7 +77,7 @@ void UIKRQuest::OnClickBtnInfor() {
 
 void UIKRQuest::OnClickBtnStart() {
     if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
-    if (ProfileManager::NeedShowChangeProfile2()) {
+    if (ProfileManager::NeedShowChangeProfile()) {
         const Ref<UIKRQuest> self = this;
         return APILevelSupport::ShowPopupProfile([self] {
             if (self) self->JoinEvent();

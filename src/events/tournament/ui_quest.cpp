@@ -126,14 +126,14 @@ void UIQuest::OnClickBtnHelp() {
 }
 
 bool UIQuest::ProfileFirst() {
-    if (!ProfileManager::NeedShowChangeProfile2()) return false;
+    if (!ProfileManager::NeedShowChangeProfile()) return false;
     APILevelSupport::ShowPopupProfile(std::exchange(onHideCallBack, {}));
     return true;
 }
 
 void UIQuest::OnClickBtnPlay() {
     if (isShowAnimUnlock) return;
-    if (ProfileManager::NeedShowChangeProfile2()) return APILevelSupport::ShowPopupProfile({});
+    if (ProfileManager::NeedShowChangeProfile()) return APILevelSupport::ShowPopupProfile({});
     UILeaderBoard::PlayRestaurant(APIManager::GetRestPlayByEventId(APIManager::currentEventId));
 }
 
