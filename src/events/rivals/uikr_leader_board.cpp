@@ -29,9 +29,8 @@ COMPONENT_FIELDS(UIKRLeaderBoard, imgTextHeader, imgTarget, imgGift, blockTouch,
 namespace {
 
 // A sprite named by a term's text, as the title pictures of the races are.
-void LoadNamedSprite(const std::string& term, int kind, const Ref<Image>& image) {
+void LoadNamedSprite(int kind, const Ref<Image>& image) {
     const std::string name = I18nExtension::GetTextI18n(Format("Event/event_kr_quest_type{}_sprite", kind));
-    (void)term;
     EventManager::LoadSprite(name, [image](Sprite sprite) {
         if (image && sprite) image->sprite = sprite;
     });
@@ -81,7 +80,7 @@ void UIKRLeaderBoard::Init(const std::shared_ptr<KitchenRival::EventBase>& bound
     if (!race) return;
     eventData = race->currentEventData;
     const int kind = static_cast<int>(race->GetEventType());
-    LoadNamedSprite("", kind, imgTextHeader);
+    LoadNamedSprite(kind, imgTextHeader);
     UIUtils::ShowLoadIndicator(5);
     imgGift->SetActive(false);
     btnGift->SetActive(false);

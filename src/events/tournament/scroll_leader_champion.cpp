@@ -48,10 +48,8 @@ std::vector<ItemRanking> ScrollLeaderChampion::MatchTiers(const std::vector<Mode
 }
 
 void ScrollLeaderChampion::Start() {
-    NotificationCenter::DefaultCenter()->AddObserver(this, NotificationCenterEvent::MEMBER_DATA_LOAD, [this] {
-        ShowMe();
-        if (listView && listView->IsInitialized()) listView->RefreshShownItems();
-    });
+    NotificationCenter::DefaultCenter()->AddObserver(this, NotificationCenterEvent::MEMBER_DATA_LOAD,
+                                                     [this] { Redraw(); });
     listening = true;
     if (!listView) return;
     listView->onDrag.Add(this, [] {
@@ -102,6 +100,11 @@ void ScrollLeaderChampion::CreatListView(const std::vector<ModelRanking>& rows, 
     ShowMe();
     listView->Reload(Count(listDataCache) + 1, [this](int index) { BuildRow(index); });
     ShowRewardBox(eventId);
+}
+
+void ScrollLeaderChampion::Redraw() {
+    ShowMe();
+    if (listView && listView->IsInitialized()) listView->RefreshShownItems();
 }
 
 void ScrollLeaderChampion::ShowMe() {

@@ -20,6 +20,8 @@ class ScrollLeaderChampion : public Component {
     static std::vector<ItemRanking> MatchTiers(const std::vector<ModelRanking>& rows,
                                                const std::vector<ModelReward>& championTiers);
     void ShowRewardBox(int eventId);
+    // Draws the pinned row and the rows in view again, where they stand.
+    void Redraw();
 
     Ref<RecycledList> listView;
     Ref<ItemLeaderBoard> itemMe;

@@ -97,6 +97,7 @@ void UILeaderBoard::OnShow() {
     inviteJoinTeamCtrl->FetchInvitingUserId(DataLoginUtils::SyncUserId(), team->id, [self](const std::vector<int>*) {
         if (!self) return;
         if (self->scrollLeader) self->scrollLeader->Redraw();
+        if (self->scrollLeaderChampion) self->scrollLeaderChampion->Redraw();
     });
 }
 
