@@ -7,6 +7,7 @@
 #include "data/currency/data_manager_event.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
+#include "engine/io/resources.h"
 #include "events/daily_bonus/daily_bonus_item.h"
 #include "events/daily_bonus/daily_bonus_manager.h"
 #include "events/daily_bonus/daily_bonus_miss_out.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr int kLastCell = DailyBonusManager::NUM_DAILY;
 constexpr float kCloseDelay = 1;
 constexpr char kAdPlacement[] = "DailyBonus";
+constexpr char kBuiltInRows[] = "FileConfigs/daily_bonus_config";
 
 void PlayButtonSound() {
     AudioManager::Instance()->PlaySoundBtn();
@@ -291,4 +293,15 @@ void DailyBonusController::OnLockButtons() {
 void DailyBonusController::OnUnLockButtons() {
     btnClaim->SetInteractable(true);
     btnClaimX2->SetInteractable(true);
+}
+
+void DailyBonusController::LoadConfig() {
+    const std::optional<std::string> text = Resources::LoadText(kBuiltInRows);
+    if (!text || Strings::IsBlank(*text)) return;
+    try {
+        dailyBonusCfg = ParseJson<std::vector<DailyBonusData>>(*text);
+    } catch (const JsonError& error) {
+        // The calendar keeps the rows it has.
+        Log::Warning(Format("LoadConfig : {}", error.what()));
+    }
 }

@@ -38,6 +38,8 @@ class DailyBonusController : public UIPopWindows {
     void SetActiveBtnClosed(bool active);
     void OnLockButtons();
     void OnUnLockButtons();
+    // Takes the rows of the copy built into the game, when it has one; they replace those of the table.
+    void LoadConfig();
 
     // --- The packs (daily_bonus_controller_packs.cpp) ---
 

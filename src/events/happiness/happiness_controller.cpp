@@ -4,6 +4,7 @@
 #include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/save/data_manager_base.h"
+#include "engine/io/resources.h"
 #include "events/happiness/happiness_item.h"
 #include "events/happiness/happiness_manager.h"
 #include "events/tournament/msg_reward_infor.h"
@@ -229,4 +230,13 @@ void HappinessController::OnClickBtnClose() {
 
 void HappinessController::OnClickBtnOutSide() {
     OnClickBtnClose();
+}
+
+void HappinessController::LoadJsonCfg() {
+    const std::string text = Resources::LoadText("FileConfigs/happiness_config").value_or("");
+    try {
+        happinessDatas = ParseJson<std::vector<HappinessData>>(text);
+    } catch (const JsonError& error) {
+        Log::Warning(Format("LoadJsonCfg : {}", error.what()));
+    }
 }

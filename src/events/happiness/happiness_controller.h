@@ -22,6 +22,8 @@ class HappinessController : public UIPopWindows, public PressHandler {
     using UIPopWindows::Init;
     void Init(bool checkForceReset);
     void InitNewItem(bool playAnim);
+    // Takes the tasks of the copy built into the game in place of the table's.
+    void LoadJsonCfg();
     void InitHappinessItem(const HappinessData& task, int state, int index);
     bool ClaimedAllHappiness() const;
     void UpdateHappinessSpecial();

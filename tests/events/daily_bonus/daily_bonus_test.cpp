@@ -2,6 +2,7 @@
 #include "data/config/table_global.h"
 #include "data/remote/firebase_controller.h"
 #include "data/save/data_model.h"
+#include "engine/io/resources.h"
 #include "events/daily_bonus/daily_bonus_controller.h"
 #include "events/daily_bonus/daily_bonus_manager.h"
 #include "events/daily_bonus/data_daily_bonus.h"
@@ -221,6 +222,34 @@ TEST_F(DailyBonusTest, ABonusPeriodRaisesEveryDayAndRunsItsDays) {
     const auto later = Open();
     EXPECT_FALSE(later->isBonusReward);
     EXPECT_EQ(Store().GetString(DailyBonusManager::keyBuyDailyBonus), "");
+}
+
+// Without the map, as over any other scene: the rewards still fly and land, and nothing throws.
+TEST_F(GameTest, TheDailyBonusPaysOverASceneWithoutTheMapsTopBar) {
+    const auto window = PopupManager::Open<DailyBonusController>(UIConstants::UIDailyBonus);
+    Settle();
+    ASSERT_TRUE(window);
+    const int gems = DataManager::GetDataCurrency()->Gems();
+    window->OnClickBtnClaim();
+    RunFor(5);
+    EXPECT_EQ(DataManager::GetDataModel().dailyBonus->GetInt(DailyBonusManager::KEY_LAST_INDEX), 1);
+    EXPECT_GE(DataManager::GetDataCurrency()->Gems(), gems);
+}
+
+TEST_F(DailyBonusTest, TheBuiltInCopyReplacesTheRowsOnlyWhenItReads) {
+    const auto window = Open();
+    const auto rows = window->dailyBonusCfg;
+    window->LoadConfig();
+    EXPECT_EQ(Count(window->dailyBonusCfg), Count(rows)) << "no copy: the rows stay";
+    Resources::Add(AssetKind::Text, "FileConfigs/daily_bonus_config", "[{\"day\":1,\"miss_day_cost\"");
+    window->LoadConfig();
+    EXPECT_EQ(Count(window->dailyBonusCfg), Count(rows)) << "an unreadable copy: the rows stay";
+    Resources::Add(AssetKind::Text, "FileConfigs/daily_bonus_config",
+                   R"([{"day":1,"miss_day_cost":3,"rewards":{"config":[{"type":"GEM","quantity":9}]}},{"day":2}])");
+    window->LoadConfig();
+    ASSERT_EQ(Count(window->dailyBonusCfg), 2);
+    EXPECT_EQ(window->dailyBonusCfg[0].miss_day_cost, 3);
+    EXPECT_EQ(window->dailyBonusCfg[1].day, 2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "data/config/game_config_manager.h"
 #include "data/save/data_manager_base.h"
+#include "engine/io/resources.h"
 #include "events/happiness/happiness_controller.h"
 #include "events/happiness/happiness_input_controller.h"
 #include "events/happiness/happiness_item.h"
@@ -143,6 +144,20 @@ TEST_F(HappinessTest, TheWritingTaskKeepsLettersDigitsAndSpaces) {
     for (const auto& [typed, kept] : {std::pair{"ab!", "ab"}, {"Ça va 2 fois?", "Ça va 2 fois"}, {"!?.,", ""}}) {
         EXPECT_EQ(HappinessInputController::Filter(typed), kept) << typed;
     }
+}
+
+TEST_F(HappinessTest, TheBuiltInCopyOfTheTasksReplacesThemOnlyWhenItReads) {
+    const auto window = Open();
+    const int tasks = Count(window->happinessDatas);
+    ASSERT_GT(tasks, 2);
+    Resources::Add(AssetKind::Text, "FileConfigs/happiness_config", "[{\"id\":");
+    window->LoadJsonCfg();
+    EXPECT_EQ(Count(window->happinessDatas), tasks);
+    Resources::Add(AssetKind::Text, "FileConfigs/happiness_config", R"([{"id":41,"time":30},{"id":42}])");
+    window->LoadJsonCfg();
+    ASSERT_EQ(Count(window->happinessDatas), 2);
+    EXPECT_EQ(window->happinessDatas[0].time, 30);
+    EXPECT_EQ(window->happinessDatas[1].time, 10) << "a field left out keeps its default";
 }
 
 }  // namespace
