@@ -221,6 +221,9 @@ void GuildQuestController::ShowStates(bool countdown, bool available, bool ended
 
 void GuildQuestController::SetNoQuestUiComingSoon() {
     countdown_.Stop();
+    // No quest has a board: the coming quest's picture takes the board's place.
+    SetShown(scrollCurrent, false);
+    SetShown(scrollEnd, false);
     ShowStates(false, false, false, true, false);
     SetShown(headerResult, false);
     SetShown(headerLeague, false);
@@ -229,6 +232,8 @@ void GuildQuestController::SetNoQuestUiComingSoon() {
 }
 
 void GuildQuestController::SetWaitingRewardUi() {
+    // While the results are made the page still says what the quest counted, not the goal of none.
+    ShowGoal();
     ShowStates(false, false, false, false, true);
     SetShown(headerResult, false);
     SetShown(headerLeague, true);
@@ -245,7 +250,7 @@ void GuildQuestController::SetNoQuestUi() {
     SetShown(redDot, false);
 }
 
-void GuildQuestController::UpdateButtonUi() {
+void GuildQuestController::ShowGoal() {
     const GuildQuestType kind = currentGuildQuest ? currentGuildQuest->count_by : GuildQuestType::None;
     const int number = static_cast<int>(kind);
     I18nManager::SetLabelTerm(txtContent, Format("Event/ev_gq_des{}", number >= 0 && number <= 10 ? number : 0));
@@ -254,6 +259,10 @@ void GuildQuestController::UpdateButtonUi() {
     ResourceManager::LoadCommonAtlas([goal, icon](Atlas atlas) {
         if (goal && atlas) goal->sprite = atlas.GetSprite(icon);
     });
+}
+
+void GuildQuestController::UpdateButtonUi() {
+    ShowGoal();
     countdown_.Stop();
     if (GuildQuestManager::GetTimeLeft(currentGuildQuest) < 1) {
         return currentGuildQuest && currentGuildQuest->status == 1 ? SetWaitingRewardUi() : SetNoQuestUi();

@@ -95,6 +95,7 @@ protected:
 
 private:
     void Tick();
+    void ShowGoal();
     void ShowStates(bool countdown, bool available, bool ended, bool comingSoon, bool waiting);
     void Claim(int questId);
     void PresentRewards(const std::shared_ptr<GuildQuestRankingData>& own, const GameRewards& rewards);

@@ -86,6 +86,23 @@ TEST_F(GuildQuestPage, AnEndedQuestShowsItsResultsByLeagueAndTheRoyalLeagueIsLit
     EXPECT_TRUE(page->lightLeaderBoard->IsActiveSelf());
 }
 
+// While its results are made the page says what the quest counted, beside the board without league headers; with no
+// quest at all no board shows.
+TEST_F(GuildQuestPage, AWaitingQuestKeepsItsGoalAndNoQuestShowsNoBoard) {
+    const Ref<GuildQuestController> page = Open(2, 1, -1);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->waitingReward->IsActiveSelf());
+    EXPECT_FALSE(page->countDownRoot->IsActiveSelf());
+    EXPECT_TRUE(page->scrollCurrent->IsActiveSelf());
+    EXPECT_EQ(page->txtContent->GetText(), I18nManager::GetTextI18n("Event/ev_gq_des3"));
+
+    page->InitData(nullptr, {});
+    EXPECT_TRUE(page->noQuestAvailable2->IsActiveSelf());
+    EXPECT_FALSE(page->waitingReward->IsActiveSelf());
+    EXPECT_FALSE(page->btnInfor->IsActiveSelf());
+    EXPECT_FALSE(page->scrollCurrent->IsActiveSelf() || page->scrollEnd->IsActiveSelf());
+}
+
 // An ended quest whose board leaves the team out (its row falls in no tier) must not be claimed with the row of the
 // quest loaded before it.
 TEST_F(GuildQuestPage, ALoadForgetsTheOwnRowOfTheQuestLoadedBefore) {
