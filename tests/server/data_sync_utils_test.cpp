@@ -2,6 +2,8 @@
 
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
+#include "data/save/data_manager_base.h"
+#include "data/save/data_model.h"
 #include "data/save/data_restaurant.h"
 #include "progression/rules/api_item_map_support.h"
 #include "server/sync/storage_data.h"
@@ -49,6 +51,20 @@ TEST_F(SaveSync, ASnapshotReplacesAllButWhatBelongsToTheDevice) {
     EXPECT_EQ(DataManager::GetDataRes(1)->UnlockState(), 1);
     EXPECT_FALSE(Prefs::HasKey("KeyVolumeMusic"));
     EXPECT_TRUE(Strings::Contains(DataSyncUtils::ToJson(), "friend"));
+}
+
+// A forced push sends the whole save in place of the server's: the team quest's marks, which otherwise travel as
+// changes, must be in it, and a pull must put the server's in their store.
+TEST_F(SaveSync, TheWholeSaveHoldsTheTeamQuestsMarks) {
+    DataManagerBase& marks = *DataManager::GetDataModel().evtTeamQuest;
+    marks.SetInt("intro7", 1);
+    const Json whole = Json::Parse(DataSyncUtils::ToJson());
+    ASSERT_TRUE(whole.Has("evt_team_quest_i"));
+    EXPECT_EQ(Json::Parse(whole["evt_team_quest_i"]["ch"].AsString())["intro7"].AsInt(), 1);
+
+    DataSyncUtils::SaveData(R"({"evt_team_quest_i":"{\"intro8\":1}"})");
+    EXPECT_EQ(marks.GetInt("intro8"), 1);
+    EXPECT_EQ(marks.GetInt("intro7"), 0);
 }
 
 TEST_F(SaveSync, TheFirstDifferenceSaysWhichSaveIsAhead) {

@@ -4,9 +4,6 @@
 #include <unistd.h>
 
 #include "app/start_game.h"
-#include "data/save/data_manager.h"
-#include "data/save/data_manager_base.h"
-#include "data/save/data_model.h"
 #include "devserver/store/store.h"
 #include "engine/io/files.h"
 #include "server/login/data_login_utils.h"
@@ -46,13 +43,6 @@ SyncedSave DeviceSave(const std::string& dataFolder, int& userId) {
     for (const auto& [category, change] : whole.Members()) {
         if (kDeviceCategories.contains(category) || DataSyncUtils::IsIgnoredKey(category, "")) continue;
         save[category] = Entries(category, change["ch"].AsString());
-    }
-    // The team quest's marks are no part of the whole-save payload, yet travel with the sync as changes.
-    DataManagerBase& quest = *DataManager::GetDataModel().evtTeamQuest;
-    for (const auto& [category, text] : {std::pair{quest.GetIntStorageKey(), quest.IntValuesToJson()},
-                                         std::pair{quest.GetStringStorageKey(), quest.StringValuesToJson()},
-                                         std::pair{quest.GetFloatStorageKey(), quest.FloatValuesToJson()}}) {
-        if (!DataSyncUtils::IsIgnoredKey(category, "")) save[category] = Entries(category, text);
     }
     return save;
 }

@@ -38,13 +38,15 @@ DataModel::DataModel()
       dataWorldTour(std::make_shared<DataWorldTour>()),
       dataWorldTourProgress(std::make_shared<DataWorldTourProgress>()),
       dataEvtFood(std::make_shared<DataEventFood>()),
-      listDatas{common,      achievement, dailyBonus,  currency,     happiness,      store,
-                starterPack, tutorial,    unlockState, eventCollect, dataDailyQuest, dataEvtFood} {}
+      // The team quest's marks travel with the sync's changes, so a whole save that a forced push sends must hold
+      // them too, or the server would drop them.
+      listDatas{common,   achievement, dailyBonus,   currency,       happiness,   store,       starterPack,
+                tutorial, unlockState, eventCollect, dataDailyQuest, dataEvtFood, evtTeamQuest} {}
 
 void DataModel::LoadAllDatas() {
     for (const auto& category :
          Stores{common, achievement, dailyBonus, currency, social, happiness, store, downloadKey, tutorial, starterPack,
-                dailyTask, unlockState, eventCollect, dataDailyQuest, dataEvtFood, pnGeneral}) {
+                dailyTask, unlockState, eventCollect, dataDailyQuest, dataEvtFood, pnGeneral, evtTeamQuest}) {
         category->LoadAllDatas();
     }
     restaurants.clear();
