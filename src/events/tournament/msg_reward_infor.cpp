@@ -33,7 +33,13 @@ COMPONENT_FIELDS(MsgRewardInfor, Optional(txtContent), txtAllBoost, txtGemAll, O
                  startItemCountIpad2);
 
 void MsgRewardInfor::SetInfor(const GameRewards& rewards, int hasAllBoost) {
-    if (!startPos) startPos = imgBgNormal->LocalPosition();
+    if (!isGetPos) {
+        const Vec2 at = imgBgNormal->LocalPosition();
+        startPosX = at.x;
+        startPosY = at.y;
+        posAfter = startPosX - static_cast<float>(sizeSubIpad);
+        isGetPos = true;
+    }
     for (const Ref<RewardItem>& slot : rewardItem) slot->SetActive(false);
     const bool combined = hasAllBoost >= 1;
     objAllBoost->SetActive(combined);
@@ -72,14 +78,15 @@ int MsgRewardInfor::FillSlots(const GameRewards& rewards) {
 }
 
 void MsgRewardInfor::FitBackground(int slots) {
-    if (slots > 0) {
-        const int width = std::max(defaultSize + addSizeItem * slots, minWidth);
-        imgBgNormal->SetSize({static_cast<float>(width), static_cast<float>(heightItem)});
-    }
+    if (slots < 1) return;
+    const int width = std::max(defaultSize + addSizeItem * slots, minWidth);
+    imgBgNormal->SetSize({static_cast<float>(width), static_cast<float>(heightItem)});
     if (useAnchorPos) return;
     const bool smallShift = slots == startItemCountIpad || slots == startItemCountIpad2;
-    const int shift = smallShift ? sizeSubIpadSmall : slots > kSlotsThatFit ? sizeSubIpad : 0;
-    imgBgNormal->SetLocalPosition({startPos->x - static_cast<float>(shift), startPos->y});
+    const float x = smallShift              ? startPosX - static_cast<float>(sizeSubIpadSmall)
+                    : slots > kSlotsThatFit ? posAfter
+                                            : startPosX;
+    imgBgNormal->SetLocalPosition({x, startPosY});
 }
 
 void MsgRewardInfor::SetText(const std::string& text) {

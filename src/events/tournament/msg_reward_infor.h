@@ -47,7 +47,9 @@ private:
     int FillSlots(const GameRewards& rewards);
     void FitBackground(int slots);
 
-    std::optional<Vec2> startPos;
+    // The background's first place; later fills shift from it, so that they never drift.
+    float startPosX = 0, startPosY = 0, posAfter = 0;
+    bool isGetPos = false;
     Action onHideCallBack;
     Tween tweenHide;
 };
