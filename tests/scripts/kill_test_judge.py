@@ -196,6 +196,9 @@ class StorePurchases(unittest.TestCase):
         self.assertEqual(run(start, self.grant(2, "T1", gems=GEMS + 40)), [])
         problems = run(start, frame(2, iap_purchase_records=records(pending=["T1"])))
         self.assertTrue(any("never granted" in problem for problem in problems), problems)
+        # A pack whose feature keeps what it gives, with no list of goods in its record.
+        month = json.dumps([{"transaction_id": "T1", "state": 2, "rewards": None}])
+        self.assertEqual(run(start, frame(2, iap_purchase_records=month)), [])
 
 
 class ServerClaims(unittest.TestCase):
