@@ -276,13 +276,13 @@ void UILeaderBoard::OnClickBtnPlay() {
 
 void UILeaderBoard::OnClickBtnHelp() {
     if (isShowAnim) return;
+    AudioManager::Instance()->PlaySoundBtn();
     if (APIManager::IsInChampion(APIManager::currentEventId) || !isInTabChampion) {
         helpInfor->SetActive(true);
         helpInfor->Show();
         return;
     }
     btnTutorial->SetActive(true);
-    AudioManager::Instance()->PlaySoundBtn();
 }
 
 void UILeaderBoard::OnClickBtnClose() {

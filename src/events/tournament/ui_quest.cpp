@@ -123,6 +123,7 @@ void UIQuest::OnClickBtnHelp() {
     if (isShowAnimUnlock) return;
     helpInfor->SetActive(true);
     helpInfor->Show();
+    AudioManager::Instance()->PlaySoundBtn();
 }
 
 bool UIQuest::ProfileFirst() {
