@@ -105,8 +105,8 @@ int HappinessManager::GetTaskTimerRemaining() {
     return SecondsUntil(GetTaskTimerString());
 }
 
-int HappinessManager::GetCurrentTaskTimer(int& taskId) {
-    taskId = Store().GetInt(KEY_TASK_TIMER_ID);
+int HappinessManager::GetCurrentTaskTimer(int& task_id) {
+    task_id = Store().GetInt(KEY_TASK_TIMER_ID);
     return GetTaskTimerRemaining();
 }
 
@@ -124,9 +124,9 @@ int HappinessManager::GetTimeReset2Remaining() {
     return SecondsUntil(Store().GetString(KEY_TIME_RESET2));
 }
 
-bool HappinessManager::HasRewardNotClaimedYet(int& taskId) {
-    const int remaining = GetCurrentTaskTimer(taskId);
-    return remaining <= 0 && !IsTaskClaimed(taskId) && !GetTaskTimerString().empty() && GetTimeReset2Remaining() >= 0;
+bool HappinessManager::HasRewardNotClaimedYet(int& task_id) {
+    const int remaining = GetCurrentTaskTimer(task_id);
+    return remaining <= 0 && !IsTaskClaimed(task_id) && !GetTaskTimerString().empty() && GetTimeReset2Remaining() >= 0;
 }
 
 void HappinessManager::SetTimeClaimStreak() {

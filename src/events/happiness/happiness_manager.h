@@ -41,12 +41,12 @@ public:
     // Whole seconds; -1 when no countdown is stored, and 0 or less once it has ended.
     int GetTaskTimerRemaining();
     // The seconds left on the running task.
-    int GetCurrentTaskTimer(int& taskId);
+    int GetCurrentTaskTimer(int& task_id);
     void SetTimerReset2();
     void ResetTimerReset2();
     // In seconds; -1 when no reset is set.
     int GetTimeReset2Remaining();
-    bool HasRewardNotClaimedYet(int& taskId);
+    bool HasRewardNotClaimedYet(int& task_id);
 
     void SetTimeClaimStreak();
     // The last streak reward is two days old or more.

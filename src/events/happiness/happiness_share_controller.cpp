@@ -1,7 +1,6 @@
 #include "events/happiness/happiness_share_controller.h"
 
 #include "engine/io/files.h"
-#include "engine/render/capture.h"
 #include "social/invites/invite_manager.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/share/native_share_utils.h"
@@ -11,6 +10,10 @@ COMPONENT_FIELDS(HappinessShareController, btnShare, spriteShare);
 
 std::string HappinessShareController::SharePath() {
     return Files::DataPath(kShareFile);
+}
+
+Picture HappinessShareController::DeCompress(Node& picture) {
+    return Capture::OfNode(picture);
 }
 
 void HappinessShareController::Start() {
@@ -23,7 +26,7 @@ void HappinessShareController::OnClickBtnShare() {
     if (!Files::Exists(path)) {
         try {
             // The picture is drawn once, and the later shares reuse its file.
-            Files::Write(path, Capture::EncodePng(Capture::OfNode(*spriteShare)));
+            Files::Write(path, Capture::EncodePng(DeCompress(*spriteShare)));
         } catch (const std::exception& problem) {
             Log::Warning(Format("The share picture could not be made: {}", problem.what()));
         }

@@ -88,8 +88,9 @@ void SpiningManager::SetDataReward() {
         return Close();
     }
     btnSpin->SetActive(true);
+    tableSpin = GameConfigManager::Instance()->tableSpinWheel;
     indexSpin = GetCountSpin(restId);
-    const SpinWheelModel& model = Wheels()->configs[indexSpin];
+    const SpinWheelModel& model = tableSpin->configs[indexSpin];
     listReward = model.listRewardAll;
     maxReward = Count(listReward);
     for (int i = 0; i < std::min(maxReward, Count(listRewardUI)); ++i) {

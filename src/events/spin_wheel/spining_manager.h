@@ -40,6 +40,8 @@ class SpiningManager : public UIPopWindows {
     Ref<Image> imgCoin;
     Ref<RewardItem> rewardSingle;
     Ref<SpiningRewardFx> fxReward;
+    // The wheels that this window turns, as the configuration held them when it filled.
+    std::shared_ptr<TableSpinWheel> tableSpin;
     int indexSpin = 0;
     std::vector<std::vector<GameRewardItem>> listReward;
     int maxReward = 0;

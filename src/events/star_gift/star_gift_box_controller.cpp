@@ -119,7 +119,6 @@ void StarGiftBoxController::UpdateProcess() {
 }
 
 void StarGiftBoxController::CreatGift() {
-    const float width = BarWidth();
     const int count = Count(listCurrentModel);
     // The boxes are made once and moved for later stages and restaurants; every stage has as many.
     while (Count(listGift) < count - 1) {
@@ -128,6 +127,12 @@ void StarGiftBoxController::CreatGift() {
         listGift.push_back(copy->GetComponent<RewardBoxStarGift>());
     }
     if (Count(listGift) < count) listGift.push_back(bigBox);
+    ReCheckUiGift();
+}
+
+void StarGiftBoxController::ReCheckUiGift() {
+    const float width = BarWidth();
+    const int count = std::min(Count(listCurrentModel), Count(listGift));
     for (int i = 0; i < count; ++i) {
         const StarGiftBoxModel& box = listCurrentModel[i];
         const Ref<RewardBoxStarGift>& view = listGift[i];

@@ -58,6 +58,8 @@ private:
     void CheckSceneType();
     void UpdateProcess();
     void CreatGift();
+    // Moves the boxes made before to the stage now shown, with its claimed marks.
+    void ReCheckUiGift();
     float Fraction(int stars) const;
     float BarWidth() const;
     void OpenBox(const StarGiftBoxModel& box, int index, const Action& onFinish);
