@@ -442,24 +442,33 @@ void GuildQuestController::CheckEndEvent() {
 // The rewards are noted before the claim goes and booked in the frame of the server's yes, even with the window gone;
 // the boxes only show them, so a quit while they play loses nothing, and the server pays no quest twice. A kill that
 // takes the frame of the yes leaves the note, which the next list of due quests books.
+//
+// One claim of a quest at a time, and none once booked: a second note, refused by the server, would stay behind and be
+// booked by the next list of due quests as if granted unheard.
 void GuildQuestController::Claim(int questId) {
+    if (GuildQuestManager::IsClaimBooked(questId) || Contains(claiming_, questId)) return;
+    claiming_.push_back(questId);
     const auto own = myTeamRankingData;
     const Ref<GuildQuestController> self = this;
+    const auto settle = [questId] { std::erase(claiming_, questId); };
     APIHandler::SendPost(
-        APITeamQuestGetScoreMe(questId, MyTeamId()), [self, own, questId](const std::shared_ptr<APIResultBase>& reply) {
+        APITeamQuestGetScoreMe(questId, MyTeamId()),
+        [self, own, questId, settle](const std::shared_ptr<APIResultBase>& reply) {
             const auto score = std::dynamic_pointer_cast<APITeamQuestGetScoreMeResult>(reply);
-            if (!score || !score->IsSucessRequest()) return;
+            if (!score || !score->IsSucessRequest()) return settle();
             const auto& items = own ? own->GetRewards() : std::nullopt;
             const bool pays = score->score > 0 && own && own->HasRewards() && items && !items->empty();
             if (pays) GuildQuestManager::NoteClaim(questId, *items);
-            GuildQuestAPI::SetClaimRewardEvent(questId, [self, own, questId](bool done, const std::string&) {
+            GuildQuestAPI::SetClaimRewardEvent(questId, [self, own, questId, settle](bool done, const std::string&) {
+                settle();
                 if (!done) return;
                 const GameRewards rewards = GuildQuestManager::BookClaim(questId, ClaimAnalytics());
                 if (!self) return;
                 if (!rewards.HasReward() || !own) return self->PlayAnimRank();
                 self->PresentRewards(own, rewards);
             });
-        });
+        },
+        [settle](int64_t, const std::string&) { settle(); });
 }
 
 void GuildQuestController::PresentRewards(const std::shared_ptr<GuildQuestRankingData>& own,

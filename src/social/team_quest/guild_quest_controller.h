@@ -103,4 +103,6 @@ private:
 
     RoutineHandle countdown_;
     static inline Ref<GuildQuestController> instance_;
+    // The quests whose claim is under way.
+    static inline std::vector<int> claiming_;
 };

@@ -50,6 +50,8 @@ public:
     static void NoteClaim(int questId, const std::vector<GameRewardItem>& rewards);
     static GameRewards BookClaim(int questId, const Json& analytics);
     static void BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue);
+    // Whether this run booked the quest's claim: a list of due quests asked before the server's yes may still hold it.
+    static bool IsClaimBooked(int questId);
 
     // In seconds, cut towards zero; -1 without a quest, the lowest int for an end that does not read.
     static int GetTimeLeft(const std::shared_ptr<GuildQuestServerConfig>& quest);
@@ -119,6 +121,7 @@ private:
     static void StoreScores(const std::vector<GuildQuestSendScoreModel>& entries);
     static void RefreshAfterScore();
 
+    static inline std::vector<int> bookedClaims_;
     static inline int currentTeamRank_ = -1;
     static inline int currentTeamScore_ = -1;
 };

@@ -23,7 +23,12 @@ void GuildQuestManager::NoteClaim(int questId, const std::vector<GameRewardItem>
     DataUtils::SetString(CLAIM_NOTES_KEY, notes.Write());
 }
 
+bool GuildQuestManager::IsClaimBooked(int questId) {
+    return Contains(bookedClaims_, questId);
+}
+
 GameRewards GuildQuestManager::BookClaim(int questId, const Json& analytics) {
+    if (!IsClaimBooked(questId)) bookedClaims_.push_back(questId);
     Json notes = ReadNotes();
     const std::string key = Strings::ToString(questId);
     if (!notes.Has(key)) return {};

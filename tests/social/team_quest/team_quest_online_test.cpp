@@ -332,3 +332,22 @@ TEST_F(TeamQuestOnline, AnUnclaimedRewardIsOfferedOnceAVisit) {
     EXPECT_TRUE(step()) << "a new visit offers it again";
     EXPECT_EQ(RequestsTo(kInfo).size(), 2u);
 }
+
+// A list of due quests asked before the server's yes still names the quest: the tab, opened on it again, must not send
+// a second claim whose note, refused, the next list would book as granted unheard.
+TEST_F(TeamQuestOnline, AStaleListOfDueQuestsClaimsNothingMore) {
+    const int questId = ScoreAndEndTheQuest();
+    ASSERT_GT(questId, 0);
+    const int gems = DataManager::GetDataCurrency()->Gems();
+    UIUtils::OpenSocial(SocialTabData{.tab = SOCIAL_TAB::GUILD_QUEST});
+    RunFor(3);
+    ASSERT_EQ(DataManager::GetDataCurrency()->Gems(), gems + 30);
+
+    GuildQuestManager::listEventIdsReward = std::vector<int>{questId};
+    GuildQuestController::Instance()->InitData(GuildQuestManager::currentGuildQuest, {questId});
+    RunFor(3);
+    GuildQuestManager::GetRewardEvents({}, true);
+    RunFor(2);
+    EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems + 30);
+    EXPECT_EQ(RequestsTo("/apix/team_quest_claim_reward_event").size(), 1u);
+}
