@@ -9,7 +9,11 @@
 #include "social/team_quest/guild_quest_button.h"
 #include "social/team_quest/guild_quest_button_controller.h"
 #include "social/team_quest/guild_quest_manager.h"
+#include "social/team_quest/guild_quest_popup_logic.h"
 #include "social/team_quest/ui_team_quest_intro.h"
+#include "social/teams/social_controller.h"
+#include "social/teams/social_manager.h"
+#include "social/teams/team_data.h"
 #include "support/map_test.h"
 #include "ui/i18n/i18n_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -92,4 +96,36 @@ TEST_F(TeamQuestMap, AQuestThatEndsUnderItsButtonSaysFinishedAndStillIntroducesI
     EXPECT_EQ(intro->txtTime->GetText(), I18nManager::GetTextI18n("Finished"));
     EXPECT_NE(intro->txtContent->GetText().find(I18nManager::GetTextI18n("Event/ev_gq_des6")), std::string::npos)
         << intro->txtContent->GetText();
+}
+
+// From the map button, the introduction's Continue asks for the team window twice (its own action and the map's team
+// button): the window comes once, on the team quest.
+TEST_F(TeamQuestMap, TheIntroductionsContinueOpensTheTeamWindowOnceOnTheQuest) {
+    auto team = std::make_shared<TeamData>(TeamData{.id = 5, .name = "Copper Pots", .avatar_id = 1});
+    team->join_status = JOIN_TEAM_STATUS::JOINED;
+    SocialManager::Instance()->m_teamData = team;
+    SocialManager::Instance()->fetchDataSucess = true;
+    EnterMap();
+    const auto quest = QuestEndingIn(9, 5 * 3600);
+    auto own = std::make_shared<GuildQuestRankingData>();
+    own->team_id = 5, own->score = 40;
+    GuildQuestManager::dictMyRankingData[quest->id] = own;
+    const auto buttons = Show({quest});
+    ASSERT_FALSE(buttons.empty());
+    buttons[0]->OnClickBtnEvent();
+    Settle();
+    const auto intro = PopupManager::Instance()->GetActiveUIPopup(UIConstants::UITeamQuestIntro).As<UITeamQuestIntro>();
+    ASSERT_TRUE(intro);
+    EXPECT_TRUE(GuildQuestPopupLogic::HasShowIntroPopup(quest->id));
+    intro->OnClickBtnContinue();
+    RunFor(2);
+    int windows = 0;
+    for (const auto& root : Scenes::Roots()) {
+        for (const auto& social : root->GetComponentsInChildren<SocialController>())
+            windows += social->node().IsActiveInTree();
+    }
+    EXPECT_EQ(windows, 1);
+    const Ref<SocialController> social = SocialController::Instance();
+    ASSERT_TRUE(social);
+    EXPECT_EQ(social->currentTab, SOCIAL_TAB::GUILD_QUEST);
 }
