@@ -88,6 +88,17 @@ protected:
         return complaint;
     }
 
+    // The time that passes between two launches, on the save's clock and on the server's.
+    void SleepUntil(DateTime morning) const {
+        const std::string file = Files::Join(device, "drive_clock.txt");
+        std::istringstream stored(Files::Read(file));
+        std::int64_t ticks = 0, offset = 0;
+        stored >> ticks >> offset;
+        ASSERT_LT(ticks, morning.Ticks());
+        Files::Write(file, Format("{} {}\n", morning.Ticks(), offset));
+        Clock::JumpWallClock(static_cast<double>(morning.Ticks() - Clock::UtcTicks()) / Clock::kTicksPerSecond);
+    }
+
     // Each stored map of the save, key by key, without what is never sent; the device's from its preferences and the
     // server's from its database.
     using Save = std::map<std::string, std::map<std::string, std::string>>;
@@ -183,14 +194,14 @@ protected:
                   1)
             << "the mail's gift was claimed";
         EXPECT_EQ(Counted("SELECT COUNT(*) FROM popup_claims WHERE account = ? AND event = 101", userId), 1)
-            << "the kitchen's news paid its gift";
+            << "the kitchen's news paid its gift, and once";
 
         const int done = std::ranges::count_if(
             GameConfigManager::Instance()->tableHappiness->taskDatas,
             [](const HappinessData& task) { return HappinessManager::Store().GetInt(std::to_string(task.id)) > 0; });
         EXPECT_EQ(done, 1) << "one happiness task was collected";
-        EXPECT_GE(DataManager::GetDataModel().dailyBonus->GetInt(DailyBonusManager::KEY_LAST_INDEX), 1)
-            << "the daily bonus's first day was claimed";
+        EXPECT_EQ(DataManager::GetDataModel().dailyBonus->GetInt(DailyBonusManager::KEY_LAST_INDEX), 2)
+            << "the daily bonus's first day and the next morning's were claimed";
 
         // The three packs bought in the store's dialog are booked on the device and in the server's copy of the
         // wallet, which holds the same gems.
@@ -223,13 +234,15 @@ protected:
 };
 
 // The café on the first day, then after each restart the next restaurant, the last two downloaded from the server,
-// and an evening in the fourth with what the game has besides its levels. A launch fails on a logged fault and on a
-// label that reads as a raw term key.
+// an evening in the fourth with what the game has besides its levels, and the next morning. A launch fails on a logged
+// fault and on a label that reads as a raw term key.
 TEST_F(Road, AFreshSaveReachesTheFourthRestaurantByTapsAlone) {
     for (const char* run :
          {"1_first_day.drive", "2_deli.drive", "3_seafood.drive", "4_sushi.drive", "5_sushi_evening.drive"}) {
         ASSERT_EQ(Launch(run), "") << run;
     }
+    SleepUntil(DateTime(2024, 6, 13, 9));
+    ASSERT_EQ(Launch("6_next_morning.drive"), "");
     EXPECT_TRUE(Files::FolderExists(Files::Join(device, "RuntimeData/Downloaded/Restaurant/Restaurant_5")));
 
     // Each lesson is stored as done once it has run to its end.
