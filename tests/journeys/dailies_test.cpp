@@ -119,9 +119,11 @@ TEST_F(DailiesJourney, FourHappinessTasksAdvanceTheStreakWhoseBoxPays) {
     // The timed task runs on behind a closed window, and is collected from its row once it is over.
     RunScript(
         "tap btnClaim#1\nuntil UIHappinessTimer\nwait 1\nback\ngone UIHappinessTimer\nuntil timerRoot\nclock +310\n"
-        "until btnClaimFinishTime 5\ntap btnClaimFinishTime");
+        "until btnClaimFinishTime 5");
     const int coins = DataManager::GetRestaurantCoins(1);
-    ASSERT_TRUE(RunUntil([] { return HappinessManager::Store().GetInt(HappinessManager::KeyDayStreak) == 1; }, 10));
+    RunScript("tap btnClaimFinishTime");
+    // The fourth collection advances the streak and pays its day at once; the bar and the box come after.
+    EXPECT_EQ(HappinessManager::Store().GetInt(HappinessManager::KeyDayStreak), 1);
     EXPECT_GT(DataManager::GetRestaurantCoins(1), coins) << "the first day's coins, paid before the box is opened";
     RunScript("until UIGameReward 10\nwait 3");
     ClaimGift();

@@ -176,7 +176,8 @@ void HappinessController::UpdateHappinessSpecial() {
         }
         return;
     }
-    if (ClaimedAllHappiness()) RunAnimProgress();
+    // The streak was advanced with the collection; the bar shows it once the reward has landed.
+    if (!pendingStreak.empty()) RunAnimProgress();
 }
 
 void HappinessController::SaveHappinessState(const HappinessItem& row) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/engine.h"
 #include "engine/render/image.h"
 #include "engine/render/text.h"
@@ -43,6 +45,9 @@ class HappinessController : public UIPopWindows, public PressHandler {
     void CreatGift(int count);
     void RunAnimProgress();
     void ShowRewardClaimStreak();
+    // Advances the streak in the frame of the collection that earns it, paying its day; the bar and the box only
+    // show it later. True when the collection advanced it.
+    bool BookStreakDay();
     void ForceDestroyGift();
     void ShowRewarBox(Vec2 position, int index);
     void HideRewardInfor();
@@ -79,12 +84,21 @@ protected:
     void Awake() override;
 
 private:
+    // A day that the streak was advanced to, waiting for the bar to show it.
+    struct BookedStreakDay {
+        int day = 0;
+        int index = -1;  // Its entry in its stage; -1 when the day pays nothing.
+        GameRewards rewards;
+        bool lastOfStage = false;
+    };
+
     void PickMaxStreakStage();
     void ClearRows();
     float Fill() const;
-    void OpenStreakBox(int index);
+    void OpenStreakBox(const BookedStreakDay& booked);
     void OnStreakBoxClaimed();
 
     std::optional<Vec2> lastBubblePosition;
+    std::deque<BookedStreakDay> pendingStreak;
     Tween progressTween;
 };

@@ -114,38 +114,58 @@ void HappinessController::RunAnimProgress() {
                                  }));
 }
 
+bool HappinessController::BookStreakDay() {
+    if (isOldMember || !ClaimedAllHappiness()) return false;
+    const int stage = std::min(Store().GetInt(HappinessManager::KeyStateStreak), maxStreakStage.streakState);
+    std::vector<StreakHappinessData> ofStage;
+    for (const StreakHappinessData& entry : GameConfigManager::Instance()->tableHappiness->streakData) {
+        if (entry.streakState == stage) ofStage.push_back(entry);
+    }
+    if (ofStage.empty()) return false;
+    BookedStreakDay booked{.day = Store().GetInt(HappinessManager::KeyDayStreak) + 1};
+    Store().SetInt(HappinessManager::KeyDayStreak, booked.day);
+    if (booked.day == ofStage.back().day) {
+        Store().SetInt(HappinessManager::KeyStateStreak, std::min(maxStreakStage.streakState, stage + 1));
+    }
+    const auto entry = std::ranges::find(ofStage, booked.day, &StreakHappinessData::day);
+    if (entry != ofStage.end()) {
+        booked.index = static_cast<int>(entry - ofStage.begin());
+        booked.rewards = entry->rewards;
+        booked.lastOfStage = booked.index + 1 == Count(ofStage);
+        // The day, its reward and the claim's time are stored together, with the collection that earned them.
+        GameUtils::SaveGameRewards(entry->rewards, false, {{"change_type", "CLAIM_HAPPINESS_STREAK"}});
+        HappinessManager::Instance()->SetTimeClaimStreak();
+        if (booked.day >= Count(GameConfigManager::Instance()->tableHappiness->streakData)) {
+            Store().SetInt(HappinessManager::KeyDayStreak, 0);
+            Store().SetInt(HappinessManager::KeyStateStreak, 0);
+            Store().SetString(HappinessManager::KeyTimeClaimStreak, "");
+        }
+        if (booked.day > kSelectionChangesAfter) Store().SetInt(HappinessManager::KeyCompleteInARow, 1);
+    }
+    pendingStreak.push_back(booked);
+    return true;
+}
+
 void HappinessController::ShowRewardClaimStreak() {
     HideRewardInfor();
-    ++currentDay;
-    Store().SetInt(HappinessManager::KeyDayStreak, currentDay);
-    if (currentDay == lastDay) {
-        Store().SetInt(HappinessManager::KeyStateStreak, std::min(maxStreakStage.streakState, streakStage + 1));
-    }
-    const auto entry = std::ranges::find(listStreak, currentDay, &StreakHappinessData::day);
-    if (entry == listStreak.end()) return;
-    const int index = static_cast<int>(entry - listStreak.begin());
-    // The day's reward and the claim's time are stored with the day, in this frame; the box only shows them.
-    GameUtils::SaveGameRewards(entry->rewards, false, {{"change_type", "CLAIM_HAPPINESS_STREAK"}});
-    HappinessManager::Instance()->SetTimeClaimStreak();
-    const bool cycleEnds = currentDay >= maxDayStreak;
-    if (cycleEnds) {
-        Store().SetInt(HappinessManager::KeyDayStreak, 0);
-        Store().SetInt(HappinessManager::KeyStateStreak, 0);
-        Store().SetString(HappinessManager::KeyTimeClaimStreak, "");
-    }
-    if (currentDay > kSelectionChangesAfter) Store().SetInt(HappinessManager::KeyCompleteInARow, 1);
+    if (pendingStreak.empty()) return;
+    const BookedStreakDay booked = pendingStreak.front();
+    pendingStreak.pop_front();
+    currentDay = booked.day;
+    if (booked.index < 0) return;
     progressFill->SetFillAmount(0);
     progressTween.Kill();
     progressTween = UIUtils::CountNumberAnim(0.f, Fill(), kFillSeconds,
                                              Bind([this](float value) { progressFill->SetFillAmount(value); }),
-                                             Bind([this, index] { OpenStreakBox(index); }));
+                                             Bind([this, booked] { OpenStreakBox(booked); }));
     GameAnalyticManager::TrackEvent("happiness_claim_streak", Json({{"day", Strings::ToString(currentDay)}}));
 }
 
-void HappinessController::OpenStreakBox(int index) {
+void HappinessController::OpenStreakBox(const BookedStreakDay& booked) {
+    const int index = booked.index;
     const Vec2 from = IsIndexIn(listGift, index) && listGift[index] ? listGift[index]->node().Position() : Vec2();
-    const GameRewards rewards = listStreak[index].rewards;
-    const bool last = index + 1 == Count(listStreak);
+    const GameRewards rewards = booked.rewards;
+    const bool last = booked.lastOfStage;
     EffectUtils::CreatGameRewardAutoCollect(0.6f, {}, Bind([this, from, rewards, last] {
                                                 UIUtils::CreateGiftBox({
                                                     .routeSetup = Qavi::Tools::RouteSetup::From(from, 0.4f),

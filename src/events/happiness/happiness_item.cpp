@@ -152,6 +152,7 @@ void HappinessItem::OnClaim() {
     UpdateState(true, true, false);
     if (controller) {
         controller->SaveHappinessState(*this);
+        controller->BookStreakDay();
         controller->ShowConfetti();
     }
     const bool timed = happinessData.show_timer == 1;

@@ -75,26 +75,26 @@ TEST_F(HappinessTest, FourCollectionsAdvanceTheStreakAndItsBoxIsPaidWithTheDay) 
     const auto window = Open();
     const auto& streak = GameConfigManager::Instance()->tableHappiness->streakData;
     const int dayOneCoins = streak[0].rewards.config[0].quantity;
-    int paidAtDay = -1;
+    int coinsBefore = 0;
     for (int i = 0; i < 4; ++i) {
+        if (i == 3) coinsBefore = DataManager::GetRestaurantCoins(1);
         window->listHappinessItem[i]->OnClaim();
         EXPECT_EQ(Store().GetInt(Strings::ToString(window->listIds[i])), 1) << "stored with its claim";
         if (i < 3) RunFor(3);
     }
-    const int coinsBefore = DataManager::GetRestaurantCoins(1);
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            if (Store().GetInt(HappinessManager::KeyDayStreak) == 1 && paidAtDay < 0) {
-                paidAtDay = DataManager::GetRestaurantCoins(1) - coinsBefore;
-            }
-            return paidAtDay >= 0;
-        },
-        10));
-    EXPECT_GE(paidAtDay, dayOneCoins) << "the day's reward is paid in the frame that stores the day";
+    // A kill before the bar has filled loses nothing: the day and its reward came with the fourth collection.
+    EXPECT_EQ(Store().GetInt(HappinessManager::KeyDayStreak), 1);
+    EXPECT_GE(DataManager::GetRestaurantCoins(1) - coinsBefore, dayOneCoins);
     EXPECT_FALSE(Store().GetString(HappinessManager::KeyTimeClaimStreak).empty());
+    const int coinsPaid = DataManager::GetRestaurantCoins(1);
+    ASSERT_TRUE(RunUntil([] { return Shows("UIGameReward"); }, 10)) << "the day's box shows";
+    RunFor(3);
+    ClaimGift();
+    EXPECT_EQ(DataManager::GetRestaurantCoins(1), coinsPaid) << "the box only shows what was paid";
+    EXPECT_EQ(window->currentDay, 1);
     RunFor(3);
     window->listHappinessItem[5]->OnClaim();  // The bonus task, a fifth collection, advances it once more.
-    ASSERT_TRUE(RunUntil([] { return Store().GetInt(HappinessManager::KeyDayStreak) == 2; }, 10));
+    EXPECT_EQ(Store().GetInt(HappinessManager::KeyDayStreak), 2);
 }
 
 TEST_F(HappinessTest, ATimedTaskCountsDownOnItsRowAndHoldsTheListBack) {
