@@ -205,8 +205,7 @@ void HappinessController::CheckCompleteAllTasks() {
 void HappinessController::ShowConfetti() {
     lockClose = true;
     character->SetActive(true);
-    character->SetLocalScale(0.6f);
-    Tween::Scale(character, 1, 0.4f).SetEase(Ease::OutBack).SetTarget(this);
+    if (const auto mascot = character->GetComponent<Animator>()) mascot->Play("happy");
     confetti->SetActive(true);
     AudioManager::Instance()->PlayMusicNormal(TypeAudio::Achievement_Alert);
     Tween::Delay(kCharacterSeconds, Bind([this] {
