@@ -72,8 +72,8 @@ Vec2 EffectManager::GetFlyEndPos(REWARD_TYPE type) {
     if (type == REWARD_TYPE::NODELIVERY && upgrades) return upgrades->objTimerNoDelivery->Position();
 
     const Ref<TopbarMap> bar = TopbarMap::Instance();
-    // Over a scene without the map's top bar the reward leaves by the top of the screen.
-    if (!bar) return {Screen::Size().x / 2, Screen::Size().y};
+    // Over a scene without the map's top bar the reward leaves by the top of the screen, five units above its centre.
+    if (!bar) return {0, 5};
     switch (type) {
         case REWARD_TYPE::COIN:
             return bar->iconCoin->node().Position();
