@@ -1,3 +1,4 @@
+#include "app/map/route_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/reward_flight/route_setup.h"
 #include "data/rules/game_utils.h"
@@ -98,7 +99,9 @@ void HappinessController::CreatGift(int count) {
             box->SetUIOff();
             copy->SetActive(false);
         } else if (!routeSet) {
+            // The next day's box is where a reward of this window starts its flight.
             routeSet = true;
+            RouteController::Instance()->routeGameRewardSetup = Qavi::Tools::RouteSetup::From(copy->Position(), 0.3f);
         }
         listGift.push_back(box);
     }
