@@ -10,6 +10,7 @@
 #include "events/lollipop/api_lollipop_support.h"
 #include "events/spin_wheel/spining_manager.h"
 #include "events/star_gift/star_gift_box_manager.h"
+#include "events/star_gift/table_star_gift.h"
 #include "progression/rules/api_item_map_support.h"
 #include "progression/rules/api_level_support.h"
 #include "support/map_test.h"
@@ -169,6 +170,20 @@ TEST_F(DailiesJourney, GivingUpATopTierLevelWarnsOfTheGoldenBoxFirst) {
         "level 1 12 3\nuntil pauseButton 60\nwait 2\ntap pauseButton\nuntil pausePopupBackButton\n"
         "tap pausePopupBackButton\nuntil btnNo\ntap btnNo\nwait 1\nexpect bubbleGolden\ntap bubbleGolden\n"
         "expect txtInfor\ntap btnNo\nuntil btnNextLevel 60");
+}
+
+TEST_F(DailiesJourney, AWonLevelFillsTheStarBarWhichOpensTheBoxItReaches) {
+    GameConfigManager::Instance()->tableGlobal->ab_test_desgin_star_gift = 1;
+    const StarGiftBoxModel first = GameConfigManager::Instance()->tableStarGift->rest1.front();
+    DataManager::GetDataRes(1)->SetInt(StarGiftBoxManager::KeyCurrentStar, first.requireStar - 1);
+    EnterTheMap();
+    RunScript("level 1 16 1\nautoplay\nuntil btnGreat\ntap btnGreat\nuntil btnNextLevel 60");
+    EXPECT_EQ(StarGiftBoxManager::GetNumStar(1), first.requireStar) << "the win's star";
+    ASSERT_TRUE(RunUntil([&] { return StarGiftBoxManager::GetIndexBoxClaimed(1) == first.giftId; }, 30))
+        << "the map flies the star in and opens the box it reaches";
+    RunScript("until UIGameReward 10\nwait 3");
+    ClaimGift();
+    RunScript("wait 2\nexpect txtStarCount " + Strings::ToString(first.requireStar));
 }
 
 }  // namespace
