@@ -103,8 +103,26 @@ void ItemLeaderBoard::InitData(const ItemRanking& row) {
     const bool mine = row.userId == DataLoginUtils::SyncUserId();
     Show(bgMe, mine);
     Show(bgNormal, !mine);
-    if (txtName) txtName->color = mine ? colorTextMe : colorTextDefault;
-    if (txtRank) txtRank->color = mine ? colorTextMe : colorTextDefault;
+    ShowTextsAs(mine);
+}
+
+// The player's name and rank are white, edged in the row's own colour; other names are plain.
+void ItemLeaderBoard::ShowTextsAs(bool mine) {
+    constexpr Color kWhite{1, 1, 1, 1};
+    constexpr float kEdge = 5;
+    const Vec2 shadow{0, -3};
+    if (txtName) {
+        txtName->color = mine ? kWhite : colorTextDefault;
+        txtName->outlineWidth = mine ? kEdge : 0;
+        txtName->shadowOffset = mine ? shadow : Vec2{};
+        txtName->SetEdgeColor(mine ? colorTextMe : colorTextDefault);
+    }
+    if (!txtRank) return;
+    if (!rankLook) rankLook = RankLook{txtRank->color, txtRank->outlineWidth, txtRank->shadowOffset};
+    txtRank->color = mine ? kWhite : rankLook->color;
+    txtRank->outlineWidth = mine ? std::max(kEdge, rankLook->outlineWidth) : rankLook->outlineWidth;
+    txtRank->shadowOffset = mine ? shadow : rankLook->shadowOffset;
+    txtRank->SetEdgeColor(mine ? colorTextMe : colorTextDefault);
 }
 
 void ItemLeaderBoard::ShowRank() {

@@ -39,7 +39,16 @@ protected:
     void ShowGifts();
     void ShowRank();
 
+    void ShowTextsAs(bool mine);
+
 private:
+    // The rank's look of the template, for the rows that are not the player's.
+    struct RankLook {
+        Color color;
+        float outlineWidth;
+        Vec2 shadowOffset;
+    };
+    std::optional<RankLook> rankLook;
     RoutineHandle iconRoutine;
 };
 
