@@ -276,7 +276,7 @@ void APIManager::SetClaimUnlock(int eventId, const Action& onFinish, const Actio
     APIHandler::SendPost(
         APISetClaimUnlock(eventId),
         [eventId, onFinish, onFail](const std::shared_ptr<APIResultBase>& reply) {
-            if (!reply || !reply->IsSucessRequest()) {
+            if (!Succeeded<APISetClaimUnlockResult>(reply)) {
                 if (onFail) onFail();
                 return;
             }
@@ -389,7 +389,7 @@ void APIManager::SetClaimRewardEndEvent(int eventId, const Action& onFinish, con
     APIHandler::SendPost(
         APIClaimRewardEvent(eventId),
         [eventId, onFinish, onFail2](const std::shared_ptr<APIResultBase>& reply) {
-            if (!reply || !reply->IsSucessRequest()) {
+            if (!Succeeded<APIClaimRewardEventResult>(reply)) {
                 if (onFail2) onFail2();
                 return;
             }

@@ -13,6 +13,9 @@ const APIResultRegistration<APIGetLeaderBoardChampionResult> kChampions("apix/ev
 const APIResultRegistration<APIGetLeaderBoardChampionMeResult> kChampionMe("apix/event_ct_get_leaderboard_champion_me");
 const APIResultRegistration<APIGetRewardResult> kRewards("apix/event_ct_get_reward_config");
 const APIResultRegistration<APIGetRewardEventResult> kRewardEvents("apix/event_ct_get_reward_events");
+const APIResultRegistration<APISetClaimUnlockResult> kClaimUnlock("apix/event_ct_set_claim_unlock");
+const APIResultRegistration<APIAddMultiResult> kAddMulti("apix/event_ct_add_multi");
+const APIResultRegistration<APIClaimRewardEventResult> kClaimReward("apix/event_ct_claim_reward_event");
 
 template <class T>
 void ReadArray(const APIResultBase& result, std::vector<T>& list) {

@@ -117,6 +117,11 @@ protected:
     void ReadFields(const Json& reply) override;
 };
 
+// The join reward's claim, the scores and the end reward's claim answer with the envelope alone.
+struct APISetClaimUnlockResult : APIResultBase {};
+struct APIAddMultiResult : APIResultBase {};
+struct APIClaimRewardEventResult : APIResultBase {};
+
 // The JSON text of a score list, exactly [{"event_id":12,"score":40}].
 std::string ScoreListText(const std::vector<ModelScore>& scores);
 
