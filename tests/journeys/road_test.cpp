@@ -169,7 +169,7 @@ protected:
     }
 
     // What the evening did, on the server and on the device whose managers run in this process.
-    void ExpectEveryFeatureDidItsPart() const {
+    void ExpectEveryFeatureDidItsJob() const {
         int userId = 0;
         const Save onDevice = LoadedSave(userId);
         ASSERT_NE(userId, 0);
@@ -259,7 +259,7 @@ TEST_F(Road, AFreshSaveReachesTheFourthRestaurantByTapsAlone) {
         }
     }
     for (const auto& [lesson, why] : kAbsentLessons) EXPECT_TRUE(lessons.contains(lesson)) << lesson;
-    ExpectEveryFeatureDidItsPart();
+    ExpectEveryFeatureDidItsJob();
 }
 
 TEST_F(Road, TheFirstRestaurantPlayedOfflineEndsOnTheServerAsOnTheDevice) {
