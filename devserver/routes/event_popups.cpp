@@ -50,13 +50,24 @@ Json PopupRecord(const Options& options, const Json& entry) {
     Json popup = Json::MakeObject();
     Json condition = entry["condition"].IsObject() ? entry["condition"] : Json::MakeObject();
     for (const auto& [key, value] : entry.Members()) {
-        if (key == "condition" || key == "data" || key == "asset_file") continue;
+        if (key == "condition" || key == "data" || key == "asset_file" || key == "img_file") continue;
         popup[key] = value;
     }
     if (entry["asset_file"].IsString()) {
         const std::string name = entry["asset_file"].AsString();
         popup["asset_url"] = std::string(kFileHost) + name;
         if (!popup.Has("asset_sha256")) popup["asset_sha256"] = Digest(options, name);
+    }
+    if (entry["img_file"].IsString()) {
+        const std::string name = entry["img_file"].AsString();
+        popup["img_url"] = std::string(kFileHost) + name;
+        if (!popup.Has("img_sha256")) popup["img_sha256"] = Digest(options, name);
+    }
+    if (condition["video_file"].IsString()) {
+        const std::string name = condition["video_file"].AsString();
+        condition.Remove("video_file");
+        condition["video_url"] = std::string(kFileHost) + name;
+        if (!condition.Has("video_sha256")) condition["video_sha256"] = Digest(options, name);
     }
     if (condition["button_bundle_file"].IsString()) {
         const std::string name = condition["button_bundle_file"].AsString();

@@ -46,9 +46,20 @@ void UIComingSoon::OnClickBtnOK() {
     OnClickBtnClose();
 }
 
+// The table's address is shown before anything opens it, and only the web's own are offered.
 void UIComingSoon::OpenLink() {
     if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
-    if (modelData) platform::Device::Get().OpenUrl(modelData->link_android);
+    const std::string address = modelData ? modelData->link_android : std::string();
+    if (address.starts_with("https://") || address.starts_with("http://")) {
+        UIUtils::ShowMsgBox({.title = "EventPopup/open_link_title",
+                             .message = "EventPopup/open_link_message",
+                             .yesText = "EventPopup/open_link_open",
+                             .noText = "EventPopup/open_link_copy",
+                             .msgI18n_params = {{"URL", address}},
+                             .chooseYes = [address] { platform::Device::Get().OpenUrl(address); },
+                             .chooseNo = [address] { platform::Device::Get().SetClipboard(address); }},
+                            "_link");
+    }
     OnClickBtnClose();
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/map/map_controller.h"
 #include "app/map/world_map_ui_controller.h"
-#include "content/download/download_utils.h"
+#include "content/download/io_utils.h"
 #include "data/rules/game_utils.h"
 #include "events/popups/event_popup_btn_controller.h"
 #include "events/popups/event_popup_files.h"
@@ -96,14 +96,21 @@ void EventPopupController::Init(const std::shared_ptr<EventPopupData>& popup, PO
 void EventPopupController::InitTemplate() {
     if (imgBG) imgBG->SetActive(false);
     if (!data->img_url.empty() && EventPopupFiles::IsAllowedAddress(data->img_url)) {
-        const std::string url = data->img_url;
-        UIUtils::ShowLoadIndicator(kPictureWaitSeconds, {}, {}, Bind([this, url] {
-                                       DownloadUtils(this).LoadCacheSprite(url, Bind([this](Sprite picture) {
-                                                                               UIUtils::HideLoadIndicator();
-                                                                               if (!imgBG || !picture) return;
-                                                                               imgBG->sprite = picture;
-                                                                               imgBG->SetActive(true);
-                                                                           }));
+        // The picture is fetched as the popup's other files are, and drawn only from a file that matches its digest.
+        const EventPopupFiles::Job picture{data->img_url, data->img_sha256};
+        UIUtils::ShowLoadIndicator(kPictureWaitSeconds, {}, {}, Bind([this, picture] {
+                                       EventPopupFiles::Fetch(
+                                           {picture}, Bind([this, picture] {
+                                               UIUtils::HideLoadIndicator();
+                                               if (!imgBG || !EventPopupFiles::IsReady(picture.url, picture.sha256)) {
+                                                   return;
+                                               }
+                                               const Sprite drawn =
+                                                   IOUtils::LoadSpriteFromCache(EventPopupFiles::PathOf(picture.url));
+                                               if (!drawn) return;
+                                               imgBG->sprite = drawn;
+                                               imgBG->SetActive(true);
+                                           }));
                                    }));
     }
     const EventPopupCfg* cfg = data->ParseEventPopupCfg();

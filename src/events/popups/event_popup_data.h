@@ -25,8 +25,11 @@ struct EventPopupData {
     std::string note;
     // The SHA-256 of the window's bundle, in hex: a bundle that does not match is never shown.
     std::string asset_sha256;
+    // The same for the picture of a built-in window: one that does not match is never drawn.
+    std::string img_sha256;
     FIELDS(id, force_view, img_small, show_in_list, asset_url, show_times, check_type, bundle_name, promote_iap_cfg,
-           promote_bundle_cfg, template_type, img_url, data, show_map_count, show_condition, note, asset_sha256);
+           promote_bundle_cfg, template_type, img_url, data, show_map_count, show_condition, note, asset_sha256,
+           img_sha256);
 
     // Null when `show_condition` cannot be read; a later call tries again.
     EventPopupCondition* ParseCondition();

@@ -35,7 +35,7 @@ std::vector<GameRewardItem> RewardEventItem::ParseListReward(const std::string& 
 
 std::string RewardEventItem::RankText(int rankFrom, int rankTo) {
     if (rankFrom == rankTo) return Strings::ToString(rankFrom);
-    const std::string end = rankTo == kOpenEnd ? std::string("<size=20>∞</size>") : Strings::ToString(rankTo);
+    const std::string end = rankTo == kOpenEnd ? std::string("<size= 20>∞</size>") : Strings::ToString(rankTo);
     return Strings::ToString(rankFrom) + " - " + end;
 }
 

@@ -1,12 +1,15 @@
 #include "app/what_new/preview_manager.h"
 #include "app/what_new/support_what_new.h"
+#include "app/what_new/table_what_new.h"
 #include "app/what_new/ui_what_new.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "data/save/data_utils.h"
+#include "engine/net/network.h"
 #include "platform/device.h"
+#include "server/network/internet_manager.h"
 #include "support/game_test.h"
 #include "ui/popups/popup_manager.h"
 
@@ -47,6 +50,33 @@ TEST_F(WhatNewTest, WhatsNewIsDueAfterAnUpdateUntilItHasShown) {
     Settle();
     EXPECT_EQ(TextOf("txtButton"), "Great!");
     EXPECT_FALSE(SupportWhatNew::IsShowWhatNew());
+}
+
+// The coming-soon link is the table's text: its address is shown first and opened only when the player says so, and
+// one that is not a web address is never offered.
+TEST_F(WhatNewTest, TheComingSoonLinkShowsItsAddressBeforeAnythingOpensIt) {
+    Settings::Set("server_url", "http://127.0.0.1:9");
+    engine::Network::SetEnabled(true);
+    InternetManager::Instance();
+    ModelWhatNew& soon = *GameConfigManager::Instance()->tableWhatNew->modelComingSoon;
+    soon.is_link = 1;
+    for (const char* link : {"file:///bin/sh", "https://example.org/soon"}) {
+        SCOPED_TRACE(link);
+        soon.link_android = link;
+        PopupManager::Open(UIConstants::UIComingSoon);
+        Settle();
+        Tap("btnOK");
+        Settle();
+        const bool web = std::string_view(link).starts_with("https://");
+        EXPECT_EQ(Shows("btnYes"), web);
+        EXPECT_FALSE(WasLogged(std::string("Opening ") + link));
+        if (!web) continue;
+        EXPECT_TRUE(Strings::Contains(TextOf("txtMessage"), link));
+        Tap("btnYes");
+        Settle();
+        EXPECT_TRUE(WasLogged(std::string("Opening ") + link));
+    }
+    engine::Network::SetEnabled(false);
 }
 
 }  // namespace

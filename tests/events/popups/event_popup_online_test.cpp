@@ -1,6 +1,7 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "engine/io/files.h"
+#include "engine/render/capture.h"
 #include "events/popups/event_popup_controller.h"
 #include "events/popups/event_popup_files.h"
 #include "events/popups/event_popup_manager.h"
@@ -150,6 +151,40 @@ TEST_F(EventPopupOnlineTest, ABundleThatFailsItsDigestNeverShows) {
         EventPopupManager::Instance()->ResetListShowEventPopupIds();
         for (const int id : Picks()) EXPECT_NE(id, 102) << session;
     }
+}
+
+// The day's popup (103) with a picture that the server names under its file host: drawn from a file that matches the
+// digest sent with the record, and never drawn from one that does not.
+TEST_F(EventPopupOnlineTest, APictureIsDrawnOnlyFromAFileThatMatchesItsDigest) {
+    Json list = Json::Parse(Files::Read(SourcePath("devserver/samples/event_popups.json")));
+    Json popups = Json::MakeArray();
+    for (Json popup : list["popups"].Items()) {
+        if (popup["id"].AsInt() == 103) popup["img_file"] = "day_picture.png";
+        popups.Append(std::move(popup));
+    }
+    list["popups"] = std::move(popups);
+    Files::Write(Files::Join(TestFolder(), "server/event_popups.json"), list.Write());
+    const Picture picture{.width = 4, .height = 4, .rgba = std::vector<std::uint8_t>(64, 200)};
+    Files::Write(Files::Join(TestFolder(), "server/remote/day_picture.png"), Capture::EncodePng(picture));
+
+    server.Inject("/files/day_picture.png", devserver::Fault::Corrupt);
+    Fetch();
+    const auto day = Popup(103);
+    ASSERT_EQ(day->img_url, "/files/day_picture.png");
+    EXPECT_FALSE(day->img_sha256.empty());
+    Ref<EventPopupController> window = Open(103);
+    ASSERT_TRUE(window && window->imgBG);
+    RunFor(1);
+    EXPECT_FALSE(window->imgBG->IsActiveSelf());
+    EXPECT_FALSE(Files::Exists(EventPopupFiles::PathOf(day->img_url)));
+    window->OnClickBtnClose();
+    Settle();
+
+    server.ClearFaults();
+    window = Open(103);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(RunUntil([&] { return window->imgBG->IsActiveSelf(); }));
+    EXPECT_TRUE(EventPopupFiles::IsReady(day->img_url, day->img_sha256));
 }
 
 }  // namespace

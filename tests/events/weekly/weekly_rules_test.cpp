@@ -90,7 +90,7 @@ TEST(WeeklyRewards, TextsOfRewardsAndRanks) {
     EXPECT_EQ(rewards[1].quantity, 7200);
     EXPECT_EQ(RewardEventItem::RankText(1, 1), "1");
     EXPECT_EQ(RewardEventItem::RankText(4, 10), "4 - 10");
-    EXPECT_EQ(RewardEventItem::RankText(51, 99999), "51 - <size=20>∞</size>");
+    EXPECT_EQ(RewardEventItem::RankText(51, 99999), "51 - <size= 20>∞</size>");
     for (const auto& [gift, none] : {std::pair{"", true}, {"[]", true}, {"[ ]", false}, {R"([{"type":1}])", false}}) {
         EXPECT_EQ(ModelRewardEvent{.reward_gift = gift}.NoRewardGift(), none) << gift;
     }
