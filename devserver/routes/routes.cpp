@@ -23,6 +23,7 @@ void AddAllRoutes(Dispatcher& dispatcher, Store& store, const Options& options) 
     AddRivalRaceRoutes(api, options);
     AddEventPopupRoutes(api, options);
     AddBots(api, dispatcher.scheduler, options);
+    AddDesignSheetRoutes(dispatcher.router, options);
     AddDevelopmentRoutes(dispatcher.router, api);
 }
 

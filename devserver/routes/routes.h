@@ -46,6 +46,8 @@ void AddRivalRaceRoutes(Api& api, const Options& options);
 void AddEventPopupRoutes(Api& api, const Options& options);
 /// The simulated players and teams, on the scheduler, and the world they start from.
 void AddBots(Api& api, Scheduler& scheduler, const Options& options);
+/// The designers' sheet export, answered from the served content: what the designer panel of a developer build pulls.
+void AddDesignSheetRoutes(Router& router, const Options& options);
 /// Seeding and inspecting the state, for tests and for a person trying the server.
 void AddDevelopmentRoutes(Router& router, Api& api);
 

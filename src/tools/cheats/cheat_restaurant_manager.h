@@ -5,7 +5,7 @@
 #include "progression/map_table/item_map_configure.h"
 #include "upgrades/config/upgrade_cfg.h"
 
-// The level designers' panel on the map: pick a restaurant, take its design data from the exports in a local folder
+// The level designers' panel on the map: pick a restaurant, pull its design data from the design sheet's export
 // (checked before anything is written where the game reads downloaded content), show a level's row, reset progress and
 // play the level. Only a developer build has it; the restaurant rows and the map read its static choice in any build.
 class CheatRestaurantManager : public SingletonPersistent<CheatRestaurantManager> {
@@ -19,12 +19,28 @@ public:
 
     static void SetRestaurantChoose(int idRes, const std::string& nameRes);
     static bool HasShowAdInter() { return !noAdInter; }
-    // The export's file in the designers' folder, or empty when the setting leads out of the data folder.
-    static std::string ExportPath(Export kind, int restaurantId);
+    // The sheet, its script and its editing page are settings of the build. An id that is not a plain token of its
+    // length reads as empty, so that a setting cannot change what the export address asks.
+    static std::string SHEET_ID();
+    static std::string MACRO_SCRIPT_ID();
+    static std::string MACRO_SCRIPT_ID_NEW_USER() { return MACRO_SCRIPT_ID(); }
+    static std::string GetMacroScriptId();
+    static std::string linkDB();
+    // The export address with "{0}" for the sheet and "{1}" for the action; empty while the build has no export.
+    static std::string URL_EXPORT();
+    // The addresses of each export, to which a restaurant's id is appended; empty while the build has no export.
+    static std::string URL_DOWNLOAD_GP();
+    static std::string URL_DOWNLOAD_ENDLESS();
+    static std::string URL_DOWNLOAD_UPGRADE();
+    static std::string URL_DOWNLOAD_UPGRADECHEAT();
+    static std::string URL_DOWNLOAD_TABLEMAP();
+    static std::string ExportUrl(Export kind, int restaurantId);
     // Where the game reads what was downloaded.
     static std::string TargetPath(Export kind, int restaurantId);
-    // Whether the export's text reads as a file of its kind. The recommended upgrades come enciphered.
+    // Whether the export's text reads as a file of its kind; it comes enciphered, as the game's files are.
     static bool IsValidExport(Export kind, const std::string& text);
+    // What the download does with a reply that came: checks it, writes it where the game reads it and reloads.
+    void StoreExport(Export kind, const std::string& text);
 
     void ClickDownloadConfig() { Download(Export::Gameplay); }
     void ClickDownloadUpgrade() { Download(Export::Upgrade); }
@@ -51,8 +67,7 @@ public:
     static inline int idResChoose = 1;
     static inline int idResChooseUpgradeCheat = 0;
     static inline int idResReSet = 0;
-    // The café's name until a restaurant is chosen.
-    static inline std::string nameResChoose;
+    static inline std::string nameResChoose = "Creme Cafe";
     static inline std::vector<ItemLevelUpgradeCheat> listItemLevelCheat;
 
     int tierChoose = 1;
@@ -80,6 +95,7 @@ protected:
 private:
     static Ref<CheatRestaurantManager> Panel() { return IsInstanced() ? Instance() : nullptr; }
     void Download(Export kind);
+    static Routine IEDownload(Ref<CheatRestaurantManager> panel, Export kind);
     void CreateItemRes(int id);
     void NeedDownload(const std::string& suffix, bool onFirstLine = false);
     void LoadUpgradeCheat(int restaurant, int level, int tier, int offset, bool replay);

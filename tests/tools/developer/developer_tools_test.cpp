@@ -3,12 +3,16 @@
 
 #include <filesystem>
 
+#include "devserver/server.h"
+
 #include "data/cipher/encrypt_utils.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "engine/core/log_events.h"
 #include "engine/io/files.h"
 #include "engine/io/settings.h"
+#include "engine/net/http.h"
+#include "engine/net/network.h"
 #include "foundation/utilities/files.h"
 #include "level/play/gameplay_manager.h"
 #include "platform/device.h"
@@ -166,51 +170,87 @@ TEST_F(GameTest, TheCheatPanelShowsBadLevelDataAndAppliesCheats) {
     EXPECT_EQ(ZanforCheatManager::DiagnosticReport().substr(0, 9), "Res: 4, L");
 }
 
-// A designer's export is checked before it takes the place of what the game reads, and its folder stays inside the
-// data folder.
+// A designer's export is checked before it takes the place of what the game reads, and the settings of the sheet
+// cannot change what its address asks.
 TEST_F(GameTest, OnlyAnExportThatReadsAsItsKindIsWritten) {
     using Export = CheatRestaurantManager::Export;
-    EXPECT_TRUE(CheatRestaurantManager::IsValidExport(Export::Gameplay, R"({"rows": []})"));
+    const auto enciphered = [](const std::string& text) { return EncryptUtils::EncryptStringDefault(text); };
+    EXPECT_TRUE(CheatRestaurantManager::IsValidExport(Export::Gameplay, enciphered(R"({"rows": []})")));
     EXPECT_FALSE(CheatRestaurantManager::IsValidExport(Export::Gameplay, "<html>Sign in</html>"));
-    EXPECT_FALSE(CheatRestaurantManager::IsValidExport(Export::Endless, R"({"rows": 3})"));
+    EXPECT_FALSE(CheatRestaurantManager::IsValidExport(Export::Gameplay, R"({"rows": []})")) << "files come enciphered";
+    EXPECT_FALSE(CheatRestaurantManager::IsValidExport(Export::Endless, enciphered(R"({"rows": 3})")));
     const std::string rows = R"([{"idMap": 4, "idlevel": 2, "tier": 1, "upgrade": 3}])";
-    const std::string enciphered = EncryptUtils::EncryptStringDefault(rows);
-    EXPECT_EQ(EncryptUtils::DecryptStringDefault(enciphered), rows);
-    EXPECT_TRUE(CheatRestaurantManager::IsValidExport(Export::UpgradeCheat, enciphered));
-    EXPECT_FALSE(CheatRestaurantManager::IsValidExport(Export::UpgradeCheat, rows)) << "it comes enciphered";
+    EXPECT_TRUE(CheatRestaurantManager::IsValidExport(Export::UpgradeCheat, enciphered(rows)));
+    EXPECT_FALSE(CheatRestaurantManager::IsValidExport(Export::UpgradeCheat, rows));
 
-    EXPECT_FALSE(CheatRestaurantManager::ExportPath(Export::Gameplay, 4).empty());
-    for (const char* folder : {"../elsewhere", "/etc", "designer/../../up"}) {
-        Settings::Set("designer_exports", folder);
-        EXPECT_EQ(CheatRestaurantManager::ExportPath(Export::Gameplay, 4), "") << folder;
+    EXPECT_EQ(CheatRestaurantManager::URL_DOWNLOAD_GP(), "") << "a build without the export says so";
+    const std::string sheet(44, 's'), script(72, 'd');
+    Settings::Set("designer_script_host", "https://sheets.example/");
+    Settings::Set("designer_script_id", script);
+    Settings::Set("designer_sheet_id", sheet);
+    EXPECT_EQ(CheatRestaurantManager::ExportUrl(Export::UpgradeCheat, 4), "https://sheets.example/macros/s/" + script +
+                                                                              "/exec?sheet_id=" + sheet +
+                                                                              "&action=export_upgrade_cheat&rest_id=4");
+    EXPECT_EQ(CheatRestaurantManager::URL_DOWNLOAD_TABLEMAP(),
+              "https://sheets.example/macros/s/" + script + "/exec?sheet_id=" + sheet + "&action=export_table_map");
+    for (const std::string& bad : {sheet + "x", sheet.substr(1) + "&", std::string()}) {
+        Settings::Set("designer_sheet_id", bad);
+        EXPECT_EQ(CheatRestaurantManager::URL_DOWNLOAD_GP(), "") << bad;
     }
+    Settings::Set("designer_sheet_id", sheet);
+    Settings::Set("designer_script_host", "file:///etc");
+    EXPECT_EQ(CheatRestaurantManager::URL_DOWNLOAD_GP(), "");
 }
 
-// What the panel reads from the designers' folder replaces the game's file only when it reads as its kind.
-TEST_F(GameTest, TheDesignersPanelWritesOnlyAGoodExport) {
+// The panel pulls the export from the address of the settings, which the development server answers with the
+// game's own files, and writes only a good one where the game reads it.
+TEST_F(GameTest, TheDesignersPanelPullsTheExportAndWritesOnlyAGoodOne) {
     using Export = CheatRestaurantManager::Export;
+    devserver::Server server{{.dataFolder = Files::Join(TestFolder(), "server")}};
+    Network::SetEnabled(true);
     const Ref<Node> holder = Node::Create("Designers");
     holder->SetActive(false);
     const Ref<CheatRestaurantManager> panel = holder->AddComponent<CheatRestaurantManager>();
-    panel->txtLog2 = Node::Create("log")->AddComponent<Text>();
+    panel->txtLog1 = Node::Create("log1")->AddComponent<Text>();
+    panel->txtLog2 = Node::Create("log2")->AddComponent<Text>();
     CheatRestaurantManager::SetRestaurantChoose(1, "Café");
-    const std::string source = CheatRestaurantManager::ExportPath(Export::Upgrade, 1);
-    const std::string target = CheatRestaurantManager::TargetPath(Export::Upgrade, 1);
-    Vostrel::Utilities::CheckAndCreateDirectory(fs::path(source).parent_path().string());
+    const std::string target = CheatRestaurantManager::TargetPath(Export::UpgradeCheat, 1);
+    const auto pulled = [&](const std::string& line) {
+        return RunUntil([&] { return panel->txtLog1->GetText() == line || panel->txtLog2->GetText() == line; });
+    };
 
-    Files::Write(source, "<html>Sign in to continue</html>");
-    panel->ClickDownloadUpgrade();
-    EXPECT_FALSE(Files::Exists(target));
-    EXPECT_EQ(panel->txtLog2->GetText(), "Write file data upgrade Café ERROR");
+    panel->ClickDownloadUpgradeCheat();
+    EXPECT_TRUE(pulled("Downloading data upgrade cheat ERROR")) << "no export address in this build";
 
-    Files::Write(source, R"({"datas": []})");
-    panel->ClickDownloadUpgrade();
-    EXPECT_EQ(Files::Read(target), R"({"datas": []})");
-    EXPECT_EQ(panel->txtLog2->GetText(), "Downloading data upgrade Café COMPLETE");
+    Settings::Set("designer_script_host", server.Url("/"));
+    Settings::Set("designer_script_id", std::string(72, 'd'));
+    Settings::Set("designer_sheet_id", std::string(44, 's'));
+    panel->ClickDownloadUpgradeCheat();
+    ASSERT_TRUE(pulled("Downloading data upgrade cheat Café COMPLETE "));
+    EXPECT_TRUE(CheatRestaurantManager::IsValidExport(Export::UpgradeCheat, Files::Read(target)))
+        << "stored enciphered, as the file service reads it";
+    EXPECT_FALSE(CheatRestaurantManager::listItemLevelCheat.empty());
+    EXPECT_EQ(CheatRestaurantManager::idResChooseUpgradeCheat, 1);
 
-    Files::Delete(source);
+    const std::string kept = Files::Read(target);
+    panel->StoreExport(Export::UpgradeCheat, "<html>Sign in to continue</html>");
+    EXPECT_EQ(Files::Read(target), kept);
+    EXPECT_EQ(panel->txtLog2->GetText(), "Write file data upgrade cheat ERROR");
+    panel->StoreExport(Export::Upgrade, " ");
+    EXPECT_EQ(panel->txtLog2->GetText(), "File upgrade Café downloaded is empty");
+
+    Settings::Set("designer_script_host", server.Url("/elsewhere"));
     panel->ClickDownloadUpgrade();
-    EXPECT_EQ(panel->txtLog2->GetText(), "Downloading data upgrade Café ERROR");
+    EXPECT_TRUE(pulled("Downloading data upgrade Café ERROR"));
+
+    // The server's export answers only its own actions, for a restaurant by its number.
+    const std::string exec = server.Url("/macros/s/" + std::string(72, 'd') + "/exec?sheet_id=" + std::string(44, 's'));
+    for (const std::string& query : {"&action=export_upgrade&rest_id=..%2F..%2Fsecret", "&action=export_save&rest_id=1",
+                                     "&action=export_upgrade&rest_id=", "&action=export_upgrade&rest_id=-1"}) {
+        const HttpRequest request = HttpRequest::Get(exec + query).Send();
+        ASSERT_TRUE(RunUntil([&] { return request.IsDone(); }));
+        EXPECT_EQ(request.Status(), 400) << query;
+    }
 }
 
 TEST_F(GameTest, TheDeveloperKeysSetTheTimeScale) {

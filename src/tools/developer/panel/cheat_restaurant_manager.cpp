@@ -1,11 +1,15 @@
 #include "tools/cheats/cheat_restaurant_manager.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "app/loading/loading_controller.h"
 #include "app/loading/scene_name.h"
 #include "app/map/world_map_controller.h"
 #include "app/restaurant_loader/load_restaurant_manager.h"
+#include "content/bundles/asset_bundle_loader.h"
+#include "content/download/download_coroutine_runner.h"
 #include "content/files/file_service.h"
 #include "data/cipher/encrypt_utils.h"
 #include "data/config/game_config_manager.h"
@@ -17,8 +21,10 @@
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "engine/io/settings.h"
+#include "engine/net/http.h"
 #include "events/special/special_event_manager.h"
 #include "events/special/table_special_event.h"
+#include "events/special/ui_level_goal.h"
 #include "foundation/utilities/files.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "kitchen/level_data/gameplay_data_row.h"
@@ -26,15 +32,20 @@
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "platform/device.h"
+#include "progression/level_select/ui_select_level.h"
 #include "progression/map_table/table_map.h"
 #include "progression/navigation/restaurant_choose_dow.h"
 #include "progression/navigation/ui_navigation.h"
 #include "progression/rules/api_item_map_support.h"
 #include "progression/rules/api_level_support.h"
+#include "social/leaderboards/level_leader_board_ctrl.h"
+#include "tools/cheats/design_records.h"
 #include "ui/audio/audio_constant.h"
+#include "ui/audio/audio_manager.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
+#include "ui/top_bar/ui_topbar_manager.h"
 #include "upgrades/config/table_upgrade.h"
 #include "upgrades/config/upgrade_cfg.h"
 #include "upgrades/rules/upgrade_utils.h"
@@ -102,6 +113,28 @@ std::string RestaurantFolder(int restaurant) {
            Format("Downloaded/Restaurant/Restaurant_{}", restaurant);
 }
 
+constexpr std::size_t kSheetIdLength = 44;
+constexpr double kExportSeconds = 60;
+constexpr std::size_t kScriptIdLength = 72;
+
+bool IsToken(std::string_view text, std::size_t length) {
+    return text.size() == length && std::all_of(text.begin(), text.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+           });
+}
+
+// The export address of an action, or empty while the build has no sheet or script.
+std::string ExportAddress(const std::string& action) {
+    const std::string address = CheatRestaurantManager::URL_EXPORT();
+    const std::string sheet = CheatRestaurantManager::SHEET_ID();
+    if (address.empty() || sheet.empty()) return {};
+    return Strings::Replace(Strings::Replace(address, "{0}", sheet), "{1}", action);
+}
+
+std::string WithRestaurant(const std::string& address, int restaurant) {
+    return address.empty() ? address : address + std::to_string(restaurant);
+}
+
 std::string FileId(Export kind, int restaurant) {
     return kind == Export::TableMap ? "table_map.json" : Format("Restaurant_{}/{}", restaurant, KindOf(kind).file);
 }
@@ -123,13 +156,67 @@ void CheatRestaurantManager::SetRestaurantChoose(int idRes, const std::string& n
     panel->numberAd = 0;
 }
 
-std::string CheatRestaurantManager::ExportPath(Export kind, int restaurantId) {
-    const std::string folder = Settings::Get("designer_exports");
-    // The folder is a setting, but what it names must stay inside the data folder.
-    if (!Files::IsSafeRelativePath(folder)) return {};
-    const std::string name = kind == Export::TableMap ? std::string(KindOf(kind).action) + ".json"
-                                                      : Format("{}_{}.json", KindOf(kind).action, restaurantId);
-    return Files::Join(Files::Join(Files::DataFolder(), folder), name);
+std::string CheatRestaurantManager::SHEET_ID() {
+    const std::string id = Settings::Get("designer_sheet_id");
+    return IsToken(id, kSheetIdLength) ? id : std::string();
+}
+
+std::string CheatRestaurantManager::MACRO_SCRIPT_ID() {
+    const std::string id = Settings::Get("designer_script_id");
+    return IsToken(id, kScriptIdLength) ? id : std::string();
+}
+
+std::string CheatRestaurantManager::GetMacroScriptId() {
+    // Both economies export from one script.
+    return GameUtils::IsNewUserEconomy() ? MACRO_SCRIPT_ID_NEW_USER() : MACRO_SCRIPT_ID();
+}
+
+std::string CheatRestaurantManager::linkDB() {
+    return Settings::Get("designer_sheet_link");
+}
+
+std::string CheatRestaurantManager::URL_EXPORT() {
+    std::string host = Settings::Get("designer_script_host");
+    while (host.ends_with('/')) host.pop_back();
+    const std::string script = GetMacroScriptId();
+    if (!(host.starts_with("https://") || host.starts_with("http://")) || script.empty()) return {};
+    return host + "/macros/s/" + script + "/exec" + "?sheet_id={0}&action={1}";
+}
+
+std::string CheatRestaurantManager::URL_DOWNLOAD_GP() {
+    return ExportAddress("export_gameplay&rest_id=");
+}
+
+std::string CheatRestaurantManager::URL_DOWNLOAD_ENDLESS() {
+    return ExportAddress("export_gameplay_wqt&rest_id=");
+}
+
+std::string CheatRestaurantManager::URL_DOWNLOAD_UPGRADE() {
+    return ExportAddress("export_upgrade&rest_id=");
+}
+
+std::string CheatRestaurantManager::URL_DOWNLOAD_UPGRADECHEAT() {
+    return ExportAddress("export_upgrade_cheat&rest_id=");
+}
+
+std::string CheatRestaurantManager::URL_DOWNLOAD_TABLEMAP() {
+    return ExportAddress("export_table_map");
+}
+
+std::string CheatRestaurantManager::ExportUrl(Export kind, int restaurantId) {
+    switch (kind) {
+        case Export::TableMap:
+            return URL_DOWNLOAD_TABLEMAP();
+        case Export::Gameplay:
+            return WithRestaurant(URL_DOWNLOAD_GP(), restaurantId);
+        case Export::Endless:
+            return WithRestaurant(URL_DOWNLOAD_ENDLESS(), restaurantId);
+        case Export::Upgrade:
+            return WithRestaurant(URL_DOWNLOAD_UPGRADE(), restaurantId);
+        case Export::UpgradeCheat:
+            return WithRestaurant(URL_DOWNLOAD_UPGRADECHEAT(), restaurantId);
+    }
+    return {};
 }
 
 std::string CheatRestaurantManager::TargetPath(Export kind, int restaurantId) {
@@ -140,20 +227,17 @@ std::string CheatRestaurantManager::TargetPath(Export kind, int restaurantId) {
 
 bool CheatRestaurantManager::IsValidExport(Export kind, const std::string& text) {
     try {
+        const Json json = Json::Parse(EncryptUtils::DecryptStringDefault(text));
         switch (kind) {
-            case Export::UpgradeCheat: {
-                const Json rows = Json::Parse(EncryptUtils::DecryptStringDefault(text));
-                for (const Json& row : rows.Items()) FromJson<ItemLevelUpgradeCheat>(row);
-                return rows.IsArray();
-            }
+            case Export::UpgradeCheat:
+                for (const Json& row : json.Items()) FromJson<ItemLevelUpgradeCheat>(row);
+                return json.IsArray();
             case Export::Endless:
-                return Json::Parse(text)["rows"].IsArray();
+                return json["rows"].IsArray();
             case Export::TableMap:
             case Export::Gameplay:
-            case Export::Upgrade: {
-                const Json json = Json::Parse(text);
+            case Export::Upgrade:
                 return json.IsObject() || json.IsArray();
-            }
         }
     } catch (const std::exception& error) {
         Log::Warning(Format("The export does not read as its kind: {}", error.what()));
@@ -164,7 +248,6 @@ bool CheatRestaurantManager::IsValidExport(Export kind, const std::string& text)
 void CheatRestaurantManager::Start() {
     Base::Start();
     if (const auto event = EventSP::SpecialEventManager::eventData()) foodEventRestId = event->rest_id;
-    if (nameResChoose.empty()) nameResChoose = I18nExtension::GetTextI18n("REST_NAME_1");
     listRes = GameConfigManager::Instance()->tableMap->listItemMap;
     if (gridView && itemRes) {
         for (const ItemMapConfigure& row : listRes) CreateItemRes(row.id_map);
@@ -199,7 +282,6 @@ void CheatRestaurantManager::OnEnable() {
     Base::OnEnable();
     // The panel works on the map only.
     if (!GameUtils::InSceneMap()) return node().SetActive(false);
-    if (nameResChoose.empty()) nameResChoose = I18nExtension::GetTextI18n("REST_NAME_1");
     Log1("Restuarant choose : " + nameResChoose);
     Log2("");
     isReady = false;
@@ -273,29 +355,55 @@ void CheatRestaurantManager::ClickDownloadGameConfig() {
 }
 
 void CheatRestaurantManager::Download(Export kind) {
+    if (kind != Export::TableMap && idResChoose == 0) return;
+    if (kind == Export::Gameplay) Log1("Downloading config " + nameResChoose), Log2("");
+    if (kind == Export::Upgrade) Log1("Downloading data upgrade " + nameResChoose), Log2("");
+    // On the downloads' host, so that an export still lands when the panel hides meanwhile.
+    DownloadCoroutineRunner::Instance()->StartRoutine(IEDownload(Ref<CheatRestaurantManager>(this), kind));
+}
+
+Routine CheatRestaurantManager::IEDownload(Ref<CheatRestaurantManager> panel, Export kind) {
+    const Kind& what = KindOf(kind);
+    const std::string name = nameResChoose;
+    const auto text_ = [&](const char* head, const char* tail) {
+        return what.named ? head + name + tail : std::string(head);
+    };
+    const std::string address = ExportUrl(kind, idResChoose);
+    if (address.empty()) {
+        Log::Warning("The design sheet's export is not set in this build");
+        if (panel) panel->Log2(text_(what.error, " ERROR"));
+        co_return;
+    }
+    const HttpRequest request = HttpRequest::Get(address).Timeout(kExportSeconds).Send();
+    co_await request;
+    if (!panel) co_return;
+    if (!request.Succeeded()) {
+        Log::Warning(Format("The design sheet's export failed: {}", request.ErrorText()));
+        panel->Log2(text_(what.error, " ERROR"));
+        co_return;
+    }
+    panel->StoreExport(kind, request.Body());
+}
+
+void CheatRestaurantManager::StoreExport(Export kind, const std::string& text) {
     const Kind& what = KindOf(kind);
     const int id = idResChoose;
     const bool perRestaurant = kind != Export::TableMap;
-    if (perRestaurant && id == 0) return;
-    if (kind == Export::Gameplay) Log1("Downloading config " + nameResChoose), Log2("");
-    if (kind == Export::Upgrade) Log1("Downloading data upgrade " + nameResChoose), Log2("");
     const std::string& name = nameResChoose;
     const auto text_ = [&](const char* head, const char* tail) {
         return what.named ? head + name + tail : std::string(head);
     };
-    const std::string path = ExportPath(kind, id);
-    const std::optional<std::string> text = path.empty() ? std::nullopt : Files::TryRead(path);
-    if (!text) return Log2(text_(what.error, " ERROR"));
-    if (Strings::Trim(*text).empty()) return Log2(text_(what.empty, " downloaded is empty"));
+    if (Strings::Trim(text).empty()) return Log2(text_(what.empty, " downloaded is empty"));
     const std::string target = TargetPath(kind, id);
     if (perRestaurant && !Files::Exists(target) && !IsBuiltIn(id)) return NeedDownload(what.suffix);
-    // Checked before it is written: a broken export must not replace what the game reads.
-    if (!IsValidExport(kind, *text)) return Log2(text_(what.writeError, " ERROR"));
+    // Checked before it is written: a broken export, or a sign-in page, must not replace what the game reads.
+    if (!IsValidExport(kind, text)) return Log2(text_(what.writeError, " ERROR"));
     try {
         Vostrel::Utilities::CheckAndCreateDirectory(fs::path(target).parent_path().string());
         FileService* files = FileService::Instance();
         if (!files->IsFileDownloaded(FileId(kind, id))) files->SaveVersionInDevice(FileId(kind, id), 2);
-        Files::Write(target, kind == Export::UpgradeCheat ? EncryptUtils::DecryptStringDefault(*text) : *text);
+        // Stored as it came: the file service reads every file enciphered.
+        Files::Write(target, text);
         switch (kind) {
             case Export::Gameplay:
                 GameplayDataManager::Instance()->ResetAndLoad(id);
@@ -304,7 +412,7 @@ void CheatRestaurantManager::Download(Export kind) {
                 GameplayDataManager::Instance()->ResetAndLoad(id);
                 Log2(text_(what.done, " COMPLETE"));
                 if (inforWQT) inforWQT->SetActive(true);
-                const Json rows = Json::Parse(*text)["rows"];
+                const Json rows = Json::Parse(EncryptUtils::DecryptStringDefault(text))["rows"];
                 for (std::size_t index = 0; index < listInfoWQT.size() && index < rows.Items().size(); ++index) {
                     const Json& row = rows.Items()[index]["gameplay"];
                     listInfoWQT[index]->SetText(Format("{}       {}      {}    {}    {}", row["TimeInitCus"].Write(),
@@ -315,10 +423,11 @@ void CheatRestaurantManager::Download(Export kind) {
             }
             case Export::Upgrade:
                 TableUpgrade::ClearAllDictData();
+                LoadRestaurantManager::Instance()->CheckAndUnloadPreviousRest(true);
                 return Log2(text_(what.done, " COMPLETE"));
             case Export::UpgradeCheat:
                 listItemLevelCheat =
-                    ParseJson<std::vector<ItemLevelUpgradeCheat>>(EncryptUtils::DecryptStringDefault(*text));
+                    ParseJson<std::vector<ItemLevelUpgradeCheat>>(EncryptUtils::DecryptStringDefault(text));
                 idResChooseUpgradeCheat = id;
                 Log1(what.done + name + " COMPLETE ");
                 Prefs::SetInt(KeyUpgradeCheat + std::to_string(id), 1);
@@ -414,37 +523,55 @@ void CheatRestaurantManager::ClickBtnPlay() {
     }
     isPlayCheat = true;
     node().SetActive(false);
+    const int id = idResChoose;
+    // The special event's levels start from its own goal window, which plays them the event's way.
+    if (id >= foodEventRestId) {
+        const auto row = GameplayDataManager::Instance()->GetGameplayData(foodEventRestId, levelChoose, tierChoose);
+        if (!row) return;
+        if (const auto goal = PopupManager::Open<EventSP::UILevelGoal>(UIConstants::UILevelGoalSpecialEvent)) {
+            goal->SetData(*row, levelChoose);
+        }
+        return;
+    }
     if (!isLvEndless) {
         levelLoadData = levelChoose;
         tierLoadData = tierChoose;
     }
     GameplayManager::CurrentLevel = levelChoose;
     GameplayManager::CurrentClass = tierChoose;
-    const int id = idResChoose;
     const int level = levelLoadData;
     const int tier = tierLoadData;
-    // The level loads behind the loading screen; once it hides, the kitchen takes its speeds and upgrades, the goal
-    // shows, and play starts when the goal closes.
-    PopupManager::Instance()->CreatLoadingGamePlay(
-        [id, level, tier] {
-            LoadRestaurantManager::Instance()->LoadGameplay(
-                id, level, tier, {},
-                [] {
-                    if (const Ref<LoadingController> loading = LoadingController::Instance())
-                        loading->AllowActiveScene();
-                    AudioConstant::locationAudio = LocationAudio::GamePlay;
-                },
-                true, std::nullopt, true);
-        },
-        [id] {
-            if (const Ref<Gameplay::RestaurantController> kitchen = Gameplay::RestaurantController::Instance()) {
-                kitchen->UpdateTimescalesDurationsFrom_BoostTime(true);
-            }
-            Gameplay::RestaurantUpgradeManager::Instance()->CheckAndUpgrade(id);
-            PopupManager::Open(UIConstants::UIGoal, {}, [] {
-                if (GameplayManager::IsInstanced()) GameplayManager::Instance()->OnStartGameplay(false);
+    AudioManager::Instance()->StopAllMusic();
+    AudioManager::Instance()->PlayMusicNormal(TypeAudio::Sound_Click_Play);
+    // Without its sounds the level does not start; the loader has said why.
+    AssetBundleLoader::Instance()->LoadAudioBundleGamePlay(id, [id, level, tier] {
+        if (const Ref<UITopbarManager> topBar = UITopbarManager::Instance()) topBar->HideTopbarMap();
+        PopupManager::Instance()->ClearAllPopWindows();
+        LevelLeaderBoardCtrl::Reset();
+        AssetBundleLoader::Instance()->RemoveCacheMap(-1);
+        // The level loads behind the loading screen; once it hides, the kitchen takes its speeds and upgrades, the
+        // goal shows, and play starts when the goal closes.
+        PopupManager::Instance()->CreatLoadingGamePlay(
+            [id, level, tier] {
+                LoadRestaurantManager::Instance()->LoadGameplay(
+                    id, level, tier, {},
+                    [] {
+                        if (const Ref<LoadingController> loading = LoadingController::Instance())
+                            loading->AllowActiveScene();
+                        AudioConstant::locationAudio = LocationAudio::GamePlay;
+                    },
+                    true, std::nullopt, true);
+            },
+            [id] {
+                if (const Ref<Gameplay::RestaurantController> kitchen = Gameplay::RestaurantController::Instance()) {
+                    kitchen->UpdateTimescalesDurationsFrom_BoostTime(true);
+                }
+                Gameplay::RestaurantUpgradeManager::Instance()->CheckAndUpgrade(id);
+                PopupManager::Open(UIConstants::UIGoal, {}, [] {
+                    if (GameplayManager::IsInstanced()) GameplayManager::Instance()->OnStartGameplay(false);
+                });
             });
-        });
+    });
 }
 
 void CheatRestaurantManager::OnClickForceUpgradeItems() {
@@ -475,7 +602,8 @@ void CheatRestaurantManager::LoadUpgradeCheat(int restaurant, int level, int tie
     if (level == 0 || tier == 0 || !Files::Exists(file)) return;
     if (restaurant != idResChooseUpgradeCheat || listItemLevelCheat.empty()) {
         try {
-            listItemLevelCheat = ParseJson<std::vector<ItemLevelUpgradeCheat>>(Files::Read(file));
+            listItemLevelCheat =
+                ParseJson<std::vector<ItemLevelUpgradeCheat>>(EncryptUtils::DecryptStringDefault(Files::Read(file)));
         } catch (const std::exception&) {
             return;
         }
@@ -579,11 +707,14 @@ void CheatRestaurantManager::ClickBtnResetRest() {
     idResReSet = id;
     DataManagerBase& unlocks = *DataManager::GetDataModel().unlockState;
     for (const char* suffix : {"_0", "_1", "_2", "_3", "_end"}) unlocks.Delete(std::to_string(id) + suffix);
+    if (id == GameplayManager::CurrentRestaurant) {
+        if (const Ref<UISelectLevel> levels = UISelectLevel::Instance()) levels->OnMapChange(id);
+    }
     Log2(Format("Reset Res {} successful", id));
 }
 
 void CheatRestaurantManager::ClickBtnLinkDB() {
-    platform::Device::Get().OpenUrl(Settings::Get("designer_sheet_link"));
+    if (const std::string link = linkDB(); !link.empty()) platform::Device::Get().OpenUrl(link);
 }
 
 void CheatRestaurantManager::ClickCheatAdsIter() {
