@@ -22,8 +22,9 @@ void StarterPackBtn::Awake() {
 
 bool StarterPackBtn::IsAvailable2(int resId, STARTERPACK_TYPE& type) {
     if (!StarterPackManager::IsAvailable(resId, type)) return false;
-    // A kind that has not been shown yet has no time to count down.
-    return !StarterPackManager::GetTimerText(resId, type).empty();
+    // A kind that has not been shown yet has no time to count down, and one without a row has nothing to sell.
+    return !StarterPackManager::GetTimerText(resId, type).empty() &&
+           StarterPackManager::Instance()->FindDataForStarterPack(resId, type) != nullptr;
 }
 
 bool StarterPackBtn::IsAvailable(int resId) {

@@ -12,6 +12,7 @@
 #include "shop/starter_packs/starter_pack_btn.h"
 #include "shop/starter_packs/starter_pack_controller.h"
 #include "shop/starter_packs/starter_pack_item_cfg.h"
+#include "shop/starter_packs/table_starter_pack.h"
 #include "shop/starter_packs/table_starter_pack_failure.h"
 #include "shop/starter_packs/table_starter_pack_super.h"
 #include "support/game_test.h"
@@ -105,6 +106,19 @@ TEST_F(StarterPackTest, AKindWithoutARowNeitherStartsNorShowsItsButton) {
     EXPECT_FALSE(StarterPackBtn::IsAvailable2(kRest, type));
     EXPECT_EQ(type, STARTERPACK_TYPE::SUPER_WELCOME);
     EXPECT_TRUE(StarterPackManager::GetTimerText(kRest, type).empty());
+}
+
+TEST_F(StarterPackTest, ARunningPackWhoseRowIsGoneShowsNoButton) {
+    DataManager::SetLevelStage(kRest, 1, 1);
+    ASSERT_NE(Pop().first, nullptr);
+    STARTERPACK_TYPE type{};
+    ASSERT_TRUE(StarterPackBtn::IsAvailable2(kRest, type));
+    // A newer table without the restaurant's row: the timer still runs, but there is nothing to sell.
+    auto& rows = GameConfigManager::Instance()->tableStarterPack->listCfg;
+    std::erase_if(rows, [](const StarterPackItemCfg& row) { return row.resId == kRest; });
+    EXPECT_FALSE(StarterPackBtn::IsAvailable2(kRest, type));
+    EXPECT_EQ(type, STARTERPACK_TYPE::BEGINNER_PACK);
+    EXPECT_FALSE(StarterPackManager::GetTimerText(kRest, type).empty());
 }
 
 // Loses a level at the restaurant and visits the map: whether the failure pack opened.
