@@ -1,7 +1,6 @@
 #include <regex>
 #include <set>
 
-#include "app/start_game.h"
 #include "data/config/game_config_manager.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_manager_base.h"
@@ -14,11 +13,10 @@
 #include "events/daily_bonus/data_daily_bonus.h"
 #include "events/happiness/happiness_manager.h"
 #include "events/happiness/table_happiness.h"
-#include "server/login/data_login_utils.h"
-#include "server/sync/data_sync_utils.h"
 #include "support/drive_launch.h"
 #include "support/engine_test.h"
-#include "tools/drive/sample.h"
+#include "support/prepared_save.h"
+#include "support/server_copy.h"
 
 // A new player's road, played by the real program in launches on one save, against the development server on loopback.
 // Each launch is a run of the game; the next one on the same save is a restart. The scripts act only by taps, drags,
@@ -62,9 +60,6 @@ const std::map<std::string, std::string> kAbsentLessons = {
     {"recommend_key", "a café finished short of the deli's keys"},
 };
 
-// The server keeps no copy of these: they say whom the device signed in as and what it downloaded.
-const std::set<std::string> kDeviceCategories = {"social_s", "social_i", "key_downloaded_i"};
-
 class Road : public ::testing::Test {
 protected:
     Road() {
@@ -99,79 +94,12 @@ protected:
         Clock::JumpWallClock(static_cast<double>(morning.Ticks() - Clock::UtcTicks()) / Clock::kTicksPerSecond);
     }
 
-    // Each stored map of the save, key by key, without what is never sent; the device's from its preferences and the
-    // server's from its database.
-    using Save = std::map<std::string, std::map<std::string, std::string>>;
-
-    static std::map<std::string, std::string> Entries(std::string_view category, const std::string& text) {
-        std::map<std::string, std::string> entries;
-        if (text.empty()) return entries;
-        const Json map = Json::Parse(text);
-        for (const auto& [key, value] : map.Members()) {
-            if (!DataSyncUtils::IsIgnoredKey(category, key)) entries[key] = value.Write();
-        }
-        return entries;
-    }
-
-    Save DeviceSave(int& userId) const {
-        StartManagers({.dataDir = device, .offline = true});
-        drive::SkipBoot();
-        return LoadedSave(userId);
-    }
-
-    // The save of the managers that run in this process.
-    static Save LoadedSave(int& userId) {
-        userId = DataLoginUtils::SyncUserId();
-        Save save;
-        const Json whole = Json::Parse(DataSyncUtils::ToJson());
-        for (const auto& [category, change] : whole.Members()) {
-            if (kDeviceCategories.contains(category) || DataSyncUtils::IsIgnoredKey(category, "")) continue;
-            save[category] = Entries(category, change["ch"].AsString());
-        }
-        return save;
-    }
-
-    // Every lesson of the game: the guide's on the map, each restaurant's in its levels, and those that an event
-    // starts in any level; each by the key that stores it as done.
-    static std::set<std::string> AllLessons() {
-        std::set<std::string> lessons;
-        const Json map = Json::Parse(Files::Read(SourcePath("assets/tables/table_tutorial_map.json")));
-        for (const Json& row : map.Items()) {
-            lessons.insert(row["key_tut"].AsString());
-        }
-        for (const std::string& folder : Files::ListFolders(SourcePath("assets/restaurants"))) {
-            const std::string rest = Files::FileName(folder);
-            const Json levels = Json::Parse(Files::Read(Files::Join(folder, "Tutorials.json")));
-            for (const Json& entry : levels["steps"].Items()) {
-                lessons.insert(Format("gameplay_{}_{}_{}", rest, entry["level"].AsInt(), entry["stage"].AsInt()));
-            }
-        }
-        const Json configs = Json::Parse(Files::Read(SourcePath("assets/tables/WholeConfigs.json")));
-        for (const Json& config : configs["generalTutorialConfigs"].Items()) {
-            lessons.insert("gameplay_" + config["trigger"].AsString());
-        }
-        return lessons;
-    }
-
-    // The categories that the device keeps, and whatever else the server holds.
-    Save ServerSave(int userId, const std::set<std::string>& categories) const {
-        const Json snapshot = devserver::Store(Files::Join(serverFolder, "server.db")).saves.Snapshot(userId);
-        Save save;
-        for (const std::string& category : categories) {
-            save[category] = Entries(category, snapshot.Has(category) ? snapshot[category].AsString() : "");
-        }
-        for (const auto& [category, text] : snapshot.Members()) {
-            if (!save.contains(category) && !kDeviceCategories.contains(category)) {
-                save[category] = Entries(category, text.AsString());
-            }
-        }
-        return save;
+    SyncedSave ServerCopy(int userId, const std::set<std::string>& categories) const {
+        return ServerSave(Files::Join(serverFolder, "server.db"), userId, categories);
     }
 
     // What the evening did, on the server and on the device whose managers run in this process.
-    void ExpectEveryFeatureDidItsJob() const {
-        int userId = 0;
-        const Save onDevice = LoadedSave(userId);
+    void ExpectEveryFeatureDidItsJob(const SyncedSave& onDevice, int userId) const {
         ASSERT_NE(userId, 0);
         EXPECT_EQ(Counted("SELECT COUNT(*) FROM members JOIN teams ON teams.id = members.team WHERE account = ? AND "
                           "teams.name = 'Copper Pots'",
@@ -205,8 +133,8 @@ protected:
 
         // The three packs bought in the store's dialog are booked on the device and in the server's copy of the
         // wallet, which holds the same gems.
-        const Save onServer = ServerSave(userId, {"cr_i", "cr_f"});
-        for (const Save* save : {&onDevice, &onServer}) {
+        const SyncedSave onServer = ServerCopy(userId, {"cr_i", "cr_f"});
+        for (const SyncedSave* save : {&onDevice, &onServer}) {
             EXPECT_EQ(save->at("cr_i").at("total_buy_iap"), "3");
             EXPECT_NEAR(std::stod(save->at("cr_f").at("total_money_spent")), 1.99 + 1.99 + 4.99, 0.001);
         }
@@ -246,8 +174,8 @@ TEST_F(Road, AFreshSaveReachesTheFourthRestaurantByTapsAlone) {
     EXPECT_TRUE(Files::FolderExists(Files::Join(device, "RuntimeData/Downloaded/Restaurant/Restaurant_5")));
 
     // Each lesson is stored as done once it has run to its end.
-    StartManagers({.dataDir = device, .offline = true});
-    drive::SkipBoot();
+    int userId = 0;
+    const SyncedSave onDevice = DeviceSave(device, userId);
     DataManagerBase& done = *DataManager::GetDataModel().tutorial;
     const std::set<std::string> lessons = AllLessons();
     for (const std::string& lesson : lessons) {
@@ -259,7 +187,7 @@ TEST_F(Road, AFreshSaveReachesTheFourthRestaurantByTapsAlone) {
         }
     }
     for (const auto& [lesson, why] : kAbsentLessons) EXPECT_TRUE(lessons.contains(lesson)) << lesson;
-    ExpectEveryFeatureDidItsJob();
+    ExpectEveryFeatureDidItsJob(onDevice, userId);
 }
 
 TEST_F(Road, TheFirstRestaurantPlayedOfflineEndsOnTheServerAsOnTheDevice) {
@@ -267,17 +195,14 @@ TEST_F(Road, TheFirstRestaurantPlayedOfflineEndsOnTheServerAsOnTheDevice) {
     ASSERT_EQ(Launch("sync_after_offline.drive"), "");
 
     int userId = 0;
-    Save onDevice = DeviceSave(userId);
+    const SyncedSave onDevice = DeviceSave(device, userId);
     ASSERT_NE(userId, 0) << "the device never logged in";
-    // The last-active time beats every minute that the game runs, also after the last sync.
-    for (auto& [category, entries] : onDevice) entries.erase("spo_lt");
     std::set<std::string> categories;
     for (const auto& [category, entries] : onDevice) categories.insert(category);
-    Save onServer = ServerSave(userId, categories);
-    for (auto& [category, entries] : onServer) entries.erase("spo_lt");
-    for (const auto& [category, entries] : onServer) {
-        EXPECT_EQ(entries, onDevice.contains(category) ? onDevice.at(category) : Save::mapped_type())
-            << category << (onDevice.contains(category) ? "" : ", which only the server holds");
+    const SyncedSave onServer = ServerCopy(userId, categories);
+    // The last-active time beats every minute that the game runs, also after the last sync.
+    for (const std::string& difference : SaveDifferences(onDevice, onServer, {"spo_lt"})) {
+        ADD_FAILURE() << difference;
     }
     EXPECT_EQ(DataManager::GetRestaurantLevels(1), 20) << "the café was not played to its end";
     EXPECT_GT(Count(onServer.at("upgr_res1")), 0) << "no upgrade reached the server";
