@@ -14,6 +14,7 @@
 #include "engine/net/http.h"
 #include "engine/net/network.h"
 #include "foundation/utilities/files.h"
+#include "kitchen/common/zanfor_utilities.h"
 #include "level/play/gameplay_manager.h"
 #include "platform/device.h"
 #include "support/game_test.h"
@@ -26,6 +27,7 @@
 #include "tools/debug/log_man.h"
 #include "tools/debug/stats_man.h"
 #include "tools/developer/automation/automation_master.h"
+#include "tools/developer/debug/debug_content.h"
 #include "tools/developer/overlays/screen_text_man.h"
 #include "tools/developer/overlays/variables_man.h"
 #include "tools/developer/scenes/test_scenes.h"
@@ -301,6 +303,26 @@ TEST_F(GameTest, TheRunnerTakesItsRestaurantFromItsCode) {
     EXPECT_EQ(runner->RestCheat(), 10);
     runner->restCheat = RestCode::Rest1000;
     EXPECT_EQ(runner->RestCheat(), 1000);
+}
+
+// The runner's own copy of the content keeps what a developer changed in it, and a cast member's name from the file
+// cannot lead out of the folder of bundles.
+TEST_F(GameTest, TheRunnersContentIsLaidOutOnceAndStaysInItsFolders) {
+    const std::string packed = Files::Join(TestFolder(), "build/content/packed");
+    const std::string cast = R"({"customerItemDataList_s": [{"name": "Margot"}, {"name": "../../Escape"}]})";
+    Files::Write(Files::Join(packed, "Restaurant_7/Customers.json"), EncryptUtils::EncryptStringDefault(cast));
+    Files::Write(Files::Join(packed, "Restaurant_7/DataFile.json"), "packed");
+    for (const char* name : {"margot", "../../escape", "gameplaygeneral", "WholeConfigs.json"}) {
+        Files::Write(Files::Join(packed, name), name);
+    }
+    const std::string own = ZanforUtilities::GetRestaurantFolderPath(7, true, false);
+    Files::Write(own + "DataFile.json", "the developer's");
+    DebugContent::LayOut(7, packed);
+    EXPECT_EQ(Files::Read(own + "DataFile.json"), "the developer's");
+    EXPECT_TRUE(Files::Exists(own + "Customers.json"));
+    EXPECT_EQ(Files::Read(ZanforUtilities::CUSTOMER_BUNDLES_FOLDER_PATH() + "/Margot"), "margot");
+    EXPECT_EQ(Files::Read(ZanforUtilities::GetGeneralBundleFolderPathWS(false) + "gameplaygeneral"), "gameplaygeneral");
+    EXPECT_FALSE(Files::Exists(Files::Join(ZanforUtilities::CUSTOMER_BUNDLES_FOLDER_PATH(), "../../Escape")));
 }
 
 TEST_F(GameTest, AWaitThatNeverHoldsEndsAfterItsTimeout) {

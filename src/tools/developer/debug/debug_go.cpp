@@ -2,6 +2,7 @@
 
 #include "app/restaurant_loader/load_restaurant_manager.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
+#include "tools/developer/debug/debug_content.h"
 #include "ui/i18n/i18n_manager.h"
 
 COMPONENT_FIELDS(DebugGo, Optional(tmpCanvas), restCheat, levelCheat, classCheat, tutorialLang, notClearAll,
@@ -21,6 +22,7 @@ void DebugGo::Start() {
 }
 
 void DebugGo::LoadRest() {
+    DebugContent::LayOut(RestCheat());
     if (tmpCanvas && tmpCanvas->ChildCount() > 1) Destroy(tmpCanvas->Child(1));
     const auto finish = Bind([this](bool findModes) {
         if (tmpCanvas) Destroy(tmpCanvas);
