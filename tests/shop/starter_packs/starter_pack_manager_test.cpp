@@ -2,17 +2,23 @@
 
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "data/currency/boost_type.h"
 #include "data/currency/data_currency.h"
+#include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_manager_base.h"
 #include "data/save/data_model.h"
+#include "data/save/data_restaurant.h"
 #include "level/play/gameplay_manager.h"
+#include "platform/local_notifications.h"
 #include "progression/rules/api_item_map_support.h"
 #include "shop/purchases/iap_manager.h"
 #include "shop/starter_packs/starter_pack_btn.h"
 #include "shop/starter_packs/starter_pack_controller.h"
 #include "shop/starter_packs/starter_pack_item_cfg.h"
+#include "shop/starter_packs/table_failure_pack.h"
 #include "shop/starter_packs/table_starter_pack.h"
+#include "shop/starter_packs/table_starter_pack_ab.h"
 #include "shop/starter_packs/table_starter_pack_failure.h"
 #include "shop/starter_packs/table_starter_pack_super.h"
 #include "support/game_test.h"
@@ -167,6 +173,149 @@ TEST_F(StarterPackTest, AWindowShownAgainSellsItsGoodsOnce) {
     window->Init(*row, POPUP_SHOW_TYPE::AUTO_POP, STARTERPACK_TYPE::BEGINNER_PACK);
     window->Init(*row, POPUP_SHOW_TYPE::CLICK_OPEN, STARTERPACK_TYPE::BEGINNER_PACK);
     EXPECT_EQ(window->starterPackRewards.config.size(), row->rewards.config.size());
+}
+
+// Opened by the gem-shortage road for the newest restaurant while the map shows another, it counts its own pack down.
+TEST_F(StarterPackTest, APopupCountsDownItsOwnRestaurantsPack) {
+    DataManager::SetLevelStage(kRest, 1, 1);
+    const auto [row, kind] = Pop();
+    ASSERT_NE(row, nullptr);
+    GameplayManager::CurrentRestaurant = APIItemMapSupport::ListIdMap.front();
+    const auto window = PopupManager::Open<StarterPackController>(Packs().GetPopupName(kind));
+    ASSERT_TRUE(window);
+    window->Init(*row, POPUP_SHOW_TYPE::AUTO_POP, kind);
+    RunFrames(2);
+    EXPECT_TRUE(window->countDownRoot->IsActiveSelf());
+    EXPECT_EQ(window->txtCountDown->GetText(), GameUtils::GetTimeStringMapBtn(row->count_down - 1));
+}
+
+}  // namespace
+
+namespace {
+
+// The booster failure pack's switch, for a player who has unlocked the Teflon and holds none.
+class BoosterFailurePackTest : public StarterPackTest {
+protected:
+    void SetUp() override {
+        StarterPackTest::SetUp();
+        GameConfigManager::Instance()->tableGlobal->starterpackFailAb = 1;
+        DataManager::SetRestaurantLevels(1, 20);
+        DataManager::GetDataCurrency()->SetBooster(BOOST_TYPE::TEFLON, 0, {});
+        GameplayManager::CurrentRestaurant = kRest;
+    }
+
+    // A level lost so, counted as the level's end counts it; then the map's visit, which tells whether it opened.
+    static bool LoseAndVisit(PREVIOUS_GAMEPLAY_STATE how = PREVIOUS_GAMEPLAY_STATE::BURNT) {
+        GameplayManager::PreviousGameplayState = how;
+        Packs().CountFail();
+        const bool shown = Packs().CheckShowFailurePack({});
+        PopupManager::Instance()->DestroyUIPopup(UIConstants::UIStarterPackFailNew);
+        RunFrames(2);
+        return shown;
+    }
+    static const StarterPackFailModel& TeflonRow() {
+        for (const StarterPackFailModel& row : GameConfigManager::Instance()->tableFailurePack->configs) {
+            if (row.packageType == BOOST_TYPE::TEFLON) return row;
+        }
+        throw std::runtime_error("no Teflon row");
+    }
+};
+
+TEST_F(BoosterFailurePackTest, ItComesAfterLossesInARowAndRestsAfterItsTimeAndAfterAPurchase) {
+    ASSERT_TRUE(GameUtils::IsBoostUnlocked(BOOST_TYPE::TEFLON));
+    const StarterPackFailModel& row = TeflonRow();
+    ASSERT_EQ(row.loseTime, 3);
+
+    // A won level between the losses starts the count again.
+    EXPECT_FALSE(LoseAndVisit());
+    EXPECT_FALSE(LoseAndVisit());
+    Packs().ResetCountFail();
+    EXPECT_FALSE(LoseAndVisit());
+    EXPECT_FALSE(LoseAndVisit());
+    EXPECT_TRUE(LoseAndVisit());
+    EXPECT_EQ(Store().GetInt("sp"), static_cast<int>(BOOST_TYPE::TEFLON));
+
+    // While it runs, a loss of its kind opens it again and a loss of another kind offers and counts nothing.
+    EXPECT_TRUE(LoseAndVisit(PREVIOUS_GAMEPLAY_STATE::TRASHED));
+    EXPECT_FALSE(LoseAndVisit(PREVIOUS_GAMEPLAY_STATE::NOT_ENOUGH_COINS));
+    EXPECT_EQ(Store().GetInt("ftc_0"), 0);
+
+    // Its time over, the map ends it and the kind rests a day, its losses counted from nothing.
+    Clock::JumpWallClock(row.duration + 1);
+    EXPECT_FALSE(Packs().CheckShowFailurePack({}));
+    EXPECT_FALSE(Store().GetString("tcpr_1").empty());
+    EXPECT_TRUE(Store().GetString("tsp").empty());
+    EXPECT_FALSE(LoseAndVisit());
+    EXPECT_FALSE(LoseAndVisit());
+    Clock::JumpWallClock(row.resetNewDay + 1);
+    Packs().ResetCountFail();
+    EXPECT_FALSE(LoseAndVisit());
+    EXPECT_FALSE(LoseAndVisit());
+    EXPECT_TRUE(LoseAndVisit());
+
+    // Bought: no pack for its cool-down, and a player who has paid never gets one again.
+    StarterPackManager::SetKeyBuyFailPackNew(row);
+    StarterPackManager::ResetCountTimeActive();
+    for (int loss = 0; loss < 3; ++loss) EXPECT_FALSE(LoseAndVisit()) << loss;
+    Clock::JumpWallClock(row.coolDownPurchase + 1);
+    EXPECT_TRUE(LoseAndVisit());
+    StarterPackManager::ResetCountTimeActive();
+    DataManager::GetDataCurrency()->SetBooster(BOOST_TYPE::TEFLON, 1, {});
+    for (int loss = 0; loss < 3; ++loss) EXPECT_FALSE(LoseAndVisit()) << loss;
+}
+
+TEST_F(StarterPackTest, TheABPackPopsForEachListedLevelWonAndRestartsItsOwnTime) {
+    GameConfigManager& config = *GameConfigManager::Instance();
+    config.tableStarterPack->ab_test_logic = 1;
+    TableStarterPackAB& ab = *config.tableStarterPackAB;
+    ab.showLogic = {3, 6};
+    DataManager::SetLevelStage(kRest, 1, 1);
+    EXPECT_EQ(Pop().first, nullptr);
+
+    DataManager::SetLevelStage(kRest, 3, 1);
+    auto [row, kind] = Pop();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->resId, kRest);
+    EXPECT_EQ(kind, STARTERPACK_TYPE::BEGINNER_PACK);
+    EXPECT_EQ(Packs().GetPopupName(kind), UIConstants::UIStarterPackNew);
+    EXPECT_FALSE(Store().GetString("sttime4_ab").empty());
+    EXPECT_EQ(Pop().first, nullptr);
+
+    // Bought, it still comes at the next listed level, on a fresh time, and under its own keys only.
+    Packs().OnBuyStarterPack(kRest, STARTERPACK_TYPE::BEGINNER_PACK);
+    EXPECT_EQ(Store().GetInt("buyst4_ab"), 1);
+    EXPECT_EQ(Store().GetInt("buyst4"), 0);
+    Clock::JumpWallClock(ab.count_down / 2);
+    DataManager::SetLevelStage(kRest, 6, 1);
+    EXPECT_NE(Pop().first, nullptr);
+    EXPECT_NEAR(SecondsLeft(STARTERPACK_TYPE::BEGINNER_PACK), ab.count_down, 1);
+}
+
+TEST_F(StarterPackTest, TheRemindersComeAtEachOffsetBeforeTheEndOutsideTheNight) {
+    auto& reminders = platform::LocalNotifications::Get();
+    for (const int restaurant : {1, kRest}) DataManager::GetDataRes(restaurant)->SetUnlockState(1);
+    ASSERT_EQ(DataManager::GetNewestResId(), kRest);
+    DataManager::SetLevelStage(kRest, 1, 1);
+    ASSERT_NE(Pop().first, nullptr);
+
+    // 30 hours left: a day, half a day and an hour before the end ask for 6, 18 and 29 hours from now; 18 hours
+    // from noon falls in the night.
+    Packs().SetCountDown(kRest, 30 * 3600);
+    const size_t before = reminders.Scheduled().size();
+    Packs().CheckPushNotification();
+    std::vector<int> hours;
+    const auto scheduled = reminders.Scheduled();
+    for (size_t i = before; i < scheduled.size(); ++i) {
+        const auto& reminder = scheduled[i];
+        hours.push_back(static_cast<int>(std::lround((reminder.fireTime - DateTime::Now()).TotalSeconds() / 3600)));
+        EXPECT_NE(reminder.text.find("Corner Deli"), std::string::npos) << reminder.text;
+    }
+    EXPECT_EQ(hours, (std::vector<int>{6, 29}));
+
+    Packs().SetCountDown(kRest, 30 * 60);
+    const size_t after = reminders.Scheduled().size();
+    Packs().CheckPushNotification();
+    EXPECT_EQ(reminders.Scheduled().size(), after);
 }
 
 }  // namespace
