@@ -69,6 +69,12 @@ const drive::Sample kLetter(UIConstants::UILetter, [] {
 
 const drive::Sample kSpecialGoal(UIConstants::UILevelGoalSpecialEvent, [] {
     InTheEvents();
+    // Without the party's kitchen the window counts the café's customers, as it shows the café's level.
+    if (const auto event = EventSP::SpecialEventManager::eventData(); event && event->rest_id != EventRestaurant()) {
+        auto stand = std::make_shared<EventSP::EventData>(*event);
+        stand->rest_id = EventRestaurant();
+        EventSP::SpecialEventManager::SetEventData(stand);
+    }
     const auto row = Gameplay::GameplayDataManager::Instance()->GetGameplayData(EventRestaurant(), 1, 1);
     const auto goal = PopupManager::Open<EventSP::UILevelGoal>(UIConstants::UILevelGoalSpecialEvent);
     if (goal && row) goal->SetData(*row, 1);
