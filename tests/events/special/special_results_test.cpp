@@ -1,0 +1,70 @@
+#include "data/save/data_manager.h"
+#include "data/save/data_restaurant.h"
+#include "events/special/special_event_manager.h"
+#include "events/special/ui_game_lose.h"
+#include "events/special/ui_game_win.h"
+#include "kitchen/level_data/gameplay_data_manager.h"
+#include "level/play/gameplay_manager.h"
+#include "support/reporting_test.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+using Gameplay::GameplayManager;
+
+// A coin level of the café played as a party level, which its result windows read as they would the party's own.
+class SpecialResultsTest : public ReportingTest {
+protected:
+    SpecialResultsTest() {
+        DataManager::GetDataRes(1)->SetCoins(100);
+        GameplayManager::CurrentRestaurant = 1;
+        GameplayManager::CurrentLevel = 1;
+        GameplayManager::CurrentClass = 1;
+        Gameplay::GameplayDataManager::Instance()->CheckAndLoad(1);
+        Gameplay::GameplayDataManager::Instance()->OnSetupLevel();
+        EventSP::SpecialEventManager::mapCurrent = 1;
+    }
+    ~SpecialResultsTest() override { EventSP::SpecialEventManager::ResetCacheSpecialEvent(); }
+
+    static int Coins() { return DataManager::GetRestaurantCoins(1); }
+
+    template <class Window>
+    static Ref<Window> End(const char* path, int food, int tips) {
+        GameplayManager::CoinByFood = food;
+        GameplayManager::CoinByTips = tips;
+        GameplayManager::CoinByCombo = 0;
+        GameplayManager::Coin = food + tips;
+        const Ref<Window> window = PopupManager::Open<Window>(path);
+        RunFrames(2);
+        return window;
+    }
+};
+
+}  // namespace
+
+TEST_F(SpecialResultsTest, ALossPaysHalfItsCoinsRoundedUpInTheFrameThatEndsIt) {
+    GameplayManager::PreviousGameplayState = Gameplay::PREVIOUS_GAMEPLAY_STATE::BURNT;
+    const Ref<EventSP::UIGameLose> lose = End<EventSP::UIGameLose>(UIConstants::UIGameLoseSpecial, 60, 15);
+    ASSERT_TRUE(lose);
+    EXPECT_EQ(Coins(), 138) << "half of 75, rounded up, before the count shows it";
+    RunFor(1.5f);
+    EXPECT_EQ(lose->txtCoinEarn->GetText(), "38");
+    EXPECT_EQ(Coins(), 138);
+    EXPECT_EQ(analytics.Last("LevelLose")["lose_by"], "BURNT");
+    EXPECT_EQ(analytics.Last("LevelLose")["level"], "1_1_001");
+}
+
+TEST_F(SpecialResultsTest, AWinCountsItsRowsInTurnIntoATotalThatWasPaidAtOnce) {
+    const Ref<EventSP::UIGameWin> win = End<EventSP::UIGameWin>(UIConstants::UIGameWinSpecial, 120, 15);
+    ASSERT_TRUE(win);
+    EXPECT_EQ(Coins(), 235) << "paid as the window opens; the rows only count it";
+    RunFor(0.4f);
+    EXPECT_EQ(win->txtTip->GetText(), "0") << "the tips wait for the earned row";
+    RunFor(2);
+    EXPECT_EQ(win->txtCoinFood->GetText(), "120");
+    EXPECT_EQ(win->txtTip->GetText(), "15");
+    EXPECT_EQ(win->txtTotalCoin->GetText(), "135");
+    EXPECT_EQ(win->txtCombo->GetText(), "0") << "a row of nothing is skipped";
+    EXPECT_EQ(analytics.Last("LevelWin")["coin_by_food"], "120");
+    EXPECT_EQ(Coins(), 235);
+}
