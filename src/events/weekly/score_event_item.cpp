@@ -153,8 +153,10 @@ void ScoreEventItem::StyleAsPlayer(bool mine) {
             label->outlineWidth = 4;
             label->SetEdgeColor(colorTextMe);
         }
+        txtName->shadowOffset = {0, -3};
     } else {
         txtName->outlineWidth = 0;
+        txtName->shadowOffset = {};
         txtName->color = colorTextDefault;
         for (const Ref<Text>& label : {txtScore, txtRank}) label->SetEdgeColor(colorTextDefault);
     }

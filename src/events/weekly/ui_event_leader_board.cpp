@@ -101,7 +101,7 @@ void UIEventLeaderBoard::Start() {
         [self] {
             if (self) self->LoadNextPage();
         });
-    scrollLeaderBoard->onPointerDown.Add(this, [this] { HideRewardInfor(); });
+    scrollLeaderBoard->onPointerDown.Add(this, [this] { OnPointerDown(); });
     scrollLeaderBoard->onDrag.Add(this, [this] { HideRewardInfor(); });
     if (InTeam()) {
         if (const auto team = SocialManager::GetMyTeamData()) {
@@ -363,6 +363,17 @@ void UIEventLeaderBoard::FinishLoadMore() {
 void UIEventLeaderBoard::HideRewardInfor() {
     if (msgReward && msgReward->IsActiveSelf()) msgReward->SetActive(false);
     lastPositon = {};
+    if (uiInviteJoinTeam) uiInviteJoinTeam->Hide();
+}
+
+// The press keeps where a shown bubble stood, so that the release on the same reward button closes it rather than
+// opening it again; a press while it is hidden forgets that place.
+void UIEventLeaderBoard::OnPointerDown() {
+    if (msgReward && msgReward->IsActiveSelf()) {
+        msgReward->SetActive(false);
+    } else {
+        lastPositon = {};
+    }
     if (uiInviteJoinTeam) uiInviteJoinTeam->Hide();
 }
 

@@ -35,6 +35,8 @@ class UIEventLeaderBoard : public UIPopWindows {
     void OnClickButtonReward();
     void ShowRewardInfor(Vec2 worldPosition, int rankMe);
     void HideRewardInfor();
+    // A press on the window: hides the bubble and the invite panel.
+    void OnPointerDown();
     void ScrollToMyItem();
 
     // Groups a board's entries by the tiers that hold their ranks; an entry in no tier gives no row, and each group
