@@ -20,6 +20,7 @@ protected:
     void OnBought() override;
     void ShowContent(const TimedOfferSale& sale) override;
     void OnHidden() override;
+    bool ReportsShowOnShow() const override { return false; }
 
     const DynamicOfferData& Row() const;
 

@@ -247,6 +247,8 @@ void UIDynamicOffersRecommendedBoost::SetDisableBtnAds() {
     btnWatch->SetInteractable(false);
     if (watchAdsSprite_Inactive) btnWatchImg->sprite = watchAdsSprite_Inactive;
     if (watchAdsIconSprite_Inactive) btnWatchIconImg->sprite = watchAdsIconSprite_Inactive;
+    if (outlinesAdsText.empty()) outlinesAdsText = btnWatch->node().GetComponentsInChildren<Text>(true);
+    for (const Ref<Text>& label : outlinesAdsText) label->SetEdgeColor(watchAdsTextOutline_Inactive);
 }
 
 void UIDynamicOffersRecommendedBoost::OnPressed_WatchAds() {

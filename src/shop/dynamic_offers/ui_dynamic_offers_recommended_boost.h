@@ -57,6 +57,9 @@ class UIDynamicOffersRecommendedBoost : public UIPopWindows {
     Ref<Button> claimBtn, buyBtn, btnWatch;
     Ref<Image> btnWatchImg, btnWatchIconImg;
     Sprite watchAdsSprite_Inactive, watchAdsIconSprite_Inactive;
+    Color watchAdsTextOutline_Inactive{1, 1, 1, 1};
+    // The watch button's labels, collected the first time the button greys.
+    std::vector<Ref<Text>> outlinesAdsText;
 
     std::vector<BOOST_TYPE> currentBoosts;
     std::string popupCloseType = "CLICK_CLOSE";

@@ -122,7 +122,7 @@ void UINoAds::Buy(const std::string& productId, const std::string& productCode, 
                       Bind([this, productId, rewards, from] { OnBuySuccess(productId, rewards, from); }),
                       Bind([this, productId](PurchaseFailureReason reason) { OnBuyFail(productId, reason); }),
                       productCode, true, price, {}, gift);
-    Track("IAP_CLICK_BUY", productId);
+    Track("IAP_CLICK_BUY", productId, Json({{"rest_id", Gameplay::GameplayManager::CurrentRestaurant}}));
     store->analyticData = Json({{"change_type", "NO_ADS_PACK"},
                                 {"price", price},
                                 {"product_id", productId},

@@ -19,6 +19,8 @@ class UINoAds : public UIPopWindows {
     void Init(POPUP_SHOW_TYPE showType);
     void OnShow() override;
     void OnClickBtnClose() override;
+    // A tap outside does nothing: the window leaves by its close button or a purchase.
+    void OnClickBtnOutSide() override {}
     void ClickBuyPack1();
     void ClickBuyPack5();
 

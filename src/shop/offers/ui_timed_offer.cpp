@@ -37,7 +37,7 @@ void UITimedOffer::OnShow() {
     Refresh();
     if (particleSmoke) particleSmoke->SetSorting(PopupManager::UI_LAYER, PopupManager::IncreasePopupOrder(1));
     ShowTopBar();
-    Track("IAP_POPUP_SHOW");
+    if (ReportsShowOnShow()) Track("IAP_POPUP_SHOW");
 }
 
 void UITimedOffer::Refresh() {

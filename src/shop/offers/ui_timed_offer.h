@@ -64,6 +64,8 @@ protected:
     virtual void ShowTopBar();
     // After the top bar is given back and before the not-bought action.
     virtual void OnHidden() {}
+    // A window whose opener fills it reports its show there, with the opener's show type, and not twice.
+    virtual bool ReportsShowOnShow() const { return true; }
 
     // Shows the offer as `Sale` gives it now.
     void Refresh();

@@ -1,4 +1,5 @@
 #include "data/config/game_config_manager.h"
+#include "data/remote/firebase_controller.h"
 #include "data/save/data_common.h"
 #include "data/save/data_restaurant.h"
 #include "foundation/time/date_time_utils.h"
@@ -7,6 +8,7 @@
 #include "shop/dynamic_offers/table_dynamic_offer.h"
 #include "shop/purchases/iap_service_restore.h"
 #include "shop/special_offers/special_offer_manager_v2.h"
+#include "support/fake_services.h"
 #include "support/reward_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
@@ -73,6 +75,22 @@ TEST_F(DynamicOffersTest, ForPlayersWhoNeverPaidItComesAfterTheSpecialOfferThenB
         .onBuyAction();
     EXPECT_FALSE(DynamicOfferNonPurchaser::CanShowBtn(left));
     EXPECT_FALSE(DynamicOfferNonPurchaser::IsAvailableForShow());
+}
+
+// The window reports its show once, with the show type of whoever opened it.
+TEST_F(DynamicOffersTest, ItsWindowReportsOneShowWithTheOpenersShowType) {
+    RecordedAnalytics& analytics = platform::Analytics::Replace<RecordedAnalytics>();
+    FirebaseController::Instance()->Initialize(nullptr);
+    RunFrames(2);
+    SpecialOfferOver();
+    bool next = false;
+    DynamicOfferNonPurchaser::CanAutoPopup([&] { next = true; })();
+    Settle();
+    ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIDynamicOffer));
+    EXPECT_FALSE(next);
+    EXPECT_EQ(analytics.Count("IAP_POPUP_SHOW"), 1);
+    EXPECT_EQ(analytics.Last("IAP_POPUP_SHOW")["show_type"], "AUTO_POP");
+    EXPECT_EQ(analytics.Last("IAP_POPUP_SHOW")["show_name"], "DYNAMIC_OFFER_NON_PURCHASER");
 }
 
 TEST_F(DynamicOffersTest, ForPayingPlayersItWaitsForActiveDaysAndTheCoolDowns) {

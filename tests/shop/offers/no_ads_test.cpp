@@ -1,10 +1,13 @@
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "data/remote/firebase_controller.h"
 #include "data/rules/game_utils.h"
 #include "engine/net/network.h"
+#include "level/play/gameplay_manager.h"
 #include "server/network/internet_manager.h"
 #include "shop/ads/iron_source_controller.h"
 #include "shop/no_ads/ui_no_ads.h"
+#include "support/fake_services.h"
 #include "support/reward_test.h"
 #include "support/store_test.h"
 #include "ui/popups/popup_manager.h"
@@ -47,6 +50,27 @@ TEST_F(NoAdsTest, EitherPackEndsTheAdvertsInTheFrameItIsPaidAndTheWindowDoesNotC
         ClaimGift();
         ASSERT_TRUE(RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UINoAds); }));
     }
+}
+
+// Only its close button or a purchase takes the window away; the buy press names the restaurant.
+TEST_F(NoAdsTest, ATapOutsideLeavesTheWindowOpen) {
+    RecordedAnalytics& analytics = platform::Analytics::Replace<RecordedAnalytics>();
+    FirebaseController::Instance()->Initialize(nullptr);
+    RunFrames(2);
+    ConnectStore("cancel");
+    const auto window = PopupManager::Open<UINoAds>(UIConstants::UINoAds);
+    window->Init(POPUP_SHOW_TYPE::AUTO_POP);
+    Settle();
+    Tap("btnOutSide");
+    Settle();
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UINoAds));
+    EXPECT_EQ(analytics.Count("IAP_POPUP_CLOSE"), 0);
+    Tap("btnBuyPack1");
+    ASSERT_TRUE(RunUntil([&] { return analytics.Count("IAP_BUY_RESULT_FAIL") == 1; }));
+    EXPECT_EQ(analytics.Last("IAP_CLICK_BUY")["rest_id"],
+              Strings::ToString(Gameplay::GameplayManager::CurrentRestaurant));
+    EXPECT_EQ(analytics.Last("IAP_BUY_RESULT_FAIL")["buy_result"], "USER_CANCEL");
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UINoAds));
 }
 
 }  // namespace
