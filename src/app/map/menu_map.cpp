@@ -68,7 +68,7 @@ void MenuMap::Awake() {
     UpdateRedDotHelpMsg();
 
     AIHelpServiceManager::onAiHelpNewMsg.Add(this, &MenuMap::UpdateRedDotHelpMsg);
-    EventPopupListener::onBuyInApp.Add(this, &MenuMap::OnBoughtInAppEvent);
+    EventPopupListener::onBuyInApp.Add(this, &MenuMap::OnBuyInApp);
     EventManager::onAfterLoginEvent.Add(this, &MenuMap::LoginEvent);
     EventManager::onLogoutEvent.Add(this, &MenuMap::LogOutEvent);
 }
@@ -173,7 +173,7 @@ void MenuMap::OnBoughtEvent(int eventId) {
     if (dictEventMapButtons.contains(eventId)) Remove(dictEventMapButtons[eventId].button);
 }
 
-void MenuMap::OnBoughtInAppEvent() {
+void MenuMap::OnBuyInApp() {
     for (const auto& [id, placed] : dictEventMapButtons) {
         const EventPopupCondition* condition = placed.popup->ParseCondition();
         if (condition && !FitsPurchases(*condition)) Remove(placed.button);

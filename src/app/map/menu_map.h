@@ -20,7 +20,7 @@ class MenuMap : public Component {
 
     void InitListEventPopupButtons();
     void OnBoughtEvent(int eventId);
-    void OnBoughtInAppEvent();
+    void OnBuyInApp();
 
     void LoginEvent(const std::shared_ptr<APIResultBase>& result, bool loginCloud);
     void LogOutEvent();
