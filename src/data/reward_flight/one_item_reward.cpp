@@ -93,6 +93,7 @@ void OneItemReward::BlockTopBar(bool block) {
     if (const auto topBar = UITopbarManager::Instance()) topBar->canTouchTopBar = !block;
 }
 
+// The landing ends with the flight: a window that takes its flyers away with it leaves no landing behind.
 void OneItemReward::Land(Tween move, Action onLanded, Action onGone) {
     mySequence = Tween::Sequence()
                      .Append(move)
@@ -102,7 +103,8 @@ void OneItemReward::Land(Tween move, Action onLanded, Action onGone) {
                          onLanded();
                      }))
                      .Append(Tween::Scale(objMove, 0, 1))
-                     .OnComplete(onGone);
+                     .OnComplete(onGone)
+                     .SetTarget(this);
 }
 
 void OneItemReward::FlyStraight(Vec2 position, float seconds, Action onLanded, Action onGone) {
