@@ -24,6 +24,10 @@ void TestOpenBox::Start() {
     routeToGo = 0;
     tParam = 0;
     coroutineAllowed = true;
+    // The scene's button sends the box along the next route.
+    if (const Ref<Node> next = Scenes::FindNode("btnRunReset")) {
+        if (const Ref<Button> button = next->GetComponent<Button>()) button->onClick.Add(this, [this] { RunReset(); });
+    }
 }
 
 void TestOpenBox::Update() {
