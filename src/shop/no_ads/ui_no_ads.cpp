@@ -21,6 +21,8 @@
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_constants.h"
 #include "ui/widgets/wire_button.h"
 
 namespace {
@@ -179,4 +181,29 @@ void UINoAds::Track(std::string_view event, const std::string& productId, Json e
     extra["show_name"] = "UINOADS";
     extra["show_product"] = productId;
     GameAnalyticManager::TrackEventIAP(event, std::move(extra));
+}
+
+COMPONENT_FIELDS(BtnNoAds, Optional(txtTimeCoutDown));
+
+void BtnNoAds::Awake() {
+    Intance = this;
+    bntNoAds = GetComponent<Button>();
+    WireButton(bntNoAds, this, &BtnNoAds::ClickButton);
+}
+
+void BtnNoAds::OnEnable() {
+    SetActive(false);
+}
+
+void BtnNoAds::OnDisable() {
+    if (bntNoAds) bntNoAds->onClick.RemoveAll(this);
+    countdown_.Stop();
+}
+
+void BtnNoAds::OnDestroy() {
+    if (Intance.Get() == this) Intance = nullptr;
+}
+
+void BtnNoAds::ClickButton() {
+    if (const auto offer = PopupManager::Open<UINoAds>(UIConstants::UINoAds)) offer->Init(POPUP_SHOW_TYPE::CLICK_OPEN);
 }

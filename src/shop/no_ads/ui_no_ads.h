@@ -53,3 +53,24 @@ private:
 
     bool closing_ = false;
 };
+
+// The map's no-ads button. The window comes by itself once adverts have shown, so the button takes itself away
+// whenever something shows it.
+class BtnNoAds : public Component {
+    COMPONENT(BtnNoAds, Component);
+
+    void ClickButton();
+
+    Ref<Button> bntNoAds;
+    Ref<Text> txtTimeCoutDown;
+    static inline Ref<BtnNoAds> Intance;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    RoutineHandle countdown_;
+};

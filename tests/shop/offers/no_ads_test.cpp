@@ -8,6 +8,7 @@
 #include "shop/ads/iron_source_controller.h"
 #include "shop/no_ads/ui_no_ads.h"
 #include "support/fake_services.h"
+#include "support/map_test.h"
 #include "support/reward_test.h"
 #include "support/store_test.h"
 #include "ui/popups/popup_manager.h"
@@ -71,6 +72,16 @@ TEST_F(NoAdsTest, ATapOutsideLeavesTheWindowOpen) {
               Strings::ToString(Gameplay::GameplayManager::CurrentRestaurant));
     EXPECT_EQ(analytics.Last("IAP_BUY_RESULT_FAIL")["buy_result"], "USER_CANCEL");
     EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UINoAds));
+}
+
+// The window comes by itself, so the map's button takes itself away whenever something shows it.
+TEST_F(MapTest, TheMapsNoAdsButtonNeverStays) {
+    EnterMap();
+    Find("btnNoAds").SetActive(true);
+    RunFrames(1);
+    EXPECT_FALSE(Shows("btnNoAds"));
+    ASSERT_TRUE(BtnNoAds::Intance);
+    EXPECT_FALSE(BtnNoAds::Intance->IsActiveSelf());
 }
 
 }  // namespace
