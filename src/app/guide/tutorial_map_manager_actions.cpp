@@ -352,6 +352,8 @@ Vocabulary TapWords() {
          }},
         {"add_coin_rate",
          [self] {
+             // The rate window may have paid it already: the reward goes once, with the flag that says so.
+             if (Flags().GetInt("tut_rate") == 1) return;
              OpenTutorialRewardBox(GameConfigManager::Instance()->tableGlobal->reward_tut_rate, "RATE",
                                    [self] { self->ActiveTutorial(); });
              Flags().SetInt("tut_rate", 1);

@@ -645,3 +645,17 @@ TEST_F(GuidedTutorial, APlayerWhoBoughtAnUpgradeIsNotWalkedToTheUpgrades) {
 }
 
 }  // namespace
+
+// The rate lesson's reward and the rate window's are one reward: whichever pays first, the other pays nothing.
+TEST_F(GuidedTutorial, TheRateLessonPaysItsRewardOnce) {
+    EnterMap();
+    RunFor(1);
+    const int gems = Gems();
+    Guide().GetActionBubble("add_coin_rate")();
+    RunFor(3);
+    ASSERT_EQ(Gems(), gems + 5);
+    EXPECT_EQ(Flags().GetInt("tut_rate"), 1);
+    Guide().GetActionBubble("add_coin_rate")();
+    RunFor(3);
+    EXPECT_EQ(Gems(), gems + 5) << "paid twice";
+}
