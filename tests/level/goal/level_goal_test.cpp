@@ -1,5 +1,8 @@
+#include "data/config/game_config_manager.h"
+#include "data/config/table_global.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
+#include "engine/render/camera.h"
 #include "level/boosters/using_pre_play_boost.h"
 #include "level/goal/level_goal_controller.h"
 #include "level/goal/ui_goal.h"
@@ -132,4 +135,27 @@ TEST_F(LevelGoalTest, ARestaurantThatCannotLoadCostsNothingAndSaysSo) {
     EXPECT_EQ(wallet.Heart(), 5);
     EXPECT_EQ(wallet.TeflonBooster(), 1);
     EXPECT_FALSE(GameplayManager::Instance()->IsUsingBoost_Teflon);
+}
+
+// The win streak's sign drops in beside the title on every screen shape: whole on the screen, and clear of the close
+// button and of the title's ribbon.
+TEST_F(LevelGoalTest, TheStreakSignLeavesTheCloseButtonUncovered) {
+    GameConfigManager::Instance()->tableGlobal->enableWinningStreak = 1;
+    const auto goal = Open();
+    RunFor(1.5f);
+    ASSERT_TRUE(Shows("btnInfor"));
+    for (const auto [width, height] : {std::pair{1920, 1080}, {1728, 1080}, {1440, 1080}, {2520, 1080}}) {
+        SCOPED_TRACE(Format("{}x{}", width, height));
+        Screen::SetSize(width, height);
+        Canvas::FitAll();
+        Layout::Rebuild(goal->node());
+        const Rect sign = Camera::ScreenRect(Find("btnInfor"));
+        const Rect screen{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
+        EXPECT_TRUE(screen.Contains(sign.min) && screen.Contains(sign.max)) << "the sign leaves the screen";
+        Node& close = *goal->node().Find("root/btnClose");
+        for (Node* other : {&close, &Find("normalRoot")}) {
+            EXPECT_TRUE(sign.Intersection(Camera::ScreenRect(*other)).IsEmpty()) << other->Path();
+        }
+        EXPECT_TRUE(drive::TapPoint(close));
+    }
 }

@@ -1,5 +1,6 @@
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
+#include "engine/render/camera.h"
 #include "foundation/events/event_manager.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
@@ -8,6 +9,7 @@
 #include "social/team_quest/guild_quest_server_config.h"
 #include "social/teams/member_data.h"
 #include "social/teams/my_team_controller.h"
+#include "social/teams/social_btn.h"
 #include "social/teams/social_controller.h"
 #include "social/teams/social_manager.h"
 #include "social/teams/social_tab_data.h"
@@ -16,6 +18,7 @@
 #include "social/teams/team_moderator_controller.h"
 #include "social/teams/top_team_controller.h"
 #include "social/teams/ui_social_invite_join_team.h"
+#include "support/layout_check.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
@@ -312,4 +315,26 @@ TEST_F(TeamPages, TheRankingsSearchOpensOverTheBoard) {
     Settle();
     EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UITeamSearch));
     EXPECT_TRUE(SocialController::Instance()->IsActiveInTree());
+}
+
+// A joined team's name, long or short, keeps within its own room in the header, clear of every tab that shows.
+TEST_F(TeamPages, TheTeamsNameNeverTouchesTheTabs) {
+    for (const char* name : {"Saucy Spoons", "WWWWWWWWWWWWWWWWWWWW"}) {
+        SCOPED_TRACE(name);
+        auto team = Team(3, kMe);
+        team->name = name;
+        OpenMyTeam(team);
+        const Ref<SocialController> window = SocialController::Instance();
+        ASSERT_TRUE(window && window->txtTeamName);
+        EXPECT_EQ(TextOf(window->txtTeamName->node()), name);
+        for (const std::string& problem : LayoutProblems(*window->objJoined)) ADD_FAILURE() << problem;
+        const Rect box = Camera::ScreenRect(window->txtTeamName->node());
+        ASSERT_TRUE(window->btnChat->IsActiveInTree());
+        for (const Ref<SocialBtn>& tab : window->socialButtons) {
+            if (!tab->IsActiveInTree()) continue;
+            EXPECT_TRUE(box.Intersection(Camera::ScreenRect(tab->node())).IsEmpty()) << tab->node().Path();
+        }
+        window->OnClickBtnClose();
+        Settle();
+    }
 }
