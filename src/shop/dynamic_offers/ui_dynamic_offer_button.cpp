@@ -29,11 +29,13 @@ void UIDynamicOfferButton::Awake() {
 }
 
 void UIDynamicOfferButton::UpdateUi() {
-    timer_.Stop();
     double left = 0;
     const bool shown =
         ForPurchaser() ? DynamicOfferPurchaser::CanShowBtn(left) : DynamicOfferNonPurchaser::CanShowBtn(left);
-    if (!shown) return SetActive(false);
+    if (!shown) {
+        StopTimeCoroutine();
+        return SetActive(false);
+    }
     const TableDynamicOffer& table = *GameConfigManager::Instance()->tableDynamicOffer;
     const int discount = (ForPurchaser() ? table.purchaser_data : table.non_purchaser_data).discount;
     if (txtSale) I18nExtension::SetTextI18n(txtSale, "IAP/special_sale", {{"VAL", discount}});
@@ -41,15 +43,24 @@ void UIDynamicOfferButton::UpdateUi() {
         redDot->SetActive(ForPurchaser() ? DynamicOfferPurchaser::CanShowRedDot()
                                          : DynamicOfferNonPurchaser::CanShowRedDot());
     }
+    UpdateTime();
+}
+
+void UIDynamicOfferButton::UpdateTime() {
+    StopTimeCoroutine();
     SetActive(true);
     timer_ = MonoExtensions::InvokeRepeatingSafe(this, [this] { Tick(); }, WaitRealSeconds(0), WaitRealSeconds(1));
+}
+
+void UIDynamicOfferButton::StopTimeCoroutine() {
+    timer_.Stop();
 }
 
 void UIDynamicOfferButton::Tick() {
     const int left = static_cast<int>(ForPurchaser() ? DynamicOfferPurchaser::GetTimeRemain()
                                                      : DynamicOfferNonPurchaser::GetTimeRemain());
     if (left < 1) {
-        timer_.Stop();
+        StopTimeCoroutine();
         return SetActive(false);
     }
     if (left < kHurrySeconds) return I18nExtension::SetTextI18n(txtTime, WorldMapUIController::KeyMultiHurryUp);

@@ -7,6 +7,9 @@ class UIDynamicOfferButton : public Component {
     COMPONENT(UIDynamicOfferButton, Component);
 
     void UpdateUi();
+    // Shows the button and counts its time down again, once a second from now.
+    void UpdateTime();
+    void StopTimeCoroutine();
     void OnClickButton();
 
     Ref<Text> txtTime;

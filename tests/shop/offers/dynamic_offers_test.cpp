@@ -1,3 +1,4 @@
+#include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/remote/firebase_controller.h"
 #include "data/save/data_common.h"
@@ -6,9 +7,11 @@
 #include "shop/dynamic_offers/dynamic_offer_non_purchaser.h"
 #include "shop/dynamic_offers/dynamic_offer_purchaser.h"
 #include "shop/dynamic_offers/table_dynamic_offer.h"
+#include "shop/dynamic_offers/ui_dynamic_offer_button.h"
 #include "shop/purchases/iap_service_restore.h"
 #include "shop/special_offers/special_offer_manager_v2.h"
 #include "support/fake_services.h"
+#include "support/map_test.h"
 #include "support/reward_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
@@ -122,6 +125,39 @@ TEST_F(DynamicOffersTest, ForPayingPlayersItWaitsForActiveDaysAndTheCoolDowns) {
     EXPECT_TRUE(PurchaserPops());
     DynamicOfferPurchaser::OnBuy();
     EXPECT_FALSE(DynamicOfferPurchaser::CanShowBtn(left));
+}
+
+// The map button counts the window down, says it is nearly over in its last hour, and goes when it ends.
+TEST_F(MapTest, TheNonPurchaserButtonCountsDownItsWindow) {
+    Unlock(4);
+    DataManager::SetRestaurantLevels(4, 15);
+    DataManager::GetDataModel().common->SetInt(DynamicOfferNonPurchaser::KEY_AUTO_POPUP, 1);
+    const int window = GameConfigManager::Instance()->tableDynamicOffer->non_purchaser_data.count_down;
+    const auto startedAgo = [](int seconds) {
+        DataManager::GetDataModel().common->SetString(
+            DynamicOfferNonPurchaser::KEY_TIME,
+            DateTimeUtils::ToStringFormatExact(DateTime::Now().AddSeconds(-seconds)));
+    };
+    startedAgo(window - 7205);
+    EnterMap();
+    const Ref<UIDynamicOfferButton> button = Hud()->uiDynamicOfferButton;
+    button->UpdateUi();
+    RunFor(0.1f);
+    ASSERT_TRUE(button->IsActiveSelf());
+    EXPECT_TRUE(button->txtTime->GetText().starts_with("02:00:0")) << button->txtTime->GetText();
+    EXPECT_EQ(button->txtSale->GetText(), "-60%");
+    ASSERT_TRUE(button->redDot);
+    EXPECT_TRUE(button->redDot->IsActiveSelf());
+    button->OnClickButton();
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIDynamicOffer));
+    EXPECT_FALSE(button->redDot->IsActiveSelf());
+    PopupManager::Instance()->DestroyUIPopup(UIConstants::UIDynamicOffer);
+    startedAgo(window - 3599);
+    RunFor(1.1f);
+    EXPECT_EQ(button->txtTime->Term(), WorldMapUIController::KeyMultiHurryUp);
+    startedAgo(window);
+    RunFor(1.1f);
+    EXPECT_FALSE(button->IsActiveSelf());
 }
 
 }  // namespace
