@@ -4,7 +4,6 @@
 #include "content/bundles/asset_bundle_loader.h"
 #include "data/config/game_config_manager.h"
 #include "data/rules/game_utils.h"
-#include "platform/device.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/widgets/wire_button.h"
@@ -49,17 +48,7 @@ void UIComingSoon::OnClickBtnOK() {
 // The table's address is shown before anything opens it, and only the web's own are offered.
 void UIComingSoon::OpenLink() {
     if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
-    const std::string address = modelData ? modelData->link_android : std::string();
-    if (address.starts_with("https://") || address.starts_with("http://")) {
-        UIUtils::ShowMsgBox({.title = "EventPopup/open_link_title",
-                             .message = "EventPopup/open_link_message",
-                             .yesText = "EventPopup/open_link_open",
-                             .noText = "EventPopup/open_link_copy",
-                             .msgI18n_params = {{"URL", address}},
-                             .chooseYes = [address] { platform::Device::Get().OpenUrl(address); },
-                             .chooseNo = [address] { platform::Device::Get().SetClipboard(address); }},
-                            "_link");
-    }
+    UIUtils::OfferLink(modelData ? modelData->link_android : std::string());
     OnClickBtnClose();
 }
 

@@ -11,7 +11,6 @@
 #include "events/popups/event_popup_utils.h"
 #include "events/tournament/event_ct_controller.h"
 #include "level/play/gameplay_manager.h"
-#include "platform/device.h"
 #include "server/api/api_handler.h"
 #include "shop/purchases/iap_manager.h"
 #include "shop/purchases/iap_service_restore.h"
@@ -205,18 +204,8 @@ void EventPopupBtnController::OnHidePopup(bool checkListPopup) {
 
 void EventPopupBtnController::OpenWebUrl() {
     const std::string* url = Value("web_url");
-    // A server's address is shown before anything opens it, and only the web's own are opened.
-    if (url && (url->starts_with("https://") || url->starts_with("http://"))) {
-        const std::string address = *url;
-        UIUtils::ShowMsgBox({.title = "EventPopup/open_link_title",
-                             .message = "EventPopup/open_link_message",
-                             .yesText = "EventPopup/open_link_open",
-                             .noText = "EventPopup/open_link_copy",
-                             .msgI18n_params = {{"URL", address}},
-                             .chooseYes = [address] { platform::Device::Get().OpenUrl(address); },
-                             .chooseNo = [address] { platform::Device::Get().SetClipboard(address); }},
-                            "_link");
-    }
+    // A server's address is shown before anything opens it, and only the web's own are offered.
+    if (url) UIUtils::OfferLink(*url);
     controller->OnClickBtnClose();
 }
 

@@ -233,20 +233,8 @@ void LeaderBoardController::LoadMore(bool global) {
 }
 
 void LeaderBoardController::LoadTeamDatas(int team_id) {
-    UIUtils::ShowLoadIndicator(kIndicatorSeconds, {}, scrollView->node().Position(), {}, true);
-    const Ref<LeaderBoardController> self = this;
-    APIHandler::SendPost(APITeamGetInfo(team_id), [self](const std::shared_ptr<APIResultBase>& result) {
-        UIUtils::HideLoadIndicator();
-        const auto* info = dynamic_cast<const APITeamGetInfoResult*>(result.get());
-        if (!info) return;
-        if (info->IsSucessRequest() && info->teamDatas && info->memberDatas) {
-            PopupManager::Instance()->OpenPopupWindows(
-                UIConstants::UITeamDetail,
-                [team = info->teamDatas, list = *info->memberDatas](Ref<UIPopWindows> window) {
-                    if (const auto detail = window.As<TeamDetailController>()) detail->SetData(team, list, -1);
-                });
-            return;
-        }
-        if (self) TipText::Create(&self->scrollView->node(), TipDirection::Up, info->msg, {.timeFly = 1});
+    // Over the board: the team popup stays open underneath.
+    TeamDetailController::FetchAndOpen(team_id, &scrollView->node(), [](const auto& info, const auto& members) {
+        TeamDetailController::Open(info, members);
     });
 }

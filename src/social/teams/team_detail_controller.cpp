@@ -43,6 +43,18 @@ Ref<TeamDetailController> TeamDetailController::Open(const std::shared_ptr<TeamD
     return window;
 }
 
+void TeamDetailController::FetchAndOpen(int teamId, Ref<Node> anchor, OpenFetched open) {
+    if (anchor) UIUtils::ShowLoadIndicator(5, {}, anchor->Position(), {}, true);
+    APIHandler::SendPost(APITeamGetInfo(teamId), [anchor, open](const std::shared_ptr<APIResultBase>& result) {
+        UIUtils::HideLoadIndicator();
+        const auto* info = dynamic_cast<const APITeamGetInfoResult*>(result.get());
+        if (!info) return;
+        if (info->IsSucessRequest() && info->teamDatas && info->memberDatas)
+            return open(info->teamDatas, *info->memberDatas);
+        if (anchor) TipText::Create(anchor, TipDirection::Up, info->msg, {.timeFly = 1});
+    });
+}
+
 void TeamDetailController::Awake() {
     Base::Awake();
     WireButton(btnJoin, this, &TeamDetailController::OnClickJoin);

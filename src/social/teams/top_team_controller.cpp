@@ -1,13 +1,11 @@
 #include "social/teams/top_team_controller.h"
 
 #include "data/rules/game_utils.h"
-#include "server/api/api_handler.h"
 #include "server/login/data_login_utils.h"
 #include "social/teams/api.h"
 #include "social/teams/social_controller.h"
 #include "social/teams/team_detail_controller.h"
 #include "social/teams/team_item_controller.h"
-#include "social/teams/team_requests.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
@@ -97,20 +95,9 @@ void TopTeamListController::FetchNewDatas() {
 
 void TopTeamListController::LoadTeamDatas(const std::shared_ptr<TeamData>& team) {
     if (!team) return;
-    UIUtils::ShowLoadIndicator(5, {}, scrollRect->node().Position(), {}, true);
-    const Ref<TopTeamListController> self = this;
-    // A transport failure does nothing: the indicator goes by itself.
-    APIHandler::SendPost(APITeamGetInfo(team->id), [self](const std::shared_ptr<APIResultBase>& result) {
-        UIUtils::HideLoadIndicator();
-        const auto* info = dynamic_cast<const APITeamGetInfoResult*>(result.get());
-        if (!info) return;
-        if (info->IsSucessRequest() && info->teamDatas && info->memberDatas) {
-            if (const Ref<SocialController> popup = SocialController::Instance()) popup->HideBack();
-            TeamDetailController::Open(info->teamDatas, *info->memberDatas,
-                                       [] { UIUtils::OpenSocial(SOCIAL_TAB::TOP_TEAM); });
-            return;
-        }
-        if (self) self->Tip(info->msg);
+    TeamDetailController::FetchAndOpen(team->id, &scrollRect->node(), [](const auto& info, const auto& members) {
+        if (const Ref<SocialController> popup = SocialController::Instance()) popup->HideBack();
+        TeamDetailController::Open(info, members, [] { UIUtils::OpenSocial(SOCIAL_TAB::TOP_TEAM); });
     });
 }
 

@@ -2,17 +2,14 @@
 
 #include "data/rules/game_utils.h"
 #include "foundation/events/event_manager.h"
-#include "server/api/api_handler.h"
 #include "server/login/data_login_utils.h"
 #include "social/teams/api.h"
 #include "social/teams/social_manager.h"
 #include "social/teams/team_detail_controller.h"
 #include "social/teams/team_item_controller.h"
-#include "social/teams/team_requests.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
-#include "ui/tips/tip_text.h"
 
 COMPONENT_FIELDS(UISocialTopTeam, btnGlobal, btnCountry, btnSearch, txtCountry, scrollView);
 
@@ -163,21 +160,8 @@ void UISocialTopTeam::LoadMore(bool global) {
 
 void UISocialTopTeam::LoadTeamDatas(const std::shared_ptr<TeamData>& team) {
     if (!team) return;
-    UIUtils::ShowLoadIndicator(5, {}, scrollView->node().Position(), {}, true);
-    const Ref<UISocialTopTeam> self = this;
-    // A transport failure does nothing: the indicator goes by itself.
-    APIHandler::SendPost(APITeamGetInfo(team->id), [self](const std::shared_ptr<APIResultBase>& result) {
-        UIUtils::HideLoadIndicator();
-        const auto* info = dynamic_cast<const APITeamGetInfoResult*>(result.get());
-        if (!info) return;
-        if (info->IsSucessRequest() && info->teamDatas && info->memberDatas) {
-            PopupManager::Instance()->OpenPopupWindows(
-                UIConstants::UITeamDetail,
-                [team = info->teamDatas, list = *info->memberDatas](Ref<UIPopWindows> window) {
-                    if (const auto detail = window.As<TeamDetailController>()) detail->SetData(team, list, -1);
-                });
-            return;
-        }
-        if (self) TipText::Create(&self->scrollView->node(), TipDirection::Up, info->msg, {.timeFly = 1});
+    // Over this window, which stays open underneath.
+    TeamDetailController::FetchAndOpen(team->id, &scrollView->node(), [](const auto& info, const auto& members) {
+        TeamDetailController::Open(info, members);
     });
 }

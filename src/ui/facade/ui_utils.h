@@ -25,6 +25,8 @@ public:
     static void ShowMsgBox(const MessageBoxData& data, const std::string& suffix = {}, Action onShow = {},
                            Action onHide = {});
     static void ShowMsgBoxWithTexture(const MessageBoxData& data);
+    // An address from the server or a table: shown first, with Open and Copy, and offered only when it is the web's.
+    static void OfferLink(const std::string& address);
     static void NoInternetNotice(Action callBack = {}, bool topUILayer = false,
                                  const std::optional<std::string>& title = {},
                                  const std::optional<std::string>& content = {});

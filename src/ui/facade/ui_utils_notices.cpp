@@ -1,6 +1,7 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "kitchen/level_data/level_configure.h"
+#include "platform/device.h"
 #include "platform/dialogs.h"
 #include "progression/rules/api_item_map_support.h"
 #include "ui/facade/ui_utils.h"
@@ -19,6 +20,18 @@ bool IsUnlocked(int restId) {
 }
 
 }  // namespace
+
+void UIUtils::OfferLink(const std::string& address) {
+    if (!address.starts_with("https://") && !address.starts_with("http://")) return;
+    ShowMsgBox({.title = "EventPopup/open_link_title",
+                .message = "EventPopup/open_link_message",
+                .yesText = "EventPopup/open_link_open",
+                .noText = "EventPopup/open_link_copy",
+                .msgI18n_params = {{"URL", address}},
+                .chooseYes = [address] { platform::Device::Get().OpenUrl(address); },
+                .chooseNo = [address] { platform::Device::Get().SetClipboard(address); }},
+               "_link");
+}
 
 void UIUtils::ShowMsgBox(const MessageBoxData& data, const std::string& suffix, Action onShow, Action onHide) {
     PopupManager::Instance()->OpenPopupWindows(UIConstants::UIMsgBox, {}, data, onShow, onHide, suffix);
