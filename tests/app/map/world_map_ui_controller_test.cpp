@@ -169,3 +169,31 @@ TEST_F(MapHudTest, TheSaleButtonFollowsTheShopsCountdown) {
 }
 
 }  // namespace
+
+// On every shape of screen the restaurant arrows stand whole on the screen and take taps while the panels are in, and
+// leave it wholly when the panels slide out for a window, so that none is left cut by the screen's edge.
+TEST_F(MapTest, TheRestaurantArrowsAreWhollyInOrWhollyOut) {
+    for (const auto [width, height] : {std::pair{1920, 1080}, {1800, 1080}, {1440, 1080}, {2520, 1080}}) {
+        SCOPED_TRACE(Format("{}x{}", width, height));
+        Screen::SetSize(width, height);
+        Canvas::FitAll();
+        EnterMap();
+        WorldMapUIController& hud = *Hud();
+        hud.btnPrevious->SetActive(true);
+        hud.btnNext->SetActive(true);
+        RunFor(1.5f);
+        const Rect screen{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
+        for (Node* arrow : {&hud.btnPrevious->node(), &hud.btnNext->node()}) {
+            const Rect place = Camera::ScreenRect(*arrow);
+            EXPECT_TRUE(screen.Contains(place.min) && screen.Contains(place.max)) << arrow->Path();
+            EXPECT_TRUE(drive::TapPoint(*arrow)) << arrow->Path();
+        }
+        hud.HideCanvas();
+        RunFor(1);
+        for (Node* arrow : {&hud.btnPrevious->node(), &hud.btnNext->node()}) {
+            EXPECT_TRUE(Camera::ScreenRect(*arrow).Intersection(screen).IsEmpty()) << arrow->Path();
+        }
+        hud.ShowCanvas({});
+        RunFor(1);
+    }
+}
