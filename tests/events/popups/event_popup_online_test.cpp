@@ -14,8 +14,9 @@
 
 namespace {
 
-// The development server's own list: a forced claim of 10 gems (101), a half-price offer in a bundle window of its own
-// with a map button (102), one a day (103), and one for won levels (104).
+// The development server's own list: a claim of 10 gems that stops showing once claimed (101), a half-price offer in a
+// bundle window of its own with a map button (102), one a day (103), and one that comes back after won levels, an hour
+// apart at the least, with its don't-show tick set (104).
 class EventPopupOnlineTest : public OnlineTest {
 protected:
     EventPopupOnlineTest() {
@@ -60,11 +61,8 @@ TEST_F(EventPopupOnlineTest, TheServersPopupsArriveWithTheirFilesAndAreChosenByT
     ASSERT_EQ(EventPopupManager::eventPopupDatas->size(), 4u);
     const auto bundle = Popup(102);
     EXPECT_TRUE(EventPopupFiles::IsReady(bundle->asset_url, bundle->asset_sha256));
-    // Forced first, each of the others once; the win-count popup alone may come back within the session, until its
-    // don't-show tick is set.
-    const std::vector<int> picked = Picks();
-    ASSERT_GE(picked.size(), 5u);
-    EXPECT_EQ(std::vector<int>(picked.begin(), picked.begin() + 5), (std::vector<int>{101, 102, 103, 104, 104}));
+    // Each once, in the list's order: none comes straight back, not even the win-count popup, whose gap holds it.
+    EXPECT_EQ(Picks(), (std::vector<int>{101, 102, 103, 104}));
     EXPECT_EQ(EventPopupUtils::GetListCanShowButton().size(), 3u);
     EXPECT_EQ(EventPopupManager::availableIapEvent, bundle);
 }
@@ -93,6 +91,32 @@ TEST_F(EventPopupOnlineTest, AClaimPaysWhatTheServerGrantsOnceInTheFrameOfItsRep
     RunFor(3);
     EXPECT_EQ(Gems(), 30);
     EXPECT_FALSE(Shows("btnClaim"));
+
+    // Claimed, it stays away in the sessions after.
+    for (int session = 0; session < 2; ++session) {
+        EventPopupManager::Instance()->ResetListShowEventPopupIds();
+        for (const int id : Picks()) EXPECT_NE(id, 101) << session;
+    }
+}
+
+// The win-count popup, closed with its tick, stays away in later sessions and past its gap until the player has won
+// its levels; then it shows once more and waits for the next wins.
+TEST_F(EventPopupOnlineTest, TheWinCountPopupWaitsForItsWinsOnceClosed) {
+    Fetch();
+    ASSERT_TRUE(Open(104));
+    EXPECT_TRUE(Shows("imgSetting")) << "the don't-show tick starts set";
+    Tap("btn0");
+    Settle();
+    const auto picksOf104 = [] {
+        Clock::JumpWallClock(3601);
+        EventPopupManager::Instance()->ResetListShowEventPopupIds();
+        return std::ranges::count(Picks(), 104);
+    };
+    EXPECT_EQ(picksOf104(), 0);
+    EventPopupUtils::countWinLevel = 2;
+    EXPECT_EQ(picksOf104(), 1);
+    EXPECT_EQ(EventPopupUtils::countWinLevel, 0);
+    EXPECT_EQ(picksOf104(), 0);
 }
 
 // The server grants the claim and its answer never arrives, as when the game is killed before the frame of the reply
