@@ -189,8 +189,13 @@ void DailyBonusController::OnClickBtnClaimBtnX() {
 void DailyBonusController::OnClickBtnClaimX2() {
     if (isClaimed || missOut->node().IsActiveSelf()) return;
     OnLockButtons();
+    // A video closed before its reward gives the buttons back, so that the day can still be claimed.
     IronSourceController::Instance()->ShowRewardedVideo(kAdPlacement, Bind([this](bool watched) {
-                                                            if (watched) StartRoutine(IEOnClaim());
+                                                            if (watched) {
+                                                                StartRoutine(IEOnClaim());
+                                                                return;
+                                                            }
+                                                            OnUnLockButtons();
                                                         }),
                                                         Bind([this](bool canShow) {
                                                             if (!canShow) OnUnLockButtons();

@@ -163,6 +163,33 @@ TEST_F(DailyBonusTest, AWatchedVideoDoublesTheDayOnCopiesAndLeavesTheTableAsItWa
     EXPECT_EQ(Gems(), gems + 4) << "closing after the claim pays nothing more";
 }
 
+TEST_F(DailyBonusTest, AVideoClosedEarlyGivesTheClaimBack) {
+    auto& rows = GameConfigManager::Instance()->tableDailyBonus->datas;
+    rows[0].rewards.config = {{.type = REWARD_TYPE::GEM, .quantity = 2}};
+    rows[0].enable_x2 = 1;
+    GameConfigManager::Instance()->tableGlobal->unlock_ads_dailybonus = LevelConfigure(1, 1, 1);
+    DataManager::SetRestaurantLevels(1, 1);
+    DailyBonusManager::ResetIndex();
+    Store().SetString(DailyBonusManager::KEY_NEXT_TIME, "2024/06/11 23:59:59");
+    DataManager::GetDataModel().tutorial->SetInt("daily_bonus_iap", 1);
+    auto& ads = platform::Adverts::Replace<FakeAdverts>();
+    FirebaseController::Instance()->Initialize(nullptr);
+    RunFrames(2);
+    IronSourceController::Instance()->DoInit();
+    ads.MakeReady();
+    const int gems = Gems();
+    const auto window = Open();
+    ASSERT_TRUE(Shows("btnClaimX2"));
+    Tap("btnClaimX2");
+    RunFor(0.6f);
+    ads.listener.onClosed(platform::AdKind::Rewarded);
+    RunFor(2);
+    EXPECT_EQ(Gems(), gems) << "nothing for a video closed early";
+    EXPECT_TRUE(window->btnClaim->IsInteractable()) << "the day can still be claimed";
+    Tap("btnClaim");
+    ASSERT_TRUE(RunUntil([&] { return Gems() == gems + 2; }, 5));
+}
+
 TEST_F(DailyBonusTest, AMissedDayLocksTheClaimUntilAChoiceAndGemsKeepTheCount) {
     GameConfigManager::Instance()->tableGlobal->enable_dailybonus_missout = 1;
     ClaimStored(3, 3);
