@@ -27,14 +27,6 @@
 COMPONENT_FIELDS(FriendController, scrollRect, btnAsk, btnSend, btnAccept, btnLogin, btnInvite, btnInviteMessager,
                  sendHeartNote, acceptHeartNote, connectFBMsg, inviteFriendMsg, rootBtn);
 
-namespace {
-
-FacebookManager& Facebook() {
-    return *SocialPlatformManager::Instance()->facebookManager;
-}
-
-}  // namespace
-
 void FriendController::Awake() {
     Base::Awake();
     WireButton(btnAsk, this, &FriendController::OnClickBtnAsk);
@@ -63,20 +55,7 @@ void FriendController::OnAfterLogin(const std::shared_ptr<APIResultBase>& result
 }
 
 void FriendController::Init() {
-    if (DataLoginUtils::SyncLoginType() != LoginType::kFacebook) {
-        connectFBMsg->SetActive(true);
-        inviteFriendMsg->SetActive(false);
-        rootBtn->SetActive(false);
-        return;
-    }
-    connectFBMsg->SetActive(false);
-    if (Facebook().GetFBFriendCount() == 0) {
-        inviteFriendMsg->SetActive(true);
-        rootBtn->SetActive(false);
-        return;
-    }
-    inviteFriendMsg->SetActive(false);
-    rootBtn->SetActive(true);
+    if (!UISocialFriend::ShowSignInState(*connectFBMsg, *inviteFriendMsg, *rootBtn)) return;
     if (!initData) {
         FetchInvitedUsers();
         GetFriendList();

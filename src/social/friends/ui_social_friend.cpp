@@ -157,21 +157,17 @@ void UISocialFriend::OnShow() {
     Init();
 }
 
+bool UISocialFriend::ShowSignInState(Node& connectMsg, Node& inviteMsg, Node& buttons) {
+    const bool signedIn = DataLoginUtils::SyncLoginType() == LoginType::kFacebook;
+    const bool hasFriends = signedIn && Facebook().GetFBFriendCount() != 0;
+    connectMsg.SetActive(!signedIn);
+    inviteMsg.SetActive(signedIn && !hasFriends);
+    buttons.SetActive(hasFriends);
+    return hasFriends;
+}
+
 void UISocialFriend::Init() {
-    if (DataLoginUtils::SyncLoginType() != LoginType::kFacebook) {
-        connectFBMsg->SetActive(true);
-        inviteFriendMsg->SetActive(false);
-        rootBtn->SetActive(false);
-        return;
-    }
-    connectFBMsg->SetActive(false);
-    if (Facebook().GetFBFriendCount() == 0) {
-        inviteFriendMsg->SetActive(true);
-        rootBtn->SetActive(false);
-        return;
-    }
-    inviteFriendMsg->SetActive(false);
-    rootBtn->SetActive(true);
+    if (!ShowSignInState(*connectFBMsg, *inviteFriendMsg, *rootBtn)) return;
     if (!initData) {
         FetchInvitedUsers();
         GetFriendList();
