@@ -7,6 +7,7 @@
 #include "app/start_game.h"
 #include "data/config/game_config_manager.h"
 #include "data/currency/data_currency.h"
+#include "data/hearts/heart_controller.h"
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_manager_base.h"
@@ -24,6 +25,8 @@
 #include "support/drive_launch.h"
 #include "support/engine_test.h"
 #include "support/prepared_save.h"
+#include "support/server_copy.h"
+#include "tools/drive/level_step.h"
 #include "tools/drive/sample.h"
 
 // The offers that lost levels open, played by taps against the development server on a save past the lessons, at the
@@ -168,4 +171,46 @@ TEST_F(OffersJourney, TheGemTopUpComesAgainOnANewDayAndAfterItsAttempts) {
         DataManager::GetDataModel().common->SetInt(DynamicOfferNonPurchaser::KEY_ATTEMPTS, attempts - 1);
     });
     ASSERT_EQ(Launch("dynamic_offer_attempt.drive"), "");
+}
+
+// Adverts between the deli's levels, won, left and lost, bring the offer to end them at the counts that its rules
+// give; the pack with goods, bought in the store's dialog, ends them on this launch and the next, and is booked alike
+// in the save and in the server's copy.
+TEST_F(OffersJourney, TheNoAdsPackComesAfterAdvertsAndEndsThemOnceBought) {
+    PrepareSave(player, {.deliLevels = 6, .more = [] {
+                             for (int level = 1; level <= 6; ++level) DataManager::SetLevelStage(4, level, 1);
+                             // The kitchen and the hearts of a player who keeps up with the deli's levels.
+                             drive::GiveRecommendedUpgrades(4, 14, 1);
+                             HeartController::SetTimeInfinity(6 * 3600);
+                             DataCommon& common = *DataManager::GetDataModel().common;
+                             common.SetInt(SpecialOfferManagerV2::KEY_AUTO_POP, 1);
+                             common.SetString(
+                                 SpecialOfferManagerV2::KEY_TIME,
+                                 DateTimeUtils::ToStringFormatExact(DateTime::Now().AddSeconds(-30 * 86400)));
+                         }});
+    // The simulated network's own record of what it showed.
+    const auto interstitials = [this] {
+        const std::string shown = Files::Read(Files::Join(player, "adverts.jsonl"));
+        int count = 0;
+        for (std::size_t at = 0; (at = shown.find(R"("show":"interstitial")", at)) != std::string::npos; ++at) ++count;
+        return count;
+    };
+    ASSERT_EQ(Launch("no_ads.drive"), "");
+    const std::string log = Files::Read(player + "-no_ads.log");
+    EXPECT_EQ(Stored(log, "total_buy_iap"), 1) << "booked before its box was claimed";
+    // One after the first win, a loss and a win, eight losses and a win, three and a win, then one more win.
+    EXPECT_EQ(interstitials(), 1 + 2 + 9 + 4 + 1);
+    ASSERT_EQ(Launch("no_ads_bought.drive"), "");
+    EXPECT_EQ(interstitials(), 17) << "no advert after the purchase, nor after a restart";
+
+    int userId = 0;
+    const SyncedSave onDevice = DeviceSaveApart(player, userId);
+    ASSERT_NE(userId, 0);
+    const SyncedSave onServer = ServerSave(Files::Join(TestFolder(), "server/server.db"), userId, {"cr_i", "cr_f"});
+    for (const SyncedSave* save : {&onDevice, &onServer}) {
+        EXPECT_EQ(save->at("cr_i").at("total_buy_iap"), "1");
+        EXPECT_NEAR(std::stod(save->at("cr_f").at("total_money_spent")), 4.99, 0.001);
+    }
+    EXPECT_EQ(onServer.at("cr_i").at("pg"), onDevice.at("cr_i").at("pg"));
+    EXPECT_EQ(std::stoi(onDevice.at("cr_i").at("pg")), Stored(log, "pg")) << "the pack's gems, stored once";
 }

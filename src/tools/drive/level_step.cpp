@@ -68,6 +68,12 @@ const Step kLevel("level", "R L T", [](const Arguments& args) {
 
 }  // namespace
 
+void GiveRecommendedUpgrades(int rest, int level, int tier) {
+    for (const UpgradeData* row : UpgradeUtils::GetRequiredUpgrades(rest, level, tier)) {
+        GiveUpgrade(rest, row->id, row->level);
+    }
+}
+
 void EnterLevel(int rest, int level, int tier, Upgrades upgrades) {
     SkipBoot();
     Download(rest);
@@ -75,9 +81,7 @@ void EnterLevel(int rest, int level, int tier, Upgrades upgrades) {
         throw Failure(Format("restaurant {} has no level {} with a tier {}", rest, level, tier));
     }
     WinEarlierLevels(rest, level, tier);
-    for (const UpgradeData* row : UpgradeUtils::GetRequiredUpgrades(rest, level, tier)) {
-        if (upgrades == Upgrades::Recommended) GiveUpgrade(rest, row->id, row->level);
-    }
+    if (upgrades == Upgrades::Recommended) GiveRecommendedUpgrades(rest, level, tier);
 
     PopupManager::Instance()->ClearAllPopWindows();
     // A player leaves a level's tutorial only through the pause popup, which abandons it; so does a jump.

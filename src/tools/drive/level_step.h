@@ -8,4 +8,7 @@ enum class Upgrades { Recommended, None };
 /// Level 0 is the endless mode. A restaurant that is not on the device is downloaded first.
 void EnterLevel(int rest, int level, int tier, Upgrades upgrades = Upgrades::Recommended);
 
+/// Gives the upgrades that a restaurant's level and tier expect, as a player who bought them would own them.
+void GiveRecommendedUpgrades(int rest, int level, int tier);
+
 }  // namespace drive
