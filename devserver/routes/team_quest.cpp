@@ -11,13 +11,9 @@ namespace {
 
 using namespace engine;
 
-// Quests follow one another on the server's clock, each counting another kind of play. Once a quest's time is up its
-// results take a while to be made (it stays open, status 1), and then they are final (status 2) and the teams move.
-constexpr std::int64_t kOrigin = 1577836800;  // 2020/01/01 00:00:00 UTC
-constexpr std::int64_t kQuestSeconds = 2 * 24 * 3600;
-constexpr std::int64_t kComputingSeconds = 10 * 60;
+// While its results are made a quest stays open (status 1); then they are final (status 2) and the teams move.
+constexpr std::int64_t kComputingSeconds = QuestSchedule::kComputingSeconds;
 constexpr std::int64_t kEndedShownSeconds = 24 * 3600;
-constexpr int kKinds = 10;
 constexpr int kHighestLeague = 6;
 // More than any level pays in one go.
 constexpr int kMaxPoints = 100000;
@@ -26,8 +22,8 @@ constexpr int kPageSize = 10;
 struct Quest {
     std::int64_t id = 0;
 
-    std::int64_t End() const { return kOrigin + id * kQuestSeconds; }
-    int CountBy() const { return static_cast<int>(id % kKinds) + 1; }
+    std::int64_t End() const { return QuestSchedule::End(id); }
+    int CountBy() const { return QuestSchedule::CountBy(id); }
     int Status(std::int64_t now) const { return now < End() + kComputingSeconds ? 1 : 2; }
     bool Running(std::int64_t now) const { return now < End(); }
 
@@ -47,7 +43,7 @@ std::int64_t Now() {
 }
 
 Quest Running(std::int64_t now) {
-    return {(now - kOrigin) / kQuestSeconds + 1};
+    return {QuestSchedule::RunningAt(now)};
 }
 
 struct Tier {

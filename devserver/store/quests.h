@@ -23,6 +23,20 @@ struct QuestMemberScore {
     int score = 0;
 };
 
+/// When the quests run: one after another on the server's clock from a fixed origin, each counting another kind of
+/// play. Once a quest's time is up its results take a while to be made, and then they are final.
+struct QuestSchedule {
+    static constexpr std::int64_t kOrigin = 1577836800;  // 2020/01/01 00:00:00 UTC
+    static constexpr std::int64_t kQuestSeconds = 2 * 24 * 3600;
+    static constexpr std::int64_t kComputingSeconds = 10 * 60;
+    static constexpr int kKinds = 10;
+
+    /// The quest that runs at that time, in seconds since 1970.
+    static constexpr std::int64_t RunningAt(std::int64_t now) { return (now - kOrigin) / kQuestSeconds + 1; }
+    static constexpr std::int64_t End(std::int64_t id) { return kOrigin + id * kQuestSeconds; }
+    static constexpr int CountBy(std::int64_t id) { return static_cast<int>(id % kKinds) + 1; }
+};
+
 /// The team quests' points, groups, settlements and claims. The quests themselves follow the clock and are not kept.
 class Quests {
 public:
