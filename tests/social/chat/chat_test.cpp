@@ -2,6 +2,7 @@
 
 #include "data/config/game_config_manager.h"
 #include "data/save/data_manager.h"
+#include "engine/render/camera.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/time/time_utils.h"
 #include "server/login/data_login_utils.h"
@@ -260,4 +261,37 @@ TEST_F(Chat, GemsEndTheWaitForOnePayment) {
     EXPECT_EQ(RequestsTo("/apix/team_request_wait_speedup").size(), 1);
     EXPECT_EQ(Gems(), 97);
     EXPECT_FALSE(Shows("btnGem"));
+}
+
+// A line of text keeps its sender's name clear of what they said, on either side; a sticker comes on the card of a
+// text line of the same side, not on a bare glass plate.
+TEST_F(Chat, ALinesNameStandsClearOfItsTextAndAStickerSitsOnItsSidesCard) {
+    MessageData mine = Line(1, me, MESSAGE_TYPE::CHAT);
+    mine.msg = "Hello team";
+    MessageData theirs = Line(2, kMate, MESSAGE_TYPE::CHAT);
+    theirs.msg = "Hi";
+    MessageData sticker = Line(3, me, MESSAGE_TYPE::CHAT);
+    sticker.sticker_id = sticker.sticker_cate = 1;
+    MessageData theirSticker = Line(4, kMate, MESSAGE_TYPE::CHAT);
+    theirSticker.sticker_id = theirSticker.sticker_cate = 1;
+    ServeLines({mine, theirs});
+    ASSERT_TRUE(OpenChat());
+    for (const char* row : {"msg_chat_item", "msg_chat_item_guest"}) {
+        SCOPED_TRACE(row);
+        const Rect name = Camera::ScreenRect(Find(std::string(row) + "/imgMsg/txtName"));
+        const Rect text = Camera::ScreenRect(Find(std::string(row) + "/imgMsg/txtMsg"));
+        EXPECT_TRUE(name.Intersection(text).IsEmpty()) << "the name runs into the text";
+    }
+    const auto card = [](const std::string& row) {
+        return Find(row + "/imgMsg").GetComponent<Image>()->sprite.FullName();
+    };
+    const std::string myCard = card("msg_chat_item");
+    const std::string theirCard = card("msg_chat_item_guest");
+
+    SocialController::Instance()->OnClickBtnClose();
+    Settle();
+    ServeLines({sticker, theirSticker});
+    ASSERT_TRUE(OpenChat());
+    EXPECT_EQ(card("msg_sticker_item"), myCard);
+    EXPECT_EQ(card("msg_sticker_item_guest"), theirCard);
 }

@@ -9,6 +9,7 @@
 #include "social/team_quest/guild_quest_server_config.h"
 #include "social/teams/member_data.h"
 #include "social/teams/my_team_controller.h"
+#include "social/teams/social_avatar_controller.h"
 #include "social/teams/social_btn.h"
 #include "social/teams/social_controller.h"
 #include "social/teams/social_manager.h"
@@ -337,4 +338,41 @@ TEST_F(TeamPages, TheTeamsNameNeverTouchesTheTabs) {
         window->OnClickBtnClose();
         Settle();
     }
+}
+
+// The league's explanation stands out on its dark bubble, in the light outlined text of the kit.
+TEST_F(TeamPages, TheLeaguesExplanationReadsOnItsBubble) {
+    const auto window = TeamDetailController::Open(std::make_shared<TeamData>(TeamData{.id = 8, .name = "Ladles"}), {});
+    ASSERT_TRUE(window);
+    Settle();
+    Tap("btnLeague");
+    RunFrames();
+    ASSERT_TRUE(window->leagueInfor->IsActiveInTree());
+    const Ref<Text> text = window->leagueInfor->GetComponentInChildren<Text>();
+    ASSERT_TRUE(text);
+    EXPECT_FALSE(TextOf(text->node()).empty());
+    const Color ink = text->color;
+    EXPECT_GT(0.2126f * ink.r + 0.7152f * ink.g + 0.0722f * ink.b, 0.7f) << "dark text on the dark bubble";
+}
+
+// The picker's last, short row keeps its badges in the columns of the rows above it.
+TEST_F(TeamPages, TheBadgePickersLastRowKeepsToTheColumns) {
+    auto team = std::make_shared<TeamData>();
+    team->avatar_id = 12;  // the last badge, so that the picker shows the rows that end the list
+    const auto picker = PopupManager::Open<SocialAvatarController>(UIConstants::UISocialAvatar, team);
+    ASSERT_TRUE(picker);
+    picker->InitData(false);
+    Settle();
+    ASSERT_EQ(picker->listSocialAvatar.size() % picker->itemCountPerRow, 1u) << "the table no longer ends on one";
+    std::vector<Ref<SocialAvatarRow>> rows;
+    for (const Ref<ListItem>& row : picker->scrollAvatars->ShownItems()) {
+        rows.push_back(row->GetComponent<SocialAvatarRow>());
+    }
+    ASSERT_GE(rows.size(), 2u);
+    const Ref<SocialAvatarRow> full = rows[rows.size() - 2];
+    const Ref<SocialAvatarRow> last = rows.back();
+    ASSERT_TRUE(last->items[0]->IsActiveInTree());
+    ASSERT_FALSE(last->items[1]->IsActiveInTree());
+    EXPECT_NEAR(Camera::ScreenRect(last->items[0]->node()).Center().x,
+                Camera::ScreenRect(full->items[0]->node()).Center().x, 1);
 }
