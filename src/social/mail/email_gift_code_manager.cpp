@@ -25,6 +25,13 @@ const TableGlobal& Global() {
     return *GameConfigManager::Instance()->tableGlobal;
 }
 
+// A launch from the e-mail's link hands it over before the tables load: their built-in limits hold until then.
+const TableGlobal& Limits() {
+    static const TableGlobal builtIn;
+    const Ref<GameConfigManager> config = GameConfigManager::Instance();
+    return config && config->tableGlobal ? *config->tableGlobal : builtIn;
+}
+
 bool IsOn() {
     return Global().enable_email_gift_code != 0;
 }
@@ -174,8 +181,8 @@ void EmailGiftCodeManager::SendEmail(const std::string& email, bool resetClaim,
 }
 
 void EmailGiftCodeManager::SetData(const std::string& email, const std::string& giftCode) {
-    if (giftCode.empty() || Strings::Length(giftCode) > Global().email_gift_code_code_lenght) return;
-    if (email.empty() || Strings::Length(email) > Global().email_gift_code_email_lenght) return;
+    if (giftCode.empty() || Strings::Length(giftCode) > Limits().email_gift_code_code_lenght) return;
+    if (email.empty() || Strings::Length(email) > Limits().email_gift_code_email_lenght) return;
     if (!IsValidAddress(email)) return;
     // The code and the address stay out of the save: the server's own link has confirmed them already.
     openByDeepLink = true;

@@ -217,4 +217,14 @@ TEST_F(GiftCodeTest, TheOfferAfterAPurchaseShowsOnceAndALinkIsTakenOnlyWithinIts
     EXPECT_EQ(DataManager::GetDataModel().common->GetString("gc_code"), "");
 }
 
+// A launch from the e-mail's link reads it before the tables have loaded.
+TEST_F(GiftCodeTest, ALinkThatLaunchesTheGameIsTakenWithinTheBuiltInLimits) {
+    const std::shared_ptr<TableGlobal> loaded = std::exchange(GameConfigManager::Instance()->tableGlobal, nullptr);
+    EmailGiftCodeManager::SetData("chef@velmora.com", std::string(11, 'a'));
+    EXPECT_FALSE(EmailGiftCodeManager::openByDeepLink);
+    EmailGiftCodeManager::SetData("chef@velmora.com", std::string(10, 'a'));
+    EXPECT_TRUE(EmailGiftCodeManager::openByDeepLink);
+    GameConfigManager::Instance()->tableGlobal = loaded;
+}
+
 }  // namespace
