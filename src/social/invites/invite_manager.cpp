@@ -6,6 +6,8 @@
 #include "data/rules/game_utils.h"
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
+#include "data/save/data_utils.h"
+#include "engine/core/lists.h"
 #include "server/api/api_handler.h"
 #include "server/login/data_login_utils.h"
 #include "social/invites/invite_requests.h"
@@ -20,6 +22,17 @@ DataCommon& Common() {
 
 const Json kInviteAnalytics = {{"change_type", "INVITE_CLAIM"}, {"location", "MAP"}};
 const Json kReferralAnalytics = {{"change_type", "REFERRAL"}, {"location", "MAP"}};
+
+std::vector<int> PaidInvitees() {
+    const std::string stored = Common().GetString(InviteManager::INVITE_PAID_KEY);
+    if (stored.empty()) return {};
+    try {
+        return ParseJson<std::vector<int>>(stored);
+    } catch (const std::exception& error) {
+        DataUtils::LogException("InviteManager.paid", error);
+        return {};
+    }
+}
 
 }  // namespace
 
@@ -84,23 +97,37 @@ void InviteManager::DropReferralClaim() {
     Prefs::DeleteKey(REFERRAL_CLAIM_NOTE_KEY);
 }
 
-GameRewards InviteManager::PayInviteClaim(int granted) {
+GameRewards InviteManager::PayInviteClaim(const std::vector<int>& granted) {
     GameRewards rewards;
-    if (granted <= 0 || Prefs::GetString(INVITE_CLAIM_NOTE_KEY).empty()) return rewards;
+    if (granted.empty() || Prefs::GetString(INVITE_CLAIM_NOTE_KEY).empty()) return rewards;
+    std::vector<int> paid = PaidInvitees();
+    int fresh = 0;
+    for (const int id : granted) {
+        if (Contains(paid, id)) continue;
+        paid.push_back(id);
+        ++fresh;
+    }
+    DropInviteClaim();
+    if (fresh == 0) return rewards;
     for (GameRewardItem item : GameConfigManager::Instance()->tableGlobal->rewardInvite.config) {
-        item.quantity *= granted;
+        item.quantity *= fresh;
         rewards.config.push_back(item);
     }
+    Json stored = Json::MakeArray();
+    for (const int id : paid) stored.Append(id);
+    Common().SetString(INVITE_PAID_KEY, stored.Write());
     GameUtils::SaveGameRewards(rewards, false, kInviteAnalytics, CURRENCY_CHANGE_TYPE::EARNED);
-    DropInviteClaim();
     return rewards;
 }
 
 GameRewards InviteManager::PayReferralClaim(const std::vector<GameRewardItem>& items) {
     if (Prefs::GetString(REFERRAL_CLAIM_NOTE_KEY).empty()) return {};
-    const GameRewards rewards{items};
-    GameUtils::SaveGameRewards(rewards, true, kReferralAnalytics, CURRENCY_CHANGE_TYPE::EARNED);
     DropReferralClaim();
+    // One code an account: a yes after the first is the same claim again.
+    if (Common().GetInt(REFERRAL_PAID_KEY) == 1) return {};
+    const GameRewards rewards{items};
+    Common().SetInt(REFERRAL_PAID_KEY, 1);
+    GameUtils::SaveGameRewards(rewards, true, kReferralAnalytics, CURRENCY_CHANGE_TYPE::EARNED);
     return rewards;
 }
 
@@ -110,9 +137,8 @@ void InviteManager::ResumeNotedClaims() {
         APIHandler::SendPost(APIInviteClaimReward(invited), [](const std::shared_ptr<APIResultBase>& result) {
             const auto claim = std::dynamic_pointer_cast<APIInviteClaimRewardResult>(result);
             if (!claim) return;
-            const int granted = claim->IsSucessRequest() ? int(claim->listInvitedIds.size()) : 0;
-            if (granted == 0) return DropInviteClaim();
-            PayInviteClaim(granted);
+            if (!claim->IsSucessRequest() || claim->listInvitedIds.empty()) return DropInviteClaim();
+            PayInviteClaim(claim->listInvitedIds);
             Reset();
         });
     }

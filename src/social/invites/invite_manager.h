@@ -14,6 +14,10 @@ public:
     // each once, so an answer that a quit lost is asked for again at the next start.
     static constexpr const char* INVITE_CLAIM_NOTE_KEY = "invite_claim_noted";
     static constexpr const char* REFERRAL_CLAIM_NOTE_KEY = "referral_claim_noted";
+    // In the synced save: the invitees and the referral code already paid on any device of the account, since the
+    // server answers a repeated claim with the same yes.
+    static constexpr const char* INVITE_PAID_KEY = "invite_paid";
+    static constexpr const char* REFERRAL_PAID_KEY = "referral_paid";
 
     static bool IsEnable();
     // The player's stored invite link, or empty.
@@ -38,7 +42,7 @@ public:
     static void DropReferralClaim();
     // The rewards of the friends that the server granted, or of a referral code, paid in this frame with their note
     // dropped; empty when no claim was noted, which a second answer to one claim finds.
-    static GameRewards PayInviteClaim(int granted);
+    static GameRewards PayInviteClaim(const std::vector<int>& granted);
     static GameRewards PayReferralClaim(const std::vector<GameRewardItem>& items);
     // Asks again for each claim noted and neither paid nor refused.
     static void ResumeNotedClaims();

@@ -188,7 +188,7 @@ void InviteClaimController::OnClaim() {
                 return;
             }
             // The reward of each friend the server granted, in the frame of its yes; the box only shows it.
-            const GameRewards rewards = InviteManager::PayInviteClaim(granted);
+            const GameRewards rewards = InviteManager::PayInviteClaim(claim->listInvitedIds);
             const Json analytics = {{"change_type", "INVITE_CLAIM"}, {"location", "MAP"}};
             InviteManager::Reset();
             // The start's own ask paid it first.

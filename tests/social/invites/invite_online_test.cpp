@@ -41,6 +41,7 @@ TEST_F(InviteOnline, AnInvitedFriendPaysTheInviterOnceEvenWhenTheWindowIsLeftTwi
     InviteManager::FetchInviteClaimData();
     RunFor(1);
     ASSERT_TRUE(InviteManager::CanShowInviteClaim());
+    const int friendId = InviteManager::listInvitedIds.front();
     SetGems(0);
     const auto window = PopupManager::Open<InviteClaimController>(UIConstants::UIInviteClaim);
     window->Init(InviteManager::listInvitedIds);
@@ -56,6 +57,14 @@ TEST_F(InviteOnline, AnInvitedFriendPaysTheInviterOnceEvenWhenTheWindowIsLeftTwi
     InviteManager::FetchInviteClaimData();
     RunFor(1);
     EXPECT_FALSE(InviteManager::CanShowInviteClaim());
+
+    // Another phone of hers, which listed the same friend before, claims him again: the server's same yes pays
+    // nothing more, since the synced save knows him as paid.
+    InviteManager::NoteInviteClaim(Format("[{}]", friendId));
+    InviteManager::ResumeNotedClaims();
+    RunFor(1);
+    EXPECT_EQ(Gems(), 10);
+    EXPECT_EQ(RequestsTo("/apix/invite_claim_reward").size(), 2u);
 }
 
 TEST_F(InviteOnline, ClaimsWhoseAnswersAQuitLostArePaidOnceAtTheNextStart) {
@@ -120,8 +129,14 @@ TEST_F(InviteOnline, AReferralCodeTypedInPaysOnceAndNeverOnesOwn) {
     claim(bob.login["ref_code"].AsString());
     EXPECT_EQ(Gems(), 20);
     EXPECT_FALSE(Prefs::HasKey(InviteManager::REFERRAL_CLAIM_NOTE_KEY));
-    // The server takes one code an account; a second is refused there.
-    EXPECT_EQ(RequestsTo("/apix/user_ref_claim").size(), 2u);
+    // Typed in again, the server answers the same yes, which pays nothing more.
+    const auto again = PopupManager::Open<ReferalController>(UIConstants::UIReferal);
+    RunFor(0.6f);
+    again->inputReferal->SetText(bob.login["ref_code"].AsString());
+    Tap("btnClaim");
+    RunFor(2);
+    EXPECT_EQ(Gems(), 20);
+    EXPECT_EQ(RequestsTo("/apix/user_ref_claim").size(), 3u);
 }
 
 }  // namespace
