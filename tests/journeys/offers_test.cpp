@@ -188,20 +188,26 @@ TEST_F(OffersJourney, TheNoAdsPackComesAfterAdvertsAndEndsThemOnceBought) {
                                  SpecialOfferManagerV2::KEY_TIME,
                                  DateTimeUtils::ToStringFormatExact(DateTime::Now().AddSeconds(-30 * 86400)));
                          }});
-    // The simulated network's own record of what it showed.
-    const auto interstitials = [this] {
-        const std::string shown = Files::Read(Files::Join(player, "adverts.jsonl"));
-        int count = 0;
-        for (std::size_t at = 0; (at = shown.find(R"("show":"interstitial")", at)) != std::string::npos; ++at) ++count;
-        return count;
+    // How often a line of the player's folder's journal holds the text: the simulated network's own record of what it
+    // showed, or the analytics events.
+    const auto count = [this](const char* journal, std::string_view text) {
+        const std::string lines = Files::Read(Files::Join(player, journal));
+        int found = 0;
+        for (std::size_t at = 0; (at = lines.find(text, at)) != std::string::npos; ++at) ++found;
+        return found;
     };
+    constexpr std::string_view kInterstitial = R"("show":"interstitial")";
+    constexpr std::string_view kOffer = R"("event":"CLICKSHOW_UINOADS")";
     ASSERT_EQ(Launch("no_ads.drive"), "");
+    // One after the first win, a loss and a win, eight losses and a win, three and a win, then one more win; the offer
+    // at the first, third, fourth and sixth visit.
+    EXPECT_EQ(count("adverts.jsonl", kInterstitial), 1 + 2 + 9 + 4 + 1);
+    EXPECT_EQ(count("analytics.jsonl", kOffer), 4);
     const std::string log = Files::Read(player + "-no_ads.log");
     EXPECT_EQ(Stored(log, "total_buy_iap"), 1) << "booked before its box was claimed";
-    // One after the first win, a loss and a win, eight losses and a win, three and a win, then one more win.
-    EXPECT_EQ(interstitials(), 1 + 2 + 9 + 4 + 1);
     ASSERT_EQ(Launch("no_ads_bought.drive"), "");
-    EXPECT_EQ(interstitials(), 17) << "no advert after the purchase, nor after a restart";
+    EXPECT_EQ(count("adverts.jsonl", kInterstitial), 17) << "no advert after the purchase, nor after a restart";
+    EXPECT_EQ(count("analytics.jsonl", kOffer), 4);
 
     int userId = 0;
     const SyncedSave onDevice = DeviceSaveApart(player, userId);

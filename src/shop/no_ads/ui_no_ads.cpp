@@ -149,6 +149,7 @@ void UINoAds::OnBuySuccess(const std::string& productId, const GameRewards& rewa
             Base::OnClickBtnClose();
             Track("IAP_POPUP_CLOSE", productId, Json({{"close_type", "AUTO_CLOSE"}, {"is_bought", "1"}}));
         }),
+        .speedModifier = from == Vec2{} ? 1.2f : -1.0f,
         .addImmediately = false,
         .analyticDatas = Json({{"change_type", "NO_ADS_PACK"}, {"product_id", productId}}),
         .currencyChangeType = CURRENCY_CHANGE_TYPE::PURCHASE,
