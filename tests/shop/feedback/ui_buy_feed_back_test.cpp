@@ -3,6 +3,7 @@
 #include "data/config/game_config_manager.h"
 #include "engine/ui/drop_down.h"
 #include "shop/feedback/table_fake_iap.h"
+#include "support/layout_check.h"
 #include "support/reporting_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
@@ -51,6 +52,14 @@ TEST_F(BuyFeedBackTest, TheLastReasonOpensTheTextWhoseWordsAreNeverSent) {
     Tap("btnOk");
     EXPECT_EQ(analytics.Last("BUY_FEEDBACK").at("idx"), "4");
     EXPECT_EQ(analytics.Last("BUY_FEEDBACK").at("msg"), "");
+}
+
+TEST_F(BuyFeedBackTest, TheOpenListOfReasonsStaysOnTheScreen) {
+    Open();
+    Tap("feedBackDropDown");
+    RunFor(0.2f);
+    ASSERT_TRUE(Shows("option4"));
+    for (const std::string& problem : LayoutProblems(Find("list"))) ADD_FAILURE() << problem;
 }
 
 TEST_F(BuyFeedBackTest, ClosingWithoutAnAnswerSendsNothingAndGoesOn) {
