@@ -19,8 +19,8 @@
 
 // A member of a team plays through the team quest on a development server with its bots, by taps only: the running
 // quest's points from a won level on the team's row and on the server, points kept while the server is down and sent
-// once when it is back, the map button's countdown, the ended quest's reward claimed once with its change of league,
-// the rankings paged, and the lose screen's board of friends.
+// once when it is back, the map button's countdown, a quest that ends while its page is open, the ended quest's reward
+// claimed once with its change of league, the rankings paged, and the lose screen's board of friends.
 namespace {
 
 const std::string kScripts = "tests/journeys/team_quest/online";
@@ -251,4 +251,13 @@ TEST_F(TeamQuestJourney, AMemberPagesTheRankingsAndMeetsTheChefOnTheLoseScreen) 
     ASSERT_EQ(Launch("lose_to_the_chef.drive"), "");
     EXPECT_EQ(Shown("lose_to_the_chef.drive", "txtName"), (std::vector<std::string>{"Chef", "Ann"}));
     EXPECT_EQ(Shown("lose_to_the_chef.drive", "imgBarSocre/txtScore"), (std::vector<std::string>{"40", "25"}));
+}
+
+// A quest that ends while its page is open: the page turns to the wait for the results, and the map drops its button.
+TEST_F(TeamQuestJourney, AQuestThatEndsWhileItsPageIsOpenWaitsForItsResults) {
+    Clock::JumpWallClock(
+        static_cast<double>(devserver::QuestSchedule::End(quest) - 100 - DateTime::UtcNow().ToUnixSeconds()));
+    PrepareSave(player);
+    ASSERT_EQ(Launch("found_team.drive", kTeamScripts), "");
+    ASSERT_EQ(Launch("watch_the_end.drive"), "");
 }
