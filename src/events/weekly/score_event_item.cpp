@@ -82,6 +82,8 @@ void ScoreEventItem::InitData2(const ItemRanking& row, bool teamTab) {
         bgBot2->SetActive(first && last);
         bgMid->SetActive(!first && !last);
         bgBot->SetActive(!first && last);
+        // Only a group's first row carries its title; a recycled row drops the one it had.
+        txtGroupName->SetActive(first);
         if (first && board) {
             txtGroupName->SetText(row.group_name.empty()
                                       ? Strings::ToString(row.rank_from) + "-" + Strings::ToString(row.rank_to)

@@ -81,6 +81,20 @@ TEST_F(GameTest, TheBoardsListFillsWhatTheOwnRowLeaves) {
     EXPECT_EQ(list().max.y, above.max.y);
 }
 
+TEST_F(GameTest, ARecycledRowShowsAGroupsTitleOnlyWhenItIsTheGroupsFirst) {
+    RunEvent(7200);
+    const auto board = PopupManager::Open<UIEventLeaderBoard>(UIConstants::UIEventLeaderBoard);
+    ASSERT_TRUE(board);
+    RunFor(1);
+    const Ref<ScoreEventItem> row =
+        Templates::Instantiate("Prefabs/UI/Event/ScoreEventRow", &board->node())->GetComponent<ScoreEventItem>();
+    const auto title = [&] { return row->txtGroupName->IsActiveInTree() ? row->txtGroupName->GetText() : ""; };
+    row->InitData2({.rank = 4, .score = 90, .isFirst = 1, .groupId = 3, .rank_from = 4, .rank_to = 20}, false);
+    EXPECT_EQ(title(), "4-20");
+    row->InitData2({.rank = 18, .score = 20, .groupId = 3, .rank_from = 4, .rank_to = 20}, false);
+    EXPECT_EQ(title(), "");
+}
+
 TEST(WeeklyRewards, TextsOfRewardsAndRanks) {
     EXPECT_TRUE(RewardEventItem::ParseListReward("[]").empty());
     EXPECT_TRUE(RewardEventItem::ParseListReward("not json").empty());
