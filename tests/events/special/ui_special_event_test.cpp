@@ -2,6 +2,8 @@
 
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "events/special/data_event_food.h"
 #include "events/special/special_event_controller.h"
 #include "events/special/special_event_manager.h"
@@ -58,6 +60,12 @@ TEST_F(SpecialEventScreenTest, TheThirdWinTurnsItsCardAndPaysItsGiftInTheFrameOf
     Tap("blurBtn");  // Still turning: ignored.
     RunFor(2);
     EXPECT_TRUE(Shows("txtTap"));
+    // The reveal darkens the whole screen, not a square in its middle.
+    const Rect backdrop = Camera::ScreenRect(Find("blurBtn"));
+    EXPECT_LE(backdrop.min.x, 0);
+    EXPECT_GE(backdrop.max.x, Screen::Width());
+    EXPECT_LE(backdrop.min.y, 0);
+    EXPECT_GE(backdrop.max.y, Screen::Height());
     EXPECT_TRUE(Claimed().empty());
     Tap("blurBtn");
     ASSERT_TRUE(RunUntil([] { return !Claimed().empty(); }));
