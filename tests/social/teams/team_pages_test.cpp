@@ -376,3 +376,20 @@ TEST_F(TeamPages, TheBadgePickersLastRowKeepsToTheColumns) {
     EXPECT_NEAR(Camera::ScreenRect(last->items[0]->node()).Center().x,
                 Camera::ScreenRect(full->items[0]->node()).Center().x, 1);
 }
+
+// The list on show keeps the bright look of a chosen tab, never the grey of a locked button, whichever it is.
+TEST_F(TeamPages, TheChosenRankingListLooksChosen) {
+    UIUtils::OpenSocial(SOCIAL_TAB::TOP_TEAM);
+    Settle();
+    const auto page = SocialController::Instance()->FindPage(SOCIAL_TAB::TOP_TEAM).As<TopTeamController>();
+    ASSERT_TRUE(page);
+    for (const bool global : {true, false}) {
+        SCOPED_TRACE(global ? "world" : "country");
+        global ? page->OnClickBtnGlobal() : page->OnClickBtnCountry();
+        RunFrames();
+        const Ref<Button> chosen = global ? page->btnGlobal : page->btnCountry;
+        const Ref<Image> look = chosen->node().GetComponent<Image>();
+        EXPECT_EQ(look->sprite.FullName(), page->spriteBtnSelect.FullName());
+        EXPECT_EQ(look->material, Material::Normal) << "the chosen list's button looks locked";
+    }
+}
