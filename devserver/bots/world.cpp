@@ -66,7 +66,7 @@ const std::string_view kBuiltInWorld = R"json({
     {"kind": 2, "msg": "Welcome to the team!"},
     {"kind": 3, "msg": "The weekly event starts soon."},
     {"kind": 4, "msg": "Be kind in the chat."},
-    {"kind": 8, "data": {"rest_id": 2}},
+    {"kind": 8, "data": {"rest_id": 6}},
     {"kind": 9, "data": {"rest_id": 1}},
     {"kind": 10, "msg": "1"},
     {"kind": 12, "msg": "The weekly quest is on."}

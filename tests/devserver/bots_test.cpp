@@ -1,5 +1,7 @@
 #include "devserver/game_server.h"
 #include "engine/core/clock.h"
+#include "engine/io/files.h"
+#include "support/engine_test.h"
 
 namespace {
 
@@ -78,6 +80,30 @@ TEST_F(BotsTest, TheWorldReachesEveryBranchOfTheTeamWindows) {
     // Every kind of line that the chat draws is in the chatty team's history.
     const std::vector<int> kinds = KindsSaidIn(TeamNamed(player, "Copper"));
     for (const int kind : {-1, 2, 3, 4, 8, 9, 10, 12}) EXPECT_TRUE(Contains(kinds, kind)) << kind;
+}
+
+// A line that names a restaurant names one of the map, so that the chat can call it by its name.
+TEST_F(BotsTest, TheWorldsLinesNameRestaurantsOfTheMap) {
+    const Player player = LogIn("phone");
+    std::vector<int> restaurants;
+    const Json map = Json::Parse(Files::Read(SourcePath("assets/tables/table_map.json")));
+    for (const Json& row : map.Items()) {
+        restaurants.push_back(row["id_map"].AsInt());
+    }
+    const std::int64_t team = TeamNamed(player, "Copper");
+    int named = 0;
+    const Json teams = Json::Parse(Get("/dev/teams").body);
+    for (const Json& row : teams.Items()) {
+        if (row["id"].AsLong() != team) continue;
+        for (const Json& line : row["recent_lines"].Items()) {
+            if (line["dataExt"].AsString().empty()) continue;
+            const Json data = Json::Parse(line["dataExt"].AsString());
+            if (!data["rest_id"].IsNumber()) continue;
+            ++named;
+            EXPECT_TRUE(Contains(restaurants, data["rest_id"].AsInt())) << line.Write();
+        }
+    }
+    EXPECT_GE(named, 2) << "the new restaurant's gift and the full upgrade";
 }
 
 }  // namespace

@@ -295,3 +295,20 @@ TEST_F(Chat, ALinesNameStandsClearOfItsTextAndAStickerSitsOnItsSidesCard) {
     EXPECT_EQ(card("msg_sticker_item"), myCard);
     EXPECT_EQ(card("msg_sticker_item_guest"), theirCard);
 }
+
+// A team mate's new restaurant reads whole on its gift row: its words stop short of the restaurant's picture.
+TEST_F(Chat, TheNewRestaurantsWordsStopShortOfItsPicture) {
+    MessageData theirs = Line(1, kMate, MESSAGE_TYPE::NEW_RESTAURANT);
+    theirs.dataExt = R"({"rest_id":6})";
+    MessageData mine = Line(2, me, MESSAGE_TYPE::NEW_RESTAURANT);
+    mine.dataExt = R"({"rest_id":6})";
+    ServeLines({theirs, mine});
+    ASSERT_TRUE(OpenChat());
+    for (const char* row : {"msg_res_item", "msg_res_item_guest"}) {
+        SCOPED_TRACE(row);
+        const Rect words = Camera::ScreenRect(Find(std::string(row) + "/txtMsg"));
+        const Rect picture = Camera::ScreenRect(Find(std::string(row) + "/imgIconRes"));
+        EXPECT_TRUE(words.Intersection(picture).IsEmpty()) << "the picture covers the words";
+        EXPECT_EQ(TextOf(std::string(row) + "/txtMsg").find("REST_NAME"), std::string::npos);
+    }
+}
