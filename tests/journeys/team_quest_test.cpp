@@ -218,6 +218,21 @@ TEST_F(TeamQuestJourney, AMemberPagesTheRankingsAndMeetsTheChefOnTheLoseScreen) 
         EXPECT_FALSE(std::regex_search(board.substr(firstTree, secondTree - firstTree), secondPage));
         EXPECT_TRUE(std::regex_search(board.substr(secondTree), secondPage));
     }
+    // The view button of the highest row on the screen opens that team's detail.
+    const std::size_t detail = log.find("mark detail");
+    ASSERT_NE(detail, std::string::npos);
+    const std::string before = log.substr(country, detail - country);
+    const std::regex row("txtName \"([^\"]+)\" at \\d+ (\\d+)");
+    std::string highest;
+    int top = -1;
+    for (const std::string& line : Strings::Split(before.substr(before.rfind("\nscene ")), '\n')) {
+        std::smatch match;
+        if (!std::regex_search(line, match, row) || std::stoi(match[2]) <= top) continue;
+        top = std::stoi(match[2]);
+        highest = match[1];
+    }
+    EXPECT_EQ(Shown("page_the_rankings.drive", "ribbon/txtName"), std::vector<std::string>{highest});
+
     for (const char* path : {"/apix/team_quest_get_leaderboard_top_team_by_page",
                              "/apix/team_quest_get_leaderboard_top_team_by_country_by_page"}) {
         std::vector<std::string> pages;
