@@ -5,6 +5,7 @@
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
+#include "engine/render/camera.h"
 #include "events/recipes/data_event_collection.h"
 #include "events/recipes/event_manager.h"
 #include "events/recipes/table_event_collection.h"
@@ -108,4 +109,12 @@ TEST_F(RecipeBookTest, ACookThatCannotPlayStillLetsTheBookGo) {
     Collection::LoadPrefabCook(broken, Hud()->node(), [&] { finished = true; });
     RunFor(0.5f);
     EXPECT_TRUE(finished);
+}
+
+TEST_F(RecipeBookTest, TheCountdownStandsClearOfTheHelpButton) {
+    OpenBook(true);
+    const Rect help = Camera::ScreenRect(Find("btnHelp"));
+    for (const Ref<Image>& part : Find("panelTime").GetComponentsInChildren<Image>()) {
+        EXPECT_TRUE(help.Intersection(Camera::ScreenRect(part->node())).IsEmpty()) << part->node().Path();
+    }
 }
