@@ -72,24 +72,25 @@ void WatchAdShopController::SetAvailableLook(bool available) {
 
 void WatchAdShopController::OnClickWatch() {
     btnWatch->SetInteractable(false);
-    IronSourceController::Instance()->ShowRewardedVideo2(WatchAdManager::kAdPlace, Bind([this](bool success) {
-                                                             btnWatch->SetInteractable(true);
-                                                             if (!success) return;
-                                                             const Vec2 from = objRoute->Position();
-                                                             WatchAdManager::PaySuccess(true, from, Bind([this] {
-                                                                                            if (!closing_)
-                                                                                                OnClickBtnClose();
-                                                                                        }));
-                                                         }),
-                                                         Bind([this](bool canShow) {
-                                                             if (canShow) return;
-                                                             btnWatch->SetInteractable(true);
-                                                             ShowNoVideoNotice();
-                                                         }));
+    const Ref<WatchAdShopController> self = this;
+    // The window may be gone by the video's end: the gift is paid all the same, from the screen's middle.
+    const auto onEnd = [self](bool success) {
+        if (self) self->btnWatch->SetInteractable(true);
+        if (!success) return;
+        const Vec2 from = self ? self->objRoute->Position() : Vec2{};
+        WatchAdManager::PaySuccess(true, from, [self] {
+            if (self && !self->closing_) self->OnClickBtnClose();
+        });
+    };
+    IronSourceController::Instance()->ShowRewardedVideo2(WatchAdManager::kAdPlace, onEnd, [self](bool canShow) {
+        if (canShow) return;
+        if (self) self->btnWatch->SetInteractable(true);
+        ShowNoVideoNotice();
+    });
     // A video closed early never finishes: the button comes back when the advert is gone.
-    IronSourceController::Instance()->SetOnCloseAdAction(Bind([this] {
-        if (btnWatch) btnWatch->SetInteractable(true);
-    }));
+    IronSourceController::Instance()->SetOnCloseAdAction([self] {
+        if (self && self->btnWatch) self->btnWatch->SetInteractable(true);
+    });
     GameAnalyticManager::TrackEvent("WATCHAD_IAP_SHOP_BUTTON");
 }
 

@@ -128,4 +128,18 @@ TEST_F(WatchAdTest, TheShopGiftPaysInTheFrameOfTheVideoAndNotWhenClosedEarly) {
     EXPECT_TRUE(RunUntil([] { return !Shows("UIWatchAdsShop"); }, 3));
 }
 
+TEST_F(WatchAdTest, AShopGiftWhoseWindowWentDuringTheVideoIsStillPaid) {
+    const int gems = Gems();
+    PopupManager::Open(UIConstants::UIWatchAdsShop);
+    Settle();
+    Tap("btnWatch");
+    RunFor(0.6f);
+    PopupManager::Instance()->ClearAllPopWindows();
+    RunFrames(2);
+    ads.listener.onRewarded(Kind::Rewarded);
+    ads.listener.onClosed(Kind::Rewarded);
+    RunFrames(1);
+    EXPECT_EQ(Gems(), gems + Global().watch_ad_shop_reward.front().quantity);
+}
+
 }  // namespace
