@@ -41,6 +41,17 @@ std::shared_ptr<TeamData> Team(int id, int owner, int role = 0) {
         .id = id, .name = "Spoons", .owner_id = owner, .join_status = JOIN_TEAM_STATUS::JOINED, .member_role = role});
 }
 
+// The room between the members' icon beside a count and the count's first figure, in screen pixels.
+float RoomBeforeTheCount(Node& count) {
+    for (const Ref<Node>& sibling : count.Parent()->Children()) {
+        const Ref<Image> icon = sibling->GetComponent<Image>();
+        if (!icon || icon->sprite.FullName() != "common/friends") continue;
+        return Camera::ScreenRect(count).min.x - Camera::ScreenRect(*sibling).max.x;
+    }
+    ADD_FAILURE() << "no members' icon beside " << count.Path();
+    return 0;
+}
+
 class TeamPages : public OnlineTest {
 protected:
     TeamPages() { DataLoginUtils::SetSyncUserId(kMe); }
@@ -392,4 +403,27 @@ TEST_F(TeamPages, TheChosenRankingListLooksChosen) {
         EXPECT_EQ(look->sprite.FullName(), page->spriteBtnSelect.FullName());
         EXPECT_EQ(look->material, Material::Normal) << "the chosen list's button looks locked";
     }
+}
+
+// A count of members never runs into the icon before it, on the members' page, the team's about and a team's detail.
+TEST_F(TeamPages, ACountOfMembersStandsClearOfItsIcon) {
+    auto team = Team(5, kMe);
+    team->member = 48;
+    const auto page = OpenMyTeam(team);
+    ASSERT_TRUE(page);
+    EXPECT_GE(RoomBeforeTheCount(page->txtMembers->node()), 6) << "members' page";
+    SocialController::Instance()->OnClickBtnClose();
+    Settle();
+
+    Reply("/apix/team_get_info", R"({"status":1,"msg":"Not now"})");
+    PopupManager::Open(UIConstants::UITeamAbout);
+    Settle();
+    EXPECT_GE(RoomBeforeTheCount(Find("txtMembers")), 6) << "about";
+    PopupManager::Instance()->ClearAllPopWindows();
+    Settle();
+
+    const auto detail = TeamDetailController::Open(team, {});
+    ASSERT_TRUE(detail);
+    Settle();
+    EXPECT_GE(RoomBeforeTheCount(detail->txtMembers->node()), 6) << "detail";
 }
