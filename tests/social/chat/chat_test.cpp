@@ -312,3 +312,19 @@ TEST_F(Chat, TheNewRestaurantsWordsStopShortOfItsPicture) {
         EXPECT_EQ(TextOf(std::string(row) + "/txtMsg").find("REST_NAME"), std::string::npos);
     }
 }
+
+// Once the player's own request is done, the wait's speed-up button reads: its countdown keeps a dark edge on the
+// button, never the white of the letters.
+TEST_F(Chat, TheSpeedUpsCountdownKeepsItsEdge) {
+    const Ref<ChatController> chat = OpenChat();
+    ASSERT_TRUE(chat);
+    const DateTime now = TimeUtils::GetStableServerTime();
+    EventManager::RaiseGetTimeRequestEvent(now, now.AddSeconds(1800), now, now);
+    RunFor(1);
+    ASSERT_TRUE(chat->btnSpeedUpHeart->IsActiveInTree());
+    const Ref<Text> label = chat->txtSpeedUpHeart;
+    ASSERT_TRUE(label);
+    EXPECT_FALSE(TextOf(label->node()).empty());
+    const auto brightness = [](Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    EXPECT_GT(brightness(label->color) - brightness(label->outlineColor), 0.4f) << "white on white";
+}
