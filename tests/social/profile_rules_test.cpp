@@ -7,6 +7,7 @@
 #include "social/profile/profile_manager.h"
 #include "social/teams/social_resouces.h"
 #include "support/game_test.h"
+#include "tools/drive/player.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -68,6 +69,24 @@ TEST_F(ProfileRules, ConfirmingANameSavesItAndOwesThePush) {
     again->OnClickBtnContinue();
     RunFrames(2);
     EXPECT_EQ(ProfileController::ChangedNameCount(), 1);
+}
+
+// A second change first tells of the waiting time, in words.
+TEST_F(ProfileRules, AChangeAfterTheFirstIsNoticedInWords) {
+    const Ref<ProfileController> first = Open();
+    first->inputNameEx->SetText("Ada Spoon");
+    first->OnClickBtnContinue();
+    RunFrames(2);
+    PopupManager::Instance()->ClearAllPopWindows();
+    RunFrames(2);
+    Open();
+    Tap("inputNameEx");
+    RunFor(1);
+    ASSERT_TRUE(Shows("UIMsgBox"));
+    for (const Ref<Text>& label : Find("UIMsgBox").GetComponentsInChildren<Text>()) {
+        EXPECT_FALSE(drive::LooksUntranslated(label->GetText()))
+            << label->node().Path() << " reads " << label->GetText();
+    }
 }
 
 // The memory cache starts again from nothing past 50 pictures, and a logout empties it; a picture that does not
