@@ -144,6 +144,16 @@ TEST_F(RateTest, AHappyAnswerReviewsInTheGameOrFallsBackToTheStorePage) {
     }
 }
 
+// The shipped settings lead a happy answer to the review flow, not to a store page that this game does not name.
+TEST_F(RateTest, WithTheShippedSettingsAHappyAnswerIsThankedInTheGame) {
+    PopupManager::Open(UIConstants::UIRateNew);
+    Settle();
+    Tap("btnRate");
+    RunFor(0.6f);
+    EXPECT_TRUE(IsOpen(UIReviewThanks::kPath));
+    EXPECT_FALSE(IsOpen(UIConstants::UIMsgBox)) << "no store page to fall back on";
+}
+
 TEST_F(RateTest, AnUnhappyAnswerOpensTheRatingConversation) {
     PopupManager::Open(UIConstants::UIRateNew);
     Settle();
