@@ -351,6 +351,26 @@ TEST_F(TeamPages, TheTeamsNameNeverTouchesTheTabs) {
     }
 }
 
+// Each tab keeps its icon and its label inside itself, the narrower quest tab too, so that none pokes into the next.
+TEST_F(TeamPages, EachTabKeepsItsIconAndLabelInsideIt) {
+    OpenMyTeam(Team(3, kMe));
+    const Ref<SocialController> window = SocialController::Instance();
+    ASSERT_TRUE(window && window->btnTeamQuest->IsActiveInTree());
+    const auto inside = [](const Rect& inner, const Rect& outer) {
+        return inner.min.x >= outer.min.x - 0.5f && inner.max.x <= outer.max.x + 0.5f &&
+               inner.min.y >= outer.min.y - 0.5f && inner.max.y <= outer.max.y + 0.5f;
+    };
+    for (const Ref<SocialBtn>& tab : window->socialButtons) {
+        if (!tab->IsActiveInTree()) continue;
+        const Rect outline = Camera::ScreenRect(tab->node());
+        for (const char* part : {"imgIcon", "txtBtn"}) {
+            const Ref<Node> inner = tab->node().Find(part);
+            ASSERT_TRUE(inner) << part;
+            EXPECT_TRUE(inside(Camera::ScreenRect(*inner), outline)) << inner->Path();
+        }
+    }
+}
+
 // The league's explanation stands out on its dark bubble, in the light outlined text of the kit.
 TEST_F(TeamPages, TheLeaguesExplanationReadsOnItsBubble) {
     const auto window = TeamDetailController::Open(std::make_shared<TeamData>(TeamData{.id = 8, .name = "Ladles"}), {});
