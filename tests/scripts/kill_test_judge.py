@@ -90,6 +90,14 @@ class Claims(unittest.TestCase):
         problems = judge((False, [start, frame(2, **{"cr_i.pg": GEMS - 20})]))
         self.assertTrue(any("gems left" in problem for problem in problems), problems)
 
+    def test_a_team_founding_holds_its_gems_until_something_settles_them(self):
+        start = frame(1, **{"cr_i.pg": GEMS})
+        held = frame(2, **{"cr_i.pg": GEMS - 10, "team_found_gems": 10})
+        self.assertEqual(judge((False, [start, held, frame(3, team_found_gems=None)])), [])
+        self.assertEqual(judge((False, [start, held, frame(3, **{"cr_i.pg": GEMS, "team_found_gems": None})])), [])
+        problems = judge((False, [start, held]))
+        self.assertTrue(any("nothing settled" in problem for problem in problems), problems)
+
 
 class DailyBonusAndSpins(unittest.TestCase):
     START = frame(1, **{"cr_i.pg": GEMS, "res1_i.pc": 1000, "daily_bonus_i.last_idx": 1,

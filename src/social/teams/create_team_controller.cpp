@@ -6,6 +6,7 @@
 #include "data/save/data_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "server/api/api_handler.h"
+#include "server/login/data_login_utils.h"
 #include "social/profile/profile_controller.h"
 #include "social/profile/profile_manager.h"
 #include "social/teams/social_avatar_controller.h"
@@ -31,6 +32,36 @@ namespace {
 
 const TableSocial& Table() {
     return *GameConfigManager::Instance()->tableSocial;
+}
+
+// True from the tap until the server's answer arrives: only then may the team state settle the note.
+bool foundingInFlight = false;
+
+int HeldGems() {
+    return Prefs::GetInt(CreateTeamController::FOUNDING_NOTE_KEY);
+}
+
+void HoldGems(int cost) {
+    DataManager::GetDataCurrency()->CostGem(cost, {}, true);
+    Prefs::SetInt(CreateTeamController::FOUNDING_NOTE_KEY, cost);
+}
+
+// The team exists: the held gems are reported as spent on it, once.
+void KeepHeldGems() {
+    const int held = HeldGems();
+    Prefs::DeleteKey(CreateTeamController::FOUNDING_NOTE_KEY);
+    if (held <= 0) return;
+    DataCurrency* currency = DataManager::GetDataCurrency();
+    // The balance left at the tap; only the report of the spend waited for the team.
+    currency->AddGem(held, {}, false);
+    currency->CostGem(held, {{"change_type", "CREATE_TEAM_SOCIAL"}, {"change_location", "MAP"}}, true);
+    GameAnalyticManager::TrackEvent("TeamCreate");
+}
+
+void ReturnHeldGems() {
+    const int held = HeldGems();
+    Prefs::DeleteKey(CreateTeamController::FOUNDING_NOTE_KEY);
+    if (held > 0) DataManager::GetDataCurrency()->AddGem(held, {}, true);
 }
 
 void SetStepper(const Ref<Button>& button, bool enabled, Sprite on, Sprite off) {
@@ -125,46 +156,66 @@ void CreateTeamController::OnClickCreate() {
     if (name.empty()) return ShowCreateTip("Social/TipText_team_create_name_empty");
     if (Strings::Length(name) < 3) return ShowCreateTip("Social/TipText_team_create_name_invalid");
     if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
+    if (foundingInFlight) return;
+    // A note that a failed request left unsettled holds the price already.
     const int cost = Table().costGemCreateTeam;
-    if (DataManager::GetDataCurrency()->Gems() < cost) {
-        return UIUtils::OpenSmallIAP(cost, Gameplay::GameplayManager::CurrentRestaurant);
+    if (HeldGems() <= 0) {
+        if (DataManager::GetDataCurrency()->Gems() < cost) {
+            return UIUtils::OpenSmallIAP(cost, Gameplay::GameplayManager::CurrentRestaurant);
+        }
+        // Taken before the request leaves: a kill while the server founds the team then neither loses the gems
+        // nor gives the team for nothing.
+        HoldGems(cost);
     }
+    foundingInFlight = true;
     UIUtils::ShowLoadIndicator(SocialController::LOAD_INDICATOR_TIME, {}, {}, {}, true);
     const Ref<CreateTeamController> self = this;
     APIHandler::SendPost(
         APICreateTeam(teamData->name, teamData->type, teamData->description, teamData->avatar_id,
                       teamData->require_star),
         [self](const std::shared_ptr<APIResultBase>& result) {
+            foundingInFlight = false;
             UIUtils::HideLoadIndicator();
-            if (self) self->OnCreateReply(result);
+            OnCreateReply(self, result);
         },
         [self](int64_t, const std::string&) {
+            foundingInFlight = false;
             UIUtils::HideLoadIndicator();
+            // The server may have founded the team before the answer was lost: what it now reports settles it.
+            SocialManager::Instance()->LoadTeamDatas(nullptr, true);
             if (self && self->btnCreate) {
                 TipText::Create(self->btnCreate->node(), TipDirection::Up, "Social/UNEXPECTED_ERROR_MSG");
             }
         });
 }
 
-void CreateTeamController::OnCreateReply(const std::shared_ptr<APIResultBase>& result) {
+void CreateTeamController::OnCreateReply(const Ref<CreateTeamController>& self,
+                                         const std::shared_ptr<APIResultBase>& result) {
     const auto* created = dynamic_cast<const APICreateTeamResult*>(result.get());
     if (!created) {
-        TipText::Create(btnCreate->node(), TipDirection::Up, "Social/UNEXPECTED_ERROR_MSG");
+        SocialManager::Instance()->LoadTeamDatas(nullptr, true);
+        if (self) TipText::Create(self->btnCreate->node(), TipDirection::Up, "Social/UNEXPECTED_ERROR_MSG");
         return;
     }
     if (!created->IsSucessRequest()) {
+        ReturnHeldGems();
         const bool taken = Strings::ToLower(created->msg).find("existed") != std::string::npos;
         UIUtils::ShowMsgBox(
             {.message = taken ? "ServerMsg/team_name_is_existed_msgbox" : "ServerMsg/cant_connect_to_server",
              .yesText = "OK"});
         return;
     }
-    // The team exists from this reply on, so its price is taken in this same frame: a failed reload or a quit
-    // afterwards can neither give the team for free nor charge twice.
-    DataManager::GetDataCurrency()->CostGem(Table().costGemCreateTeam,
-                                            {{"change_type", "CREATE_TEAM_SOCIAL"}, {"change_location", "MAP"}}, true);
-    GameAnalyticManager::TrackEvent("TeamCreate");
-    CompleteFounding();
+    // The team exists from this reply on, so the held price is booked as spent in this same frame: a failed reload
+    // or a quit afterwards can neither give the team for free nor charge twice.
+    KeepHeldGems();
+    if (self) self->CompleteFounding();
+}
+
+void CreateTeamController::SettleFoundingNote(const TeamData* team) {
+    if (foundingInFlight || HeldGems() <= 0) return;
+    const bool founded =
+        team && team->join_status == JOIN_TEAM_STATUS::JOINED && team->owner_id == DataLoginUtils::SyncUserId();
+    founded ? KeepHeldGems() : ReturnHeldGems();
 }
 
 void CreateTeamController::CompleteFounding() {

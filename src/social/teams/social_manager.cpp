@@ -15,6 +15,7 @@
 #include "server/login/api_login_result.h"
 #include "server/login/data_login_utils.h"
 #include "social/chat/message_data.h"
+#include "social/teams/create_team_controller.h"
 #include "social/teams/social_controller.h"
 #include "social/teams/social_helper.h"
 #include "social/teams/social_resouces.h"
@@ -96,6 +97,7 @@ void SocialManager::ApplyTeamReply(const std::shared_ptr<APIResultBase>& result,
             EventManager::RaiseTeamDataEvent(prevTeamData, m_teamData);
         }
         CheckSetKeyForOldUser(m_teamData);
+        CreateTeamController::SettleFoundingNote(m_teamData.get());
     }
     fetchDataSucess = true;
 }

@@ -1,8 +1,10 @@
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
+#include "engine/net/network.h"
 #include "foundation/events/event_manager.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
+#include "social/teams/create_team_controller.h"
 #include "social/teams/social_manager.h"
 #include "social/teams/social_tab_data.h"
 #include "social/teams/team_detail_controller.h"
@@ -118,6 +120,63 @@ TEST_F(Teams, FoundingATeamCostsItsGemsOnceAndARefusalNothing) {
     RunFor(6);
     EXPECT_EQ(RequestsTo("/apix/team_create").size(), 2);
     EXPECT_EQ(Gems(), 2);
+}
+
+// The price leaves in the frame of the tap, before the request: a kill while the server founds the team can then
+// neither lose the gems nor give the team for nothing. A request that fails leaves the team the server reports to
+// settle it.
+TEST_F(Teams, TheFoundingPriceIsHeldFromTheTapAndAFailedRequestAsksTheServer) {
+    SetGems(12);
+    Reply("/apix/team_offer_join", TeamList(0));
+    Reply(kTeamMe, R"({"status":0,"data":{}})");
+    server.Inject("/apix/team_create", devserver::Fault::Fail);
+    UIUtils::OpenSocial(SocialTabData{.data = std::make_shared<TeamData>(), .tab = SOCIAL_TAB::CREATE_TEAM});
+    Settle();
+    Tap("inputName");
+    Type("Spoons");
+    engine::Network::SetHeld(true);
+    Tap("btnCreate");
+    RunFor(0.1f);
+    EXPECT_TRUE(RequestsTo("/apix/team_create").empty());
+    EXPECT_EQ(Gems(), 2);
+    EXPECT_EQ(Prefs::GetInt(CreateTeamController::FOUNDING_NOTE_KEY), 10);
+
+    engine::Network::SetHeld(false);
+    RunFor(6);
+    EXPECT_FALSE(RequestsTo("/apix/team_create").empty());
+    EXPECT_EQ(Gems(), 12) << "no team on the server";
+    EXPECT_FALSE(Prefs::HasKey(CreateTeamController::FOUNDING_NOTE_KEY));
+}
+
+// A note that a killed launch left is settled by the next team state the server reports: kept when the player now
+// leads a team, given back otherwise, and never twice.
+TEST_F(Teams, AFoundingNoteLeftByAKillIsSettledByTheReportedTeam) {
+    const auto joined = [](int owner) {
+        const std::string team = WriteJson(TeamData{
+            .id = 7, .name = "Spoons", .member = 1, .owner_id = owner, .join_status = JOIN_TEAM_STATUS::JOINED});
+        return WriteJson(Json{{"status", 0}, {"data", Json{{"team_info", team}, {"mem", "[]"}}}});
+    };
+    const struct {
+        std::string reply;
+        int gems;
+    } cases[] = {
+        {joined(40), 2},
+        {joined(41), 12},
+        {R"({"status":0,"data":{}})", 12},
+    };
+    for (const auto& [reply, gems] : cases) {
+        SetGems(2);
+        Prefs::SetInt(CreateTeamController::FOUNDING_NOTE_KEY, 10);
+        Reply(kTeamMe, R"({"status":"2","msg":"busy","data":{}})");
+        Fetch();
+        EXPECT_EQ(Gems(), 2) << "a refused fetch says nothing of the team";
+        Reply(kTeamMe, reply);
+        Fetch();
+        EXPECT_EQ(Gems(), gems) << reply;
+        EXPECT_FALSE(Prefs::HasKey(CreateTeamController::FOUNDING_NOTE_KEY));
+        Fetch();
+        EXPECT_EQ(Gems(), gems);
+    }
 }
 
 // While a page of results is on its way the list asks for no other, and a team that cannot be read leaves the search
