@@ -99,6 +99,7 @@ void ScoreEventItem::InitData2(const ItemRanking& row, bool teamTab) {
         StyleAsPlayer(row.userId == DataLoginUtils::SyncUserId());
     }
 
+    if (!isItemMe) btnMe->SetActive(false);
     if (HasReward(row) && !isItemMe) {
         SetGiftBoxActive(std::min(row.groupId - 1, kMaxGiftBox));
         if (board) SetSprite(btnMe->GetComponent<Image>(), board->listSprRank, row.groupId - 1);

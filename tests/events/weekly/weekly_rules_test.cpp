@@ -81,7 +81,9 @@ TEST_F(GameTest, TheBoardsListFillsWhatTheOwnRowLeaves) {
     EXPECT_EQ(list().max.y, above.max.y);
 }
 
-TEST_F(GameTest, ARecycledRowShowsAGroupsTitleOnlyWhenItIsTheGroupsFirst) {
+// A row scrolled into another place keeps nothing of the one it showed: a group's title only on the group's first
+// row, and a reward button only where the rank has a reward.
+TEST_F(GameTest, ARecycledRowShowsOnlyWhatItsOwnRankHas) {
     RunEvent(7200);
     const auto board = PopupManager::Open<UIEventLeaderBoard>(UIConstants::UIEventLeaderBoard);
     ASSERT_TRUE(board);
@@ -89,10 +91,17 @@ TEST_F(GameTest, ARecycledRowShowsAGroupsTitleOnlyWhenItIsTheGroupsFirst) {
     const Ref<ScoreEventItem> row =
         Templates::Instantiate("Prefabs/UI/Event/ScoreEventRow", &board->node())->GetComponent<ScoreEventItem>();
     const auto title = [&] { return row->txtGroupName->IsActiveInTree() ? row->txtGroupName->GetText() : ""; };
-    row->InitData2({.rank = 4, .score = 90, .isFirst = 1, .groupId = 3, .rank_from = 4, .rank_to = 20}, false);
+    const std::string gift = R"([{"type":1,"quantity":5}])";
+    row->InitData2(
+        {.rank = 4, .score = 90, .isFirst = 1, .groupId = 3, .rank_from = 4, .rank_to = 20, .reward_gift = gift},
+        false);
     EXPECT_EQ(title(), "4-20");
-    row->InitData2({.rank = 18, .score = 20, .groupId = 3, .rank_from = 4, .rank_to = 20}, false);
+    EXPECT_TRUE(row->btnMe->IsActiveSelf());
+    row->InitData2({.rank = 18, .score = 20, .groupId = 3, .rank_from = 4, .rank_to = 20, .reward_gift = gift}, false);
     EXPECT_EQ(title(), "");
+    row->InitData2({.rank = 30, .score = 10, .groupId = 4, .rank_from = 21, .rank_to = 99999, .reward_gift = "[]"},
+                   false);
+    EXPECT_FALSE(row->btnMe->IsActiveSelf());
 }
 
 TEST(WeeklyRewards, TextsOfRewardsAndRanks) {
