@@ -103,9 +103,8 @@ protected:
         return values;
     }
 
-    // The points that the device keeps unsent, as the run printed them with `pref team_quest_score_json`.
-    std::vector<GuildQuestSendScoreModel> KeptScores(const std::string& script) const {
-        const std::string log = Log(script);
+    // The points that the device keeps unsent, as a run's output printed them last with `pref team_quest_score_json`.
+    static std::vector<GuildQuestSendScoreModel> KeptScores(const std::string& log) {
         const std::string marker = "team_quest_score_json = ";
         const std::size_t at = log.rfind(marker);
         if (at == std::string::npos) return {};
@@ -178,7 +177,7 @@ TEST_F(TeamQuestJourney, PointsWonWithTheServerAwayAreSentOnceWhenItIsBack) {
     const int before = std::max(ServerScore(), 0);
 
     ASSERT_EQ(Launch("win_with_the_server_away.drive"), "");
-    const std::vector<GuildQuestSendScoreModel> kept = KeptScores("win_with_the_server_away.drive");
+    const std::vector<GuildQuestSendScoreModel> kept = KeptScores(Log("win_with_the_server_away.drive"));
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].event_id, quest);
     EXPECT_EQ(kept[0].team_id, TeamId());
@@ -188,14 +187,29 @@ TEST_F(TeamQuestJourney, PointsWonWithTheServerAwayAreSentOnceWhenItIsBack) {
     const std::string url = server->Url();
     server.reset();
     ASSERT_EQ(LaunchDrive("--server " + url, player, SourcePath(Files::Join(kScripts, "back_on_the_map.drive"))), "");
-    EXPECT_EQ(KeptScores("back_on_the_map.drive").size(), 1u) << "kept while the server is down";
+    EXPECT_EQ(KeptScores(Log("back_on_the_map.drive")).size(), 1u) << "kept while the server is down";
 
     server.emplace(Options());
     ASSERT_EQ(Launch("back_on_the_map.drive"), "");
-    EXPECT_TRUE(KeptScores("back_on_the_map.drive").empty());
+    EXPECT_TRUE(KeptScores(Log("back_on_the_map.drive")).empty());
     EXPECT_EQ(ServerScore(), before + kept[0].score) << "sent once";
     ASSERT_EQ(Launch("back_on_the_map.drive"), "");
     EXPECT_EQ(ServerScore(), before + kept[0].score) << "never twice";
+}
+
+// Within one run: points won with the network away go out once at the retry after it is back.
+TEST_F(TeamQuestJourney, PointsWonWithTheNetworkAwayGoOutAtTheRetryOnceItIsBack) {
+    PrepareSave(player);
+    ASSERT_EQ(Launch("found_team.drive", kTeamScripts), "");
+    const int before = std::max(ServerScore(), 0);
+    ASSERT_EQ(Launch("win_and_reconnect.drive"), "");
+    const std::string log = Log("win_and_reconnect.drive");
+    const std::size_t back = log.find("mark back");
+    ASSERT_NE(back, std::string::npos);
+    const std::vector<GuildQuestSendScoreModel> away = KeptScores(log.substr(0, back));
+    ASSERT_EQ(away.size(), 1u);
+    EXPECT_TRUE(KeptScores(log.substr(back)).empty());
+    EXPECT_EQ(ServerScore(), before + away[0].score);
 }
 
 // A signed-in member pages the quest's rankings of the world and of the country by dragging past their ends, and
