@@ -140,10 +140,17 @@ TEST_F(TeamQuestJourney, AWonLevelScoresForTheTeamAndTheEndedQuestIsClaimedOnce)
     PrepareSave(player);
     ASSERT_EQ(Launch("found_team.drive", kTeamScripts), "");
 
+    // The map of a tablet's shape has a canvas of its own; its button counts down as the other's does.
+    ASSERT_EQ(LaunchDrive("--server " + server->Url() + " --size 1024x768", player,
+                          SourcePath(Files::Join(kScripts, "meet_the_quest.drive"))),
+              "");
+    EXPECT_NE(Log("meet_the_quest.drive").find("uiName=Prefabs/UI/Map/UICanvasMapIpad"), std::string::npos);
     ASSERT_EQ(Launch("score_for_the_team.drive"), "");
-    const std::vector<std::string> left = Shown("score_for_the_team.drive", "btnTeamQuest0");
-    ASSERT_GE(left.size(), 2u);
-    EXPECT_NE(left[0], left[1]) << "the map button counts down";
+    for (const char* script : {"meet_the_quest.drive", "score_for_the_team.drive"}) {
+        const std::vector<std::string> left = Shown(script, "btnTeamQuest0");
+        ASSERT_GE(left.size(), 2u) << script;
+        EXPECT_NE(left[0], left[1]) << script << ": the map button counts down";
+    }
     const int points = ServerScore();
     EXPECT_GT(points, 0) << "the won level's customers, booked for the team";
     const std::vector<std::string> rows = RowScores("score_for_the_team.drive", "Spoon Club");
