@@ -55,7 +55,12 @@ void FriendController::OnAfterLogin(const std::shared_ptr<APIResultBase>& result
 }
 
 void FriendController::Init() {
-    if (!UISocialFriend::ShowSignInState(*connectFBMsg, *inviteFriendMsg, *rootBtn)) return;
+    if (!UISocialFriend::ShowSignInState(*connectFBMsg, *inviteFriendMsg, *rootBtn)) {
+        const Ref<FriendController> self = this;
+        return UISocialFriend::RecountFriends([self] {
+            if (self) self->Init();
+        });
+    }
     if (!initData) {
         FetchInvitedUsers();
         GetFriendList();

@@ -166,8 +166,25 @@ bool UISocialFriend::ShowSignInState(Node& connectMsg, Node& inviteMsg, Node& bu
     return hasFriends;
 }
 
+void UISocialFriend::RecountFriends(Action onFound) {
+    static bool counting = false;
+    if (counting || DataLoginUtils::SyncLoginType() != LoginType::kFacebook || !Facebook().IsLoggedIn() ||
+        Facebook().GetFBFriendCount() != 0)
+        return;
+    counting = true;
+    Facebook().GetAllFBFriend("", [onFound] {
+        counting = false;
+        if (Facebook().GetFBFriendCount() != 0) onFound();
+    });
+}
+
 void UISocialFriend::Init() {
-    if (!ShowSignInState(*connectFBMsg, *inviteFriendMsg, *rootBtn)) return;
+    if (!ShowSignInState(*connectFBMsg, *inviteFriendMsg, *rootBtn)) {
+        const Ref<UISocialFriend> self = this;
+        return RecountFriends([self] {
+            if (self) self->Init();
+        });
+    }
     if (!initData) {
         FetchInvitedUsers();
         GetFriendList();

@@ -62,6 +62,9 @@ public:
     // Without a sign-in the connect note shows, without friends the invite note, else the lives buttons; true when
     // the list is to be filled.
     static bool ShowSignInState(Node& connectMsg, Node& inviteMsg, Node& buttons);
+    // Signed in with no friends known, asks the network again, since friends who joined since the sign-in are not
+    // counted yet; `onFound` runs once some are.
+    static void RecountFriends(Action onFound);
 
     void OnClickBtnLogin();
     void OnClickBtnInvite();

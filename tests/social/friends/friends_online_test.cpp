@@ -204,4 +204,31 @@ TEST_F(FriendsOnline, TrophiesComeFromTheServerAndAFailureStillOpensTheWindow) {
     EXPECT_EQ(APIUserTrophyManager::GetTrophyByRest(1).Write(), "{}");
 }
 
+// Ann signed in before any friend of hers played; Bob comes later, on a phone of his, and his game tells the server
+// of her.
+class FirstOfFriendsOnline : public OnlineTest {
+protected:
+    FirstOfFriendsOnline() { SignIn("Ann"); }
+};
+
+TEST_F(FirstOfFriendsOnline, AFriendWhoCameAfterTheSignInShowsWhenTheFriendsWindowOpens) {
+    ASSERT_EQ(SocialPlatformManager::Instance()->facebookManager->GetFBFriendCount(), 0);
+    const OtherDevice bob("Bob");
+    Json ids = Json::MakeArray();
+    ids.Append(SocialId("Ann"));
+    HttpForm form;
+    form.Add("friend_fb_ids", ids.Write());
+    const HttpRequest upload = HttpRequest::Post(server.Url("/apix/friend_add_facebook_friends"), form)
+                                   .Header("Authorization", "Bearer " + bob.token)
+                                   .Send();
+    ASSERT_TRUE(RunUntil([&] { return upload.IsDone(); }));
+
+    const auto friends = PopupManager::Open<UISocialFriend>(UIConstants::UISocialFriend);
+    RunFor(3);
+    ASSERT_EQ(UISocialFriend::currentFriendsData.size(), 1u);
+    EXPECT_EQ(UISocialFriend::currentFriendsData[0]->username, SocialId("Bob"));
+    EXPECT_TRUE(friends->rootBtn->IsActiveSelf());
+    EXPECT_FALSE(friends->inviteFriendMsg->IsActiveSelf());
+}
+
 }  // namespace
