@@ -328,3 +328,23 @@ TEST_F(Chat, TheSpeedUpsCountdownKeepsItsEdge) {
     const auto brightness = [](Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
     EXPECT_GT(brightness(label->color) - brightness(label->outlineColor), 0.4f) << "white on white";
 }
+
+// The watch button of each speed-up window keeps a dark edge on its letters, whether an advert is ready or not.
+TEST_F(Chat, EachSpeedUpWindowsWatchButtonReads) {
+    const auto brightness = [](Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    for (const char* path : {UIConstants::UISocialSpeedUp, UIConstants::UISocialSpeedUpHeart,
+                             UIConstants::UISocialSpeedUpCoinReset, UIConstants::UISocialSpeedUpHeartReset}) {
+        SCOPED_TRACE(path);
+        const auto window = PopupManager::Open<UISpeedUpRequestBase>(path);
+        ASSERT_TRUE(window);
+        window->Init(TimeUtils::GetStableServerTime().AddSeconds(600));
+        Settle();
+        const Ref<Text> label = window->btnWatchAd->node().GetComponentInChildren<Text>();
+        ASSERT_TRUE(label);
+        for (const Color edge : {window->watchAdsTextOutline_Active, window->watchAdsTextOutline_Inactive}) {
+            EXPECT_GT(brightness(label->color) - brightness(edge), 0.4f) << "white on white";
+        }
+        PopupManager::Instance()->ClearAllPopWindows();
+        Settle();
+    }
+}
