@@ -224,6 +224,7 @@ Routine GameRewardController::IEOffFade(float delay) {
 }
 
 void GameRewardController::BringInTopBar() {
+    if (!playFlyAnimtion) return OnRewardsLanded();
     const Action fly = Bind([this] {
         if (IsAlive() && IsActiveInTree()) PlayFlyAnimation();
     });

@@ -39,6 +39,9 @@ class GameRewardController : public Component {
     void SetActiveTextResName(bool active) { txtResName->SetActive(active); }
     void SetupBoxTypeEvent(BoxTypeEvent look);
     void SetOnShowClaimButton(Action callback) { onShowClaimButton = callback; }
+    // After the claim the rewards fly to the top bar's counters; without it they would stay where they lie. Boxes
+    // start with it on.
+    void SetPlayFlyAnimation() { playFlyAnimtion = true; }
     void ShowWelcomeBackUi();
 
     // Opens the box again; without routes, along the usual ones.
@@ -137,6 +140,7 @@ private:
     ChestType chestType = ChestType::Normal;
     float speedModifier = 0;
     bool isClaim = false;
+    bool playFlyAnimtion = true;
     bool holdsTopBar = false;
     Action onClaimCb;
     Action onShowClaimButton;

@@ -104,7 +104,7 @@ void UINoAds::UpdatePrice() {
 }
 
 void UINoAds::ClickBuyPack1() {
-    Buy(Shop().noads_pack1, "NO_ADS_PACK1", Shop().noads_pack1_price, PlainPack(), {});
+    Buy(Shop().noads_pack1, "NO_ADS_PACK1", Shop().noads_pack1_price, PlainPack(), std::nullopt);
 }
 
 void UINoAds::ClickBuyPack5() {
@@ -113,17 +113,15 @@ void UINoAds::ClickBuyPack5() {
 }
 
 void UINoAds::Buy(const std::string& productId, const std::string& productCode, float price, const GameRewards& rewards,
-                  Vec2 from) {
+                  std::optional<Vec2> goodsFrom) {
     if (closing_) return;
     if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
-    const Json gift =
-        Json({{"change_type", "NO_ADS_PACK"}, {"location", "MAP"}, {"detail", productId}, {"product_id", productId}});
     const Ref<IAPManager> store = IAPManager::Instance();
     // Both packs book alike: the purchase itself switches interstitials off.
     store->BuyProduct(PurchasePack::No_Ads1, productId, rewards,
-                      Bind([this, productId, rewards, from] { OnBuySuccess(productId, rewards, from); }),
+                      Bind([this, productId, rewards, goodsFrom] { OnBuySuccess(productId, rewards, goodsFrom); }),
                       Bind([this, productId](PurchaseFailureReason reason) { OnBuyFail(productId, reason); }),
-                      productCode, true, price, {}, gift);
+                      productCode, true, price, {}, goodsFrom ? GiftRecord(productId) : Json());
     Track("IAP_CLICK_BUY", productId, Json({{"rest_id", Gameplay::GameplayManager::CurrentRestaurant}}));
     store->analyticData = Json({{"change_type", "NO_ADS_PACK"},
                                 {"price", price},
@@ -133,33 +131,54 @@ void UINoAds::Buy(const std::string& productId, const std::string& productCode, 
                                 {"currency", IAPManager::currency}});
 }
 
-void UINoAds::OnBuySuccess(const std::string& productId, const GameRewards& rewards, Vec2 from) {
+Json UINoAds::GiftRecord(const std::string& productId) {
+    return Json(
+        {{"change_type", "NO_ADS_PACK"}, {"location", "MAP"}, {"detail", productId}, {"product_id", productId}});
+}
+
+void UINoAds::OnBuySuccess(const std::string& productId, const GameRewards& rewards, std::optional<Vec2> goodsFrom) {
     // The entry stored the goods and the purchase that ends the adverts in this frame; the box only shows them.
+    const bool goods = goodsFrom.has_value();
     const Ref<GameRewardController> box = UIUtils::CreateGiftBoxIAP({
-        .routeSetup = Qavi::Tools::RouteSetup::From(from, from == Vec2{} ? 0.3f : 0.5f),
+        .routeSetup = Qavi::Tools::RouteSetup::From(goodsFrom.value_or(Vec2{}), goods ? 0.5f : 0.3f),
         .gameReward = rewards,
-        .onClaimCb = Bind([this, productId] {
-            // The e-mail offer, not the survey, may follow a bought pack; the chain goes on after it.
-            if (EmailGiftCodeManager::CanAutoPopupEmail()) {
-                onHideCallBack = [next = std::exchange(onHideCallBack, {})] {
-                    EmailGiftCodeManager::OpenPopupEmail(next);
-                };
-            }
-            closing_ = true;
-            Base::OnClickBtnClose();
-            Track("IAP_POPUP_CLOSE", productId, Json({{"close_type", "AUTO_CLOSE"}, {"is_bought", "1"}}));
-        }),
-        .speedModifier = from == Vec2{} ? 1.2f : -1.0f,
+        .onClaimCb = Bind([this, productId, goods] { goods ? CloseAfterGoods(productId) : CloseAfterPlainPack(); }),
+        .autoPlay = goods,
+        .speedModifier = goods ? -1.0f : 1.2f,
         .addImmediately = false,
-        .analyticDatas = Json({{"change_type", "NO_ADS_PACK"}, {"product_id", productId}}),
+        .analyticDatas = goods ? GiftRecord(productId) : Json(),
         .currencyChangeType = CURRENCY_CHANGE_TYPE::PURCHASE,
         .giftBoxType = GiftBoxType::Type1,
     });
     if (box) {
         box->SetTexTitle("IAP/purchase_success1");
         box->SetActiveMsgText("IAP/purchase_success2");
+        if (goods) box->SetPlayFlyAnimation();
     }
     Track("IAP_BUY_RESULT_SUCCESS", productId);
+    // The plain pack has closed the offer once it is bought; the other once its goods have reached the top bar.
+    if (!goods) Track("IAP_POPUP_CLOSE", productId, Json({{"close_type", "AUTO_CLOSE"}, {"is_bought", "1"}}));
+}
+
+void UINoAds::CloseAfterPlainPack() {
+    // The e-mail offer, not the survey, may follow a bought pack; the chain goes on after it.
+    if (EmailGiftCodeManager::CanAutoPopupEmail()) {
+        onHideCallBack = [next = std::exchange(onHideCallBack, {})] { EmailGiftCodeManager::OpenPopupEmail(next); };
+    }
+    closing_ = true;
+    Base::OnClickBtnClose();
+}
+
+void UINoAds::CloseAfterGoods(const std::string& productId) {
+    const Action next = std::exchange(onHideCallBack, {});
+    closing_ = true;
+    Base::OnClickBtnClose();
+    if (EmailGiftCodeManager::CanAutoPopupEmail()) {
+        EmailGiftCodeManager::OpenPopupEmail(next);
+    } else {
+        next();
+    }
+    Track("IAP_POPUP_CLOSE", productId, Json({{"close_type", "AUTO_CLOSE"}, {"is_bought", "1"}}));
 }
 
 void UINoAds::OnBuyFail(const std::string& productId, PurchaseFailureReason reason) {

@@ -45,9 +45,13 @@ protected:
 
 private:
     void UpdatePrice();
+    // The pack with goods flies them from `goodsFrom`; the plain pack has none.
     void Buy(const std::string& productId, const std::string& productCode, float price, const GameRewards& rewards,
-             Vec2 from);
-    void OnBuySuccess(const std::string& productId, const GameRewards& rewards, Vec2 from);
+             std::optional<Vec2> goodsFrom);
+    static Json GiftRecord(const std::string& productId);
+    void OnBuySuccess(const std::string& productId, const GameRewards& rewards, std::optional<Vec2> goodsFrom);
+    void CloseAfterPlainPack();
+    void CloseAfterGoods(const std::string& productId);
     void OnBuyFail(const std::string& productId, PurchaseFailureReason reason);
     void Track(std::string_view event, const std::string& productId, Json extra = Json::MakeObject()) const;
 

@@ -15,6 +15,9 @@ struct GiftBoxArgs {
     // For when the box is set up, and for when its rewards have landed and it is gone.
     Action initCb;
     Action onClaimCb;
+    // Whether the opener asks for a box that plays by itself. Every box flies in and opens without a tap, so the box
+    // needs nothing more of it.
+    bool autoPlay = false;
     // Refreshes the currency displays while crediting.
     bool updateImmediately = false;
     // The box then lies on the top layer at `orderInLayer`, and takes no order of its own.

@@ -26,7 +26,12 @@ protected:
     ~NoAdsTest() override { engine::Network::SetEnabled(false); }
 };
 
+// Either pack ends the adverts in the frame it is paid, with the goods stored before its box plays. The plain pack has
+// closed the offer once bought; the one with goods once they have flown to the top bar and its box has gone.
 TEST_F(NoAdsTest, EitherPackEndsTheAdvertsInTheFrameItIsPaidAndTheWindowDoesNotComeAgain) {
+    RecordedAnalytics& analytics = platform::Analytics::Replace<RecordedAnalytics>();
+    FirebaseController::Instance()->Initialize(nullptr);
+    RunFrames(2);
     TableGlobal& global = *GameConfigManager::Instance()->tableGlobal;
     global.enable_inter_ads = 1;
     global.list_inter_show_place.clear();
@@ -41,8 +46,13 @@ TEST_F(NoAdsTest, EitherPackEndsTheAdvertsInTheFrameItIsPaidAndTheWindowDoesNotC
         window->Init(POPUP_SHOW_TYPE::AUTO_POP);
         Settle();
         ASSERT_TRUE(IronSourceController::CheckShowInterstitialByAdsPlace2("GameWin"));
+        const bool goods = std::string_view(pack) == "btnBuyPack5";
+        const int gems = Gems();
+        const int closes = analytics.Count("IAP_POPUP_CLOSE");
         Tap(pack);
         ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }));
+        EXPECT_EQ(Gems() - gems, goods ? 100 : 0);
+        EXPECT_EQ(analytics.Count("IAP_POPUP_CLOSE") - closes, goods ? 0 : 1);
         EXPECT_FALSE(IronSourceController::CheckShowInterstitialByAdsPlace2("GameWin"));
         bool shown = true;
         IronSourceController::Instance()->ShowInterstitial("GameWin", [&](bool answer) { shown = answer; });
@@ -50,6 +60,9 @@ TEST_F(NoAdsTest, EitherPackEndsTheAdvertsInTheFrameItIsPaidAndTheWindowDoesNotC
         EXPECT_FALSE(UINoAds::CanShowUINoAds());
         ClaimGift();
         ASSERT_TRUE(RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UINoAds); }));
+        EXPECT_EQ(analytics.Count("IAP_POPUP_CLOSE") - closes, 1);
+        EXPECT_EQ(analytics.Last("IAP_POPUP_CLOSE")["close_type"], "AUTO_CLOSE");
+        EXPECT_EQ(Gems() - gems, goods ? 100 : 0) << "once";
     }
 }
 
