@@ -5,7 +5,7 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/popups/popup_manager.h"
 
-COMPONENT_FIELDS(UIPopWindows, IsPersistent, m_PoolUI, m_FadeBlur);
+COMPONENT_FIELDS(UIPopWindows, IsPersistent, m_PoolUI, m_FadeBlur, m_KeepsOrder);
 
 namespace {
 
@@ -61,7 +61,7 @@ void UIPopWindows::OnShow() {
     Show(args);
     SetActive(true);
     OnShowAnimation();
-    if (uiCanvas && !IsDataChoice()) {
+    if (uiCanvas && !IsDataChoice() && !m_KeepsOrder) {
         orderInLayer = PopupManager::popupOrderInLayer;
         uiCanvas->SetSorting(PopupManager::UI_LAYER, orderInLayer);
     }

@@ -49,6 +49,8 @@ class UIPopWindows : public UIBase {
     bool IsPersistent = false;
     bool m_PoolUI = false;
     float m_FadeBlur = 0.7f;
+    // Keeps its template's sorting: a screen that stands for an outside one stays over the game's later windows.
+    bool m_KeepsOrder = false;
 
 protected:
     void Awake() override;

@@ -154,6 +154,24 @@ TEST_F(RateTest, WithTheShippedSettingsAHappyAnswerIsThankedInTheGame) {
     EXPECT_FALSE(IsOpen(UIConstants::UIMsgBox)) << "no store page to fall back on";
 }
 
+// Either answer leads to a screen of this platform's own, which stays over the window that the map's chain opens as
+// the star window closes, as an outside screen over the game would.
+TEST_F(RateTest, WhatAnAnswerLeadsToStaysOverTheMapsNextWindow) {
+    for (const auto& [button, screen] :
+         {std::pair{"btnRate", UIReviewThanks::kPath}, {"btnRateNormal", SupportDesk::kConversationWindow}}) {
+        SCOPED_TRACE(button);
+        PopupManager::Open(UIConstants::UIRateNew, {}, [] { PopupManager::Open(UIConstants::UISetting); });
+        Settle();
+        Tap(button);
+        RunFor(1);
+        ASSERT_TRUE(IsOpen(UIConstants::UISetting));
+        ASSERT_TRUE(IsOpen(screen));
+        EXPECT_EQ(PopupManager::Instance()->TopWindow(), PopupManager::Instance()->GetActiveUIPopup(screen));
+        PopupManager::Instance()->ClearAllPopWindows();
+        RunFor(0.6f);
+    }
+}
+
 TEST_F(RateTest, AnUnhappyAnswerOpensTheRatingConversation) {
     PopupManager::Open(UIConstants::UIRateNew);
     Settle();
