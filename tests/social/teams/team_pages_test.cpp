@@ -447,3 +447,18 @@ TEST_F(TeamPages, ACountOfMembersStandsClearOfItsIcon) {
     Settle();
     EXPECT_GE(RoomBeforeTheCount(detail->txtMembers->node()), 6) << "detail";
 }
+
+// A ranked team's score, however large, ends before the row's detail button.
+TEST_F(TeamPages, ARankedTeamsScoreEndsBeforeItsButton) {
+    Json teams = Json::MakeArray();
+    teams.Append(ToJson(TeamData{.id = 7, .name = "Ladles", .member = 50, .score = 999999}));
+    Reply("/apix/team_top_global", WriteJson(Json{{"status", 0}, {"data", teams}}));
+    UIUtils::OpenSocial(SOCIAL_TAB::TOP_TEAM);
+    RunFor(2);
+    if (Shows("btnFinish")) Tap("btnFinish");
+    ASSERT_EQ(TextOf("team_item/txtScore"), "999999");
+    const Rect score = Camera::ScreenRect(Find("team_item/txtScore"));
+    const Rect button = Camera::ScreenRect(Find("team_item/btnDetails"));
+    EXPECT_TRUE(score.Intersection(button).IsEmpty()) << "the score runs under the button";
+    for (const std::string& problem : LayoutProblems(Find("team_item"))) ADD_FAILURE() << problem;
+}
