@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <fstream>
 
@@ -14,6 +16,8 @@
 #include "engine/io/files.h"
 #include "engine/io/temporary_folder.h"
 #include "engine/render/draw_order.h"
+#include "engine/render/gl/gl_window.h"
+#include "engine/render/gl/renderer.h"
 #include "engine/scene/lifecycle.h"
 #include "platform/startup.h"
 #include "tools/drive/autoplay/autoplay.h"
@@ -105,6 +109,20 @@ Report Play(const ChildOptions& options) {
     return {{"peak_mb", PeakResidentMegabytes()}};
 }
 
+// What the resident memory is made of, under `prefix`: the allocator's blocks in use, in its heaps and mapped apart,
+// what it holds free, and what the renderer keeps in GL, so that a growth can be told apart.
+void ReadMemory(const std::string& prefix, Session& session, Report& report) {
+    constexpr double kMegabyte = 1 << 20;
+    report[prefix + "_mb"] = ResidentMegabytes();
+    const struct mallinfo2 heap = mallinfo2();
+    report[prefix + "_heap_used_mb"] = double(heap.uordblks) / kMegabyte;
+    report[prefix + "_heap_free_mb"] = double(heap.fordblks) / kMegabyte;
+    report[prefix + "_mapped_mb"] = double(heap.hblkhd) / kMegabyte;
+    const engine::Renderer::Held held = session.Window().GetRenderer().HeldCopies();
+    report[prefix + "_textures"] = held.textures + held.sheets;
+    report[prefix + "_texture_mb"] = double(held.textureBytes + held.sheetBytes) / kMegabyte;
+}
+
 // The levels of the built-in restaurants in the order that a player meets them, each played to its end.
 Report ManyLevels(const ChildOptions& options) {
     Session session(false);
@@ -116,9 +134,9 @@ Report ManyLevels(const ChildOptions& options) {
     for (int played = 0; played < options.levels; ++played) {
         const int round = played / 20;
         session.PlayOnce({.rest = rests[round % 2], .level = played % 20 + 1, .tier = round / 2 % 3 + 1}, kDrawnFrames);
-        if (played + 1 == std::min(kFirstCount, options.levels)) report["first_mb"] = ResidentMegabytes();
+        if (played + 1 == std::min(kFirstCount, options.levels)) ReadMemory("first", session, report);
     }
-    report["last_mb"] = ResidentMegabytes();
+    ReadMemory("last", session, report);
     return report;
 }
 

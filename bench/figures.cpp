@@ -42,6 +42,21 @@ double Sum(const std::vector<FrameSample>& frames, double (*part)(const FrameSam
                            [&](double total, const FrameSample& frame) { return total + part(frame); });
 }
 
+// What the resident memory grew by, from the allocator's counts and the renderer's: a driver that keeps more of its
+// own shows as blocks in use with the textures flat, and a heap that frays as its free part.
+void DescribeGrowth(const Report& played, int levels) {
+    const auto grew = [&](const std::string& what) { return played.at("last_" + what) - played.at("first_" + what); };
+    const double used = grew("heap_used_mb");
+    const double mapped = grew("mapped_mb");
+    const double free = grew("heap_free_mb");
+    std::cerr << Format(
+        "velmora-bench: the growth from the tenth level to level {}: {:+.2f} MB in the allocator's blocks in its heaps "
+        "and {:+.2f} MB in those mapped apart, {:+.2f} MB free in its heaps, {:+.2f} MB besides (code, stacks and the "
+        "driver's own maps); GL held {:.0f} textures of {:.1f} MB, then {:.0f} of {:.1f} MB\n",
+        levels, used, mapped, free, grew("mb") - used - mapped - free, played.at("first_textures"),
+        played.at("first_texture_mb"), played.at("last_textures"), played.at("last_texture_mb"));
+}
+
 // The medians behind a figure, for whoever looks into one.
 void Describe(const char* what, const std::vector<FrameSample>& frames) {
     const auto median = [&](double (*part)(const FrameSample&)) {
@@ -137,6 +152,7 @@ void MeasureLaunches(const Options& options, Results& results) {
             const Report played =
                 RunChild(options.self, {"--child", "levels", "--levels", Format("{}", options.levels)});
             results["growth_mb"] = played.at("last_mb") - played.at("first_mb");
+            DescribeGrowth(played, options.levels);
         });
     }
 }

@@ -30,6 +30,8 @@ public:
     ~Session();
 
     FrameRecorder& Recorder() { return *recorder_; }
+    /// The offscreen window that the frames are drawn in, with its renderer.
+    engine::GlWindow& Window() { return *window_; }
     /// Saves a picture of the screen at the end of each stretch of play into this folder.
     void KeepShots(std::string folder) { shots_ = std::move(folder); }
 

@@ -1,3 +1,9 @@
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <optional>
+
 #include "engine/render/capture.h"
 #include "engine/render/cover.h"
 #include "engine/render/draw_list.h"
@@ -18,6 +24,16 @@ Sprite RedOverBlue() {
     for (int i = 0; i < 64; ++i) {
         const std::uint8_t red = i < 32 ? 255 : 0;
         picture.rgba.insert(picture.rgba.end(), {red, 0, std::uint8_t(255 - red), 255});
+    }
+    return Sprite::FromTexture(Texture::FromPicture(std::move(picture)));
+}
+
+/// Rows of white and black one texel high: drawn at a third of its size it reads as grey only from its mipmaps.
+Sprite Stripes(int side) {
+    Picture picture{side, side, {}};
+    for (int i = 0; i < side * side; ++i) {
+        const std::uint8_t value = i / side % 2 == 0 ? 255 : 0;
+        picture.rgba.insert(picture.rgba.end(), {value, value, value, 255});
     }
     return Sprite::FromTexture(Texture::FromPicture(std::move(picture)));
 }
@@ -87,6 +103,55 @@ TEST_F(DrawingTest, CopiesThatANewSceneDoesNotDrawGoAndComeBack) {
     EXPECT_EQ(renderer.TextureCopies(), copies);
     EXPECT_TRUE(Has(300, 30, {255, 0, 0}));
     EXPECT_TRUE(Has(300, -30, {0, 0, 255}));
+}
+
+// A level and the map take turns, each a new scene that lets go of the other's copies: after twenty turns GL holds
+// what it held after ten, and a copy that came back draws as the first did, its smaller levels too.
+TEST_F(DrawingTest, ScenesTakingTurnsHoldAfterTwentyTurnsWhatTheyHeldAfterTen) {
+    Node& root = Show(R"(<Node>
+        <Node name="level"><Image name="floor" size="32 32" at="300 0"/><Image name="counter" at="500 0"/></Node>
+        <Node name="map"><Image name="street" size="32 32" at="-300 0"/></Node>
+        <Text name="turn" at="0 300" size="600 100"/>
+    </Node>)");
+    root.FindDeep("floor")->GetComponent<Image>()->sprite = Stripes(96);
+    root.FindDeep("counter")->GetComponent<Image>()->sprite = RedOverBlue();
+    root.FindDeep("street")->GetComponent<Image>()->sprite = Stripes(96);
+    const Renderer& renderer = GlWindow::AnyRenderer();
+    std::optional<Renderer::Held> afterTen;
+    for (int turn = 1; turn <= 20; ++turn) {
+        const bool level = turn % 2 == 1;
+        root.FindDeep("level")->SetActive(level);
+        root.FindDeep("map")->SetActive(!level);
+        root.FindDeep("turn")->GetComponent<Text>()->SetText(Format("Turn {}", turn));
+        Renderer::ReleaseUndrawnCopies();
+        Shoot();
+        RunFrames(1);
+        Shoot();
+        if (turn == 10) afterTen = renderer.HeldCopies();
+    }
+    const Renderer::Held held = renderer.HeldCopies();
+    EXPECT_EQ(held.textures, 1) << "the level's copies went with it";
+    EXPECT_EQ(held.textureBytes, afterTen->textureBytes);
+    EXPECT_EQ(held.sheets, afterTen->sheets);
+    EXPECT_EQ(held.sheetBytes, afterTen->sheetBytes);
+    for (const int y : {-1, 0, 1, 2}) EXPECT_TRUE(Has(-300, y, {128, 128, 128})) << y;
+}
+
+// The driver's copy of a small page and its mipmaps comes and goes with each scene; from the heap its memory would
+// stay resident among what is still held, so blocks of that size are mapped apart, even after a large one was freed,
+// which would lift the allocator's own threshold above it.
+TEST(PageMemory, BlocksOfASmallPagesSizeAreMappedApart) {
+#ifdef __GLIBC__
+    const auto page = [](int width, int height) {
+        return Texture::FromPicture(Picture{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4)});
+    };
+    page(1024, 1024).reset();
+    const std::size_t mappedBefore = mallinfo2().hblkhd;
+    const TexturePtr small = page(256, 200);
+    EXPECT_GE(mallinfo2().hblkhd, mappedBefore + 256 * 200 * 4);
+#else
+    GTEST_SKIP() << "the allocator is not glibc's";
+#endif
 }
 
 // The window's first picture draws new textures without their smaller levels, and the next frame makes them: a sprite

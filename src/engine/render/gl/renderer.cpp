@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <mutex>
 #include <optional>
@@ -67,9 +68,10 @@ private:
 };
 
 /// The next level of a mipmap: each texel the mean of the two by two below it, as the driver would make it. An odd
-/// last row or column is left out, as the level's size rounds down.
-Picture HalfOf(const Picture& picture) {
-    Picture half{std::max(1, picture.width / 2), std::max(1, picture.height / 2), {}};
+/// last row or column is left out, as the level's size rounds down. `half` keeps its buffer from one band to the next.
+void HalfOf(const Picture& picture, Picture& half) {
+    half.width = std::max(1, picture.width / 2);
+    half.height = std::max(1, picture.height / 2);
     half.rgba.resize(std::size_t(half.width) * half.height * 4);
     const std::size_t stride = std::size_t(picture.width) * 4;
     // A side of one texel is its own neighbour.
@@ -86,7 +88,6 @@ Picture HalfOf(const Picture& picture) {
             }
         }
     }
-    return half;
 }
 
 // Of a level `height` rows high; a band's halves may reach past the level's last row, which they do not have.
@@ -123,6 +124,7 @@ struct Renderer::Upload {
 
     GLuint name;
     std::shared_ptr<Released> owner;
+    std::size_t bytes = 0;
 };
 
 Renderer::Renderer()
@@ -184,6 +186,23 @@ int Renderer::TextureCopies() const {
         const std::shared_ptr<Upload> upload = copy.lock();
         return upload && upload->name != 0;
     }));
+}
+
+Renderer::Held Renderer::HeldCopies() const {
+    Held held;
+    for (const std::weak_ptr<Upload>& copy : textureCopies_) {
+        const std::shared_ptr<Upload> upload = copy.lock();
+        if (!upload || upload->name == 0) continue;
+        ++held.textures;
+        held.textureBytes += upload->bytes;
+    }
+    for (const std::weak_ptr<Upload>& copy : sheetCopies_) {
+        if (const std::shared_ptr<Upload> upload = copy.lock()) {
+            ++held.sheets;
+            held.sheetBytes += upload->bytes;
+        }
+    }
+    return held;
 }
 
 void Renderer::Draw(const DrawList& list, Vec2 size, const Rect& viewport, Color ground) {
@@ -275,6 +294,10 @@ bool Renderer::BindCopy(std::shared_ptr<void>& copy) {
 void Renderer::Bind(Texture& texture) {
     if (BindCopy(texture.uploaded)) return;
     textureCopies_.push_back(std::static_pointer_cast<Upload>(texture.uploaded));
+    auto& copy = *static_cast<Upload*>(texture.uploaded.get());
+    for (int level = 0; level < (mipmaps_ ? kLastMipmap + 1 : 1); ++level) {
+        copy.bytes += std::size_t(std::max(1, texture.Width() >> level)) * std::max(1, texture.Height() >> level) * 4;
+    }
     // Said before the first level, so that the driver makes room for all of them at once instead of copying the first
     // into a larger texture when the second comes.
     if (mipmaps_) {
@@ -296,14 +319,13 @@ void Renderer::Bind(Texture& texture) {
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, std::max(1, texture.Width() >> level),
                      std::max(1, texture.Height() >> level), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     }
+    std::array<Picture, kLastMipmap> levels;
     texture.ForEachBand(kBandRows, [&](int top, const Picture& band) {
         UploadRows(0, top, band, texture.Height());
         if (!ownMipmaps) return;
-        Picture level = HalfOf(band);
-        for (int index = 1;; ++index) {
-            UploadRows(index, top >> index, level, std::max(1, texture.Height() >> index));
-            if (index == kLastMipmap) break;
-            level = HalfOf(level);
+        for (int index = 1; index <= kLastMipmap; ++index) {
+            HalfOf(index == 1 ? band : levels[index - 2], levels[index - 1]);
+            UploadRows(index, top >> index, levels[index - 1], std::max(1, texture.Height() >> index));
         }
     });
     if (mipmaps_ && !software_) glGenerateMipmap(GL_TEXTURE_2D);
@@ -311,12 +333,12 @@ void Renderer::Bind(Texture& texture) {
 
 // A software driver would first compile a program to make them, which costs more than the whole upload.
 void Renderer::UploadMipmaps(const Picture& picture) {
-    Picture level = HalfOf(picture);
-    for (int index = 1;; ++index) {
+    std::array<Picture, kLastMipmap> levels;
+    for (int index = 1; index <= kLastMipmap; ++index) {
+        const Picture& level = levels[index - 1];
+        HalfOf(index == 1 ? picture : levels[index - 2], levels[index - 1]);
         glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      level.rgba.data());
-        if (index == kLastMipmap) break;
-        level = HalfOf(level);
     }
 }
 
@@ -335,6 +357,9 @@ void Renderer::FinishMipmaps() {
 
 void Renderer::Bind(AlphaSheet& sheet) {
     if (!BindCopy(sheet.uploaded)) {
+        std::erase_if(sheetCopies_, [](const std::weak_ptr<Upload>& copy) { return copy.expired(); });
+        sheetCopies_.push_back(std::static_pointer_cast<Upload>(sheet.uploaded));
+        static_cast<Upload*>(sheet.uploaded.get())->bytes = std::size_t(sheet.width) * sheet.height;
         glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, sheet.width, sheet.height, 0, GL_ALPHA, GL_UNSIGNED_BYTE,
                      sheet.values.data());
     } else if (sheet.changedBegin < sheet.changedEnd) {

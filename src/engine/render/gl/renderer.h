@@ -28,6 +28,15 @@ public:
     static void ReleaseUndrawnCopies();
     /// The textures that have a copy in GL now.
     int TextureCopies() const;
+    /// What this renderer holds in GL now, for finding what memory grows with.
+    struct Held {
+        int textures = 0;
+        /// Theirs, every level of their mipmaps included.
+        std::size_t textureBytes = 0;
+        int sheets = 0;
+        std::size_t sheetBytes = 0;
+    };
+    Held HeldCopies() const;
 
     /// How many sources a batch of this renderer may mix: a list painted for it must say so.
     int SourcesPerBatch() const { return list_.sourcesPerBatch; }
@@ -55,6 +64,8 @@ private:
     std::shared_ptr<Released> released_;
     /// Those of textures, which can be uploaded again from their pixels.
     std::vector<std::weak_ptr<Upload>> textureCopies_;
+    /// Those of alpha sheets, which live as long as their sheet.
+    std::vector<std::weak_ptr<Upload>> sheetCopies_;
     /// Copies whose smaller levels wait for the frame after the window's first picture, with the pixels to make them
     /// from.
     struct Unfinished {
