@@ -180,9 +180,15 @@ TEST_F(Chat, OnlyThePlayersOwnTextStartsTheWaitBeforeTheNextLine) {
     EXPECT_TRUE(chat->InTimeBlockChat());
     EXPECT_TRUE(Shows("btnChatDis"));
     EXPECT_FALSE(chat->btnChat->IsActiveSelf());
-    RunFor(static_cast<float>(GameConfigManager::Instance()->tableSocial->timeBlockChatMsg) + 1);
+    // The greyed button counts the wait down in its label.
+    const int block = GameConfigManager::Instance()->tableSocial->timeBlockChatMsg;
+    ASSERT_TRUE(chat->txtChat->IsActiveInTree());
+    const int left = std::atoi(TextOf(chat->txtChat->node()).c_str());
+    EXPECT_TRUE(left > 0 && left < block) << TextOf(chat->txtChat->node());
+    RunFor(static_cast<float>(block) + 1);
     EXPECT_TRUE(chat->btnChat->IsActiveSelf());
     EXPECT_FALSE(Shows("btnChatDis"));
+    EXPECT_EQ(TextOf(chat->txtChat->node()), "Send");
 }
 
 TEST_F(Chat, SendsTextBelowThreeHundredUnitsThatTheFilterLeaves) {
