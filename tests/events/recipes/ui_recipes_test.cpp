@@ -111,8 +111,11 @@ TEST_F(RecipeBookTest, ACookThatCannotPlayStillLetsTheBookGo) {
     EXPECT_TRUE(finished);
 }
 
-TEST_F(RecipeBookTest, TheCountdownStandsClearOfTheHelpButton) {
+TEST_F(RecipeBookTest, TheCountdownStandsClearOfTheHelpButtonAndTheRecipesBarShowsHowMuchIsInView) {
     OpenBook(true);
+    // A recipe that fits its page fills its bar.
+    const Node& bar = Find("firstFood/scrollBar");
+    EXPECT_NEAR(Camera::ScreenRect(Find("firstFood/scrollBar/handle")).Height(), Camera::ScreenRect(bar).Height(), 2);
     const Rect help = Camera::ScreenRect(Find("btnHelp"));
     for (const Ref<Image>& part : Find("panelTime").GetComponentsInChildren<Image>()) {
         EXPECT_TRUE(help.Intersection(Camera::ScreenRect(part->node())).IsEmpty()) << part->node().Path();
