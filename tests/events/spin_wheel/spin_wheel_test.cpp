@@ -48,6 +48,24 @@ TEST_F(SpinWheelTest, ASpinIsPaidGrantedAndCountedAtTheTapAndTheTurnOnlyShowsIt)
     EXPECT_EQ(Gems(), 3);
 }
 
+// The wheel's top bar shows the hearts as well, drawn over the window: on every screen shape they leave its title
+// whole.
+TEST_F(SpinWheelTest, TheTopBarLeavesTheTitleWhole) {
+    for (const auto [width, height] : {std::pair{1920, 1080}, {1440, 1080}, {2520, 1080}}) {
+        SCOPED_TRACE(Format("{}x{}", width, height));
+        Screen::SetSize(width, height);
+        Canvas::FitAll();
+        PopupManager::Open(UIConstants::UISpinWheel);
+        Settle();
+        const Rect title = Camera::ScreenRect(Find("UISpinWheel/root/inside/ribbon"));
+        for (const char* pill : {"coinBar", "btnAddGem", "heartPill"}) {
+            EXPECT_TRUE(title.Intersection(Camera::ScreenRect(Find(pill))).IsEmpty()) << pill;
+        }
+        PopupManager::Instance()->ClearAllPopWindows();
+        RunFor(1);
+    }
+}
+
 TEST_F(SpinWheelTest, TooFewCoinsSpinNothingAndNWheelsGiveNMinusOneSpins) {
     DataManager::SetRestaurantCoins(1, Wheels()[0].price - 1, {});
     PopupManager::Open(UIConstants::UISpinWheel);
