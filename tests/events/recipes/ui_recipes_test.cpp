@@ -1,5 +1,6 @@
 #include "events/recipes/ui_recipes.h"
 
+#include "content/bundles/asset_bundle_loader.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/currency/data_currency.h"
@@ -119,5 +120,24 @@ TEST_F(RecipeBookTest, TheCountdownStandsClearOfTheHelpButtonAndTheRecipesBarSho
     const Rect help = Camera::ScreenRect(Find("btnHelp"));
     for (const Ref<Image>& part : Find("panelTime").GetComponentsInChildren<Image>()) {
         EXPECT_TRUE(help.Intersection(Camera::ScreenRect(part->node())).IsEmpty()) << part->node().Path();
+    }
+}
+
+// A recipe that has not run yet, or is over, shows its locked and missed pictures, which the table must name.
+TEST_F(RecipeBookTest, EveryRecipeNamesItsPicturesForEachState) {
+    Atlas atlas;
+    AssetBundleLoader::Instance()->LoadAtlasBundle("iconEvent", "BundleUI", [&](Atlas loaded) { atlas = loaded; });
+    RunFor(1);
+    for (const EventCL::EventData& recipe : GameConfigManager::Instance()->tableCollectEvent->datas) {
+        const EventCL::IngredientData& dish = recipe.final_ingredient;
+        for (const std::string& picture : {dish.icon, dish.icon_lock, dish.icon_disable}) {
+            EXPECT_TRUE(atlas.GetSprite(picture)) << recipe.event_id << " dish: " << picture;
+        }
+        for (const EventCL::IngredientData& item : recipe.ingredient_datas) {
+            for (const std::string& picture : {item.icon, item.icon_lock}) {
+                EXPECT_TRUE(atlas.GetSprite(picture))
+                    << recipe.event_id << " ingredient " << item.id << ": " << picture;
+            }
+        }
     }
 }
