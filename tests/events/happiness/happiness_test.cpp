@@ -61,6 +61,20 @@ TEST_F(HappinessTest, ANewPlayersListIsTheVisibleRecommendedTasksInOrder) {
     EXPECT_EQ(Ids(*Open()), (std::vector<int>{1, 2, 10, 9})) << "task 8 is hidden, so the pool is task 9";
 }
 
+// A row's task, its reward and its button each keep their own room, also for the longest reward, a time of lives.
+TEST_F(HappinessTest, ARowsTaskRewardAndButtonDoNotTouch) {
+    const auto window = Open();
+    ASSERT_FALSE(window->listHappinessItem.empty());
+    const auto apart = [](const Node& a, const Node& b) {
+        return Camera::ScreenRect(a).Intersection(Camera::ScreenRect(b)).IsEmpty();
+    };
+    for (const Ref<HappinessItem>& row : window->listHappinessItem) {
+        SCOPED_TRACE(row->txtContent->GetText());
+        EXPECT_TRUE(apart(row->txtReward->node(), row->btnClaim->node())) << row->txtReward->GetText();
+        EXPECT_TRUE(apart(row->txtContent->node(), row->imgReward->node()));
+    }
+}
+
 TEST_F(HappinessTest, AListThatDoesNotReadIsMadeAgain) {
     for (const char* stored : {"[1,2,", "[1,99]"}) {
         Store().SetString(HappinessManager::KEY_IDS, stored);
