@@ -1,6 +1,7 @@
 #include "app/loading/loading_tips.h"
 
 #include "events/weekly/api_event_manager.h"
+#include "quests/daily_quests/daily_quest_manager.h"
 #include "social/teams/social_manager.h"
 
 namespace LoadingTips {
@@ -25,6 +26,7 @@ bool CanReachWhatItSpeaksOf(const std::string& term) {
         {Term(23), [] { return SocialManager::IsUnlockSocial(); }},
         {Term(42), [] { return SocialManager::IsUnlockSocial(); }},
         {Term(29), [] { return APIEventManager::GetTimeRemainingEvent() > 0; }},
+        {Term(21), [] { return DailyQuestManager::IsUnLock(); }},
     };
     const auto feature = kFeatureOf.find(term);
     return feature == kFeatureOf.end() || feature->second();

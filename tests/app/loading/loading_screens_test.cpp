@@ -3,6 +3,7 @@
 #include "app/loading/scene_name.h"
 #include "app/loading/start_game_main.h"
 #include "level/gateway/api_manager.h"
+#include "quests/daily_quests/daily_quest_manager.h"
 #include "social/teams/social_manager.h"
 #include "support/game_test.h"
 #include "support/map_test.h"
@@ -101,7 +102,9 @@ TEST_F(GameTest, AFirstTimePlayerReadsOnlyTheTipsAboutTheFirstLevel) {
 
 TEST_F(GameTest, NoTipSpeaksOfAFeatureThePlayerCannotReach) {
     ASSERT_FALSE(SocialManager::IsUnlockSocial());
-    const std::vector<std::string> tips = Texts({"LoadingTip/tip_23", "LoadingTip/tip_29", "LoadingTip/tip_42"});
+    ASSERT_FALSE(DailyQuestManager::IsUnLock());
+    const std::vector<std::string> tips =
+        Texts({"LoadingTip/tip_21", "LoadingTip/tip_23", "LoadingTip/tip_29", "LoadingTip/tip_42"});
     for (int pick = 0; pick < 400; ++pick) {
         const std::string& tip = LoadingTips::Pick(LoadingTips::Returning());
         ASSERT_FALSE(Contains(tips, Terms::Translate(tip))) << tip;
