@@ -462,3 +462,16 @@ TEST_F(TeamPages, ARankedTeamsScoreEndsBeforeItsButton) {
     EXPECT_TRUE(score.Intersection(button).IsEmpty()) << "the score runs under the button";
     for (const std::string& problem : LayoutProblems(Find("team_item"))) ADD_FAILURE() << problem;
 }
+
+// A long description keeps clear of the rows of figures under it in a team's detail.
+TEST_F(TeamPages, ALongDescriptionKeepsClearOfTheFigures) {
+    auto team = std::make_shared<TeamData>(TeamData{.id = 8, .name = "Ladles"});
+    team->description = std::string(150, 'W');
+    const auto window = TeamDetailController::Open(team, {});
+    ASSERT_TRUE(window);
+    Settle();
+    const Rect words = Camera::ScreenRect(window->txtDes->node());
+    const Rect firstRow = Camera::ScreenRect(*window->txtType->node().Parent());
+    const float gap = std::max(words.min.y - firstRow.max.y, firstRow.min.y - words.max.y);
+    EXPECT_GE(gap, 12) << "the description runs into the figures";
+}
