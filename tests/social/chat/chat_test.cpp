@@ -275,7 +275,9 @@ TEST_F(Chat, ALinesNameStandsClearOfItsTextAndAStickerSitsOnItsSidesCard) {
     MessageData mine = Line(1, me, MESSAGE_TYPE::CHAT);
     mine.msg = "Hello team";
     MessageData theirs = Line(2, kMate, MESSAGE_TYPE::CHAT);
-    theirs.msg = "Hi";
+    theirs.msg =
+        "A long line that wraps over several rows of the bubble, as a team mate who tells the whole story of "
+        "the sushi level and then asks for lives and coins would write it.";
     MessageData sticker = Line(3, me, MESSAGE_TYPE::CHAT);
     sticker.sticker_id = sticker.sticker_cate = 1;
     MessageData theirSticker = Line(4, kMate, MESSAGE_TYPE::CHAT);
@@ -287,6 +289,10 @@ TEST_F(Chat, ALinesNameStandsClearOfItsTextAndAStickerSitsOnItsSidesCard) {
         const Rect name = Camera::ScreenRect(Find(std::string(row) + "/imgMsg/txtName"));
         const Rect text = Camera::ScreenRect(Find(std::string(row) + "/imgMsg/txtMsg"));
         EXPECT_TRUE(name.Intersection(text).IsEmpty()) << "the name runs into the text";
+        // The last row of the words keeps off the bubble's thick lower edge.
+        const Rect bubble = Camera::ScreenRect(Find(std::string(row) + "/imgMsg"));
+        const float below = std::min(std::abs(text.min.y - bubble.min.y), std::abs(bubble.max.y - text.max.y));
+        EXPECT_GE(below, 10) << "the words sit on the bubble's edge";
     }
     const auto card = [](const std::string& row) {
         return Find(row + "/imgMsg").GetComponent<Image>()->sprite.FullName();
