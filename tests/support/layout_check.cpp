@@ -11,6 +11,8 @@ namespace {
 // In layout pixels.
 constexpr float kRounding = 2;
 constexpr float kStraddle = 70;
+// Best fit may shrink a label this far and no further: below it, at a phone's size, letters cannot be read.
+constexpr float kLeastFont = 26;
 
 Rect Grown(const Rect& rect, float layoutPixels) {
     const Vec2 margin = Vec2{layoutPixels, layoutPixels} * Screen::LayoutScale();
@@ -34,6 +36,11 @@ void Check(Node& node, const Node* frame, bool clipped, std::vector<std::string>
     if (!node.IsActiveInTree() || node.WorldTransform().Determinant() == 0) return;
     if (const auto* text = node.FindComponent<Text>(); text && text->IsEnabled() && !text->GetText().empty()) {
         if (text->Overflows()) problems.push_back(Format("{} overflows with \"{}\"", node.Path(), text->GetText()));
+        // What players write may be of any length; ours is worded to fit.
+        if (text->richText && text->FittedFontSize() < std::min(kLeastFont, text->fontSize - kRounding)) {
+            problems.push_back(Format("{} shrinks to {:.0f} of {:.0f} for \"{}\"", node.Path(), text->FittedFontSize(),
+                                      text->fontSize, text->GetText()));
+        }
         const Rect letters = (Camera::View() * node.WorldTransform()).Bounds(text->TextBounds());
         if (!clipped) CheckPlace(node, letters, frame, problems);
     } else if (node.FindComponent<Control>() && !clipped) {

@@ -13,8 +13,12 @@ struct Shape {
     const char* language;
 };
 
-constexpr Shape kShapes[] = {
-    {"16x9", 1920, 1080, "English"}, {"4x3", 1440, 1080, "French"}, {"21x9", 2520, 1080, "English"}};
+// Each language on a wide and a narrow screen: a French text is longer, and on the narrow screen also wraps sooner.
+constexpr Shape kShapes[] = {{"16x9", 1920, 1080, "English"},
+                             {"16x9", 1280, 720, "French"},
+                             {"4x3", 1440, 1080, "French"},
+                             {"4x3", 1024, 768, "English"},
+                             {"21x9", 2520, 1080, "English"}};
 
 // One that takes parameters may need them, and is checked through the templates that include it.
 bool TakesParameters(const std::string& path) {
@@ -77,7 +81,7 @@ TEST_P(ShippedWindow, FitsEveryScreen) {
         Layout::Rebuild(*window);
         ExpectSound(*window);
         if (const char* folder = std::getenv("VELMORA_SHOTS")) {
-            Shot(Format("{}/{}_{}.png", folder, window->Name(), shape.name));
+            Shot(Format("{}/{}_{}_{}.png", folder, window->Name(), shape.name, Terms::LanguageCode()));
         }
     }
 }
