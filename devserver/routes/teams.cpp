@@ -83,11 +83,13 @@ public:
         }
         if (store_.teams.CountMembers(team.id) >= Rules().capacity) throw Refusal("the team is full");
         if (StarsOf(store_, session.accountId) < team.requireStar) throw Refusal("you need more stars to join");
+        if (store_.teams.RequestedTeam(session.accountId) == team.id) throw Refusal("you have asked already");
+        // The game has the player confirm leaving their team for another, whether that one is open or asks first.
+        LeaveOldTeam(session.accountId);
         if (team.type == kClosed) {
             AskToJoin(team, session.accountId);
             return Accepted({{"join_status", kWaiting}});
         }
-        LeaveOldTeam(session.accountId);
         WithdrawRequest(session.accountId);
         store_.teams.AddMember(team.id, session.accountId);
         Announce(NoticeLine(store_, team.id, kMemberJoin, session.accountId));

@@ -131,6 +131,18 @@ TEST_F(TeamsTest, AClosedTeamLetsInWhomItsManagersAccept) {
     EXPECT_EQ(MyTeam(asker)["member"].AsInt(), 2);
 }
 
+// A member who asks a closed team leaves their own for it, as the game warned, and waits for its answer.
+TEST_F(TeamsTest, AMemberWhoAsksAClosedTeamLeavesTheirOwnForIt) {
+    const Player host = LogIn("host-phone");
+    const std::int64_t closed = Found(host, "Night Bakers", 1);
+    ASSERT_TRUE(Succeeded(Call(member, "team_join", {{"team_id", std::to_string(closed)}, {"confirmed", "1"}})));
+    const Json mine = MyTeam(member);
+    EXPECT_EQ(mine["id"].AsLong(), closed);
+    EXPECT_EQ(mine["join_status"].AsInt(), 1);
+    EXPECT_EQ(MyTeam(owner)["member"].AsInt(), 1) << "still counted in the team that they left";
+    EXPECT_FALSE(Succeeded(Call(member, "team_join", {{"team_id", std::to_string(closed)}})));
+}
+
 TEST_F(TeamsTest, TheOwnerLeavingHandsTheTeamOnAndTheLastOneOutEndsIt) {
     ASSERT_TRUE(Succeeded(Call(owner, "team_leave", {{"team_id", Id()}})));
     EXPECT_EQ(MyTeam(member)["owner_id"].AsLong(), member.id);
