@@ -30,6 +30,9 @@ Database::Database(const std::string& file) {
         sqlite3_close(connection_);
         throw std::runtime_error("cannot open " + file);
     }
+    // Another connection to the file (a server stopping as the next starts, a tool reading the store) holds its lock
+    // only for a moment.
+    sqlite3_busy_timeout(connection_, 5000);
     Run("PRAGMA synchronous = OFF");
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA foreign_keys = ON");
