@@ -65,15 +65,10 @@ Action GuildQuestPopupLogic::CanAutoPopupRewardTeamQuest(const Action& nextActio
                     return nextAction();
                 }
                 GuildQuestManager::currentGuildQuest = result->configs;
+                // Opened straight on the quest: a window that first showed the chat would leave the chat's first
+                // tip standing over the claim and the change of league.
                 PopupManager::Instance()->OpenPopupWindows(
-                    UIConstants::UISocial,
-                    [](Ref<UIPopWindows> window) {
-                        if (const Ref<SocialController> social = window.As<SocialController>()) {
-                            social->OpenTab(SOCIAL_TAB::GUILD_QUEST);
-                        }
-                    },
-                    {}, {},
-                    [] {
+                    UIConstants::UISocial, {}, SocialTabData{.tab = SOCIAL_TAB::GUILD_QUEST}, {}, [] {
                         if (const Ref<MapController> map = MapController::Instance()) map->CanAutoPopLists();
                     });
             },

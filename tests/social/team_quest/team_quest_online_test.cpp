@@ -22,6 +22,7 @@
 #include "social/teams/social_tab_data.h"
 #include "social/teams/team_data.h"
 #include "social/teams/team_requests.h"
+#include "social/teams/tut_social_controller.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
@@ -331,6 +332,30 @@ TEST_F(TeamQuestOnline, AnUnclaimedRewardIsOfferedOnceAVisit) {
     GuildQuestPopupLogic::ResetOfferedRewards();
     EXPECT_TRUE(step()) << "a new visit offers it again";
     EXPECT_EQ(RequestsTo(kInfo).size(), 2u);
+}
+
+// The map's reward step opens the team window on the ended quest itself: the claim is paid, and the chat page's first
+// tip, never seen yet, does not stand over the change of league as it would if the window had shown the chat first.
+TEST_F(TeamQuestOnline, TheRewardStepOpensTheQuestWithNoChatTipOverIt) {
+    const int questId = ScoreAndEndTheQuest();
+    ASSERT_GT(questId, 0);
+    const int gems = DataManager::GetDataCurrency()->Gems();
+    GuildQuestManager::listEventIdsReward = std::vector<int>{questId};
+    GuildQuestPopupLogic::CanAutoPopupRewardTeamQuest([] { ADD_FAILURE() << "the chain went on"; })();
+    RunFor(3);
+    const Ref<SocialController> social = SocialController::Instance();
+    ASSERT_TRUE(social);
+    EXPECT_EQ(social->currentTab, SOCIAL_TAB::GUILD_QUEST);
+    EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems + 30);
+    const Ref<TutSocialController> tips = TutSocialController::Instance();
+    ASSERT_TRUE(tips);
+    EXPECT_FALSE(tips->tutChat->IsActiveInTree());
+    EXPECT_FALSE(tips->btnFinish->node().IsActiveInTree());
+
+    // The chat keeps its tip for when it is opened.
+    social->OpenTab(SOCIAL_TAB::CHAT);
+    RunFor(1);
+    EXPECT_TRUE(tips->tutChat->IsActiveInTree());
 }
 
 // A list of due quests asked before the server's yes still names the quest: the tab, opened on it again, must not send
