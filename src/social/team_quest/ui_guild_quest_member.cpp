@@ -130,8 +130,14 @@ void UIGuildQuestMember::RunAnim() {
     copy->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     copy->SetPosition(source->node().Child(0)->Position());
     source->node().SetActive(false);
+    // The old place now holds another member: the copy is drawn again as the player's own row, which a copy's
+    // fields do not carry, at its old rank, so that it is the player's score that counts up.
     const Ref<GuildQuestMemberItem> lifted = copy->GetComponent<GuildQuestMemberItem>();
-    if (lifted) lifted->PlayAnimCount(GuildQuestManager::prevTeamScore);
+    if (lifted && endIndex >= 0 && endIndex < static_cast<int>(currentRankingData.size()) &&
+        currentRankingData[endIndex]) {
+        lifted->Init(currentRankingData[endIndex], startIndex);
+        lifted->PlayAnimCount(GuildQuestManager::prevTeamScore);
+    }
     const Ref<UIGuildQuestMember> self = this;
     // The board's list places rows by index, so the scroll runs from the old row's place to the new one's, which
     // ends where the scrollbar's value 1 - endIndex / totalItem would put it: the new place comes into view.

@@ -71,3 +71,36 @@ TEST_F(TeamQuestWindows, TheMemberBoardStaysFreeWhenTheOldPlaceIsOutOfView) {
     EXPECT_FALSE(board->imgLock->IsActiveSelf());
     EXPECT_FALSE(board->rankUp->IsActiveSelf());
 }
+
+// The row that lifts out of the player's old place is the player's own, counting up from the previous score, not the
+// member whom the new order put at that place.
+TEST_F(TeamQuestWindows, TheLiftedRowIsThePlayersOwn) {
+    GuildQuestRows rows;
+    for (int i = 0; i < 12; ++i) {
+        auto row = std::make_shared<GuildQuestRankingData>();
+        row->user_id = 500 + i, row->rank = i + 1, row->score = 1500 - i * 110;
+        rows.push_back(row);
+    }
+    GuildQuestManager::prevTeamScore = 610;
+    GuildQuestManager::SetCurrentTeamRank(3);
+    GuildQuestManager::prevTeamRank = 9;
+    Ref<UIGuildQuestMember> board;
+    PopupManager::Instance()->OpenPopupWindows(UIConstants::UIGuildQuestMember, [&](Ref<UIPopWindows> window) {
+        board = window.As<UIGuildQuestMember>();
+        board->Init(rows, true);
+    });
+    ASSERT_TRUE(board);
+    const auto lifted = [&] {
+        for (const auto& item : board->node().GetComponentsInChildren<GuildQuestMemberItem>()) {
+            if (item->txtRank->GetText() == "9") return item;
+        }
+        return Ref<GuildQuestMemberItem>();
+    };
+    RunFor(1.2f);
+    const Ref<GuildQuestMemberItem> copy = lifted();
+    ASSERT_TRUE(copy) << "the old place is hidden under its copy";
+    EXPECT_EQ(copy->data, rows[2]);
+    EXPECT_NE(copy->txtScore->GetText(), "1280") << "it counts up";
+    RunFor(1);
+    EXPECT_EQ(copy->txtScore->GetText(), "1280");
+}
