@@ -1,10 +1,12 @@
 #include "support/layout_check.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/image.h"
 #include "engine/render/mask.h"
 #include "engine/render/screen.h"
 #include "engine/render/text.h"
 #include "engine/ui/control.h"
+#include "engine/ui/scroll_view.h"
 
 namespace {
 
@@ -32,8 +34,33 @@ void CheckPlace(const Node& node, const Rect& box, const Node* frame, std::vecto
     }
 }
 
-void Check(Node& node, const Node* frame, bool clipped, std::vector<std::string>& problems) {
+// A list that scrolls one way only: across the other way nothing is ever brought into view, so whatever its edge cuts
+// there stays cut.
+struct Strip {
+    const Node* view = nullptr;
+    Rect rect;
+    bool acrossX = false;
+};
+
+bool CutAcross(float min, float max, float edgeMin, float edgeMax) {
+    const bool spansBoth = min < edgeMin && max > edgeMax;  // A backdrop.
+    return !spansBoth && ((min < edgeMin - kRounding && max > edgeMin) || (max > edgeMax + kRounding && min < edgeMax));
+}
+
+void CheckStrip(const Node& node, const Rect& box, const Strip& strip, std::vector<std::string>& problems) {
+    if (!strip.view) return;
+    const Rect edge = Grown(strip.rect, 0);
+    const bool cut = strip.acrossX ? CutAcross(box.min.x, box.max.x, edge.min.x, edge.max.x)
+                                   : CutAcross(box.min.y, box.max.y, edge.min.y, edge.max.y);
+    if (cut) problems.push_back(node.Path() + " is cut by the edge of " + strip.view->Path());
+}
+
+void Check(Node& node, const Node* frame, bool clipped, Strip strip, std::vector<std::string>& problems) {
     if (!node.IsActiveInTree() || node.WorldTransform().Determinant() == 0) return;
+    if (const auto* image = node.FindComponent<Image>();
+        image && image->IsEnabled() && image->sprite && !image->sprite.FullName().starts_with("fx/")) {
+        CheckStrip(node, Camera::ScreenRect(node), strip, problems);
+    }
     if (const auto* text = node.FindComponent<Text>(); text && text->IsEnabled() && !text->GetText().empty()) {
         if (text->Overflows()) problems.push_back(Format("{} overflows with \"{}\"", node.Path(), text->GetText()));
         // What players write may be of any length; ours is worded to fit.
@@ -43,17 +70,23 @@ void Check(Node& node, const Node* frame, bool clipped, std::vector<std::string>
         }
         const Rect letters = (Camera::View() * node.WorldTransform()).Bounds(text->TextBounds());
         if (!clipped) CheckPlace(node, letters, frame, problems);
+        CheckStrip(node, letters, strip, problems);
     } else if (node.FindComponent<Control>() && !clipped) {
         CheckPlace(node, Camera::ScreenRect(node), frame, problems);
     }
     clipped |= node.FindComponent<Mask>() != nullptr;
-    for (Node* child : node.ChildList()) Check(*child, frame, clipped, problems);
+    if (const auto* scroll = node.FindComponent<ScrollView>();
+        scroll && scroll->IsEnabled() && scroll->horizontal != scroll->vertical && scroll->content) {
+        if (const Ref<Node> view = scroll->content->Parent())
+            strip = {&node, Camera::ScreenRect(*view), scroll->vertical};
+    }
+    for (Node* child : node.ChildList()) Check(*child, frame, clipped, strip, problems);
 }
 
 }  // namespace
 
 std::vector<std::string> LayoutProblems(Node& root, Node* frame) {
     std::vector<std::string> problems;
-    Check(root, frame, false, problems);
+    Check(root, frame, false, {}, problems);
     return problems;
 }

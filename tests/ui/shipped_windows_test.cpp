@@ -19,6 +19,18 @@ constexpr Shape kShapes[] = {{"16x9", 1920, 1080, "English"},
                              {"4x3", 1440, 1080, "French"},
                              {"4x3", 1024, 768, "English"},
                              {"21x9", 2520, 1080, "English"}};
+constexpr const char* kLanguages[] = {"English", "French"};
+
+// A window opens in the language of its case, as the game would open it, since what it fills in from code is put in
+// words once, when it opens.
+struct Case {
+    std::string path;
+    std::string language;
+};
+
+void PrintTo(const Case& entry, std::ostream* out) {
+    *out << entry.path << " in " << entry.language;
+}
 
 // One that takes parameters may need them, and is checked through the templates that include it.
 bool TakesParameters(const std::string& path) {
@@ -37,16 +49,20 @@ bool IsWindow(const std::string& path) {
     }
 }
 
-std::vector<std::string> WindowsAndSamples() {
+std::vector<Case> WindowsAndSamples() {
     std::vector<std::string> paths = drive::Sample::TemplatePaths();
     for (const std::string& path : Resources::List(AssetKind::Template)) {
         if (!Contains(paths, path) && IsWindow(path)) paths.push_back(path);
     }
-    return paths;
+    std::vector<Case> cases;
+    for (const std::string& path : paths) {
+        for (const char* language : kLanguages) cases.push_back({path, language});
+    }
+    return cases;
 }
 
-std::string CaseName(const ::testing::TestParamInfo<std::string>& info) {
-    std::string name = info.param.substr(info.param.rfind('/') + 1);
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name = info.param.path.substr(info.param.path.rfind('/') + 1) + "_" + info.param.language;
     std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
     return name;
 }
@@ -66,17 +82,18 @@ void ExpectSound(Node& window) {
     }
 }
 
-class ShippedWindow : public GameTest, public ::testing::WithParamInterface<std::string> {};
+class ShippedWindow : public GameTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(ShippedWindow, FitsEveryScreen) {
-    const Ref<Node> window = drive::Open(GetParam());
+    Terms::SetLanguage(GetParam().language);
+    const Ref<Node> window = drive::Open(GetParam().path);
     RunFor(0.9f);
     ASSERT_TRUE(window && window->IsActiveInTree()) << "It did not stay open. Does it need a drive::Sample?";
 
     for (const Shape& shape : kShapes) {
+        if (shape.language != GetParam().language) continue;
         SCOPED_TRACE(Format("at {} in {}", shape.name, shape.language));
         Screen::SetSize(shape.width, shape.height);
-        Terms::SetLanguage(shape.language);
         Canvas::FitAll();
         Layout::Rebuild(*window);
         ExpectSound(*window);
