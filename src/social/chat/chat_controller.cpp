@@ -173,6 +173,7 @@ void ChatController::Init() {
     NeedBlockChatCheck();
     CheckBtnAskHeart();
     UpdateBtnAskCoin();
+    CheckBtnAskBoost();
 }
 
 void ChatController::OnCloseTab() {
@@ -503,6 +504,7 @@ void ChatController::OnGetRequestTimeEvent(DateTime boost, DateTime heart, DateT
     serverTime = server;
     CheckBtnAskHeart();
     UpdateBtnAskCoin();
+    CheckBtnAskBoost();
 }
 
 void ChatController::ShowAskButton(MESSAGE_TYPE kind, bool ask, bool disabled, bool speedUp) {
@@ -557,7 +559,8 @@ void ChatController::UpdateBtnAskCoin() {
         this, [this] { RefreshWait(MESSAGE_TYPE::COIN); }, WaitRealSeconds(0), WaitRealSeconds(kRefreshSeconds));
 }
 
-// The booster's wait has no open-request test and no speed-up; the page does not run it on its own.
+// The booster's wait has no open-request test and no speed-up. It shows, so that a request the server would refuse
+// within the wait is not sent unseen.
 void ChatController::CheckBtnAskBoost() {
     boostRoutine_.Stop();
     const auto enable = [this] {

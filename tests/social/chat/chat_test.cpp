@@ -360,3 +360,18 @@ TEST_F(Chat, EachSpeedUpWindowsWatchButtonReads) {
         Settle();
     }
 }
+
+// The wait after a booster request shows on its button, which asks again once the wait is over.
+TEST_F(Chat, TheBoostersWaitShowsOnItsButton) {
+    const Ref<ChatController> chat = OpenChat();
+    ASSERT_TRUE(chat);
+    const DateTime now = TimeUtils::GetStableServerTime();
+    EventManager::RaiseGetTimeRequestEvent(now.AddSeconds(3), now, now, now);
+    RunFor(1);
+    EXPECT_FALSE(chat->btnAskBoost->IsActiveSelf());
+    ASSERT_TRUE(chat->btnAskBoostDis->IsActiveInTree());
+    EXPECT_FALSE(TextOf(chat->txtAskBoostDis->node()).empty());
+    RunFor(4);
+    EXPECT_TRUE(chat->btnAskBoost->IsActiveInTree());
+    EXPECT_FALSE(chat->btnAskBoostDis->IsActiveSelf());
+}
