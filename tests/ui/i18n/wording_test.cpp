@@ -52,4 +52,14 @@ TEST(Wording, OneThingHasOneName) {
     }
 }
 
+// French terms put a restaurant's name after "de" and "à", which an article would have to merge with ("du", "au"), so
+// the names go without one, as "Café Velmora" does.
+TEST(Wording, FrenchRestaurantNamesTakeNoArticle) {
+    const std::regex name(R"(REST_NAME_\d+$)");
+    const std::regex article(R"(^(Le|La|Les) |^L')");
+    for (const auto& [where, text] : Texts("fr")) {
+        if (std::regex_search(where, name)) EXPECT_FALSE(std::regex_search(text, article)) << where << ": " << text;
+    }
+}
+
 }  // namespace
