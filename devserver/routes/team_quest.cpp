@@ -57,9 +57,10 @@ struct Tier {
 };
 
 // The same ranks in every league; rewards grow with the league. Wooden teams cannot fall and Royal ones cannot rise,
-// which the game shows by itself.
+// which the game shows by itself. No tier is marked as every booster: the game's bubble for such a gift shows the
+// boosters and gems only, and its claim pays only the listed items, so the winner's coins would go untold.
 constexpr Tier kTiers[] = {
-    {1, 1, 1, 3, 1, 30, 1500},
+    {1, 1, 1, 3, 0, 30, 1500},
     {2, 2, 0, 2, 0, 15, 800},
     {3, Quests::kGroupSize, -1, 0, 0, 0, 300},
 };

@@ -117,7 +117,13 @@ TEST_F(TeamQuestServerTest, EveryLeagueHasTiersThatPromoteKeepAndDemote) {
         for (const Json& tier : tiers.Items()) {
             if (tier["league_id"].AsInt() != league) continue;
             moves.insert(tier["up_rank"].AsInt());
-            EXPECT_FALSE(Json::Parse(tier["reward_gift"].AsString()).Items().empty());
+            const Json items = Json::Parse(tier["reward_gift"].AsString());
+            EXPECT_FALSE(items.Items().empty());
+            // The gift's bubble for every booster tells only the gems and hearts of what the claim pays.
+            if (tier["has_all_boost"].AsInt() == 0) continue;
+            for (const Json& item : items.Items()) {
+                EXPECT_TRUE(item["type"].AsString() == "GEM" || item["type"].AsString() == "HEART") << league;
+            }
         }
         EXPECT_EQ(moves, (std::set<int>{-1, 0, 1})) << league;
     }
