@@ -358,6 +358,25 @@ TEST_F(TeamQuestOnline, TheRewardStepOpensTheQuestWithNoChatTipOverIt) {
     EXPECT_TRUE(tips->tutChat->IsActiveInTree());
 }
 
+// The quest tab's dot, on the window's header, shows while a quest runs, whichever page is open, and not once it ended.
+TEST_F(TeamQuestOnline, TheQuestTabsDotShowsWhileAQuestRuns) {
+    FoundTeam();
+    Fetch();
+    UIUtils::OpenSocial(SocialTabData{.tab = SOCIAL_TAB::LEADERBOARD});
+    RunFor(2);
+    EXPECT_TRUE(Shows("btnTeamQuest/redDot"));
+    SocialController::Instance()->OnClickBtnClose();
+    RunFor(1);
+
+    const DateTime end = *DateTime::TryParseExact(GuildQuestManager::currentGuildQuest->time_to, "yyyy/MM/dd HH:mm:ss");
+    Clock::JumpWallClock((end - DateTime::UtcNow()).TotalSeconds() + 60);
+    TimeUtils::SyncServerTime(DateTime::UtcNow());
+    UIUtils::OpenSocial(SocialTabData{.tab = SOCIAL_TAB::GUILD_QUEST});
+    RunFor(2);
+    EXPECT_TRUE(Shows("waitingReward"));
+    EXPECT_FALSE(Shows("btnTeamQuest/redDot"));
+}
+
 // A list of due quests asked before the server's yes still names the quest: the tab, opened on it again, must not send
 // a second claim whose note, refused, the next list would book as granted unheard.
 TEST_F(TeamQuestOnline, AStaleListOfDueQuestsClaimsNothingMore) {
