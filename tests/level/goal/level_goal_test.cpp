@@ -1,3 +1,4 @@
+#include "app/map/topbar_map.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/currency/data_currency.h"
@@ -9,6 +10,7 @@
 #include "level/play/gameplay_manager.h"
 #include "support/reporting_test.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/top_bar/ui_topbar_manager.h"
 
 using Gameplay::GameplayManager;
 
@@ -137,24 +139,46 @@ TEST_F(LevelGoalTest, ARestaurantThatCannotLoadCostsNothingAndSaysSo) {
     EXPECT_FALSE(GameplayManager::Instance()->IsUsingBoost_Teflon);
 }
 
-// The win streak's sign drops in beside the title on every screen shape: whole on the screen, and clear of the close
-// button and of the title's ribbon.
+// The win streak's sign drops in beside the window on every screen shape: whole on the screen with its tip, and clear
+// of the close button, the title's ribbon, the friends' board's title and the map's top bar as it stands over the goal.
 TEST_F(LevelGoalTest, TheStreakSignLeavesTheCloseButtonUncovered) {
     GameConfigManager::Instance()->tableGlobal->enableWinningStreak = 1;
+    const Ref<UITopbarManager> bars = UITopbarManager::Instance();
     const auto goal = Open();
     RunFor(1.5f);
-    ASSERT_TRUE(Shows("btnInfor"));
-    for (const auto [width, height] : {std::pair{1920, 1080}, {1728, 1080}, {1440, 1080}, {2520, 1080}}) {
+    ASSERT_TRUE(Shows("btnInfor") && Shows("bubbleInfor"));
+    const std::pair<int, int> shapes[] = {{1920, 1080}, {1728, 1080}, {1440, 1080},
+                                          {2520, 1080}, {1280, 720},  {1024, 768}};
+    for (const auto [width, height] : shapes) {
         SCOPED_TRACE(Format("{}x{}", width, height));
         Screen::SetSize(width, height);
         Canvas::FitAll();
+        // The bar takes its place for the screen as it is made.
+        if (bars->rect) DestroyNow(bars->rect);
+        bars->topBarMap = {};
+        bars->ShowTopbarMap();
+        ASSERT_TRUE(bars->topBarMap);
         Layout::Rebuild(goal->node());
-        const Rect sign = Camera::ScreenRect(Find("btnInfor"));
+        Layout::Rebuild(bars->topBarMap->node());
+        const TopbarMap& bar = *bars->topBarMap;
         const Rect screen{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
-        EXPECT_TRUE(screen.Contains(sign.min) && screen.Contains(sign.max)) << "the sign leaves the screen";
         Node& close = *goal->node().Find("root/btnClose");
-        for (Node* other : {&close, &Find("normalRoot")}) {
-            EXPECT_TRUE(sign.Intersection(Camera::ScreenRect(*other)).IsEmpty()) << other->Path();
+        const std::vector<Node*> others = {&close,
+                                           &Find("normalRoot"),
+                                           goal->node().Find("levelLeaderBoard/Text").Get(),
+                                           &bar.coinBar->node(),
+                                           &bar.btnAddGem->node(),
+                                           bar.storeFreeGemAvailableGo.Get(),
+                                           &bar.heartPill->node(),
+                                           &bar.imgHeart->node(),
+                                           &bar.btnSetting->node()};
+        for (Node* part : {&Find("btnInfor"), &Find("bubbleInfor")}) {
+            const Rect rect = Camera::ScreenRect(*part);
+            EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max)) << part->Name() << " leaves the screen";
+            for (Node* other : others) {
+                EXPECT_TRUE(rect.Intersection(Camera::ScreenRect(*other)).IsEmpty())
+                    << part->Name() << " covers " << other->Path();
+            }
         }
         EXPECT_TRUE(drive::TapPoint(close));
     }
