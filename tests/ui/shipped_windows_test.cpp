@@ -80,6 +80,15 @@ void ExpectSound(Node& window) {
         const bool isWhiteBox = image->IsEnabled() && !image->sprite && image->color == Color::White();
         EXPECT_FALSE(isWhiteBox) << image->node().Path() << " has no sprite";
     }
+    // A tip's bubble is dark, so its words take the kit's light letters, even while the bubble waits hidden.
+    for (const Ref<Image>& bubble : window.GetComponentsInChildren<Image>(true)) {
+        if (bubble->sprite.FullName() != "kit/tooltip") continue;
+        for (const Ref<Text>& label : bubble->node().GetComponentsInChildren<Text>(true)) {
+            const Color ink = label->color;
+            EXPECT_GT(0.2126f * ink.r + 0.7152f * ink.g + 0.0722f * ink.b, 0.7f)
+                << label->node().Path() << " is dark on the dark bubble";
+        }
+    }
 }
 
 class ShippedWindow : public GameTest, public ::testing::WithParamInterface<Case> {};
