@@ -70,11 +70,13 @@ struct Tier {
     int gems, coins, boosters, allBoost;
 };
 
-// The group boards: a winner, the podium, the top ten and the rest; the champion league pays more.
+// The group boards: a winner, the podium, the top ten and the rest; the champion league pays more. No tier is marked as
+// every booster: the game's bubble for such a gift tells only its gems and hearts, and the claim pays only the listed
+// items, so a winner's coins would go untold.
 // A group's title goes before the row of its first tier, so a group of many ranks has a tier for its first rank,
 // one for the middle and one for its last.
 constexpr Tier kGroupTiers[] = {
-    {1, 1, 1, true, true, 40, 2000, 0, 1},  {2, 2, 2, true, false, 25, 1200, 2, 0},
+    {1, 1, 1, true, true, 40, 2000, 0, 0},  {2, 2, 2, true, false, 25, 1200, 2, 0},
     {3, 3, 2, false, true, 15, 900, 1, 0},  {4, 4, 3, true, false, 5, 600, 0, 0},
     {5, 9, 3, false, false, 5, 600, 0, 0},  {10, 10, 3, false, true, 5, 600, 0, 0},
     {11, 11, 4, true, false, 3, 300, 0, 0}, {12, 29, 4, false, false, 3, 300, 0, 0},
@@ -82,7 +84,7 @@ constexpr Tier kGroupTiers[] = {
 };
 // The league has no titles; its rows only take the reward of their rank.
 constexpr Tier kChampionTiers[] = {
-    {1, 1, 1, true, true, 120, 5000, 0, 2},
+    {1, 1, 1, true, true, 120, 5000, 0, 0},
     {2, 3, 2, true, true, 60, 3000, 3, 0},
     {4, 10, 3, true, true, 30, 1500, 0, 0},
     {11, 100, 4, true, true, 10, 800, 0, 0},

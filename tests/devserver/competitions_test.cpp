@@ -90,6 +90,19 @@ TEST_F(CompetitionsServerTest, AGroupOfThirtyHoldsThePlayerAndItsRewardIsClaimed
     EXPECT_EQ(Call(player, "event_ct_get_reward_events")["data"].Size(), 0);
 }
 
+// A tier marked as every booster has its bubble tell only the gems and hearts of what the claim pays.
+TEST_F(CompetitionsServerTest, EveryTiersBubbleTellsWhatItsClaimPays) {
+    const Json tiers = Call(player, "event_ct_get_reward_config", {{"event_id", TournamentId()}})["data"];
+    ASSERT_GT(tiers.Size(), 0);
+    for (const Json& tier : tiers.Items()) {
+        if (tier["has_all_boost"].AsInt() == 0) continue;
+        for (const Json& item : Json::Parse(tier["reward_gift"].AsString()).Items()) {
+            EXPECT_TRUE(item["type"].AsString() == "GEM" || item["type"].AsString() == "HEART")
+                << tier["rank_from"].AsInt() << " " << item["type"].AsString();
+        }
+    }
+}
+
 TEST_F(CompetitionsServerTest, AChampionPlaysTheLeagueWhosePagesEndEmpty) {
     Post("/dev/event_ct_champion", "champion=1", player.token);
     const std::string id = TournamentId();
