@@ -139,6 +139,20 @@ TEST_F(LevelGoalTest, ARestaurantThatCannotLoadCostsNothingAndSaysSo) {
     EXPECT_FALSE(GameplayManager::Instance()->IsUsingBoost_Teflon);
 }
 
+// The content stands inside the frame, also beside the friends' board.
+TEST_F(LevelGoalTest, TheGoalAndTheBoostersStayInsideTheFrame) {
+    const auto goal = Open();
+    Screen::SetSize(1920, 1080);
+    Canvas::FitAll();
+    Layout::Rebuild(goal->node());
+    const Rect frame = Camera::ScreenRect(*goal->node().Find("root/frame"));
+    for (Node* part : {goal->goalRect->Parent().Get(), &Find("boostNoBurn"), &Find("boostHappyHand"),
+                       &Find("btnUpgrade"), &Find("btnPlay")}) {
+        const Rect rect = Camera::ScreenRect(*part);
+        EXPECT_TRUE(frame.Contains(rect.min) && frame.Contains(rect.max)) << part->Path();
+    }
+}
+
 // The win streak's sign drops in beside the window on every screen shape: whole on the screen with its tip, and clear
 // of the close button, the title's ribbon, the friends' board's title and the map's top bar as it stands over the goal.
 TEST_F(LevelGoalTest, TheStreakSignLeavesTheCloseButtonUncovered) {
