@@ -18,11 +18,10 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 #ifdef __GLIBC__
-// Pages are unpacked, uploaded and let go again and again, and so are the driver's copies of them, small pages and
-// their mipmaps too. Left to itself the allocator soon serves blocks of those sizes from its heap, where what is freed
-// stays resident among what is not; mapped apart, they go back to the system whole. This is the allocator's own first
-// threshold, held there: it would rise with each large block freed.
-constexpr int kLargestHeapBlock = 128 << 10;
+// Pages are unpacked, uploaded and let go again and again. Left to itself the allocator soon serves buffers of that
+// size from its heap, where what is freed stays resident; mapped apart, they go back to the system whole. Once the
+// renderer is made it holds smaller blocks apart too.
+constexpr int kLargestHeapBlock = 1 << 20;
 [[maybe_unused]] const bool kLargeBlocksMappedApart = mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock) != 0;
 #endif
 

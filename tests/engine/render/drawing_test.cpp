@@ -138,10 +138,11 @@ TEST_F(DrawingTest, ScenesTakingTurnsHoldAfterTwentyTurnsWhatTheyHeldAfterTen) {
 }
 
 // The driver's copy of a small page and its mipmaps comes and goes with each scene; from the heap its memory would
-// stay resident among what is still held, so blocks of that size are mapped apart, even after a large one was freed,
-// which would lift the allocator's own threshold above it.
+// stay resident among what is still held, so once there is a renderer blocks of that size are mapped apart, even after
+// a large one was freed, which would lift the allocator's own threshold above it.
 TEST(PageMemory, BlocksOfASmallPagesSizeAreMappedApart) {
 #ifdef __GLIBC__
+    GlWindow::AnyRenderer();
     const auto page = [](int width, int height) {
         return Texture::FromPicture(Picture{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4)});
     };

@@ -2,6 +2,10 @@
 
 #include <GLES2/gl2.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -19,6 +23,10 @@ namespace {
 constexpr GLenum kTextureMaxLevel = 0x813D;  // of OpenGL ES 3, whose header we do without
 // Smaller levels would blend the neighbours in an atlas into each other.
 constexpr int kLastMipmap = 2;
+#ifdef __GLIBC__
+// Blocks of this size and more are mapped apart from the heap.
+constexpr int kLargestHeapBlock = 128 << 10;
+#endif
 // A page is unpacked and uploaded this many rows at a time, so that it is never held whole beside its copy. A multiple
 // of four, so that each band's mipmaps are whole rows of theirs.
 constexpr int kBandRows = 64;
@@ -140,6 +148,14 @@ Renderer::Renderer()
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
     for (const GLuint attribute : {kPositionAndUv, kColor, kSampling}) glEnableVertexAttribArray(attribute);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+#ifdef __GLIBC__
+    // The driver's copies of small pages and their mipmaps come and go with each scene, and so do a page's bands: from
+    // the heap, what they freed stayed resident among what it still held, so from here on they are mapped apart. Not
+    // before: while its context starts, the driver makes and frees some hundred blocks of about 140 kB, which the heap
+    // serves at no cost and which mapped apart would each be faulted in anew. The threshold is the allocator's own
+    // first one, held there, as it would rise with each large block freed.
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+#endif
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
