@@ -78,14 +78,17 @@ TEST_F(StoreWindowTest, TheBundleTabShowsOneFreeGemInEitherModeAndItsTimesWithou
     EXPECT_EQ(freeGems(), 1) << "show-more mode";
 }
 
-TEST_F(StoreWindowTest, ABoosterSaleTagKeepsClearOfItsCountBadge) {
+// A tag that juts past its card reaches into the gap between cards or past the list's edge.
+TEST_F(StoreWindowTest, ABoosterSaleTagSitsInsideItsCardClearOfItsCountBadge) {
     OpenShop(STORE_TYPE::BOOSTER);
     const auto cards = Find("boosterTab").GetComponentsInChildren<BoosterItem>(true);
     ASSERT_FALSE(cards.empty());
     for (const Ref<BoosterItem>& card : cards) {
         const Rect sale = card->imgSale->node().WorldRect();
         const Rect badge = card->imgQuantity->node().WorldRect();
+        const Rect whole = card->node().WorldRect();
         EXPECT_TRUE(sale.Intersection(badge).IsEmpty()) << card->txtName->GetText();
+        EXPECT_TRUE(whole.Contains(sale.min) && whole.Contains(sale.max)) << card->txtName->GetText();
     }
 }
 
