@@ -375,3 +375,36 @@ TEST_F(Chat, TheBoostersWaitShowsOnItsButton) {
     EXPECT_TRUE(chat->btnAskBoost->IsActiveInTree());
     EXPECT_FALSE(chat->btnAskBoostDis->IsActiveSelf());
 }
+
+// Scrolled up from the newest line, the new-message button's arrow points the way the list goes to reach it: down,
+// where a scroll position of 0 puts the last line.
+TEST_F(Chat, TheNewMessagesArrowPointsToTheNewestLine) {
+    std::vector<MessageData> lines;
+    for (int id = 1; id <= 20; ++id) {
+        MessageData line = Line(id, kMate, MESSAGE_TYPE::CHAT);
+        line.msg = Format("Line {}", id);
+        lines.push_back(line);
+    }
+    ServeLines(lines);
+    const Ref<ChatController> chat = OpenChat();
+    ASSERT_TRUE(chat);
+    chat->scrollMsg->SetVerticalPosition(1);
+    RunFrames();
+    MessageData fresh = Line(21, kMate, MESSAGE_TYPE::CHAT);
+    fresh.msg = "Anyone there?";
+    EventManager::RaiseNewMsgRecieveEvent(Held(fresh));
+    RunFrames();
+    ASSERT_TRUE(chat->btnNewMsg->IsActiveInTree());
+
+    const Node& arrow = Find("btnNewMsg/imgIcon");
+    const Vec2 pointing = Camera::LocalToScreen(arrow, {10, 0}) - Camera::LocalToScreen(arrow, {});
+    const Node& view = chat->scrollMsg->Viewport();
+    const Vec2 towardsTheEnd = Camera::LocalToScreen(view, {0, -10}) - Camera::LocalToScreen(view, {});
+    const float cosine = (pointing.x * towardsTheEnd.x + pointing.y * towardsTheEnd.y) /
+                         (std::hypot(pointing.x, pointing.y) * std::hypot(towardsTheEnd.x, towardsTheEnd.y));
+    EXPECT_GT(cosine, 0.99f) << "the arrow points " << pointing.x << " " << pointing.y;
+
+    Tap("btnNewMsg");
+    RunFor(1);
+    EXPECT_LE(chat->scrollMsg->NormalizedPosition().y, 0.01f);
+}
