@@ -154,12 +154,54 @@ bool IsShowing(Node& node) {
     return Touches(box, {{}, Screen::Size()});
 }
 
+namespace {
+
+// A key without an area, such as "REST_NAME_2": capitals and digits joined by underscores. It may stand inside a
+// sentence, where a term's placeholder took a key instead of its text.
+bool IsBareKey(std::string_view word) {
+    if (word.size() < 3 || word.front() == '_' || word.back() == '_' || !Strings::Contains(word, "_")) return false;
+    bool hasLetter = false;
+    for (const char c : word) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isupper(u)) {
+            hasLetter = true;
+        } else if (!std::isdigit(u) && c != '_') {
+            return false;
+        }
+    }
+    return hasLetter;
+}
+
+// A word runs on through dots, so that a version such as "L_1.5.0" stays one word, and a key has none.
+bool HoldsBareKey(std::string_view text) {
+    const auto isWordCharacter = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        if (!isWordCharacter(text[at])) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && isWordCharacter(text[end])) ++end;
+        std::string_view word = text.substr(at, end - at);
+        while (!word.empty() && word.back() == '.') word.remove_suffix(1);
+        while (!word.empty() && word.front() == '.') word.remove_prefix(1);
+        if (IsBareKey(word)) return true;
+        at = end;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool LooksUntranslated(std::string_view text) {
     const bool isOneWord =
         !text.empty() && std::isalpha(static_cast<unsigned char>(text.front())) && !Strings::Contains(text, " ");
     // A key has a name on each side of its slash; "N/A" is a word.
     const bool isAbbreviation = text.size() <= 3;
-    return Strings::Contains(text, "{[") || (isOneWord && !isAbbreviation && text.find_first_of("/_") != text.npos);
+    return Strings::Contains(text, "{[") || (isOneWord && !isAbbreviation && text.find_first_of("/_") != text.npos) ||
+           HoldsBareKey(text);
 }
 
 std::optional<std::string> FindUntranslatedText() {

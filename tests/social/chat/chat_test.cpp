@@ -408,3 +408,18 @@ TEST_F(Chat, TheNewMessagesArrowPointsToTheNewestLine) {
     RunFor(1);
     EXPECT_LE(chat->scrollMsg->NormalizedPosition().y, 0.01f);
 }
+
+// Every line of the sample chat reads in words as it scrolls into view, the gift of a team mate's new restaurant too.
+using SampleChat = GameTest;
+TEST_F(SampleChat, EveryLineReadsAsItScrollsIntoView) {
+    const Ref<Node> window = drive::Open("Prefabs/UI/Map/social/ChatPage");
+    ASSERT_TRUE(window);
+    RunFor(0.9f);
+    const Ref<ChatController> chat = SocialController::Instance()->FindPage(SOCIAL_TAB::CHAT).As<ChatController>();
+    ASSERT_TRUE(chat && chat->messageDatas.size() > 10);
+    for (int step = 0; step <= 20; ++step) {
+        chat->scrollMsg->SetVerticalPosition(step / 20.0f);
+        RunFrames();
+        EXPECT_EQ(drive::FindUntranslatedText(), std::nullopt) << "scrolled to " << step / 20.0f;
+    }
+}

@@ -56,6 +56,30 @@ TEST_F(DriveScriptTest, AStepThatLeavesARawTermOnTheScreenFailsButWhatThePlayerT
     EXPECT_EQ(FailureOf("wait 0.1"), "");
 }
 
+// A key without an area reads as raw on its own or inside a sentence; short capitals, counts and multipliers are words.
+TEST(DriveSight, AKeyWithoutAnAreaReadsAsRawButCapitalsAndCountsDoNot) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"REST_NAME_2", true},
+        {"Kenji opened REST_NAME_2!", true},
+        {"Mara needs coins in REST_NAME_2.", true},
+        {"Ouvert : l'REST_NAME_2", true},
+        {"MSG_BOX_NO", true},
+        {"content_invalid_name", true},
+        {"UIShop/title", true},
+        {"VIP", false},
+        {"OK", false},
+        {"x2", false},
+        {"1500", false},
+        {"1_000", false},
+        {"Win 3 levels in a row!", false},
+        {"LEVEL 12", false},
+        {"Café Velmora", false},
+        {"2h", false},
+        {"Version L_1.5.0(20300004)", false},
+    };
+    for (const auto& [text, raw] : cases) EXPECT_EQ(drive::LooksUntranslated(text), raw) << text;
+}
+
 TEST_F(DriveScriptTest, AnExceptionInAListenerFailsTheStep) {
     ExpectLoggedException("burnt");
     Find("btnOk").GetComponent<Button>()->onClick.Add([] { throw Error("burnt"); });

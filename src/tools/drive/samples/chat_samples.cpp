@@ -51,7 +51,7 @@ std::vector<std::shared_ptr<MessageData>> SampleChat() {
     coins->object_type = 1, coins->accepted_number = 2;
     lines.push_back(coins);
     auto gift = Line(MESSAGE_TYPE::NEW_RESTAURANT, 41, "Kenji", "");
-    gift->dataExt = R"({"rest_id":2})";
+    gift->dataExt = R"({"rest_id":4})";
     lines.push_back(gift);
     lines.push_back(Line(MESSAGE_TYPE::YELLOW_MSG, 0, "", "The weekly event starts soon."));
     lines.push_back(Line(MESSAGE_TYPE::RED_MSG, 0, "", "Be kind in the chat."));
