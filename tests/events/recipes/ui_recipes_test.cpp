@@ -10,9 +10,11 @@
 #include "events/recipes/data_event_collection.h"
 #include "events/recipes/event_manager.h"
 #include "events/recipes/table_event_collection.h"
+#include "events/recipes/ui_collect_ingredient_progress.h"
 #include "foundation/time/time_utils.h"
 #include "support/map_test.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/widgets/ui_progress_bar.h"
 
 using Collection = EventCL::EventManager;
 
@@ -120,6 +122,24 @@ TEST_F(RecipeBookTest, TheCountdownStandsClearOfTheHelpButtonAndTheRecipesBarSho
     const Rect help = Camera::ScreenRect(Find("btnHelp"));
     for (const Ref<Image>& part : Find("panelTime").GetComponentsInChildren<Image>()) {
         EXPECT_TRUE(help.Intersection(Camera::ScreenRect(part->node())).IsEmpty()) << part->node().Path();
+    }
+}
+
+// The soup that rides on the end of the ingredients' bar never lies on their count, wherever the count stands.
+TEST_F(RecipeBookTest, TheIngredientsCountStandsClearOfTheBarsMarker) {
+    OpenBook(true);
+    const auto bars = Find("book").GetComponentsInChildren<UICollectIngredientProgress>();
+    ASSERT_FALSE(bars.empty());
+    for (const Ref<UICollectIngredientProgress>& bar : bars) {
+        for (int claimed = 0; claimed <= 4; ++claimed) {
+            bar->Set(claimed, 4);
+            Layout::Rebuild(bar->node());
+            const Node& marker = bar->progressBar->imgProcessCircle->node();
+            if (!marker.IsActiveInTree()) continue;
+            const Text& count = *bar->txtProgress;
+            const Rect letters = (Camera::View() * count.node().WorldTransform()).Bounds(count.TextBounds());
+            EXPECT_TRUE(letters.Intersection(Camera::ScreenRect(marker)).IsEmpty()) << count.GetText();
+        }
     }
 }
 
