@@ -46,15 +46,7 @@ protected:
     devserver::Options Options() const { return {.dataFolder = Files::Join(TestFolder(), "server"), .bots = true}; }
 
     // A save at the deli's tenth level, where teams open, with its lessons done.
-    static void PrepareSave(const std::string& folder) {
-        PrepareSaveOnMap(folder, [] {
-            for (const int restaurant : {1, 4}) DataManager::GetDataRes(restaurant)->SetUnlockState(1);
-            DataManager::SetRestaurantLevels(1, 20);
-            DataManager::SetRestaurantLevels(4, 10);
-            DataManager::GetDataCurrency()->SetGems(kGems);
-            DataManager::GetDataCurrency()->SetTotalStars(60);
-        });
-    }
+    static void PrepareSave(const std::string& folder) { PrepareSaveAtTheTeams(folder, kGems); }
 
     std::string Launch(const std::string& script, const std::string& folder = kScripts) {
         return LaunchDrive("--server " + server->Url(), player, SourcePath(Files::Join(folder, script)));

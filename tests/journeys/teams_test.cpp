@@ -27,18 +27,8 @@ constexpr int kGems = 25;
 
 class TeamsJourney : public ::testing::Test {
 protected:
-    // Every lesson of the map and of the two first restaurants' levels, by the key that stores it as done.
-
     // A save at the deli's tenth level with its lessons done, made in a process of its own as a launch would.
-    static void PrepareSave(const std::string& folder) {
-        PrepareSaveOnMap(folder, [] {
-            for (const int restaurant : {1, 4}) DataManager::GetDataRes(restaurant)->SetUnlockState(1);
-            DataManager::SetRestaurantLevels(1, 20);
-            DataManager::SetRestaurantLevels(4, 10);
-            DataManager::GetDataCurrency()->SetGems(kGems);
-            DataManager::GetDataCurrency()->SetTotalStars(60);
-        });
-    }
+    static void PrepareSave(const std::string& folder) { PrepareSaveAtTheTeams(folder, kGems); }
 
     // Takes the save's hearts down to `hearts`, in a process of its own as a launch would.
     static void SetHearts(const std::string& folder, int hearts) {

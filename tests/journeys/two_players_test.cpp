@@ -34,12 +34,7 @@ protected:
 
     // A save at the deli's tenth level, where teams open, with its lessons done and a few hearts short.
     static void PrepareSave(const std::string& folder) {
-        PrepareSaveOnMap(folder, [] {
-            for (const int restaurant : {1, 4}) DataManager::GetDataRes(restaurant)->SetUnlockState(1);
-            DataManager::SetRestaurantLevels(1, 20);
-            DataManager::SetRestaurantLevels(4, 10);
-            DataManager::GetDataCurrency()->SetGems(kGems);
-            DataManager::GetDataCurrency()->SetTotalStars(60);
+        PrepareSaveAtTheTeams(folder, kGems, [] {
             // Hearts short, with their refill under way as lost levels leave it.
             while (HeartController::GetCurrentHeart() > kHearts) HeartController::SubHeart();
         });

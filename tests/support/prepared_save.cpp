@@ -7,9 +7,11 @@
 #include <exception>
 
 #include "app/start_game.h"
+#include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_manager_base.h"
 #include "data/save/data_model.h"
+#include "data/save/data_restaurant.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "support/engine_test.h"
@@ -54,4 +56,15 @@ void PrepareSaveOnMap(const std::string& folder, const std::function<void()>& pr
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     Files::Write(Files::Join(folder, "drive_clock.txt"), Format("{} {}\n", Clock::UtcTicks(), 0));
+}
+
+void PrepareSaveAtTheTeams(const std::string& folder, int gems, const std::function<void()>& more) {
+    PrepareSaveOnMap(folder, [&] {
+        for (const int restaurant : {1, 4}) DataManager::GetDataRes(restaurant)->SetUnlockState(1);
+        DataManager::SetRestaurantLevels(1, 20);
+        DataManager::SetRestaurantLevels(4, 10);
+        DataManager::GetDataCurrency()->SetGems(gems);
+        DataManager::GetDataCurrency()->SetTotalStars(60);
+        if (more) more();
+    });
 }

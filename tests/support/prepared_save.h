@@ -12,3 +12,7 @@ std::set<std::string> AllLessons();
 /// boot passed, every lesson done, then `prepare` (unlocks, levels, wallet...) run on the started managers, and a few
 /// frames committed. The drive clock starts at the test's own time.
 void PrepareSaveOnMap(const std::string& folder, const std::function<void()>& prepare);
+
+/// A save made as `PrepareSaveOnMap` makes it, at the deli's tenth level, where teams open: the café and the deli
+/// unlocked, `gems` gems and the stars that the bots' teams ask of a member; then `more`, if given.
+void PrepareSaveAtTheTeams(const std::string& folder, int gems, const std::function<void()>& more = {});
