@@ -1,5 +1,6 @@
 #include "app/loading/scene_name.h"
 #include "app/map/world_map_ui_controller.h"
+#include "engine/render/camera.h"
 #include "quests/daily_quests/daily_quest_alert.h"
 #include "quests/daily_quests/daily_quest_button.h"
 #include "quests/daily_quests/daily_quest_controller.h"
@@ -8,6 +9,7 @@
 #include "quests/daily_quests/daily_quest_segment.h"
 #include "quests/daily_quests/daily_quest_utils.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/widgets/ui_progress_bar.h"
 
 namespace {
 
@@ -64,6 +66,24 @@ TEST_F(DailyQuestWindowTest, ACardShowsItsTaskAndTheChestPointItEarns) {
     RunFor(1);
     for (const DailyQuestDifficulty& row : Table().diff_config) DailyQuestSegment::SetSegmentClaimed(row.segment);
     for (const Ref<DailyQuestItem>& card : cards()) EXPECT_FALSE(card->chestPoint->IsActiveInTree());
+}
+
+// The sparkle that rides on the end of a card's bar never lies on its count, which moves to the bar's free side.
+TEST_F(DailyQuestWindowTest, ACardsCountStandsClearOfItsBarsSparkle) {
+    Hold({{2, 15}, {5, 0}, {10, 0}});
+    const auto cards = Open()->node().GetComponentsInChildren<DailyQuestItem>();
+    ASSERT_FALSE(cards.empty());
+    for (const Ref<DailyQuestItem>& card : cards) {
+        for (const float fill : {0.1f, 0.5f, 0.9f}) {
+            card->progressBar->SetFillAmount(fill);
+            Layout::Rebuild(card->node());
+            const Node& sparkle = card->progressBar->imgProcessCircle->node();
+            const Text& count = *card->txtProgress;
+            const Rect letters = (Camera::View() * count.node().WorldTransform()).Bounds(count.TextBounds());
+            EXPECT_TRUE(letters.Intersection(Camera::ScreenRect(sparkle)).IsEmpty())
+                << count.GetText() << " at " << fill;
+        }
+    }
 }
 
 TEST_F(DailyQuestWindowTest, TheQuestThatFollowsAClaimOrAFinishedChainCanBeRefreshed) {
