@@ -3,7 +3,6 @@
 #include "support/game_test.h"
 #include "tools/drive/sample.h"
 #include "ui/popups/ui_constants.h"
-#include "ui/top_bar/ui_topbar_manager.h"
 
 // A tournament's windows bring no top bar of their own and open over the map's, dimmed: their ribbon and frame stay
 // below it and on the screen, whatever its shape.
@@ -12,22 +11,15 @@ namespace {
 class TournamentWindow : public GameTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(TournamentWindow, ItsRibbonClearsTheMapsTopBar) {
-    const Ref<UITopbarManager> bars = UITopbarManager::Instance();
     Node& window = drive::Open(GetParam());
     RunFor(0.9f);
     const std::pair<int, int> shapes[] = {{1920, 1080}, {1280, 720}, {1440, 1080}, {1024, 768}, {2520, 1080}};
     for (const auto [width, height] : shapes) {
         SCOPED_TRACE(Format("{}x{}", width, height));
-        Screen::SetSize(width, height);
-        Canvas::FitAll();
-        // The bar takes its place for the screen as it is made.
-        if (bars->rect) DestroyNow(bars->rect);
-        bars->topBarMap = {};
-        bars->ShowTopbarMap();
-        ASSERT_TRUE(bars->topBarMap);
+        const TopbarMap* const shown = MapTopbarAt(width, height);
+        ASSERT_TRUE(shown);
+        const TopbarMap& bar = *shown;
         Layout::Rebuild(window);
-        Layout::Rebuild(bars->topBarMap->node());
-        const TopbarMap& bar = *bars->topBarMap;
         const Rect screen{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
         const Rect frame = Camera::ScreenRect(*window.Find("root/frame"));
         EXPECT_TRUE(screen.Contains(frame.min) && screen.Contains(frame.max)) << "the frame leaves the screen";

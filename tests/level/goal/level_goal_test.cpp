@@ -10,7 +10,6 @@
 #include "level/play/gameplay_manager.h"
 #include "support/reporting_test.h"
 #include "ui/popups/popup_manager.h"
-#include "ui/top_bar/ui_topbar_manager.h"
 
 using Gameplay::GameplayManager;
 
@@ -157,7 +156,6 @@ TEST_F(LevelGoalTest, TheGoalAndTheBoostersStayInsideTheFrame) {
 // of the close button, the title's ribbon, the friends' board's title and the map's top bar as it stands over the goal.
 TEST_F(LevelGoalTest, TheStreakSignLeavesTheCloseButtonUncovered) {
     GameConfigManager::Instance()->tableGlobal->enableWinningStreak = 1;
-    const Ref<UITopbarManager> bars = UITopbarManager::Instance();
     const auto goal = Open();
     RunFor(1.5f);
     ASSERT_TRUE(Shows("btnInfor") && Shows("bubbleInfor"));
@@ -165,16 +163,10 @@ TEST_F(LevelGoalTest, TheStreakSignLeavesTheCloseButtonUncovered) {
                                           {2520, 1080}, {1280, 720},  {1024, 768}};
     for (const auto [width, height] : shapes) {
         SCOPED_TRACE(Format("{}x{}", width, height));
-        Screen::SetSize(width, height);
-        Canvas::FitAll();
-        // The bar takes its place for the screen as it is made.
-        if (bars->rect) DestroyNow(bars->rect);
-        bars->topBarMap = {};
-        bars->ShowTopbarMap();
-        ASSERT_TRUE(bars->topBarMap);
+        const TopbarMap* const shown = MapTopbarAt(width, height);
+        ASSERT_TRUE(shown);
+        const TopbarMap& bar = *shown;
         Layout::Rebuild(goal->node());
-        Layout::Rebuild(bars->topBarMap->node());
-        const TopbarMap& bar = *bars->topBarMap;
         const Rect screen{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
         Node& close = *goal->node().Find("root/btnClose");
         const std::vector<Node*> others = {&close,
