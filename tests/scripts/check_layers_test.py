@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""The layer check on small trees: what climbs a floor is refused, what stays on its floor or goes down passes, and the
+list of exceptions may only shrink."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SCRIPT = os.path.join(ROOT, "scripts", "check-layers")
+
+
+class CheckLayers(unittest.TestCase):
+    def setUp(self):
+        self.tree = tempfile.TemporaryDirectory()
+        self.root = self.tree.name
+        os.makedirs(os.path.join(self.root, "scripts"))
+
+    def tearDown(self):
+        self.tree.cleanup()
+
+    def write(self, path, *included):
+        full = os.path.join(self.root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as source:
+            source.write("".join(f'#include "{name}"\n' for name in included))
+
+    def allow(self, *entries):
+        with open(os.path.join(self.root, "scripts", "layers-allowed"), "w", encoding="utf-8") as listed:
+            listed.write("# exceptions\n" + "".join(entry + "\n" for entry in entries))
+
+    def check(self, *flags):
+        run = subprocess.run([sys.executable, SCRIPT, "--root", self.root, *flags], capture_output=True, text=True)
+        return run.returncode, run.stderr
+
+    def test_the_project_holds_its_floors(self):
+        run = subprocess.run([sys.executable, SCRIPT], capture_output=True, text=True)
+        self.assertEqual(run.returncode, 0, run.stderr)
+
+    def test_includes_on_the_same_floor_or_below_pass(self):
+        self.write("src/data/save.h", "engine/engine.h", "foundation/events/hub.h", "ui/popups/popup_manager.h")
+        self.write("src/shop/store.cpp", "social/mail/mail.h", "level/play/gameplay_manager.h")
+        self.write("src/app/boot.cpp", "shop/store.h", "tools/account/ui_delete.h")
+        self.write("src/programs/velmora/main.cpp", "tools/drive/driver.h", "tools/developer/developer_tools.h")
+        self.assertEqual(self.check(), (0, ""))
+
+    def test_an_include_that_climbs_is_refused_with_its_file(self):
+        cases = [
+            ("src/data/rules/level_end.cpp", "events/weekly/weekly_event.h"),
+            ("src/foundation/device.cpp", "ui/popups/popup_manager.h"),
+            ("src/level/play/gameplay.cpp", "app/boot/game_manager.h"),
+            ("src/shop/store.cpp", "tools/cheats/cheat_manager.h"),
+            ("src/app/boot.cpp", "tools/drive/driver.h"),
+            ("src/server/sync.cpp", "developer/cheats/cheat_manager.h"),
+        ]
+        for path, target in cases:
+            with self.subTest(path=path, target=target):
+                self.write(path, target)
+                code, errors = self.check()
+                self.assertEqual(code, 1)
+                self.assertIn(f"{path} -> {target}", errors)
+                os.remove(os.path.join(self.root, path))
+
+    def test_an_allowed_exception_passes_and_a_gone_one_is_refused_until_shrunk(self):
+        self.write("src/ui/top_bar.cpp", "shop/store.h")
+        self.allow("src/ui/top_bar.cpp -> shop/store.h", "src/data/gone.cpp -> events/gone.h")
+        code, errors = self.check()
+        self.assertEqual(code, 1)
+        self.assertIn("src/data/gone.cpp -> events/gone.h", errors)
+        self.assertNotIn("src/ui/top_bar.cpp", errors)
+        self.assertEqual(self.check("--shrink"), (0, ""))
+        with open(os.path.join(self.root, "scripts", "layers-allowed"), encoding="utf-8") as listed:
+            self.assertEqual([line.strip() for line in listed if not line.startswith("#")],
+                             ["src/ui/top_bar.cpp -> shop/store.h"])
+        # Shrinking never admits a new exception.
+        self.write("src/ui/top_bar.cpp", "shop/store.h", "events/weekly/weekly_event.h")
+        code, errors = self.check("--shrink")
+        self.assertEqual(code, 1)
+        self.assertIn("src/ui/top_bar.cpp -> events/weekly/weekly_event.h", errors)
+
+    def test_the_engine_and_the_platform_stay_below_the_game(self):
+        self.write("src/engine/core/clock.h", "foundation/time/clock.h")
+        self.write("src/platform/store.h", "shop/store.h")
+        code, errors = self.check()
+        self.assertEqual(code, 1)
+        self.assertIn("src/engine/core/clock.h", errors)
+        self.assertIn("src/platform/store.h", errors)
+
+
+if __name__ == "__main__":
+    unittest.main()
