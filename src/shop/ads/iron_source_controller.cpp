@@ -156,7 +156,9 @@ void IronSourceController::ShowAfterIndicator(AdKind kind, const std::string& pl
                                               bool hideMapButtons, const std::string& suffix) {
     const int ticket = ++showTicket_;
     const Action show = Bind([this, kind, placement, ticket] {
-        if (std::exchange(pendingShow_, 0) != ticket) return;
+        // A later request's show is its own: an earlier ticket's fallback must leave it waiting.
+        if (pendingShow_ != ticket) return;
+        pendingShow_ = 0;
         Network().Show(kind, placement);
     });
     pendingShow_ = ticket;

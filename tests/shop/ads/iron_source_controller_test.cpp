@@ -196,6 +196,27 @@ TEST_F(InterstitialTest, ASecondRequestWhileOneShowsIsRefusedAndTheFirstStillHea
     EXPECT_FALSE(Gateway()->isShowingInterstitial);
 }
 
+// The first request's fallback timer runs out after its advert has closed, while the next request waits on its own
+// indicator: the next one still shows, once.
+TEST_F(InterstitialTest, ARequestSoonAfterAClosedOneStillShows) {
+    Global().default_inter_show_place = 1;
+    ads.MakeReady(Kind::Interstitial);
+    Gateway()->ShowInterstitial("GameWin");
+    RunFor(1.1f);
+    ASSERT_EQ(ads.shows, std::vector<std::string>{"GameWin"});
+    ads.listener.onOpened(Kind::Interstitial);
+    ads.listener.onClosed(Kind::Interstitial);
+
+    ads.MakeReady(Kind::Interstitial);
+    bool shown = false;
+    Gateway()->ShowInterstitial("Shop", [&](bool closed) { shown = closed; });
+    RunFor(3);
+    ASSERT_EQ(ads.shows, (std::vector<std::string>{"GameWin", "Shop"}));
+    ads.listener.onOpened(Kind::Interstitial);
+    ads.listener.onClosed(Kind::Interstitial);
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(InterstitialTest, AFailedShowAnswersFalseAndRecordsTheCode) {
     Global().default_inter_show_place = 1;
     ads.MakeReady(Kind::Interstitial);
