@@ -4,6 +4,7 @@
 #include "server/api/api_handler.h"
 #include "server/api/api_result_base.h"
 #include "server/player/player_requests.h"
+#include "tools/account/ui_delete_succced.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
@@ -49,8 +50,11 @@ void UIDeleteConfirm::OnClickDelete() {
 
 void UIDeleteConfirm::OnDeleted(const std::shared_ptr<APIResultBase>& result) {
     sending_ = false;
-    if (!result || !result->IsSucessRequest() || !IsAlive()) return;
+    if (!result || !result->IsSucessRequest()) return;
+    const std::string level = GameAnalyticManager::GetLastLevelPlayed();
+    UIDeleteSuccced::ForgetAccount();
+    if (!IsAlive()) return;
     OnHide();
     PopupManager::Open(UIConstants::UIDeleteSuccess);
-    GameAnalyticManager::TrackEvent("user_delete", {{"level", GameAnalyticManager::GetLastLevelPlayed()}});
+    GameAnalyticManager::TrackEvent("user_delete", {{"level", level}});
 }

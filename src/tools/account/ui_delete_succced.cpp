@@ -18,6 +18,14 @@ void UIDeleteSuccced::ClearLocal() {
     APIServerManager::ClearLoginDatas();
 }
 
+void UIDeleteSuccced::ForgetAccount() {
+    if (const auto manager = APIServerManager::Instance()) manager->StopSyncAfterSeconds();
+    DataSyncUtils::ClearSyncDatas();
+    ClearLocal();
+    // The stores write their whole records at their next change: what they hold must be the cleared save.
+    DataSyncUtils::ReloadGameDatas();
+}
+
 void UIDeleteSuccced::OnClickNewGame() {
     chooseAnAction = true;
     APIServerManager::Instance()->DoLogOut();

@@ -11,6 +11,10 @@ class UIDeleteSuccced : public UIPopWindows {
     void OnClickNewGame();
     void OnClickExit();
 
+    // The account is gone on the server: from the frame of that answer on, the device holds neither its save nor its
+    // login, so that a game closed on this window comes back as a new player.
+    static void ForgetAccount();
+
     Ref<Button> btnNewGame, btnExit;
     bool chooseAnAction = false;
 

@@ -62,6 +62,31 @@ TEST_F(DeleteAccountTest, TheChainDeletesTheAccountOnTheServerAndStartsANewGame)
     EXPECT_NE(Gems(), 77);
 }
 
+// The save and the login go in the frame of the server's yes: a game closed on the last window, before either button,
+// holds nothing of the deleted account, and nothing written while the window stays brings it back.
+TEST_F(DeleteAccountTest, TheDeviceForgetsTheAccountWithTheServersYes) {
+    LogIn();
+    SetGems(77);
+    Prefs::SetInt(TermOfUsController::Key_Term, 1);
+    PopupManager::Open(UIConstants::UIDeleteConfirm);
+    Settle();
+    Tap("input");
+    Type("confirm\n");
+    RunFrames(2);
+    Tap("btnDelete");
+    ASSERT_TRUE(RunUntil([] { return IsOpen(UIConstants::UIDeleteSuccess); }, 3));
+    for (const float seconds : {0.f, 5.f}) {
+        RunFor(seconds);
+        EXPECT_EQ(DataLoginUtils::SyncUserId(), 0) << seconds;
+        EXPECT_TRUE(DataLoginUtils::Token().empty()) << seconds;
+        EXPECT_NE(Gems(), 77) << seconds;
+        const std::string stored = Prefs::GetString("cr_i");
+        EXPECT_TRUE(stored.empty() || !Json::Parse(stored).Has("pg") || Json::Parse(stored)["pg"].AsInt() != 77)
+            << seconds << ": " << stored;
+        EXPECT_TRUE(Prefs::HasKey(TermOfUsController::Key_Term)) << "the kept keys went too";
+    }
+}
+
 TEST_F(DeleteAccountTest, OfflineOrRefusedTheConfirmStaysAndNothingIsDeleted) {
     LogIn();
     const int user = DataLoginUtils::SyncUserId();
