@@ -62,6 +62,16 @@ void HeartController::AddHeart(int n) {
     EventManager::RaiseOnHeartChangeEvent();
 }
 
+void HeartController::AddClaimedHeart(int n) {
+    if (n <= 0) return;
+    Currency().AddHeart(n);
+    EventManager::RaiseOnHeartChangeEvent();
+}
+
+bool HeartController::IsFullForALife() {
+    return CheckHasTimeInfinity() || CheckMaxHeart();
+}
+
 void HeartController::SubHeart() {
     if (CheckHasTimeInfinity()) return;
     SetTimeHeart();

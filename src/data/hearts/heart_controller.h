@@ -14,6 +14,10 @@ public:
     static int GetCurrentHeart();
     static bool CheckMaxHeart();
     static void AddHeart(int n);
+    // Lives that a claim or a box pays: kept above the maximum, since the claim is taken whether or not they fit.
+    static void AddClaimedHeart(int n);
+    // Unlimited hearts running, or the hearts at their maximum: a life taken now would be lost.
+    static bool IsFullForALife();
     // Costs nothing while hearts are unlimited.
     static void SubHeart();
     // Raises no event.

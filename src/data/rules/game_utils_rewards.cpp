@@ -50,7 +50,7 @@ void GameUtils::SaveGameRewardItem(const GameRewardItem& item, bool updateImmedi
             HeartController::AddTimeSecondsInfinity(item.quantity);
             return EventManager::RaiseOnUnlimitHeartChangeEvent();
         case REWARD_TYPE::HEART_ONE:
-            return HeartController::AddHeart(item.quantity);
+            return HeartController::AddClaimedHeart(item.quantity);
         case REWARD_TYPE::WORLD_TOUR_UNLIMIT_HEART:
             return WorldTourHeartController::AddTimeSecondsInfinity(item.quantity);
         default:

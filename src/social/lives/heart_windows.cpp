@@ -509,9 +509,7 @@ void AcceptHeartItemController::Init(Ref<AcceptHeartController> window, const FB
 
 void AcceptHeartItemController::OnClickBtnAccept() {
     if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
-    if (HeartController::CheckHasTimeInfinity() || HeartController::GetCurrentHeart() >= 5) {
-        return Tip(btnAccept, "Social/your_heart_is_full");
-    }
+    if (HeartController::IsFullForALife()) return Tip(btnAccept, "Social/your_heart_is_full");
     if (controller) controller->OnAcceptHeart(data);
 }
 
@@ -575,7 +573,7 @@ void AcceptHeartController::OnAcceptHeart(const FBAppRequestData& request) {
         }
         // The life is the player's only once the network has taken the request away.
         if (!deleted) return;
-        HeartController::AddHeart(1);
+        HeartController::AddClaimedHeart(1);
         DataManagerEvent::RaiseCurrencyEvents(DATA_CURRENCY::GEMS, 0);
         if (self) {
             std::erase_if(self->fBAppRequestDatas, [&](const FBAppRequestData& kept) { return kept.id == id; });

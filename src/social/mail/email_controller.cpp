@@ -3,6 +3,7 @@
 #include "app/guide/tutorial_map_manager.h"
 #include "app/loading/scene_name.h"
 #include "content/bundles/resource_manager.h"
+#include "data/hearts/heart_controller.h"
 #include "data/reward_popup/reward_item.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
@@ -301,6 +302,10 @@ void EmailDetailController::OnClickBtnClaim() {
     if (!datas) return;
     const std::vector<GameRewardItem>* parsed = datas->ParseRewards();
     if (!parsed || claiming_) return;
+    // As with a friend's life: with no room for a life the gift stays in the inbox, to be claimed later.
+    if (GameUtils::FindGameRewardItem(*parsed, REWARD_TYPE::HEART_ONE) && HeartController::IsFullForALife()) {
+        return TipText::Create(&btnClaim->node(), TipDirection::Up, "Social/your_heart_is_full");
+    }
     claiming_ = true;
     EmailManager::BeginClaim(*datas);
     UIUtils::ShowLoadIndicator(5);

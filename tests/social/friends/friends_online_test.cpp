@@ -89,11 +89,21 @@ TEST_F(FriendsOnline, TheFriendShowsWithStarsAndAskedLivesArriveAndAreTakenOnce)
     ask->OnClickBtnClose();
     RunFor(1);
 
-    // Bob answers; Ann takes the life with four hearts and has five, and the request is gone.
+    // Bob answers. With five hearts Ann reads that her lives are full, and the life waits for her.
     BobSendsLives("send_lives");
-    HeartController::SetNumHeart(4);
+    HeartController::SetNumHeart(5);
     const auto accept = Show<AcceptHeartController>(UIConstants::UIAcceptHeart);
     ASSERT_EQ(accept->fBAppRequestDatas.size(), 1u);
+    Tap("friend_item/btnAccept");
+    RunFor(0.5f);
+    EXPECT_TRUE(Shows("UITips"));
+    EXPECT_EQ(TextOf("UITips"), "Your lives are full already.");
+    RunFor(1.5f);
+    EXPECT_EQ(HeartController::GetCurrentHeart(), 5);
+    ASSERT_EQ(accept->fBAppRequestDatas.size(), 1u);
+
+    // With four she takes it and has five, and the request is gone.
+    HeartController::SetNumHeart(4);
     Tap("friend_item/btnAccept");
     RunFor(2);
     EXPECT_EQ(HeartController::GetCurrentHeart(), 5);

@@ -1,5 +1,6 @@
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "data/hearts/heart_controller.h"
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
@@ -145,6 +146,44 @@ TEST_F(MailOnline, AGiftIsClaimedOnceFromTheWindowAndPaidInTheFrameOfTheServersY
     RunFor(1.5f);
     EXPECT_FALSE(window->emailDetailCtrl->btnClaim->IsActiveSelf());
     EXPECT_EQ(Gems(), 40);
+}
+
+// A team mate's life with full hearts: the tip of full lives, no claim, and the gift waits for room. A life whose claim
+// the server took while the hearts filled up, as a quit before its answer leaves it, is kept above the maximum.
+TEST_F(MailOnline, ALifeWaitsInTheInboxWhileTheHeartsAreFullAndAClaimTakenIsNeverLost) {
+    HeartController::SetNumHeart(5);
+    const std::string life = R"([{"type":10,"quantity":1}])";
+    const Json ids = Seed(Json::MakeArray({Json{{"title", "Team help"}, {"email_type", 1}, {"gift", life}},
+                                           Json{{"title", "Another"}, {"email_type", 1}, {"gift", life}}}));
+    const auto window = PopupManager::Open<EmailController>(UIConstants::UIEmailBox);
+    RunFor(1.5f);
+    ASSERT_EQ(window->emailItems.size(), 2u);
+    Tap("btnClaim");
+    RunFor(0.5f);
+    EXPECT_EQ(TextOf("UITips"), "Your lives are full already.");
+    RunFor(1.5f);
+    EXPECT_TRUE(RequestsTo("/apix/email_user_claim_gift_new").empty());
+    EXPECT_TRUE(window->emailDetailCtrl->btnClaim->IsActiveSelf());
+
+    HeartController::SetNumHeart(4);
+    Tap("btnClaim");
+    RunFor(1.5f);
+    EXPECT_EQ(HeartController::GetCurrentHeart(), 5);
+    EXPECT_TRUE(window->emailDetailCtrl->btnClaimDis->IsActiveSelf());
+    window->OnClickBtnClose();
+    RunFor(1);
+
+    EmailData taken;
+    taken.id = ids.Items()[1].AsInt();
+    taken.is_for_all = 1;
+    taken.email_type = EMAIL_TYPE::GIFT;
+    taken.gift = life;
+    EmailManager::BeginClaim(taken);
+    APIHandler::SendPost(APIUserClaimGift(taken.id, 1));
+    RunFor(1);
+    EmailManager::ResumePendingClaim();
+    RunFor(1);
+    EXPECT_EQ(HeartController::GetCurrentHeart(), 6);
 }
 
 TEST_F(MailOnline, AGiftCodeWhoseAnswerAQuitLostIsPaidOnceAtTheNextStart) {
