@@ -72,7 +72,8 @@ void EventScoreCache::Commit(const Callback<bool>& onFinished) {
     APIManager::AddScoreMulti(sent, [sent, onFinished](bool success) {
         commitInFlight = false;
         if (success) {
-            StopRetryCommit();
+            // A retry pending now was scheduled by a score that failed while this commit was away: it still goes,
+            // with what the cache holds when it fires.
             LoadListModelScore();
             auto& list = *listModelScore;
             for (const ModelScore& done : sent) {
