@@ -84,6 +84,21 @@ Json PopupRecord(const Options& options, const Json& entry) {
     return popup;
 }
 
+// What the popup itself shows as its reward: the "reward" entry of its buttons' data, a JSON list in a text. A bundle
+// popup's buttons live in its bundle, so for it the claim's own list stands.
+Json PopupReward(const Json& config, int eventId, const Json& claim) {
+    for (const Json& entry : config["popups"].Items()) {
+        if (!entry["id"].IsNumber() || entry["id"].AsInt() != eventId) continue;
+        for (const Json& pair : entry["data"]["keyValueCfg"].Items()) {
+            if (!pair["key"].IsString() || pair["key"].AsString() != "reward" || !pair["value"].IsString()) continue;
+            const Json reward = ParseStrictJson(pair["value"].AsString());
+            if (!reward.IsArray()) throw Refusal("the popup's reward is not a list");
+            return reward;
+        }
+    }
+    return claim["reward"].IsArray() ? claim["reward"] : Json::MakeArray();
+}
+
 }  // namespace
 
 void AddEventPopupRoutes(Api& api, const Options& options) {
@@ -94,7 +109,8 @@ void AddEventPopupRoutes(Api& api, const Options& options) {
         for (const Json& entry : config["popups"].Items()) list.Append(PopupRecord(options, entry));
         return Accepted(std::move(list));
     });
-    // The reward lives here under its code; the game grants what this reply lists, once per account and popup.
+    // A claim's code names its popup here; what it grants, once per account and popup, is what the popup shows, and
+    // the store books that same list.
     api.ForPlayer("/apix/event_popup_claim", [options, claims](const Request& request, const Session& session) {
         const int eventId = IntField(request, "event_id");
         const std::string code = request.HasField("reward_code") ? request.Field("reward_code") : "";
@@ -104,8 +120,9 @@ void AddEventPopupRoutes(Api& api, const Options& options) {
             claim["event_id"].AsInt() != eventId) {
             throw Refusal("EventPopup/claim_unknown");
         }
-        if (!claims->Claim(session.accountId, eventId)) throw Refusal("EventPopup/claim_taken");
-        return Accepted(claim["reward"].IsArray() ? claim["reward"] : Json::MakeArray());
+        Json reward = PopupReward(config, eventId, claim);
+        if (!claims->Claim(session.accountId, eventId, reward.Write())) throw Refusal("EventPopup/claim_taken");
+        return Accepted(std::move(reward));
     });
     api.ForPlayer("/apix/event_popup_callback", [](const Request& request, const Session& session) {
         const int eventId = IntField(request, "event_id");

@@ -4,15 +4,19 @@ namespace devserver {
 
 PopupClaims::PopupClaims(Database& database) : database_(database) {
     database_.Run(R"(CREATE TABLE IF NOT EXISTS popup_claims (
-        account INTEGER, event INTEGER, PRIMARY KEY (account, event)))");
+        account INTEGER, event INTEGER, reward TEXT, PRIMARY KEY (account, event)))");
+    if (database_.Run("SELECT 1 FROM pragma_table_info('popup_claims') WHERE name = 'reward'").empty()) {
+        database_.Run("ALTER TABLE popup_claims ADD COLUMN reward TEXT");
+    }
 }
 
-bool PopupClaims::Claim(std::int64_t accountId, int eventId) {
+bool PopupClaims::Claim(std::int64_t accountId, int eventId, const std::string& reward) {
     if (!database_.Run("SELECT 1 FROM popup_claims WHERE account = ? AND event = ?", {accountId, std::int64_t{eventId}})
              .empty()) {
         return false;
     }
-    database_.Run("INSERT INTO popup_claims (account, event) VALUES (?, ?)", {accountId, std::int64_t{eventId}});
+    database_.Run("INSERT INTO popup_claims (account, event, reward) VALUES (?, ?, ?)",
+                  {accountId, std::int64_t{eventId}, reward});
     return true;
 }
 

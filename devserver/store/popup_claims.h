@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "devserver/store/database.h"
 
@@ -11,8 +12,9 @@ class PopupClaims {
 public:
     explicit PopupClaims(Database& database);
 
-    /// Records the claim; false when the account had claimed this popup already.
-    bool Claim(std::int64_t accountId, int eventId);
+    /// Records the claim with the reward it grants (a JSON list); false when the account had claimed this popup
+    /// already.
+    bool Claim(std::int64_t accountId, int eventId, const std::string& reward);
 
 private:
     Database& database_;

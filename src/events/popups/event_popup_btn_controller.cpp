@@ -323,12 +323,15 @@ void EventPopupBtnController::Claim() {
     busy_ = true;
     UIUtils::ShowLoadIndicator(kWaitSeconds, Bind([this] { busy_ = false; }));
     const Vec2 from = btnComponent->node().Position();
-    APIHandler::SendPost(APIEventPopupClaim(code ? *code : "", popup->id),
-                         Bind([this, from](const std::shared_ptr<APIResultBase>& reply) { OnClaimReply(reply, from); }),
-                         Bind([this](int64_t, const std::string&) { busy_ = false; }));
+    const std::string shown = *Value("reward");
+    APIHandler::SendPost(
+        APIEventPopupClaim(code ? *code : "", popup->id),
+        Bind([this, from, shown](const std::shared_ptr<APIResultBase>& reply) { OnClaimReply(reply, from, shown); }),
+        Bind([this](int64_t, const std::string&) { busy_ = false; }));
 }
 
-void EventPopupBtnController::OnClaimReply(const std::shared_ptr<APIResultBase>& reply, Vec2 from) {
+void EventPopupBtnController::OnClaimReply(const std::shared_ptr<APIResultBase>& reply, Vec2 from,
+                                           const std::string& shown) {
     UIUtils::HideLoadIndicator();
     busy_ = false;
     const std::shared_ptr<EventPopupData> popup = controller ? controller->data : nullptr;
@@ -340,14 +343,15 @@ void EventPopupBtnController::OnClaimReply(const std::shared_ptr<APIResultBase>&
         return TipText::Create(btnComponent->node(), TipDirection::Up,
                                result ? result->GetMessage() : "Social/UNEXPECTED_ERROR_MSG");
     }
-    // The server holds the reward and grants it once: what its reply lists is stored in this frame, with the marks.
+    // What the popup showed is what its yes pays, whatever the reply lists, stored in this frame with the marks.
     GameRewards granted;
     try {
-        if (!result->dataJArray) {
+        const Json list = Json::Parse(shown);
+        if (list.IsNull()) {
             EventPopupManager::DropClaim(popup->id);
             return Log::Error("OnClickButton EVENT_BUTTON_ACTION.CLAIM_REWARD : no reward");
         }
-        granted.config = FromJson<std::vector<GameRewardItem>>(*result->dataJArray);
+        granted.config = FromJson<std::vector<GameRewardItem>>(list);
     } catch (const std::exception& error) {
         EventPopupManager::DropClaim(popup->id);
         return Log::Error(std::string("OnClickButton EVENT_BUTTON_ACTION.CLAIM_REWARD : ") + error.what());

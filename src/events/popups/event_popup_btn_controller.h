@@ -49,7 +49,7 @@ private:
     void StartPurchase(const std::string& product, const GameRewards& rewards);
     void OnBought(const std::string& product, const GameRewards& rewards, Vec2 from);
     void Claim();
-    void OnClaimReply(const std::shared_ptr<APIResultBase>& reply, Vec2 from);
+    void OnClaimReply(const std::shared_ptr<APIResultBase>& reply, Vec2 from, const std::string& shown);
     void OpenWebUrl();
     void OpenPopup();
     void TrackClick() const;

@@ -89,7 +89,7 @@ void EventPopupManager::DropClaim(int id) {
 }
 
 // A note left by an earlier run is a claim whose answer never reached a committed frame: asked again, the server's
-// yes pays what it lists, and its "taken" pays what the popup showed, since this device sent the claim.
+// yes or its "taken" pays what the popup showed, since this device sent the claim.
 void EventPopupManager::ResumeClaims() {
     const Json notes = ReadObject(KEY_CLAIMS);
     for (const auto& [name, note] : notes.Members()) {
@@ -104,9 +104,7 @@ void EventPopupManager::ResumeClaims() {
         APIHandler::SendPost(APIEventPopupClaim(note["code"].IsString() ? note["code"].AsString() : "", id),
                              [id, shown](const std::shared_ptr<APIResultBase>& reply) {
                                  if (!reply || !ReadObject(KEY_CLAIMS).Has(std::to_string(id))) return;
-                                 if (reply->IsSucessRequest()) {
-                                     BookClaim(id, reply->dataJArray ? ReadRewards(*reply->dataJArray) : GameRewards{});
-                                 } else if (reply->GetMessage() == kTaken) {
+                                 if (reply->IsSucessRequest() || reply->GetMessage() == kTaken) {
                                      BookClaim(id, ReadRewards(shown));
                                  } else {
                                      DropNote(id);

@@ -1,5 +1,6 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
+#include "devserver/store/store.h"
 #include "engine/io/files.h"
 #include "engine/render/capture.h"
 #include "events/popups/event_popup_controller.h"
@@ -209,6 +210,59 @@ TEST_F(EventPopupOnlineTest, APictureIsDrawnOnlyFromAFileThatMatchesItsDigest) {
     ASSERT_TRUE(window);
     EXPECT_TRUE(RunUntil([&] { return window->imgBG->IsActiveSelf(); }));
     EXPECT_TRUE(EventPopupFiles::IsReady(day->img_url, day->img_sha256));
+}
+
+}  // namespace
+
+namespace {
+
+// The server's list of claims gives 25 gems for the welcome popup, which shows 10: the popup's yes pays the 10 that
+// the player saw, in the tap's answer and in the fetch that asks again for an answer that never came, and the
+// server's store books those same 10.
+class EventPopupRewardTest : public EventPopupOnlineTest {
+protected:
+    EventPopupRewardTest() {
+        Json list = Json::Parse(Files::Read(SourcePath("devserver/samples/event_popups.json")));
+        list["claims"]["welcome_gems"]["reward"] = Json::Parse(R"([{"type":"GEM","quantity":25}])");
+        Files::Write(Files::Join(TestFolder(), "server/event_popups.json"), list.Write());
+    }
+
+    std::vector<devserver::Database::Row> Booked() const {
+        return devserver::Store(Files::Join(TestFolder(), "server/server.db"))
+            .database.Run("SELECT event, reward FROM popup_claims");
+    }
+
+    void ExpectTenPaidAndBooked() const {
+        EXPECT_EQ(Gems(), 30);
+        const auto booked = Booked();
+        ASSERT_EQ(booked.size(), 1u);
+        EXPECT_EQ(booked[0][0], "101");
+        EXPECT_EQ(booked[0][1], R"([{"type":"GEM","quantity":10}])");
+    }
+};
+
+TEST_F(EventPopupRewardTest, AClaimPaysThePopupsOwnRewardAndTheServerBooksIt) {
+    Fetch();
+    SetGems(20);
+    ASSERT_TRUE(Open(101));
+    Tap("btn0");
+    RunFor(3);
+    ExpectTenPaidAndBooked();
+}
+
+TEST_F(EventPopupRewardTest, AClaimAskedAgainAfterALostAnswerPaysThePopupsOwnReward) {
+    Fetch();
+    SetGems(20);
+    server.Inject("/apix/event_popup_claim", devserver::Fault::Cut);
+    ASSERT_TRUE(Open(101));
+    Tap("btn0");
+    RunFor(3);
+    server.ClearFaults();
+    bool done = false;
+    EventPopupManager::Instance()->StartDownloadEventPopupData([&](bool) { done = true; });
+    ASSERT_TRUE(RunUntil([&] { return done; }));
+    RunFor(1);
+    ExpectTenPaidAndBooked();
 }
 
 }  // namespace
