@@ -3,6 +3,7 @@
 #include "app/map/map_context.h"
 #include "data/config/table_global.h"
 #include "data/rules/game_utils.h"
+#include "events/rivals/event_manager.h"
 #include "events/rivals/rival_requests.h"
 #include "server/api/api_handler.h"
 
@@ -121,7 +122,16 @@ void APIManager::AddScore(int eventId, int score, const Callback<bool>& callback
 }
 
 void APIManager::SetClaimEvent(int eventId, const Callback<bool>& callback) {
-    SendForDone(APISetClaimRewardEvent(eventId), callback);
+    APIHandler::SendPost(
+        APISetClaimRewardEvent(eventId),
+        [eventId, callback](const std::shared_ptr<APIResultBase>& reply) {
+            const bool claimed = reply && reply->IsSucessRequest();
+            if (reply && !claimed) EventManager::DropClaim(eventId);
+            if (callback) callback(claimed);
+        },
+        [callback](int64_t, const std::string&) {
+            if (callback) callback(false);
+        });
 }
 
 }  // namespace KitchenRival

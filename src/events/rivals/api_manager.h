@@ -28,6 +28,7 @@ public:
     static void AddScoreMulti(const std::vector<Velmora::Event::Common::ModelScore>& scores,
                               const Callback<bool>& callback);
     static void AddScore(int eventId, int score, const Callback<bool>& callback);
+    // A refusal drops the gift's note: what another device of the account took is never booked here.
     static void SetClaimEvent(int eventId, const Callback<bool>& callback);
 };
 

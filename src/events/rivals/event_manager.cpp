@@ -296,12 +296,19 @@ GameRewards EventManager::BookClaim(int raceId) {
         analytics["detail"] = notes[key]["rank"].IsNumber() ? notes[key]["rank"].AsInt() : 0;
         GameUtils::SaveGameRewards(rewards, false, analytics, CURRENCY_CHANGE_TYPE::EARNED);
     }
+    DropClaim(raceId);
+    return rewards;
+}
+
+void EventManager::DropClaim(int raceId) {
+    const Json notes = ReadNotes();
+    const std::string key = Strings::ToString(raceId);
+    if (!notes.Has(key)) return;
     Json kept = Json::MakeObject();
     for (const auto& [name, value] : notes.Members()) {
         if (name != key) kept[name] = value;
     }
     DataUtils::SetString(CLAIM_NOTES_KEY, kept.Write());
-    return rewards;
 }
 
 void EventManager::BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue) {

@@ -52,9 +52,11 @@ public:
     static void ClearRetryList();
     // An end gift is noted on the device before its claim is sent and booked from the note in the frame of the
     // server's yes; a note whose race the server no longer offers was claimed by an answer that never came, and is
-    // booked at the next fetch. So a kill at any moment pays it once.
+    // booked at the next fetch. So a kill at any moment pays it once. A refusal drops the note, so that a gift that
+    // another device of the account took is not booked here.
     static void NoteClaim(int raceId, const GameRewards& rewards, int rank);
     static GameRewards BookClaim(int raceId);
+    static void DropClaim(int raceId);
     static void BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue);
     // Races are never freed, so that a window or a reply holding one outlives a login change.
     static std::shared_ptr<EventBase> MakeEventBase(const EventData& data);

@@ -277,6 +277,8 @@ void APIManager::SetClaimUnlock(int eventId, const Action& onFinish, const Actio
         APISetClaimUnlock(eventId),
         [eventId, onFinish, onFail](const std::shared_ptr<APIResultBase>& reply) {
             if (!Succeeded<APISetClaimUnlockResult>(reply)) {
+                // A refusal ends the note: the unlocked record that a later fetch finds is another device's claim.
+                if (reply && !reply->IsSucessRequest()) DropJoinClaim(eventId);
                 if (onFail) onFail();
                 return;
             }
@@ -390,6 +392,9 @@ void APIManager::SetClaimRewardEndEvent(int eventId, const Action& onFinish, con
         APIClaimRewardEvent(eventId),
         [eventId, onFinish, onFail2](const std::shared_ptr<APIResultBase>& reply) {
             if (!Succeeded<APIClaimRewardEventResult>(reply)) {
+                // Refused, so not paid here: without its note, the fetch that no longer lists the reward as due
+                // books nothing that another device of the account took.
+                if (reply && !reply->IsSucessRequest()) DropClaim(eventId);
                 if (onFail2) onFail2();
                 return;
             }
@@ -450,6 +455,17 @@ void WriteNote(const char* key, int eventId, const std::string& rewardText, cons
     DataUtils::SetString(key, notes.Write());
 }
 
+void DropNote(const char* key, int eventId) {
+    Json notes = ReadNotes(key);
+    const std::string id = Strings::ToString(eventId);
+    if (!notes.Has(id)) return;
+    Json kept = Json::MakeObject();
+    for (const auto& [name, value] : notes.Members()) {
+        if (name != id) kept[name] = value;
+    }
+    DataUtils::SetString(key, kept.Write());
+}
+
 GameRewards BookNote(const char* key, int eventId) {
     Json notes = ReadNotes(key);
     const std::string id = Strings::ToString(eventId);
@@ -459,11 +475,7 @@ GameRewards BookNote(const char* key, int eventId) {
     analytics["change_type"] = JsonText(notes[id]["change_type"]);
     analytics["location"] = "MAP";
     if (rewards.HasReward()) GameUtils::SaveGameRewards(rewards, false, analytics, CURRENCY_CHANGE_TYPE::EARNED);
-    Json kept = Json::MakeObject();
-    for (const auto& [name, value] : notes.Members()) {
-        if (name != id) kept[name] = value;
-    }
-    DataUtils::SetString(key, kept.Write());
+    DropNote(key, eventId);
     return rewards;
 }
 
@@ -477,12 +489,20 @@ GameRewards APIManager::BookJoinClaim(int eventId) {
     return BookNote(joinClaimNotes, eventId);
 }
 
+void APIManager::DropJoinClaim(int eventId) {
+    DropNote(joinClaimNotes, eventId);
+}
+
 void APIManager::NoteClaim(int eventId, const std::string& rewardText, const std::string& changeType) {
     WriteNote(claimNotes, eventId, rewardText, changeType);
 }
 
 GameRewards APIManager::BookClaim(int eventId) {
     return BookNote(claimNotes, eventId);
+}
+
+void APIManager::DropClaim(int eventId) {
+    DropNote(claimNotes, eventId);
 }
 
 void APIManager::BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue) {

@@ -70,14 +70,17 @@ public:
     static void FetchNewDataEvent();
     // An end reward is noted on the device before its claim is sent, and booked from the note in the frame of the
     // server's yes; a note whose tournament the server no longer offers was claimed by an answer that never came, and
-    // is booked at the next fetch. So a kill at any moment pays it once.
+    // is booked at the next fetch. So a kill at any moment pays it once. A refusal drops the note: the server said no
+    // to this device, whatever another device of the account was granted.
     static void NoteClaim(int eventId, const std::string& rewardText, const std::string& changeType);
     static GameRewards BookClaim(int eventId);
+    static void DropClaim(int eventId);
     static void BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue);
     // The join reward the same way: noted before its claim, and booked with the yes or with the first record that
     // the server shows unlocked.
     static void NoteJoinClaim(int eventId, const std::string& rewardText);
     static GameRewards BookJoinClaim(int eventId);
+    static void DropJoinClaim(int eventId);
     static void CheckPushNoti();
 
     // Scoring of won levels, and the store of scores that failed to send.

@@ -82,8 +82,6 @@ void GuildQuestAPI::SendScoreMulti(int userId, const std::string& json,
     SendForDone(APITeamQuestAddMulti(userId, json), callBack);
 }
 
-void GuildQuestAPI::SetClaimRewardEvent(int eventId, const Done& callBack) {
-    SendForDone(APITeamQuestClaimEvent(eventId), [callBack](bool done, const std::string& why, bool) {
-        if (callBack) callBack(done, why);
-    });
+void GuildQuestAPI::SetClaimRewardEvent(int eventId, const Callback<bool, const std::string&, bool>& callBack) {
+    SendForDone(APITeamQuestClaimEvent(eventId), callBack);
 }

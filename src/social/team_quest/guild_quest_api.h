@@ -19,5 +19,6 @@ public:
     // The third value is true when the server answered, so that only posts that never arrived are tried again.
     static void SendScoreMulti(int userId, const std::string& json,
                                const Callback<bool, const std::string&, bool>& callBack);
-    static void SetClaimRewardEvent(int eventId, const Done& callBack);
+    // The third value as for the scores: a refusal is an answer.
+    static void SetClaimRewardEvent(int eventId, const Callback<bool, const std::string&, bool>& callBack);
 };

@@ -420,7 +420,7 @@ void GuildQuestController::CheckEndEvent() {
         Log::Error("myTeamRankingData NULL");
         if (currentGuildQuest) {
             Log::Error("Force Set Claim SetClaimRewardEvent");
-            GuildQuestAPI::SetClaimRewardEvent(currentGuildQuest->id, [](bool, const std::string&) {});
+            GuildQuestAPI::SetClaimRewardEvent(currentGuildQuest->id, [](bool, const std::string&, bool) {});
         }
         return;
     }
@@ -443,8 +443,8 @@ void GuildQuestController::CheckEndEvent() {
 // the boxes only show them, so a quit while they play loses nothing, and the server pays no quest twice. A kill that
 // takes the frame of the yes leaves the note, which the next list of due quests books.
 //
-// One claim of a quest at a time, and none once booked: a second note, refused by the server, would stay behind and be
-// booked by the next list of due quests as if granted unheard.
+// One claim of a quest at a time, and none once booked. A refusal drops the note, so that the next list of due quests
+// does not book as granted unheard a quest that another device of the account claimed.
 void GuildQuestController::Claim(int questId) {
     if (GuildQuestManager::IsClaimBooked(questId) || Contains(claiming_, questId)) return;
     claiming_.push_back(questId);
@@ -459,14 +459,18 @@ void GuildQuestController::Claim(int questId) {
             const auto& items = own ? own->GetRewards() : std::nullopt;
             const bool pays = score->score > 0 && own && own->HasRewards() && items && !items->empty();
             if (pays) GuildQuestManager::NoteClaim(questId, *items);
-            GuildQuestAPI::SetClaimRewardEvent(questId, [self, own, questId, settle](bool done, const std::string&) {
-                settle();
-                if (!done) return;
-                const GameRewards rewards = GuildQuestManager::BookClaim(questId, ClaimAnalytics());
-                if (!self) return;
-                if (!rewards.HasReward() || !own) return self->PlayAnimRank();
-                self->PresentRewards(own, rewards);
-            });
+            GuildQuestAPI::SetClaimRewardEvent(
+                questId, [self, own, questId, settle](bool done, const std::string&, bool answered) {
+                    settle();
+                    if (!done) {
+                        if (answered) GuildQuestManager::DropClaim(questId);
+                        return;
+                    }
+                    const GameRewards rewards = GuildQuestManager::BookClaim(questId, ClaimAnalytics());
+                    if (!self) return;
+                    if (!rewards.HasReward() || !own) return self->PlayAnimRank();
+                    self->PresentRewards(own, rewards);
+                });
         },
         [settle](int64_t, const std::string&) { settle(); });
 }

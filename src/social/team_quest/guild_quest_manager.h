@@ -46,9 +46,11 @@ public:
     static void GetRewardEvents(const Callback<const std::vector<int>&>& onLoaded = {}, bool forceReset = false);
     static void ResetListRewardEvent() { listEventIdsReward = std::vector<int>{}; }
     // A claim's rewards are noted before it is sent and booked with the server's yes; a note whose quest the server no
-    // longer holds due was granted before a kill took the frame of its yes, and is booked at the next answer.
+    // longer holds due was granted before a kill took the frame of its yes, and is booked at the next answer. A
+    // refusal drops the note: the quest no longer due may be another device's claim of the account.
     static void NoteClaim(int questId, const std::vector<GameRewardItem>& rewards);
     static GameRewards BookClaim(int questId, const Json& analytics);
+    static void DropClaim(int questId);
     static void BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue);
     // Whether this run booked the quest's claim: a list of due quests asked before the server's yes may still hold it.
     static bool IsClaimBooked(int questId);

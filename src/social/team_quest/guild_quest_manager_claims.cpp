@@ -39,12 +39,19 @@ GameRewards GuildQuestManager::BookClaim(int questId, const Json& analytics) {
         DataUtils::LogException("GuildQuest::BookClaim", error);
     }
     if (rewards.HasReward()) GameUtils::SaveGameRewards(rewards, true, analytics, CURRENCY_CHANGE_TYPE::EARNED);
+    DropClaim(questId);
+    return rewards;
+}
+
+void GuildQuestManager::DropClaim(int questId) {
+    const Json notes = ReadNotes();
+    const std::string key = Strings::ToString(questId);
+    if (!notes.Has(key)) return;
     Json kept = Json::MakeObject();
     for (const auto& [name, value] : notes.Members()) {
         if (name != key) kept[name] = value;
     }
     DataUtils::SetString(CLAIM_NOTES_KEY, kept.Write());
-    return rewards;
 }
 
 void GuildQuestManager::BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue) {

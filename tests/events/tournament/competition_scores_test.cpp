@@ -1,6 +1,8 @@
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_utils.h"
+#include "engine/net/network.h"
+#include "events/rivals/api_manager.h"
 #include "events/rivals/event_manager.h"
 #include "events/rivals/event_score_cache.h"
 #include "events/tournament/api_manager.h"
@@ -158,6 +160,61 @@ TEST_F(CompetitionScoresTest, AJoinClaimWhoseAnswerNeverCameIsBookedWithTheUnloc
         RunFor(1);
     }
     EXPECT_EQ(GemsNow(), before + 5) << "paid once";
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kRefused = R"({"status":"1","msg":"the reward was claimed already","data":""})";
+
+// Another device of the account took each reward first, so the server refuses this device's claim; the fetch that then
+// no longer lists the reward as due, or shows the record unlocked, books nothing here.
+TEST_F(CompetitionScoresTest, AClaimRefusedBecauseAnotherDeviceTookItIsNeverBooked) {
+    Reply("/apix/event_ct_claim_reward_event", kRefused);
+    Reply("/apix/event_ct_set_claim_unlock", kRefused);
+    Reply("/KitchenRival/event_kr_claim_reward_event", kRefused);
+    Reply("/apix/event_ct_set_get_user_rest",
+          R"({"status":"0","msg":"","data":{"rest_id":6,"event_id":7,"score":60,"unlocked":1}})");
+    APIManager::eventModel = std::vector<EventCT::ModelEvent>{{.id = 7, .time_to = InAnHour(), .count_by = 2}};
+    const int before = GemsNow();
+    int refused = 0;
+    APIManager::NoteClaim(7, R"([{"type":"GEM","quantity":4,"icon":"Gem"}])", "REWARD_END_CT_REGULAR_V2");
+    APIManager::SetClaimRewardEndEvent(7, {}, {}, [&] { ++refused; });
+    APIManager::NoteJoinClaim(7, R"([{"type":"GEM","quantity":5,"icon":"Gem"}])");
+    APIManager::SetClaimUnlock(7, {}, [&] { ++refused; });
+    KitchenRival::EventManager::NoteClaim(31, GameRewards{{{REWARD_TYPE::GEM, 3}}}, 2);
+    KitchenRival::APIManager::SetClaimEvent(31, [&](bool claimed) { refused += claimed ? 0 : 1; });
+    RunFor(1);
+    ASSERT_EQ(refused, 3);
+
+    APIManager::BookClaimsAnsweredElsewhere({});
+    KitchenRival::EventManager::BookClaimsAnsweredElsewhere({});
+    APIManager::GetUserInforByEventId(7, {}, false, true);
+    RunFor(1);
+    EXPECT_EQ(GemsNow(), before);
+}
+
+// A race score that fails while a commit is away schedules a retry, which that commit's success leaves standing: the
+// cached score goes once the wait is over, and nothing is counted twice.
+TEST_F(CompetitionScoresTest, ARaceScoreThatFailsWhileACommitIsAwayGoesWithTheRetry) {
+    KitchenRival::EventManager::listEventDataForRetryCommit = {{.id = 3, .time_to = InAnHour()}};
+    EventScoreCache::AddToList(3, 3);
+    EventScoreCache::TryCommit();
+    // The commit waits on the way, and a won level's score fails to send meanwhile.
+    Network::SetHeld(true);
+    ASSERT_TRUE(RunUntil([] { return EventScoreCache::commitInFlight; }, 20));
+    EventScoreCache::AddToList(3, 4);
+    EventScoreCache::TryCommit();
+    Network::SetHeld(false);
+    ASSERT_TRUE(RunUntil([] { return !EventScoreCache::commitInFlight; }));
+    EXPECT_EQ(DataUtils::GetString(EventScoreCache::PLAYER_PREF_KEY), R"([{"event_id":3,"score":4}])");
+    RunFor(11);
+    const auto sent = RequestsTo("/KitchenRival/event_kr_add_multi");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].Field("list_score"), R"([{"event_id":3,"score":3}])");
+    EXPECT_EQ(sent[1].Field("list_score"), R"([{"event_id":3,"score":4}])");
+    EXPECT_EQ(DataUtils::GetString(EventScoreCache::PLAYER_PREF_KEY), "[]");
 }
 
 }  // namespace

@@ -395,3 +395,28 @@ TEST_F(TeamQuestOnline, AStaleListOfDueQuestsClaimsNothingMore) {
     EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems + 30);
     EXPECT_EQ(RequestsTo("/apix/team_quest_claim_reward_event").size(), 1u);
 }
+
+// Another device of the account claims the ended quest first: this device's claim is refused, and the next list of
+// due quests, which no longer holds the quest, books nothing here.
+TEST_F(TeamQuestOnline, AClaimRefusedBecauseAnotherDeviceTookItIsNeverBooked) {
+    const int questId = ScoreAndEndTheQuest();
+    ASSERT_GT(questId, 0);
+    bool taken = false;
+    APIHandler::SendPost(APITeamQuestClaimEvent(questId), [&taken](const std::shared_ptr<APIResultBase>& reply) {
+        taken = reply && reply->IsSucessRequest();
+    });
+    ASSERT_TRUE(RunUntil([&] { return taken; }));
+    const int gems = DataManager::GetDataCurrency()->Gems();
+    UIUtils::OpenSocial(SocialTabData{.tab = SOCIAL_TAB::GUILD_QUEST});
+    RunFor(3);
+    // This device's list of due quests was fetched before the other device's claim.
+    GuildQuestManager::listEventIdsReward = std::vector<int>{questId};
+    GuildQuestController::Instance()->InitData(GuildQuestManager::currentGuildQuest, {questId});
+    RunFor(3);
+    ASSERT_EQ(RequestsTo("/apix/team_quest_claim_reward_event").size(), 2u);
+    if (const Ref<SocialController> social = SocialController::Instance()) social->OnClickBtnClose();
+    GuildQuestManager::GetRewardEvents({}, true);
+    RunFor(2);
+    EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems);
+    EXPECT_EQ(DataUtils::GetString(GuildQuestManager::CLAIM_NOTES_KEY), "{}");
+}
