@@ -267,14 +267,28 @@ Json ReadNotes() {
     return Json::MakeObject();
 }
 
+void RemoveNote(int raceId) {
+    const Json notes = ReadNotes();
+    const std::string key = Strings::ToString(raceId);
+    if (!notes.Has(key)) return;
+    Json kept = Json::MakeObject();
+    for (const auto& [name, value] : notes.Members()) {
+        if (name != key) kept[name] = value;
+    }
+    DataUtils::SetString(EventManager::CLAIM_NOTES_KEY, kept.Write());
+}
+
 }  // namespace
 
+// A note written over another marks a claim sent again after one that was never answered, which may have been granted.
 void EventManager::NoteClaim(int raceId, const GameRewards& rewards, int rank) {
     Json notes = ReadNotes();
+    const std::string key = Strings::ToString(raceId);
     Json note = Json::MakeObject();
     note["rewards"] = ToJson(rewards.config);
     note["rank"] = rank;
-    notes[Strings::ToString(raceId)] = std::move(note);
+    if (notes[key].IsObject()) note["resent"] = 1;
+    notes[key] = std::move(note);
     DataUtils::SetString(CLAIM_NOTES_KEY, notes.Write());
 }
 
@@ -296,19 +310,15 @@ GameRewards EventManager::BookClaim(int raceId) {
         analytics["detail"] = notes[key]["rank"].IsNumber() ? notes[key]["rank"].AsInt() : 0;
         GameUtils::SaveGameRewards(rewards, false, analytics, CURRENCY_CHANGE_TYPE::EARNED);
     }
-    DropClaim(raceId);
+    RemoveNote(raceId);
     return rewards;
 }
 
+// A refusal of a claim sent again may answer the first claim's grant: that note stays for the fetch to settle.
 void EventManager::DropClaim(int raceId) {
     const Json notes = ReadNotes();
-    const std::string key = Strings::ToString(raceId);
-    if (!notes.Has(key)) return;
-    Json kept = Json::MakeObject();
-    for (const auto& [name, value] : notes.Members()) {
-        if (name != key) kept[name] = value;
-    }
-    DataUtils::SetString(CLAIM_NOTES_KEY, kept.Write());
+    const Json& note = notes[Strings::ToString(raceId)];
+    if (note.IsObject() && !note["resent"].IsNumber()) RemoveNote(raceId);
 }
 
 void EventManager::BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue) {

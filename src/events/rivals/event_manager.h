@@ -53,7 +53,7 @@ public:
     // An end gift is noted on the device before its claim is sent and booked from the note in the frame of the
     // server's yes; a note whose race the server no longer offers was claimed by an answer that never came, and is
     // booked at the next fetch. So a kill at any moment pays it once. A refusal drops the note, so that a gift that
-    // another device of the account took is not booked here.
+    // another device of the account took is not booked here, unless an unanswered claim left it before this one.
     static void NoteClaim(int raceId, const GameRewards& rewards, int rank);
     static GameRewards BookClaim(int raceId);
     static void DropClaim(int raceId);

@@ -446,12 +446,15 @@ Json ReadNotes(const char* key) {
 
 namespace {
 
+// A note written over another marks a claim sent again after one that was never answered, which may have been granted.
 void WriteNote(const char* key, int eventId, const std::string& rewardText, const std::string& changeType) {
     Json notes = ReadNotes(key);
+    const std::string id = Strings::ToString(eventId);
     Json note = Json::MakeObject();
     note["reward"] = rewardText;
     note["change_type"] = changeType;
-    notes[Strings::ToString(eventId)] = std::move(note);
+    if (notes[id].IsObject()) note["resent"] = 1;
+    notes[id] = std::move(note);
     DataUtils::SetString(key, notes.Write());
 }
 
@@ -464,6 +467,13 @@ void DropNote(const char* key, int eventId) {
         if (name != id) kept[name] = value;
     }
     DataUtils::SetString(key, kept.Write());
+}
+
+// A refusal of a claim sent again may answer the first claim's grant: that note stays for the fetch to settle.
+void DropRefusedNote(const char* key, int eventId) {
+    const Json notes = ReadNotes(key);
+    const Json& note = notes[Strings::ToString(eventId)];
+    if (note.IsObject() && !note["resent"].IsNumber()) DropNote(key, eventId);
 }
 
 GameRewards BookNote(const char* key, int eventId) {
@@ -490,7 +500,7 @@ GameRewards APIManager::BookJoinClaim(int eventId) {
 }
 
 void APIManager::DropJoinClaim(int eventId) {
-    DropNote(joinClaimNotes, eventId);
+    DropRefusedNote(joinClaimNotes, eventId);
 }
 
 void APIManager::NoteClaim(int eventId, const std::string& rewardText, const std::string& changeType) {
@@ -502,7 +512,7 @@ GameRewards APIManager::BookClaim(int eventId) {
 }
 
 void APIManager::DropClaim(int eventId) {
-    DropNote(claimNotes, eventId);
+    DropRefusedNote(claimNotes, eventId);
 }
 
 void APIManager::BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue) {

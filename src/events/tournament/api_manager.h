@@ -71,7 +71,8 @@ public:
     // An end reward is noted on the device before its claim is sent, and booked from the note in the frame of the
     // server's yes; a note whose tournament the server no longer offers was claimed by an answer that never came, and
     // is booked at the next fetch. So a kill at any moment pays it once. A refusal drops the note: the server said no
-    // to this device, whatever another device of the account was granted.
+    // to this device, whatever another device of the account was granted; only a note that an unanswered claim left
+    // before this one stays, since that claim may be the one granted.
     static void NoteClaim(int eventId, const std::string& rewardText, const std::string& changeType);
     static GameRewards BookClaim(int eventId);
     static void DropClaim(int eventId);

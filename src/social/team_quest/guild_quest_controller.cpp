@@ -458,12 +458,14 @@ void GuildQuestController::Claim(int questId) {
             if (!score || !score->IsSucessRequest()) return settle();
             const auto& items = own ? own->GetRewards() : std::nullopt;
             const bool pays = score->score > 0 && own && own->HasRewards() && items && !items->empty();
+            // A note left by an unanswered claim stays through a refusal: that claim may be the one granted.
+            const bool resent = GuildQuestManager::HasClaimNote(questId);
             if (pays) GuildQuestManager::NoteClaim(questId, *items);
             GuildQuestAPI::SetClaimRewardEvent(
-                questId, [self, own, questId, settle](bool done, const std::string&, bool answered) {
+                questId, [self, own, questId, settle, resent](bool done, const std::string&, bool answered) {
                     settle();
                     if (!done) {
-                        if (answered) GuildQuestManager::DropClaim(questId);
+                        if (answered && !resent) GuildQuestManager::DropClaim(questId);
                         return;
                     }
                     const GameRewards rewards = GuildQuestManager::BookClaim(questId, ClaimAnalytics());

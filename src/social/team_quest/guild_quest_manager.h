@@ -51,6 +51,7 @@ public:
     static void NoteClaim(int questId, const std::vector<GameRewardItem>& rewards);
     static GameRewards BookClaim(int questId, const Json& analytics);
     static void DropClaim(int questId);
+    static bool HasClaimNote(int questId);
     static void BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue);
     // Whether this run booked the quest's claim: a list of due quests asked before the server's yes may still hold it.
     static bool IsClaimBooked(int questId);

@@ -43,6 +43,10 @@ GameRewards GuildQuestManager::BookClaim(int questId, const Json& analytics) {
     return rewards;
 }
 
+bool GuildQuestManager::HasClaimNote(int questId) {
+    return ReadNotes().Has(Strings::ToString(questId));
+}
+
 void GuildQuestManager::DropClaim(int questId) {
     const Json notes = ReadNotes();
     const std::string key = Strings::ToString(questId);

@@ -195,6 +195,26 @@ TEST_F(CompetitionScoresTest, AClaimRefusedBecauseAnotherDeviceTookItIsNeverBook
     EXPECT_EQ(GemsNow(), before);
 }
 
+// This device sent the claim before and never heard back, so the note it left may be that claim's grant: a refusal of
+// the claim sent again leaves it, and the fetch that no longer lists the reward as due books it, once.
+TEST_F(CompetitionScoresTest, ARefusalOfAClaimSentAgainLeavesTheUnansweredOnesNote) {
+    Reply("/apix/event_ct_claim_reward_event", kRefused);
+    Reply("/KitchenRival/event_kr_claim_reward_event", kRefused);
+    const int before = GemsNow();
+    for (int sent = 0; sent < 2; ++sent) {
+        APIManager::NoteClaim(7, R"([{"type":"GEM","quantity":4,"icon":"Gem"}])", "REWARD_END_CT_REGULAR_V2");
+        KitchenRival::EventManager::NoteClaim(31, GameRewards{{{REWARD_TYPE::GEM, 3}}}, 2);
+    }
+    APIManager::SetClaimRewardEndEvent(7, {}, {}, {});
+    KitchenRival::APIManager::SetClaimEvent(31, {});
+    RunFor(1);
+    for (int fetch = 0; fetch < 2; ++fetch) {
+        APIManager::BookClaimsAnsweredElsewhere({});
+        KitchenRival::EventManager::BookClaimsAnsweredElsewhere({});
+    }
+    EXPECT_EQ(GemsNow(), before + 7);
+}
+
 // A race score that fails while a commit is away schedules a retry, which that commit's success leaves standing: the
 // cached score goes once the wait is over, and nothing is counted twice.
 TEST_F(CompetitionScoresTest, ARaceScoreThatFailsWhileACommitIsAwayGoesWithTheRetry) {
