@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/strings.h"
@@ -23,12 +24,29 @@ struct Term {
 
 using Language = std::map<std::string, Term>;
 
+// The names of the placeholders; a count's choice of forms, "{[NUM|one|other]}", counts as NUM.
 std::set<std::string> Placeholders(const std::string& text) {
     std::set<std::string> names;
     for (size_t start = text.find("{["); start != std::string::npos; start = text.find("{[", start + 2)) {
-        names.insert(text.substr(start + 2, text.find("]}", start) - start - 2));
+        const std::string inside = text.substr(start + 2, text.find("]}", start) - start - 2);
+        names.insert(inside.substr(0, inside.find('|')));
     }
     return names;
+}
+
+// A choice names its count and gives exactly the two forms.
+void CheckChoices(const Term& term, Problems& problems) {
+    for (size_t start = term.text.find("{["); start != std::string::npos; start = term.text.find("{[", start + 2)) {
+        const size_t end = term.text.find("]}", start);
+        const std::string inside = term.text.substr(start + 2, end == std::string::npos ? end : end - start - 2);
+        const size_t bars = std::count(inside.begin(), inside.end(), '|');
+        if (end == std::string::npos || (bars != 0 && (bars != 2 || inside.starts_with('|')))) {
+            problems.Add(
+                term.Error(fmt::format("has a placeholder \"{{[{}]}}\" that is not a name, nor a name with "
+                                       "the forms for one and for more: {{[NUM|one|other]}}",
+                                       inside)));
+        }
+    }
 }
 
 void ReadArea(const Source& source, std::map<std::string, Language>& languages) {
@@ -52,6 +70,7 @@ void ReadArea(const Source& source, std::map<std::string, Language>& languages) 
 
 void CompareWithEnglish(const Language& language, const Language& english, Problems& problems) {
     for (const auto& [name, term] : language) {
+        CheckChoices(term, problems);
         const auto original = english.find(name);
         if (original == english.end()) {
             problems.Add(term.Error("has no English text"));

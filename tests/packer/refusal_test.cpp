@@ -29,6 +29,9 @@ const std::vector<Broken> kBroken = {
     {"templates/Prefabs/UI/Shop/X.xml", "<?bundle type='Rare'?><Node/>", 1, "Rare"},
     {"terms/fr/Common.json", "{\n\"left\": \"{[N]} restants\"}", 2, "placeholders: [NUM]"},
     {"terms/fr/Common.json", R"({"right": "droite"})", 1, "no English"},
+    // A count's choice names its count and gives two forms; with its count, a choice is no other placeholder.
+    {"terms/fr/Common.json", "{\n\"left\": \"{[NUM]} {[NUM|restant]}\"}", 2, "{[NUM|one|other]}"},
+    {"terms/fr/Common.json", "{\n\"left\": \"{[NUM]} {[|un|des]}\"}", 2, "{[NUM|one|other]}"},
     {"terms/en/Shop.json", "{\"a\": \"\\\":\",\n\"a\": \"2\"}", 2, "twice"},
     {"tables/table_x.json", "[\n1,\n]", 3, "broken JSON"},
     {"tables/old_table_x.json", "[]", 1, "variant"},

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/core/strings.h"
@@ -82,6 +83,75 @@ const std::string* Lookup(const std::string& code, std::string_view term) {
 
 int revision = 0;
 
+// French words a count of zero or one in the singular, English only one.
+bool TakesSingular(std::string_view count) {
+    const std::optional<int> number = Strings::TryParseInt(count);
+    if (!number || count.find_first_of(",. ") != std::string_view::npos) return false;
+    return *number == 1 || (*number == 0 && Terms::LanguageCode() == "fr");
+}
+
+// "{[NUM|customer|customers]}" becomes the form that the count of NUM takes.
+std::string ChooseForms(std::string text, const std::string& name, const std::string& count) {
+    const std::string opening = "{[" + name + "|";
+    for (size_t start = text.find(opening); start != std::string::npos; start = text.find(opening, start)) {
+        const size_t end = text.find("]}", start);
+        if (end == std::string::npos) break;
+        const std::string_view inside =
+            std::string_view(text).substr(start + opening.size(), end - start - opening.size());
+        const size_t bar = inside.find('|');
+        const std::string form(bar == std::string_view::npos ? inside
+                               : TakesSingular(count)        ? inside.substr(0, bar)
+                                                             : inside.substr(bar + 1));
+        text.replace(start, end + 2 - start, form);
+        start += form.size();
+    }
+    return text;
+}
+
+// A preposition and the article that a name begins with, which French writes as one word: "à" and "Le Deli" give
+// "au Deli".
+struct Contraction {
+    std::string_view preposition, article, merged;
+};
+
+constexpr Contraction kFrenchContractions[] = {
+    {"à", "le", "au"}, {"à", "les", "aux"}, {"de", "le", "du"}, {"de", "les", "des"},
+    {"À", "le", "Au"}, {"À", "les", "Aux"}, {"De", "le", "Du"}, {"De", "les", "Des"},
+};
+
+bool StartsWithWord(std::string_view text, std::string_view word) {
+    return text.size() > word.size() && Strings::EqualsIgnoreCase(text.substr(0, word.size()), word) &&
+           text[word.size()] == ' ';
+}
+
+bool EndsWithWord(std::string_view text, std::string_view word) {
+    if (!text.ends_with(std::string(word) + " ")) return false;
+    const size_t before = text.size() - word.size() - 1;
+    return before == 0 || !Strings::IsLetter(Strings::ToCodePoints(text.substr(0, before)).back());
+}
+
+std::string PutValue(std::string text, const std::string& name, const std::string& value) {
+    const std::string placeholder = "{[" + name + "]}";
+    for (size_t start = text.find(placeholder); start != std::string::npos; start = text.find(placeholder, start)) {
+        size_t from = start;
+        std::string put = value;
+        if (Terms::LanguageCode() == "fr") {
+            const std::string_view before = std::string_view(text).substr(0, start);
+            for (const Contraction& contraction : kFrenchContractions) {
+                if (!EndsWithWord(before, contraction.preposition) || !StartsWithWord(value, contraction.article)) {
+                    continue;
+                }
+                from = start - contraction.preposition.size() - 1;
+                put = std::string(contraction.merged) + value.substr(contraction.article.size());
+                break;
+            }
+        }
+        text.replace(from, start + placeholder.size() - from, put);
+        start = from + put.size();
+    }
+    return text;
+}
+
 }  // namespace
 
 const std::string& Terms::Language() {
@@ -132,8 +202,13 @@ std::string Terms::Translate(std::string_view term, const TermValues& values) {
     return text ? Fill(*text, values) : std::string(term);
 }
 
+// "{[NAME|one|other]}" takes the form that the count NAME asks for in the current language, and in French a value that
+// begins with "Le" or "Les" merges with a "à" or "de" before it ("au", "du").
 std::string Terms::Fill(std::string text, const TermValues& values) {
-    for (const auto& [name, value] : values) text = Strings::Replace(text, "{[" + name + "]}", value);
+    for (const auto& [name, value] : values) {
+        text = ChooseForms(std::move(text), name, value);
+        text = PutValue(std::move(text), name, value);
+    }
     return text;
 }
 
