@@ -1,11 +1,15 @@
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 
-#include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace {
+
+using WordingTest = GameTest;
 
 // Every text of a language's term files, each with the file and key it comes from.
 std::vector<std::pair<std::string, std::string>> Texts(const std::string& language) {
@@ -52,13 +56,24 @@ TEST(Wording, OneThingHasOneName) {
     }
 }
 
-// French terms put a restaurant's name after "de" and "à", which an article would have to merge with ("du", "au"), so
-// the names go without one, as "Café Velmora" does.
-TEST(Wording, FrenchRestaurantNamesTakeNoArticle) {
+// A French restaurant's name begins with its article, which merges with "à" and "de" before it as the terms are
+// filled: "au Deli du Coin", "à La Cabane du Pêcheur".
+TEST_F(WordingTest, FrenchRestaurantNamesTakeTheirArticleInASentence) {
     const std::regex name(R"(REST_NAME_\d+$)");
     const std::regex article(R"(^(Le|La|Les) |^L')");
+    const std::regex unmerged(R"((^|\s)(à|de|À|De) (Le|Les) )");
+    std::vector<std::string> names;
     for (const auto& [where, text] : Texts("fr")) {
-        if (std::regex_search(where, name)) EXPECT_FALSE(std::regex_search(text, article)) << where << ": " << text;
+        if (!std::regex_search(where, name)) continue;
+        EXPECT_TRUE(std::regex_search(text, article)) << where << ": " << text;
+        names.push_back(text);
+    }
+    Terms::SetLanguage("French");
+    for (const auto& [where, text] : Texts("fr")) {
+        for (const std::string& restaurant : names) {
+            const std::string filled = Terms::Fill(text, {{"REST_NAME", restaurant}, {"RES_NAME", restaurant}});
+            EXPECT_FALSE(std::regex_search(filled, unmerged)) << where << ": " << filled;
+        }
     }
 }
 
