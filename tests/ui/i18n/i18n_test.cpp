@@ -33,6 +33,24 @@ TEST_F(I18nTest, ALabelKeepsItsParametersAndShowsOtherTextsAsTheyStand) {
     EXPECT_EQ(I18nExtension::GetTextI18n("No/{[A]}", {{"A", 1}}), "No/{[A]}");
 }
 
+// The shipped words: an award for one purchase takes the singular in both languages, and a French restaurant's name
+// merges its article with the "à" before it.
+TEST_F(I18nTest, ShippedTermsWordOneAndTheNamesOfRestaurants) {
+    const auto award = [](int goal) { return I18nExtension::GetTextI18n("Achievement/content_18", {{"GOAL", goal}}); };
+    const auto stars = [](int restaurant) {
+        return I18nExtension::GetTextI18n(
+            "Achievement/content_401",
+            {{"GOAL", 3}, {"REST_NAME", I18nExtension::GetTextI18n(Format("REST_NAME_{}", restaurant))}});
+    };
+    EXPECT_EQ(award(1), "Make 1 purchase in the shop");
+    EXPECT_EQ(award(3), "Make 3 purchases in the shop");
+    I18nManager::ChangeLanguage("French");
+    EXPECT_EQ(award(1), "Fais 1 achat dans la boutique");
+    EXPECT_EQ(award(3), "Fais 3 achats dans la boutique");
+    EXPECT_EQ(stars(6), "Gagne 3 étoiles à La Cabane du Pêcheur");
+    EXPECT_EQ(stars(4), "Gagne 3 étoiles au Deli du Coin");
+}
+
 TEST_F(I18nTest, BestFitGoesOffInJapaneseOnlyWhereAsked) {
     const Ref<Text> asked = Show("<Text/>").GetComponent<Text>();
     const Ref<Text> other = Show("<Text/>").GetComponent<Text>();

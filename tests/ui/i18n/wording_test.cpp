@@ -29,7 +29,8 @@ std::vector<std::pair<std::string, std::string>> Texts(const std::string& langua
 
 // The French speaks to the player in one register, the familiar one that its lessons and quests use.
 TEST(Wording, FrenchSpeaksToThePlayerInOneRegister) {
-    const std::regex formal(R"(\b([Vv]ous|[Vv]otre|[Vv]os)\b|\b(?![Cc]hez\b|[Aa]ssez\b|[Nn]ez\b)[A-Za-z]+ez\b)");
+    const std::regex formal(
+        R"(\b([Vv]ous|[Vv]otre|[Vv]os|[Ff]aites|[Dd]ites)\b|(^|[\s'’«(])(?!([Cc]hez|[Aa]ssez|[Nn]ez)\b)[^\s'’«(]*ez\b)");
     for (const auto& [where, text] : Texts("fr"))
         EXPECT_FALSE(std::regex_search(text, formal)) << where << ": " << text;
 }
@@ -54,6 +55,49 @@ TEST(Wording, OneThingHasOneName) {
         for (const auto& [where, text] : Texts(language))
             EXPECT_FALSE(std::regex_search(text, pattern)) << language << " " << where << ": " << text;
     }
+}
+
+// A count that can be one chooses between its forms, "{[NUM]} {[NUM|dish|dishes]}", wherever a plural word follows it
+// closely. Names, levels and tiers are no counts; capitalised words are names of boosters, which keep their form.
+TEST(Wording, ACountThatCanBeOneTakesTheSingular) {
+    const std::set<std::string> notCounts = {
+        "REST_NAME", "RES_NAME",   "NAME",  "PLAYER_NAME", "ITEM_NAME", "PACK_NAME", "EVENT_NAME",
+        "TEAM_NAME", "OWNER_NAME", "TIME",  "LINK",        "URL",       "FILE",      "CODE",
+        "DATE",      "VERSION",    "EVENT", "RES",         "USER_ID",   "LEVEL",     "TIER"};
+    const std::map<std::string, std::set<std::string>> notPlural = {
+        {"en", {"s", "is", "was", "has", "as", "this", "its", "us", "plus", "bonus"}},
+        {"fr", {"s",      "plus",     "pas",  "sous",  "dans", "tous",   "les",    "des",   "mes",
+                "tes",    "ses",      "ces",  "bonus", "fois", "sans",   "vers",   "après", "depuis",
+                "jamais", "toujours", "très", "aux",   "prix", "j'aime", "express"}},
+    };
+    const std::regex count(R"(\{\[(\w+)\]\})");
+    const std::regex nextWords(R"(^((?: [^\s{}.,;:!?()]+){1,3}))");
+    for (const auto& [language, stops] : notPlural) {
+        for (const auto& [where, text] : Texts(language)) {
+            for (std::sregex_iterator it(text.begin(), text.end(), count), end; it != end; ++it) {
+                const std::string name = (*it)[1].str();
+                if (notCounts.contains(name) || Strings::Contains(text, "{[" + name + "|")) continue;
+                const std::string after = text.substr(it->position() + it->length());
+                std::smatch words;
+                if (!std::regex_search(after, words, nextWords)) continue;
+                for (const std::string& word : Strings::Split(words[1].str(), ' ', Strings::Empties::Drop)) {
+                    // French names a booster after its noun, and the rest of the name keeps its form.
+                    const bool capitalised = std::isupper(static_cast<unsigned char>(word[0]));
+                    if (capitalised && language == "fr") break;
+                    const bool plural = (word.ends_with('s') || (language == "fr" && word.ends_with('x'))) &&
+                                        !word.ends_with("ss") && !capitalised && !stops.contains(word);
+                    EXPECT_FALSE(plural) << language << " " << where << ": " << text;
+                }
+            }
+        }
+    }
+}
+
+// A booster's name keeps its form whatever the count: "bonus Pièces doublées" is one booster too.
+TEST(Wording, ABoostersNameKeepsItsForm) {
+    const std::regex choiceInAName(R"(bonus [A-Z]\S* \{\[\w+\|)");
+    for (const auto& [where, text] : Texts("fr"))
+        EXPECT_FALSE(std::regex_search(text, choiceInAName)) << where << ": " << text;
 }
 
 // A French restaurant's name begins with its article, which merges with "à" and "de" before it as the terms are
