@@ -176,7 +176,9 @@ void UISetting::RefreshRedDot() {
 void UISetting::RefreshPlayerCard() {
     const std::string name = DataLoginUtils::SyncFullName();
     txtPlayerName->SetText(name == kDefaultName ? "" : name);
-    txtUserId->SetText("UserId : " + DataLoginUtils::GetUserIdSetting());
+    // Worded as the About window words it, so that the player reads one name for the one id.
+    I18nExtension::SetTextI18n(txtUserId, "UIPopup/delete_acount_about_userid",
+                               {{"USER_ID", DataLoginUtils::GetUserIdSetting()}});
     DataSocial& social = *DataManager::GetDataModel().social;
     SocialManager::GetMemberAvatar(DataLoginUtils::SyncUserId(), social.avatarId(), social.avatarUrl(),
                                    [image = imgAvatar](Sprite picture) {

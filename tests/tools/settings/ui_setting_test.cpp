@@ -6,6 +6,7 @@
 #include "server/login/data_login_utils.h"
 #include "support/game_test.h"
 #include "ui/audio/audio_constant.h"
+#include "ui/i18n/i18n_manager.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -94,7 +95,10 @@ TEST_F(SettingsTest, TheCardLeavesTheDefaultNameBlank) {
     DataLoginUtils::SetSyncFullName("Chef");
     OpenSettings();
     EXPECT_EQ(TextOf("txtPlayerName"), "");
-    EXPECT_EQ(TextOf("txtUserId").rfind("UserId : ", 0), 0u);
+    // The id reads as the About window reads it.
+    EXPECT_EQ(TextOf("txtUserId"), "Player ID: " + DataLoginUtils::GetUserIdSetting());
+    I18nManager::ChangeLanguage("French");
+    EXPECT_EQ(TextOf("txtUserId"), "Identifiant : " + DataLoginUtils::GetUserIdSetting());
 }
 
 // A button that leads nowhere in this build stays hidden.

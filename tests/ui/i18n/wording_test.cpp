@@ -57,6 +57,30 @@ TEST(Wording, OneThingHasOneName) {
     }
 }
 
+// Only the game's bot answers the support desk, which sends nothing away: its words promise no people who read or
+// take over.
+TEST(Wording, TheSupportDeskPromisesNoPeople) {
+    const std::regex people(R"(\b([Cc]rew|[Mm]ember of|[Tt]ake over|[Nn]otre équipe|[Mm]embre de|reprendre)\b)");
+    for (const char* language : {"en", "fr"}) {
+        for (const auto& [where, text] : Texts(language)) {
+            if (where.find("Support.json ") == std::string::npos) continue;
+            EXPECT_FALSE(std::regex_search(text, people)) << language << " " << where << ": " << text;
+        }
+    }
+}
+
+// The settings' "Help" and "Questions" both open the help's window while no reply waits: its title names both.
+TEST_F(WordingTest, TheHelpWindowIsNamedByBothButtonsThatOpenIt) {
+    for (const char* language : {"English", "French"}) {
+        Terms::SetLanguage(language);
+        const std::string title = Strings::ToLower(Terms::Translate("Support/faq_title"));
+        for (const char* button : {"UISetting/help", "UISetting/faq"}) {
+            EXPECT_TRUE(Strings::Contains(title, Strings::ToLower(Terms::Translate(button))))
+                << language << " " << button << ": " << title;
+        }
+    }
+}
+
 // A count that can be one chooses between its forms, "{[NUM]} {[NUM|dish|dishes]}", wherever a plural word follows it
 // closely. Names, levels and tiers are no counts; capitalised words are names of boosters, which keep their form.
 TEST(Wording, ACountThatCanBeOneTakesTheSingular) {
