@@ -46,6 +46,9 @@ TEST(Wording, OneThingHasOneName) {
         // A close call is no thing to claim where the player may have served nothing.
         {"en", R"(So close)"},
         {"fr", R"(Presque !)"},
+        // The tournament's board shows the same header after the end, when nobody can climb any more.
+        {"en", R"(Reach the top of your group)"},
+        {"fr", R"(Monte en tête de ton groupe)"},
         // The lesson of the free speed-up comes after the café's first deliveries, which have none.
         {"en", R"(first delivery)"},
         {"fr", R"(première livraison)"},
