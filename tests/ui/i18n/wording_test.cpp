@@ -84,6 +84,16 @@ TEST_F(WordingTest, TheHelpWindowIsNamedByBothButtonsThatOpenIt) {
     }
 }
 
+// The friends come from Facebook, so the friends window asks for that login by name, also of a player who signed in
+// otherwise, and its button makes no claim that the player is not connected yet.
+TEST_F(WordingTest, TheFriendsWindowNamesTheLoginThatItsFriendsNeed) {
+    for (const char* language : {"English", "French"}) {
+        Terms::SetLanguage(language);
+        for (const char* term : {"Social/connect_msg", "Social/btn_login"})
+            EXPECT_TRUE(Strings::Contains(Terms::Translate(term), "Facebook")) << language << " " << term;
+    }
+}
+
 // A count that can be one chooses between its forms, "{[NUM]} {[NUM|dish|dishes]}", wherever a plural word follows it
 // closely. Names, levels and tiers are no counts; capitalised words are names of boosters, which keep their form.
 TEST(Wording, ACountThatCanBeOneTakesTheSingular) {
