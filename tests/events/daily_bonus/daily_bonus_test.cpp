@@ -111,8 +111,9 @@ TEST_F(DailyBonusTest, TheWindowPaysTodayInTheFrameOfTheTapAndNextDayTheNext) {
     EXPECT_EQ(Store().GetInt(DailyBonusManager::KEY_LAST_INDEX), 1);
     EXPECT_EQ(Day(), -1);
     RunFor(4);
-    if (Shows("focusCircle1")) Tap("focusCircle1");  // The pack's lesson, whose purchase is turned down.
-    if (Shows("btnNegative")) Tap("btnNegative");
+    // The lesson ends with the claim: no hand leads a new player on to the paid pack.
+    EXPECT_FALSE(Shows("focusCircle1"));
+    EXPECT_FALSE(Shows("imgFocus"));
     RunFor(1);
     window->OnClickBtnClose();
     ASSERT_TRUE(RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIDailyBonus); }));
