@@ -30,13 +30,13 @@ bool UIBuyFeedBack::NeedOpenBuyFeedBack() {
     return table && table->enableFeedBackPopup == 1;
 }
 
-bool UIBuyFeedBack::OpenAfterPurchase(UIPopWindows& purchaseWindow) {
+bool UIBuyFeedBack::OpenAfterPurchase(UIPopWindows& purchaseWindow, bool offerEmail) {
     if (NeedOpenBuyFeedBack()) {
         const Action next = std::exchange(purchaseWindow.onHideCallBack, {});
         PopupManager::Open(UIConstants::UIBuyFeedBack, {}, PurchaseUnicornController::CheckShowUnicornPopup(next));
         return true;
     }
-    if (EmailGiftCodeManager::CanAutoPopupEmail()) {
+    if (offerEmail && EmailGiftCodeManager::CanAutoPopupEmail()) {
         EmailGiftCodeManager::OpenPopupEmail(std::exchange(purchaseWindow.onHideCallBack, {}));
         return true;
     }

@@ -12,9 +12,10 @@ class UIBuyFeedBack : public UIPopWindows {
     COMPONENT(UIBuyFeedBack, UIPopWindows);
 
     static bool NeedOpenBuyFeedBack();
-    // After a purchase's reward box is claimed: takes the window's continuation out and opens the survey with it, or
-    // leaves it for the window's own close. Returns whether it took the continuation.
-    static bool OpenAfterPurchase(UIPopWindows& purchaseWindow);
+    // After a purchase's reward box is claimed: takes the window's continuation out and opens the survey with it, or,
+    // without the survey and where `offerEmail`, the e-mail gift code's offer when it is due; otherwise leaves it for
+    // the window's own close. Returns whether it took the continuation.
+    static bool OpenAfterPurchase(UIPopWindows& purchaseWindow, bool offerEmail = true);
 
     void OnDropDownValueChanged(int index);
     void OnClickBtnOk();

@@ -164,7 +164,8 @@ void SpecialOfferController::OnBuySuccess(Vec2 from) {
 void SpecialOfferController::OnGiftClaimed() {
     if (!IsAlive() || IsReleased() || closing_) return;
     UITopbarManager::Instance()->UpdateTopBarState();
-    UIBuyFeedBack::OpenAfterPurchase(*this);
+    // This offer follows its purchase with the survey alone.
+    UIBuyFeedBack::OpenAfterPurchase(*this, false);
     closing_ = true;
     countdown_.Stop();
     Base::OnClickBtnClose();

@@ -3,11 +3,13 @@
 #include "engine/net/network.h"
 #include "foundation/time/date_time_utils.h"
 #include "server/network/internet_manager.h"
+#include "shop/feedback/table_fake_iap.h"
 #include "shop/purchases/iap_service_restore.h"
 #include "shop/special_offers/special_offer_controller.h"
 #include "shop/special_offers/special_offer_manager.h"
 #include "shop/special_offers/special_offer_miss_out.h"
 #include "shop/special_offers/table_special_offer.h"
+#include "social/mail/email_gift_code_manager.h"
 #include "support/reward_test.h"
 #include "support/store_test.h"
 #include "ui/popups/popup_manager.h"
@@ -159,6 +161,24 @@ TEST_F(SpecialOfferTest, ABuyPaysAndMarksInOneFrameAndALatePurchaseIsMarkedAlike
     ASSERT_TRUE(book.onBuyAction);
     book.onBuyAction();
     EXPECT_TRUE(SpecialOfferManager::IsBuy());
+}
+
+// The survey alone follows this offer's purchase: without it, the e-mail gift code's offer, which other purchases make
+// in its place, stays unopened and still due.
+TEST_F(SpecialOfferTest, ItsPurchaseIsFollowedByTheSurveyAloneAndNeverByTheGiftCodeOffer) {
+    GameConfigManager::Instance()->tableFakeIAP->enableFeedBackPopup = 0;
+    ASSERT_TRUE(PopsInANewRun());
+    ConnectStore();
+    PopupManager::Open<SpecialOfferController>(UIConstants::UISpecialOffer);
+    Settle();
+    Tap("btnBuy");
+    ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }));
+    ClaimGift();
+    ASSERT_TRUE(RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UISpecialOffer); }));
+    RunFor(1);
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UIEmailGift));
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UIBuyFeedBack));
+    EXPECT_TRUE(EmailGiftCodeManager::CanAutoPopupEmail());
 }
 
 }  // namespace
