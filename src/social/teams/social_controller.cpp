@@ -48,6 +48,11 @@ bool IsPageTab(SOCIAL_TAB tab) {
     return tab != SOCIAL_TAB::SEARCH && tab != SOCIAL_TAB::DEFAULT;
 }
 
+// The pages of a player who has no team yet.
+bool IsTeamlessPage(SOCIAL_TAB tab) {
+    return tab == SOCIAL_TAB::CREATE_TEAM || tab == SOCIAL_TAB::JOIN_TEAM;
+}
+
 }  // namespace
 
 Ref<SocialController> SocialController::Instance() {
@@ -180,6 +185,14 @@ void SocialController::OnClickBtnSocial(SOCIAL_TAB tab, const std::shared_ptr<Te
         }
         for (const Ref<SocialTabController>& page : listSocialTab) {
             if (page->tab == tab) page->OnOpenTab(data);
+        }
+    } else {
+        // The joining gift's box holds the team's own page back until it is claimed. What it covers meanwhile must
+        // not be the list of teams to join or the founding form the player left: they are no longer theirs.
+        for (const Ref<SocialTabController>& page : listSocialTab) {
+            if (!IsTeamlessPage(page->tab) || !page->IsActiveSelf()) continue;
+            page->OnCloseTab();
+            page->SetActive(false);
         }
     }
     if (tab == SOCIAL_TAB::CREATE_TEAM) {

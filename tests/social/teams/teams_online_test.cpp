@@ -1,3 +1,5 @@
+#include "data/config/game_config_manager.h"
+#include "data/config/table_global.h"
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
 #include "engine/net/network.h"
@@ -87,6 +89,32 @@ TEST_F(Teams, TheJoiningGiftIsPaidOnceWithItsFlag) {
     EXPECT_FALSE(SocialManager::HasGiftBoxJoinTeam(team, [&] { ++nexts; }));
     EXPECT_EQ(nexts, 1);
     EXPECT_EQ(Gems(), 15);
+}
+
+// After a first join, the window that the player left on the list of teams to join shows the team's header with the
+// gift's box over it, and not that list; the claim opens the team's own page.
+TEST_F(Teams, AFirstJoinOpensOnTheTeamsPageAndNotOnTheListToJoin) {
+    GameConfigManager::Instance()->tableGlobal->socialCfg = LevelConfigure(1, 0, 1);
+    Reply("/apix/team_offer_join", TeamList(3));
+    UIUtils::OpenSocialPopup();
+    Settle();
+    ASSERT_TRUE(RunUntil([] { return Shows("team_item"); }));
+    Tap("btnClose");
+    RunFor(1);
+
+    Reply(kTeamMe, TeamReply(7, 5, JOIN_TEAM_STATUS::JOINED));
+    Fetch();
+    SocialManager::needShowNotify = true;
+    UIUtils::OpenSocialPopup();
+    Settle();
+    ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }));
+    EXPECT_TRUE(Shows("txtTeamName"));
+    EXPECT_FALSE(Shows("joinTeamCtrl")) << "the list to join under the box";
+    EXPECT_FALSE(Shows("btnJoinTeam"));
+
+    Tap("btnClaim");
+    ASSERT_TRUE(RunUntil([] { return Shows("ChatPage") || Shows("GuildQuestPage"); }));
+    EXPECT_FALSE(Shows("joinTeamCtrl"));
 }
 
 // The price is taken on the server's yes itself: a reload of the team that fails afterwards changes nothing.
