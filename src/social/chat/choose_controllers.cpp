@@ -27,6 +27,13 @@ Ref<T> NewButton(const Ref<Node>& original, const Ref<ScrollView>& row) {
     return copy->GetComponent<T>();
 }
 
+// Send with nothing chosen: the tip rises from above the button, clear of its word and of the row, for long enough to
+// be read, and a second tap replaces it rather than piling one on the other.
+void TipChooseFirst(const Ref<Button>& send, const std::string& term) {
+    TipText::Create(&send->node(), TipDirection::Up, term,
+                    {.marginPosY = 100, .timeFly = 3, .destroyOtherBeforeCreateNew = true});
+}
+
 }  // namespace
 
 // --- Restaurants ---
@@ -98,7 +105,7 @@ void ChooseRestController::OnSelect(const Ref<ChooseRestItem>& item) {
 }
 
 void ChooseRestController::OnClickBtnAsk() {
-    if (!currentRestItem) return TipText::Create(&btnAsk->node(), TipDirection::Up, "Social/select_a_rest_to_ask");
+    if (!currentRestItem) return TipChooseFirst(btnAsk, "Social/select_a_rest_to_ask");
     const int restaurant = currentRestItem->data.id_map;
     const Callback<int> send = OnSendCallBack;
     OnHide([send, restaurant] {
@@ -162,7 +169,7 @@ void ChooseBoostController::OnSelect(const Ref<ChooseBoostItem>& item) {
 }
 
 void ChooseBoostController::OnClickBtnSend() {
-    if (!chooseBoostData) return TipText::Create(&btnSend->node(), TipDirection::Up, "Social/you_must_select_a_boost");
+    if (!chooseBoostData) return TipChooseFirst(btnSend, "Social/you_must_select_a_boost");
     const ChooseBoostData chosen = *chooseBoostData;
     const Callback<const ChooseBoostData&> send = onSend;
     OnHide([send, chosen] {

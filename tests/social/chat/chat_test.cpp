@@ -17,6 +17,7 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
+#include "ui/tips/tip_text.h"
 
 namespace {
 
@@ -421,5 +422,54 @@ TEST_F(SampleChat, EveryLineReadsAsItScrollsIntoView) {
         chat->scrollMsg->SetVerticalPosition(step / 20.0f);
         RunFrames();
         EXPECT_EQ(drive::FindUntranslatedText(), std::nullopt) << "scrolled to " << step / 20.0f;
+    }
+}
+
+// Send with nothing chosen says so above the button, clear of its word and of the row of choices, for long enough to
+// be read, and sends nothing; once something is chosen, send asks the team.
+TEST_F(Chat, SendingWithNothingChosenSaysSoAndAsksNothing) {
+    struct Case {
+        const char* ask;
+        const char* window;
+        const char* send;  // Unique on the screen, as are the row and the choice.
+        const char* row;
+        const char* choice;
+        const char* words;
+        const char* event;
+    };
+    for (const Case& the : {
+             Case{"btnAskCoin", "UIChooseRest", "btnAsk", "scrollRect", "restItemTemplate", "Choose a restaurant first",
+                  "team_send_request_coin"},
+             Case{"btnAskBoost", "UIChooseBoost", "btnSend", "scrollBoost", "chooseBoostItem", "Choose a booster first",
+                  "team_send_request_boost"},
+         }) {
+        SCOPED_TRACE(the.window);
+        ASSERT_TRUE(OpenChat());
+        Tap(the.ask);
+        Settle();
+        const std::string send = the.send;
+        Tap(send);
+        RunFor(0.3f);
+        Tap(send);
+        for (const float wait : {0.3f, 1.2f, 1.0f}) {
+            RunFor(wait);
+            const std::vector<Ref<TipText>> tips = Find(send).GetComponentsInChildren<TipText>();
+            ASSERT_EQ(tips.size(), 1u) << "a second tap replaces the first tip";
+            const Text& words = *tips.front()->txtMsg;
+            ASSERT_TRUE(Shows(Format("{}/UITips/txtMsg", the.send))) << "still there after " << wait << " s";
+            EXPECT_EQ(TextOf(words.node()), the.words);
+            const Rect letters = (Camera::View() * words.node().WorldTransform()).Bounds(words.TextBounds());
+            EXPECT_TRUE(letters.Intersection(Camera::ScreenRect(Find(send))).IsEmpty()) << "over the button";
+            EXPECT_TRUE(letters.Intersection(Camera::ScreenRect(Find(the.row))).IsEmpty()) << "over the choices";
+        }
+        EXPECT_TRUE(Shows(the.window));
+        EXPECT_TRUE(RequestsTo(the.event).empty());
+
+        Tap(the.choice);
+        Tap(send);
+        Await([&] { return !RequestsTo(the.event).empty(); });
+        EXPECT_FALSE(Shows(the.window));
+        Tap("btnClose");
+        RunFor(1);
     }
 }
