@@ -30,7 +30,8 @@ class AssetBundleLoader : public SingletonPersistent<AssetBundleLoader> {
     // Only what is loaded already.
     Atlas LoadAtlasBundleRunTime(const std::string& atlasName, const std::string& keyDefine = {}) const;
 
-    // The bundle is released at the end of the frame, so take what is needed at once.
+    // The bundle is released at the end of the frame, so take what is needed at once. `onFail` answers a key that
+    // the catalogue lacks as well as a file that does not open.
     void LoadCustomBundle(const std::string& keyBundle, Callback<Bundle> onLoaded, Action onFail = nullptr);
     void LoadBundleEventCL(const std::string& keyBundle, Callback<Bundle> onLoaded, Action onFail = nullptr);
 

@@ -1,6 +1,7 @@
 #include "events/recipes/ui_recipes.h"
 
 #include "content/bundles/asset_bundle_loader.h"
+#include "content/bundles/asset_bundle_support.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/currency/data_currency.h"
@@ -32,6 +33,14 @@ protected:
     }
     static DataEventCollection& Store() { return *DataManager::GetDataModel().eventCollect; }
     static const EventCL::EventData& Recipe() { return *Collection::eventData; }
+    // Every ingredient of the current recipe claimed: the dish waits to be cooked.
+    static void ReadyToCook() {
+        for (const EventCL::IngredientData& item : Recipe().ingredient_datas) {
+            Store().AddScore(Recipe().event_id, item.id, item.goal_number);
+            Store().SetClaim(Recipe().event_id, item.id);
+        }
+        Collection::SetKeyShowPopupOneTime(Recipe().event_id);
+    }
     static Ref<UIRecipes> OpenBook(bool atEvent) {
         const auto book = PopupManager::Open<UIRecipes>(UIConstants::UIRecipes);
         if (atEvent) book->OnClickBtnStart();
@@ -85,11 +94,7 @@ TEST_F(RecipeBookTest, ACompleteIngredientIsClaimedWithItsRewardInOneFrame) {
 }
 
 TEST_F(RecipeBookTest, CookingTheDishPaysTheFinalRewardOnce) {
-    for (const EventCL::IngredientData& item : Recipe().ingredient_datas) {
-        Store().AddScore(Recipe().event_id, item.id, item.goal_number);
-        Store().SetClaim(Recipe().event_id, item.id);
-    }
-    Collection::SetKeyShowPopupOneTime(Recipe().event_id);
+    ReadyToCook();
     EnterMap();
     const int gems = Gems();
     OpenBook(true);
@@ -102,6 +107,20 @@ TEST_F(RecipeBookTest, CookingTheDishPaysTheFinalRewardOnce) {
     ClaimGift();
     EXPECT_EQ(Gems(), gems + 15);
     EXPECT_EQ(Collection::RandomScore(), nullptr) << "the season is over for this recipe";
+}
+
+// A catalogue without the pot's bundle leaves the book as a missing file does: the dish is cooked without its
+// animation, and the dark cover lifts.
+TEST_F(RecipeBookTest, ACatalogueWithoutThePotStillCooksTheDish) {
+    std::erase_if(AssetBundleSupport::ListAtlasModel,
+                  [](const AssetModel& entry) { return entry.key_bundle == "eventcl"; });
+    ReadyToCook();
+    EnterMap();
+    OpenBook(true);
+    Tap("btnTut");
+    const int dish = Recipe().final_ingredient.id;
+    ASSERT_TRUE(RunUntil([&] { return Store().GetScoreEventDataModel(Recipe().event_id, dish).isClaim == 1; }, 15));
+    EXPECT_FALSE(Shows("preventTouchDark"));
 }
 
 TEST_F(RecipeBookTest, ACookThatCannotPlayStillLetsTheBookGo) {
