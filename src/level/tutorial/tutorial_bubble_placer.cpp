@@ -1,59 +1,168 @@
 #include "level/tutorial/tutorial_bubble_placer.h"
 
 #include "app/guide/ui_focus_helper.h"
+#include "level/customers/customers_manager.h"
+#include "level/customers/order_food_panel.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_pop_windows.h"
 
 namespace Gameplay {
 namespace {
 
-// World units between the bubble and a hole, and between the bubble and the screen's edge.
+// World units between the bubble and what it keeps off, and between the bubble and the screen's edge.
 constexpr float kGap = 0.08f;
+// A button this large is a backdrop that takes taps, such as the dim around a window, not one to read.
+constexpr float kBackdropShare = 0.6f;
 
-bool Overlaps(const Rect& a, const Rect& b) {
-    return !a.Intersection(b).IsEmpty();
+float Area(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Width() * rect.Height();
 }
 
 Rect Moved(const Rect& rect, Vec2 by) {
     return {rect.min + by, rect.max + by};
 }
 
-bool Inside(const Rect& rect, const Rect& screen) {
-    return rect.min.x >= screen.min.x && rect.max.x <= screen.max.x && rect.min.y >= screen.min.y &&
-           rect.max.y <= screen.max.y;
+Rect Grown(const Rect& rect, float by) {
+    return {rect.min - Vec2{by, by}, rect.max + Vec2{by, by}};
 }
 
 bool CoversAny(const std::vector<Rect>& drawn, const std::vector<Rect>& holes, Vec2 by) {
     return AnyOf(drawn, [&](const Rect& part) {
-        return AnyOf(holes, [&](const Rect& hole) { return Overlaps(Moved(part, by), hole); });
+        return AnyOf(holes, [&](const Rect& hole) { return !Moved(part, by).Intersection(hole).IsEmpty(); });
     });
 }
 
-// The nearest move that takes every drawn part off every hole and keeps them on the screen; none when they cover none.
-std::optional<Vec2> MoveOff(const std::vector<Rect>& drawn, const std::vector<Rect>& holes, const Rect& screen) {
-    if (!CoversAny(drawn, holes, {})) return std::nullopt;
-    std::vector<Vec2> moves;
+// How much of what must stay in sight the moved parts hide; it stops counting once it passes `enough`.
+float Hidden(const std::vector<Rect>& drawn, const std::vector<Rect>& sights, Vec2 by, float enough) {
+    float hidden = 0;
     for (const Rect& part : drawn) {
-        for (const Rect& hole : holes) {
-            moves.push_back({0, hole.max.y + kGap - part.min.y});
-            moves.push_back({0, hole.min.y - kGap - part.max.y});
-            moves.push_back({hole.max.x + kGap - part.min.x, 0});
-            moves.push_back({hole.min.x - kGap - part.max.x, 0});
+        const Rect moved = Moved(part, by);
+        for (const Rect& sight : sights) {
+            hidden += Area(moved.Intersection(sight));
+            if (hidden > enough) return hidden;
         }
     }
-    std::optional<Vec2> best;
-    for (const Vec2 move : moves) {
-        const bool onScreen = AllOf(drawn, [&](const Rect& part) { return Inside(Moved(part, move), screen); });
-        if (!onScreen || CoversAny(drawn, holes, move)) continue;
-        if (!best || move.Length() < best->Length()) best = move;
+    return hidden;
+}
+
+// The moves along one axis that bring a part just past an edge of something, or to the screen's edge.
+std::vector<float> Stops(const std::vector<Rect>& drawn, const std::vector<Rect>& things, const Rect& screen,
+                         float Vec2::* axis) {
+    std::vector<float> stops{0};
+    for (const Rect& part : drawn) {
+        stops.push_back(screen.min.*axis - part.min.*axis);
+        stops.push_back(screen.max.*axis - part.max.*axis);
+        for (const Rect& thing : things) {
+            stops.push_back(thing.max.*axis + kGap - part.min.*axis);
+            stops.push_back(thing.min.*axis - kGap - part.max.*axis);
+        }
     }
-    return best;
+    std::sort(stops.begin(), stops.end());
+    stops.erase(std::unique(stops.begin(), stops.end(), [](float a, float b) { return std::abs(a - b) < 1e-3f; }),
+                stops.end());
+    return stops;
+}
+
+// The nearest move that keeps every drawn part off every hole and on the screen and hides nothing that must stay in
+// sight, or else hides the least of it. None is needed when the parts already cover nothing.
+Vec2 MoveOff(const std::vector<Rect>& drawn, const std::vector<Rect>& holes, const std::vector<Rect>& sights,
+             const Rect& screen) {
+    if (Hidden(drawn, sights, {}, 0) == 0 && !CoversAny(drawn, holes, {})) return {};
+
+    Rect outline = drawn.front();
+    for (const Rect& part : drawn) outline = outline.Union(part);
+    std::vector<Rect> things = holes;
+    things.insert(things.end(), sights.begin(), sights.end());
+    const std::vector<float> xs = Stops(drawn, things, screen, &Vec2::x);
+    const std::vector<float> ys = Stops(drawn, things, screen, &Vec2::y);
+    std::vector<Vec2> moves;
+    for (const float x : xs) {
+        if (outline.min.x + x < screen.min.x || outline.max.x + x > screen.max.x) continue;
+        for (const float y : ys) {
+            if (outline.min.y + y >= screen.min.y && outline.max.y + y <= screen.max.y) moves.push_back({x, y});
+        }
+    }
+    std::sort(moves.begin(), moves.end(), [](Vec2 a, Vec2 b) { return Dot(a, a) < Dot(b, b); });
+
+    std::optional<Vec2> best;
+    float bestHidden = std::numeric_limits<float>::max();
+    for (const Vec2 move : moves) {
+        if (CoversAny(drawn, holes, move)) continue;
+        const float hidden = Hidden(drawn, sights, move, bestHidden);
+        // Nearer moves come first, so the first that hides nothing is the one.
+        if (hidden == 0) return move;
+        if (hidden < bestHidden) {
+            best = move;
+            bestHidden = hidden;
+        }
+    }
+    // With no place that keeps off the holes, the step's own place stands.
+    return best.value_or(Vec2{});
+}
+
+// What lies wholly inside another thing to keep in sight, such as a button's label, adds nothing to look for.
+void DropContained(std::vector<Rect>& sights) {
+    std::vector<Rect> kept;
+    for (std::size_t i = 0; i < sights.size(); ++i) {
+        bool inside = false;
+        for (std::size_t j = 0; j < sights.size() && !inside; ++j) {
+            // Of two alike, the first stays.
+            inside = j != i && sights[j].Intersection(sights[i]) == sights[i] && (sights[j] != sights[i] || j < i);
+        }
+        if (!inside) kept.push_back(sights[i]);
+    }
+    sights = std::move(kept);
+}
+
+void AddWindowSights(const Node& window, const Rect& screen, std::vector<Rect>& sights) {
+    const auto keep = [&](const Rect& rect) {
+        const Rect seen = rect.Intersection(screen);
+        if (!seen.IsEmpty()) sights.push_back(Grown(seen, kGap / 2));
+    };
+    for (const Ref<Image>& image : window.GetComponentsInChildren<Image>()) {
+        if (image->IsEnabled() && image->sprite.FullName().starts_with("kit/ribbon")) keep(image->node().WorldRect());
+    }
+    for (const Ref<Button>& button : window.GetComponentsInChildren<Button>()) {
+        const Rect rect = button->node().WorldRect();
+        const bool backdrop =
+            rect.Width() > screen.Width() * kBackdropShare || rect.Height() > screen.Height() * kBackdropShare;
+        if (button->IsEnabled() && !backdrop) keep(rect);
+    }
+    for (const Ref<Text>& words : window.GetComponentsInChildren<Text>()) {
+        if (!words->IsEnabled() || words->GetText().empty()) continue;
+        keep(words->node().WorldTransform().Bounds(words->TextBounds()));
+    }
 }
 
 }  // namespace
 
 COMPONENT_FIELDS(TutorialBubblePlacer);
 
+std::vector<Rect> TutorialBubblePlacer::KeptInSight() {
+    std::vector<Rect> sights;
+    const Vec2 half = Camera::WorldSize() / 2;
+    const Rect screen{-half, half};
+    if (const Ref<PopupManager> popups = PopupManager::Instance()) {
+        if (const Ref<UIPopWindows> top = popups->TopWindow()) AddWindowSights(top->node(), screen, sights);
+    }
+    if (const Ref<CustomersManager> customers = CustomersManager::Instance()) {
+        for (const OrderFoodPanel* order : customers->CurrentActiveBubbles()) {
+            const Node& root = *order->FatherTransform;
+            if (!root.IsActiveInTree()) continue;
+            Rect drawn = root.WorldRect();
+            for (const Ref<Image>& image : root.GetComponentsInChildren<Image>()) {
+                drawn = drawn.IsEmpty() ? image->node().WorldRect() : drawn.Union(image->node().WorldRect());
+            }
+            if (!drawn.IsEmpty()) sights.push_back(Grown(drawn, kGap / 2));
+        }
+    }
+    DropContained(sights);
+    return sights;
+}
+
 void TutorialBubblePlacer::SetWanted(Vec2 localPosition) {
     wanted = localPosition;
+    lastInputs.clear();
     bubble->SetLocalPosition(localPosition);
 }
 
@@ -69,8 +178,18 @@ void TutorialBubblePlacer::LateUpdate() {
     const Vec2 half = Camera::WorldSize() / 2;
     const Rect screen{-half + Vec2{kGap, kGap}, half - Vec2{kGap, kGap}};
     const std::vector<Rect> holes = UIFocusHelper::Instance()->ShownHoles();
-    const Vec2 move = MoveOff(drawn, holes, screen).value_or(Vec2{});
-    const Vec2 target = bubble->Parent()->LocalToWorld(wanted) + move;
+    const std::vector<Rect> sights = KeptInSight();
+
+    std::vector<Rect> inputs = drawn;
+    inputs.push_back(screen);
+    inputs.insert(inputs.end(), holes.begin(), holes.end());
+    inputs.push_back({});
+    inputs.insert(inputs.end(), sights.begin(), sights.end());
+    if (inputs != lastInputs) {
+        lastMove = MoveOff(drawn, holes, sights, screen);
+        lastInputs = std::move(inputs);
+    }
+    const Vec2 target = bubble->Parent()->LocalToWorld(wanted) + lastMove;
     if (Distance(target, bubble->Position()) > 1e-4f) bubble->SetPosition(target);
 }
 

@@ -4,13 +4,18 @@
 
 namespace Gameplay {
 
-// Keeps the mascot and its speech bubble off the holes of the focus overlay: a bubble that its step put over what the
-// step points at moves above, below or beside it, whichever is nearest and stays on the screen, at any screen shape.
+// Keeps the mascot and its speech bubble off the holes of the focus overlay, and as far as the screen allows off what
+// the player must still read or tap: the title, buttons and words of the window on top, and the customers' orders. A
+// bubble that its step put over any of them moves above, below or beside them, to the nearest place that hides
+// nothing, or else the least, and stays on the screen at any shape.
 class TutorialBubblePlacer : public Component {
     COMPONENT(TutorialBubblePlacer, Component);
 
     // The place that the step gives the bubble, from which any move is measured.
     void SetWanted(Vec2 localPosition);
+
+    // What must stay in sight, in the world: the top window's title, shown buttons and words, and the open orders.
+    static std::vector<Rect> KeptInSight();
 
     Ref<Node> bubble;
     // What is drawn of it: the bubble's background, the two mascots and the buttons, of which the shown ones count.
@@ -21,6 +26,9 @@ protected:
 
 private:
     Vec2 wanted;
+    // What the last move was worked out from, so that it is worked out again only when something moved.
+    std::vector<Rect> lastInputs;
+    Vec2 lastMove;
 };
 
 }  // namespace Gameplay
