@@ -13,6 +13,12 @@ namespace {
 constexpr float kGap = 0.08f;
 // A button this large is a backdrop that takes taps, such as the dim around a window, not one to read.
 constexpr float kBackdropShare = 0.6f;
+// The title, the buttons and the orders are what a player looks for first; pictures give way before them, and the words
+// beside a picture, which tell the same, give way first.
+constexpr float kLookedFor = 30;
+constexpr float kPicture = 3;
+
+using Sight = TutorialBubblePlacer::Sight;
 
 float Area(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.Width() * rect.Height();
@@ -33,12 +39,12 @@ bool CoversAny(const std::vector<Rect>& drawn, const std::vector<Rect>& holes, V
 }
 
 // How much of what must stay in sight the moved parts hide; it stops counting once it passes `enough`.
-float Hidden(const std::vector<Rect>& drawn, const std::vector<Rect>& sights, Vec2 by, float enough) {
+float Hidden(const std::vector<Rect>& drawn, const std::vector<Sight>& sights, Vec2 by, float enough) {
     float hidden = 0;
     for (const Rect& part : drawn) {
         const Rect moved = Moved(part, by);
-        for (const Rect& sight : sights) {
-            hidden += Area(moved.Intersection(sight));
+        for (const Sight& sight : sights) {
+            hidden += Area(moved.Intersection(sight.rect)) * sight.weight;
             if (hidden > enough) return hidden;
         }
     }
@@ -65,14 +71,14 @@ std::vector<float> Stops(const std::vector<Rect>& drawn, const std::vector<Rect>
 
 // The nearest move that keeps every drawn part off every hole and on the screen and hides nothing that must stay in
 // sight, or else hides the least of it. None is needed when the parts already cover nothing.
-Vec2 MoveOff(const std::vector<Rect>& drawn, const std::vector<Rect>& holes, const std::vector<Rect>& sights,
+Vec2 MoveOff(const std::vector<Rect>& drawn, const std::vector<Rect>& holes, const std::vector<Sight>& sights,
              const Rect& screen) {
     if (Hidden(drawn, sights, {}, 0) == 0 && !CoversAny(drawn, holes, {})) return {};
 
     Rect outline = drawn.front();
     for (const Rect& part : drawn) outline = outline.Union(part);
     std::vector<Rect> things = holes;
-    things.insert(things.end(), sights.begin(), sights.end());
+    for (const Sight& sight : sights) things.push_back(sight.rect);
     const std::vector<float> xs = Stops(drawn, things, screen, &Vec2::x);
     const std::vector<float> ys = Stops(drawn, things, screen, &Vec2::y);
     std::vector<Vec2> moves;
@@ -100,37 +106,49 @@ Vec2 MoveOff(const std::vector<Rect>& drawn, const std::vector<Rect>& holes, con
     return best.value_or(Vec2{});
 }
 
-// What lies wholly inside another thing to keep in sight, such as a button's label, adds nothing to look for.
-void DropContained(std::vector<Rect>& sights) {
-    std::vector<Rect> kept;
+// What lies wholly inside another thing to keep in sight that weighs as much, such as a button's label, adds nothing to
+// look for.
+void DropContained(std::vector<Sight>& sights) {
+    std::vector<Sight> kept;
     for (std::size_t i = 0; i < sights.size(); ++i) {
         bool inside = false;
         for (std::size_t j = 0; j < sights.size() && !inside; ++j) {
+            const Rect& outer = sights[j].rect;
+            const Rect& inner = sights[i].rect;
             // Of two alike, the first stays.
-            inside = j != i && sights[j].Intersection(sights[i]) == sights[i] && (sights[j] != sights[i] || j < i);
+            inside = j != i && sights[j].weight >= sights[i].weight && outer.Intersection(inner) == inner &&
+                     (outer != inner || j < i);
         }
         if (!inside) kept.push_back(sights[i]);
     }
     sights = std::move(kept);
 }
 
-void AddWindowSights(const Node& window, const Rect& screen, std::vector<Rect>& sights) {
-    const auto keep = [&](const Rect& rect) {
+// Pictures that stand for something, as against the kit's frames, panels and glows behind them.
+bool IsPicture(const Image& image) {
+    const std::string& sprite = image.sprite.FullName();
+    return !sprite.empty() && !sprite.starts_with("kit/") && !sprite.starts_with("fx/");
+}
+
+void AddWindowSights(const Node& window, const Rect& screen, std::vector<Sight>& sights) {
+    const auto keep = [&](const Rect& rect, float weight) {
         const Rect seen = rect.Intersection(screen);
-        if (!seen.IsEmpty()) sights.push_back(Grown(seen, kGap / 2));
+        if (!seen.IsEmpty()) sights.push_back({Grown(seen, kGap / 2), weight});
     };
     for (const Ref<Image>& image : window.GetComponentsInChildren<Image>()) {
-        if (image->IsEnabled() && image->sprite.FullName().starts_with("kit/ribbon")) keep(image->node().WorldRect());
+        if (!image->IsEnabled()) continue;
+        if (image->sprite.FullName().starts_with("kit/ribbon")) keep(image->node().WorldRect(), kLookedFor);
+        if (IsPicture(*image)) keep(image->node().WorldRect(), kPicture);
     }
     for (const Ref<Button>& button : window.GetComponentsInChildren<Button>()) {
         const Rect rect = button->node().WorldRect();
         const bool backdrop =
             rect.Width() > screen.Width() * kBackdropShare || rect.Height() > screen.Height() * kBackdropShare;
-        if (button->IsEnabled() && !backdrop) keep(rect);
+        if (button->IsEnabled() && !backdrop) keep(rect, kLookedFor);
     }
     for (const Ref<Text>& words : window.GetComponentsInChildren<Text>()) {
         if (!words->IsEnabled() || words->GetText().empty()) continue;
-        keep(words->node().WorldTransform().Bounds(words->TextBounds()));
+        keep(words->node().WorldTransform().Bounds(words->TextBounds()), 1);
     }
 }
 
@@ -138,8 +156,8 @@ void AddWindowSights(const Node& window, const Rect& screen, std::vector<Rect>& 
 
 COMPONENT_FIELDS(TutorialBubblePlacer);
 
-std::vector<Rect> TutorialBubblePlacer::KeptInSight() {
-    std::vector<Rect> sights;
+std::vector<Sight> TutorialBubblePlacer::KeptInSight() {
+    std::vector<Sight> sights;
     const Vec2 half = Camera::WorldSize() / 2;
     const Rect screen{-half, half};
     if (const Ref<PopupManager> popups = PopupManager::Instance()) {
@@ -153,7 +171,7 @@ std::vector<Rect> TutorialBubblePlacer::KeptInSight() {
             for (const Ref<Image>& image : root.GetComponentsInChildren<Image>()) {
                 drawn = drawn.IsEmpty() ? image->node().WorldRect() : drawn.Union(image->node().WorldRect());
             }
-            if (!drawn.IsEmpty()) sights.push_back(Grown(drawn, kGap / 2));
+            if (!drawn.IsEmpty()) sights.push_back({Grown(drawn, kGap / 2), kLookedFor});
         }
     }
     DropContained(sights);
@@ -163,6 +181,7 @@ std::vector<Rect> TutorialBubblePlacer::KeptInSight() {
 void TutorialBubblePlacer::SetWanted(Vec2 localPosition) {
     wanted = localPosition;
     lastInputs.clear();
+    lastSights.clear();
     bubble->SetLocalPosition(localPosition);
 }
 
@@ -178,16 +197,15 @@ void TutorialBubblePlacer::LateUpdate() {
     const Vec2 half = Camera::WorldSize() / 2;
     const Rect screen{-half + Vec2{kGap, kGap}, half - Vec2{kGap, kGap}};
     const std::vector<Rect> holes = UIFocusHelper::Instance()->ShownHoles();
-    const std::vector<Rect> sights = KeptInSight();
+    std::vector<Sight> sights = KeptInSight();
 
     std::vector<Rect> inputs = drawn;
     inputs.push_back(screen);
     inputs.insert(inputs.end(), holes.begin(), holes.end());
-    inputs.push_back({});
-    inputs.insert(inputs.end(), sights.begin(), sights.end());
-    if (inputs != lastInputs) {
+    if (inputs != lastInputs || sights != lastSights) {
         lastMove = MoveOff(drawn, holes, sights, screen);
         lastInputs = std::move(inputs);
+        lastSights = std::move(sights);
     }
     const Vec2 target = bubble->Parent()->LocalToWorld(wanted) + lastMove;
     if (Distance(target, bubble->Position()) > 1e-4f) bubble->SetPosition(target);

@@ -14,8 +14,14 @@ class TutorialBubblePlacer : public Component {
     // The place that the step gives the bubble, from which any move is measured.
     void SetWanted(Vec2 localPosition);
 
-    // What must stay in sight, in the world: the top window's title, shown buttons and words, and the open orders.
-    static std::vector<Rect> KeptInSight();
+    // Something to leave in sight, in the world, and how much worse hiding it is than hiding words or a picture.
+    struct Sight {
+        Rect rect;
+        float weight = 1;
+        bool operator==(const Sight&) const = default;
+    };
+    // The top window's title, shown buttons, words and pictures, and the open orders.
+    static std::vector<Sight> KeptInSight();
 
     Ref<Node> bubble;
     // What is drawn of it: the bubble's background, the two mascots and the buttons, of which the shown ones count.
@@ -28,6 +34,7 @@ private:
     Vec2 wanted;
     // What the last move was worked out from, so that it is worked out again only when something moved.
     std::vector<Rect> lastInputs;
+    std::vector<Sight> lastSights;
     Vec2 lastMove;
 };
 

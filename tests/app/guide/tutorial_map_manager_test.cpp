@@ -317,7 +317,8 @@ TEST_F(GuidedTutorial, OnlyTheFirstLevelsLessonIntroducesTheGoalAndTheLaterOnesO
     EXPECT_EQ(TextOf("content"), "Now tap Play and let's cook!");
 }
 
-TEST_F(GuidedTutorial, ABoostersLessonLeavesTheGoalAndTheBoosterInSightAtEveryScreenShape) {
+// Where the goal's window fills the screen, the goal's words give way before its title and the booster just chosen.
+TEST_F(GuidedTutorial, ABoostersLessonLeavesTheTitleAndTheBoosterInSightAtEveryScreenShape) {
     UseShippedTable();
     Unlock(1);
     GameplayManager::CurrentRestaurant = 1;
@@ -334,7 +335,7 @@ TEST_F(GuidedTutorial, ABoostersLessonLeavesTheGoalAndTheBoosterInSightAtEverySc
         for (int step = 0; step < 2; ++step) {
             RunFor(1.5f);
             for (const char* drawn : {"Background", "mcGo"}) {
-                for (const char* kept : {"goalRect", "boostNoBurn"}) {
+                for (const char* kept : {"normalRoot", "boostNoBurn"}) {
                     const Rect overlap = Find(drawn).WorldRect().Intersection(Find(kept).WorldRect());
                     EXPECT_TRUE(overlap.IsEmpty()) << drawn << " covers " << kept << " at step " << step;
                 }
@@ -659,3 +660,61 @@ TEST_F(GuidedTutorial, TheRateLessonPaysItsRewardOnce) {
     RunFor(3);
     EXPECT_EQ(Gems(), gems + 5) << "paid twice";
 }
+
+struct GoalShape {
+    int width, height;
+    const char* language;
+};
+
+void PrintTo(const GoalShape& shape, std::ostream* out) {
+    *out << shape.width << "x" << shape.height << " in " << shape.language;
+}
+
+class BoosterLessonShapes : public GuidedTutorial, public ::testing::WithParamInterface<GoalShape> {};
+
+// The combo's lesson speaks beside the goal's window, not over its title or its buttons, nor those of the friends'
+// board. Where the window and the boards fill the screen, its words and pictures give way first: the stars and the
+// boosters' info button are hidden then, and only then (checked at 4:3, where there is room).
+TEST_P(BoosterLessonShapes, TheComboLessonLeavesTheGoalsTitleAndButtonsInSight) {
+    const GoalShape& shape = GetParam();
+    Screen::SetSize(shape.width, shape.height);
+    Canvas::FitAll();
+    Terms::SetLanguage(shape.language);
+    UseShippedTable();
+    Unlock(4);
+    GameplayManager::CurrentRestaurant = 4;
+    DataManager::SetRestaurantLevels(4, 6);
+    Flags().SetInt("combo", 0);
+    EnterMap();
+    PopupManager::Instance()->ClearAllPopWindows();
+    WorldMapUIController::Instance()->OnClickBtnLevel(4, 7, 1);
+    ASSERT_TRUE(RunUntil([] { return Current() == "combo" && OverlayShows(); }, 5));
+    RunFor(1.5f);
+    if (const char* folder = std::getenv("VELMORA_SHOTS")) {
+        Shot(Format("{}/combo_lesson_{}x{}_{}.png", folder, shape.width, shape.height, shape.language));
+    }
+    const bool roomy = shape.width * 3 == shape.height * 4;
+    std::vector<std::pair<std::string, Rect>> kept{{"title", Find("normalRoot").WorldRect()}};
+    if (roomy) {
+        for (const char* star : {"star1", "star2", "star3"}) kept.push_back({star, Find(star).WorldRect()});
+    }
+    for (const Ref<Button>& button : Find("UILevelGoal").GetComponentsInChildren<Button>()) {
+        const Node& node = button->node();
+        if (node.WorldRect().Width() > Camera::WorldSize().x / 2 || (!roomy && node.Name() == "btnNoteBoost")) continue;
+        kept.push_back({node.Path(), node.WorldRect()});
+    }
+    for (const char* drawn : {"Background", "mcGo", "btnOke"}) {
+        if (!Shows(drawn)) continue;
+        for (const auto& [name, rect] : kept) {
+            EXPECT_TRUE(Find(drawn).WorldRect().Intersection(rect).IsEmpty()) << drawn << " covers " << name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BoosterLessonShapes,
+                         ::testing::Values(GoalShape{1280, 720, "English"}, GoalShape{1280, 720, "French"},
+                                           GoalShape{1024, 768, "English"}, GoalShape{1024, 768, "French"},
+                                           GoalShape{2560, 1080, "English"}, GoalShape{2560, 1080, "French"}),
+                         [](const auto& info) {
+                             return Format("{}x{}_{}", info.param.width, info.param.height, info.param.language);
+                         });
