@@ -54,10 +54,22 @@ void Shift(Node& node, Vec2 by) {
     node.SetAnchoredPosition(node.AnchoredPosition() + by);
 }
 
-void ScrollBy(Ref<ScrollView> column, float share) {
+// An arrow brings in the buttons that are cut by the column's edge or lie beyond it, and stops with the first of them
+// at that edge, so that no button is passed over half seen and every one is whole in its turn.
+void StepColumn(Ref<ScrollView> column, int down) {
+    constexpr float slot = WorldMapUIController::hegihtBtnInGroup;
+    constexpr float kSlack = 1;
+    const float view = column->Viewport().Size().y;
+    const float range = column->content->Size().y - view;
+    if (range <= 0) return;
     const float from = column->NormalizedPosition().y;
+    // From the top, in layout pixels.
+    const float offset = (1 - from) * range;
+    const float to = down > 0 ? std::floor((offset + view + kSlack) / slot) * slot
+                              : std::ceil((offset - kSlack) / slot) * slot - view;
     const auto scroll = [column](float position) { column->SetVerticalPosition(position); };
-    Tween::Value(from, std::clamp(from + share, 0.f, 1.f), 0.3f, scroll).SetTarget(column);
+    Tween::KillTarget(column);
+    Tween::Value(from, 1 - std::clamp(to, 0.f, range) / range, 0.3f, scroll).SetTarget(column);
 }
 
 void ShowArrows(const ScrollView& column, Button& up, Button& down) {
@@ -248,19 +260,19 @@ void WorldMapUIController::SetViewBtnScroll() {
 }
 
 void WorldMapUIController::OnClickBtnUpGroupLeft() {
-    ScrollBy(scrollGroupBtnLeft, 0.5f);
+    StepColumn(scrollGroupBtnLeft, -1);
 }
 
 void WorldMapUIController::OnClickBtnDownGroupLeft() {
-    ScrollBy(scrollGroupBtnLeft, -0.5f);
+    StepColumn(scrollGroupBtnLeft, 1);
 }
 
 void WorldMapUIController::OnClickBtnUpGroupRight() {
-    ScrollBy(scrollGroupBtnRight, 0.5f);
+    StepColumn(scrollGroupBtnRight, -1);
 }
 
 void WorldMapUIController::OnClickBtnDownGroupRight() {
-    ScrollBy(scrollGroupBtnRight, -0.5f);
+    StepColumn(scrollGroupBtnRight, 1);
 }
 
 void WorldMapUIController::OnChangeValueScrollLeft() {

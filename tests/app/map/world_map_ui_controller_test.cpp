@@ -1,4 +1,5 @@
 #include "app/map/menu_map.h"
+#include "app/map/topbar_map.h"
 #include "app/map_widgets/btn_activity_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
@@ -27,23 +28,94 @@ TEST_F(MapHudTest, ShowCanvasReportsOnceWhetherOrNotThePanelsWereOut) {
     EXPECT_TRUE(Shows("btnNextLevel"));
 }
 
-TEST_F(MapHudTest, AFullColumnScrollsByItsArrowsAndToAButton) {
+TEST_F(MapHudTest, AFullColumnScrollsToAButton) {
     const Ref<Node> column = Hud()->scrollGroupBtnLeft->content;
     Hud()->SetViewBtnInGridByString("btnRate");
     EXPECT_EQ(column->AnchoredPosition().y, 0);
 
     for (const Ref<Node>& button : column->Children()) button->SetActive(true);
     RunFor(1.5f);
-    const auto arrows = [] { return std::pair(Shows("btnUpButtonLeft"), Shows("btnDownButtonLeft")); };
-    EXPECT_EQ(arrows(), std::pair(false, true));
-    for (const bool moreBelow : {true, false}) {
-        Tap("btnDownButtonLeft");
-        RunFor(0.5f);
-        EXPECT_EQ(arrows(), std::pair(true, moreBelow));
-    }
     Hud()->SetViewBtnInGrid(*column->Child(4));
     EXPECT_EQ(column->AnchoredPosition().y, 555);
 }
+
+struct ColumnShape {
+    int width, height;
+    const char* language;
+};
+
+void PrintTo(const ColumnShape& shape, std::ostream* out) {
+    *out << shape.width << "x" << shape.height << " in " << shape.language;
+}
+
+class ColumnShapes : public MapTest, public ::testing::WithParamInterface<ColumnShape> {};
+
+// The arrows step through a full column a button at a time at most: each button shows whole in its turn, below the top
+// bar, and the arrow that has nothing more to show goes.
+TEST_P(ColumnShapes, TheArrowsStepThroughEveryButton) {
+    const auto [width, height, language] = GetParam();
+    Terms::SetLanguage(language);
+    const TopbarMap* bar = MapTopbarAt(width, height);
+    ASSERT_TRUE(bar);
+    EnterMap();
+    const Ref<Node> column = Hud()->scrollGroupBtnLeft->content;
+    std::vector<Ref<Node>> buttons = column->Children();
+    // One hidden among them, as a feature that is not on leaves it.
+    for (int i = 0; i < int(buttons.size()); ++i) buttons[i]->SetActive(i != 5);
+    RunFor(1.5f);
+    // Those whose features keep them hidden here stay so.
+    std::erase_if(buttons, [](const Ref<Node>& button) { return !button->IsActiveSelf(); });
+    ASSERT_GT(buttons.size(), 9u);
+    const Rect view = Camera::ScreenRect(Hud()->scrollGroupBtnLeft->Viewport());
+    std::vector<Rect> barParts;
+    for (const Node* part : {&bar->coinBar->node(), &bar->btnAddGem->node(), &bar->heartPill->node()}) {
+        barParts.push_back(Camera::ScreenRect(*part));
+    }
+    const auto whole = [&](const Node& button) {
+        const Rect rect = Camera::ScreenRect(button);
+        constexpr float kPixel = 1;
+        return rect.min.y >= view.min.y - kPixel && rect.max.y <= view.max.y + kPixel &&
+               rect.min.x >= view.min.x - kPixel && rect.max.x <= view.max.x + kPixel;
+    };
+    std::set<const Node*> seen;
+    const auto look = [&] {
+        for (const Ref<Node>& button : buttons) {
+            if (!whole(*button)) continue;
+            seen.insert(button.Get());
+            for (const Rect& part : barParts) {
+                EXPECT_TRUE(part.Intersection(Camera::ScreenRect(*button)).IsEmpty())
+                    << button->Name() << " lies under the top bar";
+            }
+        }
+    };
+    look();
+    int taps = 0;
+    for (; Shows("btnDownButtonLeft") && taps < 20; ++taps) {
+        const std::size_t before = seen.size();
+        Tap("btnDownButtonLeft");
+        RunFor(0.5f);
+        if (const char* folder = std::getenv("VELMORA_SHOTS")) {
+            Shot(Format("{}/column_{}x{}_{}_{}.png", folder, width, height, language, taps + 1));
+        }
+        look();
+        EXPECT_GT(seen.size(), before) << "a tap that brought in no button";
+    }
+    EXPECT_EQ(seen.size(), buttons.size()) << "some button never showed whole";
+    EXPECT_TRUE(whole(*buttons.back()));
+    while (Shows("btnUpButtonLeft") && taps-- > 0) {
+        Tap("btnUpButtonLeft");
+        RunFor(0.5f);
+    }
+    EXPECT_TRUE(whole(*buttons.front())) << "the up arrow did not lead back to the top";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ColumnShapes,
+                         ::testing::Values(ColumnShape{1280, 720, "English"}, ColumnShape{1280, 720, "French"},
+                                           ColumnShape{1024, 768, "English"}, ColumnShape{1024, 768, "French"},
+                                           ColumnShape{2560, 1080, "English"}, ColumnShape{2560, 1080, "French"}),
+                         [](const auto& info) {
+                             return Format("{}x{}_{}", info.param.width, info.param.height, info.param.language);
+                         });
 
 TEST_F(MapHudTest, TheMenuFoldsOutAndAQuickSecondTapLeavesNoEntryBehind) {
     const Ref<Button> settings = Hud()->menuMap->btnSetting;
