@@ -6,6 +6,9 @@ namespace devserver {
 namespace {
 
 constexpr size_t kRequestsKept = 256;
+// Tests read the latest requests with their bodies; a run of large bodies must not hold their size for good, so the
+// oldest go once the bodies kept pass this. The latest one always stays.
+constexpr size_t kRequestBytesKept = size_t{16} << 20;
 
 std::optional<Fault> TakeFault(std::vector<InjectedFault>& faults, const std::string& path) {
     for (InjectedFault& injected : faults) {
@@ -22,7 +25,11 @@ Answer Dispatcher::Handle(const Request& request) {
     const std::lock_guard lock(mutex);
     Tick();
     recentRequests.push_back(request);
-    if (recentRequests.size() > kRequestsKept) recentRequests.pop_front();
+    recentBytes += request.body.size();
+    while (recentRequests.size() > kRequestsKept || (recentBytes > kRequestBytesKept && recentRequests.size() > 1)) {
+        recentBytes -= recentRequests.front().body.size();
+        recentRequests.pop_front();
+    }
 
     const std::optional<Fault> fault = TakeFault(faults, request.path);
     if (fault == Fault::Fail || fault == Fault::Silence) return {Response::Failure(500, "injected failure"), fault};

@@ -41,6 +41,8 @@ struct Dispatcher {
     Scheduler scheduler;
     std::vector<InjectedFault> faults;
     std::deque<Request> recentRequests;
+    /// The size of their bodies.
+    size_t recentBytes = 0;
 };
 
 }  // namespace devserver

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <sys/resource.h>
+#include <array>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -11,6 +13,8 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <filesystem>
+#include <list>
+#include <optional>
 #include <thread>
 
 #include "devserver/dispatcher.h"
@@ -35,6 +39,10 @@ constexpr auto kPaceStep = std::chrono::milliseconds(20);
 // After a failed accept, as when the process is out of descriptors, trying again at once would only spin.
 constexpr auto kAcceptBackoff = std::chrono::milliseconds(100);
 constexpr auto kTickInterval = std::chrono::seconds(1);
+// Descriptors kept free for what serving takes besides the connection: a file to send, the store's files.
+constexpr int kDescriptorReserve = 32;
+// How long a refused request's rest is read and dropped before its connection closes.
+constexpr auto kDrainTime = std::chrono::seconds(2);
 
 std::string Head(const Response& response) {
     const std::string reason(http::obsolete_reason(http::int_to_status(response.status)));
@@ -44,18 +52,27 @@ std::string Head(const Response& response) {
     return head + "\r\n";
 }
 
+class Connection;
+/// The connections that have not yet sent their whole request, oldest first: the first to go when descriptors run
+/// short.
+using Waiting = std::list<std::weak_ptr<Connection>>;
+
 /// One request and its answer. It lives for as long as an operation of its own is pending.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, Dispatcher& dispatcher, const Options& options)
+    Connection(tcp::socket socket, Dispatcher& dispatcher, const Options& options, Waiting& waiting)
         : socket_(std::move(socket)),
           dispatcher_(dispatcher),
           options_(options),
           filesRate_(options.filesRate),
           timer_(socket_.get_executor()),
-          deadline_(socket_.get_executor()) {}
+          deadline_(socket_.get_executor()),
+          waiting_(waiting) {}
+
+    ~Connection() { StopWaiting(); }
 
     void Start() {
+        waitingAt_ = waiting_.insert(waiting_.end(), weak_from_this());
         parser_.body_limit(kBodyLimit);
         // An idle or half-sent request would otherwise hold its descriptor for ever.
         deadline_.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -77,20 +94,62 @@ public:
         });
     }
 
+    /// Closes a connection that is still waiting for its request, so that its descriptor serves another.
+    void Close() {
+        StopWaiting();
+        deadline_.cancel();
+        error_code ignored;
+        socket_.close(ignored);
+    }
+
 private:
     static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
     void ReadBody() {
         http::async_read(socket_, buffer_, parser_, [self = shared_from_this()](error_code error, size_t) {
             if (error) return self->Refuse(error);
+            self->StopWaiting();
             self->deadline_.cancel();
             self->Serve();
         });
     }
 
+    void StopWaiting() {
+        if (waitingAt_) waiting_.erase(*std::exchange(waitingAt_, std::nullopt));
+    }
+
     void Refuse(error_code error) {
+        StopWaiting();
         deadline_.cancel();
-        if (error == http::error::body_limit) Send({Response::Failure(413, "the body is too large")}, false);
+        if (error == http::error::body_limit) Decline(Response::Failure(413, "the body is too large"));
+        if (error == http::error::header_limit) Decline(Response::Failure(431, "the header is too large"));
+    }
+
+    // Answers a request that was not read to its end. Closing with the rest unread would reset the connection, and the
+    // client could lose the answer with it; so what it still sends is read and dropped for a while.
+    void Decline(const Response& response) {
+        outgoing_ = Head(response) + response.body;
+        asio::async_write(socket_, asio::buffer(outgoing_), [self = shared_from_this()](error_code error, size_t) {
+            if (error) return;
+            error_code ignored;
+            self->socket_.shutdown(tcp::socket::shutdown_send, ignored);
+            self->deadline_.expires_after(kDrainTime);
+            self->deadline_.async_wait([self](error_code waited) {
+                error_code closing;
+                if (!waited) self->socket_.close(closing);
+            });
+            self->Drain();
+        });
+    }
+
+    void Drain() {
+        socket_.async_read_some(asio::buffer(drained_), [self = shared_from_this()](error_code error, size_t) {
+            if (error) {
+                self->deadline_.cancel();
+                return;
+            }
+            self->Drain();
+        });
     }
 
     void Serve() {
@@ -156,7 +215,22 @@ private:
     const std::int64_t filesRate_;
     asio::steady_timer timer_;
     asio::steady_timer deadline_;
+    Waiting& waiting_;
+    std::optional<Waiting::iterator> waitingAt_;
+    std::array<char, 4096> drained_;
 };
+
+// The soft limit of descriptors, less the reserve.
+int DescriptorsForConnections() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return INT_MAX;
+    return static_cast<int>(std::min<rlim_t>(limit.rlim_cur, INT_MAX)) - kDescriptorReserve;
+}
+
+bool OutOfDescriptors(error_code error) {
+    return error == boost::system::errc::too_many_files_open ||
+           error == boost::system::errc::too_many_files_open_in_system;
+}
 
 }  // namespace
 
@@ -191,15 +265,32 @@ private:
     void Accept() {
         acceptor_.async_accept([this](error_code error, tcp::socket socket) {
             if (!error) {
-                std::make_shared<Connection>(std::move(socket), dispatcher, options_)->Start();
+                // A new descriptor is the lowest free one, so all below it are taken: into the reserve, the oldest
+                // idle connection makes room, rather than a new client waiting for the idle ones' deadline.
+                if (socket.native_handle() >= descriptorsForConnections_) CloseOldestWaiting();
+                std::make_shared<Connection>(std::move(socket), dispatcher, options_, waiting_)->Start();
                 return Accept();
             }
             if (error == asio::error::operation_aborted) return;
+            if (OutOfDescriptors(error) && CloseOldestWaiting()) return Accept();
             backoff_.expires_after(kAcceptBackoff);
             backoff_.async_wait([this](error_code waited) {
                 if (!waited) Accept();
             });
         });
+    }
+
+    bool CloseOldestWaiting() {
+        while (!waiting_.empty()) {
+            const std::shared_ptr<Connection> oldest = waiting_.front().lock();
+            if (!oldest) {
+                waiting_.pop_front();
+                continue;
+            }
+            oldest->Close();
+            return true;
+        }
+        return false;
     }
 
     // The bots and schedules act on the server's clock even while nobody asks anything.
@@ -216,6 +307,9 @@ private:
     }
 
     const Options options_;
+    const int descriptorsForConnections_ = DescriptorsForConnections();
+    // Before the context, whose end ends the connections that are in it.
+    Waiting waiting_;
     asio::io_context context_;
     tcp::acceptor acceptor_;
     asio::steady_timer backoff_;

@@ -75,7 +75,7 @@ public:
     void ClearFaults();
     /// Every access token gets a 401 until it is refreshed.
     void ExpireTokens();
-    /// The latest requests, oldest first.
+    /// The latest requests, oldest first: up to 256, fewer when their bodies pass 16 MB.
     std::vector<Request> Requests() const;
 
 private:

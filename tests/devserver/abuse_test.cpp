@@ -41,6 +41,70 @@ double CpuSeconds(pid_t process) {
            static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
+// The resident memory of a process, in bytes.
+long ResidentBytes(pid_t process) {
+    const std::vector<std::string> pages = Strings::Split(Files::Read(Format("/proc/{}/statm", process)), ' ');
+    return Strings::ParseLong(pages.at(1)) * ::sysconf(_SC_PAGESIZE);
+}
+
+// Sends the whole text, and gives the answer's first bytes; empty when the connection ended without one.
+std::string Exchange(int socket, const std::string& text, int patienceSeconds = 10) {
+    for (size_t sent = 0; sent < text.size();) {
+        const ssize_t written = ::send(socket, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
+        if (written <= 0) break;
+        sent += static_cast<size_t>(written);
+    }
+    const timeval patience{.tv_sec = patienceSeconds};
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    char answer[64] = {};
+    const ssize_t read = ::recv(socket, answer, sizeof answer - 1, 0);
+    return read > 0 ? std::string(answer, static_cast<size_t>(read)) : "";
+}
+
+// The server program in a process of its own, which ends with the test.
+class Program {
+public:
+    explicit Program(const std::string& data, rlim_t descriptors = RLIM_INFINITY,
+                     std::vector<std::string> arguments = {}) {
+        int output[2];
+        if (::pipe(output) != 0) throw std::runtime_error("no pipe");
+        const std::string program = Files::ProgramFolder() + "/velmora-devserver";
+        arguments.insert(arguments.begin(), {program, "--port", "0", "--data-dir", data, "--no-bots"});
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        pid = ::fork();
+        if (pid == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (descriptors != RLIM_INFINITY) {
+                const rlimit few{descriptors, descriptors};
+                ::setrlimit(RLIMIT_NOFILE, &few);
+            }
+            ::dup2(output[1], STDOUT_FILENO);
+            ::execv(program.c_str(), argv.data());
+            ::_exit(1);
+        }
+        ::close(output[1]);
+        // Kept open: the server would die of a write to a closed pipe.
+        output_ = output[0];
+        char line[128] = {};
+        if (::read(output_, line, sizeof line - 1) <= 0) throw std::runtime_error("the server did not start");
+        port = Strings::ParseInt(Strings::Trim(std::string_view(line).substr(std::string_view(line).rfind(':') + 1)));
+    }
+
+    ~Program() {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        ::close(output_);
+    }
+
+    pid_t pid = 0;
+    int port = 0;
+
+private:
+    int output_ = -1;
+};
+
 class AbuseTest : public GameServerTest {
 protected:
     AbuseTest() : GameServerTest({.requestSeconds = 1}) {}
@@ -67,6 +131,16 @@ TEST_F(AbuseTest, AFormIsReadOnceHoweverManyFieldsItHas) {
 
 TEST_F(AbuseTest, ABodyOverTheLimitGets413) {
     EXPECT_EQ(Post("/apix/utc", std::string(17 << 20, 'x')).status, 413);
+}
+
+// The rest of the header is still on its way when the answer goes, and closing over it unread would reset the
+// connection.
+TEST_F(AbuseTest, AHeaderOverTheLimitGets431) {
+    const int socket = Connect(server.Port());
+    const std::string answer =
+        Exchange(socket, "GET /apix/utc HTTP/1.1\r\nHost: x\r\nX-Long: " + std::string(20'000, 'a') + "\r\n\r\n");
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 431")) << answer;
+    ::close(socket);
 }
 
 TEST_F(AbuseTest, ALoginNamingAnotherAccountNeverTakesItsSession) {
@@ -97,48 +171,57 @@ TEST_F(AbuseTest, NumbersNoDoubleHoldsAreRefused) {
     EXPECT_EQ(store.saves.Snapshot(player.id)["res1_i"].AsString(), R"({"stars":7})");
 }
 
+// The latest requests are kept for tests with their bodies, but not a run of large ones, whatever their number.
+TEST(AbuseProgram, LargeBodiesLeaveNoLastingMemory) {
+    const Program server(TestFolder() + "/bodies");
+    const std::string request = Format("POST /apix/utc HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n", 15 << 20) +
+                                std::string(15 << 20, 'x');
+    const auto post = [&] {
+        const int socket = Connect(server.port);
+        const std::string answer = Exchange(socket, request);
+        ::close(socket);
+        return answer.starts_with("HTTP/1.1 200");
+    };
+    ASSERT_TRUE(post());
+    const long before = ResidentBytes(server.pid);
+    for (int i = 0; i < 48; ++i) ASSERT_TRUE(post()) << i;
+    EXPECT_LT(ResidentBytes(server.pid) - before, 150L << 20);
+}
+
+// Idle connections hold every descriptor that the program may have: a new client is served at once all the same, in
+// the room of the oldest idle one, rather than when the idle ones' deadline comes.
+TEST(AbuseProgram, ANewClientIsServedWhileIdleOnesHoldEveryDescriptor) {
+    const Program server(TestFolder() + "/crowded", 64, {"--request-seconds", "20"});
+    std::vector<int> idle;
+    for (int i = 0; i < 100; ++i) idle.push_back(Connect(server.port));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    const auto start = std::chrono::steady_clock::now();
+    const int asking = Connect(server.port);
+    const std::string answer = Exchange(asking, "POST /apix/utc HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n", 5);
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer;
+    EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start).count(), 3);
+    for (const int socket : idle) ::close(socket);
+    ::close(asking);
+}
+
 // The program, with few descriptors, facing more idle connections than it can hold: it must neither spin nor stop
 // answering once the idle ones have timed out.
 TEST(AbuseProgram, ManyIdleConnectionsNeitherSpinNorBlock) {
-    int output[2];
-    ASSERT_EQ(::pipe(output), 0);
-    const std::string program = Files::ProgramFolder() + "/velmora-devserver";
-    const std::string data = TestFolder() + "/idle";
-    const pid_t server = ::fork();
-    if (server == 0) {
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        const rlimit few{64, 64};
-        ::setrlimit(RLIMIT_NOFILE, &few);
-        ::dup2(output[1], STDOUT_FILENO);
-        ::execl(program.c_str(), program.c_str(), "--port", "0", "--data-dir", data.c_str(), "--no-bots",
-                "--request-seconds", "0.5", nullptr);
-        ::_exit(1);
-    }
-    ::close(output[1]);
-    char line[128] = {};
-    ASSERT_GT(::read(output[0], line, sizeof line - 1), 0);
-    const int port = Strings::ParseInt(std::string_view(line).substr(std::string_view(line).rfind(':') + 1));
-
+    const Program server(TestFolder() + "/idle", 64, {"--request-seconds", "0.5"});
     std::vector<int> idle;
-    for (int i = 0; i < 200; ++i) idle.push_back(Connect(port));
+    for (int i = 0; i < 200; ++i) idle.push_back(Connect(server.port));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const double before = CpuSeconds(server);
+    const double before = CpuSeconds(server.pid);
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    EXPECT_LT(CpuSeconds(server) - before, 0.3);
+    EXPECT_LT(CpuSeconds(server.pid) - before, 0.3);
 
-    const int asking = Connect(port);
-    const std::string request = "POST /apix/utc HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n";
-    ::send(asking, request.data(), request.size(), 0);
-    const timeval patience{.tv_sec = 10};
-    ::setsockopt(asking, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    char answer[64] = {};
-    EXPECT_GT(::recv(asking, answer, sizeof answer - 1, 0), 0);
-    EXPECT_TRUE(std::string_view(answer).starts_with("HTTP/1.1 200"));
+    const int asking = Connect(server.port);
+    const std::string answer = Exchange(asking, "POST /apix/utc HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer;
 
     for (const int socket : idle) ::close(socket);
     ::close(asking);
-    ::kill(server, SIGKILL);
-    ::waitpid(server, nullptr, 0);
 }
 
 }  // namespace
