@@ -18,6 +18,9 @@ using boost::system::error_code;
 using Clock = std::chrono::steady_clock;
 
 constexpr size_t kMessageLimit = 1'000'000;
+// What may wait for a peer that reads too slowly or not at all. One past it is dropped, so that it cannot make the
+// server hold without end what it is sent.
+constexpr size_t kQueueLimit = size_t{4} << 20;
 constexpr std::string_view kPing = "2";
 constexpr std::string_view kPong = "3";
 constexpr std::string_view kConnect = "40";
@@ -58,11 +61,18 @@ private:
     void Register() {
         const std::lock_guard lock(dispatcher_.mutex);
         const std::weak_ptr<SocketSession> weak = shared_from_this();
-        id_ = dispatcher_.sockets.Add([weak, executor = stream_.get_executor()](auto packet) {
-            boost::asio::post(executor, [weak, packet = std::move(packet)] {
-                if (const auto self = weak.lock()) self->Queue(packet);
+        const auto executor = stream_.get_executor();
+        id_ = dispatcher_.sockets.Add(
+            [weak, executor](auto packet) {
+                boost::asio::post(executor, [weak, packet = std::move(packet)] {
+                    if (const auto self = weak.lock()) self->Queue(packet);
+                });
+            },
+            [weak, executor] {
+                boost::asio::post(executor, [weak] {
+                    if (const auto self = weak.lock()) self->End();
+                });
             });
-        });
     }
 
     void Unregister() {
@@ -73,7 +83,9 @@ private:
 
     void Queue(std::shared_ptr<const std::string> packet) {
         if (closed_) return;
+        queued_ += packet->size();
         outgoing_.push_back(std::move(packet));
+        if (queued_ > kQueueLimit) return Close();
         if (outgoing_.size() == 1) WriteFront();
     }
 
@@ -83,8 +95,10 @@ private:
         stream_.async_write(boost::asio::buffer(*outgoing_.front()),
                             [self = shared_from_this()](error_code error, size_t) {
                                 if (error) return self->Close();
+                                self->queued_ -= self->outgoing_.front()->size();
                                 self->outgoing_.pop_front();
-                                if (!self->outgoing_.empty()) self->WriteFront();
+                                if (!self->outgoing_.empty()) return self->WriteFront();
+                                if (self->ending_) self->Close();
                             });
     }
 
@@ -111,16 +125,29 @@ private:
         });
     }
 
+    // The server ends the session: the peer is told so, which keeps a socket.io client from coming back, and the
+    // connection closes once that is written.
+    void End() {
+        if (closed_ || ending_) return;
+        Unregister();
+        connected_ = false;
+        ending_ = true;
+        Queue(std::string(kDisconnect));
+    }
+
     void Close() {
         if (std::exchange(closed_, true)) return;
         Unregister();
         pinger_.cancel();
+        // The packet being written stays until its write ends; the rest need not wait for a closed peer.
+        if (outgoing_.size() > 1) outgoing_.erase(outgoing_.begin() + 1, outgoing_.end());
         error_code ignored;
         stream_.next_layer().shutdown(tcp::socket::shutdown_both, ignored);
         stream_.next_layer().close(ignored);
     }
 
     void Handle(const std::string& packet) {
+        if (ending_) return;
         if (packet == kPong) return;
         if (packet == kPing) return Queue(std::string(kPong));
         if (packet.starts_with(kDisconnect)) return Close();
@@ -136,12 +163,15 @@ private:
         } catch (const JsonError&) {
         }
         const std::optional<Session> player = dispatcher_.Authenticate(token);
-        if (!player) return Queue(std::string(R"(44{"message":"not logged in"})"));
         {
+            // Each connect packet starts the session anew: a refused one leaves it signed out, and nothing that an
+            // earlier player joined stays with the next.
             const std::lock_guard lock(dispatcher_.mutex);
-            dispatcher_.sockets.Bind(id_, *player);
+            dispatcher_.sockets.Unbind(id_);
+            if (player) dispatcher_.sockets.Bind(id_, *player);
         }
-        connected_ = true;
+        connected_ = player.has_value();
+        if (!player) return Queue(std::string(R"(44{"message":"not logged in"})"));
         Queue(Format(R"(40{{"sid":"s{}"}})", id_));
     }
 
@@ -177,10 +207,13 @@ private:
     boost::asio::steady_timer pinger_;
     boost::beast::flat_buffer incoming_;
     std::deque<std::shared_ptr<const std::string>> outgoing_;
+    /// The bytes in outgoing_.
+    size_t queued_ = 0;
     Sockets::Id id_ = 0;
     Clock::time_point heard_ = Clock::now();
     bool connected_ = false;
     bool closed_ = false;
+    bool ending_ = false;
 };
 
 }  // namespace

@@ -6,8 +6,8 @@ namespace devserver {
 
 using namespace engine;
 
-Sockets::Id Sockets::Add(Sender sender) {
-    peers_[++next_] = {std::move(sender), std::nullopt, {}};
+Sockets::Id Sockets::Add(Sender sender, Closer close) {
+    peers_[++next_] = {std::move(sender), std::move(close), std::nullopt, {}};
     return next_;
 }
 
@@ -24,6 +24,24 @@ void Sockets::Remove(Id id) {
 
 void Sockets::Bind(Id id, const Session& player) {
     if (const auto peer = peers_.find(id); peer != peers_.end()) peer->second.player = player;
+}
+
+void Sockets::Unbind(Id id) {
+    const auto peer = peers_.find(id);
+    if (peer == peers_.end()) return;
+    peer->second.player.reset();
+    for (const std::string& room : std::set(peer->second.rooms)) Leave(id, room);
+}
+
+void Sockets::Disconnect(std::int64_t accountId) {
+    std::vector<Id> ending;
+    for (const auto& [id, peer] : peers_) {
+        if (peer.player && peer.player->accountId == accountId) ending.push_back(id);
+    }
+    for (const Id id : ending) {
+        Unbind(id);
+        if (const Closer& close = peers_.at(id).close) close();
+    }
 }
 
 std::optional<Session> Sockets::PlayerOf(Id id) const {

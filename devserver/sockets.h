@@ -22,10 +22,16 @@ public:
     using Id = std::uint64_t;
     /// Queues one whole packet for the peer, in order.
     using Sender = std::function<void(std::shared_ptr<const std::string> packet)>;
+    /// Ends the session from the server's side.
+    using Closer = std::function<void()>;
 
-    Id Add(Sender sender);
+    Id Add(Sender sender, Closer close = {});
     void Remove(Id id);
     void Bind(Id id, const Session& player);
+    /// Forgets the session's player and takes it out of every room.
+    void Unbind(Id id);
+    /// Ends every session of the player, as when the account is deleted.
+    void Disconnect(std::int64_t accountId);
     std::optional<Session> PlayerOf(Id id) const;
 
     void Join(Id id, const std::string& room);
@@ -46,6 +52,7 @@ public:
 private:
     struct Peer {
         Sender send;
+        Closer close;
         std::optional<Session> player;
         std::set<std::string> rooms;
     };

@@ -1,4 +1,5 @@
 #include "devserver/routes/routes.h"
+#include "devserver/routes/team_records.h"
 
 namespace devserver {
 
@@ -12,10 +13,16 @@ void AddPlayerRoutes(Api& api) {
     }
 
     // The game does send the blank at the end.
-    api.ForPlayer("/apix/user_delete_account ", [&store = api.store](const Request&, const Session& session) {
-        store.accounts.Delete(session.accountId);
-        return Accepted();
-    });
+    api.ForPlayer("/apix/user_delete_account ",
+                  [&store = api.store, &sockets = api.sockets](const Request&, const Session& session) {
+                      // The team goes on as if the player had left it, with an owner who can answer it, and no socket
+                      // of the gone account hears it any more.
+                      WithdrawJoinRequest(store, sockets, session.accountId);
+                      LeaveTeam(store, sockets, session.accountId);
+                      store.accounts.Delete(session.accountId);
+                      sockets.Disconnect(session.accountId);
+                      return Accepted();
+                  });
 
     // These two are asked before the first login.
     api.Open("/apix/utc", [](const Request&) { return Accepted({{"t", 0}}); });

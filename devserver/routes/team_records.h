@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/sockets.h"
 #include "devserver/store/store.h"
 #include "engine/core/json.h"
 
@@ -78,5 +79,11 @@ std::string MemberNotice(int kind, const std::string& name);
 /// when no text is given.
 Line NoticeLine(Store& store, std::int64_t teamId, int kind, std::int64_t aboutId, const std::string& msg = {});
 std::string TimeAfter(double seconds);
+
+/// Takes the player out of their team, if any, as leaving it does: the line is posted, the owner's leaving hands the
+/// team to a moderator or else to the longest member, and the last one out dissolves it.
+void LeaveTeam(Store& store, Sockets& sockets, std::int64_t accountId);
+/// Drops the player's pending request to join a closed team, and its line.
+void WithdrawJoinRequest(Store& store, Sockets& sockets, std::int64_t accountId);
 
 }  // namespace devserver

@@ -13,6 +13,43 @@ using namespace engine;
 
 constexpr int kClosed = 1;
 
+void Announce(Sockets& sockets, const Line& line) {
+    sockets.ToRoom(TeamRoom(line.teamId), "team_chat_send_message_result", Accepted(LineJson(line)));
+}
+
+}  // namespace
+
+void LeaveTeam(Store& store, Sockets& sockets, std::int64_t accountId) {
+    const std::optional<Member> member = store.teams.MemberOf(accountId);
+    if (!member) return;
+    std::optional<Team> team = store.teams.Find(member->teamId);
+    if (!team) return;
+    Announce(sockets, NoticeLine(store, team->id, kMemberLeft, accountId));
+    store.teams.RemoveMember(accountId);
+    sockets.LeaveAll(accountId, TeamRoom(team->id));
+    const std::vector<Member> rest = store.teams.Members(team->id);
+    if (rest.empty()) return store.teams.Dissolve(team->id);
+    if (team->ownerId != accountId) return;
+    const auto heir = std::ranges::find_if(rest, [](const Member& m) { return m.role == kModerator; });
+    team->ownerId = heir != rest.end() ? heir->accountId : rest.front().accountId;
+    store.teams.SetRole(team->ownerId, 0);
+    store.teams.Update(*team);
+    sockets.ToRoom(TeamRoom(team->id), "team_has_change_owner_result", Accepted({{"owner_id", team->ownerId}}));
+}
+
+void WithdrawJoinRequest(Store& store, Sockets& sockets, std::int64_t accountId) {
+    const std::optional<std::int64_t> teamId = store.teams.RequestedTeam(accountId);
+    if (!teamId) return;
+    store.teams.DropJoinRequest(accountId);
+    if (const auto line = store.teams.JoinRequestLine(*teamId, accountId)) {
+        store.teams.RemoveLine(line->requestId);
+        sockets.ToRoom(TeamRoom(*teamId), "team_has_request_remove_result",
+                       Accepted(Json::MakeArray({Json(line->requestId)})));
+    }
+}
+
+namespace {
+
 /// The team endpoints. What a form says about the player is never believed: the actor is the token's, and every
 /// right, membership and limit is checked here.
 class TeamRoutes {
@@ -97,8 +134,8 @@ public:
     }
 
     Json Leave(const Request& request, const Session& session) {
-        const Team team = OwnTeam(request, session);
-        LeaveTeam(team, session.accountId);
+        OwnTeam(request, session);
+        LeaveTeam(store_, sockets_, session.accountId);
         return Accepted();
     }
 
@@ -298,42 +335,11 @@ private:
         Announce(NoticeLine(store_, team.id, kRequestJoin, accountId));
     }
 
-    // Drops the player's pending request and its line, wherever it is.
-    void WithdrawRequest(std::int64_t accountId) {
-        const std::optional<std::int64_t> teamId = store_.teams.RequestedTeam(accountId);
-        if (!teamId) return;
-        store_.teams.DropJoinRequest(accountId);
-        if (const auto line = store_.teams.JoinRequestLine(*teamId, accountId)) {
-            store_.teams.RemoveLine(line->requestId);
-            sockets_.ToRoom(TeamRoom(*teamId), "team_has_request_remove_result",
-                            Accepted(Json::MakeArray({Json(line->requestId)})));
-        }
-    }
+    void WithdrawRequest(std::int64_t accountId) { WithdrawJoinRequest(store_, sockets_, accountId); }
 
-    void LeaveOldTeam(std::int64_t accountId) {
-        const std::optional<Member> member = store_.teams.MemberOf(accountId);
-        if (!member) return;
-        LeaveTeam(ExistingTeam(member->teamId), accountId);
-    }
+    void LeaveOldTeam(std::int64_t accountId) { LeaveTeam(store_, sockets_, accountId); }
 
-    // The owner's leaving hands the team to a moderator, else to the longest member; the last one out dissolves it.
-    void LeaveTeam(Team team, std::int64_t accountId) {
-        Announce(NoticeLine(store_, team.id, kMemberLeft, accountId));
-        store_.teams.RemoveMember(accountId);
-        sockets_.LeaveAll(accountId, TeamRoom(team.id));
-        const std::vector<Member> rest = store_.teams.Members(team.id);
-        if (rest.empty()) return store_.teams.Dissolve(team.id);
-        if (team.ownerId != accountId) return;
-        const auto heir = std::ranges::find_if(rest, [](const Member& m) { return m.role == kModerator; });
-        team.ownerId = heir != rest.end() ? heir->accountId : rest.front().accountId;
-        store_.teams.SetRole(team.ownerId, 0);
-        store_.teams.Update(team);
-        sockets_.ToRoom(TeamRoom(team.id), "team_has_change_owner_result", Accepted({{"owner_id", team.ownerId}}));
-    }
-
-    void Announce(const Line& line) {
-        sockets_.ToRoom(TeamRoom(line.teamId), "team_chat_send_message_result", Accepted(LineJson(line)));
-    }
+    void Announce(const Line& line) { devserver::Announce(sockets_, line); }
 
     Store& store_;
     Sockets& sockets_;

@@ -13,6 +13,8 @@ protected:
         team = Found(owner, "Copper Pots");
         EXPECT_TRUE(Succeeded(Call(member, "team_join", {{"team_id", Id()}, {"confirmed", "1"}})));
     }
+    // A test that changes the rules changes them for the server's whole process.
+    ~TeamsTest() override { devserver::SetRules({}); }
 
     std::string Id() const { return std::to_string(team); }
 
@@ -151,6 +153,42 @@ TEST_F(TeamsTest, TheOwnerLeavingHandsTheTeamOnAndTheLastOneOutEndsIt) {
     EXPECT_TRUE(Succeeded(
         Call(owner, "team_create",
              {{"team_name", "copper pots"}, {"team_type", "0"}, {"team_avatar_id", "0"}, {"require_star", "0"}})));
+}
+
+// Deleting the account leaves the team as leaving does: a closed team gets an owner who can answer its requests, a
+// pending request of the deleted player goes with its line, and a team of one ends, its name free again.
+TEST_F(TeamsTest, DeletingTheAccountLeavesTheTeamAsLeavingDoes) {
+    const Player host = LogIn("host-phone", "Hana");
+    const std::int64_t closed = Found(host, "Night Bakers", 1);
+    const Player mate = LogIn("mate-phone");
+    const Player asker = LogIn("asker-phone");
+    const Player gone = LogIn("gone-phone");
+    for (const Player* player : {&mate, &asker, &gone}) {
+        ASSERT_TRUE(Succeeded(Call(*player, "team_join", {{"team_id", std::to_string(closed)}})));
+    }
+    ASSERT_TRUE(Succeeded(Call(host, "team_request_accept",
+                               {{"team_id", std::to_string(closed)}, {"user_id_request", std::to_string(mate.id)}})));
+    ASSERT_TRUE(Succeeded(Post("/apix/user_delete_account%20", "", gone.token).json));
+    ASSERT_TRUE(Succeeded(Post("/apix/user_delete_account%20", "", host.token).json));
+
+    EXPECT_EQ(MyTeam(mate)["owner_id"].AsLong(), mate.id);
+    const Json accepted = Call(mate, "team_request_accept",
+                               {{"team_id", std::to_string(closed)}, {"user_id_request", std::to_string(asker.id)}});
+    EXPECT_TRUE(Succeeded(accepted)) << accepted.Write();
+    EXPECT_EQ(MyTeam(asker)["member"].AsInt(), 2);
+    std::vector<int> kinds;
+    const Json teams = Json::Parse(Get("/dev/teams").body);
+    for (const Json& team : teams.Items()) {
+        if (team["id"].AsLong() != closed) continue;
+        for (const Json& line : team["recent_lines"].Items()) kinds.push_back(line["request_type"].AsInt());
+    }
+    // The request of the player who deleted the account went with its line, and the host's leaving says so.
+    EXPECT_EQ(kinds, (std::vector<int>{devserver::kMemberJoin, devserver::kMemberLeft, devserver::kMemberJoin}));
+
+    ASSERT_TRUE(Succeeded(Call(member, "team_leave", {{"team_id", Id()}})));
+    ASSERT_TRUE(Succeeded(Post("/apix/user_delete_account%20", "", owner.token).json));
+    EXPECT_EQ(Call(member, "team_get_info", {{"team_id", Id()}})["data"].Size(), 0);
+    EXPECT_NE(Found(member, "Copper Pots"), 0);
 }
 
 TEST_F(TeamsTest, NamesAreUniqueAndSearchTakesTextAsItStands) {

@@ -1,0 +1,194 @@
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket/stream.hpp>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+
+#include "devserver/game_server.h"
+#include "devserver/routes/team_records.h"
+#include "devserver/store/store.h"
+#include "engine/io/files.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using namespace engine;
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using boost::system::error_code;
+
+// A socket.io peer spoken by hand, packet by packet, which reads only when asked to.
+class Peer {
+public:
+    explicit Peer(int port, int receiveBuffer = 0) : stream_(context_) {
+        tcp::socket& socket = stream_.next_layer();
+        socket.open(tcp::v4());
+        // A small window keeps the kernel from taking in what the server would otherwise have to hold.
+        if (receiveBuffer > 0) socket.set_option(asio::socket_base::receive_buffer_size(receiveBuffer));
+        socket.connect({asio::ip::address_v4::loopback(), static_cast<unsigned short>(port)});
+        stream_.handshake("127.0.0.1", "/socket.io/?EIO=4&transport=websocket");
+        stream_.text(true);
+        Read();  // the open packet
+    }
+
+    /// Sends the connect packet with the token, and gives the answer.
+    std::string SignIn(const std::string& token) {
+        Send(Format(R"(40{{"token":"{}"}})", token));
+        return Read().value_or("");
+    }
+
+    bool Emit(const std::string& event, const Json& payload) {
+        return Send("42" + Json::MakeArray({Json(event), Json(payload.Write())}).Write());
+    }
+
+    bool Send(const std::string& packet) {
+        error_code error;
+        stream_.write(asio::buffer(packet), error);
+        return !error;
+    }
+
+    /// The next packet, or nothing when the connection ends first or none comes in time. After a time-out the peer
+    /// reads no more.
+    std::optional<std::string> Read(std::chrono::milliseconds patience = std::chrono::seconds(10)) {
+        if (ended) return std::nullopt;
+        boost::beast::flat_buffer buffer;
+        std::optional<error_code> result;
+        stream_.async_read(buffer, [&](error_code error, size_t) { result = error; });
+        context_.restart();
+        context_.run_for(patience);
+        if (!result) {
+            stream_.next_layer().close();
+            context_.restart();
+            context_.run();
+            ended = true;
+            return std::nullopt;
+        }
+        if (*result) {
+            ended = closed = true;
+            return std::nullopt;
+        }
+        return boost::beast::buffers_to_string(buffer.data());
+    }
+
+    /// The next event of that name, its payload parsed; null when it does not come in time.
+    Json Next(const std::string& event, std::chrono::milliseconds patience = std::chrono::seconds(10)) {
+        const std::string prefix = Format("42[\"{}\",", event);
+        while (const std::optional<std::string> packet = Read(patience)) {
+            if (packet->starts_with(prefix)) return Json::Parse(packet->substr(2)).Items().at(1);
+        }
+        return nullptr;
+    }
+
+    /// Whether the server closed the connection.
+    bool closed = false;
+    bool ended = false;
+
+private:
+    asio::io_context context_;
+    boost::beast::websocket::stream<tcp::socket> stream_;
+};
+
+class SocketLimits : public GameServerTest {
+protected:
+    SocketLimits() {
+        ada = LogIn("phone-a", "Ada");
+        bo = LogIn("phone-b", "Bo");
+        team = Found(ada, "Copper Pots");
+        EXPECT_TRUE(Succeeded(Call(bo, "team_join", {{"team_id", std::to_string(team)}})));
+    }
+
+    // A peer signed in as the player and in the team's topic.
+    std::unique_ptr<Peer> InTopic(const Player& player, int receiveBuffer = 0) {
+        auto peer = std::make_unique<Peer>(server.Port(), receiveBuffer);
+        EXPECT_TRUE(peer->SignIn(player.token).starts_with("40{")) << player.device;
+        peer->Emit("team_join_topic", {{"team_id", team}});
+        EXPECT_EQ(peer->Next("team_join_topic_result")["status"].AsInt(), 0);
+        return peer;
+    }
+
+    // The status of the answer to a line from the peer: its own echo, or the refusal.
+    int Say(Peer& peer, const std::string& text, int sticker = 0) {
+        Json line{{"team_id", team}, {"msg", text}};
+        if (sticker != 0) line["sticker_id"] = sticker;
+        peer.Emit("team_chat_send_message", line);
+        const Json answer = peer.Next("team_chat_send_message_result");
+        return answer.IsNull() ? -1 : answer["status"].AsInt();
+    }
+
+    Player ada;
+    Player bo;
+    std::int64_t team = 0;
+};
+
+// The most that the process has held since the mark was cleared, in bytes.
+long PeakResidentBytes() {
+    long kilobytes = 0;
+    for (const std::string& line : Strings::Split(Files::Read("/proc/self/status"), '\n')) {
+        if (line.starts_with("VmHWM:")) std::sscanf(line.c_str(), "VmHWM: %ld", &kilobytes);
+    }
+    return kilobytes << 10;
+}
+
+void ClearPeakResident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+TEST_F(SocketLimits, APeerThatNeverReadsIsDroppedBeforeItsQueueGrowsLarge) {
+    {
+        devserver::Store store(TestFolder() + "/server/server.db");
+        for (int i = 0; i < 100; ++i) {
+            store.teams.AddLine(
+                {.teamId = team, .kind = devserver::kChat, .senderId = bo.id, .msg = std::string(10'000, 'x')});
+        }
+    }
+    const std::unique_ptr<Peer> silent = InTopic(ada, 4096);
+    // Each answer carries a hundred long lines, about a megabyte, and the peer reads none until it has asked them all.
+    constexpr int kAsked = 100;
+    ClearPeakResident();
+    const long before = PeakResidentBytes();
+    for (int i = 0; i < kAsked && silent->Emit("team_get_current_message", {{"team_id", team}}); ++i) {
+    }
+    int answers = 0;
+    while (silent->Read().has_value()) ++answers;
+    EXPECT_TRUE(silent->closed);
+    EXPECT_LT(answers, kAsked);
+    EXPECT_LT(PeakResidentBytes() - before, 40L << 20);
+
+    // The others go on.
+    const std::unique_ptr<Peer> other = InTopic(bo);
+    EXPECT_EQ(Say(*other, "still here"), 0);
+}
+
+// Every connect packet starts the session anew: one with a bad token leaves it signed out, in no room.
+TEST_F(SocketLimits, ARefusedSecondConnectSignsTheSessionOut) {
+    const std::unique_ptr<Peer> peer = InTopic(ada);
+    EXPECT_TRUE(peer->SignIn("forged").starts_with("44{")) << "refused";
+    const std::unique_ptr<Peer> other = InTopic(bo);
+    EXPECT_EQ(Say(*other, "can you hear me"), 0);
+    peer->Emit("team_get_current_message", {{"team_id", team}});
+    EXPECT_EQ(peer->Read(std::chrono::milliseconds(500)), std::nullopt);
+    EXPECT_FALSE(peer->closed);
+}
+
+// A deleted account's team goes on without it, and its own socket is closed rather than left hearing the chat.
+TEST_F(SocketLimits, DeletingTheAccountEndsItsSockets) {
+    const std::unique_ptr<Peer> peer = InTopic(bo);
+    const std::unique_ptr<Peer> owner = InTopic(ada);
+    ASSERT_TRUE(Succeeded(Post("/apix/user_delete_account%20", "", bo.token).json));
+    const Json left = owner->Next("team_chat_send_message_result");
+    EXPECT_EQ(left["data"]["request_type"].AsInt(), devserver::kMemberLeft);
+    EXPECT_EQ(left["data"]["msg"].AsString(), "Bo left the team.");
+
+    std::vector<std::string> heard;
+    while (const auto packet = peer->Read()) heard.push_back(*packet);
+    EXPECT_TRUE(peer->closed);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), "41");
+}
+
+}  // namespace
