@@ -19,6 +19,10 @@ struct TeamRules {
     int heartWaitSeconds = 3600;
     int coinWaitSeconds = 3600;
     int boostWaitSeconds = 3600;
+    /// The game greys its chat's send button for so long after each of the player's own text lines.
+    int chatWaitSeconds = 5;
+    /// Between two stickers. Each is picked in a window of its own, whose opening and closing take longer.
+    int stickerWaitSeconds = 1;
     /// Watching an advert cuts a wait by this much.
     int adCutSeconds = 900;
     /// How long a request for help stays open.

@@ -1,5 +1,6 @@
 #include "devserver/routes/routes.h"
 #include "devserver/routes/team_records.h"
+#include "engine/core/clock.h"
 #include "engine/core/date_time.h"
 #include "engine/core/lists.h"
 
@@ -58,7 +59,15 @@ public:
         line.stickerCategory = BoundedInt(payload["sticker_cate"], 0, kStickerCategories);
         line.msg = CleanText(payload["msg"].IsNull() ? "" : payload["msg"].AsString(), Rules().chatCharacters);
         if (line.msg.empty()) throw Refusal("an empty line");
+        std::int64_t& last = (line.stickerId != 0 ? lastSticker_ : lastText_)[session.accountId];
+        const int wait = line.stickerId != 0 ? Rules().stickerWaitSeconds : Rules().chatWaitSeconds;
+        const std::int64_t now = Clock::UtcTicks();
+        // A sender that does not wait as the game does, as a flood, is refused; a clock set back waits no longer.
+        if (last != 0 && now >= last && now - last < wait * Clock::kTicksPerSecond) {
+            throw Refusal("wait before sending another line");
+        }
         line = store_.teams.AddLine(line);
+        last = now;
         const Json said = Accepted(LineJson(line));
         sockets_.ToRoom(TeamRoom(teamId), "team_chat_send_message_result", said);
         // A sender that has not joined the topic still hears its own line.
@@ -170,6 +179,9 @@ private:
 
     Store& store_;
     Sockets& sockets_;
+    /// When each player's last text line and last sticker were said, in the clock's ticks.
+    std::map<std::int64_t, std::int64_t> lastText_;
+    std::map<std::int64_t, std::int64_t> lastSticker_;
 };
 
 }  // namespace

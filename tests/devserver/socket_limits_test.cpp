@@ -12,7 +12,9 @@
 #include "devserver/game_server.h"
 #include "devserver/routes/team_records.h"
 #include "devserver/store/store.h"
+#include "engine/core/clock.h"
 #include "engine/io/files.h"
+#include "social/teams/table_social.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -120,6 +122,13 @@ protected:
         return answer.IsNull() ? -1 : answer["status"].AsInt();
     }
 
+    int StoredLines() {
+        devserver::Store store(TestFolder() + "/server/server.db");
+        int chat = 0;
+        for (const devserver::Line& line : store.teams.RecentLines(team, 10'000)) chat += line.kind == devserver::kChat;
+        return chat;
+    }
+
     Player ada;
     Player bo;
     std::int64_t team = 0;
@@ -162,6 +171,34 @@ TEST_F(SocketLimits, APeerThatNeverReadsIsDroppedBeforeItsQueueGrowsLarge) {
     // The others go on.
     const std::unique_ptr<Peer> other = InTopic(bo);
     EXPECT_EQ(Say(*other, "still here"), 0);
+}
+
+// The game greys its send button for a while after each of the player's own text lines, and a sticker is picked in a
+// window of its own; a flood that waits for neither is refused in the chat's own answer, and not stored.
+TEST_F(SocketLimits, AMembersLinesKeepTheGamesWait) {
+    const Json shipped = Json::Parse(Files::Read(SourcePath("assets/tables/table_social.json")));
+    EXPECT_EQ(devserver::Rules().chatWaitSeconds,
+              shipped.Has("timeBlockChatMsg") ? shipped["timeBlockChatMsg"].AsInt() : TableSocial{}.timeBlockChatMsg);
+    const std::unique_ptr<Peer> peer = InTopic(ada);
+    EXPECT_EQ(Say(*peer, "one"), 0);
+    EXPECT_EQ(Say(*peer, "two"), 1);
+    EXPECT_EQ(Say(*peer, "Sticker_1", 1), 0);
+    EXPECT_EQ(Say(*peer, "Sticker_2", 2), 1);
+    for (int i = 0; i < 500; ++i) peer->Emit("team_chat_send_message", {{"team_id", team}, {"msg", "flood"}});
+    int refused = 0;
+    for (int i = 0; i < 500; ++i) refused += peer->Next("team_chat_send_message_result")["status"].AsInt() == 1;
+    EXPECT_EQ(refused, 500);
+    EXPECT_EQ(StoredLines(), 2);
+
+    Clock::JumpWallClock(devserver::Rules().stickerWaitSeconds);
+    EXPECT_EQ(Say(*peer, "Sticker_2", 2), 0);
+    EXPECT_EQ(Say(*peer, "three"), 1);
+    Clock::JumpWallClock(devserver::Rules().chatWaitSeconds);
+    EXPECT_EQ(Say(*peer, "three"), 0);
+    // Another member has a wait of their own.
+    const std::unique_ptr<Peer> other = InTopic(bo);
+    EXPECT_EQ(Say(*other, "hello"), 0);
+    EXPECT_EQ(StoredLines(), 5);
 }
 
 // Every connect packet starts the session anew: one with a bad token leaves it signed out, in no room.
