@@ -15,9 +15,11 @@ class TeamChatOnline : public OnlineTest {
 protected:
     explicit TeamChatOnline(bool bots = false) : OnlineTest(bots) {
         LogIn();
-        EventManager::onNewMsgRecieveEvent.Add(
-            [this](const std::shared_ptr<MessageData>& line) { lines.push_back(line); });
+        EventManager::onNewMsgRecieveEvent.Add(heard_);
     }
+
+    // A listener left on would write to the lines of a test that has ended.
+    ~TeamChatOnline() override { EventManager::onNewMsgRecieveEvent.Remove(heard_); }
 
     Json Ask(const std::string& path, HttpForm form) {
         const HttpRequest request = HttpRequest::Post(server.Url("/apix/" + path), form)
@@ -65,6 +67,11 @@ protected:
     }
 
     std::vector<std::shared_ptr<MessageData>> lines;
+
+private:
+    const Callback<const std::shared_ptr<MessageData>&> heard_ = [this](const std::shared_ptr<MessageData>& line) {
+        lines.push_back(line);
+    };
 };
 
 TEST_F(TeamChatOnline, TheTeamsSocketCarriesTheLinesOfItsOwnPlayer) {

@@ -18,6 +18,21 @@
 
 namespace {
 
+// A listener for the length of one test: one left on would write to the lists of a test that has ended.
+template <typename... Args>
+class Listening {
+public:
+    Listening(Event<Args...>& event, std::type_identity_t<Callback<Args...>> listener)
+        : event_(event), listener_(std::move(listener)) {
+        event_.Add(listener_);
+    }
+    ~Listening() { event_.Remove(listener_); }
+
+private:
+    Event<Args...>& event_;
+    Callback<Args...> listener_;
+};
+
 class TeamSocket : public OnlineTest {
 protected:
     TeamSocket() {
@@ -70,8 +85,9 @@ TEST_F(TeamSocket, FollowsThePlayerFromTeamToTeam) {
 
 TEST_F(TeamSocket, PaysOnlyForHelpThatTheServerBooked) {
     std::vector<int> errors;
-    EventManager::onAcceptItemResultEvent.Add(
-        [&](const std::shared_ptr<MessageData>& message) { errors.push_back(message->msg_error); });
+    const Listening listening(EventManager::onAcceptItemResultEvent, [&](const std::shared_ptr<MessageData>& message) {
+        errors.push_back(message->msg_error);
+    });
     const int coins = DataManager::GetRestaurantCoins(1);
     for (const char* status : {"1", R"("0")", "0"}) {
         Answer("team_accept_request_heart", Format(R"({{"status":{},"data":{{"request_id":3}}}})", status));
@@ -106,7 +122,7 @@ TEST_F(TeamSocket, CountsOnlyTheRequestsForHelpThatTheServerTook) {
     DailyQuestContext::Store().SetString("list_ids", "[59,60]");
     DailyQuestManager::listQuestIdsActive = {59, 60};
     std::vector<int> counted;
-    DailyQuestManager::onUpdateScoreEvent.Add([&](int id) { counted.push_back(id); });
+    const Listening listening(DailyQuestManager::onUpdateScoreEvent, [&](int id) { counted.push_back(id); });
 
     for (const char* status : {"1", R"("0")", "0"}) {
         const std::string reply = Format(R"({{"status":{}}})", status);
@@ -122,7 +138,8 @@ TEST_F(TeamSocket, CountsOnlyTheRequestsForHelpThatTheServerTook) {
 
 TEST_F(TeamSocket, ReadsTheCooldowns) {
     std::vector<DateTime> times;
-    EventManager::onGetRequestTimeEvent.Add(
+    const Listening listening(
+        EventManager::onGetRequestTimeEvent,
         [&](DateTime boost, DateTime heart, DateTime coin, DateTime now) { times = {boost, heart, coin, now}; });
     Answer("team_user_request_time",
            R"({"data":{"data":{"time_server":"2024/06/12 10:00:00","heart":"2024/06/12 14:00:00","coin":"soon"}}})");
