@@ -32,8 +32,6 @@ constexpr float kFoldSeconds = 0.2f;
 constexpr float kDrawerMargin = 62;
 // From one entry to the next.
 constexpr float kEntryStep = 96;
-// From the middle of the last entry to that of the help button below the drawer.
-constexpr float kHelpDrop = 120;
 
 void OpenTrophies() {
     AssetBundleLoader::Instance()->LoadAtlasBundle("iconEvent", "BundleEvent", [](Atlas) {
@@ -84,36 +82,29 @@ void MenuMap::OnClickButtonMenu() {
     isShowButton = !isShowButton;
     Node& drawer = imgBgMenu->node();
     drawer.SetLocalScale({1, isShowButton ? 0.f : 1.f});
-    fold.Kill();
-    // The entries that this build can open stand one under the other, with no gap for those it lacks.
-    std::vector<std::pair<Ref<Button>, float>> entries;
-    float y = btnSetting->node().AnchoredPosition().y;
-    const auto place = [&](Ref<Button> entry, float delay) {
-        entry->node().SetAnchoredPosition({entry->node().AnchoredPosition().x, y});
-        y -= kEntryStep;
-        entries.push_back({entry, delay});
-        const float depth = drawer.LocalPosition().y - entry->node().LocalPosition().y;
-        drawer.SetSize({drawer.Size().x, depth + kDrawerMargin});
-    };
-    if (isShowButton) {
-        place(btnSetting, 0.1f);
-        if (MapContext::HasWindow(UIConstants::UIEmailBox)) place(btnEmail, 0.14f);
-        if (MapContext::HasWindow(UIConstants::UIUserTrophy)) place(btnProfile, 0.21f);
-        // Shown again on every opening: an entry that the first closing took away for good would be lost to the player.
-        if (MapContext::HasWindow(UIConstants::UIComingSoon)) place(btnComingSoon, 0.28f);
-    }
-    // The help button hangs under the drawer's last entry, so that the drawer and it keep to the menu's own column.
-    const float rootY = isShowButton ? std::min(eventBtnPosYTop, y + kEntryStep - kHelpDrop) : eventBtnPosY;
     // One timeline, so that a quick second tap also calls off the entries that have yet to appear.
+    fold.Kill();
     fold = Tween::Sequence()
                .Append(Tween::ScaleY(drawer, isShowButton ? 1 : 0, kFoldSeconds))
-               .Join(Tween::MoveAnchoredY(rectRootButton, rootY, kFoldSeconds))
+               .Join(Tween::MoveAnchoredY(rectRootButton, isShowButton ? eventBtnPosYTop : eventBtnPosY, kFoldSeconds))
                .SetTarget(node())
                .SetRealTime();
     if (!isShowButton) return HideEntries();
-    for (const auto& [entry, delay] : entries) {
+
+    // The entries that this build can open stand one under the other, with no gap for those it lacks.
+    float y = btnSetting->node().AnchoredPosition().y;
+    const auto reveal = [&](Ref<Button> entry, float delay) {
+        entry->node().SetAnchoredPosition({entry->node().AnchoredPosition().x, y});
+        y -= kEntryStep;
         fold.InsertCallback(delay, [entry] { entry->SetActive(true); });
-    }
+        const float depth = drawer.LocalPosition().y - entry->node().LocalPosition().y;
+        drawer.SetSize({drawer.Size().x, depth + kDrawerMargin});
+    };
+    reveal(btnSetting, 0.1f);
+    if (MapContext::HasWindow(UIConstants::UIEmailBox)) reveal(btnEmail, 0.14f);
+    if (MapContext::HasWindow(UIConstants::UIUserTrophy)) reveal(btnProfile, 0.21f);
+    // Shown again on every opening: an entry that the first closing took away for good would be lost to the player.
+    if (MapContext::HasWindow(UIConstants::UIComingSoon)) reveal(btnComingSoon, 0.28f);
 }
 
 void MenuMap::OnClickButtonSetting() {

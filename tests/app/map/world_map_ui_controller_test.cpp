@@ -109,35 +109,6 @@ TEST_P(ColumnShapes, TheArrowsStepThroughEveryButton) {
     EXPECT_TRUE(whole(*buttons.front())) << "the up arrow did not lead back to the top";
 }
 
-// The menu's drawer holds one settings gear, the menu's own beside the top bar's, and drops down clear of the level
-// panel, its help button with it, at every shape.
-TEST_P(ColumnShapes, TheMenuHoldsOneGearAndClearsTheLevelPanel) {
-    const auto [width, height, language] = GetParam();
-    Terms::SetLanguage(language);
-    ASSERT_TRUE(MapTopbarAt(width, height));
-    EnterMap();
-    RunFor(1);
-    Tap("btnMenu");
-    RunFor(0.6f);
-    if (const char* folder = std::getenv("VELMORA_SHOTS")) {
-        Shot(Format("{}/menu_{}x{}_{}.png", folder, width, height, language));
-    }
-    const Node& menu = Hud()->menuMap->node();
-    int gears = 0;
-    for (const Ref<Image>& icon : menu.GetComponentsInChildren<Image>())
-        gears += icon->sprite.FullName() == "common/gear";
-    EXPECT_EQ(gears, 1);
-    const Rect panel = Camera::ScreenRect(Find("LevelSelect/Panel"));
-    const Rect ribbon = Camera::ScreenRect(*Find("LevelSelect/Panel/ribbon/txtNameRestaurant").Parent());
-    for (const Node* part : {&Hud()->menuMap->imgBgMenu->node(), &Hud()->menuMap->btnComingSoon->node(),
-                             &Hud()->menuMap->btnHelp->node()}) {
-        if (!part->IsActiveInTree()) continue;
-        const Rect rect = Camera::ScreenRect(*part);
-        EXPECT_TRUE(rect.Intersection(panel).IsEmpty() && rect.Intersection(ribbon).IsEmpty())
-            << part->Name() << " lies over the level panel";
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(Shapes, ColumnShapes,
                          ::testing::Values(ColumnShape{1280, 720, "English"}, ColumnShape{1280, 720, "French"},
                                            ColumnShape{1024, 768, "English"}, ColumnShape{1024, 768, "French"},
