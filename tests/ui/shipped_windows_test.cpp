@@ -1,6 +1,9 @@
+#include "app/map/topbar_map.h"
+#include "engine/render/camera.h"
 #include "support/game_test.h"
 #include "support/layout_check.h"
 #include "ui/popups/ui_pop_windows.h"
+#include "ui/top_bar/ui_topbar_manager.h"
 #include "ui/widgets/ui_progress_bar.h"
 
 // These cases are made from the packed assets, so a new window or template is tested without being named here.
@@ -92,10 +95,44 @@ void ExpectSound(Node& window) {
     }
 }
 
+// A window of the map opens under the map's top bar, which shows what the window asked of it: a window in the kit's
+// frame keeps its ribbon, frame and close button clear of the bar's counters and gear. A level's windows open with the
+// bar hidden, and the system's dialogs and the map's own panels are no windows of the map.
+bool OpensOverTheMap(const std::string& path) {
+    return !path.starts_with("Prefabs/UI/GamePlay/") && !path.starts_with("Gameplay/") &&
+           !path.starts_with("System/") && !path.starts_with("Prefabs/UI/Map/UICanvasMap");
+}
+
+void ExpectClearOfTheTopBar(Node& window) {
+    const Ref<UITopbarManager> bars = UITopbarManager::Instance();
+    bars->ShowLastTopBar();
+    const TopbarMap& bar = *bars->topBarMap;
+    Layout::Rebuild(bar.node());
+    const Ref<Node> frame = window.Find("root/frame");
+    if (!frame) return;
+    std::vector<const Node*> mine = {frame.Get()};
+    if (const Ref<Node> close = window.Find("root/btnClose")) mine.push_back(close.Get());
+    for (const Ref<Image>& image : window.GetComponentsInChildren<Image>()) {
+        if (image->sprite.FullName().starts_with("kit/ribbon_")) mine.push_back(&image->node());
+    }
+    for (const Node* part : {&bar.heartPill->node(), &bar.imgHeart->node(), &bar.coinBar->node(),
+                             &bar.btnAddGem->node(), &bar.allBoostBar->node(), &bar.btnSetting->node()}) {
+        if (!part->IsActiveInTree() || bar.node().LocalScale().x == 0) continue;
+        const Rect shown = Camera::ScreenRect(*part);
+        for (const Node* own : mine) {
+            if (own->IsActiveInTree() && !Camera::ScreenRect(*own).Intersection(shown).IsEmpty())
+                ADD_FAILURE() << own->Path() << " covers the top bar's " << part->Name();
+        }
+    }
+}
+
 class ShippedWindow : public GameTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(ShippedWindow, FitsEveryScreen) {
     Terms::SetLanguage(GetParam().language);
+    const bool overTheMap = OpensOverTheMap(GetParam().path);
+    // Made first, so that the window's own choice of counters is pushed onto it.
+    if (overTheMap) ASSERT_TRUE(MapTopbarAt(1920, 1080));
     const Ref<Node> window = drive::Open(GetParam().path);
     RunFor(0.9f);
     ASSERT_TRUE(window && window->IsActiveInTree()) << "It did not stay open. Does it need a drive::Sample?";
@@ -103,10 +140,15 @@ TEST_P(ShippedWindow, FitsEveryScreen) {
     for (const Shape& shape : kShapes) {
         if (shape.language != GetParam().language) continue;
         SCOPED_TRACE(Format("at {} in {}", shape.name, shape.language));
-        Screen::SetSize(shape.width, shape.height);
-        Canvas::FitAll();
+        if (overTheMap) {
+            ASSERT_TRUE(MapTopbarAt(shape.width, shape.height));
+        } else {
+            Screen::SetSize(shape.width, shape.height);
+            Canvas::FitAll();
+        }
         Layout::Rebuild(*window);
         ExpectSound(*window);
+        if (overTheMap) ExpectClearOfTheTopBar(*window);
         if (const char* folder = std::getenv("VELMORA_SHOTS")) {
             Shot(Format("{}/{}_{}_{}.png", folder, window->Name(), shape.name, Terms::LanguageCode()));
         }

@@ -110,4 +110,41 @@ void SizeFitter::Fit() {
     onResized.Raise();
 }
 
+COMPONENT_FIELDS(FitUnderBand, band, above, below, margin);
+
+// The scale and the height of the centre that keep the node in the room, from the place that it came with. Its own
+// scale is left alone where it fits, so that a clip may animate it.
+std::pair<float, float> FitUnderBand::Target() const {
+    const Ref<Node> parent = node().Parent();
+    const float home = home_.value_or(node().AnchoredPosition()).y;
+    if (!parent || parent->Size().y <= 0) return {1, home};
+    const float height = parent->Size().y;
+    const float top = height / 2 - band;
+    const float bottom = -height / 2 + margin;
+    const float up = node().Size().y / 2 + above;
+    const float down = node().Size().y / 2 + below;
+    if (top <= bottom || up + down <= 0) return {1, home};
+    const float scale = std::min((top - bottom) / (up + down), 1.f);
+    const float lowest = bottom + scale * down;
+    const float highest = top - scale * up;
+    return {scale, lowest > highest ? lowest : std::clamp(home, lowest, highest)};
+}
+
+bool FitUnderBand::IsStale() const {
+    const auto [scale, y] = Target();
+    const bool fits = scale >= 1 && std::abs(y - home_.value_or(node().AnchoredPosition()).y) < 0.01f;
+    if (fits && !fitted_) return false;
+    return std::abs(node().AnchoredPosition().y - y) > 0.01f || std::abs(node().LocalScale().y - scale) > 0.0001f;
+}
+
+void FitUnderBand::Fit() {
+    if (!home_) home_ = node().AnchoredPosition();
+    if (!IsStale()) return;
+    const auto [scale, y] = Target();
+    node().SetAnchoredPosition({home_->x, y});
+    node().SetLocalScale({scale, scale});
+    fitted_ = scale < 1 || std::abs(y - home_->y) >= 0.01f;
+    Node::MarkLayoutChanged();
+}
+
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -153,6 +155,27 @@ class SizeFitter : public LayoutRule {
 
 private:
     Vec2 FittedSize() const;
+};
+
+/// Shrinks and lowers its node where the parent is too short for it, so that the node, with what juts out above and
+/// below it, stays clear of a band along the parent's top (where a bar of counters stands) and of its bottom edge.
+/// Where there is room it keeps its own place and leaves its scale alone.
+class FitUnderBand : public LayoutRule {
+    COMPONENT(FitUnderBand, Component);
+
+    float band = 0;
+    float above = 0;
+    float below = 0;
+    float margin = 0;
+
+    void Fit() override;
+    bool IsStale() const override;
+
+private:
+    std::pair<float, float> Target() const;
+    std::optional<Vec2> home_;
+    // Whether the node stands shrunk or moved, and must be put back once there is room.
+    bool fitted_ = false;
 };
 
 }  // namespace engine

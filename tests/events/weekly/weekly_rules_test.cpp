@@ -78,7 +78,7 @@ TEST_F(GameTest, TheBoardsListFillsWhatTheOwnRowLeaves) {
     board->inforMe->SetActive(false);
     RunFrames(2);
     EXPECT_NEAR(list().min.y, own.min.y, 30) << "the list reaches down to where the row was";
-    EXPECT_EQ(list().max.y, above.max.y);
+    EXPECT_NEAR(list().max.y, above.max.y, 0.01);
 }
 
 // A row scrolled into another place keeps nothing of the one it showed: a group's title only on the group's first
