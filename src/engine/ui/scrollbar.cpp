@@ -4,6 +4,7 @@ namespace engine {
 namespace {
 
 constexpr float kSmallestShare = 0.12f;
+constexpr float kWholeShareSlack = 0.001f;
 
 }  // namespace
 
@@ -16,6 +17,10 @@ void Scrollbar::SetValue(float value) {
 }
 
 void Scrollbar::Show(float value, float visibleShare) {
+    // Where all of the content is in view there is nothing to scroll, and a bar would say otherwise.
+    if (const bool needed = visibleShare < 1 - kWholeShareSlack; node().IsActiveSelf() != needed) {
+        node().SetActive(needed);
+    }
     value_ = Clamp01(value);
     share_ = Clamp(visibleShare, kSmallestShare, 1.f);
     if (!handle) return;

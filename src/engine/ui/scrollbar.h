@@ -14,7 +14,8 @@ class Scrollbar : public Component, public PressHandler, public DragHandler {
 
     float Value() const { return value_; }
     void SetValue(float value);
-    /// Shows a position, and the share of the content that is in view, without raising the event.
+    /// Shows a position, and the share of the content that is in view, without raising the event. The bar hides while
+    /// all of the content is in view.
     void Show(float value, float visibleShare);
 
     void OnPointerDown(const Pointer& pointer) override { OnDrag(pointer); }

@@ -109,4 +109,15 @@ TEST_F(ScrollTest, ASnappingListRestsOnARow) {
     EXPECT_EQ(snaps, 2);
 }
 
+// A bar stands beside a view only while there is more to see than the view holds.
+TEST_F(ScrollTest, ItsBarShowsOnlyWhileThereIsMoreThanTheViewHolds) {
+    Show(R"(<Node><ScrollView size="400 400" scrollbar="bar"><Column><Node name="block" size="400 300"/></Column>
+              </ScrollView><Scrollbar name="bar" at="220 0"/></Node>)");
+    RunFrames(2);
+    EXPECT_FALSE(Shows("bar")) << "all of it is in view";
+    Find("block").SetSize({400, 900});
+    RunFrames(2);
+    EXPECT_TRUE(Shows("bar"));
+}
+
 }  // namespace
