@@ -1,6 +1,8 @@
+#include "app/map/topbar_map.h"
 #include "data/config/game_config_manager.h"
 #include "data/hearts/heart_controller.h"
 #include "data/save/data_manager.h"
+#include "engine/render/camera.h"
 #include "shop/store/table_store.h"
 #include "support/reward_test.h"
 #include "ui/top_bar/ui_topbar_manager.h"
@@ -70,6 +72,18 @@ TEST_F(HeartBarTest, ACountThatIsRunningDoesNotOverwriteAnotherRestaurantsCoins)
     UITopbarManager::Instance()->ShowTopBarUpgrade(false, 4, false);
     RunFor(1);
     EXPECT_EQ(TextOf("txtCoin"), "0");
+}
+
+// A window that shows the boosters' strip shows the strip's pill around its picture, as the other counters hold
+// theirs, rather than a picture with nothing behind it.
+TEST_F(HeartBarTest, TheBoostersPictureStandsInsideItsPill) {
+    UITopbarManager::Instance()->ShowTopBarFull(false);
+    RunFor(0.2f);
+    const TopbarMap& bar = *TopbarMap::Instance();
+    ASSERT_TRUE(bar.allBoostBar->IsActiveInTree());
+    const Rect pill = Camera::ScreenRect(bar.allBoostBar->node());
+    const Rect picture = Camera::ScreenRect(bar.imgAllBoosts->node());
+    EXPECT_TRUE(pill.Contains(picture.min) && pill.Contains(picture.max));
 }
 
 }  // namespace
