@@ -1,6 +1,7 @@
 #include "support/layout_check.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/canvas.h"
 #include "engine/render/image.h"
 #include "engine/render/mask.h"
 #include "engine/render/screen.h"
@@ -55,11 +56,42 @@ void CheckStrip(const Node& node, const Rect& box, const Strip& strip, std::vect
     if (cut) problems.push_back(node.Path() + " is cut by the edge of " + strip.view->Path());
 }
 
-void Check(Node& node, const Node* frame, bool clipped, Strip strip, std::vector<std::string>& problems) {
+// A pill is the plate of a count or a time, and a tag that of a sale: one laid over another hides the words of the one
+// beneath, and two that touch read as one.
+bool IsPlate(const Image& image) {
+    const std::string& name = image.sprite.FullName();
+    return name == "kit/pill" || name == "kit/pill_dark" || name.starts_with("kit/tag_");
+}
+
+// Windows open over each other, each on a canvas sorted on its own; what each shows is its own.
+const Node* WindowOf(const Node& node) {
+    const Node* window = nullptr;
+    for (const Node* above = &node; above; above = above->Parent().Get()) {
+        if (const auto* canvas = above->FindComponent<Canvas>(); canvas && canvas->overrideSorting) window = above;
+    }
+    return window;
+}
+
+void CheckPlates(const std::vector<const Node*>& plates, std::vector<std::string>& problems) {
+    for (std::size_t first = 0; first < plates.size(); ++first) {
+        const Rect one = Grown(Camera::ScreenRect(*plates[first]), kRounding);
+        for (std::size_t second = first + 1; second < plates.size(); ++second) {
+            const Node& other = *plates[second];
+            if (other.IsInside(*plates[first]) || plates[first]->IsInside(other)) continue;
+            if (WindowOf(other) != WindowOf(*plates[first])) continue;
+            if (!one.Intersection(Camera::ScreenRect(other)).IsEmpty())
+                problems.push_back(plates[first]->Path() + " and " + other.Path() + " touch");
+        }
+    }
+}
+
+void Check(Node& node, const Node* frame, bool clipped, Strip strip, std::vector<const Node*>& plates,
+           std::vector<std::string>& problems) {
     if (!node.IsActiveInTree() || node.WorldTransform().Determinant() == 0) return;
     if (const auto* image = node.FindComponent<Image>();
         image && image->IsEnabled() && image->sprite && !image->sprite.FullName().starts_with("fx/")) {
         CheckStrip(node, Camera::ScreenRect(node), strip, problems);
+        if (IsPlate(*image) && !clipped) plates.push_back(&node);
     }
     if (const auto* text = node.FindComponent<Text>(); text && text->IsEnabled() && !text->GetText().empty()) {
         if (text->Overflows()) problems.push_back(Format("{} overflows with \"{}\"", node.Path(), text->GetText()));
@@ -80,13 +112,15 @@ void Check(Node& node, const Node* frame, bool clipped, Strip strip, std::vector
         if (const Ref<Node> view = scroll->content->Parent())
             strip = {&node, Camera::ScreenRect(*view), scroll->vertical};
     }
-    for (Node* child : node.ChildList()) Check(*child, frame, clipped, strip, problems);
+    for (Node* child : node.ChildList()) Check(*child, frame, clipped, strip, plates, problems);
 }
 
 }  // namespace
 
 std::vector<std::string> LayoutProblems(Node& root, Node* frame) {
     std::vector<std::string> problems;
-    Check(root, frame, false, {}, problems);
+    std::vector<const Node*> plates;
+    Check(root, frame, false, {}, plates, problems);
+    CheckPlates(plates, problems);
     return problems;
 }

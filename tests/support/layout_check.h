@@ -8,7 +8,8 @@ class Node;
 }
 
 /// What a player would see as broken under `root`, one line each: text that overflows its box or shrinks too small to
-/// read, and texts or buttons that leave the screen or `frame` (the window's panel, when it has one). Ribbons and close
+/// read, texts or buttons that leave the screen or `frame` (the window's panel, when it has one), and plates of counts
+/// that lie over each other. Ribbons and close
 /// buttons may straddle the frame's edge, so only their middle has to be near it. Whatever a mask clips may lie
 /// anywhere.
 std::vector<std::string> LayoutProblems(engine::Node& root, engine::Node* frame = nullptr);
