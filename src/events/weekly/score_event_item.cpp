@@ -22,6 +22,9 @@ COMPONENT_FIELDS(ScoreEventItem, isItemMe, txtRank, txtScore, txtName, txtDes, t
 namespace {
 
 constexpr int kMaxGiftBox = 5;
+// A group's first row carries the group's name in a strip of this height above its panel.
+constexpr float kRowHeight = 112;
+constexpr float kTitleStripHeight = 44;
 
 // Groups of three digits; a score of 0 reads as nothing.
 std::string Score(int score) {
@@ -84,6 +87,7 @@ void ScoreEventItem::InitData2(const ItemRanking& row, bool teamTab) {
         bgBot->SetActive(!first && last);
         // Only a group's first row carries its title; a recycled row drops the one it had.
         txtGroupName->SetActive(first);
+        node().SetSize({node().Size().x, first ? kRowHeight + kTitleStripHeight : kRowHeight});
         if (first && board) {
             txtGroupName->SetText(row.group_name.empty()
                                       ? Strings::ToString(row.rank_from) + "-" + Strings::ToString(row.rank_to)

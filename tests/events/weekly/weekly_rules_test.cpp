@@ -142,3 +142,27 @@ TEST(WeeklyBoards, EntriesFallIntoTheirRewardGroups) {
     EXPECT_TRUE(UIEventLeaderBoard::CreateListItemRanking({Entry(9, 1)}, groups).empty());
     EXPECT_TRUE(UIEventLeaderBoard::CreateListItemRanking({Entry(1, 1)}, {}).empty());
 }
+
+// A group's name stands in the strip at the top of its first row, clear of the row's panel and of the medal on it.
+TEST_F(GameTest, AGroupsNameStandsAboveItsFirstRowsPanelAndMedal) {
+    RunEvent(7200);
+    const auto board = PopupManager::Open<UIEventLeaderBoard>(UIConstants::UIEventLeaderBoard);
+    ASSERT_TRUE(board);
+    RunFor(1);
+    const Ref<ScoreEventItem> row =
+        Templates::Instantiate("Prefabs/UI/Event/ScoreEventRow", &board->node())->GetComponent<ScoreEventItem>();
+    row->InitData2({.rank = 1, .score = 90, .isFirst = 1, .groupId = 1, .rank_from = 1, .rank_to = 3}, false);
+    Layout::Rebuild(row->node());
+    ASSERT_TRUE(row->txtGroupName->IsActiveInTree() && row->imgMedal->IsActiveInTree());
+    const Text& title = *row->txtGroupName;
+    const Rect letters = (Camera::View() * title.node().WorldTransform()).Bounds(title.TextBounds());
+    const Rect own = Camera::ScreenRect(row->node());
+    EXPECT_TRUE(own.Contains(letters.min) && own.Contains(letters.max)) << "the name leaves its row";
+    for (const Node* under : {&row->bgNormal->node(), &row->imgMedal->node()}) {
+        EXPECT_TRUE(Camera::ScreenRect(*under).Intersection(letters).IsEmpty()) << "the name lies on " << under->Name();
+    }
+    // Recycled for a later row of the group, it loses the strip.
+    const float firstHeight = row->node().Size().y;
+    row->InitData2({.rank = 2, .score = 80, .groupId = 1, .rank_from = 1, .rank_to = 3}, false);
+    EXPECT_LT(row->node().Size().y, firstHeight);
+}
