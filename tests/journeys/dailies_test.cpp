@@ -154,7 +154,7 @@ TEST_F(DailiesJourney, TheWheelTakesItsCoinsAndPaysItsSlotAtTheTap) {
     DataManager::SetRestaurantCoins(1, 1000, {});
     ASSERT_TRUE(SpiningManager::IsUnlockSpin());
     EnterTheMap();
-    RunScript("leave\nwait 2\ntry tap btnDownButtonLeft\nwait 1\ntry tap btnDownButtonLeft\nwait 1");
+    RunScript("leave\nwait 2");
     RunScript("until btnSpin\ntap btnSpin\nuntil UISpinWheel\nwait 1");
     const int price = GameConfigManager::Instance()->tableSpinWheel->configs[0].price;
     const int coins = DataManager::GetRestaurantCoins(1);
