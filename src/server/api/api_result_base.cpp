@@ -9,7 +9,18 @@ std::unordered_map<std::string, APIResultBase::Factory>& Registry() {
     return registry;
 }
 
+constexpr std::string_view kWholeData = "(data)";
+
+bool IsList(const TypeInfo& type) {
+    return type.kind == TypeInfo::Kind::List ||
+           (type.kind == TypeInfo::Kind::Nullable && type.element().kind == TypeInfo::Kind::List);
+}
+
 }  // namespace
+
+Field WholeData(Field field) {
+    return Named(kWholeData, field);
+}
 
 std::string JsonText(const Json& value) {
     if (value.IsNull()) return {};
@@ -53,6 +64,27 @@ APIResultBase& APIResultBase::Parse(std::string_view json) {
     });
     if (reply.IsObject()) attempt([&] { ReadFields(reply); });
     return *this;
+}
+
+void APIResultBase::ReadFields(const Json&) {
+    FieldList fields;
+    ListDataFields(fields);
+    for (const Field& field : fields.fields) {
+        if (field.name != kWholeData) {
+            if (!dataResponse) continue;
+            const Json& member = std::as_const(*dataResponse)[field.name];
+            if (!member.IsNull()) ReadField(member, field);
+            continue;
+        }
+        const std::optional<Json>& whole = IsList(*field.type) ? dataJArray : dataResponse;
+        if (!whole) continue;
+        try {
+            ReadField(*whole, field);
+        } catch (...) {
+            field.type->clear(field.address);
+            throw;
+        }
+    }
 }
 
 void APIResultBase::ReadEnvelope(const Json& reply) {

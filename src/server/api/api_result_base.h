@@ -2,6 +2,20 @@
 
 #include "engine/engine.h"
 
+// Names a result's own fields, in the order that they are read. Each is read from the member of "data" of its name, and
+// left as it is when there is none or it is null; a field marked WholeData is all of "data": a list from an array, and
+// anything else from an object.
+//     struct APIHasMailResult : APIResultBase {
+//         int mailCount = 0;
+//         RESULT_FIELDS(Named("has_email", mailCount));
+//     };
+#define RESULT_FIELDS(...)                                \
+    FIELDS(__VA_ARGS__);                                  \
+    void ListDataFields(FieldList& fieldList_) override { \
+        ListRecordFields(fieldList_);                     \
+    }                                                     \
+    static_assert(true)
+
 // A reply of the game server: its envelope, and in a derived class what one endpoint adds to it.
 struct APIResultBase {
     using Factory = std::shared_ptr<APIResultBase> (*)(std::string_view json);
@@ -24,6 +38,8 @@ struct APIResultBase {
     virtual APIResultBase& Parse(std::string_view json);
     virtual bool IsSucessRequest() const { return status == "0"; }
     virtual std::string GetMessage() const { return msg.empty() ? "unexpected_error_msg" : msg; }
+    // The fields that RESULT_FIELDS names; none for the envelope alone.
+    virtual void ListDataFields(FieldList& /*fields*/) {}
 
     std::string status;
     std::string msg;
@@ -36,8 +52,9 @@ struct APIResultBase {
     bool damaged = false;
 
 protected:
-    // Reads a derived class's own fields, after the envelope. It may throw.
-    virtual void ReadFields(const Json& /*reply*/) {}
+    // Reads a derived class's own fields, after the envelope: those of RESULT_FIELDS, unless a class reads them its own
+    // way. It may throw; a whole "data" that does not read is then left empty.
+    virtual void ReadFields(const Json& reply);
 
     // Leaves the field as it is when "data" has no such member, or it is null.
     template <class T>
@@ -48,6 +65,9 @@ protected:
 private:
     void ReadEnvelope(const Json& reply);
 };
+
+// Marks the field that holds all of a reply's "data".
+Field WholeData(Field field);
 
 // Makes `Result` the class of an endpoint's replies. Define one at file scope beside the class's bodies:
 //     const APIResultRegistration<APITeamMeResult> kTeamMe("apix/team_me");
