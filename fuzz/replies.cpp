@@ -2,6 +2,7 @@
 // that the game reads later from the texts inside a result (a mail's gift, a popup's condition, a friend's request).
 #include "events/popups/event_popup_data.h"
 #include "events/popups/event_popup_requests.h"
+#include "events/rivals/rival_requests.h"
 #include "platform/crash_reports.h"
 #include "server/api/api_result_base.h"
 #include "server/player/player_requests.h"
@@ -83,6 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ReadInner(*result);
         }
     }
+    // The one result class that no path is read as.
+    (void)APIResultBase::ParseAs<KitchenRival::APIGetCurrentResult>(reply);
     ReadAppRequests(reply);
     return 0;
 }

@@ -11,11 +11,9 @@ const APIResultRegistration<APIEventPopupCallbackResult> kCallback("apix/event_p
 
 }  // namespace
 
-APIEventPopupGet::APIEventPopupGet() : APIBase("apix/event_popup_get") {
-    AddUserInfoParams();
-    // The desktop speaks as the one platform that the server knows.
-    AddField("os", "ANDROID");
-    AddField("version", platform::Device::Get().Info().appVersion);
+APIEventPopupGet::APIEventPopupGet()
+    : APIBase("apix/event_popup_get", {.user = APIUser::Login}), version(platform::Device::Get().Info().appVersion) {
+    FillForm(*this);
 }
 
 void APIEventPopupGetResult::ReadFields(const Json&) {
@@ -28,17 +26,4 @@ void APIEventPopupGetResult::ReadFields(const Json&) {
         listEvents.clear();
         DataUtils::LogException(error);
     }
-}
-
-APIEventPopupClaim::APIEventPopupClaim(const std::string& rewardCode, int eventId) : APIBase("apix/event_popup_claim") {
-    AddUserInfoParams();
-    AddField("reward_code", rewardCode);
-    AddField("event_id", eventId);
-}
-
-APIEventPopupCallback::APIEventPopupCallback(const std::string& callbackData, int eventId)
-    : APIBase("apix/event_popup_callback") {
-    AddUserInfoParams();
-    AddField("callback_data", callbackData);
-    AddField("event_id", eventId);
 }

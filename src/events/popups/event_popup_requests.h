@@ -7,9 +7,12 @@
 #include "server/api/api_result_base.h"
 
 // The server's list of popups.
-class APIEventPopupGet : public APIBase {
-public:
+struct APIEventPopupGet : APIBase {
     APIEventPopupGet();
+    // The desktop speaks as the one platform that the server knows.
+    std::string os = "ANDROID";
+    std::string version;
+    FIELDS(os, version);
 };
 
 struct APIEventPopupGetResult : APIResultBase {
@@ -21,18 +24,30 @@ protected:
 };
 
 // Claims a popup's reward, which the server holds under its code and grants once.
-class APIEventPopupClaim : public APIBase {
-public:
-    APIEventPopupClaim(const std::string& rewardCode, int eventId);
+struct APIEventPopupClaim : APIBase {
+    APIEventPopupClaim(const std::string& rewardCode, int eventId)
+        : APIBase("apix/event_popup_claim", {.user = APIUser::Login}), reward_code(rewardCode), event_id(eventId) {
+        FillForm(*this);
+    }
+    std::string reward_code;
+    int event_id;
+    FIELDS(reward_code, event_id);
 };
 
 // The rewards that the server granted, in its reply's data: a list, or null when it granted none.
 struct APIEventPopupClaimResult : APIResultBase {};
 
 // Tells the server what the player did with a popup; the reply is not read.
-class APIEventPopupCallback : public APIBase {
-public:
-    APIEventPopupCallback(const std::string& callbackData, int eventId);
+struct APIEventPopupCallback : APIBase {
+    APIEventPopupCallback(const std::string& callbackData, int eventId)
+        : APIBase("apix/event_popup_callback", {.user = APIUser::Login}),
+          callback_data(callbackData),
+          event_id(eventId) {
+        FillForm(*this);
+    }
+    std::string callback_data;
+    int event_id;
+    FIELDS(callback_data, event_id);
 };
 
 struct APIEventPopupCallbackResult : APIResultBase {};

@@ -13,98 +13,118 @@ namespace KitchenRival {
 using Velmora::Event::Common::ModelScore;
 
 struct APIGetCurrentEvent : APIBase {
-    APIGetCurrentEvent();
+    APIGetCurrentEvent() : APIBase("KitchenRival/event_kr_get_current") {}
 };
 
 struct APIGetRewardConfig : APIBase {
-    APIGetRewardConfig();
+    APIGetRewardConfig() : APIBase("KitchenRival/event_kr_get_reward_config") {}
 };
 
 // The user fields only.
 struct APIGetRewardEvents : APIBase {
-    APIGetRewardEvents();
+    APIGetRewardEvents()
+        : APIBase("KitchenRival/event_kr_get_reward_events", {.device = false, .user = APIUser::Login}) {}
 };
 
 struct APIGetEventInfor : APIBase {
-    explicit APIGetEventInfor(int eventId);
+    explicit APIGetEventInfor(int eventId)
+        : APIBase("KitchenRival/event_kr_get_config_by_event_id"), event_id(eventId) {
+        FillForm(*this);
+    }
+    int event_id;
+    FIELDS(event_id);
 };
 
-struct APIGetJoinEvent : APIBase {
-    explicit APIGetJoinEvent(int eventId);
+// A request about the player in one race: the race, then the player.
+struct APIRaceOfPlayer : APIBase {
+    int event_id;
+    FIELDS(event_id);
+
+protected:
+    APIRaceOfPlayer(std::string protocol, int eventId)
+        : APIBase(std::move(protocol), {.user = APIUser::Id, .userLast = true}), event_id(eventId) {
+        FillForm(*this);
+    }
 };
 
-struct APISetJoinEvent : APIBase {
-    explicit APISetJoinEvent(int eventId);
+struct APIGetJoinEvent : APIRaceOfPlayer {
+    explicit APIGetJoinEvent(int eventId) : APIRaceOfPlayer("KitchenRival/user_get_join_event_kr", eventId) {}
 };
 
-struct APIGetLeaderBoard : APIBase {
-    explicit APIGetLeaderBoard(int eventId);
+struct APISetJoinEvent : APIRaceOfPlayer {
+    explicit APISetJoinEvent(int eventId) : APIRaceOfPlayer("KitchenRival/user_join_event_kr", eventId) {}
 };
 
-struct APIGetLeaderBoardMe : APIBase {
-    explicit APIGetLeaderBoardMe(int eventId);
+struct APIGetLeaderBoard : APIRaceOfPlayer {
+    explicit APIGetLeaderBoard(int eventId) : APIRaceOfPlayer("KitchenRival/event_kr_get_leaderboard", eventId) {}
+};
+
+struct APIGetLeaderBoardMe : APIRaceOfPlayer {
+    explicit APIGetLeaderBoardMe(int eventId) : APIRaceOfPlayer("KitchenRival/event_kr_get_leaderboard_me", eventId) {}
 };
 
 struct APIAddScoreMulti : APIBase {
     explicit APIAddScoreMulti(const std::vector<ModelScore>& scores);
+    std::string list_score;
+    FIELDS(list_score);
 };
 
 struct APIAddScore : APIBase {
-    APIAddScore(int eventId, int score);
+    APIAddScore(int eventId, int score_)
+        : APIBase("KitchenRival/event_kr_add_score", {.user = APIUser::Login, .userLast = true}),
+          event_id(eventId),
+          score(score_) {
+        FillForm(*this);
+    }
+    int event_id;
+    int score;
+    FIELDS(event_id, score);
 };
 
 struct APISetClaimRewardEvent : APIBase {
-    explicit APISetClaimRewardEvent(int eventId);
+    explicit APISetClaimRewardEvent(int eventId)
+        : APIBase("KitchenRival/event_kr_claim_reward_event", {.user = APIUser::Login, .userLast = true}),
+          event_id(eventId) {
+        FillForm(*this);
+    }
+    int event_id;
+    FIELDS(event_id);
 };
 
 struct APIGetCurrentEventResult : APIResultBase {
     std::vector<EventData> modelEvent;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(WholeData(modelEvent));
 };
 
 // The same list; no path is read as it.
 struct APIGetCurrentResult : APIResultBase {
     std::vector<EventData> datas;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(WholeData(datas));
 };
 
 struct APIGetRewardConfigResult : APIResultBase {
     std::vector<std::shared_ptr<EventRewardConfig>> datas;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(WholeData(datas));
 };
 
 struct APIGetRewardEventsResult : APIResultBase {
     std::optional<std::vector<int>> event_ids;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(WholeData(event_ids));
 };
 
 struct APIGetEventInforResult : APIResultBase {
     std::optional<EventData> evtData;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(WholeData(evtData));
 };
 
 struct APIGetJoinEventResult : APIResultBase {
     int is_join_event = 0;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(is_join_event);
 };
 
 struct APIGetLeaderBoardResult : APIResultBase {
     std::vector<std::shared_ptr<EventRankData>> datas;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(WholeData(datas));
 };
 
 struct APIGetLeaderBoardMeResult : APIResultBase {

@@ -12,64 +12,107 @@
 namespace EventCT {
 
 struct APIGetCurrent : APIBase {
-    APIGetCurrent();
+    APIGetCurrent() : APIBase("apix/event_ct_get_current") {}
 };
 
 struct APIGetEventInfor : APIBase {
-    explicit APIGetEventInfor(int eventId);
+    explicit APIGetEventInfor(int eventId) : APIBase("apix/event_ct_get_event_info"), event_id(eventId) {
+        FillForm(*this);
+    }
+    int event_id;
+    FIELDS(event_id);
 };
 
 // Creates the record with the proposed restaurant; the reply says which one the player really plays.
 struct APISetGetUserRest : APIBase {
-    APISetGetUserRest(int eventId, int restId, bool forceSet);
+    APISetGetUserRest(int eventId, int restId, bool forceSet)
+        : APIBase("apix/event_ct_set_get_user_rest", {.user = APIUser::Login}),
+          event_id(eventId),
+          rest_id(restId),
+          force_set(forceSet) {
+        FillForm(*this);
+    }
+    int event_id;
+    int rest_id;
+    bool force_set;
+    FIELDS(event_id, rest_id, force_set);
 };
 
 struct APISetClaimUnlock : APIBase {
-    explicit APISetClaimUnlock(int eventId);
+    explicit APISetClaimUnlock(int eventId)
+        : APIBase("apix/event_ct_set_claim_unlock", {.user = APIUser::Login}), event_id(eventId) {
+        FillForm(*this);
+    }
+    int event_id;
+    FIELDS(event_id);
 };
 
 struct APIAddMulti : APIBase {
     explicit APIAddMulti(const std::vector<ModelScore>& scores);
+    std::string list_score;
+    FIELDS(list_score);
 };
 
 // The player's group: only "user_id" and "event_id".
 struct APIGetLeaderBoard : APIBase {
-    explicit APIGetLeaderBoard(int eventId);
+    explicit APIGetLeaderBoard(int eventId)
+        : APIBase("apix/event_ct_get_leaderboard", {.device = false, .user = APIUser::Id}), event_id(eventId) {
+        FillForm(*this);
+    }
+    int event_id;
+    FIELDS(event_id);
 };
 
 // A page of the champion league, from 0: only "event_id" and "page".
 struct APIGetLeaderBoardChampion : APIBase {
-    APIGetLeaderBoardChampion(int eventId, int page);
+    APIGetLeaderBoardChampion(int eventId, int page_)
+        : APIBase("apix/event_ct_get_leaderboard_champions", {.device = false}), event_id(eventId), page(page_) {
+        FillForm(*this);
+    }
+    int event_id;
+    int page;
+    FIELDS(event_id, page);
 };
 
 struct APIGetLeaderBoardChampionMe : APIBase {
-    explicit APIGetLeaderBoardChampionMe(int eventId);
+    explicit APIGetLeaderBoardChampionMe(int eventId)
+        : APIBase("apix/event_ct_get_leaderboard_champion_me", {.user = APIUser::Id}), event_id(eventId) {
+        FillForm(*this);
+    }
+    int event_id;
+    FIELDS(event_id);
 };
 
 struct APIGetReward : APIBase {
-    explicit APIGetReward(int eventId);
+    explicit APIGetReward(int eventId)
+        : APIBase("apix/event_ct_get_reward_config", {.user = APIUser::Login}), event_id(eventId) {
+        FillForm(*this);
+    }
+    int event_id;
+    FIELDS(event_id);
 };
 
 struct APIGetRewardEvent : APIBase {
-    APIGetRewardEvent();
+    APIGetRewardEvent() : APIBase("apix/event_ct_get_reward_events", {.device = false, .user = APIUser::Login}) {}
 };
 
 struct APIClaimRewardEvent : APIBase {
-    explicit APIClaimRewardEvent(int eventId);
+    explicit APIClaimRewardEvent(int eventId)
+        : APIBase("apix/event_ct_claim_reward_event", {.device = false, .user = APIUser::Login}), event_id(eventId) {
+        FillForm(*this);
+    }
+    int event_id;
+    FIELDS(event_id);
 };
 
 struct APIGetCurrentResult : APIResultBase {
     std::vector<ModelEvent> modelEvent;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(WholeData(modelEvent));
 };
 
 struct APIGetEventInforResult : APIResultBase {
     ModelEvent modelEvent;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(WholeData(modelEvent));
 };
 
 // Empty when the data is "{}": the player has no record.
@@ -82,39 +125,29 @@ protected:
 
 struct APIGetLeaderBoardResult : APIResultBase {
     std::vector<ModelRanking> listRanking;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(WholeData(listRanking));
 };
 
 struct APIGetLeaderBoardChampionResult : APIResultBase {
     std::vector<ModelRanking> listRanking;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(WholeData(listRanking));
 };
 
 // A row of zeros when the player has no champion row.
 struct APIGetLeaderBoardChampionMeResult : APIResultBase {
     ModelRanking meRankingData;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(WholeData(meRankingData));
 };
 
 struct APIGetRewardResult : APIResultBase {
     std::vector<ModelReward> listEventReward;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(WholeData(listEventReward));
 };
 
 // Ended tournaments whose reward the player has not claimed.
 struct APIGetRewardEventResult : APIResultBase {
     std::vector<int> listEventId;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(WholeData(listEventId));
 };
 
 // The join reward's claim, the scores and the end reward's claim answer with the envelope alone.

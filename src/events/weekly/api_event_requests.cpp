@@ -4,7 +4,6 @@
 #include "data/config/table_global.h"
 #include "data/save/data_utils.h"
 #include "events/weekly/api_event_manager.h"
-#include "server/login/data_login_utils.h"
 
 namespace {
 
@@ -21,21 +20,8 @@ const APIResultRegistration<APIEventTimeGetOnResult> kTimeNext("apix/check_all_e
 
 constexpr const char* kTimeFormat = "yyyy/MM/dd HH:mm:ss";
 
-void AddIdentity(HttpForm& form) {
-    form.Add("user_id", DataLoginUtils::SyncUserId());
-    form.Add("username", DataLoginUtils::GetUserName());
-    form.Add("login_type", DataLoginUtils::SyncLoginType());
-}
-
 int CurrentEventId() {
     return APIEventManager::eventModel ? APIEventManager::eventModel->id : 0;
-}
-
-void AddBoardFields(HttpForm& form, int resId, int eventId, int page) {
-    AddIdentity(form);
-    form.Add("rest_id", resId);
-    form.Add("event_id", eventId);
-    form.Add("page", page);
 }
 
 std::string Variant() {
@@ -64,54 +50,28 @@ std::optional<DateTime> ReadTime(const APIResultBase& result, std::string_view k
 
 }  // namespace
 
-APIGetEvent::APIGetEvent() : APIBase("apix/event_get_event_this_week") {}
-
-APIEventRankGetMe::APIEventRankGetMe() : APIBase("apix/event_rank_get_me") {
-    AddIdentity(data);
-    AddField("event_id", CurrentEventId());
+APIEventRankGetMe::APIEventRankGetMe()
+    : APIBase("apix/event_rank_get_me", {.user = APIUser::Login}), event_id(CurrentEventId()) {
+    FillForm(*this);
 }
 
-APIEventGetReward::APIEventGetReward(int rank_type, int resId) : APIBase("apix/event_get_reward") {
-    AddIdentity(data);
-    AddField("rest_id", resId);
-    AddField("event_id", CurrentEventId());
-    AddField("rank_type", rank_type);
-}
-
-APIGetHighScoreGlobalEvent::APIGetHighScoreGlobalEvent(int resId, int eventId, int page)
-    : APIBase("apix/event_rank_get_global_best_score_lite") {
-    AddBoardFields(data, resId, eventId, page);
-}
-
-APIGetHighScoreTotalGlobalEvent::APIGetHighScoreTotalGlobalEvent(int resId, int eventId, int page)
-    : APIBase("apix/event_rank_get_global_total_score_lite") {
-    AddBoardFields(data, resId, eventId, page);
-}
-
-APIGetHighScoreTeamEvent::APIGetHighScoreTeamEvent(int resId, int eventId, int page)
-    : APIBase("apix/event_rank_get_team_total_score_lite") {
-    AddBoardFields(data, resId, eventId, page);
+APIEventGetReward::APIEventGetReward(int rank_type, int resId)
+    : APIBase("apix/event_get_reward", {.user = APIUser::Login}),
+      rest_id(resId),
+      event_id(CurrentEventId()),
+      rank_type(rank_type) {
+    FillForm(*this);
 }
 
 APIHighScoreEventAdd::APIHighScoreEventAdd(int rest_id, int event_id, int score, int id_session)
-    : APIBase("apix/event_user_send_score") {
-    AddIdentity(data);
-    AddField("rest_id", rest_id);
-    AddField("event_id", event_id);
-    AddField("score", score);
-    AddField("variant", Variant());
-    AddField("id_session", id_session);
+    : APIBase("apix/event_user_send_score", {.user = APIUser::Login}),
+      rest_id(rest_id),
+      event_id(event_id),
+      score(score),
+      variant(Variant()),
+      id_session(id_session) {
+    FillForm(*this);
 }
-
-APIHighScoreEventMultiAdd::APIHighScoreEventMultiAdd(std::string_view scores)
-    : APIBase("apix/event_user_send_score_multi") {
-    AddIdentity(data);
-    AddField("scores", scores);
-}
-
-APIEventTimeGetAll::APIEventTimeGetAll() : APIBase("apix/event_time_get_all") {}
-
-APIEventTimeGetOn::APIEventTimeGetOn() : APIBase("apix/check_all_event_time_next") {}
 
 void APIGetEventResult::ReadFields(const Json&) {
     if (!dataResponse || dataResponse->Members().empty()) return;

@@ -12,45 +12,79 @@
 // The requests of the weekly event. Those that name no event take the current one's id when they are made.
 
 struct APIGetEvent : APIBase {
-    APIGetEvent();
+    APIGetEvent() : APIBase("apix/event_get_event_this_week") {}
 };
 
 struct APIEventRankGetMe : APIBase {
     APIEventRankGetMe();
+    int event_id;
+    FIELDS(event_id);
 };
 
 struct APIEventGetReward : APIBase {
     APIEventGetReward(int rank_type, int resId);
+    int rest_id;
+    int event_id;
+    int rank_type;
+    FIELDS(rest_id, event_id, rank_type);
 };
 
-struct APIGetHighScoreGlobalEvent : APIBase {
-    APIGetHighScoreGlobalEvent(int resId, int eventId, int page);
+// A page of one of the event's boards.
+struct APIEventBoard : APIBase {
+    int rest_id;
+    int event_id;
+    int page;
+    FIELDS(rest_id, event_id, page);
+
+protected:
+    APIEventBoard(std::string protocol, int resId, int eventId, int page_)
+        : APIBase(std::move(protocol), {.user = APIUser::Login}), rest_id(resId), event_id(eventId), page(page_) {
+        FillForm(*this);
+    }
 };
 
-struct APIGetHighScoreTotalGlobalEvent : APIBase {
-    APIGetHighScoreTotalGlobalEvent(int resId, int eventId, int page);
+struct APIGetHighScoreGlobalEvent : APIEventBoard {
+    APIGetHighScoreGlobalEvent(int resId, int eventId, int page)
+        : APIEventBoard("apix/event_rank_get_global_best_score_lite", resId, eventId, page) {}
 };
 
-struct APIGetHighScoreTeamEvent : APIBase {
-    APIGetHighScoreTeamEvent(int resId, int eventId, int page);
+struct APIGetHighScoreTotalGlobalEvent : APIEventBoard {
+    APIGetHighScoreTotalGlobalEvent(int resId, int eventId, int page)
+        : APIEventBoard("apix/event_rank_get_global_total_score_lite", resId, eventId, page) {}
+};
+
+struct APIGetHighScoreTeamEvent : APIEventBoard {
+    APIGetHighScoreTeamEvent(int resId, int eventId, int page)
+        : APIEventBoard("apix/event_rank_get_team_total_score_lite", resId, eventId, page) {}
 };
 
 // `id_session` lets the server take a run once, however often it is sent.
 struct APIHighScoreEventAdd : APIBase {
     APIHighScoreEventAdd(int rest_id, int event_id, int score, int id_session);
+    int rest_id;
+    int event_id;
+    int score;
+    std::string variant;
+    int id_session;
+    FIELDS(rest_id, event_id, score, variant, id_session);
 };
 
 // `scores` is the JSON array of `ModelScoreEvent` records.
 struct APIHighScoreEventMultiAdd : APIBase {
-    explicit APIHighScoreEventMultiAdd(std::string_view scores);
+    explicit APIHighScoreEventMultiAdd(std::string_view scores_)
+        : APIBase("apix/event_user_send_score_multi", {.user = APIUser::Login}), scores(scores_) {
+        FillForm(*this);
+    }
+    std::string scores;
+    FIELDS(scores);
 };
 
 struct APIEventTimeGetAll : APIBase {
-    APIEventTimeGetAll();
+    APIEventTimeGetAll() : APIBase("apix/event_time_get_all") {}
 };
 
 struct APIEventTimeGetOn : APIBase {
-    APIEventTimeGetOn();
+    APIEventTimeGetOn() : APIBase("apix/check_all_event_time_next") {}
 };
 
 struct APIGetEventResult : APIResultBase {

@@ -57,12 +57,6 @@ void APIBase::AddUser() {
     AddField("login_type", DataLoginUtils::SyncLoginType());
 }
 
-void APIBase::AddUserInfoParams() {
-    AddField("user_id", DataLoginUtils::SyncUserId());
-    AddField("username", DataLoginUtils::GetUserName());
-    AddField("login_type", DataLoginUtils::SyncLoginType());
-}
-
 void APIBase::SetTimeStart() {
     time_start = static_cast<float>(Clock::RealTime());
 }

@@ -58,8 +58,6 @@ protected:
     }
     void AddFields(const FieldList& fields);
 
-    void AddUserInfoParams();
-
     void AddField(std::string_view name, std::string_view value) { data.Add(name, value); }
     void AddField(std::string_view name, int64_t value) { data.Add(name, value); }
 

@@ -18,9 +18,9 @@ bool IsToken(const Json& value) {
 
 }  // namespace
 
-APIRefreshToken::APIRefreshToken() : APIBase(kPath) {
+APIRefreshToken::APIRefreshToken() : APIBase(kPath), refresh_token(DataLoginUtils::RefreshToken()) {
     NeedAuthenticate = false;
-    AddField("refresh_token", DataLoginUtils::RefreshToken());
+    FillForm(*this);
 }
 
 void APITokenResult::ReadTokens(const Json& reply, std::string_view source, LogLevel level) {

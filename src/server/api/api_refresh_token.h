@@ -6,6 +6,8 @@
 // Trades the refresh token for a new access token.
 struct APIRefreshToken : APIBase {
     APIRefreshToken();
+    std::string refresh_token;
+    FIELDS(refresh_token);
 };
 
 // A reply that carries the two tokens beside its status. Reading it stores them.

@@ -10,48 +10,51 @@ const APIResultRegistration<APIUserSegmentsResult> kSegmentsResult("apix/user_se
 
 }  // namespace
 
-void APILogin::AddDescription() {
-    AddField("user_id", DataLoginUtils::SyncUserId());
-    AddField("client_info", DataLoginUtils::ClientDataToJson());
-    AddField("basic_info", DataLoginUtils::BasicDataToJson());
+void APILogin::Describe() {
+    user_id = DataLoginUtils::SyncUserId();
+    client_info = DataLoginUtils::ClientDataToJson();
+    basic_info = DataLoginUtils::BasicDataToJson();
 }
 
-APILoginByDevice::APILoginByDevice() : APILogin("apix/user_login_by_device_id") {
-    AddField("username", DataLoginUtils::GetDeviceID());
-    AddDescription();
+APILoginByDevice::APILoginByDevice()
+    : APILogin("apix/user_login_by_device_id"), username(DataLoginUtils::GetDeviceID()) {
+    Describe();
+    FillForm(*this);
 }
 
-APILoginByFacebook::APILoginByFacebook() : APILogin("apix/user_login_by_cloud_username") {
+APILoginByFacebook::APILoginByFacebook() : APILoginByCloud("apix/user_login_by_cloud_username") {
     DataSocial& social = *DataManager::GetDataModel().social;
-    AddField("login_type", LoginType::kFacebook);
-    AddField("username", social.fbId());
-    AddField("fullname", social.fbName());
-    AddField("token", social.fbToken());
-    AddField("avatar_url", social.fbAvatarUrl());
-    AddDescription();
+    login_type = LoginType::kFacebook;
+    username = social.fbId();
+    fullname = social.fbName();
+    token = social.fbToken();
+    avatar_url = social.fbAvatarUrl();
+    Describe();
+    FillForm(*this);
 }
 
-APILoginByApple::APILoginByApple() : APILogin("apix/user_login_by_cloud_username") {
+APILoginByApple::APILoginByApple() : APILoginByCloud("apix/user_login_by_cloud_username") {
     DataSocial& social = *DataManager::GetDataModel().social;
-    AddField("login_type", LoginType::kApple);
-    AddField("username", social.appleId());
-    AddField("fullname", social.appleName());
-    AddField("token", social.appleToken());
-    AddField("avatar_url", "");
-    AddDescription();
+    login_type = LoginType::kApple;
+    username = social.appleId();
+    fullname = social.appleName();
+    token = social.appleToken();
+    Describe();
+    FillForm(*this);
 }
 
-APIUserSegments::APIUserSegments() : APILogin("apix/user_segments") {
-    AddField("username", DataLoginUtils::GetDeviceID());
-    AddDescription();
+APIUserSegments::APIUserSegments() : APILogin("apix/user_segments"), username(DataLoginUtils::GetDeviceID()) {
+    Describe();
+    FillForm(*this);
 }
 
-APIUpdatePlayerInfo::APIUpdatePlayerInfo() : APIBase("apix/user_sync_onesignal") {
-    AddUserInfoParams();
-    AddField("client_info", DataLoginUtils::ClientDataToJson());
+APIUpdatePlayerInfo::APIUpdatePlayerInfo()
+    : APIBase("apix/user_sync_onesignal", {.user = APIUser::Login}), client_info(DataLoginUtils::ClientDataToJson()) {
+    FillForm(*this);
 }
 
-APIFriendFaceBookAdd::APIFriendFaceBookAdd() : APIBase("apix/friend_add_facebook_friends") {
-    AddUserInfoParams();
-    AddField("friend_fb_ids", DataLoginUtils::FBFriendData());
+APIFriendFaceBookAdd::APIFriendFaceBookAdd()
+    : APIBase("apix/friend_add_facebook_friends", {.user = APIUser::Login}),
+      friend_fb_ids(DataLoginUtils::FBFriendData()) {
+    FillForm(*this);
 }

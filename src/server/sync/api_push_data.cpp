@@ -16,13 +16,14 @@ bool AlwaysDescribesClient() {
 
 }  // namespace
 
-APIPushData::APIPushData(std::string_view payload, bool forced) : APIBase(kPath) {
-    AddUserInfoParams();
-    AddField("data_sync", payload);
-    AddField("last_time_sync", DataLoginUtils::SyncLastTime());
-    AddField("is_force_update", forced ? "1" : "0");
-    if (forced || AlwaysDescribesClient()) AddField("client_info", DataLoginUtils::ClientDataToJson());
-    if (forced) AddField("basic_info", DataLoginUtils::BasicDataToJson());
+APIPushData::APIPushData(std::string_view payload, bool forced)
+    : APIBase(kPath, {.user = APIUser::Login}),
+      data_sync(payload),
+      last_time_sync(DataLoginUtils::SyncLastTime()),
+      is_force_update(forced) {
+    if (forced || AlwaysDescribesClient()) client_info = DataLoginUtils::ClientDataToJson();
+    if (forced) basic_info = DataLoginUtils::BasicDataToJson();
+    FillForm(*this);
 }
 
 void APIPushDataResult::ReadFields(const Json&) {

@@ -6,6 +6,13 @@
 // Sends the change set or the whole save. A forced push also claims the account for this device.
 struct APIPushData : APIBase {
     APIPushData(std::string_view payload, bool forced);
+    std::string data_sync;
+    std::string last_time_sync;
+    bool is_force_update;
+    // The description of the device, and of the player's progress, go with a forced push.
+    std::optional<std::string> client_info;
+    std::optional<std::string> basic_info;
+    FIELDS(data_sync, last_time_sync, is_force_update, client_info, basic_info);
 };
 
 struct APIPushDataResult : APIResultBase {

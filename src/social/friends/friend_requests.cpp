@@ -6,10 +6,6 @@ const APIResultRegistration<APIFriendGetAllResult> kFriendGetAll("apix/friend_ge
 
 }  // namespace
 
-APIFriendGetAll::APIFriendGetAll() : APIBase("apix/friend_get_all") {
-    AddUserInfoParams();
-}
-
 void APIFriendGetAllResult::ReadFields(const Json&) {
     if (!dataJArray) return;
     std::vector<std::string> ids;

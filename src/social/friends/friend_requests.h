@@ -5,7 +5,7 @@
 
 // The player's friends who play, as server user ids.
 struct APIFriendGetAll : APIBase {
-    APIFriendGetAll();
+    APIFriendGetAll() : APIBase("apix/friend_get_all", {.user = APIUser::Login}) {}
 };
 
 struct APIFriendGetAllResult : APIResultBase {

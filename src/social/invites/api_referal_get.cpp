@@ -5,11 +5,3 @@ namespace {
 const APIResultRegistration<APIReferalGetResult> kReferalGet("apix/user_ref_get");
 
 }  // namespace
-
-APIReferalGet::APIReferalGet() : APIBase("apix/user_ref_get") {
-    AddUserInfoParams();
-}
-
-void APIReferalGetResult::ReadFields(const Json&) {
-    ReadData("user_ref_id", user_ref_id);
-}

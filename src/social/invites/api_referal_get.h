@@ -5,13 +5,11 @@
 
 // Asks whether the player has entered someone's referral code.
 struct APIReferalGet : APIBase {
-    APIReferalGet();
+    APIReferalGet() : APIBase("apix/user_ref_get", {.user = APIUser::Login}) {}
 };
 
 struct APIReferalGetResult : APIResultBase {
     // The player whose code was entered; 0 while none was.
     int user_ref_id = -1;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(user_ref_id);
 };

@@ -11,34 +11,58 @@
 using MemberList = std::vector<std::shared_ptr<MemberData>>;
 
 struct APIHighScoreAdd : APIBase {
-    APIHighScoreAdd(int restId, int tier, int level, int score);
+    APIHighScoreAdd(int restId, int tier, int level, int score)
+        : APIBase("apix/highscore_level_add", {.user = APIUser::Login}),
+          _restId(restId),
+          _tier(tier),
+          _level(level),
+          _score(score) {
+        FillForm(*this);
+    }
     int _restId, _tier, _level, _score;
+    FIELDS(Named("rest_id", _restId), Named("tier", _tier), Named("level", _level), Named("score", _score));
 };
 
 // `scores` is the JSON array of `HighScoreObject` records.
 struct APIHighScoreAddMulti : APIBase {
-    explicit APIHighScoreAddMulti(std::string_view scores);
+    explicit APIHighScoreAddMulti(std::string_view scores)
+        : APIBase("apix/highscore_level_add_multi", {.user = APIUser::Login}), best_scores(scores) {
+        FillForm(*this);
+    }
     std::string best_scores;
+    FIELDS(Named("scores", best_scores));
 };
 
-struct APIHighScoreGetTeam : APIBase {
-    APIHighScoreGetTeam(int restId, int tier, int level);
+// A board of one level.
+struct APIHighScoreOfLevel : APIBase {
     int _restId, _tier, _level;
+    FIELDS(Named("rest_id", _restId), Named("tier", _tier), Named("level", _level));
+
+protected:
+    APIHighScoreOfLevel(std::string protocol, int restId, int tier, int level)
+        : APIBase(std::move(protocol), {.user = APIUser::Login}), _restId(restId), _tier(tier), _level(level) {
+        FillForm(*this);
+    }
 };
 
-struct APIHighScoreGetFriend : APIBase {
-    APIHighScoreGetFriend(int restId, int tier, int level);
-    int _restId, _tier, _level;
+struct APIHighScoreGetTeam : APIHighScoreOfLevel {
+    APIHighScoreGetTeam(int restId, int tier, int level)
+        : APIHighScoreOfLevel("apix/highscore_level_get_team", restId, tier, level) {}
 };
 
-struct APIHighScoreGetMe : APIBase {
-    APIHighScoreGetMe(int restId, int tier, int level);
-    int _restId, _tier, _level;
+struct APIHighScoreGetFriend : APIHighScoreOfLevel {
+    APIHighScoreGetFriend(int restId, int tier, int level)
+        : APIHighScoreOfLevel("apix/highscore_level_get_friend", restId, tier, level) {}
+};
+
+struct APIHighScoreGetMe : APIHighScoreOfLevel {
+    APIHighScoreGetMe(int restId, int tier, int level)
+        : APIHighScoreOfLevel("apix/highscore_level_get_me", restId, tier, level) {}
 };
 
 // Its sender adds "rest_id", "level" and "tier", in that order.
 struct APIHighScoreGlobal : APIBase {
-    APIHighScoreGlobal();
+    APIHighScoreGlobal() : APIBase("apix/highscore_level_get_global", {.user = APIUser::Login}) {}
     void AddField(std::string_view name, int64_t value) { APIBase::AddField(name, value); }
 };
 
@@ -70,9 +94,7 @@ protected:
 
 struct APIHighScoreGetMeResult : APIResultBase {
     int score = 0;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(score);
 };
 
 struct APIHighScoreAddResult : APIResultBase {

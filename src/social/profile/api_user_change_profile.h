@@ -6,6 +6,9 @@
 // The player's new name and avatar for the server, which checks them again.
 struct APIUserChangeProfile : APIBase {
     APIUserChangeProfile(const std::string& fullname, int avatarId, const std::string& avatarUrl);
+    // Its JSON text.
+    std::string new_profile;
+    FIELDS(new_profile);
 };
 
 struct APIUserChangeProfileResult : APIResultBase {};

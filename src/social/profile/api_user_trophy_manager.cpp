@@ -8,10 +8,6 @@ const APIResultRegistration<APIUserTrophyGetResult> kTrophyGet("apix/user_trophy
 
 }  // namespace
 
-APIUserTrophyGet::APIUserTrophyGet() : APIBase("apix/user_trophy_get") {
-    AddUserInfoParams();
-}
-
 void APIUserTrophyGetResult::ReadFields(const Json&) {
     if (dataJArray) listUserTrophy = *dataJArray;
 }

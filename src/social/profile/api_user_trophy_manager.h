@@ -5,7 +5,7 @@
 #include "server/api/api_result_base.h"
 
 struct APIUserTrophyGet : APIBase {
-    APIUserTrophyGet();
+    APIUserTrophyGet() : APIBase("apix/user_trophy_get", {.user = APIUser::Login}) {}
 };
 
 struct APIUserTrophyGetResult : APIResultBase {

@@ -21,86 +21,25 @@ const APIResultRegistration<APITeamQuestGetLeaderBoardTopTeamCountryResult> kTop
     "apix/team_quest_get_leaderboard_top_team_by_country_by_page");
 
 template <class Record>
-void ReadList(const APIResultBase& result, std::optional<std::vector<std::shared_ptr<Record>>>& list) {
-    if (result.dataJArray) list = FromJson<std::vector<std::shared_ptr<Record>>>(*result.dataJArray);
-}
-
-template <class Record>
 void ReadOne(const APIResultBase& result, std::shared_ptr<Record>& record) {
     if (!result.data.empty()) record = std::make_shared<Record>(ParseJson<Record>(result.data));
 }
 
 }  // namespace
 
-APITeamQuestGetCurrent::APITeamQuestGetCurrent() : APIBase("apix/team_quest_get_current") {
-    AddUserInfoParams();
-}
-
-APITeamQuestGetEventInfo::APITeamQuestGetEventInfo(int eventId) : APIBase("apix/team_quest_get_event_info") {
-    AddUserInfoParams();
-    AddField("event_id", eventId);
-}
-
-APITeamQuestGetLeaderBoard::APITeamQuestGetLeaderBoard(int eventId, int teamId)
-    : APIBase("apix/team_quest_get_leaderboard") {
-    AddUserInfoParams();
-    AddField("event_id", eventId);
-    AddField("team_id", teamId);
-}
-
-APITeamQuestGetLeaderBoardMember::APITeamQuestGetLeaderBoardMember(int eventId, int teamId)
-    : APIBase("apix/team_quest_get_leaderboard_member") {
-    AddUserInfoParams();
-    AddField("event_id", eventId);
-    AddField("team_id", teamId);
-}
-
-APITeamQuestMe::APITeamQuestMe(int eventId, int teamId) : APIBase("apix/team_quest_me") {
-    AddUserInfoParams();
-    AddField("event_id", eventId);
-    AddField("team_id", teamId);
-}
-
-APITeamQuestGetScoreMe::APITeamQuestGetScoreMe(int eventId, int teamId) : APIBase("apix/team_quest_get_score_me") {
-    AddUserInfoParams();
-    AddField("event_id", eventId);
-    AddField("team_id", teamId);
-}
-
-APITeamQuestGetRewardConfig::APITeamQuestGetRewardConfig(int eventId, int leagueId)
-    : APIBase("apix/team_quest_get_reward_config") {
-    AddUserInfoParams();
-    AddField("event_id", eventId);
-    AddField("league_id", leagueId);
-}
-
-APITeamQuestGetRewardEvents::APITeamQuestGetRewardEvents() : APIBase("apix/team_quest_get_reward_events") {
-    AddUserInfoParams();
-}
-
-APITeamQuestClaimEvent::APITeamQuestClaimEvent(int eventId) : APIBase("apix/team_quest_claim_reward_event") {
-    AddUserInfoParams();
-    AddField("event_id", eventId);
-}
-
-APITeamQuestGetLeaderBoardTopTeam::APITeamQuestGetLeaderBoardTopTeam(int page)
-    : APIBase("apix/team_quest_get_leaderboard_top_team_by_page") {
-    AddUserInfoParams();
-    AddField("page", page);
-}
-
-APITeamQuestGetLeaderBoardTopTeamCountry::APITeamQuestGetLeaderBoardTopTeamCountry(int page)
-    : APIBase("apix/team_quest_get_leaderboard_top_team_by_country_by_page") {
-    AddUserInfoParams();
-    AddField("country", DataLoginUtils::PlayerCountry());
-    AddField("page", page);
+APITeamQuestGetLeaderBoardTopTeamCountry::APITeamQuestGetLeaderBoardTopTeamCountry(int page_)
+    : APIBase("apix/team_quest_get_leaderboard_top_team_by_country_by_page", {.user = APIUser::Login}),
+      country(DataLoginUtils::PlayerCountry()),
+      page(page_) {
+    FillForm(*this);
 }
 
 APITeamQuestAddMulti::APITeamQuestAddMulti(int eventId, std::string_view jsonScore)
-    : APIBase("apix/team_quest_add_multi_v2"), event_id(eventId) {
-    AddUserInfoParams();
-    AddField("score", jsonScore);
-    AddField("hash", Hash(jsonScore, Settings::Get("team_quest_salt")));
+    : APIBase("apix/team_quest_add_multi_v2", {.user = APIUser::Login}),
+      score(jsonScore),
+      hash(Hash(jsonScore, Settings::Get("team_quest_salt"))),
+      event_id(eventId) {
+    FillForm(*this);
 }
 
 std::string APITeamQuestAddMulti::Hash(std::string_view jsonScore, std::string_view salt) {
@@ -121,20 +60,8 @@ std::string APITeamQuestAddMulti::Hash(std::string_view jsonScore, std::string_v
     return Strings::ToHex(Crypto::Md5(bytes));
 }
 
-void APITeamQuestGetCurrentResult::ReadFields(const Json&) {
-    ReadList(*this, configs);
-}
-
 void APITeamQuestGetEventInfoResult::ReadFields(const Json&) {
     ReadOne(*this, configs);
-}
-
-void APITeamQuestGetLeaderBoardResult::ReadFields(const Json&) {
-    ReadList(*this, datas);
-}
-
-void APITeamQuestGetLeaderBoardMemberResult::ReadFields(const Json&) {
-    ReadList(*this, datas);
 }
 
 void APITeamQuestMeResult::ReadFields(const Json&) {
@@ -143,14 +70,6 @@ void APITeamQuestMeResult::ReadFields(const Json&) {
 
 void APITeamQuestGetScoreMeResult::ReadFields(const Json&) {
     if (dataResponse && dataResponse->Has("score")) score = (*dataResponse)["score"].AsInt();
-}
-
-void APITeamQuestGetRewardConfigResult::ReadFields(const Json&) {
-    ReadList(*this, datas);
-}
-
-void APITeamQuestGetRewardEventsResult::ReadFields(const Json&) {
-    if (dataJArray) listEventIds = FromJson<std::vector<int>>(*dataJArray);
 }
 
 void APITeamQuestGetLeaderBoardTopTeamResult::ReadFields(const Json&) {

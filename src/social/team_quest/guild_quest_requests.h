@@ -13,47 +13,89 @@ using GuildQuestConfigs = std::vector<std::shared_ptr<GuildQuestServerConfig>>;
 using GuildQuestRewards = std::vector<std::shared_ptr<GuildQuestReward>>;
 
 struct APITeamQuestGetCurrent : APIBase {
-    APITeamQuestGetCurrent();
+    APITeamQuestGetCurrent() : APIBase("apix/team_quest_get_current", {.user = APIUser::Login}) {}
 };
 
 struct APITeamQuestGetEventInfo : APIBase {
-    explicit APITeamQuestGetEventInfo(int eventId);
+    explicit APITeamQuestGetEventInfo(int eventId)
+        : APIBase("apix/team_quest_get_event_info", {.user = APIUser::Login}), event_id(eventId) {
+        FillForm(*this);
+    }
+    int event_id;
+    FIELDS(event_id);
 };
 
-struct APITeamQuestGetLeaderBoard : APIBase {
-    APITeamQuestGetLeaderBoard(int eventId, int teamId);
+// A request about a team in one quest.
+struct APITeamQuestOfTeam : APIBase {
+    int event_id;
+    int team_id;
+    FIELDS(event_id, team_id);
+
+protected:
+    APITeamQuestOfTeam(std::string protocol, int eventId, int teamId)
+        : APIBase(std::move(protocol), {.user = APIUser::Login}), event_id(eventId), team_id(teamId) {
+        FillForm(*this);
+    }
 };
 
-struct APITeamQuestGetLeaderBoardMember : APIBase {
-    APITeamQuestGetLeaderBoardMember(int eventId, int teamId);
+struct APITeamQuestGetLeaderBoard : APITeamQuestOfTeam {
+    APITeamQuestGetLeaderBoard(int eventId, int teamId)
+        : APITeamQuestOfTeam("apix/team_quest_get_leaderboard", eventId, teamId) {}
 };
 
-struct APITeamQuestMe : APIBase {
-    APITeamQuestMe(int eventId, int teamId);
+struct APITeamQuestGetLeaderBoardMember : APITeamQuestOfTeam {
+    APITeamQuestGetLeaderBoardMember(int eventId, int teamId)
+        : APITeamQuestOfTeam("apix/team_quest_get_leaderboard_member", eventId, teamId) {}
 };
 
-struct APITeamQuestGetScoreMe : APIBase {
-    APITeamQuestGetScoreMe(int eventId, int teamId);
+struct APITeamQuestMe : APITeamQuestOfTeam {
+    APITeamQuestMe(int eventId, int teamId) : APITeamQuestOfTeam("apix/team_quest_me", eventId, teamId) {}
+};
+
+struct APITeamQuestGetScoreMe : APITeamQuestOfTeam {
+    APITeamQuestGetScoreMe(int eventId, int teamId)
+        : APITeamQuestOfTeam("apix/team_quest_get_score_me", eventId, teamId) {}
 };
 
 struct APITeamQuestGetRewardConfig : APIBase {
-    APITeamQuestGetRewardConfig(int eventId, int leagueId);
+    APITeamQuestGetRewardConfig(int eventId, int leagueId)
+        : APIBase("apix/team_quest_get_reward_config", {.user = APIUser::Login}),
+          event_id(eventId),
+          league_id(leagueId) {
+        FillForm(*this);
+    }
+    int event_id;
+    int league_id;
+    FIELDS(event_id, league_id);
 };
 
 struct APITeamQuestGetRewardEvents : APIBase {
-    APITeamQuestGetRewardEvents();
+    APITeamQuestGetRewardEvents() : APIBase("apix/team_quest_get_reward_events", {.user = APIUser::Login}) {}
 };
 
 struct APITeamQuestClaimEvent : APIBase {
-    explicit APITeamQuestClaimEvent(int eventId);
+    explicit APITeamQuestClaimEvent(int eventId)
+        : APIBase("apix/team_quest_claim_reward_event", {.user = APIUser::Login}), event_id(eventId) {
+        FillForm(*this);
+    }
+    int event_id;
+    FIELDS(event_id);
 };
 
 struct APITeamQuestGetLeaderBoardTopTeam : APIBase {
-    explicit APITeamQuestGetLeaderBoardTopTeam(int page);
+    explicit APITeamQuestGetLeaderBoardTopTeam(int page_)
+        : APIBase("apix/team_quest_get_leaderboard_top_team_by_page", {.user = APIUser::Login}), page(page_) {
+        FillForm(*this);
+    }
+    int page;
+    FIELDS(page);
 };
 
 struct APITeamQuestGetLeaderBoardTopTeamCountry : APIBase {
     explicit APITeamQuestGetLeaderBoardTopTeamCountry(int page);
+    std::string country;
+    int page;
+    FIELDS(country, page);
 };
 
 // `jsonScore` is a compact JSON array of GuildQuestSendScoreModel. The hash proves it unaltered in transit; the salt
@@ -63,15 +105,16 @@ struct APITeamQuestAddMulti : APIBase {
 
     static std::string Hash(std::string_view jsonScore, std::string_view salt);
 
+    std::string score;
+    std::string hash;
+    FIELDS(score, hash);
     // Kept, not sent.
     int event_id = 0;
 };
 
 struct APITeamQuestGetCurrentResult : APIResultBase {
     std::optional<GuildQuestConfigs> configs;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(WholeData(configs));
 };
 
 struct APITeamQuestGetEventInfoResult : APIResultBase {
@@ -83,16 +126,12 @@ protected:
 
 struct APITeamQuestGetLeaderBoardResult : APIResultBase {
     std::optional<GuildQuestRows> datas;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(WholeData(datas));
 };
 
 struct APITeamQuestGetLeaderBoardMemberResult : APIResultBase {
     std::optional<GuildQuestRows> datas;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(WholeData(datas));
 };
 
 struct APITeamQuestMeResult : APIResultBase {
@@ -111,16 +150,12 @@ protected:
 
 struct APITeamQuestGetRewardConfigResult : APIResultBase {
     std::optional<GuildQuestRewards> datas;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(WholeData(datas));
 };
 
 struct APITeamQuestGetRewardEventsResult : APIResultBase {
     std::optional<std::vector<int>> listEventIds;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(WholeData(listEventIds));
 };
 
 struct APITeamQuestGetLeaderBoardTopTeamResult : APIResultBase {

@@ -20,10 +20,6 @@ std::string MemberText(const Json& data, std::string_view key) {
 
 }  // namespace
 
-APIWorldTourGetAll::APIWorldTourGetAll() : APIBase("apix/world_tour_get_all") {
-    AddUserInfoParams();
-}
-
 void APIWorldTourGetAllResult::ReadFields(const Json&) {
     if (data.empty() || data == "{}" || !dataResponse) return;
     try {
@@ -31,10 +27,6 @@ void APIWorldTourGetAllResult::ReadFields(const Json&) {
     } catch (const std::exception& error) {
         DataUtils::LogException("APIWorldTourGetAllResult", error);
     }
-}
-
-APIWorldTourGetReward::APIWorldTourGetReward() : APIBase("apix/world_tour_get_reward") {
-    AddUserInfoParams();
 }
 
 void APIWorldTourGetRewardResult::ReadFields(const Json&) {
@@ -46,27 +38,10 @@ void APIWorldTourGetRewardResult::ReadFields(const Json&) {
     }
 }
 
-APIWorldTourDataGetInfo::APIWorldTourDataGetInfo(int eventId) : APIBase("apix/world_tour_data_get_info") {
-    AddUserInfoParams();
-    AddField("event_id", eventId);
-}
-
 void APIWorldTourDataGetInfoResult::ReadFields(const Json&) {
     if (!dataResponse) return;
     rest_data = MemberText(*dataResponse, "data");
     world_tour_data_i = MemberText(*dataResponse, "world_tour_data_i");
     world_tour_data_f = MemberText(*dataResponse, "world_tour_data_f");
     world_tour_data_s = MemberText(*dataResponse, "world_tour_data_s");
-}
-
-APIWorldTourPushData::APIWorldTourPushData(int eventId, std::string_view restData, std::string_view progressI,
-                                           std::string_view progressF, std::string_view progressS, bool forceUpdate)
-    : APIBase("apix/world_tour_data_sync") {
-    AddUserInfoParams();
-    AddField("event_id", eventId);
-    AddField("data_text", restData);
-    AddField("data_text_i", progressI);
-    AddField("data_text_f", progressF);
-    AddField("data_text_s", progressS);
-    AddField("is_force_update", forceUpdate ? "1" : "0");
 }

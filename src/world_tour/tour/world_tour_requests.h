@@ -7,7 +7,7 @@
 // The tour's four requests. The player is the one of the session; the server takes them from the token.
 
 struct APIWorldTourGetAll : APIBase {
-    APIWorldTourGetAll();
+    APIWorldTourGetAll() : APIBase("apix/world_tour_get_all", {.user = APIUser::Login}) {}
     // Declared by the protocol, and not sent.
     int event_id = 0;
     int team_id = 0;
@@ -24,7 +24,7 @@ protected:
 };
 
 struct APIWorldTourGetReward : APIBase {
-    APIWorldTourGetReward();
+    APIWorldTourGetReward() : APIBase("apix/world_tour_get_reward", {.user = APIUser::Login}) {}
 };
 
 struct APIWorldTourGetRewardResult : APIResultBase {
@@ -38,7 +38,12 @@ protected:
 };
 
 struct APIWorldTourDataGetInfo : APIBase {
-    explicit APIWorldTourDataGetInfo(int eventId);
+    explicit APIWorldTourDataGetInfo(int eventId)
+        : APIBase("apix/world_tour_data_get_info", {.user = APIUser::Login}), event_id(eventId) {
+        FillForm(*this);
+    }
+    int event_id;
+    FIELDS(event_id);
 };
 
 // The server's copy of the tour's stores, each as the JSON text that the preferences keep.
@@ -57,5 +62,21 @@ protected:
 
 struct APIWorldTourPushData : APIBase {
     APIWorldTourPushData(int eventId, std::string_view restData, std::string_view progressI, std::string_view progressF,
-                         std::string_view progressS, bool forceUpdate);
+                         std::string_view progressS, bool forceUpdate)
+        : APIBase("apix/world_tour_data_sync", {.user = APIUser::Login}),
+          event_id(eventId),
+          data_text(restData),
+          data_text_i(progressI),
+          data_text_f(progressF),
+          data_text_s(progressS),
+          is_force_update(forceUpdate) {
+        FillForm(*this);
+    }
+    int event_id;
+    std::string data_text;
+    std::string data_text_i;
+    std::string data_text_f;
+    std::string data_text_s;
+    bool is_force_update;
+    FIELDS(event_id, data_text, data_text_i, data_text_f, data_text_s, is_force_update);
 };
