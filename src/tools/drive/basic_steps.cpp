@@ -1,10 +1,14 @@
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <regex>
+#include <thread>
 
 #include "app/boot/game_manager.h"
 #include "app/guide/ui_focus_helper.h"
 #include "engine/core/strings.h"
+#include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "engine/io/settings.h"
 #include "engine/net/network.h"
@@ -193,6 +197,18 @@ void Leave(const Arguments& args) {
     throw Failure(Format("neither the map nor a level can be reached after {} backs and taps", most));
 }
 
+// Holds the game, its clock stopped and no frame run, until FILE exists in the data folder: the player looks away while
+// another device of the account plays, and what the server tells meanwhile waits for the next frame.
+void Await(const Arguments& args) {
+    const std::string file = Files::DataPath(args.Word(0));
+    const auto patience = std::chrono::duration<float>(args.Number(1, kDefaultPatience));
+    const auto end = std::chrono::steady_clock::now() + patience;
+    while (!std::filesystem::exists(file)) {
+        if (std::chrono::steady_clock::now() > end) throw Failure(Format("no {} in {} s", file, patience.count()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
 // Presets how the simulated store's dialog is answered from now on; "ask" shows it again, to be answered by taps.
 void StoreAnswer(const Arguments& args) {
     const std::string answer = Strings::ToLower(args.Word(0));
@@ -220,6 +236,7 @@ const Step kSteps[] = {
     {"monkey", "N", Monkey},
     {"leave", "[TRIES]", Leave},
     {"clock", "+S", JumpClock},
+    {"await", "FILE [S]", Await},
     {"net", "on | off", Net},
     {"store", "ask | buy | cancel | decline | pending", StoreAnswer},
 };

@@ -1,0 +1,173 @@
+#include <chrono>
+#include <thread>
+
+#include "data/currency/data_currency.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_restaurant.h"
+#include "devserver/server.h"
+#include "devserver/store/store.h"
+#include "engine/core/strings.h"
+#include "engine/io/files.h"
+#include "server/login/data_login_utils.h"
+#include "support/drive_launch.h"
+#include "support/engine_test.h"
+#include "support/prepared_save.h"
+#include "support/server_copy.h"
+
+// One player with two devices of her own, a phone and a tablet, each with its own data folder and so its own device id,
+// signed in to one account with the social network, against a development server that runs its tournaments. The phone
+// joins a tournament; the tablet signs in and takes its save. Once the tournament has ended, both open its board: the
+// tablet first, put down before it claims, then the phone, which claims the place's reward. The tablet's claim comes
+// after and is refused; it pays nothing, then or at any later fetch, and after the next launch of each the device's
+// save and the server's copy hold the reward once.
+namespace {
+
+const std::string kScripts = "tests/journeys/two_devices/online";
+constexpr int kGems = 25;
+
+class TwoDevices : public ::testing::Test {
+protected:
+    TwoDevices() {
+        PrepareSaveOnMap(phone, [] {
+            for (const int restaurant : {1, 4, 6}) DataManager::GetDataRes(restaurant)->SetUnlockState(1);
+            DataManager::SetRestaurantLevels(1, 20);
+            DataManager::SetRestaurantLevels(4, 20);
+            DataManager::SetRestaurantLevels(6, 10);
+            DataManager::GetDataCurrency()->SetGems(kGems);
+            DataManager::GetDataCurrency()->SetTotalStars(60);
+            // A player who once paid, whom the beginners' offers leave alone.
+            DataManager::GetDataCurrency()->SetBuyInAppCount(1);
+            DataLoginUtils::SetSyncFullName("Pia");
+            DataManager::GetDataCurrency()->SetNameChangedTimes(1);
+            DataManager::GetDataCurrency()->SetNameChangedTimes2(1);
+        });
+        // A new device: a save of its own, never a copy of the phone's folder, which would copy its device id.
+        PrepareSaveOnMap(tablet, [] {});
+    }
+
+    // Gives what went wrong in the run, or nothing.
+    static std::string LaunchAlone(const std::string& folder, const std::string& script, const std::string& url) {
+        return LaunchDrive("--server " + url, folder, SourcePath(Files::Join(kScripts, script)));
+    }
+
+    // The two devices keep one time, the server's or the later one's, as the phone and the tablet of one person do.
+    void KeepOneTime() {
+        std::int64_t latest = Clock::UtcTicks();
+        for (const std::string& folder : {phone, tablet}) {
+            std::istringstream stored(Files::Read(Files::Join(folder, "drive_clock.txt")));
+            std::int64_t ticks = 0;
+            stored >> ticks;
+            latest = std::max(latest, ticks);
+        }
+        if (latest > Clock::UtcTicks()) {
+            Clock::JumpWallClock(static_cast<double>(latest - Clock::UtcTicks()) / Clock::kTicksPerSecond);
+        }
+        for (const std::string& folder : {phone, tablet}) {
+            Files::Write(Files::Join(folder, "drive_clock.txt"), Format("{} 0\n", latest));
+        }
+    }
+
+    std::string Launch(const std::string& folder, const std::string& script) {
+        std::string complaint = LaunchAlone(folder, script, server.Url());
+        KeepOneTime();
+        return complaint;
+    }
+
+    static std::string Log(const std::string& folder, const std::string& script) {
+        const std::string log = folder + "-" + Files::FileNameWithoutExtension(script) + ".log";
+        return Files::Exists(log) ? Files::Read(log) : "";
+    }
+
+    // The gems of each `pref cr_i` of the run, in order.
+    static std::vector<int> Gems(const std::string& folder, const std::string& script) {
+        const std::string log = Log(folder, script);
+        std::vector<int> gems;
+        for (std::size_t at = log.find("\"pg\":"); at != std::string::npos; at = log.find("\"pg\":", at + 1)) {
+            gems.push_back(std::atoi(log.c_str() + at + 5));
+        }
+        return gems;
+    }
+
+    // What differs between the server's copy of the save and the device's.
+    std::vector<std::string> Differences(const std::string& folder) const {
+        int userId = 0;
+        const SyncedSave onDevice = DeviceSaveApart(folder, userId);
+        if (userId == 0) return {"the device never logged in"};
+        std::set<std::string> categories;
+        for (const auto& [category, entries] : onDevice) categories.insert(category);
+        // The last-active time beats every minute that the game runs, also after the last sync.
+        return SaveDifferences(onDevice, ServerSave(Files::Join(serverFolder, "server.db"), userId, categories),
+                               {"spo_lt"});
+    }
+
+    devserver::Store Store() const { return devserver::Store(Files::Join(serverFolder, "server.db")); }
+
+    const std::string phone = Files::Join(TestFolder(), "phone");
+    const std::string tablet = Files::Join(TestFolder(), "tablet");
+    const std::string serverFolder = Files::Join(TestFolder(), "server");
+    devserver::Server server{{.dataFolder = serverFolder, .competitions = true}};
+};
+
+}  // namespace
+
+TEST_F(TwoDevices, ATournamentRewardThatThePhoneTookIsRefusedOnTheTabletAndHeldOnce) {
+    ASSERT_EQ(Launch(phone, "1_phone_intro.drive"), "");
+    ASSERT_EQ(Launch(phone, "2_phone_wins.drive"), "");
+    std::int64_t eventId = 0, accountId = 0;
+    {
+        devserver::Store store = Store();
+        const auto rows = store.database.Run("SELECT event, account, score FROM tournament_records");
+        ASSERT_EQ(rows.size(), 1u) << "the phone's player has one record";
+        eventId = std::stoll(rows[0][0]);
+        accountId = std::stoll(rows[0][1]);
+        // The rest of the join score, as more wins would bring.
+        if (const int score = std::stoi(rows[0][2]); score < 60) {
+            store.competitions.AddTournamentScore(eventId, accountId, 60 - score);
+        }
+    }
+    ASSERT_EQ(Launch(phone, "3_phone_joins.drive"), "");
+    const std::vector<int> joined = Gems(phone, "3_phone_joins.drive");
+    ASSERT_FALSE(joined.empty());
+    ASSERT_EQ(Launch(tablet, "4_tablet_signs_in.drive"), "");
+    EXPECT_EQ(Gems(tablet, "4_tablet_signs_in.drive"), std::vector<int>{joined.back()}) << "the phone's save taken";
+    {
+        const auto accounts = Store().database.Run("SELECT id FROM accounts WHERE social_id LIKE '1:%'");
+        ASSERT_EQ(accounts.size(), 1u) << "both devices signed in to one account";
+        EXPECT_EQ(std::stoll(accounts[0][0]), accountId);
+    }
+
+    Clock::JumpWallClock(3 * 24 * 3600);
+    KeepOneTime();
+    // The tablet opens the ended board and waits there; the phone claims meanwhile; then the tablet goes on.
+    std::string tabletComplaint;
+    std::thread tabletRun([&] { tabletComplaint = LaunchAlone(tablet, "5_tablet_ends.drive", server.Url()); });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (Log(tablet, "5_tablet_ends.drive").find("mark held") == std::string::npos &&
+           std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const std::string phoneComplaint = LaunchAlone(phone, "6_phone_ends.drive", server.Url());
+    Files::Write(Files::Join(tablet, "phone_claimed.txt"), "");
+    tabletRun.join();
+    ASSERT_EQ(tabletComplaint, "");
+    ASSERT_EQ(phoneComplaint, "");
+    KeepOneTime();
+
+    const std::vector<int> ended = Gems(phone, "6_phone_ends.drive");
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_GT(ended[0], joined.back()) << "the phone is paid the place";
+    EXPECT_TRUE(Store().competitions.Record(eventId, accountId)->claimed);
+    const std::vector<int> onTablet = Gems(tablet, "5_tablet_ends.drive");
+    ASSERT_EQ(onTablet.size(), 2u);
+    EXPECT_EQ(onTablet[0], joined.back()) << "the tablet held the save from before the end";
+    EXPECT_EQ(onTablet[1], ended[0]) << "and took the phone's, with the reward once and nothing more of its own";
+
+    ASSERT_EQ(Launch(tablet, "7_sync.drive"), "");
+    ASSERT_EQ(Launch(phone, "7_sync.drive"), "");
+    EXPECT_EQ(Gems(tablet, "7_sync.drive").back(), Gems(phone, "7_sync.drive").back())
+        << "the tablet holds the reward once";
+    EXPECT_EQ(Gems(phone, "7_sync.drive").back(), ended[0]) << "the phone holds the reward once";
+    for (const std::string& folder : {tablet, phone}) {
+        for (const std::string& difference : Differences(folder)) ADD_FAILURE() << folder << ": " << difference;
+    }
+}
