@@ -16,10 +16,10 @@
 
 // One player with two devices of her own, a phone and a tablet, each with its own data folder and so its own device id,
 // signed in to one account with the social network, against a development server that runs its tournaments. The phone
-// joins a tournament; the tablet signs in and takes its save. Once the tournament has ended, both open its board: the
-// tablet first, put down before it claims, then the phone, which claims the place's reward. The tablet's claim comes
-// after and is refused; it pays nothing, then or at any later fetch, and after the next launch of each the device's
-// save and the server's copy hold the reward once.
+// joins a tournament; the tablet signs in and takes its save. Once the tournament has ended, the tablet is put down
+// before its board opens while the phone claims the place's reward; then the tablet's board claims it too and is
+// refused, paying nothing. The tablet's next push meets the phone's save, which the player keeps, and after the next
+// launch of each the device's save and the server's copy hold the reward once.
 namespace {
 
 const std::string kScripts = "tests/journeys/two_devices/online";
@@ -158,9 +158,10 @@ TEST_F(TwoDevices, ATournamentRewardThatThePhoneTookIsRefusedOnTheTabletAndHeldO
     EXPECT_GT(ended[0], joined.back()) << "the phone is paid the place";
     EXPECT_TRUE(Store().competitions.Record(eventId, accountId)->claimed);
     const std::vector<int> onTablet = Gems(tablet, "5_tablet_ends.drive");
-    ASSERT_EQ(onTablet.size(), 2u);
-    EXPECT_EQ(onTablet[0], joined.back()) << "the tablet held the save from before the end";
-    EXPECT_EQ(onTablet[1], ended[0]) << "and took the phone's, with the reward once and nothing more of its own";
+    ASSERT_EQ(onTablet.size(), 3u);
+    EXPECT_EQ(onTablet[0], joined.back()) << "the tablet holds the save from before the end";
+    EXPECT_EQ(onTablet[1], onTablet[0]) << "its refused claim pays nothing";
+    EXPECT_EQ(onTablet[2], ended[0]) << "the phone's save taken, with the reward once and nothing more of its own";
 
     ASSERT_EQ(Launch(tablet, "7_sync.drive"), "");
     ASSERT_EQ(Launch(phone, "7_sync.drive"), "");
