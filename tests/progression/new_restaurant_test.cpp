@@ -1,4 +1,3 @@
-#include "data/reward_popup/reward_item.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "data/save/data_utils.h"
@@ -9,6 +8,7 @@
 #include "progression/rules/api_item_map_support.h"
 #include "support/map_test.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/reward_popup/reward_item.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "app/map/topbar_map.h"
 #include "data/currency/data_currency.h"
-#include "data/reward_popup/game_reward_controller.h"
 #include "data/save/data_manager.h"
 #include "support/game_test.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/reward_popup/game_reward_controller.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 
 /// The game with a top bar for rewards to fly to.

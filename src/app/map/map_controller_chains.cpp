@@ -1,7 +1,6 @@
 #include "app/map/map_controller.h"
 
 #include "app/guide/tutorial_map_manager.h"
-#include "data/welcome_back/welcome_back_manager.h"
 #include "events/rivals/event_manager.h"
 #include "shop/ads/tapjoy_controller.h"
 #include "shop/dynamic_offers/dynamic_offer_non_purchaser.h"
@@ -13,6 +12,7 @@
 #include "social/mail/email_gift_code_manager.h"
 #include "social/team_quest/guild_quest_popup_logic.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/welcome_back/welcome_back_manager.h"
 
 namespace {
 

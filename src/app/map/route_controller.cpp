@@ -1,8 +1,8 @@
 #include "app/map/route_controller.h"
 
-#include "data/reward_flight/route.h"
-#include "data/reward_flight/route_setup.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/reward_flight/route.h"
+#include "ui/reward_flight/route_setup.h"
 
 using Qavi::Tools::Route;
 using Qavi::Tools::RouteSetup;

@@ -1,6 +1,4 @@
 #include "data/config/game_config_manager.h"
-#include "data/reward_flight/route_setup.h"
-#include "data/reward_popup/game_reward_controller.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
@@ -17,6 +15,8 @@
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/reward_flight/route_setup.h"
+#include "ui/reward_popup/game_reward_controller.h"
 #include "ui/widgets/wire_button.h"
 
 namespace {

@@ -2,14 +2,14 @@
 
 #include "app/map/route_controller.h"
 #include "data/config/game_config_manager.h"
-#include "data/reward_flight/effect_fly_reward.h"
-#include "data/reward_flight/route.h"
-#include "data/reward_popup/reward_item.h"
 #include "events/daily_bonus/daily_bonus_controller.h"
 #include "shop/store/table_store_common.h"
 #include "ui/effects/effect_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/reward_flight/effect_fly_reward.h"
+#include "ui/reward_flight/route.h"
+#include "ui/reward_popup/reward_item.h"
 #include "ui/widgets/wire_button.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/reward_flight/route_setup.h"
 #include "data/rewards/game_rewards.h"
 #include "engine/engine.h"
 #include "engine/render/image.h"
 #include "engine/render/text.h"
 #include "events/daily_bonus/table_daily_bonus.h"
+#include "ui/reward_flight/route_setup.h"
 
 class DailyBonusController;
 class EffectFlyReward;

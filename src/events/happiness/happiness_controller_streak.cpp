@@ -1,6 +1,5 @@
 #include "app/map/route_controller.h"
 #include "data/config/game_config_manager.h"
-#include "data/reward_flight/route_setup.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager_base.h"
 #include "events/happiness/happiness_controller.h"
@@ -13,6 +12,7 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
+#include "ui/reward_flight/route_setup.h"
 
 namespace {
 

@@ -4,8 +4,6 @@
 #include "app/guide/tutorial_model.h"
 #include "app/map/map_controller.h"
 #include "data/config/game_config_manager.h"
-#include "data/reward_flight/route_setup.h"
-#include "data/reward_popup/game_reward_controller.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_utils.h"
 #include "engine/io/files.h"
@@ -23,6 +21,8 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/reward_flight/route_setup.h"
+#include "ui/reward_popup/game_reward_controller.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 
 COMPONENT_FIELDS(MiniGameController, spawn, spawnIpad, listBalloons, parentBallon, ballCenter, contenMinigame,

@@ -1,6 +1,5 @@
 #include "events/rivals/uikr_leader_board.h"
 
-#include "data/reward_popup/game_reward_controller.h"
 #include "data/rules/game_utils.h"
 #include "events/rivals/event_base.h"
 #include "events/rivals/event_manager.h"
@@ -18,6 +17,7 @@
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/reward_popup/game_reward_controller.h"
 #include "ui/widgets/wire_button.h"
 
 using KitchenRival::EventManager;

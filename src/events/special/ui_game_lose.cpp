@@ -1,6 +1,5 @@
 #include "events/special/ui_game_lose.h"
 
-#include "data/hearts/heart_animation.h"
 #include "data/rules/game_utils.h"
 #include "events/recipes/event_manager.h"
 #include "events/special/ui_level_goal.h"
@@ -13,6 +12,7 @@
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/hearts/heart_animation.h"
 #include "ui/i18n/i18n_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"

@@ -2,8 +2,6 @@
 
 #include "app/map/world_map_ui_controller.h"
 #include "data/hearts/heart_controller.h"
-#include "data/hearts/ui_buy_heart.h"
-#include "data/reward_popup/game_reward_controller.h"
 #include "data/rules/game_utils.h"
 #include "events/special/card_turn_over.h"
 #include "events/special/item_card.h"
@@ -19,10 +17,12 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/hearts/ui_buy_heart.h"
 #include "ui/i18n/i18n_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_show_type.h"
 #include "ui/popups/ui_constants.h"
+#include "ui/reward_popup/game_reward_controller.h"
 #include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(EventSP::UISpecialEvent, completedRoot, cards, cardBg, gift, btnPlay, btnHelp, txtTime, msgReward,

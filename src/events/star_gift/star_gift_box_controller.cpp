@@ -2,8 +2,6 @@
 
 #include "app/map/map_context.h"
 #include "app/map/world_map_controller.h"
-#include "data/reward_flight/route_setup.h"
-#include "data/reward_popup/game_reward_controller.h"
 #include "data/rules/game_utils.h"
 #include "events/star_gift/reward_box_star_gift.h"
 #include "events/star_gift/star_gift_box_manager.h"
@@ -13,6 +11,8 @@
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/reward_flight/route_setup.h"
+#include "ui/reward_popup/game_reward_controller.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "events/tournament/msg_reward_infor.h"
 
 #include "content/download/download_utils.h"
-#include "data/reward_flight/reward_icon.h"
-#include "data/reward_popup/reward_item.h"
 #include "data/rules/game_utils.h"
 #include "progression/rules/api_item_map_support.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/reward_flight/reward_icon.h"
+#include "ui/reward_popup/reward_item.h"
 
 namespace EventCT {
 namespace {

@@ -2,13 +2,13 @@
 
 #include "content/bundles/asset_bundle_loader.h"
 #include "data/config/game_config_manager.h"
-#include "data/reward_popup/reward_item.h"
 #include "data/rules/game_utils.h"
 #include "events/weekly/api_event_manager.h"
 #include "events/weekly/ui_event_leader_board.h"
 #include "social/profile/table_trophy.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/reward_popup/reward_item.h"
 
 COMPONENT_FIELDS(RewardEventItem, txtRank, txtAllBoost, txtGemAll, txtInfinityAll, rewardItem, objCup, objAllBoost,
                  objHeartInfinity, imgCup, imgGemAll, imgNo1, bgPanel, sprNormal, sprMe, bgRankRect);

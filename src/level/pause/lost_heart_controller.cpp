@@ -3,7 +3,6 @@
 #include "app/guide/tutorial_map_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
-#include "data/hearts/heart_animation.h"
 #include "data/hearts/heart_controller.h"
 #include "events/golden_box/golden_box_controller.h"
 #include "events/rivals/event_manager.h"
@@ -12,6 +11,7 @@
 #include "level/pause/quitting.h"
 #include "level/play/gameplay_manager.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/hearts/heart_animation.h"
 #include "ui/popups/popup_manager.h"
 #include "world_tour/tour/world_tour_manager.h"
 

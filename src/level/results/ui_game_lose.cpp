@@ -2,7 +2,6 @@
 
 #include "app/guide/tutorial_map_manager.h"
 #include "data/config/game_config_manager.h"
-#include "data/hearts/heart_animation.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
@@ -24,6 +23,7 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/effects/ui_coin_fly_anim.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/hearts/heart_animation.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/tips/msg_indicator_controller.h"
 #include "upgrades/offers/upgrade_recommend_bubble.h"

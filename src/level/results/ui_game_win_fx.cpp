@@ -6,7 +6,6 @@
 #include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/currency/data_manager_event.h"
-#include "data/reward_flight/route_setup.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "events/golden_box/golden_box_manager.h"
@@ -25,6 +24,7 @@
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/reward_flight/route_setup.h"
 
 using Gameplay::GameplayManager;
 

@@ -1,10 +1,10 @@
 #include "progression/key_prompts/ui_require_key_level.h"
 
-#include "data/reward_boxes/chest_animation.h"
 #include "events/tournament/msg_reward_infor.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/level_select/ui_select_level.h"
 #include "progression/rules/api_item_map_support.h"
+#include "ui/reward_boxes/chest_animation.h"
 #include "ui/widgets/ui_progress_bar.h"
 #include "ui/widgets/wire_button.h"
 

@@ -1,7 +1,6 @@
 #include "progression/level_select/level_item.h"
 
 #include "app/map/world_map_ui_controller.h"
-#include "data/reward_boxes/chest_animation.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "level/play/gameplay_manager.h"
@@ -10,6 +9,7 @@
 #include "progression/rules/api_level_support.h"
 #include "ui/effects/effect_utils.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/reward_boxes/chest_animation.h"
 #include "ui/tips/tip_text.h"
 #include "ui/widgets/wire_button.h"
 

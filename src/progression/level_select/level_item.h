@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/reward_boxes/box_types.h"
 #include "engine/engine.h"
+#include "ui/reward_boxes/box_types.h"
 
 class ChestAnimation;
 class MsgIndicatorController;

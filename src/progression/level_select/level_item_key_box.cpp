@@ -1,5 +1,3 @@
-#include "data/reward_boxes/chest_animation.h"
-#include "data/reward_popup/game_reward_controller.h"
 #include "data/save/data_manager.h"
 #include "progression/key_prompts/ui_require_key_level.h"
 #include "progression/level_select/level_item.h"
@@ -9,6 +7,8 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/reward_boxes/chest_animation.h"
+#include "ui/reward_popup/game_reward_controller.h"
 #include "ui/tips/msg_indicator_controller.h"
 
 using Map = APIItemMapSupport;

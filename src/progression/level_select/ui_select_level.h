@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/reward_boxes/box_types.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton.h"
+#include "ui/reward_boxes/box_types.h"
 
 class CollectKey;
 class LevelItem;

@@ -1,8 +1,6 @@
 #include "app/guide/tutorial_map_manager.h"
 #include "app/guide/tutorial_model.h"
 #include "app/map/map_controller.h"
-#include "data/reward_boxes/chest_animation.h"
-#include "data/reward_flight/route_setup.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
@@ -19,6 +17,8 @@
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/reward_boxes/chest_animation.h"
+#include "ui/reward_flight/route_setup.h"
 
 using Map = APIItemMapSupport;
 

@@ -2,8 +2,6 @@
 
 #include "content/download/download_utils.h"
 #include "data/currency/data_manager_event.h"
-#include "data/reward_flight/route_setup.h"
-#include "data/reward_popup/reward_item.h"
 #include "data/rules/game_utils.h"
 #include "progression/rules/api_item_map_support.h"
 #include "server/api/api_handler.h"
@@ -11,6 +9,8 @@
 #include "ui/effects/effect_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/reward_flight/route_setup.h"
+#include "ui/reward_popup/reward_item.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 #include "ui/widgets/wire_button.h"
 

@@ -4,13 +4,13 @@
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/hearts/heart_controller.h"
-#include "data/hearts/ui_buy_heart.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_manager_base.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_item_map_support.h"
 #include "ui/analytics/game_analytic_manager.h"
+#include "ui/hearts/ui_buy_heart.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {

@@ -3,8 +3,6 @@
 #include "app/map/topbar_map.h"
 #include "data/config/game_config_manager.h"
 #include "data/currency/data_manager_event.h"
-#include "data/reward_flight/one_item_reward.h"
-#include "data/reward_flight/reward_icon.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "progression/rules/api_item_map_support.h"
@@ -19,6 +17,8 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/reward_flight/one_item_reward.h"
+#include "ui/reward_flight/reward_icon.h"
 #include "ui/widgets/ui_progress_bar.h"
 
 COMPONENT_FIELDS(AchievementItem, progressBar, groupProcess, groupReward, rewardList, txtAchiName, txtContent,

@@ -1,9 +1,9 @@
 #include "quests/achievements/fx_reward_achievement.h"
 
-#include "data/reward_flight/reward_icon.h"
 #include "data/rewards/game_rewards.h"
 #include "data/rules/game_utils.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/reward_flight/reward_icon.h"
 
 COMPONENT_FIELDS(FxRewardAchievement, txtValue, imgIcon, rise, seconds);
 

@@ -1,8 +1,8 @@
 #include "quests/achievements/reward_slots.h"
 
-#include "data/reward_flight/reward_icon.h"
 #include "data/rewards/game_rewards.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/reward_flight/reward_icon.h"
 
 void RewardSlots::Show(const GameRewards* reward) const {
     const int items = reward ? Count(reward->config) : 0;

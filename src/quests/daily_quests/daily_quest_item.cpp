@@ -3,7 +3,6 @@
 #include "app/map/topbar_map.h"
 #include "data/currency/data_currency.h"
 #include "data/currency/data_manager_event.h"
-#include "data/reward_flight/reward_icon.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "foundation/routines/mono_extensions.h"
@@ -23,6 +22,7 @@
 #include "ui/effects/effect_utils.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/reward_flight/reward_icon.h"
 #include "ui/tips/tip_text.h"
 #include "ui/widgets/ui_progress_bar.h"
 

@@ -2,7 +2,6 @@
 
 #include "app/map/topbar_map.h"
 #include "data/currency/data_manager_event.h"
-#include "data/reward_flight/reward_icon.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
@@ -12,6 +11,7 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/effects/effect_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/reward_flight/reward_icon.h"
 
 COMPONENT_FIELDS(DailyTaskItem, groupProcess, groupReward, rewardList, txtContent, txtProcess, txtComplete, txtNone,
                  txtNumReward, iconReward, imgProcess, imgBg, imgIcon, bgNormal, bgFinishAll, btnClaim,

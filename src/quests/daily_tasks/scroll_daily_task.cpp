@@ -1,7 +1,6 @@
 #include "quests/daily_tasks/scroll_daily_task.h"
 
 #include "data/config/game_config_manager.h"
-#include "data/reward_flight/route_setup.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "quests/daily_tasks/daily_task_item.h"
@@ -10,6 +9,7 @@
 #include "quests/daily_tasks/table_daily_task.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/reward_flight/route_setup.h"
 
 COMPONENT_FIELDS(ScrollDailyTask, imgProcess, txtProcess, scrollDailyTask);
 

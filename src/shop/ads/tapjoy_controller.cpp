@@ -2,7 +2,6 @@
 
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
-#include "data/reward_popup/game_reward_controller.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
@@ -11,6 +10,7 @@
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/reward_popup/game_reward_controller.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include "app/map/map_context.h"
 #include "content/bundles/resource_manager.h"
 #include "data/config/game_config_manager.h"
-#include "data/reward_flight/route_setup.h"
 #include "data/rules/game_utils.h"
 #include "shop/coin_packs/coin_pack_manager.h"
 #include "shop/purchases/iap_manager.h"
@@ -11,6 +10,7 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/reward_flight/route_setup.h"
 #include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(CoinPackController, btnBuy, imgCoin, resIcon, dishIcon, txtTitle, txtPrice, txtCoin);

@@ -3,12 +3,12 @@
 #include "app/map/world_map_ui_controller.h"
 #include "content/bundles/resource_manager.h"
 #include "data/config/game_config_manager.h"
-#include "data/reward_popup/reward_item.h"
 #include "data/rules/game_utils.h"
 #include "shop/flavor_pack/flavor_pack_manager.h"
 #include "shop/flavor_pack/table_flavor_pack.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/reward_popup/reward_item.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 
 namespace {

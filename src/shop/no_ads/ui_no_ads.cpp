@@ -3,9 +3,6 @@
 #include "content/bundles/resource_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
-#include "data/reward_flight/route_setup.h"
-#include "data/reward_popup/game_reward_controller.h"
-#include "data/reward_popup/reward_item.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
@@ -23,6 +20,9 @@
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
+#include "ui/reward_flight/route_setup.h"
+#include "ui/reward_popup/game_reward_controller.h"
+#include "ui/reward_popup/reward_item.h"
 #include "ui/widgets/wire_button.h"
 
 namespace {

@@ -1,7 +1,5 @@
 #include "shop/offers/ui_timed_offer.h"
 
-#include "data/reward_flight/route_setup.h"
-#include "data/reward_popup/game_reward_controller.h"
 #include "data/rules/game_utils.h"
 #include "engine/anim/particles.h"
 #include "foundation/routines/mono_extensions.h"
@@ -13,6 +11,8 @@
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/reward_flight/route_setup.h"
+#include "ui/reward_popup/game_reward_controller.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 #include "ui/widgets/wire_button.h"
 

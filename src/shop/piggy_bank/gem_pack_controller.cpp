@@ -1,7 +1,5 @@
 #include "shop/piggy_bank/gem_pack_controller.h"
 
-#include "data/reward_flight/route_setup.h"
-#include "data/reward_popup/game_reward_controller.h"
 #include "data/rules/game_utils.h"
 #include "foundation/routines/mono_extensions.h"
 #include "shop/feedback/ui_buy_feed_back.h"
@@ -19,6 +17,8 @@
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_show_type.h"
+#include "ui/reward_flight/route_setup.h"
+#include "ui/reward_popup/game_reward_controller.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 #include "ui/widgets/ui_progress_bar.h"
 #include "ui/widgets/wire_button.h"

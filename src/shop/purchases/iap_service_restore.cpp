@@ -3,8 +3,6 @@
 #include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/currency/data_currency.h"
-#include "data/reward_flight/route_setup.h"
-#include "data/reward_popup/game_reward_controller.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "events/daily_bonus/daily_bonus_manager.h"
@@ -27,6 +25,8 @@
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/reward_flight/route_setup.h"
+#include "ui/reward_popup/game_reward_controller.h"
 #include "upgrades/offers/ui_upgrade_offer.h"
 
 namespace Velmora::Purchasing {

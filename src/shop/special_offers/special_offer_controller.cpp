@@ -3,8 +3,6 @@
 #include "app/map/world_map_ui_controller.h"
 #include "content/bundles/resource_manager.h"
 #include "data/config/game_config_manager.h"
-#include "data/reward_popup/game_reward_controller.h"
-#include "data/reward_popup/reward_item.h"
 #include "data/rules/game_utils.h"
 #include "foundation/routines/mono_extensions.h"
 #include "shop/feedback/buy_feed_back_controller.h"
@@ -18,6 +16,8 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_manager.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/reward_popup/game_reward_controller.h"
+#include "ui/reward_popup/reward_item.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 #include "ui/widgets/wire_button.h"
 

@@ -2,8 +2,6 @@
 
 #include "data/config/game_config_manager.h"
 #include "data/currency/data_currency.h"
-#include "data/reward_popup/game_reward_controller.h"
-#include "data/reward_popup/reward_item.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "level/play/gameplay_manager.h"
@@ -15,6 +13,8 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/reward_popup/game_reward_controller.h"
+#include "ui/reward_popup/reward_item.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 #include "ui/widgets/wire_button.h"
 

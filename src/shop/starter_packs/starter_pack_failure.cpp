@@ -1,7 +1,6 @@
 #include "shop/starter_packs/starter_pack_failure.h"
 
 #include "data/config/game_config_manager.h"
-#include "data/reward_popup/reward_item.h"
 #include "data/rules/game_utils.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_item_map_support.h"
@@ -17,6 +16,7 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/reward_popup/reward_item.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 
 using Gameplay::GameplayManager;

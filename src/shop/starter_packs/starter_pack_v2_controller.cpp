@@ -1,8 +1,6 @@
 #include "shop/starter_packs/starter_pack_v2_controller.h"
 
 #include "app/map/world_map_ui_controller.h"
-#include "data/reward_popup/game_reward_controller.h"
-#include "data/reward_popup/reward_item.h"
 #include "data/rules/game_utils.h"
 #include "foundation/countdowns/count_down_time_util.h"
 #include "foundation/routines/mono_extensions.h"
@@ -19,6 +17,8 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_manager.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/reward_popup/game_reward_controller.h"
+#include "ui/reward_popup/reward_item.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 #include "ui/widgets/wire_button.h"
 

@@ -1,7 +1,6 @@
 #include "shop/store/bundle_base.h"
 
 #include "content/bundles/asset_bundle_loader.h"
-#include "data/reward_flight/route_setup.h"
 #include "data/rules/game_utils.h"
 #include "shop/ads/tapjoy_controller.h"
 #include "shop/purchases/iap_manager.h"
@@ -12,6 +11,7 @@
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/reward_flight/route_setup.h"
 #include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(StoreRewardCell, type, imgIcon, txtQuantity);

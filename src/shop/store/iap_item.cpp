@@ -4,7 +4,6 @@
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/currency/data_manager_event.h"
-#include "data/reward_flight/route_setup.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
@@ -20,6 +19,7 @@
 #include "ui/i18n/i18n_extension.h"
 #include "ui/notifications/device_notification.h"
 #include "ui/notifications/local_notification_enum.h"
+#include "ui/reward_flight/route_setup.h"
 #include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(IAPItem, Optional(itemRoot), Optional(txtReward), Optional(imgIcon), Optional(btnBuy),

@@ -2,7 +2,6 @@
 
 #include "app/map/map_context.h"
 #include "data/config/game_config_manager.h"
-#include "data/reward_flight/route_setup.h"
 #include "data/rules/game_utils.h"
 #include "shop/purchases/iap_manager.h"
 #include "shop/store/store_controller.h"
@@ -11,6 +10,7 @@
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_show_type.h"
+#include "ui/reward_flight/route_setup.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 
 COMPONENT_FIELDS(IAPSmallItem);

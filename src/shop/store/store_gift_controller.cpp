@@ -1,7 +1,6 @@
 #include "shop/store/store_gift_controller.h"
 
 #include "data/config/game_config_manager.h"
-#include "data/reward_flight/route_setup.h"
 #include "data/rules/game_utils.h"
 #include "foundation/routines/mono_extensions.h"
 #include "shop/store/store_controller.h"
@@ -9,6 +8,7 @@
 #include "shop/store/table_store_common.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/reward_flight/route_setup.h"
 #include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(StoreGiftController, imgBox, imgFree, animationLight, spriteBox, spriteBoxDis, animationBox,

@@ -3,7 +3,6 @@
 #include "app/boot/game_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
-#include "data/reward_popup/game_reward_controller.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
@@ -14,6 +13,7 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
+#include "ui/reward_popup/game_reward_controller.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "social/team_quest/guild_quest_controller.h"
 
 #include "content/bundles/resource_manager.h"
-#include "data/reward_popup/game_reward_controller.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
@@ -26,6 +25,7 @@
 #include "ui/i18n/i18n_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
+#include "ui/reward_popup/game_reward_controller.h"
 #include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(GuildQuestController, joinedTeam, notJoinedTeam, countDownRoot, txtTimer, hasQuestAvailable,

@@ -3,7 +3,6 @@
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/remote/firebase_controller.h"
-#include "data/reward_popup/game_reward_controller.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
@@ -25,6 +24,7 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/notifications/one_signal_controller.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/reward_popup/game_reward_controller.h"
 
 COMPONENT_FIELDS(SocialManager);
 

@@ -1,9 +1,9 @@
 #include "ui/effects/effect_utils.h"
 
-#include "data/reward_flight/game_reward_auto_collect.h"
-#include "data/reward_flight/one_item_reward.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/reward_flight/game_reward_auto_collect.h"
+#include "ui/reward_flight/one_item_reward.h"
 
 namespace {
 

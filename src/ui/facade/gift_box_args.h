@@ -1,10 +1,10 @@
 #pragma once
 
 #include "data/currency/currency_change_type.h"
-#include "data/reward_boxes/box_types.h"
-#include "data/reward_flight/route.h"
-#include "data/reward_flight/route_setup.h"
 #include "data/rewards/game_rewards.h"
+#include "ui/reward_boxes/box_types.h"
+#include "ui/reward_flight/route.h"
+#include "ui/reward_flight/route_setup.h"
 
 // What a gift box is opened with.
 //     UIUtils::CreateGiftBox({.routeSetup = RouteSetup::From({}, 0.5f), .gameReward = rewards, .onClaimCb = next});

@@ -2,13 +2,13 @@
 
 #include "app/map/menu_map.h"
 #include "app/map/world_map_ui_controller.h"
-#include "data/reward_popup/game_reward_controller.h"
 #include "server/api/api_result_base.h"
 #include "tools/support/ai_help_service_manager.h"
 #include "ui/analytics/currency_change_location.h"
 #include "ui/analytics/event_name.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/reward_popup/game_reward_controller.h"
 
 namespace {
 

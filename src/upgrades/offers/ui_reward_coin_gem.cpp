@@ -2,11 +2,11 @@
 
 #include "app/map/topbar_map.h"
 #include "data/currency/data_currency.h"
-#include "data/reward_flight/one_item_reward.h"
 #include "data/save/data_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/reward_flight/one_item_reward.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 #include "ui/widgets/wire_button.h"
 #include "upgrades/screen/ui_upgrade.h"

@@ -1,8 +1,6 @@
 #include "upgrades/offers/ui_upgrade_iap_item.h"
 
 #include "content/bundles/resource_manager.h"
-#include "data/reward_flight/route_setup.h"
-#include "data/reward_popup/game_reward_controller.h"
 #include "data/rules/game_utils.h"
 #include "shop/feedback/ui_buy_feed_back.h"
 #include "shop/purchases/iap_manager.h"
@@ -16,6 +14,8 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
+#include "ui/reward_flight/route_setup.h"
+#include "ui/reward_popup/game_reward_controller.h"
 #include "ui/widgets/wire_button.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "content/bundles/resource_manager.h"
 #include "data/hearts/heart_controller.h"
-#include "data/hearts/ui_buy_heart.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "foundation/utilities/utilities.h"
@@ -17,6 +16,7 @@
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/hearts/ui_buy_heart.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/tips/msg_indicator_controller.h"

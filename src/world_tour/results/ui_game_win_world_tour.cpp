@@ -2,7 +2,6 @@
 
 #include "app/map/topbar_map.h"
 #include "content/bundles/resource_manager.h"
-#include "data/reward_flight/one_item_reward.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
@@ -12,6 +11,7 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/reward_flight/one_item_reward.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 #include "world_tour/tour/world_tour_manager.h"
 

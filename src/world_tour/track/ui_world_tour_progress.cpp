@@ -1,12 +1,12 @@
 #include "world_tour/track/ui_world_tour_progress.h"
 
-#include "data/reward_popup/game_reward_controller.h"
 #include "data/rules/game_utils.h"
 #include "progression/rules/api_item_map_support.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/reward_popup/game_reward_controller.h"
 #include "world_tour/screens/ui_world_tour.h"
 #include "world_tour/tour/world_tour_manager.h"
 

@@ -1,11 +1,11 @@
 #include "tools/developer/scenes/test_scenes.h"
 
 #include "app/map/topbar_map.h"
-#include "data/reward_flight/reward_effect_controller.h"
 #include "data/rewards/game_rewards.h"
 #include "foundation/skeletons/spine_controller.h"
 #include "foundation/utilities/console.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/reward_flight/reward_effect_controller.h"
 
 COMPONENT_FIELDS(TestOpenBox, routes, routeToGo, speedModifier);
 COMPONENT_FIELDS(TestSpine, graphic, scale);

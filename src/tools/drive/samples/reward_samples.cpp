@@ -1,14 +1,14 @@
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/hearts/heart_controller.h"
-#include "data/hearts/ui_buy_heart.h"
-#include "data/reward_flight/ui_reward_claim.h"
-#include "data/reward_popup/game_reward_controller.h"
 #include "events/tournament/msg_reward_infor.h"
 #include "tools/drive/sample.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/hearts/ui_buy_heart.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/reward_flight/ui_reward_claim.h"
+#include "ui/reward_popup/game_reward_controller.h"
 
 namespace {
 

@@ -1,3 +1,0 @@
-#include "data/welcome_back/ui_welcome_back.h"
-
-COMPONENT_FIELDS(UIWelcomeBack);

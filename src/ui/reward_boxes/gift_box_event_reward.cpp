@@ -1,0 +1,62 @@
+#include "ui/reward_boxes/gift_box_event_reward.h"
+
+#include "events/rivals/event_manager.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/reward_boxes/gift_box_event_animation.h"
+
+COMPONENT_FIELDS(GiftBoxEventReward, giftBoxEventAnimation, imgBox, bigBox, imgFlare, particleRoot, txtTapAnyWhere,
+                 imgCongratulationText, dotweenAnimationCongrats);
+
+void GiftBoxEventReward::Awake() {
+    Base::Awake();
+    particleRenderers = node().GetComponentsInChildren<Particles>(true);
+}
+
+void GiftBoxEventReward::StartOpenBox(const Qavi::Tools::Routes& routes, Action onShowReward, float speedModifier) {
+    onShowRewardAction = onShowReward;
+    Appear();
+    giftBoxEventAnimation->SetActive(true);
+    imgBox->SetActive(true);
+    imgCongratulationText->SetActive(false);
+    txtTapAnyWhere->SetActive(false);
+    for (const Ref<Particles>& emitter : particleRenderers) {
+        emitter->SetSorting(PopupManager::UI_LAYER, PopupManager::popupOrderInLayer);
+    }
+    Fly(routes, speedModifier, Bind([this] { imgFlare->SetActive(false); }),
+        Bind(&GiftBoxEventReward::PlayAnimIdleVsJump));
+}
+
+void GiftBoxEventReward::Setup(BoxTypeEvent look) {
+    static constexpr std::array kSprites{"box1", "box2", "box3", "hopqua1", "hopqua2", "hopqua3"};
+    const int index = static_cast<int>(look);
+    KitchenRival::EventManager::LoadSprite(kSprites[IsIndexIn(kSprites, index) ? index : 0],
+                                           [box = imgBox](Sprite sprite) {
+                                               if (box && sprite) box->sprite = sprite;
+                                           });
+}
+
+void GiftBoxEventReward::OnPlayAnimationStart() {
+    dotweenAnimationCongrats->Play("Close");
+    Tween::Scale(bigBox->Parent(), 0, 0.3f).SetEase(Ease::InBack);
+    CancelInvoke();
+    txtTapAnyWhere->SetActive(false);
+}
+
+void GiftBoxEventReward::PlayAnimIdleVsJump() {
+    imgFlare->SetActive(true);
+    imgCongratulationText->SetActive(true);
+    dotweenAnimationCongrats->Play("Open");
+    giftBoxEventAnimation->SetFinshAnimationCallBack(Bind(&GiftBoxEventReward::PlayAnimIdleVsJumpFinished));
+}
+
+void GiftBoxEventReward::PlayAnimIdleVsJumpFinished() {
+    particleRoot->SetActive(true);
+    giftBoxEventAnimation->SetActive(false);
+    bigBox->SetActive(true);
+    onShowRewardAction();
+    Invoke("ShowHint", 1.5f, [this] {
+        txtTapAnyWhere->SetAlpha(0);
+        Tween::Fade(txtTapAnyWhere, 1, 0.5f);
+        txtTapAnyWhere->SetActive(true);
+    });
+}
