@@ -13,14 +13,16 @@ struct GameRewards;
 struct LevelConfigure;
 struct ResData;
 
-// The game-wide rules. Each group below has its bodies in a file of its own.
+// The game-wide rules. Each group below has its bodies in a file of its own; a group that runs features lives on the
+// floor that owns it (app/rules/, progression/rules/, upgrades/rules/), so that data/ includes none of them.
 class GameUtils {
 public:
     // What the `resId` of a coin reward may say in place of an id.
     static constexpr int kNewestRestaurant = -1;
     static constexpr int kPlayedRestaurant = -2;
 
-    // The end of a level: progress, hearts, and the report to every feature that counts wins and losses.
+    // The end of a level: progress, hearts, and the report to every feature that counts wins and losses, in
+    // app/rules/game_utils_level_end.cpp.
     // `isLastKeyCollected` tells whether this win completed the keys to the next restaurant.
     static void OnGameWin(int resId, int levelId, int levelStage, int coinEarn, int numCus, bool& isLastKeyCollected);
     static void OnGameLose(int resId, int levelId, int levelStage);
@@ -48,7 +50,8 @@ public:
     static void MinusCoinRes(int resId, int delta, AnalyticDatas analyticDatas, bool raiseEvent);
     static bool IsEnoughCoins(int resId, int quantity);
 
-    // Forced data: a mail from support overwrites the save, so quantities are set and not added.
+    // Forced data: a mail from support overwrites the save, so quantities are set and not added. In
+    // app/rules/game_utils_forced_data.cpp.
     static void SaveForceData(const std::vector<GameRewardItem>& rewards, const std::vector<ResData>& resDatas,
                               AnalyticDatas analyticDatas);
     static void SaveForceGameRewards(const GameRewards& rewards, bool updateImmediately, AnalyticDatas analyticDatas);
