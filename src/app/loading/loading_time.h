@@ -1,12 +1,8 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "ui/popups/loading_params.h"
 #include "ui/popups/ui_pop_windows.h"
-
-// What the waiting indicator is opened with.
-struct LoadingParams {
-    bool hideMapBtn = true;
-};
 
 // The short waiting indicator: a radial icon over the dimmed screen that closes by itself after its time.
 class LoadingTime : public UIPopWindows {

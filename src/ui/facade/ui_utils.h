@@ -43,6 +43,8 @@ public:
     static void NativePopup(const NativePopupData& data);
 
     // --- Common windows. A restaurant of -1 is the one being played. ---
+    // A feature's window opens from a body in the feature's folder (ui_utils_store.cpp, ui_utils_upgrade.cpp,
+    // ui_utils_social.cpp), so that this floor includes no feature.
 
     // A store that is open already only changes its tab, and `onCloseCb` then runs at once.
     static void OpenStoreTab(int mapId = -1, STORE_TYPE tab = STORE_TYPE::BUNDLE, Action onCloseCb = {},

@@ -1,0 +1,15 @@
+#include "social/teams/social_tab_data.h"
+#include "ui/facade/ui_utils.h"
+#include "ui/popups/popup_manager.h"
+
+void UIUtils::OpenSocial(SOCIAL_TAB tab) {
+    OpenSocial(SocialTabData{.tab = tab});
+}
+
+void UIUtils::OpenSocial(const SocialTabData& data) {
+    PopupManager::Open(UIConstants::UISocial, data);
+}
+
+void UIUtils::OpenSocialPopup() {
+    PopupManager::Open(UIConstants::UISocial);
+}
