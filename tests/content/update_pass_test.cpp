@@ -1,5 +1,5 @@
+#include "app/boot/game_update_processor.h"
 #include "content/bundles/asset_bundle_loader.h"
-#include "content/files/game_update_processor.h"
 #include "content/files/service_container.h"
 #include "content/update/update_version_controller.h"
 #include "data/config/game_config_manager.h"

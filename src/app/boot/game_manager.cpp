@@ -1,6 +1,7 @@
 #include "app/boot/game_manager.h"
 
 #include "app/loading/scene_name.h"
+#include "app/notifications/notification_manager.h"
 #include "content/bundles/asset_bundle_support.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
@@ -30,7 +31,6 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/notifications/device_notification.h"
 #include "ui/notifications/notification_listener.h"
-#include "ui/notifications/notification_manager.h"
 #include "ui/notifications/one_signal_controller.h"
 
 #if VELMORA_DEVELOPER_TOOLS

@@ -1,6 +1,8 @@
 // The local reminders, scheduled when the game goes to the background and cancelled when it comes back.
 
 #include "app/boot/game_manager.h"
+#include "app/notifications/notification_general_reminder.h"
+#include "app/notifications/notification_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/hearts/heart_controller.h"
 #include "events/lollipop/api_lollipop_support.h"
@@ -13,8 +15,6 @@
 #include "social/teams/social_helper.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/notifications/device_notification.h"
-#include "ui/notifications/notification_general_reminder.h"
-#include "ui/notifications/notification_manager.h"
 #include "upgrades/rules/upgrade_manager.h"
 #include "world_tour/tour/world_tour_manager.h"
 

@@ -1,8 +1,8 @@
 #include "app/boot/game_start_point.h"
 
+#include "app/boot/game_update_processor.h"
 #include "app/loading/scene_loading_handle.h"
 #include "app/probes/time_measure.h"
-#include "content/files/game_update_processor.h"
 #include "content/files/service_container.h"
 #include "content/update/download_controller.h"
 #include "data/remote/firebase_controller.h"

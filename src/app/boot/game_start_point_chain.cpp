@@ -2,6 +2,7 @@
 
 #include "app/boot/game_manager.h"
 #include "app/boot/game_start_point.h"
+#include "app/notifications/notification_manager.h"
 #include "content/download/io_utils.h"
 #include "data/config/game_config_manager.h"
 #include "events/rivals/event_manager.h"
@@ -20,7 +21,6 @@
 #include "tools/support/ai_help_service_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/notifications/device_notification.h"
-#include "ui/notifications/notification_manager.h"
 #include "ui/notifications/one_signal_controller.h"
 #include "world_tour/tour/world_tour_manager.h"
 

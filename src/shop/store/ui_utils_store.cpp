@@ -1,7 +1,7 @@
 #include "level/play/gameplay_manager.h"
+#include "shop/quick_purchase/quick_purchase.h"
 #include "shop/store/store_args.h"
 #include "shop/store/store_controller.h"
-#include "ui/facade/quick_purchase.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 

@@ -1,3 +1,5 @@
+#include "app/notifications/notification_general_reminder.h"
+#include "app/notifications/notification_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/currency/data_currency.h"
@@ -6,8 +8,6 @@
 #include "platform/push.h"
 #include "support/reporting_test.h"
 #include "ui/notifications/device_notification.h"
-#include "ui/notifications/notification_general_reminder.h"
-#include "ui/notifications/notification_manager.h"
 #include "ui/notifications/one_signal_controller.h"
 #include "ui/notifications/one_signal_custom_action.h"
 

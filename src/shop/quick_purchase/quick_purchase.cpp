@@ -1,4 +1,4 @@
-#include "ui/facade/quick_purchase.h"
+#include "shop/quick_purchase/quick_purchase.h"
 
 #include "data/config/game_config_manager.h"
 #include "data/save/data_manager.h"

@@ -1,4 +1,4 @@
-#include "ui/notifications/notification_manager.h"
+#include "app/notifications/notification_manager.h"
 
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"

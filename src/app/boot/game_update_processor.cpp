@@ -1,4 +1,4 @@
-#include "content/files/game_update_processor.h"
+#include "app/boot/game_update_processor.h"
 
 #include "app/boot/game_start_point.h"
 #include "app/probes/time_measure.h"

@@ -1,4 +1,4 @@
-#include "ui/notifications/notification_general_reminder.h"
+#include "app/notifications/notification_general_reminder.h"
 
 #include "app/restaurant_loader/load_restaurant_manager.h"
 #include "data/config/game_config_manager.h"
