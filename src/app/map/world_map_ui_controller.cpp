@@ -1,6 +1,7 @@
 #include "app/map/world_map_ui_controller.h"
 
 #include "app/guide/tutorial_map_manager.h"
+#include "app/map/map_controller.h"
 #include "app/map/world_map_controller.h"
 #include "app/map_widgets/btn_activity_controller.h"
 #include "app/map_widgets/map_button.h"
@@ -82,9 +83,23 @@ bool HasArrows(const Button& upArrow) {
     return upArrow.node().Parent()->IsActiveInTree();
 }
 
+// A window hides the map's buttons while it is open.
+void RegisterWithWindows() {
+    UIPopWindows::hideMapButtons = [] {
+        const Ref<WorldMapUIController> buttons = WorldMapUIController::Instance();
+        if (buttons && !buttons->IsHideCanvas) buttons->HideCanvas();
+    };
+    UIPopWindows::showMapButtons = [] {
+        const Ref<MapController> map = MapController::Instance();
+        const Ref<WorldMapUIController> buttons = WorldMapUIController::Instance();
+        if (map && !map->isPlayAnimUnlockRest && buttons) buttons->ShowCanvas();
+    };
+}
+
 }  // namespace
 
 void WorldMapUIController::Awake() {
+    RegisterWithWindows();
     UITopbarManager::Instance()->ShowTopbarMap(1);
     krButtonController = GetComponent<KRButtonController>();
     Base::Awake();

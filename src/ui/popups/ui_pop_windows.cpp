@@ -1,7 +1,5 @@
 #include "ui/popups/ui_pop_windows.h"
 
-#include "app/map/map_controller.h"
-#include "app/map/world_map_ui_controller.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/popups/popup_manager.h"
 
@@ -13,14 +11,11 @@ constexpr float kPopStartScale = 0.85f;
 constexpr float kFadeSeconds = 0.5f;
 
 void HideMapButtons() {
-    const Ref<WorldMapUIController> buttons = WorldMapUIController::Instance();
-    if (buttons && !buttons->IsHideCanvas) buttons->HideCanvas();
+    if (UIPopWindows::hideMapButtons) UIPopWindows::hideMapButtons();
 }
 
 void ShowMapButtons() {
-    const Ref<MapController> map = MapController::Instance();
-    const Ref<WorldMapUIController> buttons = WorldMapUIController::Instance();
-    if (map && !map->isPlayAnimUnlockRest && buttons) buttons->ShowCanvas();
+    if (UIPopWindows::showMapButtons) UIPopWindows::showMapButtons();
 }
 
 }  // namespace

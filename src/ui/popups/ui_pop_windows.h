@@ -52,6 +52,11 @@ class UIPopWindows : public UIBase {
     // Keeps its template's sorting: a screen that stands for an outside one stays over the game's later windows.
     bool m_KeepsOrder = false;
 
+    // The map's buttons hide while a window is open and show again when the last one closes. The map sets both as it
+    // wakes; before that there are no buttons to hide.
+    static inline Action hideMapButtons;
+    static inline Action showMapButtons;
+
 protected:
     void Awake() override;
     void OnEnable() override;
