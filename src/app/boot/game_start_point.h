@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/boot/starter_config.h"
+#include "content/download/starter_config.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/boot/starter_config.h"
+#include "content/download/starter_config.h"
 
 // What both formats of file record are held to.
 namespace DownloadRules {
