@@ -3,6 +3,7 @@
 #include "app/boot/game_update_processor.h"
 #include "app/loading/scene_loading_handle.h"
 #include "app/probes/time_measure.h"
+#include "content/download/download_rules.h"
 #include "content/files/service_container.h"
 #include "content/update/download_controller.h"
 #include "data/remote/firebase_controller.h"
@@ -28,7 +29,23 @@ void RunSetUpChain() {
     TrackBoot("Load_Config_End");
 }
 
+// Read when the downloads need them, from the start point that stands then.
+void ShareWithDownloads() {
+    DownloadRules::switchesOfStartPoint = [] {
+        const Ref<GameStartPoint> startPoint = GameStartPoint::Instance();
+        return startPoint ? startPoint->Config : StarterConfig();
+    };
+    DownloadRules::firstTimeUserOfStartPoint = [] {
+        const Ref<GameStartPoint> startPoint = GameStartPoint::Instance();
+        return startPoint && startPoint->IsFirstTimeUser;
+    };
+}
+
 }  // namespace
+
+GameStartPoint::GameStartPoint() {
+    ShareWithDownloads();
+}
 
 void GameStartPoint::Start() {
     TrackBoot("Game_Loading_Start");

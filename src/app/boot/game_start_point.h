@@ -19,6 +19,9 @@ class GameStartPoint : public SingletonPersistent<GameStartPoint> {
     static constexpr float INTERPOLATION_SPEED_MODIFIER = 0.4f;
     static constexpr const char* CONFIG_REMOTE_KEY = "starter_config_remote_prod";
 
+    // Tells the downloads where to read the switches and the first session's mark.
+    GameStartPoint();
+
     // Loads the tables, logs in and starts the services. A failing step ends the chain; the boot goes on.
     static void ReadDataConfigure();
     // The content update's callbacks; they skip the bar when there is none.

@@ -1,6 +1,5 @@
 #include "content/download/download_define.h"
 
-#include "app/boot/game_start_point.h"
 #include "content/bundles/asset_bundle_define.h"
 #include "content/bundles/asset_bundle_support.h"
 #include "content/download/download_rules.h"
@@ -77,7 +76,7 @@ std::optional<FileConfigures> DownloadDefine::LoadFileRemoteConfigureFromLocal()
 std::optional<FileConfigures> DownloadDefine::FileConfiguresFilter(const std::optional<FileConfigures>& files) {
     if (!files || !FileConfigureValidator::ValidateFileConfigures(*files)) return std::nullopt;
     const int reachedRestaurant = GetCurrentRestaurantId();
-    const bool isFirstTimeUser = GameStartPoint::Instance() && GameStartPoint::Instance()->IsFirstTimeUser;
+    const bool isFirstTimeUser = DownloadRules::IsFirstTimeUser();
 
     FileConfigures wanted;
     for (const auto& [key, file] : *files) {

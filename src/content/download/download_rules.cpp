@@ -1,13 +1,15 @@
 #include "content/download/download_rules.h"
 
-#include "app/boot/game_start_point.h"
 #include "engine/io/files.h"
 
 namespace DownloadRules {
 
 StarterConfig Switches() {
-    const Ref<GameStartPoint> startPoint = GameStartPoint::Instance();
-    return startPoint ? startPoint->Config : StarterConfig();
+    return switchesOfStartPoint ? switchesOfStartPoint() : StarterConfig();
+}
+
+bool IsFirstTimeUser() {
+    return firstTimeUserOfStartPoint && firstTimeUserOfStartPoint();
 }
 
 bool StaysInDataFolder(const std::string& folder, const std::string& fileName) {
