@@ -64,6 +64,10 @@ float BarFill() {
 
 }  // namespace
 
+SceneLoadingHandle::SceneLoadingHandle() {
+    UpdateVersionController::goOnToMap = [] { SceneLoadingHandle::Instance()->OnLoadScene(SceneName::SCENE_MAP); };
+}
+
 void SceneLoadingHandle::Start() {
     Scenes::Loaded().Add(this, &SceneLoadingHandle::OnSceneLoaded);
 }

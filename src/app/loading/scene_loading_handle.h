@@ -8,6 +8,9 @@
 class SceneLoadingHandle : public SingletonPersistent<SceneLoadingHandle> {
     COMPONENT(SceneLoadingHandle, SingletonPersistent<SceneLoadingHandle>);
 
+    // Tells the update prompt how the start-up goes on to the map.
+    SceneLoadingHandle();
+
     void LoadSceneMapFromDownload();
     // On a first launch it waits for the first level instead.
     void LoadToSceneMap(bool isAllowActiveScene, Action onLoaded = {});

@@ -1,7 +1,5 @@
 #include "content/update/ui_update_version.h"
 
-#include "app/loading/scene_loading_handle.h"
-#include "app/loading/scene_name.h"
 #include "content/update/update_version_controller.h"
 
 COMPONENT_FIELDS(UIUpdateVersion, btnLater, btnUpdate, txtContent);
@@ -21,7 +19,7 @@ void UIUpdateVersion::OnClickLater() {
     UpdateVersionController::StopMusic();
     if (!UpdateVersionController::RunDeferredDataChoice()) {
         node().SetLocalScale(0);
-        SceneLoadingHandle::Instance()->OnLoadScene(SceneName::SCENE_MAP);
+        UpdateVersionController::GoOnToMap();
     }
     OnHide();
 }

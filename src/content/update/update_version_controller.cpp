@@ -1,7 +1,5 @@
 #include "content/update/update_version_controller.h"
 
-#include "app/loading/scene_loading_handle.h"
-#include "app/loading/scene_name.h"
 #include "content/bundles/asset_bundle_define.h"
 #include "content/files/file_service.h"
 #include "data/remote/firebase_controller.h"
@@ -116,9 +114,13 @@ void UpdateVersionController::ShowNativeUpdate(const std::string& strVersion) {
             GoToStore();
             ShowNativeUpdate(strVersion);
         } else if (!RunDeferredDataChoice()) {
-            SceneLoadingHandle::Instance()->OnLoadScene(SceneName::SCENE_MAP);
+            GoOnToMap();
         }
     });
+}
+
+void UpdateVersionController::GoOnToMap() {
+    if (goOnToMap) goOnToMap();
 }
 
 const UpdateVersion* UpdateVersionController::FindVersionCurrent(const std::vector<UpdateVersion>& versions) {

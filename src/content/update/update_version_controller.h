@@ -47,6 +47,11 @@ public:
     static void GoToStore();
     // Runs a choice between saves that was put off for the prompt. False when none waits.
     static bool RunDeferredDataChoice();
+    // Where the start-up goes on after a prompt that is put off.
+    static void GoOnToMap();
+
+    // The loading scene's handle sets this as it is made: it takes the start-up on to the map.
+    static inline Action goOnToMap;
 
     static inline std::optional<UpdateVersionConfigure> UpdateConfigure = UpdateVersionConfigure();
 };
