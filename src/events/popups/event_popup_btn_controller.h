@@ -4,8 +4,8 @@
 #include "engine/engine.h"
 #include "events/popups/event_button_action.h"
 #include "events/popups/event_popup_btn_color.h"
-#include "events/popups/key_value_obj.h"
 #include "shop/purchases/purchase_failure_reason.h"
+#include "ui/i18n/key_value_obj.h"
 
 class EventPopupController;
 struct APIResultBase;

@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 #include "events/popups/event_button_action.h"
 #include "events/popups/event_popup_btn_color.h"
-#include "events/popups/key_value_obj.h"
+#include "ui/i18n/key_value_obj.h"
 
 // The colours, labels and actions of a built-in popup window's two buttons.
 struct EventPopupBtnCfg {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "events/popups/key_value_obj.h"
 #include "ui/i18n/i18n_params.h"
+#include "ui/i18n/key_value_obj.h"
 
 // Binds the label on its node to a term with fixed parameters. Without any, a label's own `term` does the same.
 class I18nText : public Component {

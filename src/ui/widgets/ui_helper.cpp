@@ -1,8 +1,8 @@
 #include "ui/widgets/ui_helper.h"
 
-#include "events/tournament/item_scale_simple.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/widgets/item_scale_simple.h"
 
 COMPONENT_FIELDS(UIHelper, btnClose, listObjShow);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "events/popups/kv_value_type.h"
+#include "ui/i18n/kv_value_type.h"
 
 // A named value that a template or the server hands to a button.
 struct KeyValueObj {

@@ -1,4 +1,4 @@
-#include "events/tournament/item_scale_simple.h"
+#include "ui/widgets/item_scale_simple.h"
 
 #include "ui/facade/ui_utils.h"
 
