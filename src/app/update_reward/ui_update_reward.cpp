@@ -1,6 +1,5 @@
 #include "app/update_reward/ui_update_reward.h"
 
-#include "app/map/route_controller.h"
 #include "app/map/topbar_map.h"
 #include "content/download/download_utils.h"
 #include "data/config/game_config_manager.h"
@@ -13,6 +12,7 @@
 #include "server/api/api_handler.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/effects/route_controller.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/reward_popup/game_reward_controller.h"

@@ -1,10 +1,10 @@
 #include "events/daily_bonus/daily_bonus_item.h"
 
-#include "app/map/route_controller.h"
 #include "data/config/game_config_manager.h"
 #include "events/daily_bonus/daily_bonus_controller.h"
 #include "shop/store/table_store_common.h"
 #include "ui/effects/effect_manager.h"
+#include "ui/effects/route_controller.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/reward_flight/effect_fly_reward.h"

@@ -1,4 +1,3 @@
-#include "app/map/route_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager_base.h"
@@ -8,6 +7,7 @@
 #include "events/tournament/msg_reward_infor.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/effects/effect_utils.h"
+#include "ui/effects/route_controller.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"

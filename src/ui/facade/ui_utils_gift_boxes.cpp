@@ -1,6 +1,6 @@
-#include "app/map/route_controller.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
+#include "ui/effects/route_controller.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"

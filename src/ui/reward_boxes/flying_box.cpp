@@ -1,6 +1,6 @@
 #include "ui/reward_boxes/flying_box.h"
 
-#include "app/map/route_controller.h"
+#include "ui/effects/route_controller.h"
 #include "ui/reward_flight/route_fly.h"
 
 using namespace Qavi::Tools;

@@ -1,12 +1,12 @@
 #include "ui/reward_popup/game_reward_controller.h"
 
-#include "app/map/route_controller.h"
 #include "data/currency/data_manager_event.h"
 #include "data/hearts/heart_controller.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "progression/rules/api_item_map_support.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/effects/route_controller.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"

@@ -1,8 +1,8 @@
 #include "ui/reward_popup/reward_item.h"
 
-#include "app/map/route_controller.h"
 #include "content/bundles/resource_manager.h"
 #include "data/rules/game_utils.h"
+#include "ui/effects/route_controller.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/reward_flight/effect_fly_reward.h"

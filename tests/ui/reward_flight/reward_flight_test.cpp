@@ -1,6 +1,6 @@
-#include "app/map/route_controller.h"
 #include "support/reward_test.h"
 #include "ui/effects/effect_utils.h"
+#include "ui/effects/route_controller.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/reward_flight/one_item_reward.h"
 #include "ui/reward_flight/reward_effect_controller.h"

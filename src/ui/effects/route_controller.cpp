@@ -1,4 +1,4 @@
-#include "app/map/route_controller.h"
+#include "ui/effects/route_controller.h"
 
 #include "ui/facade/ui_utils.h"
 #include "ui/reward_flight/route.h"
