@@ -6,12 +6,14 @@
 #include "data/config/table_global.h"
 #include "data/currency/data_currency.h"
 #include "data/currency/data_manager_event.h"
+#include "data/rewards/reward_type.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "foundation/events/event_manager.h"
 #include "shop/store/iap_item.h"
 #include "shop/store/store_manager.h"
 #include "shop/store/store_type.h"
+#include "ui/effects/effect_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/hearts/ui_buy_heart.h"
 #include "ui/popups/popup_manager.h"
@@ -280,4 +282,24 @@ void TopbarMap::PlayAnimMove(Action onCompleted) {
 
 void TopbarMap::EmitGotCoinEffect() {
     if (particleGotCoin) particleGotCoin->Play();
+}
+
+TopbarMap::TopbarMap() {
+    EffectManager::topBarTarget = [](REWARD_TYPE type) -> std::optional<Vec2> {
+        const Ref<TopbarMap> bar = TopbarMap::Instance();
+        if (!bar) return std::nullopt;
+        switch (type) {
+            case REWARD_TYPE::COIN:
+                return bar->iconCoin->node().Position();
+            case REWARD_TYPE::GEM:
+                return bar->iconGem->node().Position();
+            case REWARD_TYPE::HEART:
+            case REWARD_TYPE::HEART_ONE:
+            case REWARD_TYPE::WORLD_TOUR_HEART:
+            case REWARD_TYPE::WORLD_TOUR_UNLIMIT_HEART:
+                return bar->imgHeart->node().Position();
+            default:
+                return bar->imgAllBoosts->node().Position();
+        }
+    };
 }

@@ -10,6 +10,9 @@ enum class DATA_CURRENCY;
 class TopbarMap : public Singleton<TopbarMap> {
     COMPONENT(TopbarMap, Singleton<TopbarMap>);
 
+    // Takes the flights of the rewards that it counts.
+    TopbarMap();
+
     static constexpr float ANIM_COUNT_DURATION = 0.6f;
 
     // --- Layout ---

@@ -1,8 +1,6 @@
 #include "ui/effects/effect_manager.h"
 
-#include "app/map/topbar_map.h"
 #include "data/rewards/reward_type.h"
-#include "upgrades/screen/ui_upgrade.h"
 
 COMPONENT_FIELDS(EffectManager);
 
@@ -68,23 +66,10 @@ Routine EffectManager::IEFollowArc(Ref<Node> mover, Vec2 start, Vec2 end, float 
 }
 
 Vec2 EffectManager::GetFlyEndPos(REWARD_TYPE type) {
-    const Ref<UIUpgrade> upgrades = UIUpgrade::Instance();
-    if (type == REWARD_TYPE::NODELIVERY && upgrades) return upgrades->objTimerNoDelivery->Position();
-
-    const Ref<TopbarMap> bar = TopbarMap::Instance();
-    // Over a scene without the map's top bar the reward leaves by the top of the screen, five units above its centre.
-    if (!bar) return {0, 5};
-    switch (type) {
-        case REWARD_TYPE::COIN:
-            return bar->iconCoin->node().Position();
-        case REWARD_TYPE::GEM:
-            return bar->iconGem->node().Position();
-        case REWARD_TYPE::HEART:
-        case REWARD_TYPE::HEART_ONE:
-        case REWARD_TYPE::WORLD_TOUR_HEART:
-        case REWARD_TYPE::WORLD_TOUR_UNLIMIT_HEART:
-            return bar->imgHeart->node().Position();
-        default:
-            return bar->imgAllBoosts->node().Position();
+    for (const FlyTarget* target : {&upgradeWindowTarget, &topBarTarget}) {
+        if (!*target) continue;
+        if (const std::optional<Vec2> end = (*target)(type)) return *end;
     }
+    // Over a scene without the map's top bar the reward leaves by the top of the screen, five units above its centre.
+    return {0, 5};
 }

@@ -22,4 +22,10 @@ class EffectManager : public SingletonPersistent<EffectManager> {
 
     // Where a collected reward of this kind flies to. The top bar must exist.
     static Vec2 GetFlyEndPos(REWARD_TYPE type);
+
+    // Where a reward lands, asked in this order: the upgrade window, then the map's top bar. Each sets its own as it is
+    // made; one that takes no reward of the kind, or is not there, answers with nothing.
+    using FlyTarget = std::function<std::optional<Vec2>(REWARD_TYPE)>;
+    static inline FlyTarget upgradeWindowTarget;
+    static inline FlyTarget topBarTarget;
 };

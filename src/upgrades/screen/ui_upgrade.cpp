@@ -2,6 +2,7 @@
 
 #include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
+#include "data/rewards/reward_type.h"
 #include "data/rules/game_utils.h"
 #include "foundation/bundles/atlas_hub.h"
 #include "foundation/events/event_manager.h"
@@ -11,6 +12,7 @@
 #include "shop/store/table_iap.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/effects/effect_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "upgrades/offers/ui_upgrade_iap.h"
 #include "upgrades/rules/upgrade_manager.h"
@@ -28,6 +30,14 @@ Ref<UIUpgrade> instance;
 constexpr float kDeliveryLessonDelay = 0.6f;
 
 }  // namespace
+
+UIUpgrade::UIUpgrade() {
+    EffectManager::upgradeWindowTarget = [](REWARD_TYPE type) -> std::optional<Vec2> {
+        const Ref<UIUpgrade> upgrades = UIUpgrade::Instance();
+        if (type == REWARD_TYPE::NODELIVERY && upgrades) return upgrades->objTimerNoDelivery->Position();
+        return std::nullopt;
+    };
+}
 
 Ref<UIUpgrade> UIUpgrade::Instance() {
     return instance;

@@ -18,6 +18,9 @@ class UIUpgradeHUD;
 class UIUpgrade : public UIPopWindows {
     COMPONENT(UIUpgrade, UIPopWindows);
 
+    // Takes the flights of the deliveries' timer while it is open.
+    UIUpgrade();
+
     // Empty while the window is not open.
     static Ref<UIUpgrade> Instance();
     void SetPopupShowType(POPUP_SHOW_TYPE type);
