@@ -18,8 +18,9 @@ void Open(const std::shared_ptr<EventPopupData>& popup, POPUP_SHOW_TYPE showType
         controller->Init(popup, showType);
         if (onOpened) onOpened(controller);
     };
-    PopupManager::Instance()->OpenPopupWindows(EventPopupUtils::WindowPath(*popup), fill, {}, {}, {},
-                                               Format("_{}", popup->id), popup);
+    const std::string path = EventPopupUtils::WindowPath(*popup);
+    PopupManager::Instance()->OpenPopupWindows(path, fill, {}, {}, {}, Format("_{}", popup->id),
+                                               EventPopupUtils::OwnBundleOf(*popup, path));
 }
 
 void OpenByTap(const std::shared_ptr<EventPopupData>& popup) {

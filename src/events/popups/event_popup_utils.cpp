@@ -10,6 +10,7 @@
 #include "events/weekly/api_event_manager.h"
 #include "events/weekly/event_controler.h"
 #include "foundation/time/time_utils.h"
+#include "foundation/utilities/md5_utils.h"
 
 namespace {
 
@@ -119,4 +120,12 @@ std::vector<std::shared_ptr<EventPopupData>> EventPopupUtils::GetListCanShowButt
         if (condition->is_iap_offer == 1) EventPopupManager::availableIapEvent = popup;
     }
     return list;
+}
+
+std::optional<PopupManager::OwnBundle> EventPopupUtils::OwnBundleOf(const EventPopupData& popup,
+                                                                    const std::string& path) {
+    if (popup.template_type != EVENT_POPUP_TEMPLATE::NONE) return std::nullopt;
+    return PopupManager::OwnBundle{.folder = EventPopupManager::EVENT_POPUP_SAVE_PATH,
+                                   .file = Md5Utils::CreateMD5Hash(popup.asset_url),
+                                   .trackedAs = Format("{}_{}", path, popup.id)};
 }

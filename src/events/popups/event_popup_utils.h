@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "events/popups/event_popup_data.h"
 #include "events/popups/event_popup_template.h"
+#include "ui/popups/popup_manager.h"
 
 // What the event popups count and remember: bought offers and clicked buttons, the won levels of the win-count rule,
 // and which popups get a button on the map.
@@ -26,6 +27,8 @@ public:
     static std::vector<std::shared_ptr<EventPopupData>> GetListCanShowButton();
     // The window that shows a popup: a built-in template's, or the one in its bundle.
     static std::string WindowPath(const EventPopupData& popup);
+    // The downloaded bundle that a popup with no built-in template opens from, for the window at `path`.
+    static std::optional<PopupManager::OwnBundle> OwnBundleOf(const EventPopupData& popup, const std::string& path);
 
     static inline std::vector<int> listBoughtEventIds;
     static inline std::vector<int> listCacheClickButtonIds;

@@ -89,7 +89,8 @@ void OpenEventPopup(const std::shared_ptr<EventPopupData>& popup, int restId) {
         window->Init(popup, kAutoPop);
         window->onCloseNotBuy = StoreFallback(restId);
     };
-    PopupManager::Instance()->OpenPopupWindows(path, setUp, {}, {}, {}, Format("_{}", popup->id), popup);
+    PopupManager::Instance()->OpenPopupWindows(path, setUp, {}, {}, {}, Format("_{}", popup->id),
+                                               EventPopupUtils::OwnBundleOf(*popup, path));
 }
 
 }  // namespace

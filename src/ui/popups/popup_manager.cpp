@@ -3,10 +3,7 @@
 #include "content/bundles/asset_bundle_loader.h"
 #include "content/bundles/asset_bundle_support.h"
 #include "data/rules/game_utils.h"
-#include "events/popups/event_popup_data.h"
-#include "events/popups/event_popup_manager.h"
 #include "foundation/diagnostics/logger.h"
-#include "foundation/utilities/md5_utils.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/facade/ui_utils.h"
 
@@ -45,16 +42,16 @@ const char* ScenePositionCode() {
 
 void PopupManager::OpenPopupWindows(const std::string& path, OnLoaded onLoaded, const WindowArgs& args,
                                     Action onShowCallBack, Action onHideCallBack, const std::string& suffix,
-                                    const std::shared_ptr<EventPopupData>& eventPopupData) {
+                                    const std::optional<OwnBundle>& ownBundle) {
     Logger::Instance()->Debug("PopupManager", "OpenPopupWindows popupName = {0}", {path});
     opening.Raise(path);
     const Request request{path, path + suffix, args, onLoaded, onShowCallBack, onHideCallBack};
     ForgetDestroyedWindows();
     if (const Ref<UIPopWindows> window = GetActiveUIPopup(request.key)) return ShowAgain(*window, request);
 
-    if (eventPopupData && eventPopupData->template_type == EVENT_POPUP_TEMPLATE::NONE) {
-        LoadEventPopup(request, *eventPopupData);
-        GameAnalyticManager::TrackPopup(Format("{}_{}", path, eventPopupData->id));
+    if (ownBundle) {
+        LoadEventPopup(request, *ownBundle);
+        GameAnalyticManager::TrackPopup(ownBundle->trackedAs);
     } else if (!LoadInBundles(request)) {
         return;
     }
@@ -101,15 +98,14 @@ bool PopupManager::LoadInBundles(const Request& request) {
     return readable;
 }
 
-void PopupManager::LoadEventPopup(const Request& request, const EventPopupData& popup) {
+void PopupManager::LoadEventPopup(const Request& request, const OwnBundle& bundle) {
     Logger::Instance()->Debug("PopupManager", "LoadEventPopup bundleName = {0}", {request.path});
     const auto show = Bind([this, request](Ref<Node> original) {
         // It may have been asked for twice while it was loading.
         if (const Ref<UIPopWindows> window = GetActiveUIPopup(request.key)) return ShowAgain(*window, request);
         if (original) ShowNew(*original, uiCanvas->node(), request);
     });
-    AssetBundleLoader::Instance()->LoadAssetBundleCustom(EventPopupManager::EVENT_POPUP_SAVE_PATH,
-                                                         Md5Utils::CreateMD5Hash(popup.asset_url), request.path, show);
+    AssetBundleLoader::Instance()->LoadAssetBundleCustom(bundle.folder, bundle.file, request.path, show);
 }
 
 Ref<Node> PopupManager::GetParentObjectTransform(const std::string& path) const {

@@ -4,7 +4,6 @@
 #include "ui/popups/ui_constants.h"
 #include "ui/popups/ui_pop_windows.h"
 
-struct EventPopupData;
 struct LoadingParams;
 
 // Opens, keeps and closes every window. A window is known by its key: its template's path followed by a suffix, which
@@ -13,6 +12,13 @@ class PopupManager : public SingletonPersistent<PopupManager> {
     COMPONENT(PopupManager, SingletonPersistent<PopupManager>);
 
     using OnLoaded = Callback<Ref<UIPopWindows>>;
+    // A window whose template comes in a bundle of its own, downloaded into `folder` under the name `file`.
+    struct OwnBundle {
+        std::string folder;
+        std::string file;
+        // What the opening is tracked as.
+        std::string trackedAs;
+    };
 
     static constexpr const char* UI_LAYER = "UIManager";
 
@@ -28,7 +34,7 @@ class PopupManager : public SingletonPersistent<PopupManager> {
     // except for an event popup that comes in a bundle of its own.
     void OpenPopupWindows(const std::string& path, OnLoaded onLoaded = {}, const WindowArgs& args = {},
                           Action onShowCallBack = {}, Action onHideCallBack = {}, const std::string& suffix = {},
-                          const std::shared_ptr<EventPopupData>& eventPopupData = nullptr);
+                          const std::optional<OwnBundle>& ownBundle = std::nullopt);
     // Hears the path of each window as it begins to open, before anything is made, so that the opening can be timed.
     static inline Event<std::string> opening;
 
@@ -88,7 +94,7 @@ private:
     void ShowAgain(UIPopWindows& window, const Request& request);
     void ShowNew(const Node& original, Node& parent, const Request& request);
     bool LoadInBundles(const Request& request);
-    void LoadEventPopup(const Request& request, const EventPopupData& popup);
+    void LoadEventPopup(const Request& request, const OwnBundle& bundle);
     Ref<Node> CreateLoadingScreen(const std::string& path) const;
     void ForgetDestroyedWindows();
     void TrackClosePopup(const std::string& key);
