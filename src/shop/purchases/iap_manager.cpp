@@ -287,7 +287,8 @@ void IAPManager::TrackSuccess() {
     AchievementManager::PurcharseEvent();
     if (!productId.empty() && IsProductInited(productId)) {
         if (const Ref<AppsFlyerManager> attribution = AppsFlyerManager::Instance()) {
-            attribution->TrackInAppPurchaseEvent(GetIAPData(productId));
+            const IAPData data = GetIAPData(productId);
+            attribution->TrackInAppPurchaseEvent(data.isoCurrencyCode, data.localizedPrice.ToText(), data.productId);
         }
     }
     if (!productCode.empty()) {

@@ -4,7 +4,6 @@
 #include "platform/attribution.h"
 #include "server/api/api_result_base.h"
 #include "server/login/data_login_utils.h"
-#include "shop/purchases/iap_data.h"
 #include "social/invites/invite_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
 
@@ -34,10 +33,10 @@ void AppsFlyerManager::NeedGenerateUserInviteLink(Callback<const std::string&> o
     onInviteLinkCallBack = onLink;
 }
 
-void AppsFlyerManager::TrackInAppPurchaseEvent(const IAPData& data) {
-    platform::Attribution::Get().SendEvent("af_purchase", {{"af_currency", data.isoCurrencyCode},
-                                                           {"af_revenue", data.localizedPrice.ToText()},
-                                                           {"af_content_id", data.productId}});
+void AppsFlyerManager::TrackInAppPurchaseEvent(const std::string& isoCurrencyCode, const std::string& revenue,
+                                               const std::string& productId) {
+    platform::Attribution::Get().SendEvent(
+        "af_purchase", {{"af_currency", isoCurrencyCode}, {"af_revenue", revenue}, {"af_content_id", productId}});
 }
 
 void AppsFlyerManager::onInviteLinkGenerated(const std::string& link) {

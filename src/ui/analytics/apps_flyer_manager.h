@@ -2,8 +2,6 @@
 
 #include "foundation/singletons/singleton_persistent.h"
 
-struct IAPData;
-
 // Learns from the attribution service who or what brought the player, and makes the player's own invite link.
 class AppsFlyerManager : public SingletonPersistent<AppsFlyerManager> {
     COMPONENT(AppsFlyerManager, SingletonPersistent<AppsFlyerManager>);
@@ -12,7 +10,8 @@ class AppsFlyerManager : public SingletonPersistent<AppsFlyerManager> {
 
     // A later request takes over the link of one that is still pending.
     void NeedGenerateUserInviteLink(Callback<const std::string&> onLink);
-    void TrackInAppPurchaseEvent(const IAPData& data);
+    void TrackInAppPurchaseEvent(const std::string& isoCurrencyCode, const std::string& revenue,
+                                 const std::string& productId);
 
     void onInviteLinkGenerated(const std::string& link);
     void InvokeGenerateLinkCallBack(const std::string& link);
