@@ -1,7 +1,7 @@
 #include "level/customers/caching_food_order.h"
 
 #include "app/restaurant_loader/load_restaurant_manager.h"
-#include "content/bundles/load_food_support.h"
+#include "level/customers/load_food_support.h"
 #include "level/gateway/api_manager.h"
 #include "level/play/gameplay_manager.h"
 

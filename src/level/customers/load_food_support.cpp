@@ -1,4 +1,4 @@
-#include "content/bundles/load_food_support.h"
+#include "level/customers/load_food_support.h"
 
 #include "level/customers/caching_food_order.h"
 
