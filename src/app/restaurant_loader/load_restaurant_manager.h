@@ -1,8 +1,8 @@
 #pragma once
 
-#include "content/bundles/resource_files_data.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
+#include "kitchen/item/resource_files_data.h"
 #include "kitchen/level_data/gameplay_data_row.h"
 
 namespace Vostrel {

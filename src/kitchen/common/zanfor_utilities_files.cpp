@@ -1,8 +1,8 @@
 #include "app/restaurant_loader/load_restaurant_manager.h"
-#include "content/bundles/resource_files_data.h"
 #include "foundation/utilities/files.h"
 #include "kitchen/common/data_file_reader.h"
 #include "kitchen/common/zanfor_utilities.h"
+#include "kitchen/item/resource_files_data.h"
 #include "level/gateway/api_manager.h"
 
 namespace Utilities = Vostrel::Utilities;

@@ -1,4 +1,4 @@
-#include "content/bundles/resource_files_data.h"
+#include "kitchen/item/resource_files_data.h"
 
 #include "kitchen/common/zanfor_utilities.h"
 

@@ -1,4 +1,4 @@
-#include "content/bundles/resource_files.h"
+#include "kitchen/item/resource_files.h"
 
 #include "foundation/utilities/console.h"
 #include "platform/device.h"

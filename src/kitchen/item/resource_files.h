@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/bundles/resource_files_data.h"
+#include "kitchen/item/resource_files_data.h"
 
 // For authoring: carries a kitchen item's art record.
 class ResourceFiles : public Component {
