@@ -1,6 +1,5 @@
 #include "app/map/menu_map.h"
 #include "app/map/world_map_ui_controller.h"
-#include "data/reward_popup/game_reward_controller.h"
 #include "server/api/api_result_base.h"
 #include "tools/support/ai_help_service_manager.h"
 #include "ui/analytics/currency_change_location.h"
@@ -8,6 +7,7 @@
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/notifications/one_signal_custom_action.h"
+#include "ui/reward_popup/game_reward_controller.h"
 
 namespace {
 
