@@ -11,6 +11,8 @@
 
 #include "app/loading/scene_name.h"
 #include "app/start_game.h"
+#include "drive/autoplay/autoplay.h"
+#include "drive/player.h"
 #include "engine/app/game_window.h"
 #include "engine/app/headless.h"
 #include "engine/io/files.h"
@@ -20,8 +22,6 @@
 #include "engine/render/gl/renderer.h"
 #include "engine/scene/lifecycle.h"
 #include "platform/startup.h"
-#include "tools/drive/autoplay/autoplay.h"
-#include "tools/drive/player.h"
 
 extern char** environ;
 

@@ -4,12 +4,12 @@
 #include "content/files/file_service.h"
 #include "data/remote/firebase_controller.h"
 #include "devserver/server.h"
+#include "drive/sample.h"
 #include "engine/io/crypto.h"
 #include "engine/io/files.h"
 #include "engine/io/temporary_folder.h"
 #include "support/engine_test.h"
 #include "support/fake_services.h"
-#include "tools/drive/sample.h"
 
 // The real managers, online against a development server on which a test stages its own files.
 class DeliveryTest : public EngineTest {

@@ -14,6 +14,8 @@
 #include "data/save/data_model.h"
 #include "data/save/data_restaurant.h"
 #include "devserver/server.h"
+#include "drive/level_step.h"
+#include "drive/sample.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "foundation/time/date_time_utils.h"
@@ -26,8 +28,6 @@
 #include "support/engine_test.h"
 #include "support/prepared_save.h"
 #include "support/server_copy.h"
-#include "tools/drive/level_step.h"
-#include "tools/drive/sample.h"
 
 // The offers that lost levels open, played by taps against the development server on a save past the lessons, at the
 // point where each offer's rules let it open.

@@ -11,12 +11,12 @@
 #include "data/save/data_restaurant.h"
 #include "devserver/server.h"
 #include "devserver/store/store.h"
+#include "drive/sample.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "support/drive_launch.h"
 #include "support/engine_test.h"
 #include "support/prepared_save.h"
-#include "tools/drive/sample.h"
 
 // Two players on one development server, each on a data folder of their own, past the level at which teams open: one
 // founds a team for gems, the other finds it by name and joins it, and asks to join a closed team that accepts.

@@ -1,7 +1,7 @@
 #include "content/delivery_fixture.h"
+#include "drive/autoplay/autoplay.h"
+#include "drive/level_step.h"
 #include "level/play/gameplay_manager.h"
-#include "tools/drive/autoplay/autoplay.h"
-#include "tools/drive/level_step.h"
 
 namespace {
 

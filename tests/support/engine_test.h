@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "drive/player.h"
+#include "drive/script.h"
 #include "engine/engine.h"
-#include "tools/drive/player.h"
-#include "tools/drive/script.h"
 
 // Every test, with or without a fixture, runs in a process of its own on the headless engine: a 1920x1080 screen, the
 // virtual clock, a fixed seed and a fresh data folder. An exception logged at a boundary fails it unless expected.

@@ -12,10 +12,10 @@
 #include "data/save/data_manager_base.h"
 #include "data/save/data_model.h"
 #include "data/save/data_restaurant.h"
+#include "drive/sample.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "support/engine_test.h"
-#include "tools/drive/sample.h"
 
 std::set<std::string> AllLessons() {
     std::set<std::string> lessons;

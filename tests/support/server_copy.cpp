@@ -5,11 +5,11 @@
 
 #include "app/start_game.h"
 #include "devserver/store/store.h"
+#include "drive/sample.h"
 #include "engine/io/files.h"
 #include "server/login/data_login_utils.h"
 #include "server/sync/data_sync_utils.h"
 #include "support/engine_test.h"
-#include "tools/drive/sample.h"
 
 namespace {
 

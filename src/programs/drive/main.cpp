@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "app/start_game.h"
+#include "drive/player.h"
+#include "drive/script.h"
 #include "engine/app/headless.h"
 #include "engine/core/clock.h"
 #include "engine/core/log_events.h"
@@ -16,8 +18,6 @@
 #include "engine/io/prefs.h"
 #include "engine/io/settings.h"
 #include "engine/io/temporary_folder.h"
-#include "tools/drive/player.h"
-#include "tools/drive/script.h"
 
 namespace {
 

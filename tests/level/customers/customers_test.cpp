@@ -1,3 +1,4 @@
+#include "drive/level_step.h"
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/customers/customers_manager.h"
 #include "level/gateway/api_manager.h"
@@ -5,7 +6,6 @@
 #include "level/tutorial/tutorial_manager.h"
 #include "support/data_files.h"
 #include "support/game_test.h"
-#include "tools/drive/level_step.h"
 
 namespace {
 

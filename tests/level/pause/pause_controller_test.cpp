@@ -1,12 +1,12 @@
 #include "data/currency/data_currency.h"
 #include "data/hearts/heart_controller.h"
 #include "data/save/data_manager.h"
+#include "drive/level_step.h"
 #include "engine/io/prefs.h"
 #include "engine/scene/lifecycle.h"
 #include "level/gateway/api_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "support/game_test.h"
-#include "tools/drive/level_step.h"
 
 using namespace Gameplay;
 

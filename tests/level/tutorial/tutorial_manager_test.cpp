@@ -1,6 +1,7 @@
 #include "level/tutorial/tutorial_manager.h"
 
 #include "app/guide/ui_focus_helper.h"
+#include "drive/level_step.h"
 #include "kitchen/item/hierachy_item.h"
 #include "kitchen/item/hierachy_item_part.h"
 #include "kitchen/restaurant/restaurant_controller.h"
@@ -11,7 +12,6 @@
 #include "level/play/gameplay_manager.h"
 #include "support/data_files.h"
 #include "support/game_test.h"
-#include "tools/drive/level_step.h"
 
 namespace {
 

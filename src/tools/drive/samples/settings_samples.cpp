@@ -1,8 +1,0 @@
-#include "tools/drive/sample.h"
-#include "ui/popups/popup_manager.h"
-
-namespace {
-
-const drive::Sample kSettings(UIConstants::UISetting, [] { PopupManager::Open(UIConstants::UISetting); });
-
-}  // namespace
