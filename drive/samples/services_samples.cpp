@@ -1,6 +1,6 @@
+#include "developer/panel/zanfor_cheat_manager.h"
 #include "drive/sample.h"
 #include "tools/account/ui_app_tracking.h"
-#include "tools/cheats/zanfor_cheat_manager.h"
 #include "tools/rating/ui_review_thanks.h"
 #include "tools/support/ai_help_service_manager.h"
 #include "tools/support/support_desk.h"

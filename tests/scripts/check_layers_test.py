@@ -43,7 +43,7 @@ class CheckLayers(unittest.TestCase):
         self.write("src/data/save.h", "engine/engine.h", "foundation/events/hub.h", "ui/popups/popup_manager.h")
         self.write("src/shop/store.cpp", "social/mail/mail.h", "level/play/gameplay_manager.h")
         self.write("src/app/boot.cpp", "shop/store.h", "tools/account/ui_delete.h")
-        self.write("src/programs/velmora/main.cpp", "drive/driver.h", "tools/developer/developer_tools.h")
+        self.write("src/programs/velmora/main.cpp", "drive/driver.h", "developer/developer_tools.h")
         self.assertEqual(self.check(), (0, ""))
 
     def test_an_include_that_climbs_is_refused_with_its_file(self):
@@ -51,7 +51,7 @@ class CheckLayers(unittest.TestCase):
             ("src/data/rules/level_end.cpp", "events/weekly/weekly_event.h"),
             ("src/foundation/device.cpp", "ui/popups/popup_manager.h"),
             ("src/level/play/gameplay.cpp", "app/boot/game_manager.h"),
-            ("src/shop/store.cpp", "tools/cheats/cheat_manager.h"),
+            ("src/shop/store.cpp", "developer/cheats/cheat_manager.h"),
             ("src/app/boot.cpp", "drive/driver.h"),
             ("src/server/sync.cpp", "developer/cheats/cheat_manager.h"),
         ]

@@ -4,13 +4,13 @@
 #include "data/config/table_global.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
+#include "developer/debug/hero.h"
 #include "drive/autoplay/autoplay.h"
 #include "drive/level_step.h"
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/gateway/api_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "support/reporting_test.h"
-#include "tools/debug/hero.h"
 
 using Gameplay::GameplayManager;
 using Gameplay::PREVIOUS_GAMEPLAY_STATE;

@@ -34,7 +34,7 @@
 #include "ui/notifications/one_signal_controller.h"
 
 #if VELMORA_DEVELOPER_TOOLS
-#include "tools/developer/developer_tools.h"
+#include "developer/developer_tools.h"
 #endif
 
 COMPONENT_FIELDS(GameManager, Optional(uiCheatCanvasParent));

@@ -22,7 +22,7 @@
 #include "ui/popups/popup_manager.h"
 
 #if VELMORA_DEVELOPER_TOOLS
-#include "tools/developer/developer_tools.h"
+#include "developer/developer_tools.h"
 #endif
 
 using Gameplay::GameplayManager;

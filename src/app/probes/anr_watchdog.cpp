@@ -1,7 +1,7 @@
 #include "app/probes/anr_watchdog.h"
 
+#include "developer/overlays/measure_displayer.h"
 #include "foundation/diagnostics/logger.h"
-#include "tools/debug/measure_displayer.h"
 
 COMPONENT_FIELDS(ANRWatchdog, threshold, runOnEditor);
 

@@ -5,6 +5,8 @@
 #include "content/bundles/asset_bundle_game_play.h"
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
+#include "developer/cheats/cheat_manager.h"
+#include "developer/debug/debug_go.h"
 #include "foundation/bundles/atlas_hub.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "foundation/utilities/nodes.h"
@@ -19,8 +21,6 @@
 #include "level/gateway/api_manager.h"
 #include "level/play/gameplay_hierachy_manager.h"
 #include "level/play/gameplay_manager.h"
-#include "tools/cheats/cheat_manager.h"
-#include "tools/debug/debug_go.h"
 
 using namespace Gameplay;
 

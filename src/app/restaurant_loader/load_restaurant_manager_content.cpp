@@ -1,11 +1,11 @@
 #include "app/restaurant_loader/load_restaurant_manager.h"
+#include "developer/debug/debug_go.h"
 #include "foundation/bundles/atlas_hub.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "kitchen/config/configs_manager.h"
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/play/gameplay_manager.h"
-#include "tools/debug/debug_go.h"
 
 using namespace Gameplay;
 

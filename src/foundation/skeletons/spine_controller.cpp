@@ -1,10 +1,10 @@
 #include "foundation/skeletons/spine_controller.h"
 
+#include "developer/cheats/cheat.h"
 #include "foundation/utilities/console.h"
 #include "foundation/utilities/formatting.h"
 #include "foundation/utilities/nodes.h"
 #include "level/play/gameplay_manager.h"
-#include "tools/cheats/cheat.h"
 
 namespace Vostrel {
 namespace {

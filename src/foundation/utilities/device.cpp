@@ -1,9 +1,9 @@
 #include "foundation/utilities/device.h"
 
+#include "developer/overlays/stats_man.h"
 #include "engine/io/settings.h"
 #include "foundation/device/fps_counter.h"
 #include "platform/device.h"
-#include "tools/debug/stats_man.h"
 
 namespace Vostrel::Utilities {
 namespace {

@@ -1,7 +1,7 @@
 #include "kitchen/collection/image_records.h"
 
+#include "developer/debug/debug_go.h"
 #include "level/play/gameplay_manager.h"
-#include "tools/debug/debug_go.h"
 
 namespace Gameplay {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "content/files/file_service.h"
+#include "developer/debug/debug_go.h"
 #include "foundation/utilities/json.h"
 #include "kitchen/common/zanfor_utilities.h"
-#include "tools/debug/debug_go.h"
 
 namespace Gameplay {
 

@@ -1,9 +1,9 @@
 #include "app/loading/scene_name.h"
+#include "developer/debug/debug_go.h"
 #include "engine/audio/audio_source.h"
 #include "foundation/input/pointer_down_handler.h"
 #include "foundation/utilities/input.h"
 #include "kitchen/common/zanfor_utilities.h"
-#include "tools/debug/debug_go.h"
 #include "ui/audio/audio_constant.h"
 
 namespace {

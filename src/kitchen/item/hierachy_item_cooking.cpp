@@ -1,5 +1,6 @@
 #include "kitchen/item/hierachy_item.h"
 
+#include "developer/debug/hero.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "foundation/utilities/console.h"
 #include "kitchen/config/configs_manager.h"
@@ -10,7 +11,6 @@
 #include "level/hud/ui_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "level/tutorial/tutorial_manager.h"
-#include "tools/debug/hero.h"
 
 namespace Gameplay {
 namespace {

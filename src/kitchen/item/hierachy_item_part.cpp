@@ -1,5 +1,6 @@
 #include "kitchen/item/hierachy_item_part.h"
 
+#include "developer/debug/hero.h"
 #include "foundation/countdowns/tween_tag.h"
 #include "foundation/diagnostics/log_item.h"
 #include "foundation/input/pointer_down_handler.h"
@@ -8,7 +9,6 @@
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "level/hud/ui_manager.h"
 #include "level/play/gameplay_manager.h"
-#include "tools/debug/hero.h"
 
 namespace Gameplay {
 namespace {

@@ -1,9 +1,9 @@
 #include "kitchen/item/hierachy_item.h"
 
+#include "developer/debug/hero.h"
 #include "kitchen/item/rule_trace.h"
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/gateway/api_manager.h"
-#include "tools/debug/hero.h"
 
 namespace Gameplay {
 

@@ -1,5 +1,6 @@
 #include "kitchen/item/hierachy_item.h"
 
+#include "developer/cheats/cheat_manager.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "kitchen/config/configs_manager.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
@@ -7,7 +8,6 @@
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 #include "level/gateway/api_manager.h"
 #include "level/play/gameplay_manager.h"
-#include "tools/cheats/cheat_manager.h"
 #include "upgrades/config/upgrade_data.h"
 
 namespace Gameplay {

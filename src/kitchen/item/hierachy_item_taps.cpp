@@ -2,14 +2,14 @@
 
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "developer/debug/debug_go.h"
+#include "developer/debug/hero.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "kitchen/item/rule_trace.h"
 #include "kitchen/restaurant/general_resources_manager.h"
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/gateway/api_manager.h"
 #include "level/play/gameplay_manager.h"
-#include "tools/debug/debug_go.h"
-#include "tools/debug/hero.h"
 
 namespace Gameplay {
 namespace {

@@ -1,7 +1,7 @@
 #include "kitchen/item/rule_trace.h"
 
+#include "developer/debug/hero.h"
 #include "kitchen/item/hierachy_item_part.h"
-#include "tools/debug/hero.h"
 
 namespace Gameplay {
 

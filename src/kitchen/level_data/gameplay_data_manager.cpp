@@ -1,5 +1,8 @@
 #include "kitchen/level_data/gameplay_data_manager.h"
 
+#include "developer/cheats/cheat.h"
+#include "developer/debug/hero.h"
+#include "developer/panel/zanfor_cheat_manager.h"
 #include "kitchen/common/data_file_reader.h"
 #include "kitchen/config/configs_manager.h"
 #include "kitchen/level_data/order_generator.h"
@@ -7,9 +10,6 @@
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_item_map_support.h"
 #include "progression/rules/api_level_support.h"
-#include "tools/cheats/cheat.h"
-#include "tools/cheats/zanfor_cheat_manager.h"
-#include "tools/debug/hero.h"
 
 namespace Gameplay {
 namespace {

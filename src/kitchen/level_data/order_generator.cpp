@@ -1,9 +1,9 @@
 #include "kitchen/level_data/order_generator.h"
 
+#include "developer/debug/debug_go.h"
+#include "developer/panel/zanfor_cheat_manager.h"
 #include "foundation/extensions/transform_extension.h"
 #include "foundation/utilities/collections.h"
-#include "tools/cheats/zanfor_cheat_manager.h"
-#include "tools/debug/debug_go.h"
 
 namespace Gameplay {
 namespace {

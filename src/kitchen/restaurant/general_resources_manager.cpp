@@ -2,12 +2,12 @@
 
 #include "app/restaurant_loader/load_restaurant_manager.h"
 #include "content/bundles/asset_bundle_loader.h"
+#include "developer/debug/debug_go.h"
 #include "foundation/bundles/asset_bundle_manager.h"
 #include "foundation/bundles/atlas_hub.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "level/hud/ui_manager.h"
-#include "tools/debug/debug_go.h"
 
 namespace Gameplay {
 namespace {

@@ -1,11 +1,11 @@
 #include "kitchen/restaurant/general_resources_manager.h"
 
 #include "content/files/file_service.h"
+#include "developer/debug/debug_go.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/play/gameplay_hierachy_manager.h"
 #include "level/play/gameplay_manager.h"
-#include "tools/debug/debug_go.h"
 
 namespace Gameplay {
 namespace {

@@ -1,6 +1,8 @@
 #include "kitchen/restaurant/restaurant_controller.h"
 
 #include "app/restaurant_loader/load_restaurant_manager.h"
+#include "developer/debug/debug_go.h"
+#include "developer/debug/hero.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "foundation/utilities/device.h"
 #include "kitchen/config/configs_manager.h"
@@ -10,8 +12,6 @@
 #include "level/gateway/api_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_level_support.h"
-#include "tools/debug/debug_go.h"
-#include "tools/debug/hero.h"
 #include "upgrades/config/upgrade_data.h"
 
 namespace Gameplay {

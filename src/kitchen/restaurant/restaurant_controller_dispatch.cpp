@@ -1,6 +1,7 @@
 #include "kitchen/restaurant/restaurant_controller.h"
 
 #include "app/restaurant_loader/load_restaurant_manager.h"
+#include "developer/debug/hero.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "foundation/values/bool_extra.h"
 #include "kitchen/item/rule_trace.h"
@@ -12,7 +13,6 @@
 #include "level/hud/ui_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "level/tutorial/tutorial_manager.h"
-#include "tools/debug/hero.h"
 
 namespace Gameplay {
 namespace {

@@ -1,14 +1,14 @@
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 
 #include "app/restaurant_loader/load_restaurant_manager.h"
+#include "developer/cheats/cheat_manager.h"
+#include "developer/debug/debug_go.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "kitchen/config/configs_manager.h"
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/gateway/api_manager.h"
 #include "level/play/gameplay_manager.h"
-#include "tools/cheats/cheat_manager.h"
-#include "tools/debug/debug_go.h"
 #include "upgrades/config/upgrade_data.h"
 
 namespace Gameplay {

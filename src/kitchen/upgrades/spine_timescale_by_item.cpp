@@ -1,5 +1,6 @@
 #include "kitchen/upgrades/spine_timescale_by_item.h"
 
+#include "developer/debug/hero.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "foundation/utilities/console.h"
 #include "kitchen/common/zanfor_utilities.h"
@@ -7,7 +8,6 @@
 #include "kitchen/item/hierachy_item.h"
 #include "kitchen/level_data/gameplay_data_row_endless.h"
 #include "level/gateway/api_manager.h"
-#include "tools/debug/hero.h"
 #include "upgrades/config/upgrade_cfg.h"
 #include "upgrades/config/upgrade_data.h"
 

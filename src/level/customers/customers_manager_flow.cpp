@@ -1,3 +1,4 @@
+#include "developer/debug/hero.h"
 #include "foundation/utilities/utilities.h"
 #include "kitchen/config/configs_manager.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
@@ -5,7 +6,6 @@
 #include "level/gateway/api_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "level/tutorial/tutorial_manager.h"
-#include "tools/debug/hero.h"
 
 namespace Gameplay {
 namespace {

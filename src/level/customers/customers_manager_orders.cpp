@@ -1,12 +1,12 @@
+#include "developer/cheats/cheat_manager.h"
+#include "developer/debug/hero.h"
+#include "developer/panel/zanfor_cheat_manager.h"
 #include "foundation/utilities/utilities.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "level/customers/caching_food_order.h"
 #include "level/customers/customers_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "level/tutorial/tutorial_manager.h"
-#include "tools/cheats/cheat_manager.h"
-#include "tools/cheats/zanfor_cheat_manager.h"
-#include "tools/debug/hero.h"
 
 namespace Gameplay {
 namespace {

@@ -1,3 +1,4 @@
+#include "developer/cheats/cheat_manager.h"
 #include "kitchen/config/configs_manager.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "level/customers/customers_manager.h"
@@ -5,7 +6,6 @@
 #include "level/customers/order_food_panel.h"
 #include "level/play/gameplay_manager.h"
 #include "level/tutorial/tutorial_manager.h"
-#include "tools/cheats/cheat_manager.h"
 
 namespace Gameplay {
 namespace {

@@ -8,12 +8,12 @@
 #include "data/hearts/heart_controller.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
+#include "developer/debug/debug_go.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "level/continuations/warning_popup_base_controller.h"
 #include "level/play/gameplay_manager.h"
 #include "shop/ads/table_ads.h"
-#include "tools/debug/debug_go.h"
 #include "ui/i18n/i18n_manager.h"
 #include "upgrades/config/table_upgrade.h"
 

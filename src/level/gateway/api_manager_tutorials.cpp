@@ -1,11 +1,11 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_manager_base.h"
+#include "developer/debug/hero.h"
 #include "foundation/values/bool_extra.h"
 #include "level/gateway/api_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_item_map_support.h"
 #include "progression/rules/api_level_support.h"
-#include "tools/debug/hero.h"
 
 namespace Gameplay {
 namespace {

@@ -1,8 +1,8 @@
 #include "level/play/gameplay_hierachy_manager.h"
 
+#include "developer/debug/debug_go.h"
 #include "foundation/routines/mono_manager.h"
 #include "kitchen/common/zanfor_utilities.h"
-#include "tools/debug/debug_go.h"
 
 namespace Gameplay {
 

@@ -2,6 +2,8 @@
 
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "developer/debug/debug_go.h"
+#include "developer/overlays/log_man.h"
 #include "foundation/countdowns/countdown.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "kitchen/config/configs_manager.h"
@@ -10,8 +12,6 @@
 #include "level/hud/ui_manager.h"
 #include "level/popups/gameplay_popup_base_controller.h"
 #include "level/tutorial/tutorial_manager.h"
-#include "tools/debug/debug_go.h"
-#include "tools/debug/log_man.h"
 
 namespace Gameplay {
 

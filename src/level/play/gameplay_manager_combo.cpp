@@ -2,6 +2,7 @@
 #include "data/config/table_global.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_manager_base.h"
+#include "developer/cheats/cheat_manager.h"
 #include "foundation/countdowns/countdown.h"
 #include "foundation/countdowns/tween_tag.h"
 #include "kitchen/config/configs_manager.h"
@@ -9,7 +10,6 @@
 #include "level/hud/ui_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "level/tutorial/tutorial_manager.h"
-#include "tools/cheats/cheat_manager.h"
 
 namespace Gameplay {
 namespace {

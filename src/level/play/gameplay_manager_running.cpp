@@ -3,6 +3,8 @@
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/save/data_utils.h"
+#include "developer/cheats/cheat_manager.h"
+#include "developer/panel/zanfor_cheat_manager.h"
 #include "foundation/countdowns/countdown.h"
 #include "foundation/countdowns/tween_tag.h"
 #include "foundation/routines/mono_manager.h"
@@ -23,8 +25,6 @@
 #include "level/play/gameplay_manager.h"
 #include "level/results/ui_game_lose.h"
 #include "level/tutorial/tutorial_manager.h"
-#include "tools/cheats/cheat_manager.h"
-#include "tools/cheats/zanfor_cheat_manager.h"
 
 namespace Gameplay {
 namespace {

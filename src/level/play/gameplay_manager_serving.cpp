@@ -2,6 +2,7 @@
 #include "data/config/table_global.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
+#include "developer/cheats/cheat_manager.h"
 #include "events/rivals/event_type.h"
 #include "events/tournament/api_manager.h"
 #include "events/tournament/event_count_type.h"
@@ -14,7 +15,6 @@
 #include "level/play/gameplay_manager.h"
 #include "level/results/winning_streak_manager.h"
 #include "progression/rules/api_level_support.h"
-#include "tools/cheats/cheat_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
 
 namespace Gameplay {

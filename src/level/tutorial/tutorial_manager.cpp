@@ -4,6 +4,7 @@
 #include "content/files/file_service.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_manager_base.h"
+#include "developer/debug/hero.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "foundation/utilities/utilities.h"
 #include "kitchen/common/zanfor_utilities.h"
@@ -11,7 +12,6 @@
 #include "level/gateway/api_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "level/tutorial/tutorial_data.h"
-#include "tools/debug/hero.h"
 
 namespace Gameplay {
 namespace {

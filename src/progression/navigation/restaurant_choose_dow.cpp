@@ -1,6 +1,6 @@
 #include "progression/navigation/restaurant_choose_dow.h"
 
-#include "tools/cheats/cheat_restaurant_manager.h"
+#include "developer/panel/cheat_restaurant_manager.h"
 
 COMPONENT_FIELDS(RestaurantChooseDow, idRes, txtNameRes);
 

@@ -3,12 +3,12 @@
 #include "app/guide/get_world_pos.h"
 #include "app/guide/tutorial_map_manager.h"
 #include "data/rules/game_utils.h"
+#include "developer/panel/cheat_restaurant_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/navigation/navi_item.h"
 #include "progression/navigation/navi_item_row.h"
 #include "progression/rules/api_item_map_support.h"
 #include "server/network/internet_manager.h"
-#include "tools/cheats/cheat_restaurant_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/wire_button.h"
 

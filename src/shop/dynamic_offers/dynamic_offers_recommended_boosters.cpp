@@ -6,11 +6,11 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "data/save/data_restaurant.h"
+#include "developer/debug/hero.h"
 #include "foundation/utilities/parsing.h"
 #include "level/gateway/api_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "shop/dynamic_offers/ui_dynamic_offers_recommended_boost.h"
-#include "tools/debug/hero.h"
 #include "upgrades/rules/upgrade_utils.h"
 
 using Gameplay::GameplayManager;

@@ -12,7 +12,7 @@
 #include "ui/widgets/wire_button.h"
 
 #if VELMORA_DEVELOPER_TOOLS
-#include "tools/cheats/zanfor_cheat_manager.h"
+#include "developer/panel/zanfor_cheat_manager.h"
 #endif
 
 COMPONENT_FIELDS(UIDeleteAbout, txtUserId, txtVersion, btnDelete, btnCopy);

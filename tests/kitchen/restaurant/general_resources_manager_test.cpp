@@ -1,10 +1,10 @@
 #include "kitchen/restaurant/general_resources_manager.h"
 
 #include "app/restaurant_loader/load_restaurant_manager.h"
+#include "developer/debug/debug_go.h"
 #include "engine/io/files.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "support/game_test.h"
-#include "tools/debug/debug_go.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "data/save/data_manager.h"
 #include "data/save/data_manager_base.h"
+#include "developer/debug/debug_go.h"
 #include "level/play/gameplay_manager.h"
 #include "support/game_test.h"
-#include "tools/debug/debug_go.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/cheats/cheat_restaurant_manager.h"
+#include "developer/panel/cheat_restaurant_manager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -18,6 +18,7 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "data/save/data_restaurant.h"
+#include "developer/panel/design_records.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "engine/io/settings.h"
@@ -39,7 +40,6 @@
 #include "progression/rules/api_item_map_support.h"
 #include "progression/rules/api_level_support.h"
 #include "social/leaderboards/level_leader_board_ctrl.h"
-#include "tools/cheats/design_records.h"
 #include "ui/audio/audio_constant.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/i18n/i18n_extension.h"

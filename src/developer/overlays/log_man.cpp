@@ -1,4 +1,4 @@
-#include "tools/debug/log_man.h"
+#include "developer/overlays/log_man.h"
 
 #include "engine/core/log_events.h"
 #include "foundation/routines/main_thread_invoke.h"

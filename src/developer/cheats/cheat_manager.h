@@ -1,8 +1,8 @@
 #pragma once
 
+#include "developer/cheats/cheat_tag.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
-#include "tools/cheats/cheat_tag.h"
 
 // A value that a developer forces: a number and a text.
 struct CheatValue {

@@ -1,9 +1,9 @@
-#include "tools/developer/overlays/screen_text_man.h"
+#include "developer/overlays/screen_text_man.h"
 
+#include "developer/cheats/cheat_manager.h"
 #include "engine/core/log_events.h"
 #include "foundation/routines/main_thread_invoke.h"
 #include "foundation/utilities/device.h"
-#include "tools/cheats/cheat_manager.h"
 
 namespace Vostrel {
 

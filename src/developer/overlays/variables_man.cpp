@@ -1,4 +1,4 @@
-#include "tools/developer/overlays/variables_man.h"
+#include "developer/overlays/variables_man.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "tools/developer/scenes/test_scenes.h"
+#include "developer/scenes/test_scenes.h"
 
 #include "app/map/topbar_map.h"
 #include "data/rewards/game_rewards.h"

@@ -1,4 +1,4 @@
-#include "tools/developer/automation/automation_master.h"
+#include "developer/automation/automation_master.h"
 
 #include "app/loading/scene_name.h"
 

@@ -1,14 +1,14 @@
 // A player's build has no developer tools: every question that the game asks of them answers as a build without them
 // would, and a level-data error still stops the operation that met it.
 
+#include "developer/cheats/cheat.h"
+#include "developer/cheats/cheat_manager.h"
+#include "developer/debug/debug_go.h"
+#include "developer/debug/hero.h"
+#include "developer/overlays/measure_displayer.h"
+#include "developer/panel/cheat_restaurant_manager.h"
+#include "developer/panel/zanfor_cheat_manager.h"
 #include "level/play/gameplay_manager.h"
-#include "tools/cheats/cheat.h"
-#include "tools/cheats/cheat_manager.h"
-#include "tools/cheats/cheat_restaurant_manager.h"
-#include "tools/cheats/zanfor_cheat_manager.h"
-#include "tools/debug/debug_go.h"
-#include "tools/debug/hero.h"
-#include "tools/debug/measure_displayer.h"
 
 namespace Vostrel {
 

@@ -1,4 +1,4 @@
-#include "tools/developer/debug/debug_content.h"
+#include "developer/debug/debug_content.h"
 
 #include "data/cipher/encrypt_utils.h"
 #include "engine/engine.h"

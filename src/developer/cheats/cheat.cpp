@@ -1,4 +1,4 @@
-#include "tools/cheats/cheat.h"
+#include "developer/cheats/cheat.h"
 
 #include <charconv>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "tools/debug/measure_displayer.h"
+#include "developer/overlays/measure_displayer.h"
 
 COMPONENT_FIELDS(MeasureDisplayer);
 

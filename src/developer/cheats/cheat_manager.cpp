@@ -1,4 +1,4 @@
-#include "tools/cheats/cheat_manager.h"
+#include "developer/cheats/cheat_manager.h"
 
 #include "engine/io/files.h"
 #include "foundation/utilities/device.h"

@@ -1,4 +1,4 @@
-#include "tools/debug/stats_man.h"
+#include "developer/overlays/stats_man.h"
 
 #include "foundation/utilities/console.h"
 

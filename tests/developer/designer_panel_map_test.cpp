@@ -1,11 +1,11 @@
 // The designers' panel is a developer tool, tested where it is built.
 #if VELMORA_DEVELOPER_TOOLS
 
+#include "developer/panel/cheat_restaurant_manager.h"
 #include "events/special/special_event_manager.h"
 #include "events/special/table_special_event.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "support/map_test.h"
-#include "tools/cheats/cheat_restaurant_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 

@@ -1,4 +1,4 @@
-#include "tools/debug/hero.h"
+#include "developer/debug/hero.h"
 
 #include <filesystem>
 
