@@ -1,9 +1,9 @@
+#include "account/ui_app_tracking.h"
 #include "developer/panel/zanfor_cheat_manager.h"
 #include "drive/sample.h"
-#include "tools/account/ui_app_tracking.h"
-#include "tools/rating/ui_review_thanks.h"
-#include "tools/support/ai_help_service_manager.h"
-#include "tools/support/support_desk.h"
+#include "rating/ui_review_thanks.h"
+#include "support/ai_help_service_manager.h"
+#include "support/support_desk.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 

@@ -1,12 +1,12 @@
 #include "developer/developer_tools.h"
 
+#include "account/ui_delete_about.h"
 #include "developer/cheats/cheat_manager.h"
 #include "developer/overlays/measure_displayer.h"
 #include "developer/overlays/screen_text_man.h"
 #include "developer/panel/zanfor_cheat_manager.h"
 #include "engine/engine.h"
 #include "engine/io/settings.h"
-#include "tools/account/ui_delete_about.h"
 
 namespace DeveloperTools {
 namespace {

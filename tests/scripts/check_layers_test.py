@@ -42,7 +42,7 @@ class CheckLayers(unittest.TestCase):
     def test_includes_on_the_same_floor_or_below_pass(self):
         self.write("src/data/save.h", "engine/engine.h", "foundation/events/hub.h", "ui/popups/popup_manager.h")
         self.write("src/shop/store.cpp", "social/mail/mail.h", "level/play/gameplay_manager.h")
-        self.write("src/app/boot.cpp", "shop/store.h", "tools/account/ui_delete.h")
+        self.write("src/app/boot.cpp", "shop/store.h", "account/ui_delete.h")
         self.write("src/programs/velmora/main.cpp", "drive/driver.h", "developer/developer_tools.h")
         self.assertEqual(self.check(), (0, ""))
 

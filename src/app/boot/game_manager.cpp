@@ -1,5 +1,6 @@
 #include "app/boot/game_manager.h"
 
+#include "account/ui_delete_about.h"
 #include "app/loading/scene_name.h"
 #include "app/notifications/notification_manager.h"
 #include "content/bundles/asset_bundle_support.h"
@@ -25,7 +26,6 @@
 #include "shop/store/store_manager.h"
 #include "social/invites/invite_manager.h"
 #include "social/profile/profile_manager.h"
-#include "tools/account/ui_delete_about.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"

@@ -18,7 +18,7 @@
 #include "social/chat/word_filter_manager.h"
 #include "social/invites/invite_manager.h"
 #include "social/team_quest/guild_quest_manager.h"
-#include "tools/support/ai_help_service_manager.h"
+#include "support/ai_help_service_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/notifications/device_notification.h"
 #include "ui/notifications/one_signal_controller.h"

@@ -29,7 +29,7 @@
 #include "social/teams/api.h"
 #include "social/teams/social_helper.h"
 #include "social/teams/ui_social_invite_join_team.h"
-#include "tools/support/ai_help_service_manager.h"
+#include "support/ai_help_service_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/notifications/one_signal_custom_action.h"
 #include "ui/popups/popup_manager.h"

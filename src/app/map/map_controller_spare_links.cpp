@@ -1,5 +1,6 @@
 #include "app/map/map_controller.h"
 
+#include "account/app_tracking_transparency_manager.h"
 #include "app/guide/tutorial_map_manager.h"
 #include "app/guide/tutorial_model.h"
 #include "app/map/map_context.h"
@@ -22,7 +23,6 @@
 #include "shop/special_offers/special_offer_controller.h"
 #include "shop/special_offers/special_offer_manager.h"
 #include "shop/special_offers/table_special_offer.h"
-#include "tools/account/app_tracking_transparency_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/hearts/ui_buy_heart.h"

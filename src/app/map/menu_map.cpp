@@ -15,7 +15,7 @@
 #include "foundation/events/event_manager.h"
 #include "server/api/api_result_base.h"
 #include "social/profile/api_user_trophy_manager.h"
-#include "tools/support/ai_help_service_manager.h"
+#include "support/ai_help_service_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"

@@ -7,7 +7,7 @@
 #include "level/pause/quitting.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_level_support.h"
-#include "tools/support/ai_help_service_manager.h"
+#include "support/ai_help_service_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"

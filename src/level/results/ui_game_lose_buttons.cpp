@@ -8,7 +8,7 @@
 #include "level/results/level_result.h"
 #include "level/results/ui_game_lose.h"
 #include "progression/rules/api_level_support.h"
-#include "tools/support/ai_help_service_manager.h"
+#include "support/ai_help_service_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/effects/ui_coin_fly_anim.h"
 #include "ui/facade/ui_utils.h"

@@ -1,7 +1,7 @@
 #include "server/network/ui_server_error.h"
 
 #include "data/rules/game_utils.h"
-#include "tools/support/ai_help_service_manager.h"
+#include "support/ai_help_service_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/facade/ui_utils.h"
 

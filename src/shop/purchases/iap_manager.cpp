@@ -17,7 +17,7 @@
 #include "shop/purchases/iap_utils.h"
 #include "shop/purchases/purchase_record.h"
 #include "shop/store/table_store.h"
-#include "tools/support/ai_help_service_manager.h"
+#include "support/ai_help_service_manager.h"
 #include "ui/analytics/apps_flyer_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/facade/ui_utils.h"

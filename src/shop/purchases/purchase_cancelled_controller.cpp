@@ -1,6 +1,6 @@
 #include "shop/purchases/purchase_cancelled_controller.h"
 
-#include "tools/support/ai_help_service_manager.h"
+#include "support/ai_help_service_manager.h"
 #include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(PurchaseCancelledController, btnSupport, btnOk);

@@ -6,7 +6,7 @@
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
 #include "foundation/time/date_time_utils.h"
-#include "tools/support/ai_help_service_manager.h"
+#include "support/ai_help_service_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/wire_button.h"
 

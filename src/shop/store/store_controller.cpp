@@ -30,7 +30,7 @@
 #include "shop/store/store_gift_controller.h"
 #include "shop/store/store_gift_manager.h"
 #include "social/mail/email_gift_code_manager.h"
-#include "tools/support/ai_help_service_manager.h"
+#include "support/ai_help_service_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/effects/effect_utils.h"

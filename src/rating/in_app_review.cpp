@@ -1,6 +1,6 @@
-#include "tools/rating/in_app_review.h"
+#include "rating/in_app_review.h"
 
-#include "tools/rating/ui_review_thanks.h"
+#include "rating/ui_review_thanks.h"
 
 platform::Review& InAppReview::reviewManager() {
     return platform::Review::Get();

@@ -1,4 +1,4 @@
-#include "tools/settings/btn_facebook_controller.h"
+#include "settings/btn_facebook_controller.h"
 
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"

@@ -1,4 +1,4 @@
-#include "tools/account/ui_delete_progress.h"
+#include "account/ui_delete_progress.h"
 
 #include "content/bundles/resource_manager.h"
 #include "data/currency/data_currency.h"

@@ -1,10 +1,10 @@
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "engine/io/files.h"
+#include "support/ai_help_service_manager.h"
 #include "support/game_test.h"
-#include "tools/support/ai_help_service_manager.h"
-#include "tools/support/support_desk.h"
-#include "tools/support/ui_support_faq.h"
+#include "support/support_desk.h"
+#include "support/ui_support_faq.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "tools/support/ui_support_faq.h"
+#include "support/ui_support_faq.h"
 
-#include "tools/support/ai_help_service_manager.h"
-#include "tools/support/support_desk.h"
+#include "support/ai_help_service_manager.h"
+#include "support/support_desk.h"
 #include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(UISupportFAQ, listQuestions, rowSection, rowQuestion, txtQuestion, txtAnswer, btnChat);

@@ -1,4 +1,4 @@
-#include "tools/account/app_tracking_transparency_manager.h"
+#include "account/app_tracking_transparency_manager.h"
 
 #include "engine/io/prefs.h"
 

@@ -1,4 +1,4 @@
-#include "tools/settings/ui_setting.h"
+#include "settings/ui_setting.h"
 
 #include "engine/io/prefs.h"
 #include "foundation/events/event_manager.h"

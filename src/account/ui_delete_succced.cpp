@@ -1,4 +1,4 @@
-#include "tools/account/ui_delete_succced.h"
+#include "account/ui_delete_succced.h"
 
 #include "engine/scene/lifecycle.h"
 #include "server/login/api_server_manager.h"

@@ -1,4 +1,4 @@
-#include "tools/account/ui_delete_about.h"
+#include "account/ui_delete_about.h"
 
 #include "content/bundles/asset_bundle_support.h"
 #include "data/save/qavi_player_prefs.h"

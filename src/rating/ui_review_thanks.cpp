@@ -1,4 +1,4 @@
-#include "tools/rating/ui_review_thanks.h"
+#include "rating/ui_review_thanks.h"
 
 #include "platform/review.h"
 #include "ui/popups/popup_manager.h"

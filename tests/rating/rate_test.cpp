@@ -7,10 +7,10 @@
 #include "platform/device.h"
 #include "platform/review.h"
 #include "progression/rules/api_item_map_support.h"
+#include "rating/in_app_review.h"
+#include "rating/ui_review_thanks.h"
 #include "support/game_test.h"
-#include "tools/rating/in_app_review.h"
-#include "tools/rating/ui_review_thanks.h"
-#include "tools/support/support_desk.h"
+#include "support/support_desk.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {

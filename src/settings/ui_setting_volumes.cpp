@@ -1,4 +1,4 @@
-#include "tools/settings/ui_setting.h"
+#include "settings/ui_setting.h"
 
 #include "ui/audio/audio_constant.h"
 #include "ui/audio/audio_manager.h"

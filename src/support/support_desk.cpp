@@ -1,4 +1,4 @@
-#include "tools/support/support_desk.h"
+#include "support/support_desk.h"
 
 #include "engine/io/files.h"
 #include "ui/i18n/i18n_extension.h"

@@ -1,4 +1,4 @@
-#include "tools/settings/ui_setting.h"
+#include "settings/ui_setting.h"
 
 #include "content/bundles/asset_bundle_support.h"
 #include "data/config/game_config_manager.h"
@@ -17,7 +17,7 @@
 #include "social/invites/api_referal_get.h"
 #include "social/invites/invite_manager.h"
 #include "social/teams/social_manager.h"
-#include "tools/support/ai_help_service_manager.h"
+#include "support/ai_help_service_manager.h"
 #include "ui/analytics/analytic_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"

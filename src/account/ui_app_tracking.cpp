@@ -1,4 +1,4 @@
-#include "tools/account/ui_app_tracking.h"
+#include "account/ui_app_tracking.h"
 
 #include "data/remote/firebase_controller.h"
 #include "ui/widgets/wire_button.h"

@@ -1,4 +1,4 @@
-#include "tools/support/ai_help_service_manager.h"
+#include "support/ai_help_service_manager.h"
 
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
@@ -8,7 +8,7 @@
 #include "foundation/routines/main_thread_invoke.h"
 #include "platform/device.h"
 #include "server/login/data_login_utils.h"
-#include "tools/support/support_desk.h"
+#include "support/support_desk.h"
 #include "ui/i18n/i18n_extension.h"
 
 COMPONENT_FIELDS(AIHelpServiceManager);

@@ -1,4 +1,4 @@
-#include "tools/rating/ui_rate_new.h"
+#include "rating/ui_rate_new.h"
 
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
@@ -6,8 +6,8 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "platform/device.h"
-#include "tools/rating/in_app_review.h"
-#include "tools/support/ai_help_service_manager.h"
+#include "rating/in_app_review.h"
+#include "support/ai_help_service_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/message_box/message_box_data.h"

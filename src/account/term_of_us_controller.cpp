@@ -1,4 +1,4 @@
-#include "tools/account/term_of_us_controller.h"
+#include "account/term_of_us_controller.h"
 
 #include "engine/io/prefs.h"
 #include "engine/io/settings.h"

@@ -1,6 +1,6 @@
-#include "tools/support/ui_support_chat.h"
+#include "support/ui_support_chat.h"
 
-#include "tools/support/support_desk.h"
+#include "support/support_desk.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/widgets/wire_button.h"
 

@@ -1,3 +1,7 @@
+#include "account/term_of_us_controller.h"
+#include "account/ui_delete_about.h"
+#include "account/ui_delete_confirm.h"
+#include "account/ui_delete_progress.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "devserver/store/store.h"
@@ -6,10 +10,6 @@
 #include "platform/dialogs.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
-#include "tools/account/term_of_us_controller.h"
-#include "tools/account/ui_delete_about.h"
-#include "tools/account/ui_delete_confirm.h"
-#include "tools/account/ui_delete_progress.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "tools/account/ui_delete_confirm.h"
+#include "account/ui_delete_confirm.h"
 
+#include "account/ui_delete_succced.h"
 #include "data/rules/game_utils.h"
 #include "server/api/api_handler.h"
 #include "server/api/api_result_base.h"
 #include "server/player/player_requests.h"
-#include "tools/account/ui_delete_succced.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"

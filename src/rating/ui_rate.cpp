@@ -1,4 +1,4 @@
-#include "tools/rating/ui_rate.h"
+#include "rating/ui_rate.h"
 
 #include "app/map/map_controller.h"
 #include "app/map/topbar_map.h"
