@@ -1,7 +1,7 @@
 #include "app/map/menu_map.h"
 #include "app/map/world_map_ui_controller.h"
 #include "server/api/api_result_base.h"
-#include "tools/support/ai_help_service_manager.h"
+#include "support/ai_help_service_manager.h"
 #include "ui/analytics/currency_change_location.h"
 #include "ui/analytics/event_name.h"
 #include "ui/facade/gift_box_args.h"
