@@ -30,15 +30,30 @@ TEST_F(BundlesTest, TheCommonSetBringsTheAtlasAndTheSounds) {
     EXPECT_EQ(names, (std::vector<std::string>{"coin4", ""}));
 }
 
-TEST_F(BundlesTest, ANormalWindowIsNotKeptAndAnUnknownOneIsNotAnswered) {
+TEST_F(BundlesTest, ANormalWindowIsNotKept) {
     const std::string path = "Prefabs/UI/Map/UIRestDownloading";
     int answers = 0;
     const auto count = [&](Ref<Node> window) { answers += window ? 1 : 100; };
     loader->LoadUIBundle(path, count);
     loader->LoadUIBundle(path, count);
-    loader->LoadUIBundle("Prefabs/UI/Map/Nothing", count);
     EXPECT_EQ(answers, 2);
     EXPECT_FALSE(loader->LoadUIBundleRuntime(path));
+}
+
+// A window, an atlas or a map's background that the catalogue lacks answers as one whose file lacks it, once, so that
+// the popup manager drops the request and the map counts the page as done rather than waiting for it.
+TEST_F(BundlesTest, AnythingMissingFromTheCatalogueIsAnsweredEmpty) {
+    std::string answers;
+    loader->LoadUIBundle("Prefabs/UI/Map/Nothing", [&](Ref<Node> window) { answers += window ? "window " : "none "; });
+    loader->LoadAtlasBundle("nothing", "BundleUI", [&](Atlas atlas) { answers += atlas ? "atlas " : "none "; });
+    loader->LoadBundleBgMap(999, false, [&](Ref<Node> map) { answers += map ? "map " : "none "; });
+    loader->LoadBundleBgMap(999, true, [&](Ref<Node> map) { answers += map ? "map " : "none "; });
+    EXPECT_EQ(answers, "none none none none ");
+    EXPECT_FALSE(loader->LoadAtlasBundleRunTime("nothing"));
+
+    // What is listed still loads.
+    loader->LoadAtlasBundle("commonAtlas", "BundleUI", [&](Atlas atlas) { answers = atlas ? "atlas" : "none"; });
+    EXPECT_EQ(answers, "atlas");
 }
 
 TEST_F(BundlesTest, OpensOfOnePathShareALoadThatSurvivesARelease) {

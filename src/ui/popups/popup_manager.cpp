@@ -88,7 +88,7 @@ void PopupManager::ShowNew(const Node& original, Node& parent, const Request& re
     AddUIPopup(request.key, window);
 }
 
-// False when the bundle is unreadable. The loader answers before it returns, and not at all for an unlisted path.
+// False when the bundle is unreadable or unlisted. The loader answers before it returns.
 bool PopupManager::LoadInBundles(const Request& request) {
     bool readable = true;
     AssetBundleLoader::Instance()->LoadUIBundle(request.path, [&](Ref<Node> original) {
