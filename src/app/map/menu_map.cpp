@@ -1,6 +1,7 @@
 #include "app/map/menu_map.h"
 
 #include "app/map/map_context.h"
+#include "app/map/topbar_map.h"
 #include "app/map/world_map_ui_controller.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "data/currency/data_currency.h"
@@ -28,10 +29,14 @@ COMPONENT_FIELDS(MenuMap, btnMenu, btnSetting, btnEmail, btnProfile, btnComingSo
 namespace {
 
 constexpr float kFoldSeconds = 0.2f;
-// From the middle of the last entry to the drawer's lower edge.
-constexpr float kDrawerMargin = 62;
+// From the outer entries' edges to the drawer's ends.
+constexpr float kDrawerMargin = 10;
 // From one entry to the next.
 constexpr float kEntryStep = 96;
+// Between the top bar's gear and the drawer.
+constexpr float kRowGap = 24;
+// From the middle of the last entry's slot to that of the help button beyond the drawer.
+constexpr float kHelpGap = 20;
 
 void OpenTrophies() {
     AssetBundleLoader::Instance()->LoadAtlasBundle("iconEvent", "BundleEvent", [](Atlas) {
@@ -81,30 +86,51 @@ void MenuMap::OnClickButtonMenu() {
     AudioManager::Instance()->PlaySoundBtn();
     isShowButton = !isShowButton;
     Node& drawer = imgBgMenu->node();
-    drawer.SetLocalScale({1, isShowButton ? 0.f : 1.f});
+    if (!helpHomeX) helpHomeX = rectRootButton->AnchoredPosition().x;
+    drawer.SetLocalScale({isShowButton ? 0.f : 1.f, 1});
+    // The entries that this build can open stand in a row leftwards from the top bar's gear, with no gap for those it
+    // lacks: a column under the button would hang over the level panel's ribbon and its levels.
+    const float right = RowStart();
+    float x = right - kRowGap - kEntryStep / 2;
+    std::vector<std::pair<Ref<Button>, float>> entries;
+    const auto place = [&](Ref<Button> entry, float delay) {
+        entry->node().SetAnchoredPosition({x, eventBtnPosY});
+        x -= kEntryStep;
+        entries.push_back({entry, delay});
+    };
+    if (isShowButton) {
+        place(btnSetting, 0.1f);
+        if (MapContext::HasWindow(UIConstants::UIEmailBox)) place(btnEmail, 0.14f);
+        if (MapContext::HasWindow(UIConstants::UIUserTrophy)) place(btnProfile, 0.21f);
+        // Shown again on every opening: an entry that the first closing took away for good would be lost to the player.
+        if (MapContext::HasWindow(UIConstants::UIComingSoon)) place(btnComingSoon, 0.28f);
+        drawer.SetAnchoredPosition({right - kRowGap + kDrawerMargin, eventBtnPosY});
+        drawer.SetSize({right - kRowGap + kDrawerMargin - (x + kEntryStep / 2) + kDrawerMargin, drawer.Size().y});
+    }
+    // The help button rides out to the row's far end.
+    const float helpX = isShowButton ? x - kHelpGap : *helpHomeX;
     // One timeline, so that a quick second tap also calls off the entries that have yet to appear.
     fold.Kill();
     fold = Tween::Sequence()
-               .Append(Tween::ScaleY(drawer, isShowButton ? 1 : 0, kFoldSeconds))
-               .Join(Tween::MoveAnchoredY(rectRootButton, isShowButton ? eventBtnPosYTop : eventBtnPosY, kFoldSeconds))
+               .Append(Tween::ScaleX(drawer, isShowButton ? 1 : 0, kFoldSeconds))
+               .Join(Tween::MoveAnchored(rectRootButton, {helpX, eventBtnPosY}, kFoldSeconds))
                .SetTarget(node())
                .SetRealTime();
     if (!isShowButton) return HideEntries();
+    for (const auto& [entry, delay] : entries) fold.InsertCallback(delay, [entry] { entry->SetActive(true); });
+}
 
-    // The entries that this build can open stand one under the other, with no gap for those it lacks.
-    float y = btnSetting->node().AnchoredPosition().y;
-    const auto reveal = [&](Ref<Button> entry, float delay) {
-        entry->node().SetAnchoredPosition({entry->node().AnchoredPosition().x, y});
-        y -= kEntryStep;
-        fold.InsertCallback(delay, [entry] { entry->SetActive(true); });
-        const float depth = drawer.LocalPosition().y - entry->node().LocalPosition().y;
-        drawer.SetSize({drawer.Size().x, depth + kDrawerMargin});
-    };
-    reveal(btnSetting, 0.1f);
-    if (MapContext::HasWindow(UIConstants::UIEmailBox)) reveal(btnEmail, 0.14f);
-    if (MapContext::HasWindow(UIConstants::UIUserTrophy)) reveal(btnProfile, 0.21f);
-    // Shown again on every opening: an entry that the first closing took away for good would be lost to the player.
-    if (MapContext::HasWindow(UIConstants::UIComingSoon)) reveal(btnComingSoon, 0.28f);
+// In the menu's units from its middle: left of the top bar's gear, or of the menu button where the bar is away.
+float MenuMap::RowStart() const {
+    const Node& button = btnMenu->node();
+    const float beside = button.AnchoredPosition().x - button.Size().x / 2;
+    const Ref<TopbarMap> bar = TopbarMap::Instance();
+    if (!bar || !bar->btnSetting || !bar->btnSetting->node().IsActiveInTree()) return beside;
+    const Rect own = Camera::ScreenRect(button);
+    const Rect gear = Camera::ScreenRect(bar->btnSetting->node());
+    if (own.Width() <= 0) return beside;
+    const float unitsPerPixel = button.Size().x / own.Width();
+    return std::min(beside, button.AnchoredPosition().x + (gear.min.x - own.Center().x) * unitsPerPixel);
 }
 
 void MenuMap::OnClickButtonSetting() {

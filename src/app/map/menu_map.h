@@ -29,8 +29,7 @@ class MenuMap : public Component {
     Ref<Image> imgBgMenu;
     Ref<Node> rectRootButton;
     Ref<Node> redDotMsg, redDotMsgAI;
-    // Where `rectRootButton` stands while the menu is open, and while it is closed.
-    float eventBtnPosYTop = -360;
+    // The height of the menu's row, of its button and of `rectRootButton`.
     float eventBtnPosY = -55;
     bool isShowButton = false;
 
@@ -44,9 +43,12 @@ private:
     };
 
     void HideEntries();
+    float RowStart() const;
     void PlaceEventButton(const std::shared_ptr<EventPopupData>& popup, const Node& original);
 
     Tween fold;
+    // Where the help button waits while the menu is closed.
+    std::optional<float> helpHomeX;
     // An id stays for good, so that its button is loaded only once.
     std::vector<int> listLoadingButtons;
     std::map<int, PlacedButton> dictEventMapButtons;

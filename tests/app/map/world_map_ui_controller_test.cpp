@@ -109,6 +109,44 @@ TEST_P(ColumnShapes, TheArrowsStepThroughEveryButton) {
     EXPECT_TRUE(whole(*buttons.front())) << "the up arrow did not lead back to the top";
 }
 
+// The open menu is a row beside the top bar's gear: it covers neither the level panel (its ribbon and levels) nor the
+// bar's gear and counters, and it holds no second gear, since both open the same settings.
+TEST_P(ColumnShapes, TheOpenMenuClearsTheLevelPanelAndTheTopBar) {
+    const auto [width, height, language] = GetParam();
+    Terms::SetLanguage(language);
+    const TopbarMap* bar = MapTopbarAt(width, height);
+    ASSERT_TRUE(bar);
+    EnterMap();
+    RunFor(1);
+    MenuMap& menu = *Hud()->menuMap;
+    menu.btnHelp->SetActive(true);
+    Tap("btnMenu");
+    RunFor(0.6f);
+    if (const char* folder = std::getenv("VELMORA_SHOTS")) {
+        Shot(Format("{}/menu_{}x{}_{}.png", folder, width, height, language));
+    }
+    for (const Ref<Image>& icon : menu.node().GetComponentsInChildren<Image>(true))
+        EXPECT_NE(icon->sprite.FullName(), "common/gear") << icon->node().Path();
+
+    const Rect panel = Camera::ScreenRect(Find("LevelSelect/Panel"));
+    const Rect screen{{0, 0}, {float(width), float(height)}};
+    std::vector<const Node*> theirs = {&bar->btnSetting->node(), &bar->coinBar->node(), &bar->btnAddGem->node(),
+                                       &bar->heartPill->node()};
+    for (const Node* part : {&menu.imgBgMenu->node(), &menu.btnSetting->node(), &menu.btnEmail->node(),
+                             &menu.btnProfile->node(), &menu.btnComingSoon->node(), &menu.btnHelp->node()}) {
+        if (!part->IsActiveInTree()) continue;
+        const Rect rect = Camera::ScreenRect(*part);
+        EXPECT_TRUE(rect.Intersection(panel).IsEmpty()) << part->Name() << " lies over the level panel";
+        EXPECT_EQ(rect.Intersection(screen), rect) << part->Name() << " leaves the screen";
+        for (const Node* other : theirs) {
+            if (other->IsActiveInTree())
+                EXPECT_TRUE(rect.Intersection(Camera::ScreenRect(*other)).IsEmpty())
+                    << part->Name() << " covers the top bar's " << other->Name();
+        }
+    }
+    if (menu.btnComingSoon->node().IsActiveInTree()) EXPECT_TRUE(drive::TapPoint(menu.btnComingSoon->node()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ColumnShapes,
                          ::testing::Values(ColumnShape{1280, 720, "English"}, ColumnShape{1280, 720, "French"},
                                            ColumnShape{1024, 768, "English"}, ColumnShape{1024, 768, "French"},
