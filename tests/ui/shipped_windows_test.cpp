@@ -2,7 +2,9 @@
 #include "engine/render/camera.h"
 #include "support/game_test.h"
 #include "support/layout_check.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_pop_windows.h"
+#include "ui/reward_popup/game_reward_controller.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 #include "ui/widgets/ui_progress_bar.h"
 
@@ -161,6 +163,22 @@ TEST_P(ShippedWindow, FitsEveryScreen) {
         if (const char* folder = std::getenv("VELMORA_SHOTS")) {
             Shot(Format("{}/{}_{}_{}.png", folder, window->Name(), shape.name, Terms::LanguageCode()));
         }
+    }
+}
+
+// The rewards' title comes after the box has opened, which the window's sample does not wait for.
+TEST_F(GameTest, TheRewardsTitleKeepsClearOfTheTopBar) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(Format("at {}x{}", shape.width, shape.height));
+        ASSERT_TRUE(MapTopbarAt(shape.width, shape.height));
+        const Ref<Node> window = drive::Open("Prefabs/UI/Common/UIGameReward");
+        ASSERT_TRUE(window);
+        RunFor(6);
+        const Ref<GameRewardController> rewards = window->GetComponentInChildren<GameRewardController>(true);
+        ASSERT_TRUE(rewards && rewards->objTitleShowReward->node().IsActiveInTree());
+        ExpectClearOfTheTopBar(*window);
+        PopupManager::Instance()->ClearAllPopWindows();
+        RunFor(0.5f);
     }
 }
 
