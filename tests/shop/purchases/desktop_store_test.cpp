@@ -37,6 +37,18 @@ protected:
     std::vector<PurchaseFailureReason> failures;
 };
 
+// A script's way back to play presses what closes windows, and the store's Buy would close its dialog: it must never
+// pay for something on the player's behalf.
+TEST_F(DesktopStoreTest, LeavingTheDialogBuysNothing) {
+    ConnectStore("");
+    Buy();
+    ASSERT_TRUE(RunUntil([] { return Shows("btnFourth"); }));
+    RunScript("try leave 4");
+    Settle();
+    EXPECT_EQ(paid, 0);
+    EXPECT_FALSE(Shows("btnFourth"));
+}
+
 TEST_F(DesktopStoreTest, TheDialogsAnswersBuyCancelAndDecline) {
     ConnectStore("");
     Buy();
