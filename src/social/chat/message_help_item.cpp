@@ -11,7 +11,7 @@
 #include "progression/rules/api_item_map_support.h"
 #include "server/api/api_handler.h"
 #include "server/login/data_login_utils.h"
-#include "server/socket/game_socket_manager.h"
+#include "social/teams/game_socket_manager.h"
 #include "social/teams/social_manager.h"
 #include "social/teams/table_social.h"
 #include "social/teams/team_requests.h"

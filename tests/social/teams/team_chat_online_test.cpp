@@ -3,9 +3,9 @@
 #include "foundation/events/event_manager.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
-#include "server/socket/game_socket_manager.h"
 #include "social/chat/message_data.h"
 #include "social/team_quest/guild_quest_manager.h"
+#include "social/teams/game_socket_manager.h"
 #include "social/teams/social_manager.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "quests/daily_quests/daily_quest_model.h"
 #include "quests/daily_quests/data_daily_quest.h"
 #include "server/online_test.h"
-#include "server/socket/game_socket_manager.h"
 #include "server/sync/data_sync_utils.h"
 #include "social/chat/message_data.h"
+#include "social/teams/game_socket_manager.h"
 #include "social/teams/social_manager.h"
 #include "social/teams/table_social.h"
 

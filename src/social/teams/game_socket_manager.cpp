@@ -1,4 +1,4 @@
-#include "server/socket/game_socket_manager.h"
+#include "social/teams/game_socket_manager.h"
 
 #include "data/save/data_manager.h"
 #include "data/save/data_social.h"
