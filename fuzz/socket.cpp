@@ -10,6 +10,7 @@
 #include "engine/net/web_socket.h"
 #include "server/socket/game_socket_result_base.h"
 #include "social/chat/message_data.h"
+#include "social/teams/team_socket_results.h"
 
 namespace {
 

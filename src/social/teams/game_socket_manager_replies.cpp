@@ -7,11 +7,11 @@
 #include "foundation/events/event_manager.h"
 #include "quests/daily_quests/daily_quest_manager.h"
 #include "server/login/data_login_utils.h"
-#include "server/socket/game_socket_result_base.h"
 #include "social/chat/message_data.h"
 #include "social/teams/game_socket_manager.h"
 #include "social/teams/social_manager.h"
 #include "social/teams/table_social.h"
+#include "social/teams/team_socket_results.h"
 #include "ui/analytics/game_analytic_manager.h"
 
 namespace {
