@@ -287,6 +287,22 @@ void APIServerManager::StartSyncAfterLogin(const APILoginResult& result, bool lo
     InviteManager::NeedCreateAndSaveInviteLink();
 }
 
+void APIServerManager::ClearLoginDatas() {
+    DataLoginUtils::SetSyncLoginType(LoginType::kDevice);
+    DataLoginUtils::SetSyncUserId(0);
+    DataLoginUtils::SetSyncUserName("");
+    DataLoginUtils::SetSyncAllDatas(0);
+    DataLoginUtils::SetFBEmail("");
+    DataLoginUtils::SetSyncForceLastDeviceId(0);
+    DataLoginUtils::SetSyncLastTime("");
+    DataLoginUtils::SetIsBanned(0);
+
+    DataLoginUtils::SetToken("");
+    DataLoginUtils::SetRefreshToken("");
+    DataManager::GetDataModel().social->SetFbToken("");
+    DataManager::GetDataModel().social->SetAppleToken("");
+}
+
 void APIServerManager::SendAPIUpdatePlayerInfo() {
     if (!DataLoginUtils::IsLoginedServer()) return;
     APIEventManager::GetEventData(false);

@@ -46,19 +46,3 @@ void APIServerManager::DoLogOut() {
     if (const auto audio = AudioManager::Instance()) audio->StopAllMusicForce();
     EventPopupManager::Instance()->ClearAllEventPoupData();
 }
-
-void APIServerManager::ClearLoginDatas() {
-    DataLoginUtils::SetSyncLoginType(LoginType::kDevice);
-    DataLoginUtils::SetSyncUserId(0);
-    DataLoginUtils::SetSyncUserName("");
-    DataLoginUtils::SetSyncAllDatas(0);
-    DataLoginUtils::SetFBEmail("");
-    DataLoginUtils::SetSyncForceLastDeviceId(0);
-    DataLoginUtils::SetSyncLastTime("");
-    DataLoginUtils::SetIsBanned(0);
-
-    DataLoginUtils::SetToken("");
-    DataLoginUtils::SetRefreshToken("");
-    DataManager::GetDataModel().social->SetFbToken("");
-    DataManager::GetDataModel().social->SetAppleToken("");
-}
