@@ -4,9 +4,6 @@
 #include "data/save/data_social.h"
 #include "foundation/events/event_manager.h"
 #include "platform/device.h"
-#include "server/api/api_constants.h"
-#include "server/api/api_extensions.h"
-#include "server/api/api_refresh_token.h"
 #include "server/api/api_result_base.h"
 #include "server/login/data_login_utils.h"
 #include "server/socket/game_socket_result_base.h"
@@ -17,7 +14,6 @@ COMPONENT_FIELDS(GameSocketManager);
 
 namespace {
 
-constexpr double kReconnectSeconds = 2;
 constexpr int kChatLineRequestType = -1;
 
 std::shared_ptr<TeamData> CurrentTeam() {
@@ -56,7 +52,7 @@ void GameSocketManager::Start() {
     };
     EventManager::onAfterLoginEvent.Add(this, [this](const std::shared_ptr<APIResultBase>& result, bool) {
         if (!result || !result->IsSucessRequest()) return;
-        refreshedForSocket = false;
+        socialSocket.AllowRenewal();
         InitSocket();
     });
     EventManager::onBeforeLoginEvent.Add(this, &GameSocketManager::DisconnectSocket);
@@ -72,36 +68,14 @@ void GameSocketManager::OnDestroy() {
 
 void GameSocketManager::InitSocket() {
     CloseSocket();
-    const std::string address = APIConstants::API_SOCKET_URL();
-    if (address.empty()) return;
-
-    // The server knows the player by the token alone.
-    socialSocket = std::make_unique<SocketClient>(
-        address, SocketOptions{.reconnectDelay = kReconnectSeconds,
-                               .auth = [] { return Json{{"token", DataLoginUtils::Token()}}; }});
-    socialSocket->On("connect", [this](const SocketClient::Arguments&) { SendHandshake(); });
-    socialSocket->On("connect_error", [this](const SocketClient::Arguments& arguments) { OnRefused(arguments); });
-    socialSocket->On("user_connect_socket_result",
-                     [this](const SocketClient::Arguments& arguments) { OnHandshakeResult(arguments); });
-    for (const char* event : {"reconnect", "reconnecting", "reconnect_attempt", "reconnect_failed"}) {
-        socialSocket->On(event, [event](const SocketClient::Arguments&) { Log::Info(Format("Socket: {}", event)); });
-    }
-    socialSocket->Open();
-}
-
-void GameSocketManager::OnRefused(const SocketClient::Arguments& arguments) {
-    const bool unknownPlayer = !arguments.empty() && arguments.front().IsString() &&
-                               Strings::Contains(arguments.front().AsString(), "not logged in");
-    if (!unknownPlayer || std::exchange(refreshedForSocket, true)) return;
-    const auto reopen = Bind([this](const std::shared_ptr<APIResultBase>& result) {
-        if (result && result->IsSucessRequest()) InitSocket();
-    });
-    const APIFailure failed = [](int64_t, const std::string&) { Log::Info("Socket: the token could not be renewed"); };
-    APIExtensions::SendPostAPI(APIRefreshToken(), {reopen, failed, failed}, false);
+    if (!socialSocket.Create([this] { SendHandshake(); }, Bind([this] { InitSocket(); }))) return;
+    socialSocket.On("user_connect_socket_result",
+                    [this](const SocketClient::Arguments& arguments) { OnHandshakeResult(arguments); });
+    socialSocket.Open();
 }
 
 void GameSocketManager::CloseSocket() {
-    if (socialSocket) socialSocket->Close();
+    socialSocket.Close();
 }
 
 void GameSocketManager::DisconnectSocket() {
@@ -110,7 +84,7 @@ void GameSocketManager::DisconnectSocket() {
 }
 
 void GameSocketManager::ShutDownAllEvents() {
-    if (socialSocket) socialSocket->OffAll();
+    socialSocket.OffAll();
 }
 
 void GameSocketManager::SendHandshake() {
@@ -135,9 +109,8 @@ void GameSocketManager::NeedJoinOrLeaveTopic() {
     if (IsJoined(previous) && (!current || current->id != previous->id)) EmitTeamLeaveTopic();
 }
 
-// The server expects the payload's text as the one argument, not the object itself.
 void GameSocketManager::EmitSocket(std::string_view event, const Json& payload) {
-    if (socialSocket) socialSocket->Emit(event, {Json(payload.Write())});
+    socialSocket.Emit(event, payload);
 }
 
 void GameSocketManager::EmitForTeam(std::string_view event, const Json& fields) {

@@ -3,11 +3,12 @@
 #include "engine/engine.h"
 #include "engine/net/socket_client.h"
 #include "foundation/singletons/singleton_persistent.h"
+#include "server/socket/game_socket.h"
 
 struct SocialSticker;
 
-// The live channel to the server, which carries the team's chat, help requests and notices. What concerns a team is
-// not sent while the player has none.
+// The team's talk on the live channel to the server: its chat, help requests and notices. What concerns a team is not
+// sent while the player has none.
 class GameSocketManager : public SingletonPersistent<GameSocketManager> {
     COMPONENT(GameSocketManager, SingletonPersistent<GameSocketManager>);
 
@@ -45,9 +46,6 @@ private:
     void UnsubscribeSocialEvent();
     void EmitSocket(std::string_view event, const Json& payload);
     void EmitForTeam(std::string_view event, const Json& fields = {});
-    void OnRefused(const SocketClient::Arguments& arguments);
 
-    std::unique_ptr<SocketClient> socialSocket;
-    // The server refuses a socket whose token has expired; one refresh is tried before giving up until the next login.
-    bool refreshedForSocket = false;
+    GameSocket socialSocket;
 };

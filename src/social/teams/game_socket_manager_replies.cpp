@@ -160,9 +160,9 @@ constexpr TeamEvent kTeamEvents[] = {
 }  // namespace
 
 void GameSocketManager::SubscribeSocialEvent() {
-    for (const TeamEvent& event : kTeamEvents) socialSocket->On(event.name, event.react);
+    for (const TeamEvent& event : kTeamEvents) socialSocket.On(event.name, event.react);
 }
 
 void GameSocketManager::UnsubscribeSocialEvent() {
-    for (const TeamEvent& event : kTeamEvents) socialSocket->Off(event.name);
+    for (const TeamEvent& event : kTeamEvents) socialSocket.Off(event.name);
 }
