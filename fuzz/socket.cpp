@@ -8,8 +8,8 @@
 #include "engine/core/log_events.h"
 #include "engine/net/socket_client.h"
 #include "engine/net/web_socket.h"
-#include "server/socket/game_socket_result_base.h"
 #include "social/chat/message_data.h"
+#include "social/teams/game_socket_result_base.h"
 #include "social/teams/team_socket_results.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "platform/device.h"
 #include "server/api/api_result_base.h"
 #include "server/login/data_login_utils.h"
-#include "server/socket/game_socket_result_base.h"
 #include "social/chat/table_social_sticker.h"
+#include "social/teams/game_socket_result_base.h"
 #include "social/teams/social_manager.h"
 
 COMPONENT_FIELDS(GameSocketManager);

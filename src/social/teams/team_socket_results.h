@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/net/socket_client.h"
-#include "server/socket/game_socket_result_base.h"
+#include "social/teams/game_socket_result_base.h"
 
 struct MessageData;
 

@@ -1,4 +1,4 @@
-#include "server/socket/game_socket_result_base.h"
+#include "social/teams/game_socket_result_base.h"
 
 #include "server/api/api_result_base.h"
 
