@@ -1,4 +1,4 @@
-#include "server/network/ui_server_error.h"
+#include "app/map/ui_server_error.h"
 
 #include "data/rules/game_utils.h"
 #include "support/ai_help_service_manager.h"
