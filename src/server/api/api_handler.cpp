@@ -1,12 +1,8 @@
 #include "server/api/api_handler.h"
 
-#include "app/boot/game_manager.h"
-#include "data/remote/firebase_controller.h"
-#include "server/api/api_constants.h"
 #include "server/api/api_extensions.h"
 #include "server/api/api_refresh_token.h"
 #include "server/network/internet_manager.h"
-#include "social/profile/api_user_trophy_manager.h"
 
 COMPONENT_FIELDS(APIHandler);
 
@@ -15,13 +11,6 @@ namespace {
 constexpr int64_t kHttpUnauthorized = 401;
 
 }  // namespace
-
-void APIHandler::Start() {
-    GameManager::ParseRemoteServerFile();
-    APIConstants::InitAPIServerCfg();
-    FirebaseController::ParseAPITracking();
-    APIUserTrophyManager::GetPlayerTrophy();
-}
 
 void APIHandler::SendPost(const APIBase& request, APISuccess onSuccess, APIFailure onFailed) {
     TryAgain(0, onSuccess, onFailed, request, false);

@@ -16,6 +16,7 @@ class APIHandler : public SingletonPersistent<APIHandler> {
     static void SendPost(const APIBase& request, APISuccess onSuccess = nullptr, APIFailure onFailed = nullptr);
 
 protected:
+    // Reads the server's addresses and asks for the player's first records; it lives with the boot, in app/sync/.
     void Start() override;
 
 private:
