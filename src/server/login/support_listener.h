@@ -6,7 +6,8 @@
 struct APIResultBase;
 
 // Reacts to logins and save choices for other features: gives the first social login's gift, and remembers where a
-// choice moved the player until the map has gone there.
+// choice moved the player until the map has gone there. Its listening reaches the events, the level and the
+// restaurants, so it lives with the boot, in app/sync/.
 class SupportListener : public SingletonPersistent<SupportListener> {
     COMPONENT(SupportListener, SingletonPersistent<SupportListener>);
 

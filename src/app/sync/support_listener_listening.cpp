@@ -1,0 +1,40 @@
+#include "data/rules/game_utils.h"
+#include "events/recipes/event_manager.h"
+#include "events/tournament/api_manager.h"
+#include "foundation/events/event_manager.h"
+#include "level/play/gameplay_manager.h"
+#include "progression/rules/api_item_map_support.h"
+#include "server/login/api_login_result.h"
+#include "server/login/data_login_utils.h"
+#include "server/login/support_listener.h"
+#include "server/sync/data_sync_utils.h"
+
+void SupportListener::Awake() {
+    Base::Awake();
+    EventManager::onAfterLoginEvent.Add(this, &SupportListener::OnAfterLogin);
+    EventManager::onAfterChooseDataEvent.Add(this, &SupportListener::CacheChoice);
+    EventManager::onForceSetData.Add(this, &SupportListener::CacheChoice);
+    EventManager::onAfterChooseDataEvent2.Add(this, [](bool chooseLocal) {
+        if (chooseLocal) EventCT::APIManager::firstTimeLogin = false;
+    });
+    EventManager::onLogoutEvent.Add(this, [] { EventCT::APIManager::FetchNewDataEvent(); });
+}
+
+void SupportListener::OnAfterLogin(const std::shared_ptr<APIResultBase>& result, bool) {
+    EventCL::EventManager::CheckHasEvent();
+    const auto login = std::dynamic_pointer_cast<APILoginResult>(result);
+    if (!login || login->firstLoginCloud == 0 || GameUtils::InSceneDownloadData()) return;
+    DataLoginUtils::ShowLoginReward({0, 0}, [] { EventManager::RaiseOnClaimGiftBoxLogin(); });
+}
+
+void SupportListener::CacheChoice() {
+    IsChooseData = true;
+    idRestSync = DataSyncUtils::sycnResId;
+    indexRestSync = APIItemMapSupport::GetIndexResById(idRestSync);
+    idRestCanPlay = APIItemMapSupport::GetLastRestCanPlayNow();
+    if (GameUtils::HasInternet()) EventCT::APIManager::FetchNewDataEvent();
+
+    if (idRestCanPlay == -1 || idRestSync == Gameplay::GameplayManager::CurrentRestaurant)
+        return ResetCacheChooseData();
+    indexRestCanPlay = APIItemMapSupport::GetIndexResById(idRestCanPlay);
+}
