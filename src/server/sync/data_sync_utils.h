@@ -33,7 +33,8 @@ public:
 
     // Whether the snapshot, and each map in it, is well formed.
     static bool IsReadableSnapshot(std::string_view snapshot);
-    // Replaces the save.
+    // Replaces the save, and resets the level's and the daily quests' state that the old one left; this lives with
+    // the boot, in app/sync/.
     static void SaveData(std::string_view snapshot);
     // An upgrade map as the server keeps it, in the form that the store reads.
     static std::optional<std::string> GetUpgradeNewDataJson(std::string_view value);
@@ -53,5 +54,7 @@ public:
     static inline int sycnResId = 1;
 
 private:
+    // Returns false, and changes nothing, for a text that is no JSON object.
+    static bool ReplacePreferences(std::string_view snapshot);
     static void AddChange(std::string_view category, std::string_view key, std::function<Json()> value);
 };

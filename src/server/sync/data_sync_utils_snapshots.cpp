@@ -1,11 +1,7 @@
 #include "content/bundles/asset_bundle_game_play.h"
-#include "data/save/data_common.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
-#include "foundation/values/bool_extra.h"
-#include "level/play/gameplay_manager.h"
 #include "progression/rules/api_item_map_support.h"
-#include "quests/daily_quests/daily_quest_manager.h"
 #include "server/api/api_result_base.h"
 #include "server/sync/data_sync_utils.h"
 #include "upgrades/store/model_upgrade_data.h"
@@ -86,24 +82,6 @@ std::optional<ModelUpgradeData> ReadUpgrade(const Json& value) {
                             .forcedv = flag(items[6])};
 }
 
-// Returns false, and changes nothing, for a text that is no JSON object.
-bool ReplacePreferences(std::string_view snapshot) {
-    Json entries;
-    try {
-        entries = ParseJsonObject(snapshot);
-    } catch (const JsonError& error) {
-        Log::Error(Format("The save to apply cannot be read: {}", error.what()));
-        return false;
-    }
-    DataSyncUtils::DeleteAllKeyWithIgnore();
-    for (const auto& [key, value] : entries.Members()) {
-        std::string text = JsonText(value);
-        if (key.starts_with(kUpgradePrefix)) text = DataSyncUtils::GetUpgradeNewDataJson(text).value_or("");
-        if (!key.empty() && !text.empty()) Prefs::SetString(key, text);
-    }
-    return true;
-}
-
 // Whether a store could read what the snapshot holds for it. Otherwise it would start empty.
 bool IsReadableEntry(const Json::Member& entry) {
     const auto& [key, value] = entry;
@@ -143,15 +121,21 @@ bool DataSyncUtils::IsReadableSnapshot(std::string_view snapshot) {
     return IsJsonObject(snapshot) && AllOf(Json::Parse(snapshot).Members(), IsReadableEntry);
 }
 
-void DataSyncUtils::SaveData(std::string_view snapshot) {
-    if (snapshot.empty()) return;
-    if (ReplacePreferences(snapshot)) {
-        ReloadGameDatas();
-        const std::string inviter = Prefs::GetString("invited_by_refcode");
-        if (!inviter.empty()) DataManager::GetDataModel().common->SetString("invited_by", inviter);
+bool DataSyncUtils::ReplacePreferences(std::string_view snapshot) {
+    Json entries;
+    try {
+        entries = ParseJsonObject(snapshot);
+    } catch (const JsonError& error) {
+        Log::Error(Format("The save to apply cannot be read: {}", error.what()));
+        return false;
     }
-    ResetGamePlayVars();
-    if (const auto quests = DailyQuestManager::Instance()) quests->ResetInit();
+    DataSyncUtils::DeleteAllKeyWithIgnore();
+    for (const auto& [key, value] : entries.Members()) {
+        std::string text = JsonText(value);
+        if (key.starts_with(kUpgradePrefix)) text = DataSyncUtils::GetUpgradeNewDataJson(text).value_or("");
+        if (!key.empty() && !text.empty()) Prefs::SetString(key, text);
+    }
+    return true;
 }
 
 std::optional<std::string> DataSyncUtils::GetUpgradeNewDataJson(std::string_view value) {
@@ -170,13 +154,6 @@ std::optional<std::string> DataSyncUtils::GetUpgradeNewDataJson(std::string_view
 void DataSyncUtils::ReloadGameDatas() {
     DataManager::GetDataModel().LoadAllDatas();
     AssetBundleGamePlay::SetKeyUnlockRes1();
-}
-
-void DataSyncUtils::ResetGamePlayVars() {
-    using namespace Gameplay;
-    GameplayManager::PreviousGameplayState = PREVIOUS_GAMEPLAY_STATE::_COUNT;
-    GameplayManager::LastPlayModeIsEndless = Vostrel::BOOL_EXTRA::FALSE;
-    GameplayManager::LastPlayRestaurant = 1;
 }
 
 std::string DataSyncUtils::ExportAllDataToJson() {
