@@ -1,10 +1,10 @@
 #pragma once
 
+#include "data/config/level_configure.h"
 #include "data/config/table_file.h"
 #include "data/rewards/game_rewards.h"
 #include "engine/engine.h"
 #include "engine/io/settings.h"
-#include "kitchen/level_data/level_configure.h"
 
 // The coin bonus after so many wins in a row.
 struct WinningStreakModel {

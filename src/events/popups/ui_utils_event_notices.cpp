@@ -1,6 +1,6 @@
+#include "data/config/level_configure.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
-#include "kitchen/level_data/level_configure.h"
 #include "progression/rules/api_item_map_support.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "data/config/level_configure.h"
 #include "engine/engine.h"
 #include "foundation/values/value_records.h"
 #include "kitchen/config/specific_screen_scale_data.h"
 #include "kitchen/level_data/gameplay_file_base.h"
-#include "kitchen/level_data/level_configure.h"
 #include "level/customers/customer_animation_state.h"
 #include "level/customers/customer_sounds.h"
 #include "level/play/mode_gameplay.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/config/level_configure.h"
 #include "engine/engine.h"
 #include "kitchen/level_data/gameplay_data_row.h"
-#include "kitchen/level_data/level_configure.h"
 
 enum class EVENT_NAME;
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/config/level_configure.h"
 #include "kitchen/level_data/gameplay_file_base.h"
-#include "kitchen/level_data/level_configure.h"
 #include "level/tutorial/tutorial_bubble.h"
 #include "level/tutorial/tutorial_step.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/config/level_configure.h"
 #include "engine/engine.h"
 #include "kitchen/definition/kitchen_types.h"
-#include "kitchen/level_data/level_configure.h"
 #include "level/tutorial/mc_emotion.h"
 #include "level/tutorial/tutorial_event.h"
 #include "level/tutorial/tutorial_step.h"

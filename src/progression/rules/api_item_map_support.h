@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/config/level_configure.h"
 #include "engine/engine.h"
-#include "kitchen/level_data/level_configure.h"
 #include "progression/map_table/item_map_configure.h"
 
 namespace Gameplay {

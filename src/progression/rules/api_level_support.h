@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/config/level_configure.h"
 #include "engine/engine.h"
 #include "kitchen/config/model_ingredient.h"
-#include "kitchen/level_data/level_configure.h"
 
 struct ItemMapConfigure;
 

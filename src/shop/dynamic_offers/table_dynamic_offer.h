@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/config/level_configure.h"
 #include "data/config/table_file.h"
 #include "data/rewards/game_rewards.h"
 #include "engine/engine.h"
-#include "kitchen/level_data/level_configure.h"
 
 // A gem offer for a player who is running short. Times are in seconds.
 struct DynamicOfferData {

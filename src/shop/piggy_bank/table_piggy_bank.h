@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/config/level_configure.h"
 #include "data/config/table_file.h"
 #include "engine/engine.h"
-#include "kitchen/level_data/level_configure.h"
 
 // One size of piggy bank. Amounts are gems, and times seconds.
 struct PiggyBankData {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/config/level_configure.h"
 #include "data/config/table_file.h"
 #include "data/rewards/game_rewards.h"
 #include "engine/engine.h"
-#include "kitchen/level_data/level_configure.h"
 
 // The timed offer that comes back after days of play in a row. Times are in seconds.
 struct TableSpecialOffer : ObjectTable<TableSpecialOffer> {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/config/level_configure.h"
 #include "data/config/table_file.h"
 #include "data/rewards/game_rewards.h"
 #include "engine/engine.h"
-#include "kitchen/level_data/level_configure.h"
 
 // Which two gem packs the quick purchase offers for a shortfall. The packs are named by row id.
 struct IAPSmallConfig {
