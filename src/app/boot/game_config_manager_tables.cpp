@@ -5,6 +5,8 @@
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/config/table_language.h"
+#include "data/rules/game_utils.h"
+#include "engine/io/files.h"
 #include "events/daily_bonus/table_daily_bonus.h"
 #include "events/happiness/table_happiness.h"
 #include "events/lollipop/table_lollipop.h"
@@ -13,19 +15,25 @@
 #include "events/special/table_special_event.h"
 #include "events/spin_wheel/table_spin_wheel.h"
 #include "events/star_gift/table_star_gift.h"
+#include "foundation/diagnostics/debug_utils.h"
+#include "foundation/events/event_manager.h"
 #include "level/boosters/table_booster.h"
 #include "level/boosters/table_recommend_boost.h"
 #include "progression/map_table/table_map.h"
+#include "quests/achievements/achievement_manager.h"
 #include "quests/achievements/table_achievement.h"
 #include "quests/daily_quests/table_daily_quest.h"
+#include "shop/ads/table_ads.h"
 #include "shop/coin_packs/table_coin_pack.h"
 #include "shop/dynamic_offers/table_dynamic_offer.h"
 #include "shop/feedback/table_fake_iap.h"
 #include "shop/flavor_pack/table_flavor_pack.h"
+#include "shop/piggy_bank/gem_pack_manager.h"
 #include "shop/piggy_bank/table_piggy_bank.h"
 #include "shop/special_offers/table_gem_special_offer.h"
 #include "shop/special_offers/table_special_offer.h"
 #include "shop/special_offers/table_special_offer_v2.h"
+#include "shop/starter_packs/starterpack_type.h"
 #include "shop/starter_packs/table_failure_pack.h"
 #include "shop/starter_packs/table_starter_pack.h"
 #include "shop/starter_packs/table_starter_pack_ab.h"
@@ -44,6 +52,11 @@
 #include "social/teams/table_social.h"
 #include "social/teams/table_social_avatar.h"
 #include "ui/audio/table_audio.h"
+#include "upgrades/config/table_upgrade.h"
+#include "upgrades/decorations/table_decorate.h"
+
+// The configuration's manager where it knows the features: the tables it loads, in their order (tests and the packer's
+// checks may rely on what loads first), and those it makes or clears itself. The data floor holds them declared only.
 
 namespace {
 
@@ -53,6 +66,66 @@ void Load(std::shared_ptr<Table>& table, bool inBuild) {
 }
 
 }  // namespace
+
+void GameConfigManager::Awake() {
+    Base::Awake();
+    if (Instance().Get() != this) return;
+
+    tableUpgrade = std::make_shared<TableUpgrade>();
+    tableDecorate = std::make_shared<TableDecorate>();
+    adsConfig = std::make_shared<TableAds>();
+    adsConfig->InitDefaultConfig();
+    EventManager::onAfterLoginEvent.Add(this, &GameConfigManager::OnAfterLoginEvent);
+    EventManager::onLogoutEvent.Add(this, &GameConfigManager::OnAfterLogOutEvent);
+    EventManager::onAfterChooseDataEvent2.Add(this, &GameConfigManager::OnAfterChooseDataEvent2);
+}
+
+void GameConfigManager::CheckReloadConfig() {
+    DebugUtils::Log(Format("CheckReloadConfig lastCheckUserType={0} GameUtils.IsNewUserEconomy()={1}",
+                           lastCheckUserType, GameUtils::IsNewUserEconomy()));
+    TableUpgrade::ClearAllDictData();
+    GemPackManager::ResetPiggyBankCurrentData();
+    Init();
+}
+
+void GameConfigManager::GetTableMapPersistent() {
+    try {
+        tableMap = TableMap::LoadCfg();
+    } catch (const std::exception& error) {
+        DebugUtils::LogException(error);
+        tableMap = TableMap::LoadInBuildCfg();
+    }
+}
+
+void GameConfigManager::ExportStarterPackJson() const {
+    constexpr int kModelRestaurant = 4;
+    constexpr int kBeginner = static_cast<int>(STARTERPACK_TYPE::BEGINNER_PACK);
+    constexpr int kSuper = static_cast<int>(STARTERPACK_TYPE::SUPER_WELCOME);
+    const std::vector<StarterPackItemCfg>& packs = tableStarterPack->listCfg;
+    const auto find = [&](int resId, int type) {
+        return FindIf(packs, [&](const StarterPackItemCfg& pack) { return pack.resId == resId && pack.type == type; });
+    };
+
+    const StarterPackItemCfg* model = find(kModelRestaurant, kSuper);
+    std::vector<StarterPackItemCfg> exported = packs;
+    for (const StarterPackItemCfg& pack : packs) {
+        if (!model || &pack != find(pack.resId, kBeginner) || find(pack.resId, kSuper)) continue;
+        StarterPackItemCfg& added = exported.emplace_back(pack);
+        added.name = Format("st_super_{}", pack.resId);
+        added.type = kSuper;
+        added.rewards = model->rewards;
+        added.rewards_new = model->rewards_new;
+        added.price = model->price;
+        added.productId = model->productId;
+    }
+    SortBy(exported, [](const StarterPackItemCfg& pack) { return std::pair(pack.resId, pack.type); });
+    if (!exported.empty()) Files::Write(Files::DataPath("table_stater_pack_super.json"), WriteJson(exported));
+}
+
+void GameConfigManager::InitAchievementAndDailyTask() {
+    AchievementManager::CheckResetDateTimeAchievement(-1, false);
+    AchievementManager::ResetScoreCurrentDay();
+}
 
 void GameConfigManager::LoadTables(bool inBuild) {
     Load(tableMap, inBuild);

@@ -58,6 +58,7 @@ ENUM(FILE_CONFIG_TYPE, OLD_USER = 1, NEW_USER = 2);
 
 // Holds the configuration tables. They are loaded as a block at boot and whenever the save is replaced, and the whole
 // block comes from the build when one of them fails. A reload makes new objects, so a kept table keeps its old values.
+// What knows the features' tables (their loading and order) is in app/boot/game_config_manager_tables.cpp.
 class GameConfigManager : public SingletonPersistent<GameConfigManager> {
     COMPONENT(GameConfigManager, SingletonPersistent<GameConfigManager>);
 
