@@ -1,5 +1,6 @@
 #include "app/start_game.h"
 
+#include "app/boot/currency_listeners.h"
 #include "app/built_in_settings.h"
 #include "app/loading/scene_name.h"
 #include "engine/io/settings.h"
@@ -12,7 +13,9 @@
 void StartManagers(const LaunchOptions& options) {
     Settings::SetBuiltIn(BuiltInSettings());
     platform::Start({options.dataDir, options.serverUrl, options.offline, options.deepLink});
-    Scenes::Persist(*Templates::Instantiate("Managers"));
+    const Ref<Node> managers = Templates::Instantiate("Managers");
+    AddCurrencyListeners(managers.Get());
+    Scenes::Persist(*managers);
     platform::Dialogs::SetPresenter(SystemDialog::Present);
     platform::SimulatedAdverts::SetPresenter(SimulatedAdvertWindow::Present);
     platform::SimulatedAdverts::SetWallPresenter(SimulatedOfferWallWindow::Present);

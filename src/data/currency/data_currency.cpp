@@ -1,8 +1,8 @@
 #include "data/currency/data_currency.h"
 
 #include "data/currency/change_report.h"
+#include "data/currency/currency_events.h"
 #include "data/save/data_manager.h"
-#include "quests/daily_quests/daily_quest_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/notifications/one_signal_controller.h"
 
@@ -33,7 +33,7 @@ void DataCurrency::CostGem(int gem, AnalyticDatas analyticDatas, bool updateImme
     SetGems(before - gem);
     if (updateImmediately) DataManagerEvent::RaiseCurrencyEvents(DATA_CURRENCY::GEMS, gem);
     if (!ChangeReport::IsWanted(analyticDatas) || gem == 0) return;
-    DailyQuestManager::TrackSpendGem(gem);
+    CurrencyEvents::onGemsSpent.Raise(gem);
     ChangeReport(analyticDatas).Values(-gem, Gems(), before).Step().Level().Database().Send("WhiskChange");
 }
 

@@ -1,4 +1,5 @@
 #include "data/currency/change_report.h"
+#include "data/currency/currency_events.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
@@ -6,8 +7,6 @@
 #include "foundation/time/date_time_utils.h"
 #include "foundation/time/time_utils.h"
 #include "level/play/gameplay_manager.h"
-#include "quests/achievements/achievement_manager.h"
-#include "quests/daily_quests/daily_quest_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "world_tour/tour/world_tour_manager.h"
 
@@ -75,7 +74,7 @@ void DataCurrency::AddBooster(BOOST_TYPE type, int delta, AnalyticDatas analytic
         // Unlike "total_spent", this total leaves out the change being reported.
         report.Add("total_earn", CountInCommon("boost_earn_", type) - 1).Send("BoostEarn");
     } else {
-        DailyQuestManager::TrackPurchaseBoosterPack();
+        CurrencyEvents::onBoosterPackBought.Raise();
         report.Send("BoostPurchase");
     }
     GameAnalyticManager::SetBoostProperty();
@@ -83,7 +82,7 @@ void DataCurrency::AddBooster(BOOST_TYPE type, int delta, AnalyticDatas analytic
 
 void DataCurrency::MinusBooster(BOOST_TYPE type, int delta, AnalyticDatas analyticDatas, bool /*updateImmediately*/) {
     StoreBooster(type, GetBooster(type) - delta);
-    AchievementManager::CountUseBoost(type);
+    CurrencyEvents::onBoosterUsed.Raise(type);
     if (!ChangeReport::IsWanted(analyticDatas)) return;
 
     const int after = GetBooster(type);
@@ -95,7 +94,7 @@ void DataCurrency::MinusBooster(BOOST_TYPE type, int delta, AnalyticDatas analyt
     report.Add("use_in_location", GameAnalyticManager::useBoostInLocation);
     report.Add("location", EnumName(GameAnalyticManager::boostChangeLocation)).Level().Database();
     GameAnalyticManager::TrackEventNew("BoostSpent", static_cast<Json&>(analyticDatas));
-    DailyQuestManager::TrackUseBoosterType(type);
+    CurrencyEvents::onBoosterUseReported.Raise(type);
     GameAnalyticManager::SetBoostProperty();
 }
 
