@@ -121,12 +121,15 @@ void APIManager::AddScore(int eventId, int score, const Callback<bool>& callback
     SendForDone(APIAddScore(eventId, score), callback);
 }
 
-void APIManager::SetClaimEvent(int eventId, const Callback<bool>& callback) {
+void APIManager::SetClaimEvent(int eventId, const Callback<bool>& callback, const Action& onRefused) {
     APIHandler::SendPost(
         APISetClaimRewardEvent(eventId),
-        [eventId, callback](const std::shared_ptr<APIResultBase>& reply) {
+        [eventId, callback, onRefused](const std::shared_ptr<APIResultBase>& reply) {
             const bool claimed = reply && reply->IsSucessRequest();
-            if (reply && !claimed) EventManager::DropClaim(eventId);
+            if (reply && !claimed) {
+                EventManager::DropClaim(eventId);
+                if (onRefused) onRefused();
+            }
             if (callback) callback(claimed);
         },
         [callback](int64_t, const std::string&) {

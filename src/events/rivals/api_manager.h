@@ -29,7 +29,8 @@ public:
                               const Callback<bool>& callback);
     static void AddScore(int eventId, int score, const Callback<bool>& callback);
     // A refusal drops the gift's note: what another device of the account took is never booked here.
-    static void SetClaimEvent(int eventId, const Callback<bool>& callback);
+    // `onRefused` runs before the callback when the server answers no.
+    static void SetClaimEvent(int eventId, const Callback<bool>& callback, const Action& onRefused = {});
 };
 
 }  // namespace KitchenRival

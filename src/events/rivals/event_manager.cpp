@@ -16,6 +16,7 @@
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/tips/tip_text.h"
 
 namespace KitchenRival {
 namespace {
@@ -364,18 +365,26 @@ Action EventManager::CanAutoPopupRewardEvents(const Action& nextAction) {
                     board->BlockTouch();
                     const int rank = board->myRankData ? board->myRankData->rank : 0;
                     NoteClaim(raceId, board->PlayerRewards(), rank);
-                    APIManager::SetClaimEvent(raceId, [board, raceId](bool claimed) {
-                        if (!claimed) {
-                            if (board) board->UnblockTouch();
-                            return;
-                        }
-                        const GameRewards rewards = BookClaim(raceId);
-                        UIUtils::DelayCall(2, [board, rewards] {
-                            if (!board) return;
-                            board->UnblockTouch();
-                            board->CheckRewardEndEvent(rewards);
+                    APIManager::SetClaimEvent(
+                        raceId,
+                        [board, raceId](bool claimed) {
+                            if (!claimed) {
+                                if (board) board->UnblockTouch();
+                                return;
+                            }
+                            const GameRewards rewards = BookClaim(raceId);
+                            UIUtils::DelayCall(2, [board, rewards] {
+                                if (!board) return;
+                                board->UnblockTouch();
+                                board->CheckRewardEndEvent(rewards);
+                            });
+                        },
+                        // Another device of the account took it: say so, and close the board whose gift still
+                        // looks due.
+                        [board] {
+                            TipText::Create({}, TipDirection::Up, "EventPopup/claim_taken");
+                            if (board) board->OnClickBtnClose();
                         });
-                    });
                 });
             });
         });

@@ -268,17 +268,20 @@ void APIManager::GetEventInfor(int eventId, const Callback<const ModelEvent&>& o
     });
 }
 
-void APIManager::SetClaimUnlock(int eventId, const Action& onFinish, const Action& onFail) {
+void APIManager::SetClaimUnlock(int eventId, const Action& onFinish, const Action& onFail, const Action& onRefused) {
     if (!eventModel) {
         if (onFail) onFail();
         return;
     }
     APIHandler::SendPost(
         APISetClaimUnlock(eventId),
-        [eventId, onFinish, onFail](const std::shared_ptr<APIResultBase>& reply) {
+        [eventId, onFinish, onFail, onRefused](const std::shared_ptr<APIResultBase>& reply) {
             if (!Succeeded<APISetClaimUnlockResult>(reply)) {
                 // A refusal ends the note: the unlocked record that a later fetch finds is another device's claim.
-                if (reply && !reply->IsSucessRequest()) DropJoinClaim(eventId);
+                if (reply && !reply->IsSucessRequest()) {
+                    DropJoinClaim(eventId);
+                    if (onRefused) onRefused();
+                }
                 if (onFail) onFail();
                 return;
             }

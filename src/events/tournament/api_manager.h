@@ -53,7 +53,9 @@ public:
                                       bool forceSet = false, bool forceRequest = false);
     static void GetEventInfor(int eventId, const Callback<const ModelEvent&>& onFinish);
     // `onFail` hears a refusal or no answer, so that whatever waits on the claim goes on.
-    static void SetClaimUnlock(int eventId, const Action& onFinish, const Action& onFail = {});
+    // `onRefused` runs before `onFail` when the server answers no.
+    static void SetClaimUnlock(int eventId, const Action& onFinish, const Action& onFail = {},
+                               const Action& onRefused = {});
     static void CanJoinEventLeader(int eventId, const Action& onYes, const Action& onNo, const Action& onClaim);
     static void GetDataLeaderBoard(int eventId, const Callback<const std::vector<ModelRanking>&>& onfinish,
                                    const Action& onFail);

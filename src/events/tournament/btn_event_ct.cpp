@@ -15,9 +15,14 @@
 #include "ui/i18n/i18n_extension.h"
 #include "ui/message_box/msg_box_texture_controller.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/tips/tip_text.h"
 #include "ui/widgets/wire_button.h"
 
 using EventCT::APIManager;
+
+namespace {
+constexpr const char* kTaken = "EventPopup/claim_taken";
+}  // namespace
 
 COMPONENT_FIELDS(BtnEventCT, btnEvent, txtTimeRemain);
 
@@ -152,5 +157,7 @@ void BtnEventCT::OnShowClaimUnlock() {
         // A refused claim still lets the map's chain go on.
         [pending] {
             if (pending) pending();
-        });
+        },
+        // Another device of the account took it: say so where the player tapped.
+        [self] { TipText::Create(self ? self->btnEvent->node() : Ref<Node>{}, TipDirection::Up, kTaken); });
 }

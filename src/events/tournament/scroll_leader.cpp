@@ -12,6 +12,7 @@
 #include "ui/effects/effect_utils.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/tips/tip_text.h"
 
 namespace EventCT {
 
@@ -146,9 +147,14 @@ void ScrollLeader::MovePanelToMe(int eventId) {
             UIUtils::UnexpectErrorNotice();
             APIManager::listEventReward.clear();
         },
+        // Refused: another device of the account took it. Say so, and close the board, whose rows still show the
+        // gifts as due.
         [] {
-            if (UILeaderBoard::Instance) UILeaderBoard::Instance->isShowAnim = false;
             APIItemMapSupport::isShowingGiftBox = false;
+            if (!UILeaderBoard::Instance) return;
+            UILeaderBoard::Instance->isShowAnim = false;
+            TipText::Create({}, TipDirection::Up, "EventPopup/claim_taken");
+            UILeaderBoard::Instance->OnClickBtnClose();
         });
 }
 

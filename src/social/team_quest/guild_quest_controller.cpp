@@ -26,6 +26,7 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 #include "ui/reward_popup/game_reward_controller.h"
+#include "ui/tips/tip_text.h"
 #include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(GuildQuestController, joinedTeam, notJoinedTeam, countDownRoot, txtTimer, hasQuestAvailable,
@@ -466,6 +467,11 @@ void GuildQuestController::Claim(int questId) {
                     settle();
                     if (!done) {
                         if (answered && !resent) GuildQuestManager::DropClaim(questId);
+                        // Another device of the account took it: say so, and go on to the ranks as after a claim.
+                        if (answered && self) {
+                            TipText::Create({}, TipDirection::Up, "EventPopup/claim_taken");
+                            self->PlayAnimRank();
+                        }
                         return;
                     }
                     const GameRewards rewards = GuildQuestManager::BookClaim(questId, ClaimAnalytics());
