@@ -182,11 +182,13 @@ TEST_F(CompetitionScoresTest, AClaimRefusedBecauseAnotherDeviceTookItIsNeverBook
     APIManager::NoteClaim(7, R"([{"type":"GEM","quantity":4,"icon":"Gem"}])", "REWARD_END_CT_REGULAR_V2");
     APIManager::SetClaimRewardEndEvent(7, {}, {}, [&] { ++refused; });
     APIManager::NoteJoinClaim(7, R"([{"type":"GEM","quantity":5,"icon":"Gem"}])");
-    APIManager::SetClaimUnlock(7, {}, [&] { ++refused; });
+    int told = 0;
+    APIManager::SetClaimUnlock(7, {}, [&] { ++refused; }, [&] { ++told; });
     KitchenRival::EventManager::NoteClaim(31, GameRewards{{{REWARD_TYPE::GEM, 3}}}, 2);
-    KitchenRival::APIManager::SetClaimEvent(31, [&](bool claimed) { refused += claimed ? 0 : 1; });
+    KitchenRival::APIManager::SetClaimEvent(31, [&](bool claimed) { refused += claimed ? 0 : 1; }, [&] { ++told; });
     RunFor(1);
     ASSERT_EQ(refused, 3);
+    EXPECT_EQ(told, 2) << "a refusal is the player's to hear";
 
     APIManager::BookClaimsAnsweredElsewhere({});
     KitchenRival::EventManager::BookClaimsAnsweredElsewhere({});
