@@ -12,6 +12,7 @@
 #include "ui/effects/effect_utils.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/tips/tip_text.h"
 
 namespace EventCT {
 
@@ -200,8 +201,13 @@ void ScrollLeaderChampion::ShowRewardBox(int eventId) {
                 [self] {
                     if (self) self->FailStep();
                 },
+                // Refused: another device of the account took it. Say so, and close the board, whose own row
+                // still shows the gift as due.
                 [] {
-                    if (UILeaderBoard::Instance) EndClaim();
+                    if (!UILeaderBoard::Instance) return;
+                    EndClaim();
+                    TipText::Create({}, TipDirection::Up, "EventPopup/claim_taken");
+                    UILeaderBoard::Instance->OnClickBtnClose();
                 });
         },
         [self] {
