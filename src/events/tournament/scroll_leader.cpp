@@ -153,8 +153,8 @@ void ScrollLeader::MovePanelToMe(int eventId) {
             APIItemMapSupport::isShowingGiftBox = false;
             if (!UILeaderBoard::Instance) return;
             UILeaderBoard::Instance->isShowAnim = false;
-            TipText::Create({}, TipDirection::Up, "EventPopup/claim_taken");
             UILeaderBoard::Instance->OnClickBtnClose();
+            TipText::Create({}, TipDirection::Up, "EventPopup/claim_taken");
         });
 }
 

@@ -206,8 +206,8 @@ void ScrollLeaderChampion::ShowRewardBox(int eventId) {
                 [] {
                     if (!UILeaderBoard::Instance) return;
                     EndClaim();
-                    TipText::Create({}, TipDirection::Up, "EventPopup/claim_taken");
                     UILeaderBoard::Instance->OnClickBtnClose();
+                    TipText::Create({}, TipDirection::Up, "EventPopup/claim_taken");
                 });
         },
         [self] {
