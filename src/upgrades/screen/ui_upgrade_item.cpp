@@ -366,21 +366,11 @@ void UIUpgradeItem::PlayMoveCardAnim(Action callback) {
 }
 
 void UIUpgradeItem::PlayFullAnim() {
-    if (upgradeFullAnim) {
-        upgradeFullAnim->Init(controller ? controller->orderInLayer + 1 : 1);
-        upgradeFullAnim->SetActive(true);
-    }
+    UpgradeEffectController::PlayFull(upgradeFullAnim, controller ? controller->orderInLayer + 1 : 1, imgItem, full_,
+                                      this);
     playedFullAnim = true;
-    full_.Kill();
-    full_ = Tween::Sequence()
-                .Append(Tween::Scale(imgItem->node(), 1.1f, 0.3f).SetEase(Ease::OutBack))
-                .Append(Tween::Scale(imgItem->node(), 1, 0.3f))
-                .SetRealTime()
-                .SetTarget(this);
 }
 
 void UIUpgradeItem::HideFullAnim() {
-    if (upgradeFullAnim) upgradeFullAnim->SetActive(false);
-    full_.Kill();
-    imgItem->node().SetLocalScale(1);
+    UpgradeEffectController::HideFull(upgradeFullAnim, imgItem, full_);
 }

@@ -252,23 +252,12 @@ void UpgradeItemController::UpdateCoinsIcon() {
 }
 
 void UpgradeItemController::PlayFullAnim() {
-    if (upgradeFullAnim) {
-        upgradeFullAnim->Init(upgradeController->orderInLayer + 1);
-        upgradeFullAnim->SetActive(true);
-    }
+    UpgradeEffectController::PlayFull(upgradeFullAnim, upgradeController->orderInLayer + 1, imgItem, full_, this);
     playedFullAnim = true;
-    full_.Kill();
-    full_ = Tween::Sequence()
-                .Append(Tween::Scale(imgItem->node(), 1.1f, 0.3f).SetEase(Ease::OutBack))
-                .Append(Tween::Scale(imgItem->node(), 1, 0.3f))
-                .SetRealTime()
-                .SetTarget(this);
 }
 
 void UpgradeItemController::HideFullAnim() {
-    if (upgradeFullAnim) upgradeFullAnim->SetActive(false);
-    full_.Kill();
-    imgItem->node().SetLocalScale(1);
+    UpgradeEffectController::HideFull(upgradeFullAnim, imgItem, full_);
 }
 
 void UpgradeItemController::EnableBtn() {
