@@ -2,7 +2,6 @@
 
 #include "server/login/data_login_utils.h"
 #include "social/teams/member_data.h"
-#include "social/teams/social_manager.h"
 #include "social/teams/social_resouces.h"
 
 COMPONENT_FIELDS(LeaderBoardItemCtrl, txtRank, txtName, txtScore, imgRank, imgAvatar, imgBG, imgBarSocre, loadIndicator,
@@ -31,14 +30,7 @@ void LeaderBoardItemCtrl::Init(const std::shared_ptr<MemberData>& data, int idx)
         loadIndicator->SetActive(false);
         return;
     }
-    const auto& cache = SocialManager::dictMemberDatas();
-    const auto cached = cache.find(data->id);
-    if (cached != cache.end() && cached->second) {
-        const MemberData& member = *cached->second;
-        txtName->SetText(member.name);
-        SocialResouces::GetMemberAvatar(member.id, member.avatar_id, member.avatar_url, [avatar](Sprite sprite) {
-            if (avatar) avatar->sprite = sprite;
-        });
+    if (SocialResouces::ShowCachedMember(data->id, txtName, imgAvatar)) {
         loadIndicator->SetActive(false);
         imgAvatar->SetActive(true);
         return;

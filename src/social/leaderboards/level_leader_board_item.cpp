@@ -58,14 +58,7 @@ void LevelLeaderBoardItem::Init(const std::shared_ptr<MemberData>& memberData, i
         loadIndicator->SetActive(false);
         return;
     }
-    const auto& cache = SocialManager::dictMemberDatas();
-    const auto cached = cache.find(data->id);
-    if (cached != cache.end() && cached->second) {
-        const MemberData& member = *cached->second;
-        txtName->SetText(member.name);
-        SocialResouces::GetMemberAvatar(member.id, member.avatar_id, member.avatar_url, [avatar](Sprite sprite) {
-            if (avatar) avatar->sprite = sprite;
-        });
+    if (SocialResouces::ShowCachedMember(data->id, txtName, imgAvatar)) {
         avatarRoot->SetActive(true);
         loadIndicator->SetActive(false);
         return;

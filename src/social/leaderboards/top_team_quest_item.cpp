@@ -1,6 +1,5 @@
 #include "social/leaderboards/top_team_quest_item.h"
 
-#include "content/bundles/resource_manager.h"
 #include "data/rules/game_utils.h"
 #include "social/team_quest/guild_quest_manager.h"
 #include "social/teams/social_manager.h"
@@ -40,25 +39,8 @@ void TopTeamQuestItem::Init(const GuildQuestRankingData& row, int idx, int count
     callBack = std::move(onDetail);
     count_by = countBy;
 
-    const Ref<Image> target = imgTarget;
-    const Ref<Image> target2 = imgTarget2Star;
-    const std::string icon = GuildQuestManager::GetIconName(static_cast<GuildQuestType>(countBy));
-    ResourceManager::LoadCommonAtlas([target, target2, icon, idx](Atlas atlas) {
-        if (!target || !atlas) return;
-        target->sprite = atlas.GetSprite(icon);
-        if (idx == 0 && icon == "guild_star") {
-            target->SetActive(false);
-            target2->SetActive(true);
-            target2->sprite = atlas.GetSprite("guild_star1");
-        } else if (icon == "guild_coin") {
-            target->SetActive(false);
-            target2->SetActive(true);
-            target2->sprite = atlas.GetSprite("guild_coin");
-        } else {
-            target->SetActive(true);
-            target2->SetActive(false);
-        }
-    });
+    SocialResouces::ShowQuestIcon(imgTarget, imgTarget2Star,
+                                  GuildQuestManager::GetIconName(static_cast<GuildQuestType>(countBy)), idx == 0);
 
     txtName->richText = false;
     const auto& teams = SocialManager::dictTeamDatas();

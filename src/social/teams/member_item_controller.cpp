@@ -1,6 +1,5 @@
 #include "social/teams/member_item_controller.h"
 
-#include "content/bundles/resource_manager.h"
 #include "server/login/data_login_utils.h"
 #include "social/team_quest/guild_quest_manager.h"
 #include "social/team_quest/guild_quest_ranking_data.h"
@@ -108,22 +107,5 @@ void MemberItemController::DrawQuestScore(int rank) {
     const int score = memberData->rankingData ? memberData->rankingData->score : 0;
     if (txtScoreEvent) txtScoreEvent->SetText(Strings::ToString(score));
     const std::string icon = GuildQuestManager::GetIconName(quest->count_by);
-    const Ref<Image> target = imgTarget;
-    const Ref<Image> target2 = imgTarget2Star;
-    ResourceManager::LoadCommonAtlas([target, target2, icon, rank](Atlas atlas) {
-        if (!target || !target2 || !atlas) return;
-        target->sprite = atlas.GetSprite(icon);
-        if (icon == "guild_star" && rank == 0) {
-            target->SetActive(false);
-            target2->SetActive(true);
-            target2->sprite = atlas.GetSprite("guild_star1");
-        } else if (icon == "guild_coin") {
-            target->SetActive(false);
-            target2->SetActive(true);
-            target2->sprite = atlas.GetSprite("guild_coin");
-        } else {
-            target->SetActive(true);
-            target2->SetActive(false);
-        }
-    });
+    SocialResouces::ShowQuestIcon(imgTarget, imgTarget2Star, icon, rank == 0);
 }

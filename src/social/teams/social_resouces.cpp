@@ -1,5 +1,6 @@
 #include "social/teams/social_resouces.h"
 
+#include "content/bundles/resource_manager.h"
 #include "content/download/io_utils.h"
 #include "data/config/game_config_manager.h"
 #include "data/save/data_manager.h"
@@ -32,10 +33,6 @@ void Deliver(const SocialResouces::Loaded& onLoaded, Sprite sprite) {
 
 void SocialResouces::Start() {
     EventManager::onLogoutEvent.Add(this, [] { ClearAvatarCache(); });
-}
-
-void SocialResouces::OnDestroy() {
-    EventManager::onLogoutEvent.RemoveAll(this);
 }
 
 Sprite SocialResouces::GetTeamAvatarSprite(int avatarId) {
@@ -93,6 +90,38 @@ HttpRequest SocialResouces::GetMemberAvatar(int memberId, int avatarId, const st
     }
     LoadLocalAvatar(memberId, avatarId < 0 ? 1 : avatarId, onLoaded);
     return {};
+}
+
+bool SocialResouces::ShowCachedMember(int memberId, const Ref<Text>& name, const Ref<Image>& avatar) {
+    const auto& cache = SocialManager::dictMemberDatas();
+    const auto cached = cache.find(memberId);
+    if (cached == cache.end() || !cached->second) return false;
+    const MemberData& member = *cached->second;
+    name->SetText(member.name);
+    GetMemberAvatar(member.id, member.avatar_id, member.avatar_url, [avatar](Sprite sprite) {
+        if (avatar) avatar->sprite = sprite;
+    });
+    return true;
+}
+
+void SocialResouces::ShowQuestIcon(const Ref<Image>& target, const Ref<Image>& target2, const std::string& icon,
+                                   bool topRow) {
+    ResourceManager::LoadCommonAtlas([target, target2, icon, topRow](Atlas atlas) {
+        if (!target || !target2 || !atlas) return;
+        target->sprite = atlas.GetSprite(icon);
+        if (topRow && icon == "guild_star") {
+            target->SetActive(false);
+            target2->SetActive(true);
+            target2->sprite = atlas.GetSprite("guild_star1");
+        } else if (icon == "guild_coin") {
+            target->SetActive(false);
+            target2->SetActive(true);
+            target2->sprite = atlas.GetSprite("guild_coin");
+        } else {
+            target->SetActive(true);
+            target2->SetActive(false);
+        }
+    });
 }
 
 void SocialResouces::GetMemberAvatar(const MemberData& data, const Loaded& onLoaded) {

@@ -45,6 +45,12 @@ public:
                                        const Requested& onLoadedRequest = {});
     static void GetMemberAvatar(const MemberData& data, const Loaded& onLoaded);
     static void GetMyProfileAvatar(const Loaded& onLoaded);
+    // A board row's name and picture, from the members already fetched; false, showing nothing, when the member is
+    // not among them yet.
+    static bool ShowCachedMember(int memberId, const Ref<Text>& name, const Ref<Image>& avatar);
+    // A team quest row's goal icon: the top row's star and the coin show on `target2` in place of `target`.
+    static void ShowQuestIcon(const Ref<Image>& target, const Ref<Image>& target2, const std::string& icon,
+                              bool topRow);
 
     // From memory, then the disk, then the address; only the last returns a request.
     static HttpRequest LoadFaceBookOrGoogleAvatar(int memberId, const std::string& avatarUrl, const Loaded& onLoaded,
@@ -59,7 +65,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     static Routine IEAvatarDownloader(HttpRequest request, std::string avatarUrl, Loaded onLoaded);
