@@ -198,27 +198,13 @@ void UIGameLoseWorldTour::ShowCondition(int isFinish) {
 }
 
 void UIGameLoseWorldTour::TrackLose(int isFinish, int winScore, int point) const {
-    const Ref<GameplayManager> play = GameplayManager::Instance();
-    GameAnalyticManager::TrackEvent(
-        "WorldTour_LevelLose",
-        {{"level", Format("{}_{}_{}", idRes, tier, GameAnalyticManager::GetLevelFormat(GameplayManager::CurrentLevel))},
-         {"flash_fry", GameAnalyticManager::GetBoostUsing(BOOST_TYPE::FLASH_FRY)},
-         {"double_coin", GameAnalyticManager::GetBoostUsing(BOOST_TYPE::MONEY_MAKER)},
-         {"teflon", GameAnalyticManager::GetBoostUsing(BOOST_TYPE::TEFLON)},
-         {"happy_hour", GameAnalyticManager::GetBoostUsing(BOOST_TYPE::HAPPY_HOUR)},
-         {"lollipop", GameAnalyticManager::GetBoostUsing(BOOST_TYPE::LOLLIPOP)},
-         {"groceries", GameAnalyticManager::GetBoostUsing(BOOST_TYPE::GROCERIES)},
-         {"needmoretime_count", play ? play->WarningPopupShowTimesIndex_NMT : 0},
-         {"needmorecus_count", play ? play->WarningPopupShowTimesIndex_NMC : 0},
-         {"needmore_secondchance", play ? play->WarningPopupShowTimesIndex_NSC : 0},
-         {"point", point},
-         {"target_type", isFinish},
-         {"target_value", winScore},
-         {"lose_by", EnumName(GameplayManager::PreviousGameplayState)},
-         {"rest_coin", DataManager::GetRestaurantCoins(WorldTourManager::currentRest)},
-         {"upgrade_made", GameUtils::UpgradeMadeCount(WorldTourManager::currentRest)},
-         {"upgrade_able", GameUtils::GetUpgradeableCount(WorldTourManager::currentRest)},
-         {WorldTourManager::worldtour_lvl, WorldTourManager::GetLevelTrackingFormat()}});
+    Json parameters = WorldTourManager::LevelResultHead(idRes, tier);
+    parameters["point"] = point;
+    parameters["target_type"] = isFinish;
+    parameters["target_value"] = winScore;
+    parameters["lose_by"] = EnumName(GameplayManager::PreviousGameplayState);
+    WorldTourManager::AddLevelResultTail(parameters);
+    GameAnalyticManager::TrackEvent("WorldTour_LevelLose", std::move(parameters));
 }
 
 void UIGameLoseWorldTour::OnClickButtonReplay() {

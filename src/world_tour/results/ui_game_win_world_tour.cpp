@@ -166,7 +166,6 @@ void UIGameWinWorldTour::TrackWin() const {
     GameAnalyticManager::SetLastLevelWinWorldTour(idRes, tier, level);
     const std::optional<Gameplay::GameplayDataRow>& row = WorldTourManager::currentGamePlayDataRow;
     const int isFinish = row ? row->isFinish : 0;
-    const Ref<GameplayManager> play = GameplayManager::Instance();
     int point = GameplayManager::ServedCusNumber;
     if (GameUtils::IsLevelCoin(isFinish)) {
         point = GameplayManager::Coin;
@@ -175,28 +174,15 @@ void UIGameWinWorldTour::TrackWin() const {
     } else if (GameUtils::IsLevelLike(isFinish)) {
         point = GameplayManager::LikeNumber;
     }
-    GameAnalyticManager::TrackEvent(
-        "WorldTour_LevelWin",
-        {{"level", Format("{}_{}_{}", idRes, tier, GameAnalyticManager::GetLevelFormat(GameplayManager::CurrentLevel))},
-         {"flash_fry", GameAnalyticManager::GetBoostUsing(BOOST_TYPE::FLASH_FRY)},
-         {"double_coin", GameAnalyticManager::GetBoostUsing(BOOST_TYPE::MONEY_MAKER)},
-         {"teflon", GameAnalyticManager::GetBoostUsing(BOOST_TYPE::TEFLON)},
-         {"happy_hour", GameAnalyticManager::GetBoostUsing(BOOST_TYPE::HAPPY_HOUR)},
-         {"lollipop", GameAnalyticManager::GetBoostUsing(BOOST_TYPE::LOLLIPOP)},
-         {"groceries", GameAnalyticManager::GetBoostUsing(BOOST_TYPE::GROCERIES)},
-         {"needmoretime_count", play ? play->WarningPopupShowTimesIndex_NMT : 0},
-         {"needmorecus_count", play ? play->WarningPopupShowTimesIndex_NMC : 0},
-         {"needmore_secondchance", play ? play->WarningPopupShowTimesIndex_NSC : 0},
-         {"coin_by_food", GameplayManager::Coin - GameplayManager::CoinByCombo - GameplayManager::CoinByTips},
-         {"coin_by_combo", GameplayManager::CoinByCombo},
-         {"coin_by_tip", GameplayManager::CoinByTips},
-         {"point", point},
-         {"target_type", isFinish},
-         {"target_value", row ? row->winScore : 0},
-         {"rest_coin", DataManager::GetRestaurantCoins(WorldTourManager::currentRest)},
-         {"upgrade_made", GameUtils::UpgradeMadeCount(WorldTourManager::currentRest)},
-         {"upgrade_able", GameUtils::GetUpgradeableCount(WorldTourManager::currentRest)},
-         {WorldTourManager::worldtour_lvl, WorldTourManager::GetLevelTrackingFormat()}});
+    Json parameters = WorldTourManager::LevelResultHead(idRes, tier);
+    parameters["coin_by_food"] = GameplayManager::Coin - GameplayManager::CoinByCombo - GameplayManager::CoinByTips;
+    parameters["coin_by_combo"] = GameplayManager::CoinByCombo;
+    parameters["coin_by_tip"] = GameplayManager::CoinByTips;
+    parameters["point"] = point;
+    parameters["target_type"] = isFinish;
+    parameters["target_value"] = row ? row->winScore : 0;
+    WorldTourManager::AddLevelResultTail(parameters);
+    GameAnalyticManager::TrackEvent("WorldTour_LevelWin", std::move(parameters));
 }
 
 void UIGameWinWorldTour::PlayAddCoinAnimation() {

@@ -3,6 +3,7 @@
 #include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "data/currency/boost_type.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "foundation/time/date_time_utils.h"
@@ -266,6 +267,28 @@ void WorldTourManager::OnWatchAdsHeartSuccess() {
 
 std::string WorldTourManager::GetLevelTrackingFormat() {
     return Format("{}_{}_{}", currentRest, currentTier, GameAnalyticManager::GetLevelFormat(worldTourLvl));
+}
+
+Json WorldTourManager::LevelResultHead(int idRes, int tier) {
+    const Ref<GameplayManager> play = GameplayManager::Instance();
+    return {
+        {"level", Format("{}_{}_{}", idRes, tier, GameAnalyticManager::GetLevelFormat(GameplayManager::CurrentLevel))},
+        {"flash_fry", GameAnalyticManager::GetBoostUsing(BOOST_TYPE::FLASH_FRY)},
+        {"double_coin", GameAnalyticManager::GetBoostUsing(BOOST_TYPE::MONEY_MAKER)},
+        {"teflon", GameAnalyticManager::GetBoostUsing(BOOST_TYPE::TEFLON)},
+        {"happy_hour", GameAnalyticManager::GetBoostUsing(BOOST_TYPE::HAPPY_HOUR)},
+        {"lollipop", GameAnalyticManager::GetBoostUsing(BOOST_TYPE::LOLLIPOP)},
+        {"groceries", GameAnalyticManager::GetBoostUsing(BOOST_TYPE::GROCERIES)},
+        {"needmoretime_count", play ? play->WarningPopupShowTimesIndex_NMT : 0},
+        {"needmorecus_count", play ? play->WarningPopupShowTimesIndex_NMC : 0},
+        {"needmore_secondchance", play ? play->WarningPopupShowTimesIndex_NSC : 0}};
+}
+
+void WorldTourManager::AddLevelResultTail(Json& parameters) {
+    parameters["rest_coin"] = DataManager::GetRestaurantCoins(currentRest);
+    parameters["upgrade_made"] = GameUtils::UpgradeMadeCount(currentRest);
+    parameters["upgrade_able"] = GameUtils::GetUpgradeableCount(currentRest);
+    parameters[worldtour_lvl] = GetLevelTrackingFormat();
 }
 
 void WorldTourManager::TrackingLevelStart() {

@@ -81,6 +81,10 @@ public:
     static bool CanWatchAdsHeart();
     static void OnWatchAdsHeartSuccess();
     static std::string GetLevelTrackingFormat();
+    // A tour level's win and loss report the level, its boosts and warnings first, then their own result, then the
+    // tour's restaurant and level.
+    static Json LevelResultHead(int idRes, int tier);
+    static void AddLevelResultTail(Json& parameters);
     static void TrackingLevelStart();
     static void CheckPushNoti();
 
