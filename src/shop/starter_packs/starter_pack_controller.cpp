@@ -8,20 +8,16 @@
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_item_map_support.h"
 #include "shop/ads/iron_source_controller.h"
-#include "shop/feedback/ui_buy_feed_back.h"
 #include "shop/purchases/iap_manager.h"
-#include "shop/purchases/purchase_unicorn_controller.h"
 #include "shop/starter_packs/starter_pack_btn.h"
 #include "shop/starter_packs/starter_pack_manager.h"
+#include "shop/starter_packs/starter_pack_purchase.h"
 #include "shop/starter_packs/table_starter_pack.h"
 #include "shop/store/store_manager.h"
-#include "social/mail/email_gift_code_manager.h"
-#include "ui/analytics/game_analytic_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
-#include "ui/popups/popup_manager.h"
 #include "ui/reward_popup/reward_item.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 
@@ -148,22 +144,14 @@ void StarterPackController::OnClickBtnBuy() {
     }
     const std::string& product = starterPackItemCfg.productId;
     const float price = starterPackItemCfg.price;
-    const Json gift = {{"change_type", "BUY_STARTER_PACK_BEGINNER"},
-                       {"location", "IAP_STARTER_PACK"},
-                       {"rest_id", resId},
-                       {"detail", product},
-                       {"product_id", product}};
+    const Json gift = StarterPackPurchase::GiftAnalytics("BUY_STARTER_PACK_BEGINNER", resId, product);
     // Lets a purchase that is paid after a restart still mark the right pack bought.
     const Json additional = {{"rest_id", resId}, {"current_pack", static_cast<int>(currentPack)}};
     const Ref<IAPManager> store = IAPManager::Instance();
     store->BuyProduct(PurchasePack::Starter_Pack, product, starterPackRewards,
                       Bind(&StarterPackController::OnBuySuccess), Bind(&StarterPackController::OnBuyFailed),
                       "BEGINNER_PACK", true, price, {}, gift, additional);
-    store->analyticData = {{"change_type", trackEventName},
-                           {"price", price},
-                           {"product_id", product},
-                           {"currency", IAPManager::currency},
-                           {"detail", resId}};
+    store->analyticData = StarterPackPurchase::StoreAnalytics(trackEventName, price, product, resId);
     Track("IAP_CLICK_BUY");
 }
 
@@ -178,11 +166,8 @@ void StarterPackController::OnBuySuccess() {
         .gameReward = starterPackRewards,
         .onClaimCb = Bind(&StarterPackController::OnGiftClaimed),
         .addImmediately = false,
-        .analyticDatas = Json{{"change_type", "BUY_STARTER_PACK_BEGINNER"},
-                              {"location", "IAP_STARTER_PACK"},
-                              {"rest_id", resId},
-                              {"detail", starterPackItemCfg.productId},
-                              {"product_id", starterPackItemCfg.productId}},
+        .analyticDatas =
+            StarterPackPurchase::GiftAnalytics("BUY_STARTER_PACK_BEGINNER", resId, starterPackItemCfg.productId),
         .currencyChangeType = CURRENCY_CHANGE_TYPE::PURCHASE,
         .giftBoxType = GiftBoxType::Type1,
         .topbarRestId = resId,
@@ -190,20 +175,13 @@ void StarterPackController::OnBuySuccess() {
 }
 
 void StarterPackController::OnBuyFailed(PurchaseFailureReason reason) {
-    const bool cancelled = reason == PurchaseFailureReason::UserCancelled;
-    Track("IAP_BUY_RESULT_FAIL",
-          {{"buy_result", cancelled ? "USER_CANCEL" : "BUY_FAILED"}, {"reason", EnumName(reason)}});
+    Track("IAP_BUY_RESULT_FAIL", StarterPackPurchase::FailureFields(reason));
 }
 
 void StarterPackController::OnGiftClaimed() {
     if (!IsAlive() || IsReleased()) return;
     UITopbarManager::Instance()->UpdateTopBarState();
-    if (UIBuyFeedBack::NeedOpenBuyFeedBack()) {
-        const Action next = std::exchange(onHideCallBack, {});
-        PopupManager::Open(UIConstants::UIBuyFeedBack, {}, PurchaseUnicornController::CheckShowUnicornPopup(next));
-    } else if (EmailGiftCodeManager::CanAutoPopupEmail()) {
-        EmailGiftCodeManager::OpenPopupEmail(std::exchange(onHideCallBack, {}));
-    }
+    StarterPackPurchase::OfferFollowUp(onHideCallBack);
     CloseByPurchasing();
     buyPack = true;
 }
@@ -241,11 +219,6 @@ void StarterPackController::ScrollToIconStarterPack() {
 }
 
 void StarterPackController::Track(const char* eventName, Json extra) const {
-    Json parameters = {{"show_type", EnumName(popup_show_type)},
-                       {"show_name", "STARTER_PACK_BEGINNER"},
-                       {"show_product", starterPackItemCfg.productId}};
-    for (const auto& [key, value] : extra.Members()) parameters[key] = value;
-    parameters["rest_id"] = resId;
-    parameters["detail"] = resId;
-    GameAnalyticManager::TrackEventIAP(eventName, std::move(parameters));
+    StarterPackPurchase::Track(eventName, popup_show_type, "STARTER_PACK_BEGINNER", starterPackItemCfg.productId, resId,
+                               extra);
 }

@@ -5,12 +5,9 @@
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_item_map_support.h"
 #include "shop/ads/iron_source_controller.h"
-#include "shop/feedback/ui_buy_feed_back.h"
 #include "shop/purchases/iap_manager.h"
-#include "shop/purchases/purchase_unicorn_controller.h"
+#include "shop/starter_packs/starter_pack_purchase.h"
 #include "shop/starter_packs/table_starter_pack_failure.h"
-#include "social/mail/email_gift_code_manager.h"
-#include "ui/analytics/game_analytic_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
@@ -99,11 +96,7 @@ void StarterPackFailure::UpdatePrice() {
 }
 
 Json StarterPackFailure::GiftAnalytics() const {
-    return {{"change_type", "BUY_STARTER_PACK_FAILURE"},
-            {"location", "IAP_STARTER_PACK"},
-            {"rest_id", resId},
-            {"detail", starterPackItemCfg.productId},
-            {"product_id", starterPackItemCfg.productId}};
+    return StarterPackPurchase::GiftAnalytics("BUY_STARTER_PACK_FAILURE", resId, starterPackItemCfg.productId);
 }
 
 void StarterPackFailure::OnClickBtnBuy() {
@@ -120,11 +113,7 @@ void StarterPackFailure::OnClickBtnBuy() {
     store->BuyProduct(PurchasePack::Starter_Pack_Failure, product, starterPackRewards,
                       Bind(&StarterPackFailure::OnBuySuccess), Bind(&StarterPackFailure::OnBuyFailed), "FAILURE_PACK",
                       true, price, {}, GiftAnalytics());
-    store->analyticData = {{"change_type", "BUY_STARTER_PACK_FAILURE"},
-                           {"price", price},
-                           {"product_id", product},
-                           {"currency", IAPManager::currency},
-                           {"detail", resId}};
+    store->analyticData = StarterPackPurchase::StoreAnalytics("BUY_STARTER_PACK_FAILURE", price, product, resId);
     Track("IAP_CLICK_BUY");
 }
 
@@ -144,21 +133,14 @@ void StarterPackFailure::OnBuySuccess() {
 }
 
 void StarterPackFailure::OnBuyFailed(PurchaseFailureReason reason) {
-    const bool cancelled = reason == PurchaseFailureReason::UserCancelled;
-    Track("IAP_BUY_RESULT_FAIL",
-          {{"buy_result", cancelled ? "USER_CANCEL" : "BUY_FAILED"}, {"reason", EnumName(reason)}});
+    Track("IAP_BUY_RESULT_FAIL", StarterPackPurchase::FailureFields(reason));
 }
 
 void StarterPackFailure::OnGiftClaimed() {
     if (!IsAlive() || IsReleased() || closing_) return;
     closing_ = true;
     UITopbarManager::Instance()->UpdateTopBarState();
-    if (UIBuyFeedBack::NeedOpenBuyFeedBack()) {
-        const Action next = std::exchange(onHideCallBack, {});
-        PopupManager::Open(UIConstants::UIBuyFeedBack, {}, PurchaseUnicornController::CheckShowUnicornPopup(next));
-    } else if (EmailGiftCodeManager::CanAutoPopupEmail()) {
-        EmailGiftCodeManager::OpenPopupEmail(std::exchange(onHideCallBack, {}));
-    }
+    StarterPackPurchase::OfferFollowUp(onHideCallBack);
     Base::OnClickBtnClose();
     Track("IAP_POPUP_CLOSE", {{"close_type", "AUTO_CLOSE"}, {"is_bought", "1"}});
 }
@@ -175,11 +157,6 @@ void StarterPackFailure::OnClickBtnClose() {
 
 void StarterPackFailure::Track(const char* eventName, Json extra) const {
     if (!hasRow_) return;
-    Json parameters = {{"show_type", EnumName(popup_show_type)},
-                       {"show_name", "STARTER_PACK_FAILURE"},
-                       {"show_product", starterPackItemCfg.productId}};
-    for (const auto& [key, value] : extra.Members()) parameters[key] = value;
-    parameters["rest_id"] = resId;
-    parameters["detail"] = resId;
-    GameAnalyticManager::TrackEventIAP(eventName, std::move(parameters));
+    StarterPackPurchase::Track(eventName, popup_show_type, "STARTER_PACK_FAILURE", starterPackItemCfg.productId, resId,
+                               extra);
 }
