@@ -6,6 +6,8 @@
 #include "support/game_test.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_constants.h"
 #include "ui/reward_popup/game_reward_controller.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 
@@ -24,5 +26,15 @@ protected:
         const Ref<Button> claim = Find("btnClaim").GetComponent<Button>();
         Tap("btnClaim");
         ASSERT_TRUE(RunUntil([&] { return !claim; }));
+    }
+
+    /// Closes the offer of gems that a shortfall opens, whichever it is.
+    static void CloseTheGemOffer() {
+        RunFor(0.5f);
+        const auto top = PopupManager::Instance()->TopWindow();
+        ASSERT_TRUE(top);
+        ASSERT_NE(top->PopupName(), UIConstants::UILollipop);
+        ASSERT_NE(top->PopupName(), UIConstants::UIDailyBonus);
+        PopupManager::Instance()->DestroyUIPopup(top->PopupName());
     }
 };

@@ -17,16 +17,6 @@
 
 namespace {
 
-// The offer of gems that a shortfall opens, whichever it is.
-void CloseTheGemOffer() {
-    RunFor(0.5f);
-    const auto top = PopupManager::Instance()->TopWindow();
-    ASSERT_TRUE(top);
-    ASSERT_NE(top->PopupName(), UIConstants::UILollipop);
-    ASSERT_NE(top->PopupName(), UIConstants::UIDailyBonus);
-    PopupManager::Instance()->DestroyUIPopup(top->PopupName());
-}
-
 class DailyBonusTest : public RewardTest {
 protected:
     static DataDailyBonus& Store() { return *DataManager::GetDataModel().dailyBonus; }
