@@ -41,8 +41,3 @@ Routine UIAppTracking::CloseNextFrame() {
     OnHide();
     blurObject->SetActive(false);
 }
-
-void UIAppTracking::OnDestroy() {
-    platform::Tracking::Get().onStatus.RemoveAll(this);
-    Base::OnDestroy();
-}

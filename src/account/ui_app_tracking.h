@@ -19,7 +19,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     Routine CloseNextFrame();

@@ -85,14 +85,6 @@ void UISetting::Start() {
     EventManager::onUserChangeProfile.Add(this, &UISetting::RefreshPlayerCard);
 }
 
-void UISetting::OnDestroy() {
-    AIHelpServiceManager::onAiHelpNewMsg.RemoveAll(this);
-    EventManager::onAfterLoginEvent.RemoveAll(this);
-    EventManager::onClaimGiftBoxLogin.RemoveAll(this);
-    EventManager::onUserChangeProfile.RemoveAll(this);
-    Base::OnDestroy();
-}
-
 void UISetting::InitBtnEvents() {
     // Each control keeps one handler, however often the window shows.
     for (const Ref<Slider>& slider : {sliderSound, sliderMusic, sliderSoundCus}) slider->onValueChanged.RemoveAll(this);

@@ -82,7 +82,6 @@ class UISetting : public UIPopWindows {
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void RefreshSoundSwitch();

@@ -55,11 +55,6 @@ void DailyBonusController::Start() {
     UITopbarManager::Instance()->ShowTopBarUpgrade(true, DataManager::GetNewestResId(), false);
 }
 
-void DailyBonusController::OnDestroy() {
-    IAPManager::onIAPEvent.RemoveAll(this);
-    Base::OnDestroy();
-}
-
 void DailyBonusController::OnShow() {
     Base::OnShow();
     onShowCallBack = Bind([this, earlier = onShowCallBack] {

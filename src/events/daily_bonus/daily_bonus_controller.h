@@ -85,7 +85,6 @@ class DailyBonusController : public UIPopWindows {
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void FinishClaim();

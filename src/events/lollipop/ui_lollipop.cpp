@@ -56,7 +56,6 @@ void UILollipop::OnEnable() {
 }
 
 void UILollipop::OnDestroy() {
-    DataManagerEvent::onCurrencyChange.RemoveAll(this);
     countdown.Stop();
     if (instance == this) instance = nullptr;
     Base::OnDestroy();

@@ -91,10 +91,6 @@ void EventPopupBtnController::OnEnable() {
     IAPManager::onIAPEvent.Add(this, &EventPopupBtnController::UpdateButtonText);
 }
 
-void EventPopupBtnController::OnDestroy() {
-    IAPManager::onIAPEvent.RemoveAll(this);
-}
-
 const std::string* EventPopupBtnController::Value(std::string_view key) const {
     return FindKeyValue(actionDatas, key);
 }

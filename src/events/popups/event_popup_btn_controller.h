@@ -41,7 +41,6 @@ class EventPopupBtnController : public Component {
 
 protected:
     void OnEnable() override;
-    void OnDestroy() override;
 
 private:
     const std::string* Value(std::string_view key) const;

@@ -28,8 +28,6 @@ void KRButton::Start() {
 }
 
 void KRButton::OnDestroy() {
-    KREventListener::onEventJoin.RemoveAll(this);
-    KREventListener::onRankMeLoaded.RemoveAll(this);
     StopCountTime();
 }
 

@@ -11,10 +11,6 @@ void KRButtonController::Start() {
     UpdateButton();
 }
 
-void KRButtonController::OnDestroy() {
-    KREventListener::onEventDataLoaded.RemoveAll(this);
-}
-
 void KRButtonController::UpdateButton() {
     const bool unlocked = KitchenRival::EventManager::IsUnLock();
     HideAllButtons();

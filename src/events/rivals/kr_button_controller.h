@@ -15,5 +15,4 @@ class KRButtonController : public Component {
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 };

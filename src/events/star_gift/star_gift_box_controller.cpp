@@ -50,7 +50,6 @@ void StarGiftBoxController::OnEnable() {
 
 void StarGiftBoxController::OnDestroy() {
     t1.Kill();
-    WorldMapController::onMapChangeEvent.RemoveAll(this);
     Base::OnDestroy();
 }
 

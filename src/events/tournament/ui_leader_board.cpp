@@ -84,7 +84,6 @@ void UILeaderBoard::OnEnable() {
 
 void UILeaderBoard::OnDestroy() {
     if (Instance.Get() == this) Instance = nullptr;
-    WorldMapController::onMapChangeEvent.RemoveAll(this);
     countdown.Stop();
     Base::OnDestroy();
 }

@@ -48,7 +48,6 @@ void UIQuest::OnEnable() {
 void UIQuest::OnDestroy() {
     if (Instance.Get() == this) Instance = nullptr;
     countdown.Stop();
-    WorldMapController::onMapChangeEvent.RemoveAll(this);
     Base::OnDestroy();
 }
 

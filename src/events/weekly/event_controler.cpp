@@ -64,9 +64,6 @@ void EventControler::OnEnable() {
 }
 
 void EventControler::OnDestroy() {
-    InternetManager::onNetWorkStateEvent.RemoveAll(this);
-    EventManager::onAfterLoginEvent.RemoveAll(this);
-    EventManager::onLogoutEvent.RemoveAll(this);
     refresh_.Stop();
     Base::OnDestroy();
 }

@@ -50,11 +50,6 @@ void UINavigation::Start() {
         this, [this](InternetReachabilityVerifier::Status status) { OnNetworkChanged(static_cast<int>(status)); });
 }
 
-void UINavigation::OnDestroy() {
-    InternetManager::onNetWorkStateEvent.RemoveAll(this);
-    Base::OnDestroy();
-}
-
 void UINavigation::OnShow() {
     Base::OnShow();
     node().SetAnchors({0, 0}, {1, 1});

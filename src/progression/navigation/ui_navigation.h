@@ -83,7 +83,6 @@ protected:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     void CaculateRowAndItemScale();

@@ -18,12 +18,6 @@ void DailyQuestButton::Awake() {
     DailyQuestManager::onUpdateRedDot.Add(this, &DailyQuestButton::UpdateRedDot);
 }
 
-void DailyQuestButton::OnDestroy() {
-    DailyQuestManager::onTaskExpried.RemoveAll(this);
-    DailyQuestManager::onUpdateScoreEvent.RemoveAll(this);
-    DailyQuestManager::onUpdateRedDot.RemoveAll(this);
-}
-
 void DailyQuestButton::SetText(const std::string& text) {
     txtCountDown->SetText(text);
 }

@@ -26,5 +26,4 @@ class DailyQuestButton : public Component {
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 };

@@ -63,11 +63,6 @@ void UINoAds::Awake() {
     WireButton(btnBuyPack5, this, &UINoAds::ClickBuyPack5);
 }
 
-void UINoAds::OnDestroy() {
-    IAPManager::onIAPEvent.RemoveAll(this);
-    Base::OnDestroy();
-}
-
 void UINoAds::Init(POPUP_SHOW_TYPE showType) {
     popupShowType = showType;
     Track("IAP_POPUP_SHOW", Shop().noads_pack1);

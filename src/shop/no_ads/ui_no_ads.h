@@ -41,7 +41,6 @@ class UINoAds : public UIPopWindows {
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void UpdatePrice();

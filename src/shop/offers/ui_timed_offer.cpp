@@ -26,7 +26,6 @@ void UITimedOffer::Awake() {
 }
 
 void UITimedOffer::OnDestroy() {
-    IAPManager::onIAPEvent.RemoveAll(this);
     countdown_.Stop();
     Base::OnDestroy();
 }

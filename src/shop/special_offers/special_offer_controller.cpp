@@ -47,7 +47,6 @@ void SpecialOfferController::Awake() {
 }
 
 void SpecialOfferController::OnDestroy() {
-    IAPManager::onIAPEvent.RemoveAll(this);
     countdown_.Stop();
     Base::OnDestroy();
 }

@@ -39,7 +39,6 @@ void StarterPackV2Controller::Awake() {
 }
 
 void StarterPackV2Controller::OnDestroy() {
-    IAPManager::onIAPEvent.RemoveAll(this);
     countTime_.Stop();
     Base::OnDestroy();
 }

@@ -31,10 +31,6 @@ void BundleController::Start() {
     IAPManager::onIAPEvent.Add(this, &BundleController::UpdatePrice);
 }
 
-void BundleController::OnDestroy() {
-    IAPManager::onIAPEvent.RemoveAll(this);
-}
-
 void BundleController::Place(Ref<BundleBase> row) {
     UIUtils::Reset(row->node());
     if (GameUtils::IsScreenIpad()) row->node().SetLocalScale(kNarrowScale);

@@ -31,7 +31,6 @@ class BundleController : public Component {
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void Place(Ref<BundleBase> row);

@@ -13,10 +13,6 @@ void IAPController::Start() {
     IAPManager::onIAPEvent.Add(this, &IAPController::UpdatePrice);
 }
 
-void IAPController::OnDestroy() {
-    IAPManager::onIAPEvent.RemoveAll(this);
-}
-
 void IAPController::InitItem() {
     const auto& table = GameConfigManager::Instance()->tableIAP;
     if (!storeController || !table) return;

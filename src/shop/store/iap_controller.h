@@ -27,5 +27,4 @@ class IAPController : public Component {
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 };

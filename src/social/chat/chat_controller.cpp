@@ -151,15 +151,6 @@ void ChatController::Start() {
     if (redDot) redDot->SetActive(false);
 }
 
-void ChatController::OnDestroy() {
-    EventManager::onGetChatCurrentMsgEvent.RemoveAll(this);
-    EventManager::onNewMsgRecieveEvent.RemoveAll(this);
-    EventManager::onAcceptItemResultEvent.RemoveAll(this);
-    EventManager::onTeamHasRemoveEvent.RemoveAll(this);
-    EventManager::onGetRequestTimeEvent.RemoveAll(this);
-    EventManager::onChatUpdateRedDot.RemoveAll(this);
-}
-
 void ChatController::OnOpenTab(const std::shared_ptr<TeamData>&) {
     Init();
 }

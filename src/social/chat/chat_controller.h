@@ -102,7 +102,6 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void InitOrReloadScrollView(bool resetPos);

@@ -75,11 +75,6 @@ void UISpeedUpRequestBase::OnDisable() {
     Base::OnDisable();
 }
 
-void UISpeedUpRequestBase::OnDestroy() {
-    EventManager::onGetRequestTimeEvent.RemoveAll(this);
-    Base::OnDestroy();
-}
-
 void UISpeedUpRequestBase::Init(DateTime expiry) {
     timeExpried = expiry;
     const Kind kind = Describe();

@@ -51,7 +51,6 @@ protected:
 
     void Start() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void FixedUpdate() override;
 
 private:

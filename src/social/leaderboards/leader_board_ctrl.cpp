@@ -132,11 +132,6 @@ void LeaderBoardCtrl::OnDisable() {
     NotificationCenter::DefaultCenter()->RemoveObserver(this, NotificationCenterEvent::MEMBER_DATA_LOAD);
 }
 
-void LeaderBoardCtrl::OnDestroy() {
-    EventManager::onAfterLoginEvent.RemoveAll(this);
-    EventManager::onAfterChooseDataEvent.RemoveAll(this);
-}
-
 bool LeaderBoardCtrl::Alive() const {
     return static_cast<bool>(connectFBMsg);
 }

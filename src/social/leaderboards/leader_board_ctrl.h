@@ -64,7 +64,6 @@ protected:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     enum class State { List, JoinTeam, Connect, NoConnection };

@@ -73,8 +73,6 @@ void LevelLeaderBoardCtrl::Start() {
 
 void LevelLeaderBoardCtrl::OnDestroy() {
     NotificationCenter::DefaultCenter()->RemoveObserver(this, NotificationCenterEvent::MEMBER_DATA_LOAD);
-    EventManager::onAfterLoginEvent.RemoveAll(this);
-    EventManager::onAfterChooseDataEvent.RemoveAll(this);
 }
 
 void LevelLeaderBoardCtrl::Init(int levelId, int lvlStage, const Gameplay::GameplayDataRow& gamePlayData) {

@@ -13,11 +13,6 @@ void UISocialTopTeamQuest::Start() {
         this, [this](const std::shared_ptr<TeamData>&, const std::shared_ptr<TeamData>&) { NewTeamDataEvent(); });
 }
 
-void UISocialTopTeamQuest::OnDestroy() {
-    EventManager::onTeamDataEvent.RemoveAll(this);
-    Base::OnDestroy();
-}
-
 void UISocialTopTeamQuest::OnShow() {
     Base::OnShow();
     board->countryLabelByWindow = true;

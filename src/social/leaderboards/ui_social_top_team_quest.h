@@ -15,5 +15,4 @@ class UISocialTopTeamQuest : public UIPopWindows {
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 };

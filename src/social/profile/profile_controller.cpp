@@ -77,12 +77,6 @@ void ProfileController::Start() {
     if (ChangedNameCount() < 1) inputNameEx->Focus();
 }
 
-void ProfileController::OnDestroy() {
-    EventManager::onAfterLoginEvent.RemoveAll(this);
-    EventManager::onAfterChooseDataEvent.RemoveAll(this);
-    Base::OnDestroy();
-}
-
 void ProfileController::OnEnable() {
     Base::OnEnable();
     handledTouchInput = false;

@@ -46,7 +46,6 @@ protected:
     void Start() override;
     void OnEnable() override;
     void FixedUpdate() override;
-    void OnDestroy() override;
 
 private:
     void CheckNameChangeNotice();

@@ -43,11 +43,6 @@ void MyTeamController::Start() {
     EventManager::onAcceptItemResultEvent.Add(this, [this](const std::shared_ptr<MessageData>&) { ResetInit(); });
 }
 
-void MyTeamController::OnDestroy() {
-    EventManager::onUserChangeProfile.RemoveAll(this);
-    EventManager::onAcceptItemResultEvent.RemoveAll(this);
-}
-
 void MyTeamController::OnOpenTab(const std::shared_ptr<TeamData>&) {
     Init();
 }

@@ -45,7 +45,6 @@ class MyTeamController : public SocialTabController {
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void UpdateUI();

@@ -67,12 +67,6 @@ void TeamDetailController::Awake() {
         this, [this](const std::shared_ptr<TeamData>&, const std::shared_ptr<TeamData>&) { OnTeamDataChanged(); });
 }
 
-void TeamDetailController::OnDestroy() {
-    EventManager::onAcceptOrRejectEvent.RemoveAll(this);
-    EventManager::onTeamDataEvent.RemoveAll(this);
-    Base::OnDestroy();
-}
-
 bool TeamDetailController::IsOwnTeam() const {
     const auto mine = SocialManager::GetMyTeamData();
     return mine && teamData && mine->id == teamData->id;

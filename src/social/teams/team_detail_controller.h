@@ -55,7 +55,6 @@ class TeamDetailController : public UIPopWindows {
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     bool IsOwnTeam() const;

@@ -33,11 +33,6 @@ void UISocialInviteJoinTeam::Awake() {
     });
 }
 
-void UISocialInviteJoinTeam::OnDestroy() {
-    EventManager::onTeamDataEvent.RemoveAll(this);
-    Base::OnDestroy();
-}
-
 void UISocialInviteJoinTeam::Init(const std::vector<std::shared_ptr<TeamData>>& teams) {
     listTeamOffer.clear();
     for (const auto& team : teams) {

@@ -31,7 +31,6 @@ class UISocialInviteJoinTeam : public UIPopWindows {
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void ShowTeam();

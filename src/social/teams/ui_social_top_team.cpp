@@ -37,11 +37,6 @@ void UISocialTopTeam::Start() {
     });
 }
 
-void UISocialTopTeam::OnDestroy() {
-    EventManager::onTeamDataEvent.RemoveAll(this);
-    Base::OnDestroy();
-}
-
 void UISocialTopTeam::OnShow() {
     Base::OnShow();
     if (!pager) pager = Make<LoadMorePager>();

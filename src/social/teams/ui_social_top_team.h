@@ -45,7 +45,6 @@ class UISocialTopTeam : public UIPopWindows {
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void InitOrReloadScrollView(bool resetPos);

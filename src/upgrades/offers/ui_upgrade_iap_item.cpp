@@ -40,11 +40,6 @@ void UIUpgradeIAPItem::Awake() {
     WireButton(btnBuy, this, &UIUpgradeIAPItem::OnClickBuy);
 }
 
-void UIUpgradeIAPItem::OnDestroy() {
-    IAPManager::onIAPEvent.RemoveAll(this);
-    Base::OnDestroy();
-}
-
 void UIUpgradeIAPItem::Init(const IAPItemCfg& pack) {
     data = pack;
     ResourceManager::LoadCommonAtlas([&](Atlas atlas) {

@@ -23,7 +23,6 @@ class UIUpgradeIAPItem : public Component {
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnClickBuy();

@@ -59,11 +59,6 @@ void UIUpgradeOffer::Awake() {
     IAPManager::onIAPEvent.Add(this, &UIUpgradeOffer::UpdatePrice);
 }
 
-void UIUpgradeOffer::OnDestroy() {
-    IAPManager::onIAPEvent.RemoveAll(this);
-    Base::OnDestroy();
-}
-
 void UIUpgradeOffer::SetUI() {
     imgCharacter->SetActive(!GameUtils::IsScreenIpad());
     I18nExtension::SetTextI18n(txtBonus, "UIPopup/bonus", {{"NUM", Global().numbonus}});

@@ -39,7 +39,6 @@ class UIUpgradeOffer : public UIPopWindows {
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void UpdatePrice();

@@ -67,7 +67,6 @@ void UIUpgrade::OnDisable() {
 }
 
 void UIUpgrade::OnDestroy() {
-    UpgradeManager::onDeliverClaim.RemoveAll(this);
     if (instance.Get() == this) instance = nullptr;
 }
 

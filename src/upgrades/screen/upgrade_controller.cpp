@@ -80,7 +80,6 @@ void UpgradeController::Start() {
 }
 
 void UpgradeController::OnDestroy() {
-    UpgradeManager::onDeliverClaim.RemoveAll(this);
     if (instance.Get() == this) instance = nullptr;
 }
 
