@@ -1,12 +1,6 @@
-
-#include "data/currency/data_currency.h"
-#include "data/save/data_manager.h"
-#include "data/save/data_model.h"
-#include "data/save/data_restaurant.h"
 #include "devserver/server.h"
 #include "devserver/store/store.h"
 #include "engine/io/files.h"
-#include "server/login/data_login_utils.h"
 #include "support/drive_launch.h"
 #include "support/engine_test.h"
 #include "support/prepared_save.h"
@@ -20,22 +14,7 @@ constexpr int kGems = 25;
 
 class CompetitionsJourney : public ::testing::Test {
 protected:
-    static void PrepareSave(const std::string& folder) {
-        PrepareSaveOnMap(folder, [] {
-            for (const int restaurant : {1, 4, 6}) DataManager::GetDataRes(restaurant)->SetUnlockState(1);
-            DataManager::SetRestaurantLevels(1, 20);
-            DataManager::SetRestaurantLevels(4, 20);
-            DataManager::SetRestaurantLevels(6, 10);
-            DataManager::GetDataCurrency()->SetGems(kGems);
-            DataManager::GetDataCurrency()->SetTotalStars(60);
-            // A player who once paid, whom the beginners' offers leave alone.
-            DataManager::GetDataCurrency()->SetBuyInAppCount(1);
-            // A chef with a name, whom nothing asks for one.
-            DataLoginUtils::SetSyncFullName("Pia");
-            DataManager::GetDataCurrency()->SetNameChangedTimes(1);
-            DataManager::GetDataCurrency()->SetNameChangedTimes2(1);
-        });
-    }
+    static void PrepareSave(const std::string& folder) { PrepareSaveAtTheCompetitions(folder, kGems); }
 
     std::string Launch(const std::string& script) {
         return LaunchDrive("--server " + server.Url(), player, SourcePath(Files::Join(kScripts, script)));

@@ -1,14 +1,10 @@
 #include <chrono>
 #include <thread>
 
-#include "data/currency/data_currency.h"
-#include "data/save/data_manager.h"
-#include "data/save/data_restaurant.h"
 #include "devserver/server.h"
 #include "devserver/store/store.h"
 #include "engine/core/strings.h"
 #include "engine/io/files.h"
-#include "server/login/data_login_utils.h"
 #include "support/drive_launch.h"
 #include "support/engine_test.h"
 #include "support/prepared_save.h"
@@ -28,19 +24,7 @@ constexpr int kGems = 25;
 class TwoDevices : public ::testing::Test {
 protected:
     TwoDevices() {
-        PrepareSaveOnMap(phone, [] {
-            for (const int restaurant : {1, 4, 6}) DataManager::GetDataRes(restaurant)->SetUnlockState(1);
-            DataManager::SetRestaurantLevels(1, 20);
-            DataManager::SetRestaurantLevels(4, 20);
-            DataManager::SetRestaurantLevels(6, 10);
-            DataManager::GetDataCurrency()->SetGems(kGems);
-            DataManager::GetDataCurrency()->SetTotalStars(60);
-            // A player who once paid, whom the beginners' offers leave alone.
-            DataManager::GetDataCurrency()->SetBuyInAppCount(1);
-            DataLoginUtils::SetSyncFullName("Pia");
-            DataManager::GetDataCurrency()->SetNameChangedTimes(1);
-            DataManager::GetDataCurrency()->SetNameChangedTimes2(1);
-        });
+        PrepareSaveAtTheCompetitions(phone, kGems);
         // A new device: a save of its own, never a copy of the phone's folder, which would copy its device id.
         PrepareSaveOnMap(tablet, [] {});
     }
@@ -90,14 +74,7 @@ protected:
 
     // What differs between the server's copy of the save and the device's.
     std::vector<std::string> Differences(const std::string& folder) const {
-        int userId = 0;
-        const SyncedSave onDevice = DeviceSaveApart(folder, userId);
-        if (userId == 0) return {"the device never logged in"};
-        std::set<std::string> categories;
-        for (const auto& [category, entries] : onDevice) categories.insert(category);
-        // The last-active time beats every minute that the game runs, also after the last sync.
-        return SaveDifferences(onDevice, ServerSave(Files::Join(serverFolder, "server.db"), userId, categories),
-                               {"spo_lt"});
+        return DifferencesFromServer(folder, serverFolder);
     }
 
     devserver::Store Store() const { return devserver::Store(Files::Join(serverFolder, "server.db")); }

@@ -91,14 +91,7 @@ protected:
 
     // What differs between the server's copy of the player's save and the device's.
     std::vector<std::string> Differences(const std::string& folder) const {
-        int userId = 0;
-        const SyncedSave onDevice = DeviceSaveApart(folder, userId);
-        if (userId == 0) return {"the device never logged in"};
-        std::set<std::string> categories;
-        for (const auto& [category, entries] : onDevice) categories.insert(category);
-        // The last-active time beats every minute that the game runs, also after the last sync.
-        return SaveDifferences(onDevice, ServerSave(Files::Join(serverFolder, "server.db"), userId, categories),
-                               {"spo_lt"});
+        return DifferencesFromServer(folder, serverFolder);
     }
 
     // Each line once, the request for lives answered by Bob alone, no request between the friends left over, and the

@@ -15,6 +15,7 @@
 #include "drive/sample.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
+#include "server/login/data_login_utils.h"
 #include "support/engine_test.h"
 
 std::set<std::string> AllLessons() {
@@ -66,5 +67,20 @@ void PrepareSaveAtTheTeams(const std::string& folder, int gems, const std::funct
         DataManager::GetDataCurrency()->SetGems(gems);
         DataManager::GetDataCurrency()->SetTotalStars(60);
         if (more) more();
+    });
+}
+
+void PrepareSaveAtTheCompetitions(const std::string& folder, int gems) {
+    PrepareSaveOnMap(folder, [&] {
+        for (const int restaurant : {1, 4, 6}) DataManager::GetDataRes(restaurant)->SetUnlockState(1);
+        DataManager::SetRestaurantLevels(1, 20);
+        DataManager::SetRestaurantLevels(4, 20);
+        DataManager::SetRestaurantLevels(6, 10);
+        DataManager::GetDataCurrency()->SetGems(gems);
+        DataManager::GetDataCurrency()->SetTotalStars(60);
+        DataManager::GetDataCurrency()->SetBuyInAppCount(1);
+        DataLoginUtils::SetSyncFullName("Pia");
+        DataManager::GetDataCurrency()->SetNameChangedTimes(1);
+        DataManager::GetDataCurrency()->SetNameChangedTimes2(1);
     });
 }

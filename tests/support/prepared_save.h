@@ -16,3 +16,8 @@ void PrepareSaveOnMap(const std::string& folder, const std::function<void()>& pr
 /// A save made as `PrepareSaveOnMap` makes it, at the deli's tenth level, where teams open: the café and the deli
 /// unlocked, `gems` gems and the stars that the bots' teams ask of a member; then `more`, if given.
 void PrepareSaveAtTheTeams(const std::string& folder, int gems, const std::function<void()>& more = {});
+
+/// A save made as `PrepareSaveOnMap` makes it, where the tournaments and races open: restaurants 1, 4 and 6 unlocked at
+/// their twentieth, twentieth and tenth levels, `gems` gems and 60 stars, a player who once paid, whom the beginners'
+/// offers leave alone, and a chef named "Pia", whom nothing asks for a name.
+void PrepareSaveAtTheCompetitions(const std::string& folder, int gems);

@@ -120,3 +120,13 @@ std::vector<std::string> SaveDifferences(SyncedSave onDevice, SyncedSave onServe
     }
     return differences;
 }
+
+std::vector<std::string> DifferencesFromServer(const std::string& dataFolder, const std::string& serverFolder) {
+    int userId = 0;
+    const SyncedSave onDevice = DeviceSaveApart(dataFolder, userId);
+    if (userId == 0) return {"the device never logged in"};
+    std::set<std::string> categories;
+    for (const auto& [category, entries] : onDevice) categories.insert(category);
+    return SaveDifferences(onDevice, ServerSave(Files::Join(serverFolder, "server.db"), userId, categories),
+                           {"spo_lt"});
+}

@@ -24,3 +24,8 @@ SyncedSave ServerSave(const std::string& serverDatabase, int userId, const std::
 /// game beats after the last sync). Empty when the server holds what the device does.
 std::vector<std::string> SaveDifferences(SyncedSave onDevice, SyncedSave onServer,
                                          const std::set<std::string>& droppedKeys = {});
+
+/// What differs between the server's copy (in `serverFolder`) of the save of the player that the device in
+/// `dataFolder` logged in as and the device's own, in the categories that the device holds. The last-active time is
+/// left out: the game beats it every minute that it runs, also after the last sync.
+std::vector<std::string> DifferencesFromServer(const std::string& dataFolder, const std::string& serverFolder);
