@@ -1,7 +1,11 @@
 #include "app/map/map_controller.h"
 
 #include "app/guide/tutorial_map_manager.h"
+#include "events/popups/event_popup_manager.h"
 #include "events/rivals/event_manager.h"
+#include "events/special/special_event_manager.h"
+#include "events/star_gift/star_gift_box_controller.h"
+#include "shop/ads/iron_source_controller.h"
 #include "shop/ads/tapjoy_controller.h"
 #include "shop/dynamic_offers/dynamic_offer_non_purchaser.h"
 #include "shop/dynamic_offers/dynamic_offer_purchaser.h"
@@ -9,6 +13,7 @@
 #include "shop/purchases/iap_manager.h"
 #include "shop/special_offers/gem_special_offer_manager.h"
 #include "shop/special_offers/special_offer_manager_v2.h"
+#include "shop/starter_packs/starter_pack_manager.h"
 #include "social/mail/email_gift_code_manager.h"
 #include "social/team_quest/guild_quest_popup_logic.h"
 #include "ui/popups/popup_manager.h"
@@ -55,11 +60,11 @@ void MapController::CanAutoPopLists() {
         &EmailGiftCodeManager::CanAutoPopupReward,
         &TapjoyController::CanAutoPopup,
         &CanAutoClaimAddStarGift,
-        &CanAutoClaimRewardStarGift,
+        &StarGiftBoxController::CanAutoClaimReward,
         &CanShowGiftBoxUnlockNextRes,
         &MapController::CanShowGiftBoxUnlockLevelStage,
         &CanAutoPopupNewRewardIAP,
-        &CanAutoPopEventPopup,
+        &EventPopupManager::CanAutoPopup,
         &TutorialMapManager::CheckTutBuyHappyHand,
         &TutorialMapManager::CheckTutBuyCombo,
         &TutorialMapManager::CheckTutBuyFlashFry,
@@ -77,7 +82,7 @@ void MapController::CanAutoPopLists() {
         &MapController::CanAutoPopupUpgradeLoseLogic,
         &CanAutoRecomentLogin,
         &CanAutoPopupRate,
-        &CanAutoPopupStarterPackFailure,
+        &StarterPackManager::CanAutoPopupFailurePack,
         &CanAutoPopupInviteFriend,
         &CanAutoOpenStarterPack,
         &CanAutoPopupStarterPackv2,
@@ -87,7 +92,7 @@ void MapController::CanAutoPopLists() {
         &CanAutoPopupInviteNotice,
         &CanAutoCollectIngreEventCL,
         &CanAutoPopBook,
-        &CanAutoPopupSpecialEvent,
+        &EventSP::SpecialEventManager::CanAutoPopup,
         &CanAutoPopupEventEnless,
         &KitchenRival::EventManager::CanAutoPopupRewardEvents,
         &MapController::CanAutoShowRewardEventCT,
@@ -99,7 +104,7 @@ void MapController::CanAutoPopLists() {
         &CanAutoSocialTeamInvite,
         &CanAutoDailyQuestAlert,
         &CanAutoAlertAchievement,
-        &CanAutoPopupShowInterstitial,
+        &IronSourceController::CanAutoShowInterstitial,
         &CanAutoPopupNoAds,
         &CanAutoAnimFinger,
         &MapController::CheckAutoPopupLevelGoalForTutorialBoost,
