@@ -17,6 +17,11 @@ constexpr float kBackdropShare = 0.6f;
 // beside a picture, which tell the same, give way first.
 constexpr float kLookedFor = 30;
 constexpr float kPicture = 3;
+// Where no place at full size hides nothing, a smaller bubble is tried, in these steps, down to the size at which its
+// letters would fall below what can be read at a phone's size, in layout pixels.
+constexpr float kShrinkStep = 0.1f;
+constexpr float kLeastShrink = 0.5f;
+constexpr float kLeastFont = 26;
 
 using Sight = TutorialBubblePlacer::Sight;
 
@@ -69,11 +74,21 @@ std::vector<float> Stops(const std::vector<Rect>& drawn, const std::vector<Rect>
     return stops;
 }
 
+Rect Shrunk(const Rect& rect, Vec2 about, float by) {
+    return {about + (rect.min - about) * by, about + (rect.max - about) * by};
+}
+
+struct Move {
+    Vec2 by;
+    // How much of what must stay in sight it still hides; none keeps off the holes when it is infinite.
+    float hidden = 0;
+};
+
 // The nearest move that keeps every drawn part off every hole and on the screen and hides nothing that must stay in
 // sight, or else hides the least of it. None is needed when the parts already cover nothing.
-Vec2 MoveOff(const std::vector<Rect>& drawn, const std::vector<Rect>& holes, const std::vector<Sight>& sights,
+Move MoveOff(const std::vector<Rect>& drawn, const std::vector<Rect>& holes, const std::vector<Sight>& sights,
              const Rect& screen) {
-    if (Hidden(drawn, sights, {}, 0) == 0 && !CoversAny(drawn, holes, {})) return {};
+    if (Hidden(drawn, sights, {}, 0) == 0 && !CoversAny(drawn, holes, {})) return {{}, 0};
 
     Rect outline = drawn.front();
     for (const Rect& part : drawn) outline = outline.Union(part);
@@ -96,14 +111,15 @@ Vec2 MoveOff(const std::vector<Rect>& drawn, const std::vector<Rect>& holes, con
         if (CoversAny(drawn, holes, move)) continue;
         const float hidden = Hidden(drawn, sights, move, bestHidden);
         // Nearer moves come first, so the first that hides nothing is the one.
-        if (hidden == 0) return move;
+        if (hidden == 0) return {move, 0};
         if (hidden < bestHidden) {
             best = move;
             bestHidden = hidden;
         }
     }
     // With no place that keeps off the holes, the step's own place stands.
-    return best.value_or(Vec2{});
+    if (!best) return {{}, std::numeric_limits<float>::infinity()};
+    return {*best, bestHidden};
 }
 
 // What lies wholly inside another thing to keep in sight that weighs as much, such as a button's label, adds nothing to
@@ -187,11 +203,16 @@ void TutorialBubblePlacer::SetWanted(Vec2 localPosition) {
 
 void TutorialBubblePlacer::LateUpdate() {
     if (!bubble || !bubble->IsActiveInTree() || !UIFocusHelper::IsInstanced()) return;
-    // Measured where the step wants it, so that the move does not feed on itself from frame to frame.
-    const Vec2 shift = bubble->Position() - bubble->Parent()->LocalToWorld(wanted);
+    // A scale that is not the one last set here is the step's own, from which any shrink is measured.
+    if (bubble->LocalScale() != lastScale) shrunk = 1;
+    // Measured where the step wants it and at the step's size, so that neither the move nor the shrink feeds on itself
+    // from frame to frame.
+    const Vec2 pivot = bubble->Parent()->LocalToWorld(wanted);
+    const Vec2 shift = bubble->Position() - pivot;
     std::vector<Rect> drawn;
     for (const Ref<Node>& part : parts) {
-        if (part && part->IsActiveInTree()) drawn.push_back(Moved(part->WorldRect(), -shift));
+        if (part && part->IsActiveInTree())
+            drawn.push_back(Shrunk(Moved(part->WorldRect(), -shift), pivot, 1 / shrunk));
     }
     if (drawn.empty()) return;
     const Vec2 half = Camera::WorldSize() / 2;
@@ -203,12 +224,41 @@ void TutorialBubblePlacer::LateUpdate() {
     inputs.push_back(screen);
     inputs.insert(inputs.end(), holes.begin(), holes.end());
     if (inputs != lastInputs || sights != lastSights) {
-        lastMove = MoveOff(drawn, holes, sights, screen);
+        const float least = LeastShrink();
+        Move best = MoveOff(drawn, holes, sights, screen);
+        float bestShrink = 1;
+        for (float by = 1 - kShrinkStep; best.hidden > 0 && by >= least - 1e-4f; by -= kShrinkStep) {
+            std::vector<Rect> smaller;
+            for (const Rect& part : drawn) smaller.push_back(Shrunk(part, pivot, by));
+            const Move move = MoveOff(smaller, holes, sights, screen);
+            if (move.hidden < best.hidden) {
+                best = move;
+                bestShrink = by;
+            }
+        }
+        lastMove = best.by;
+        lastShrink = bestShrink;
         lastInputs = std::move(inputs);
         lastSights = std::move(sights);
     }
-    const Vec2 target = bubble->Parent()->LocalToWorld(wanted) + lastMove;
+    if (lastShrink != shrunk) {
+        lastScale = bubble->LocalScale() / shrunk * lastShrink;
+        shrunk = lastShrink;
+        bubble->SetLocalScale(lastScale);
+    }
+    const Vec2 target = pivot + lastMove;
     if (Distance(target, bubble->Position()) > 1e-4f) bubble->SetPosition(target);
+}
+
+float TutorialBubblePlacer::LeastShrink() const {
+    float least = kLeastShrink;
+    const float canvas = bubble->Parent()->WorldScale().x;
+    for (const Ref<Text>& words : bubble->GetComponentsInChildren<Text>()) {
+        if (!words->IsEnabled() || !words->node().IsActiveInTree() || words->GetText().empty()) continue;
+        const float font = words->FittedFontSize() * words->node().WorldScale().x / canvas / shrunk;
+        if (font > 0) least = std::max(least, kLeastFont / font);
+    }
+    return std::min(least, 1.0f);
 }
 
 }  // namespace Gameplay

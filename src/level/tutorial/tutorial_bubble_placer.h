@@ -7,7 +7,8 @@ namespace Gameplay {
 // Keeps the mascot and its speech bubble off the holes of the focus overlay, and as far as the screen allows off what
 // the player must still read or tap: the title, buttons and words of the window on top, and the customers' orders. A
 // bubble that its step put over any of them moves above, below or beside them, to the nearest place that hides
-// nothing, or else the least, and stays on the screen at any shape.
+// nothing, or else the least, and stays on the screen at any shape. Where no such place hides nothing, it tries a
+// smaller bubble, as long as its words stay readable.
 class TutorialBubblePlacer : public Component {
     COMPONENT(TutorialBubblePlacer, Component);
 
@@ -31,11 +32,18 @@ protected:
     void LateUpdate() override;
 
 private:
+    // The least the bubble may shrink to and keep its words readable.
+    float LeastShrink() const;
+
     Vec2 wanted;
     // What the last move was worked out from, so that it is worked out again only when something moved.
     std::vector<Rect> lastInputs;
     std::vector<Sight> lastSights;
     Vec2 lastMove;
+    float lastShrink = 1;
+    // How much smaller than the step made it the bubble is drawn, and the scale that was set for that.
+    float shrunk = 1;
+    Vec2 lastScale;
 };
 
 }  // namespace Gameplay

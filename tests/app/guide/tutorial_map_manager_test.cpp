@@ -672,10 +672,9 @@ void PrintTo(const GoalShape& shape, std::ostream* out) {
 
 class BoosterLessonShapes : public GuidedTutorial, public ::testing::WithParamInterface<GoalShape> {};
 
-// The combo's lesson speaks beside the goal's window, not over its title or its buttons, nor those of the friends'
-// board. Where the window and the boards fill the screen, its words and pictures give way first: the stars and the
-// boosters' info button are hidden then, and only then (checked at 4:3, where there is room).
-TEST_P(BoosterLessonShapes, TheComboLessonLeavesTheGoalsTitleAndButtonsInSight) {
+// The combo's lesson speaks beside the goal's window, not over its title, stars or buttons, nor over the friends' board
+// beside it, at every shape: where no place at full size is free, a smaller bubble finds one.
+TEST_P(BoosterLessonShapes, TheComboLessonLeavesTheGoalsTitleStarsButtonsAndFriendsInSight) {
     const GoalShape& shape = GetParam();
     Screen::SetSize(shape.width, shape.height);
     Canvas::FitAll();
@@ -693,16 +692,25 @@ TEST_P(BoosterLessonShapes, TheComboLessonLeavesTheGoalsTitleAndButtonsInSight) 
     if (const char* folder = std::getenv("VELMORA_SHOTS")) {
         Shot(Format("{}/combo_lesson_{}x{}_{}.png", folder, shape.width, shape.height, shape.language));
     }
-    const bool roomy = shape.width * 3 == shape.height * 4;
     std::vector<std::pair<std::string, Rect>> kept{{"title", Find("normalRoot").WorldRect()}};
-    if (roomy) {
-        for (const char* star : {"star1", "star2", "star3"}) kept.push_back({star, Find(star).WorldRect()});
-    }
+    for (const char* star : {"star1", "star2", "star3"}) kept.push_back({star, Find(star).WorldRect()});
     for (const Ref<Button>& button : Find("UILevelGoal").GetComponentsInChildren<Button>()) {
         const Node& node = button->node();
-        if (node.WorldRect().Width() > Camera::WorldSize().x / 2 || (!roomy && node.Name() == "btnNoteBoost")) continue;
+        if (node.WorldRect().Width() > Camera::WorldSize().x / 2) continue;
         kept.push_back({node.Path(), node.WorldRect()});
     }
+    if (Shows("levelLeaderBoard")) {
+        for (const Ref<Text>& words : Find("levelLeaderBoard").GetComponentsInChildren<Text>()) {
+            if (!words->node().IsActiveInTree() || words->GetText().empty()) continue;
+            kept.push_back({words->node().Path(), words->node().WorldTransform().Bounds(words->TextBounds())});
+        }
+    }
+    Node& bubble = Find("Tutorial Bubble");
+    const Ref<Node> content = bubble.Child(0)->Find("content");
+    ASSERT_TRUE(content);
+    const float font =
+        content->GetComponent<Text>()->FittedFontSize() * content->WorldScale().x / bubble.Parent()->WorldScale().x;
+    EXPECT_GE(font, 26) << "the lesson's words shrink too small to read";
     for (const char* drawn : {"Background", "mcGo", "btnOke"}) {
         if (!Shows(drawn)) continue;
         for (const auto& [name, rect] : kept) {
