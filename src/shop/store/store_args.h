@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "shop/store/store_type.h"
+#include "ui/facade/store_type.h"
 
 // What the shop is opened with.
 struct StoreArgs {

@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/sprite.h"
-#include "shop/store/store_type.h"
+#include "ui/facade/store_type.h"
 
 // One tab button of the shop. The tab on show cannot be pressed again.
 class StoreBtn : public Component {

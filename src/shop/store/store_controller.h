@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/sprite.h"
-#include "shop/store/store_type.h"
+#include "ui/facade/store_type.h"
 #include "ui/popups/ui_pop_windows.h"
 
 class BoosterController;

@@ -2,7 +2,7 @@
 
 #include "app/map/map_context.h"
 #include "shop/store/store_manager.h"
-#include "shop/store/store_type.h"
+#include "ui/facade/store_type.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_show_type.h"
 #include "ui/widgets/wire_button.h"

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "shop/store/store_type.h"
+#include "ui/facade/store_type.h"
+#include "ui/facade/upgrade_tab.h"
 #include "ui/message_box/message_box_data.h"
 #include "ui/message_box/native_popup_data.h"
 #include "ui/popups/popup_show_type.h"
-#include "upgrades/config/upgrade_data.h"
 
 class GameRewardController;
 class MsgBoxTextureController;

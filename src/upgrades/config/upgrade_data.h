@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
-
-ENUM(UpgradeTab, Invalid = -1, Ingredient = 0, Machine = 1);
+#include "ui/facade/upgrade_tab.h"
 
 // One level of one kitchen item. Times are in seconds.
 struct UpgradeData {

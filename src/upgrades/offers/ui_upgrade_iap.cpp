@@ -2,10 +2,10 @@
 
 #include "data/config/game_config_manager.h"
 #include "foundation/events/event_manager.h"
-#include "shop/store/store_type.h"
 #include "shop/store/table_iap.h"
 #include "social/teams/social_manager.h"
 #include "social/teams/team_data.h"
+#include "ui/facade/store_type.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/widgets/wire_button.h"
 #include "upgrades/offers/ui_upgrade_iap_item.h"

@@ -7,7 +7,7 @@
 #include "data/save/data_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_item_map_support.h"
-#include "shop/store/store_type.h"
+#include "ui/facade/store_type.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_manager.h"
 #include "ui/widgets/ui_progress_bar.h"
