@@ -3,7 +3,7 @@
 #include "content/download/download_rules.h"
 #include "content/files/file_service.h"
 #include "engine/io/files.h"
-#include "level/play/gameplay_manager.h"
+#include "foundation/values/played_level.h"
 #include "progression/rules/api_item_map_support.h"
 #include "ui/audio/audio_manager.h"
 
@@ -221,7 +221,7 @@ void AssetBundleLoader::LoadBundleBgMap(int mapId, bool forceClear, Callback<Ref
 }
 
 void AssetBundleLoader::RemoveCacheMap(int current_map) {
-    const int kept = current_map == -1 ? Gameplay::GameplayManager::CurrentRestaurant : current_map;
+    const int kept = current_map == -1 ? PlayedLevel::restaurant : current_map;
     for (const int mapId : APIItemMapSupport::ListIdMap) {
         if (mapId != kept) Catalogue::ListBundleMap.erase(Format("PrefabMap{}", mapId));
     }

@@ -4,7 +4,7 @@
 #include "foundation/utilities/console.h"
 #include "foundation/utilities/formatting.h"
 #include "foundation/utilities/nodes.h"
-#include "level/play/gameplay_manager.h"
+#include "foundation/values/played_level.h"
 
 namespace Vostrel {
 namespace {
@@ -62,7 +62,7 @@ bool SpineController::Play(const std::string& name, bool resetIfCurrent) {
     const bool changed = name != Current();
     if (!changed && !resetIfCurrent) return false;
     if (NameIsNotExist(name)) throw Error(skeleton_s->Name() + " not found animation: " + name);
-    if (!NotSetToSetupPose || !Gameplay::GameplayManager::LevelStarted) {
+    if (!NotSetToSetupPose || !PlayedLevel::started) {
         skeleton_s->ClearTrack();
         skeleton_s->SetToSetupPose();
     }

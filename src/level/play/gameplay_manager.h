@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
 #include "foundation/values/bool_extra.h"
+#include "foundation/values/played_level.h"
 #include "level/customers/customer_state.h"
 #include "level/play/gameplay_popup_type.h"
 #include "level/play/mode_gameplay.h"
@@ -166,14 +167,14 @@ class GameplayManager : public SingletonPersistent<GameplayManager> {
     void OnSync(bool local, bool loadtoSceneMap);
 
     // The level being played, or else the last one played.
-    static inline int CurrentRestaurant = 1;
+    static inline int& CurrentRestaurant = PlayedLevel::restaurant;
     static inline int LastPlayRestaurant = 1;
     static inline int CurrentLevel = 1;
     static inline int CurrentClass = 1;
     static inline bool IsEndless = false;
     static inline bool IsReplayedLevel = false;
     static inline bool IsComboMode = false;
-    static inline bool LevelStarted = false;
+    static inline bool& LevelStarted = PlayedLevel::started;
     // The player declined a continuation, and the loss is being shown.
     static inline bool DelayingForGameOver = false;
     // TRUE paused, FALSE running, USELESS stopped.

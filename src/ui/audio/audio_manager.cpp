@@ -1,7 +1,7 @@
 #include "ui/audio/audio_manager.h"
 
 #include "content/bundles/asset_bundle_loader.h"
-#include "level/play/gameplay_manager.h"
+#include "foundation/values/played_level.h"
 
 namespace {
 
@@ -68,8 +68,7 @@ void AudioManager::InitMusic(const std::string& name, float volume, bool playFad
 }
 
 void AudioManager::PlayMusicMap() {
-    AssetBundleLoader::Instance()->LoadAudioBundleGamePlay(Gameplay::GameplayManager::CurrentRestaurant,
-                                                           Bind(&AudioManager::StartMapMusic));
+    AssetBundleLoader::Instance()->LoadAudioBundleGamePlay(PlayedLevel::restaurant, Bind(&AudioManager::StartMapMusic));
 }
 
 void AudioManager::StartMapMusic() {
