@@ -302,4 +302,15 @@ TopbarMap::TopbarMap() {
                 return bar->imgAllBoosts->node().Position();
         }
     };
+    EffectManager::topBarLanded = [](REWARD_TYPE type) {
+        const Ref<TopbarMap> bar = TopbarMap::Instance();
+        if (!bar || type == REWARD_TYPE::NONE) return;
+        if (type == REWARD_TYPE::COIN) {
+            bar->ScaleIconCoin();
+        } else if (type == REWARD_TYPE::GEM) {
+            bar->ScaleIconGem();
+        } else {
+            bar->ScaleAllBooster();
+        }
+    };
 }

@@ -1,9 +1,10 @@
 #include "ui/reward_flight/one_item_reward.h"
 
-#include "app/map/topbar_map.h"
 #include "data/currency/data_manager_event.h"
+#include "data/rewards/reward_type.h"
 #include "data/rules/game_utils.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/effects/effect_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/reward_flight/reward_icon.h"
@@ -55,14 +56,14 @@ void OneItemReward::SetupToFly(const GameRewardItem& item, Ref<Node> endPoint, A
 }
 
 void OneItemReward::FlyGameWin(Action onComplete) {
-    FlyStraight(TopbarMap::Instance()->GetPosCoin(), 0.8f, {}, Bind([this, onComplete] {
+    FlyStraight(EffectManager::topBarTarget(REWARD_TYPE::COIN).value(), 0.8f, {}, Bind([this, onComplete] {
                     SetActive(false);
                     onComplete();
                 }));
 }
 
 void OneItemReward::FlyAchievement(Action onFinish) {
-    FlyAndVanish(TopbarMap::Instance()->GetPosGem(), 0.6f, onFinish);
+    FlyAndVanish(EffectManager::topBarTarget(REWARD_TYPE::GEM).value(), 0.6f, onFinish);
 }
 
 void OneItemReward::FlyToPos(Vec2 position, Action onFinish) {

@@ -1,6 +1,6 @@
 #include "ui/reward_flight/route_fly.h"
 
-#include "app/map/topbar_map.h"
+#include "ui/effects/effect_manager.h"
 
 namespace Qavi::Tools {
 namespace {
@@ -8,18 +8,6 @@ namespace {
 Vec2 Bezier(const std::array<Vec2, 4>& points, float t) {
     const float u = 1 - t;
     return u * u * u * points[0] + 3 * u * u * t * points[1] + 3 * u * t * t * points[2] + t * t * t * points[3];
-}
-
-void BounceTopBarIcon(REWARD_TYPE type) {
-    const Ref<TopbarMap> topBar = TopbarMap::Instance();
-    if (!topBar || type == REWARD_TYPE::NONE) return;
-    if (type == REWARD_TYPE::COIN) {
-        topBar->ScaleIconCoin();
-    } else if (type == REWARD_TYPE::GEM) {
-        topBar->ScaleIconGem();
-    } else {
-        topBar->ScaleAllBooster();
-    }
 }
 
 }  // namespace
@@ -79,7 +67,7 @@ Routine RouteFly::GoByTheRoute(int routeNumber) {
 
 void RouteFly::OnCompleted() {
     onCompleted();
-    BounceTopBarIcon(routeSetup.typeTarget);
+    if (EffectManager::topBarLanded) EffectManager::topBarLanded(routeSetup.typeTarget);
     DestroyOwnRoutes();
 }
 

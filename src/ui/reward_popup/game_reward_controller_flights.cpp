@@ -1,4 +1,3 @@
-#include "app/map/topbar_map.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/effects/effect_manager.h"
 #include "ui/facade/ui_utils.h"
@@ -116,7 +115,8 @@ void GameRewardController::ItemDOMoveRoutePosition(RewardItem& flier, const Rewa
     const REWARD_TYPE kind = cell.Item().type;
     flier.node().SetPosition(cell.node().Position());
     // Without a top bar the flight ends where its route does.
-    const Vec2 end = TopbarMap::Instance() ? EffectManager::GetFlyEndPos(kind) : Vec2();
+    const bool onTopBar = EffectManager::topBarTarget && EffectManager::topBarTarget(kind);
+    const Vec2 end = onTopBar ? EffectManager::GetFlyEndPos(kind) : Vec2();
     const auto setup = RouteSetup::From(flier.node().Position(), flier.node().LocalScale().x, end, kind);
     flier.node().SetLocalScale(cell.node().LocalScale());
     if (kind == REWARD_TYPE::NODELIVERY) {
