@@ -15,6 +15,7 @@
 #include "drive/player.h"
 #include "engine/app/game_window.h"
 #include "engine/app/headless.h"
+#include "engine/core/launch_marks.h"
 #include "engine/io/files.h"
 #include "engine/io/temporary_folder.h"
 #include "engine/render/draw_order.h"
@@ -70,6 +71,9 @@ Report FirstPicture(const std::string& server) {
                   return true;
               });
     report["peak_mb"] = PeakResidentMegabytes();
+    // The stages to the first picture, for the breakdown that the bench prints.
+    for (const auto& [stage, at] : engine::LaunchMarks::Marks()) report[kMarkPrefix + stage] = at;
+    for (const auto& [part, seconds] : engine::LaunchMarks::Parts()) report[kPartPrefix + part] = seconds;
     return report;
 }
 
@@ -173,6 +177,7 @@ Report RunChild(const std::string& program, std::vector<std::string> arguments) 
 }
 
 int RunAsChild(const ChildOptions& options) {
+    engine::LaunchMarks::Mark("main");
     Report report;
     if (options.kind == "start") report = FirstPicture(options.server);
     if (options.kind == "boot") report = BootToMap(options.dataDir);

@@ -15,6 +15,10 @@ using Report = std::map<std::string, double>;
 /// steady clock's seconds just before it started. Throws when it failed or wrote nothing.
 Report RunChild(const std::string& program, std::vector<std::string> arguments);
 
+/// A launch's report gives when each of its stages ended under the first, and the time of each part under the second.
+inline const std::string kMarkPrefix = "at_";
+inline const std::string kPartPrefix = "took_";
+
 /// The steady clock in seconds, the same in every process of this machine.
 double SteadySeconds();
 

@@ -23,6 +23,7 @@ constexpr int kBoardRows = 10000;
 constexpr int kSearchTeams = 200;
 constexpr int kFanoutClients = 200;
 constexpr int kFanoutLines = 100;
+constexpr int kSlowestWindows = 3;
 
 using Results = std::map<std::string, double>;
 
@@ -74,6 +75,33 @@ void Describe(const char* what, const std::vector<FrameSample>& frames) {
         std::ranges::max(frames, {}, &FrameSample::drawnCalls).drawnCalls);
 }
 
+// When each stage of a launch ended, as medians in ms from the launch, in the order that they ended, and then the parts
+// that are no one stretch of it.
+std::string DescribeStages(const std::vector<Report>& runs) {
+    std::map<std::string, std::vector<double>> ended;
+    std::map<std::string, std::vector<double>> took;
+    for (const Report& run : runs) {
+        for (const auto& [word, value] : run) {
+            if (word == "picture") ended[word].push_back(value - run.at("launched"));
+            if (word.starts_with(kMarkPrefix)) {
+                ended[word.substr(kMarkPrefix.size())].push_back(value - run.at("launched"));
+            }
+            if (word.starts_with(kPartPrefix)) took[word.substr(kPartPrefix.size())].push_back(value);
+        }
+    }
+    std::vector<std::pair<double, std::string>> stages;
+    for (const auto& [stage, times] : ended) stages.emplace_back(Median(times), stage);
+    std::ranges::sort(stages);
+    std::vector<std::string> words;
+    for (const auto& [at, stage] : stages) words.push_back(Format("{} {:.1f}", stage, at * kMillisecondsPerSecond));
+    std::string text = Strings::Join(words, ", ");
+    words.clear();
+    for (const auto& [part, times] : took)
+        words.push_back(Format("{} {:.1f}", part, Median(times) * kMillisecondsPerSecond));
+    if (!words.empty()) text += "; of which " + Strings::Join(words, ", ");
+    return text;
+}
+
 bool Wants(const Options& options, std::initializer_list<const char*> names) {
     return std::ranges::any_of(names,
                                [&](const char* name) { return options.only.empty() || options.only.contains(name); });
@@ -99,10 +127,11 @@ void Measure(const char* what, const std::function<void()>& measure) {
 // The figures of a real launch, each a child process that is timed from just before it starts.
 void MeasureLaunches(const Options& options, Results& results) {
     std::vector<double> emptyStarts;
+    std::vector<Report> emptyRuns;
     double emptyPeak = 0;
     const auto empty = [&] {
         for (int run = 0; run < options.launches; ++run) {
-            const Report window = RunChild(options.emptyWindow, {});
+            const Report window = emptyRuns.emplace_back(RunChild(options.emptyWindow, {}));
             emptyStarts.push_back(window.at("picture") - window.at("launched"));
             emptyPeak = std::max(emptyPeak, window.at("peak_mb"));
         }
@@ -112,10 +141,11 @@ void MeasureLaunches(const Options& options, Results& results) {
     if (Wants(options, {"start_ratio"}) && !emptyStarts.empty()) {
         Measure("the first picture", [&] {
             std::vector<double> starts;
+            std::vector<Report> runs;
             for (int run = 0; run < options.launches; ++run) {
                 std::vector<std::string> arguments = {"--child", "start"};
                 if (!options.server.empty()) arguments.insert(arguments.end(), {"--server", options.server});
-                const Report game = RunChild(options.self, arguments);
+                const Report game = runs.emplace_back(RunChild(options.self, arguments));
                 starts.push_back(game.at("picture") - game.at("launched"));
             }
             results["start_ratio"] = Median(starts) / Median(emptyStarts);
@@ -126,6 +156,8 @@ void MeasureLaunches(const Options& options, Results& results) {
                 options.server.empty() ? "offline" : "online", Median(starts) * kMillisecondsPerSecond,
                 first * kMillisecondsPerSecond, last * kMillisecondsPerSecond,
                 Median(emptyStarts) * kMillisecondsPerSecond);
+            std::cerr << "velmora-bench: the launch's stages, medians in ms from its start: " << DescribeStages(runs)
+                      << "\nvelmora-bench: an empty window's: " << DescribeStages(emptyRuns) << '\n';
         });
     }
     if (Wants(options, {"boot_work_ms"})) {
@@ -194,9 +226,14 @@ void MeasurePlay(const Options& options, Results& results) {
     }
     if (Wants(options, {"window_open_ms"})) {
         Measure("the windows", [&] {
-            std::string slowest;
-            results["window_open_ms"] = session.SlowestWindow(slowest) * kMillisecondsPerSecond;
-            std::cerr << "velmora-bench: the slowest window is " << slowest << '\n';
+            const auto slowest = session.SlowestWindows(kSlowestWindows);
+            if (slowest.empty()) throw std::runtime_error("no window opened");
+            results["window_open_ms"] = slowest.front().second * kMillisecondsPerSecond;
+            std::vector<std::string> named;
+            for (const auto& [path, seconds] : slowest) {
+                named.push_back(Format("{} {:.2f} ms", path, seconds * kMillisecondsPerSecond));
+            }
+            std::cerr << "velmora-bench: the slowest windows: " << Strings::Join(named, ", ") << '\n';
         });
     }
     // After the windows: the search window that it leaves pooled with 200 rows is not what their samples expect.

@@ -42,6 +42,7 @@ constexpr const char* kClaim = "btnClaim";
 constexpr const char* kMapCanvas = "Prefabs/UI/Map/UICanvasMap";
 constexpr float kSwipeSeconds = 0.3f;
 constexpr float kLookSeconds = 1.2f;
+constexpr int kTimedOpenings = 3;
 
 double StatusMegabytes(std::string_view field) {
     std::ifstream status("/proc/self/status");
@@ -313,7 +314,7 @@ void Session::Shoot(const std::string& name) const {
     if (!shots_.empty()) drive::Shot(Format("{}/{}.png", shots_, name));
 }
 
-double Session::SlowestWindow(std::string& which) {
+std::vector<std::pair<std::string, double>> Session::SlowestWindows(int count) {
     using Steady = std::chrono::steady_clock;
     // A sample may first set the scene, even enter a level: only the window's own opening is timed.
     std::string timing;
@@ -323,30 +324,36 @@ double Session::SlowestWindow(std::string& which) {
         began = Steady::now();
         recorder_->Record(true);
     });
-    double slowest = 0;
+    const auto timeOpening = [&](const std::string& path) {
+        timing = path;
+        began.reset();
+        Node& window = drive::Open(path);
+        const Steady::time_point ended = Steady::now();
+        recorder_->Record(false);
+        timing.clear();
+        double seconds = began ? std::chrono::duration<double>(ended - *began).count() : 0;
+        for (const FrameSample& frame : recorder_->Take()) seconds -= frame.gl + frame.aside;
+        CloseWindow(path, &window);
+        return seconds;
+    };
+    std::vector<std::pair<std::string, double>> times;
     for (const std::string& path : Windows()) {
         try {
             CloseWindow(path, &drive::Open(path));
-            timing = path;
-            began.reset();
-            Node& window = drive::Open(path);
-            const Steady::time_point ended = Steady::now();
-            recorder_->Record(false);
-            timing.clear();
-            double seconds = began ? std::chrono::duration<double>(ended - *began).count() : 0;
-            for (const FrameSample& frame : recorder_->Take()) seconds -= frame.gl + frame.aside;
-            CloseWindow(path, &window);
-            if (seconds > slowest) {
-                slowest = seconds;
-                which = path;
-            }
+            // The median of a few openings, so that a moment when the machine was busy elsewhere is not the figure.
+            std::vector<double> openings;
+            for (int opening = 0; opening < kTimedOpenings; ++opening) openings.push_back(timeOpening(path));
+            std::ranges::sort(openings);
+            times.emplace_back(path, openings[openings.size() / 2]);
         } catch (const std::exception& error) {
             Log::Error(Format("{} could not be opened: {}", path, error.what()));
             CloseWindow(path, nullptr);
         }
     }
     PopupManager::opening.Clear();
-    return slowest;
+    std::ranges::stable_sort(times, std::greater{}, &std::pair<std::string, double>::second);
+    if (times.size() > size_t(count)) times.resize(count);
+    return times;
 }
 
 double ResidentMegabytes() {

@@ -49,9 +49,9 @@ public:
     /// The results of a team search, dragged a screenful at a time.
     std::vector<FrameSample> ScrollSearch(int teams, float seconds);
     std::vector<FrameSample> ScrollBoard(int rows, float seconds);
-    /// Opens every window with its sample data, once to load what it needs and then timed; gives the slowest time in
-    /// seconds, and its template in `which`.
-    double SlowestWindow(std::string& which);
+    /// Opens every window with its sample data, once to load what it needs and then timed; gives the `count` slowest,
+    /// slowest first, each its template and time in seconds.
+    std::vector<std::pair<std::string, double>> SlowestWindows(int count);
 
 private:
     void FinishLevel();

@@ -3,6 +3,7 @@
 #include "app/boot/currency_listeners.h"
 #include "app/built_in_settings.h"
 #include "app/loading/scene_name.h"
+#include "engine/core/launch_marks.h"
 #include "engine/io/settings.h"
 #include "engine/scene/lifecycle.h"
 #include "platform/adverts.h"
@@ -13,6 +14,7 @@
 void StartManagers(const LaunchOptions& options) {
     Settings::SetBuiltIn(BuiltInSettings());
     platform::Start({options.dataDir, options.serverUrl, options.offline, options.deepLink});
+    LaunchMarks::Mark("platform");
     const Ref<Node> managers = Templates::Instantiate("Managers");
     AddCurrencyListeners(managers.Get());
     Scenes::Persist(*managers);
@@ -24,6 +26,7 @@ void StartManagers(const LaunchOptions& options) {
 void StartGame(const LaunchOptions& options) {
     try {
         StartManagers(options);
+        LaunchMarks::Mark("managers");
     } catch (const Prefs::FolderInUse& error) {
         // This copy touches nothing in the other's folder: it says so, and ends once the player has read it.
         Log::Warning(error.what());
@@ -34,4 +37,5 @@ void StartGame(const LaunchOptions& options) {
         return;
     }
     Scenes::Load(SceneName::SCENE_DOWNLOAD_DATA);
+    LaunchMarks::Mark("title_loaded");
 }

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/app/input_events.h"
+#include "engine/core/launch_marks.h"
 #include "engine/net/network.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_order.h"
@@ -64,10 +65,12 @@ GameWindow::GameWindow(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     GlWindow::ConnectToDisplay();
+    LaunchMarks::Mark("video");
     // Loaded before the window starts opening: the dynamic loader takes one library at a time, and the first picture's
     // text would otherwise wait for the whole GL driver.
     FreeType();
     HarfBuzz();
+    LaunchMarks::Mark("text_libraries");
 
     startingSize_ = StartingSize(options);
     const unsigned flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
@@ -76,6 +79,7 @@ GameWindow::GameWindow(const WindowOptions& options) {
     opening_ = std::async(std::launch::async, [title = options.title, size = startingSize_, flags] {
         auto window = std::make_unique<GlWindow>(title, int(size.x), int(size.y), flags);
         window->MakeCurrent(false);
+        LaunchMarks::Mark("window_opened");
         return window;
     });
     Screen::SetSize(int(startingSize_.x), int(startingSize_.y));
@@ -181,12 +185,18 @@ void GameWindow::FinishOpening() {
 }
 
 void GameWindow::Draw() {
-    if (!window_) {
+    const bool first = !window_;
+    if (first) {
+        LaunchMarks::Mark("first_frame_run");
         PrepareFirstPicture();
+        LaunchMarks::Mark("first_frame_laid_out");
         FinishOpening();
+        LaunchMarks::Mark("window_taken");
     }
     window_->GetRenderer().DrawToWindow(DrawOrder::Collect(), Screen::Size(), CurrentLetterbox().Viewport());
+    if (first) LaunchMarks::Mark("first_frame_drawn");
     SDL_GL_SwapWindow(window_->Handle());
+    if (first) LaunchMarks::Mark("first_frame_shown");
     Font::WarmUp();
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/launch_marks.h"
 #include "engine/core/log.h"
 #include "engine/render/gl/renderer.h"
 
@@ -50,8 +51,10 @@ GlWindow::GlWindow(const std::string& title, int width, int height, unsigned fla
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    flags | SDL_WINDOW_OPENGL));
     if (!window_) ThrowNoGl();
+    LaunchMarks::Mark("window_made");
     context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) ThrowNoGl();
+    LaunchMarks::Mark("context_made");
     renderer_ = std::make_unique<Renderer>();
     openWindow = this;
 }

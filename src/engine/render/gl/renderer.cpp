@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "engine/core/clock.h"
+#include "engine/core/launch_marks.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -293,7 +294,11 @@ const Shader& Renderer::ShaderFor(const DrawBatch& batch) {
     // again for each state that it is drawn in, and the first picture waits for every such compile.
     const bool texelsOnly = batch.texelsOnly && !drawingFirstPicture_;
     Shader& shader = shaders_[mixes][texelsOnly];
-    if (!shader.program) shader = Shader::Build(mixes ? DrawBatch::kMaxSources : 1, texelsOnly);
+    if (!shader.program) {
+        const double began = LaunchMarks::Now();
+        shader = Shader::Build(mixes ? DrawBatch::kMaxSources : 1, texelsOnly);
+        if (drawingFirstPicture_) LaunchMarks::Add("first_shader", LaunchMarks::Now() - began);
+    }
     return shader;
 }
 
@@ -309,6 +314,12 @@ bool Renderer::BindCopy(std::shared_ptr<void>& copy) {
 
 void Renderer::Bind(Texture& texture) {
     if (BindCopy(texture.uploaded)) return;
+    const double began = LaunchMarks::Now();
+    UploadTexture(texture);
+    if (drawingFirstPicture_) LaunchMarks::Add("first_uploads", LaunchMarks::Now() - began);
+}
+
+void Renderer::UploadTexture(Texture& texture) {
     textureCopies_.push_back(std::static_pointer_cast<Upload>(texture.uploaded));
     auto& copy = *static_cast<Upload*>(texture.uploaded.get());
     for (int level = 0; level < (mipmaps_ ? kLastMipmap + 1 : 1); ++level) {

@@ -52,6 +52,7 @@ private:
     /// Binds the source's copy to the active unit. False when the copy is new and has no pixels yet.
     bool BindCopy(std::shared_ptr<void>& copy);
     void Bind(Texture& texture);
+    void UploadTexture(Texture& texture);
     void Bind(AlphaSheet& sheet);
     void ReleaseCopiesNotIn(const DrawList& list);
     void UploadMipmaps(const Picture& picture);
