@@ -1,9 +1,60 @@
 #include <algorithm>
+#include <mutex>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/scene/world.h"
 
 namespace engine {
+namespace {
+
+std::mutex linksMutex;
+std::unordered_map<const TypeInfo*, bool> recordsWithLinks;
+
+// Whether a value of this type can hold a link to be pointed at the copy. A record is looked into once, through
+// `value`; most, such as colours and sizes, hold none, and need no walk through their members in each copy. An element
+// of a record type that no value has shown yet counts as holding links.
+bool MayHoldLinks(const TypeInfo& type, void* value) {
+    switch (type.kind) {
+        case TypeInfo::Kind::Link:
+            return true;
+        case TypeInfo::Kind::List:
+        case TypeInfo::Kind::Map:
+        case TypeInfo::Kind::Nullable:
+            return MayHoldLinks(type.element(), nullptr);
+        case TypeInfo::Kind::Record: {
+            {
+                const std::lock_guard lock(linksMutex);
+                if (const auto known = recordsWithLinks.find(&type); known != recordsWithLinks.end()) {
+                    return known->second;
+                }
+            }
+            if (!value) return true;
+            FieldList members;
+            type.listFields(value, members);
+            const bool holds = std::ranges::any_of(
+                members.fields, [](const Field& member) { return MayHoldLinks(*member.type, member.address); });
+            const std::lock_guard lock(linksMutex);
+            recordsWithLinks[&type] = holds;
+            return holds;
+        }
+        default:
+            return false;
+    }
+}
+
+struct FieldPlace {
+    std::ptrdiff_t offset;
+    const TypeInfo* type;
+    /// Whether it may hold links, which point at the copies once the whole tree is copied.
+    bool relinked;
+};
+using FieldPlaces = std::vector<FieldPlace>;
+
+std::mutex placesMutex;
+std::unordered_map<const ComponentType*, std::optional<FieldPlaces>> fieldPlaces;
+
+}  // namespace
 
 class Cloner {
 public:
@@ -31,20 +82,70 @@ private:
         const Shared<Component> copy = original.Type().create();
         copies_[&original] = copy;
         copy->SetEnabled(original.IsEnabled());
-        from_.fields.clear();
-        to_.fields.clear();
-        original.ListFields(from_);
-        copy->ListFields(to_);
-        for (std::size_t i = 0; i < to_.fields.size(); ++i) {
-            const Field& field = to_.fields[i];
-            field.type->assign(field.address, from_.fields[i].address);
-            if (field.type->kind >= TypeInfo::Kind::Record) copiedFields_.push_back(field);
+        const FieldPlaces* places = PlacesOf(original, *copy);
+        if (!places) {
+            CopyListed(original, *copy);
+            return copy;
+        }
+        for (const FieldPlace& place : *places) {
+            Field field(reinterpret_cast<char*>(&*copy) + place.offset, *place.type);
+            field.type->assign(field.address, reinterpret_cast<const char*>(&original) + place.offset);
+            if (place.relinked) copiedFields_.push_back(field);
         }
         return copy;
     }
 
+    void CopyListed(Component& original, Component& copy) {
+        from_.fields.clear();
+        to_.fields.clear();
+        original.ListFields(from_);
+        copy.ListFields(to_);
+        for (std::size_t i = 0; i < to_.fields.size(); ++i) {
+            const Field& field = to_.fields[i];
+            field.type->assign(field.address, from_.fields[i].address);
+            if (field.type->kind >= TypeInfo::Kind::Record && MayHoldLinks(*field.type, field.address)) {
+                copiedFields_.push_back(field);
+            }
+        }
+    }
+
+    // Where a component type's fields lie within it, found once from a copy and its original: listing them anew for
+    // each component of each clone cost a third of instancing a window. Null for a type whose fields do not lie at
+    // the same places in both, which is copied by its lists.
+    static const FieldPlaces* PlacesOf(Component& original, Component& copy) {
+        const ComponentType* type = &original.Type();
+        {
+            const std::lock_guard lock(placesMutex);
+            if (const auto known = fieldPlaces.find(type); known != fieldPlaces.end()) {
+                return known->second ? &*known->second : nullptr;
+            }
+        }
+        FieldList from;
+        FieldList to;
+        original.ListFields(from);
+        copy.ListFields(to);
+        std::optional<FieldPlaces> places(std::in_place);
+        for (std::size_t i = 0; i < to.fields.size() && places; ++i) {
+            const Field& field = to.fields[i];
+            const std::ptrdiff_t offset = static_cast<char*>(field.address) - reinterpret_cast<char*>(&copy);
+            if (i >= from.fields.size() ||
+                static_cast<char*>(from.fields[i].address) - reinterpret_cast<char*>(&original) != offset) {
+                places.reset();
+                break;
+            }
+            const bool relinked =
+                field.type->kind >= TypeInfo::Kind::Record && MayHoldLinks(*field.type, field.address);
+            places->push_back({offset, field.type, relinked});
+        }
+        if (places && from.fields.size() != to.fields.size()) places.reset();
+        const std::lock_guard lock(placesMutex);
+        const auto& kept = fieldPlaces.try_emplace(type, std::move(places)).first->second;
+        return kept ? &*kept : nullptr;
+    }
+
     void Relink(const Field& field) {
         const TypeInfo& type = *field.type;
+        if (!MayHoldLinks(type, field.address)) return;
         if (type.kind == TypeInfo::Kind::Link) {
             const auto copy = copies_.find(type.getLink(field.address));
             if (copy != copies_.end()) type.setLink(field.address, copy->second);
