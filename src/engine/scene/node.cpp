@@ -172,15 +172,19 @@ void* Node::Search(Caster cast, Scope scope) const {
     return nullptr;
 }
 
+// Into one list, node by node in the order of the tree: a list for each node, merged upwards, cost more than the casts.
 std::vector<void*> Node::SearchAll(Caster cast, Scope scope) const {
     std::vector<void*> matches;
-    for (const Shared<Component>& component : components_) {
-        if (void* match = cast(component)) matches.push_back(match);
-    }
-    for (const Shared<Node>& child : children_) {
-        if (scope == Scope::ActiveSubtree && !child->activeSelf_) continue;
-        const std::vector<void*> below = child->SearchAll(cast, scope);
-        matches.insert(matches.end(), below.begin(), below.end());
+    std::vector<const Node*> due{this};
+    while (!due.empty()) {
+        const Node* node = due.back();
+        due.pop_back();
+        for (const Shared<Component>& component : node->components_) {
+            if (void* match = cast(component)) matches.push_back(match);
+        }
+        for (auto child = node->children_.rbegin(); child != node->children_.rend(); ++child) {
+            if (scope != Scope::ActiveSubtree || (*child)->activeSelf_) due.push_back(*child);
+        }
     }
     return matches;
 }
