@@ -208,9 +208,12 @@ double Fanout(int clients, int lines) {
         if (SecondsSince(opened) > 30) throw std::runtime_error(Format("{} of {} clients joined", joined, clients));
         engine::SocketClient::PollAll();
     }
+    // Each line from the next member in turn: the server refuses a member's second line within the wait that the game
+    // keeps after each, and a team of this many needs no member to speak twice.
     const auto send = [&](int line) {
         const engine::Json payload{{"team_id", teamId}, {"msg", Format("line {}", line)}};
-        sockets[0]->Emit("team_chat_send_message", {engine::Json(payload.Write())});
+        sockets[size_t(line + kWarmUpLines) % sockets.size()]->Emit("team_chat_send_message",
+                                                                    {engine::Json(payload.Write())});
     };
     const std::vector<double> times =
         Deliveries(clients, lines, heardLine, send, [] { engine::SocketClient::PollAll(); });
@@ -237,8 +240,9 @@ double Bare(int clients, int lines) {
     for (auto& socket : sockets) socket->Send("hello");
     const Clock::time_point opened = Clock::now();
     while (SecondsSince(opened) < 1) poll();
-    const std::vector<double> times =
-        Deliveries(clients, lines, heardLine, [&](int line) { sockets[0]->Send(Format("line {}", line)); }, poll);
+    const std::vector<double> times = Deliveries(
+        clients, lines, heardLine,
+        [&](int line) { sockets[size_t(line + kWarmUpLines) % sockets.size()]->Send(Format("line {}", line)); }, poll);
     return Percentile(times, kPercentile);
 }
 
