@@ -8,7 +8,7 @@
 #include "content/bundles/asset_bundle_loader.h"
 #include "content/update/download_controller.h"
 #include "content/update/update_version_controller.h"
-#include "developer/overlays/measure_displayer.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_item_map_support.h"
 #include "ui/analytics/game_analytic_manager.h"
@@ -161,12 +161,12 @@ void SceneLoadingHandle::GoToGame(int idRest) {
         TimeMeasure::Instance()->Start("IEOnLoadScene.SCENE_BLANK");
         StartRoutine(IEOnLoadScene(
             SceneName::SCENE_BLANK, false, [] { TimeMeasure::Instance()->End("IEOnLoadScene.SCENE_BLANK"); }, false));
-        MeasureDisplayer::Add("LoadGameplay");
+        DeveloperSeam::ReportMeasure("LoadGameplay");
         LoadRestaurantManager::Instance()->LoadGameplay(idRest, 1, 1, nullptr, Bind([this] {
                                                             PrepareTopBarHidden();
                                                             IsLoadedGameplay = true;
                                                             PassToStepGate(Bind(&SceneLoadingHandle::AllowActiveScene));
-                                                            MeasureDisplayer::Add("EndLoadGameplay");
+                                                            DeveloperSeam::ReportMeasure("EndLoadGameplay");
                                                         }),
                                                         false, std::nullopt, true);
     }));

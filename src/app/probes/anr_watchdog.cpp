@@ -1,6 +1,6 @@
 #include "app/probes/anr_watchdog.h"
 
-#include "developer/overlays/measure_displayer.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/logger.h"
 
 COMPONENT_FIELDS(ANRWatchdog, threshold, runOnEditor);
@@ -40,7 +40,7 @@ std::optional<std::string> ANRWatchdog::ReportOne() {
     }
     std::string line = Format("ANRWatchdog: ANR detected! Elapsed time: {}ms", oldest.ElapsedTime);
     Logger::Instance()->Error("ANRWatchdog", line + " trace: " + oldest.StrackTrace);
-    MeasureDisplayer::Add(line);
+    DeveloperSeam::ReportMeasure(line);
     return line;
 }
 

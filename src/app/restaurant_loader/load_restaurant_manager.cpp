@@ -6,8 +6,8 @@
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
 #include "developer/cheats/cheat_manager.h"
-#include "developer/debug/debug_go.h"
 #include "foundation/bundles/atlas_hub.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "foundation/utilities/nodes.h"
 #include "foundation/values/bool_extra.h"
@@ -118,7 +118,7 @@ void LoadRestaurantManager::LoadGameplayEndless(int rest, Callback<float> proces
                                                 bool loadScene) {
     const auto finish = [onFinish] {
         onFinish();
-        if (DebugGo::IsInstanced()) GameplayManager::Instance()->OnStartGameplay(true);
+        if (DeveloperSeam::IsDebugRun()) GameplayManager::Instance()->OnStartGameplay(true);
     };
     LoadGameplay(rest, 0, 0, processCallback, finish, loadScene);
 }
@@ -196,7 +196,7 @@ Routine LoadRestaurantManager::LoadRestaurant_CRT(int restaurant, bool fromResou
 }
 
 void LoadRestaurantManager::LoadMapCommonAtlas() {
-    if (DebugGo::IsInstanced() || MapCommonAtlas) return;
+    if (DeveloperSeam::IsDebugRun() || MapCommonAtlas) return;
     const Atlas atlas = APIManager::Instance()->LoadMapCommonAtlas();
     if (!atlas) throw Error("LoadMapCommonAtlas is null");
     MapCommonAtlas = std::make_shared<Vostrel::AtlasHub>(atlas);
@@ -228,18 +228,19 @@ bool LoadRestaurantManager::IsLoadedAnyLevelToday() {
 }
 
 void LoadRestaurantManager::SetIsLoadedAnyLevelToday() {
-    if (DebugGo::IsInstanced()) return;
+    if (DeveloperSeam::IsDebugRun()) return;
     DataManager::GetDataModel().common->SetString(kLoadedTodayKey, DateTime::Now().ToShortDateString());
 }
 
 bool LoadRestaurantManager::LoadResourceFromLocal(int rest) const {
-    return DebugGo::IsInstanced() ? _LoadResourceFromLocal : AssetBundleGamePlay::CheckHasBundleGamePlay(rest);
+    return DeveloperSeam::IsDebugRun() ? _LoadResourceFromLocal : AssetBundleGamePlay::CheckHasBundleGamePlay(rest);
 }
 
 bool LoadRestaurantManager::LoadResourceFromLocal_General() const {
-    return DebugGo::IsInstanced() ? _LoadResourceFromLocal_General : AssetBundleGamePlay::CheckHasBundleGeneral();
+    return DeveloperSeam::IsDebugRun() ? _LoadResourceFromLocal_General : AssetBundleGamePlay::CheckHasBundleGeneral();
 }
 
 bool LoadRestaurantManager::LoadResourceFromLocal_Customer() const {
-    return DebugGo::IsInstanced() ? _LoadResourceFromLocal_Customer : AssetBundleGamePlay::CheckHasBundleCustomer();
+    return DeveloperSeam::IsDebugRun() ? _LoadResourceFromLocal_Customer
+                                       : AssetBundleGamePlay::CheckHasBundleCustomer();
 }

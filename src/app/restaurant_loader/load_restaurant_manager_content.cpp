@@ -1,6 +1,6 @@
 #include "app/restaurant_loader/load_restaurant_manager.h"
-#include "developer/debug/debug_go.h"
 #include "foundation/bundles/atlas_hub.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "kitchen/config/configs_manager.h"
@@ -64,7 +64,7 @@ Sprite LoadRestaurantManager::GetAtlasSprite(int, const std::string& spriteName)
     for (Vostrel::AtlasHub* hub : {currentStuff->atlas.get(), currentStuff->upgradeAtlas.get()}) {
         if (const Sprite sprite = hub ? hub->GetSprite(spriteName) : Sprite()) return sprite;
     }
-    if (DebugGo::IsInstanced() && DebugGo::Instance()->logLoadSprite) Log::Error("Null sprite: " + spriteName);
+    if (DeveloperSeam::LogsNullSprites()) Log::Error("Null sprite: " + spriteName);
     return {};
 }
 

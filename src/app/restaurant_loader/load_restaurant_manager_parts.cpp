@@ -4,6 +4,7 @@
 #include "foundation/bundles/asset_bundle_manager.h"
 #include "foundation/bundles/atlas_hub.h"
 #include "foundation/diagnostics/debug_utils.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "kitchen/common/data_file_reader.h"
 #include "kitchen/definition/restaurant_item_components_container.h"
@@ -61,7 +62,7 @@ ItemGraphic LoadRestaurantManager::LoadParts_Graphic(int restaurant, const Resou
 
 void LoadRestaurantManager::LoadParts_Data(int restaurant, bool fromResources, Containers& containers) {
     path = GetFilepath(restaurant, kItemsFileName, false, fromResources);
-    const auto file = DebugGo::IsInstanced()
+    const auto file = DeveloperSeam::IsDebugRun()
                           ? std::make_shared<ItemsFile>(RequireDebugFile<ItemsFile>(path, "Not found file: "))
                           : FileService::LoadJsonFile<ItemsFile>(path);
     if (!file) throw Error("Load data wrong!");
@@ -83,7 +84,7 @@ void LoadRestaurantManager::LoadParts_Data(int restaurant, bool fromResources, C
 // A file id, or in the debug mode a path in the developer's folders.
 std::string LoadRestaurantManager::GetFilepath(int restaurant, const std::string& name, bool isBundle,
                                                bool fromResources) {
-    if (!DebugGo::IsInstanced()) {
+    if (!DeveloperSeam::IsDebugRun()) {
         return isBundle ? FileService::GetPrefixRestaurantFile(restaurant) + Strings::ToLower(name)
                         : ZanforUtilities::GetRestaurantFileId(restaurant, name);
     }
@@ -96,7 +97,7 @@ std::string LoadRestaurantManager::GetFilepath(int restaurant, const std::string
 
 Asset LoadRestaurantManager::LoadFromBundle(const std::string& bundlePath, const std::string& assetName,
                                             std::string* failure) {
-    if (!DebugGo::IsInstanced()) {
+    if (!DeveloperSeam::IsDebugRun()) {
         if (failure) *failure = "File: " + assetName;
         const std::string file = FileService::Instance()->GetFilePath(bundlePath);
         return AssetBundleLoader::Instance()->LoadAssetBundleSync(file).Find(assetName);

@@ -19,6 +19,7 @@
 #include "foundation/utilities/device.h"
 #include "foundation/utilities/nodes.h"
 #include "kitchen/common/zanfor_utilities.h"
+#include "kitchen/level_data/level_data_error.h"
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/customers/customers_manager.h"
 #include "level/gateway/api_manager.h"
@@ -71,20 +72,11 @@ std::string ZanforCheatManager::today() {
 }
 
 void ZanforCheatManager::ShowErrMsgCanvas(const std::string& log) {
-    const std::string message =
-        Format("[{}, R: {}, L: {}, C: {}]\n\n{}", DateTime::Now().ToString("HH:mm"), GameplayManager::CurrentRestaurant,
-               GameplayManager::CurrentLevel, GameplayManager::CurrentClass, log);
-    if (const Ref<ZanforCheatManager> panel = Instance()) {
-        if (panel->errMsgCanvasText) panel->errMsgCanvasText->SetText(message);
-        if (panel->errMsgCanvas) panel->errMsgCanvas->SetActive(true);
-    }
-    throw Error(message);
+    LevelDataError::Raise(log);
 }
 
 void ZanforCheatManager::ClearErrMsgCanvas() {
-    if (const Ref<ZanforCheatManager> panel = Instance(); panel && panel->errMsgCanvasText) {
-        panel->errMsgCanvasText->SetText("");
-    }
+    LevelDataError::Clear();
 }
 
 void ZanforCheatManager::CopyOrdersLog() {

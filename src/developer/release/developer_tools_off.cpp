@@ -1,14 +1,10 @@
 // A player's build has no developer tools: every question that the game asks of them answers as a build without them
-// would, and a level-data error still stops the operation that met it.
+// would.
 
 #include "developer/cheats/cheat.h"
 #include "developer/cheats/cheat_manager.h"
-#include "developer/debug/debug_go.h"
 #include "developer/debug/hero.h"
-#include "developer/overlays/measure_displayer.h"
 #include "developer/panel/cheat_restaurant_manager.h"
-#include "developer/panel/zanfor_cheat_manager.h"
-#include "level/play/gameplay_manager.h"
 
 namespace Vostrel {
 
@@ -44,24 +40,9 @@ void CheatRestaurantManager::SetRestaurantChoose(int idRes, const std::string&) 
     idResChoose = idRes;
 }
 
-namespace Gameplay {
-
-void ZanforCheatManager::ShowErrMsgCanvas(const std::string& log) {
-    throw Error(Format("[{}, R: {}, L: {}, C: {}]\n\n{}", DateTime::Now().ToString("HH:mm"),
-                       GameplayManager::CurrentRestaurant, GameplayManager::CurrentLevel, GameplayManager::CurrentClass,
-                       log));
-}
-void ZanforCheatManager::ClearErrMsgCanvas() {}
-void ZanforCheatManager::CopyOrdersLog() {}
-
-}  // namespace Gameplay
-
-// The settings object and the runner are never made in this build; the game only asks whether they are there.
+// The settings object is never made in this build; the game only asks whether it is there.
 COMPONENT_FIELDS(Hero);
-COMPONENT_FIELDS(DebugGo);
 
 bool Hero::LogChangeSpineState() {
     return false;
 }
-
-void MeasureDisplayer::Add(const std::string&) {}

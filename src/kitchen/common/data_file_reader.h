@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/files/file_service.h"
-#include "developer/debug/debug_go.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/utilities/json.h"
 #include "kitchen/common/zanfor_utilities.h"
 
@@ -12,7 +12,7 @@ namespace Gameplay {
 template <class File>
 std::shared_ptr<File> ReadDataFile(const std::string& fileId, const std::string& debugPath,
                                    std::string_view missingError) {
-    if (!DebugGo::IsInstanced()) return FileService::LoadJsonFile<File>(fileId);
+    if (!DeveloperSeam::IsDebugRun()) return FileService::LoadJsonFile<File>(fileId);
     auto file =
         Vostrel::Utilities::SafeJsonDeserializeObject<File>(ZanforUtilities::ReadDebugFile(debugPath, missingError));
     return file ? std::make_shared<File>(std::move(*file)) : nullptr;

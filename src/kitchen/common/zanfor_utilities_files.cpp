@@ -1,4 +1,5 @@
 #include "app/restaurant_loader/load_restaurant_manager.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/utilities/files.h"
 #include "kitchen/common/data_file_reader.h"
 #include "kitchen/common/zanfor_utilities.h"
@@ -84,7 +85,7 @@ std::string ZanforUtilities::ReadDebugFile(const std::string& path, std::string_
 
 std::optional<std::vector<ResourceFilesData>> ZanforUtilities::LoadVersionFileWithValidate(int restaurant) {
     ResourceFilesDataList list;
-    if (DebugGo::IsInstanced()) {
+    if (DeveloperSeam::IsDebugRun()) {
         list = Gameplay::RequireDebugFile<ResourceFilesDataList>(
             GetRestaurantFolderPath(restaurant, true) + RESTAURANT_RESOURCE_FILES_DATAS_FILENAME + DATA_EXTENSION,
             "LoadResourceFilesDatas - File not existed! ");

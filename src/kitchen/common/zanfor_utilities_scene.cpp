@@ -1,6 +1,6 @@
 #include "app/loading/scene_name.h"
-#include "developer/debug/debug_go.h"
 #include "engine/audio/audio_source.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/input/pointer_down_handler.h"
 #include "foundation/utilities/input.h"
 #include "kitchen/common/zanfor_utilities.h"
@@ -44,7 +44,7 @@ std::vector<ZanforUtilities::SparseLayouts> OneLayoutByPosition(Ref<Node> go) {
 }  // namespace
 
 bool ZanforUtilities::IsInGameplay() {
-    return DebugGo::IsInstanced() || Scenes::ActiveName() == SceneName::SCENE_BLANK;
+    return DeveloperSeam::IsDebugRun() || Scenes::ActiveName() == SceneName::SCENE_BLANK;
 }
 
 void ZanforUtilities::SetIsEnableEventSystem(bool enabled) {

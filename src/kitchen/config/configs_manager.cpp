@@ -3,6 +3,7 @@
 #include "app/restaurant_loader/load_restaurant_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "foundation/utilities/input.h"
 #include "kitchen/common/data_file_reader.h"
@@ -59,7 +60,7 @@ bool ConfigsManager::LoadWholeConfig() {
     if (main) return true;
     const std::string file = std::string(ZanforUtilities::WHOLE_CONFIGS_FILENAME) + ZanforUtilities::DATA_EXTENSION;
     main = ReadDataFile<Configs>(file, ZanforUtilities::GetGeneralFolderPath(true) + file, kFileNotFound);
-    if (main && !DebugGo::IsInstanced()) APIManager::Instance()->SetupSounds(main->females, main->males);
+    if (main && !DeveloperSeam::IsDebugRun()) APIManager::Instance()->SetupSounds(main->females, main->males);
     return main != nullptr;
 }
 
@@ -166,7 +167,7 @@ Color ConfigsManager::GetFoodTimerBGColor(FOOD_TIMER_TYPE type, Color defaultCol
 }
 
 void ConfigsManager::SetPreventTut() {
-    if (DebugGo::IsInstanced() || !main) return;
+    if (DeveloperSeam::IsDebugRun() || !main) return;
     APIManager* api = APIManager::Instance();
     for (const PreventTut& guard : main->preventTuts) {
         if (guard.rest != GameplayManager::CurrentRestaurant) continue;

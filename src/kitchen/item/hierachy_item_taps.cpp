@@ -2,8 +2,8 @@
 
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
-#include "developer/debug/debug_go.h"
 #include "developer/debug/hero.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "kitchen/item/rule_trace.h"
 #include "kitchen/restaurant/general_resources_manager.h"
@@ -25,7 +25,7 @@ bool HasRuleFor(const std::vector<Rule>& rules, USER_INTERACTION_TYPE kind) {
 }
 
 float AutoServeDelay() {
-    if (DebugGo::IsInstanced()) return kDebugAutoServeDelay;
+    if (DeveloperSeam::IsDebugRun()) return kDebugAutoServeDelay;
     const std::shared_ptr<TableGlobal>& table = GameConfigManager::Instance()->tableGlobal;
     if (!table) throw Error("[Can not get value: delayAutoServeBoost, GameConfigManager.Instance.tableGlobal is null!");
     return table->delayAutoServeBoost;

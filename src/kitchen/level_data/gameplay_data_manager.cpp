@@ -2,9 +2,10 @@
 
 #include "developer/cheats/cheat.h"
 #include "developer/debug/hero.h"
-#include "developer/panel/zanfor_cheat_manager.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "kitchen/common/data_file_reader.h"
 #include "kitchen/config/configs_manager.h"
+#include "kitchen/level_data/level_data_error.h"
 #include "kitchen/level_data/order_generator.h"
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/play/gameplay_manager.h"
@@ -48,7 +49,7 @@ bool GameplayDataManager::Load(int rest, bool endless) {
     if (isLoaded()) return true;
     if (!ConfigsManager::Instance()->LoadGameplayConfig(rest)) return false;
 
-    if (!DebugGo::IsInstanced()) {
+    if (!DeveloperSeam::IsDebugRun()) {
         entry.dataVersion = FileService::LoadJsonFile<DataFileVersion>(
             ZanforUtilities::GetRestaurantFileId(rest, ZanforUtilities::DATA_FILE_VERSION_FILENAME));
     }
@@ -148,7 +149,7 @@ void GameplayDataManager::OnSetupLevel(bool isNotNextEndlessLevel,
 void GameplayDataManager::SelectEndlessRow(bool moveOn) {
     const int rest = GameplayManager::CurrentRestaurant;
     const auto file = CheckAndLoad(rest) ? Find(rest)->dataFileEndless : nullptr;
-    if (!file || file->rows.empty()) ZanforCheatManager::ShowErrMsgCanvas("This restaurant has no endless levels!");
+    if (!file || file->rows.empty()) LevelDataError::Raise("This restaurant has no endless levels!");
 
     int& level = GameplayManager::CurrentLevel;
     level = std::clamp(moveOn ? level + 1 : level, 1, Count(file->rows));
@@ -168,19 +169,19 @@ void GameplayDataManager::SelectLevelRows() {
     }
     gameplayRow = GetGameplayData(rest, level, tier);
     menuRow = GetCurrentMenuDataRow();
-    if (!gameplayRow) ZanforCheatManager::ShowErrMsgCanvas("This restaurant has no such level!");
+    if (!gameplayRow) LevelDataError::Raise("This restaurant has no such level!");
 }
 
 void GameplayDataManager::ValidateDB() const {
     if (!gameplayRow) return;
     const GameplayDataRow& row = *gameplayRow;
     if (row.IsModeTime()) {
-        if (row.timeLevel <= 0) ZanforCheatManager::ShowErrMsgCanvas("This is a level by time but the time is 0!");
+        if (row.timeLevel <= 0) LevelDataError::Raise("This is a level by time but the time is 0!");
     } else if (row.IsModeLike() && TotalCusCurrentLevel() < row.winScore) {
-        ZanforCheatManager::ShowErrMsgCanvas(
+        LevelDataError::Raise(
             Format("Total cus of this level is {0}, but the goal is {1}!", TotalCusCurrentLevel(), row.winScore));
     } else if (row.timeLevel > 0) {
-        ZanforCheatManager::ShowErrMsgCanvas("This is NOT a level by time but the time is greather than 0!");
+        LevelDataError::Raise("This is NOT a level by time but the time is greather than 0!");
     }
 }
 
@@ -196,7 +197,7 @@ Orders GameplayDataManager::GenerateOrders(const MenuDataRow* menuDataRow) {
     if (GameplayManager::IsEndless) return generator.GenerateOrders_Endless(configs->Main()._MinOrderNumberEndless);
 
     if (!menuDataRow) menuDataRow = menuRow.get();
-    if (!menuDataRow || !gameplayRow) ZanforCheatManager::ShowErrMsgCanvas("No level is set up to make orders for!");
+    if (!menuDataRow || !gameplayRow) LevelDataError::Raise("No level is set up to make orders for!");
     MenuDataRow menu = *menuDataRow;
     if (Hero::IsInstanced() && Hero::Instance()->logDataRow && Cheat::Get("numOT3")) {
         menu.numOT3 = Cheat::Get("numOT3", 0);
@@ -231,7 +232,7 @@ void GameplayDataManager::UpdateTimeBurnInEndless(const HierachyItem* item, cons
 
 void GameplayDataManager::FindLevelMode(int rest, MODE_GAMEPLAY mode) const {
     const Stuffs* entry = Find(rest);
-    if (!DebugGo::IsInstanced() || !entry || !entry->dataFile) return;
+    if (!DeveloperSeam::IsDebugRun() || !entry || !entry->dataFile) return;
     int level = 0;
     for (const LevelData& data : entry->dataFile->levels) {
         ++level;

@@ -1,9 +1,9 @@
 #include "kitchen/level_data/order_generator.h"
 
-#include "developer/debug/debug_go.h"
-#include "developer/panel/zanfor_cheat_manager.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/extensions/transform_extension.h"
 #include "foundation/utilities/collections.h"
+#include "kitchen/level_data/level_data_error.h"
 
 namespace Gameplay {
 namespace {
@@ -17,7 +17,7 @@ constexpr int kRandomOT3Limit = 20;
 constexpr int kOT3Spacing = 4;
 
 [[noreturn]] void RefuseMenuRow() {
-    ZanforCheatManager::ShowErrMsgCanvas("DB for this level is configed incorrectly.");
+    LevelDataError::Raise("DB for this level is configed incorrectly.");
 }
 
 // Deals dishes like cards, so that each comes up as often as it is in the pack.
@@ -118,7 +118,7 @@ Orders OrderGenerator::GenerateFinalOrdersWithNumberOfOT3(const MenuDataRow& row
     ValidateDB_OT3(Count(foods), numCus, row.numOT3);
     std::optional<Orders> orders = GenerateNullOrdersWithNumberOfOT3(Count(foods), numCus, row.numOT3);
     if (!orders) {
-        ZanforCheatManager::ShowErrMsgCanvas(
+        LevelDataError::Raise(
             Format("OT3 is invalid!\nDetail: GenerateFinalOrdersWithNumberOfOT3 failed. Total food ={}, Total cus = "
                    "{}, OT3 = {}",
                    Count(foods), numCus, row.numOT3));
@@ -133,9 +133,9 @@ Orders OrderGenerator::GenerateFinalOrdersWithNumberOfOT3(const MenuDataRow& row
 }
 
 Orders OrderGenerator::GenerateOrders_OldCases(const MenuDataRow& row, int numCus) const {
-    if (DebugGo::IsInstanced() || ZanforCheatManager::IsInstanced()) {
+    if (DeveloperSeam::IsDebugRun() || DeveloperSeam::HasPanel()) {
         const std::string diagnosis = row.GetMeaningfulErrorMsg(structure);
-        if (!diagnosis.empty()) ZanforCheatManager::ShowErrMsgCanvas(diagnosis);
+        if (!diagnosis.empty()) LevelDataError::Raise(diagnosis);
     }
     Orders orders = OrdersByType(row);
     if (numCus >= 1) FitToCustomers(orders, numCus);
@@ -175,7 +175,7 @@ std::string OrderGenerator::GetDefaultName(const std::string& id) const {
     for (auto column = structure.items.rbegin(); column != structure.items.rend(); ++column) {
         if (column->id == id && column->serveNames.size() == 1) return column->serveNames.front();
     }
-    ZanforCheatManager::ShowErrMsgCanvas("GetDefaultName, not found id: " + id);
+    LevelDataError::Raise("GetDefaultName, not found id: " + id);
 }
 
 std::vector<std::string> OrderGenerator::DishesOfColumn(const MenuDataRow& row, int column) const {
@@ -230,8 +230,7 @@ std::optional<OrderGenerator::Counts> OrderGenerator::GetNumberOfBubbleByTypesWi
 
 void OrderGenerator::ValidateDB_OT3(int numFood, int numCus, int numOT3) {
     if (const char* problem = ProblemWithCounts(numFood, numCus, numOT3)) {
-        ZanforCheatManager::ShowErrMsgCanvas(
-            Format("[Food ={}, Cus = {}, OT3 = {}]\n=> {}", numFood, numCus, numOT3, problem));
+        LevelDataError::Raise(Format("[Food ={}, Cus = {}, OT3 = {}]\n=> {}", numFood, numCus, numOT3, problem));
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include "app/restaurant_loader/load_restaurant_manager.h"
 #include "content/bundles/asset_bundle_loader.h"
-#include "developer/debug/debug_go.h"
 #include "foundation/bundles/asset_bundle_manager.h"
 #include "foundation/bundles/atlas_hub.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "level/hud/ui_manager.h"
@@ -22,9 +22,10 @@ Ref<Node> LoadDebugTemplate(const std::string& name) {
 }
 
 Ref<Node> LoadTemplate(const std::string& name, const char* missingError) {
-    const Ref<Node> loaded = DebugGo::IsInstanced() ? LoadDebugTemplate(name)
-                                                    : AssetBundleLoader::Instance()->LoadAssetFromBundle<Ref<Node>>(
-                                                          ZanforUtilities::GENERAL_BUNLE_FILENAME, name);
+    const Ref<Node> loaded = DeveloperSeam::IsDebugRun()
+                                 ? LoadDebugTemplate(name)
+                                 : AssetBundleLoader::Instance()->LoadAssetFromBundle<Ref<Node>>(
+                                       ZanforUtilities::GENERAL_BUNLE_FILENAME, name);
     if (!loaded) throw Error(missingError);
     return loaded;
 }

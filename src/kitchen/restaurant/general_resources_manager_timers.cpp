@@ -1,7 +1,7 @@
 #include "kitchen/restaurant/general_resources_manager.h"
 
 #include "content/files/file_service.h"
-#include "developer/debug/debug_go.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/play/gameplay_hierachy_manager.h"
@@ -23,8 +23,8 @@ std::string ReadLocalFile(const std::string& fileName, bool fromResources) {
 std::vector<TimerPackData> ReadPacks(const std::string& fileName, bool fromResources) {
     const std::string id = ZanforUtilities::GetRestaurantFileId(GameplayManager::CurrentRestaurant, fileName);
     using File = std::shared_ptr<TimerPackDataList>;
-    const File file = DebugGo::IsInstanced() ? ParseJson<File>(ReadLocalFile(fileName, fromResources))
-                                             : FileService::LoadJsonFile<TimerPackDataList>(id);
+    const File file = DeveloperSeam::IsDebugRun() ? ParseJson<File>(ReadLocalFile(fileName, fromResources))
+                                                  : FileService::LoadJsonFile<TimerPackDataList>(id);
     if (!file || file->list.empty()) throw Error("Build Timers error");
     return std::move(file->list);
 }

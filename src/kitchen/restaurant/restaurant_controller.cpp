@@ -1,8 +1,8 @@
 #include "kitchen/restaurant/restaurant_controller.h"
 
 #include "app/restaurant_loader/load_restaurant_manager.h"
-#include "developer/debug/debug_go.h"
 #include "developer/debug/hero.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "foundation/utilities/device.h"
 #include "kitchen/config/configs_manager.h"
@@ -50,7 +50,7 @@ void RestaurantController::OnSetupLevel(bool cleanPreviousPlay) {
     UpdateTimescalesDurationsFrom_BoostTime(false);
 
     const std::vector<UpgradeData>* rows = APIManager::Instance()->GetUpgradeDatas();
-    if ((!rows || rows->empty()) && !DebugGo::IsInstanced()) {
+    if ((!rows || rows->empty()) && !DeveloperSeam::IsDebugRun()) {
         Log::Error("OnSetupLevel of RestController - GetUpgradeDatas null");
     }
     for (const auto& [name, item] : hierachyItems_s) item->OnSetupLevel(rows);
@@ -88,7 +88,7 @@ void RestaurantController::OnNextEndlessLevel(bool pre) {
 }
 
 bool RestaurantController::IsUnlockedItem(const std::string& itemName) const {
-    if (DebugGo::IsInstanced() || APILevelSupport::IsLevelReplay()) return true;
+    if (DeveloperSeam::IsDebugRun() || APILevelSupport::IsLevelReplay()) return true;
     const std::vector<UpgradeData>* rows = APIManager::Instance()->GetUpgradeDatas();
     if (!rows) throw Error("Data upgrade null!");
     const UpgradeData* row = FirstUpgradeRow(itemName, rows);
@@ -97,7 +97,7 @@ bool RestaurantController::IsUnlockedItem(const std::string& itemName) const {
 }
 
 bool RestaurantController::IsUnlocked(const std::string& itemName, const std::vector<UpgradeData>* upgradeDatas) const {
-    if (GameplayManager::IsEndless || DebugGo::IsInstanced()) return true;
+    if (GameplayManager::IsEndless || DeveloperSeam::IsDebugRun()) return true;
     const UpgradeData* row = FirstUpgradeRow(itemName, upgradeDatas);
     const bool unlocked = !row || APILevelSupport::IsLevelReplay() || GameplayManager::CurrentLevel >= row->unlockAt;
     if (Hero::IsInstanced() && Hero::Instance()->unlockedDebugItemName == itemName) {

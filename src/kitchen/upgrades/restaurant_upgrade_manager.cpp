@@ -2,7 +2,7 @@
 
 #include "app/restaurant_loader/load_restaurant_manager.h"
 #include "developer/cheats/cheat_manager.h"
-#include "developer/debug/debug_go.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "kitchen/config/configs_manager.h"
@@ -51,7 +51,7 @@ COMPONENT_FIELDS(RestaurantUpgradeManager);
 int RestaurantUpgradeManager::GetUpgradeIndex(const std::string& upgradeName) {
     if (upgradeName.empty()) return 0;
     if (const std::optional<int> forced = ForcedUpgradeIndex(upgradeName)) return *forced;
-    return DebugGo::IsInstanced() ? 0 : APIManager::Instance()->GetUpgradeIndex(upgradeName);
+    return DeveloperSeam::IsDebugRun() ? 0 : APIManager::Instance()->GetUpgradeIndex(upgradeName);
 }
 
 int RestaurantUpgradeManager::GetUpgradeIndexFromItemName(const std::string& itemName) {
@@ -75,7 +75,7 @@ bool RestaurantUpgradeManager::HasSpineTimescaleUpgrade(const std::string& itemN
 
 void RestaurantUpgradeManager::UpdateCoinOfServeItemList() {
     const std::vector<UpgradeData>* rows = APIManager::Instance()->GetUpgradeDatas();
-    const bool debugMode = DebugGo::IsInstanced();
+    const bool debugMode = DeveloperSeam::IsDebugRun();
     if (!rows && !debugMode) throw Error("UpdateCoinOfServeItemList null data (file upgrade_config.json)");
 
     current = &stuffs[GameplayManager::CurrentRestaurant];

@@ -1,8 +1,9 @@
 #include "developer/cheats/cheat_manager.h"
 #include "developer/debug/hero.h"
-#include "developer/panel/zanfor_cheat_manager.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/utilities/utilities.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
+#include "kitchen/level_data/level_data_error.h"
 #include "level/customers/caching_food_order.h"
 #include "level/customers/customers_manager.h"
 #include "level/play/gameplay_manager.h"
@@ -69,13 +70,13 @@ std::optional<Orders> CustomersManager::CalculateOrdersWhenUseMustStartOrders(Or
 
 void CustomersManager::ValidateDB(const Orders& orders) const {
     const GameplayDataRow* row = GameplayDataManager::Instance()->CurrentGameplayDataRow();
-    if (!ZanforCheatManager::IsInstanced() || !row || row->IsModeTime() || !row->IsModeDish()) return;
+    if (!DeveloperSeam::HasPanel() || !row || row->IsModeTime() || !row->IsModeDish()) return;
 
     int dishes = 0;
     for (const Order& order : orders) dishes += Count(order);
     if (dishes >= row->winScore) return;
-    ZanforCheatManager::ShowErrMsgCanvas(Format(
-        "This is a Dish level (goal is {0}) but total dishes created by DB are only {1}!", row->winScore, dishes));
+    LevelDataError::Raise(Format("This is a Dish level (goal is {0}) but total dishes created by DB are only {1}!",
+                                 row->winScore, dishes));
 }
 
 std::string CustomersManager::LogOrders(const Orders& orders, bool printEditor) {

@@ -8,7 +8,7 @@
 #include "data/hearts/heart_controller.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
-#include "developer/debug/debug_go.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "level/continuations/warning_popup_base_controller.h"
@@ -35,7 +35,7 @@ APIManager::APIManager() {
 }
 
 bool APIManager::IsLevelDebugMode() {
-    return DebugGo::IsInstanced();
+    return DeveloperSeam::IsDebugRun();
 }
 
 int APIManager::GetBoost(BOOST_TYPE type) {

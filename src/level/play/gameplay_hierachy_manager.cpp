@@ -1,6 +1,6 @@
 #include "level/play/gameplay_hierachy_manager.h"
 
-#include "developer/debug/debug_go.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/routines/mono_manager.h"
 #include "kitchen/common/zanfor_utilities.h"
 
@@ -22,7 +22,7 @@ Ref<Node> GameplayHierachyManager::CustomersFather() const {
 }
 
 Ref<Node> GameplayHierachyManager::UICanvasFather() const {
-    return DebugGo::IsInstanced() ? Ref<Node>(MonoManager::Instance()->node()) : restGo;
+    return DeveloperSeam::IsDebugRun() ? Ref<Node>(MonoManager::Instance()->node()) : restGo;
 }
 
 void GameplayHierachyManager::SetActiveBlackBlur(bool active) {

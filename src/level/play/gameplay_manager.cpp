@@ -2,9 +2,9 @@
 
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
-#include "developer/debug/debug_go.h"
 #include "developer/overlays/log_man.h"
 #include "foundation/countdowns/countdown.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "kitchen/config/configs_manager.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
@@ -68,7 +68,7 @@ void GameplayManager::CalculateModes() {
             modeGameplays[mode] = ConfigsManager::Instance()->IsGamePlayMode(mode, code);
         }
     }
-    if (const Ref<DebugGo> debug = DebugGo::Instance(); debug && debug->logGameModes) {
+    if (DeveloperSeam::LogsGameModes()) {
         for (const auto& [mode, on] : modeGameplays) Log::Info(Format("{}: {}", EnumName(mode), Strings::ToString(on)));
     }
 }

@@ -4,7 +4,6 @@
 #include "data/config/table_global.h"
 #include "data/save/data_utils.h"
 #include "developer/cheats/cheat_manager.h"
-#include "developer/panel/zanfor_cheat_manager.h"
 #include "foundation/countdowns/countdown.h"
 #include "foundation/countdowns/tween_tag.h"
 #include "foundation/routines/mono_manager.h"
@@ -12,6 +11,7 @@
 #include "kitchen/common/zanfor_utilities.h"
 #include "kitchen/config/configs_manager.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
+#include "kitchen/level_data/level_data_error.h"
 #include "kitchen/restaurant/general_resources_manager.h"
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
@@ -97,7 +97,7 @@ void GameplayManager::OnSetupLevel(bool cleanPreviousPlay, bool startGame, bool 
     RestaurantUpgradeManager::Instance()->OnSetupLevel();
     OrderFoodPanel::OnSetupLevel();
     CustomersManager::Instance()->OnSetupLevel();
-    ZanforCheatManager::ClearErrMsgCanvas();
+    LevelDataError::Clear();
     ActivateChosenBoosts();
     UI()->OnSetupLevel();
     UI()->HideBoostCombo();

@@ -3,8 +3,8 @@
 #include "data/rules/game_utils.h"
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
-#include "developer/debug/debug_go.h"
 #include "events/special/special_event_manager.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/time/date_time_utils.h"
 #include "foundation/time/time_utils.h"
 #include "level/gateway/api_manager.h"
@@ -41,7 +41,7 @@ Routine PlayFlySound_CRT() {
 
 bool UIGameWin::CanOfferDoubleCoin() {
     if (APILevelSupport::IsLevelReplay() || EventSP::SpecialEventManager::IsPlaySpecialEvent()) return false;
-    if (DebugGo::Instance()) return true;
+    if (DeveloperSeam::IsDebugRun()) return true;
     return !GameplayManager::IsReplayedLevel && IronSourceController::Instance()->IsShowDoubleCoinV2() &&
            GameUtils::IsFeatureUnlocked(OfferGate());
 }
