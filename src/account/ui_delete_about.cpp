@@ -12,7 +12,7 @@
 #include "ui/widgets/wire_button.h"
 
 #if VELMORA_DEVELOPER_TOOLS
-#include "developer/panel/zanfor_cheat_manager.h"
+#include "foundation/diagnostics/developer_seam.h"
 #endif
 
 COMPONENT_FIELDS(UIDeleteAbout, txtUserId, txtVersion, btnDelete, btnCopy);
@@ -41,7 +41,7 @@ void UIDeleteAbout::Start() {
     // The developer build has the switch whoever plays it; no server answer brings it to a player's build. Scripted
     // runs, which switch the panel off, get no switch either, so that their taps cannot bring it back.
     if (!Settings::GetBool("developer_cheat_panel")) return;
-    btnCheatGo = Templates::Instantiate(ZanforCheatManager::kCheatSwitch, root ? root : Ref<Node>(node()));
+    btnCheatGo = Templates::Instantiate(DeveloperSeam::PanelSwitchTemplate(), root ? root : Ref<Node>(node()));
     btnCheatGo->GetComponent<Button>()->onClick.Add(this, &UIDeleteAbout::OnPressed_Cheat);
     ShowCheatLabel();
 #endif
@@ -68,15 +68,15 @@ void UIDeleteAbout::OnClickCopy() {
 
 void UIDeleteAbout::ShowCheatLabel() {
 #if VELMORA_DEVELOPER_TOOLS
-    btnCheatGo->GetComponentInChildren<Text>()->SetText(ZanforCheatManager::IsShowing() ? kDisableCheat : kEnableCheat);
+    btnCheatGo->GetComponentInChildren<Text>()->SetText(DeveloperSeam::IsPanelShowing() ? kDisableCheat : kEnableCheat);
 #endif
 }
 
 void UIDeleteAbout::OnPressed_Cheat() {
 #if VELMORA_DEVELOPER_TOOLS
-    const bool showing = ZanforCheatManager::IsShowing();
+    const bool showing = DeveloperSeam::IsPanelShowing();
     btnCheatGo->GetComponentInChildren<Text>()->SetText(showing ? kEnableCheat : kDisableCheat);
     SetPressedDisableCheat(showing);
-    ZanforCheatManager::SetIsShowing(!showing);
+    DeveloperSeam::SetPanelShowing(!showing);
 #endif
 }

@@ -34,7 +34,7 @@
 #include "ui/notifications/one_signal_controller.h"
 
 #if VELMORA_DEVELOPER_TOOLS
-#include "developer/developer_tools.h"
+#include "foundation/diagnostics/developer_seam.h"
 #endif
 
 COMPONENT_FIELDS(GameManager, Optional(uiCheatCanvasParent));
@@ -210,8 +210,8 @@ void GameManager::NeedCheckTesterDevice() {
     IsTester = false;
 #if VELMORA_DEVELOPER_TOOLS
     // The developer tools come with the build, never with a server's answer.
-    DeveloperTools::Start();
-    UpdateCheatCanvas(DeveloperTools::PanelWanted());
+    DeveloperSeam::StartTools();
+    UpdateCheatCanvas(DeveloperSeam::PanelWanted());
 #endif
     APIHandler::SendPost(
         APITesterDevice(),

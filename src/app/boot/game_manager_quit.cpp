@@ -22,7 +22,7 @@
 #include "ui/popups/popup_manager.h"
 
 #if VELMORA_DEVELOPER_TOOLS
-#include "developer/developer_tools.h"
+#include "foundation/diagnostics/developer_seam.h"
 #endif
 
 using Gameplay::GameplayManager;
@@ -98,7 +98,7 @@ void GameManager::OnBackKey() {
         return;
     }
 #if VELMORA_DEVELOPER_TOOLS
-    if (DeveloperTools::CloseByBackKey()) return;
+    if (DeveloperSeam::CloseByBackKey()) return;
 #endif
     if (const Ref<PopupManager> popups = PopupManager::Instance()) {
         if (const Ref<UIPopWindows> top = popups->TopWindow()) return CloseByBackKey(*top);

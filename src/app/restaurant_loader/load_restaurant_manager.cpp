@@ -5,7 +5,6 @@
 #include "content/bundles/asset_bundle_game_play.h"
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
-#include "developer/cheats/cheat_manager.h"
 #include "foundation/bundles/atlas_hub.h"
 #include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/exception_man.h"
@@ -48,13 +47,13 @@ void SelectLevel(int rest, int level, int stage) {
     const bool endless = level < 1 || stage < 1;
     GameplayManager::CurrentLevel = endless ? 1 : level;
     GameplayManager::SetStage(endless ? 0 : stage);
-    GameplayManager::CurrentRestaurant = CheatManager::GetValue(CHEAT_TAG::CURRENT_REST, rest);
+    GameplayManager::CurrentRestaurant = DeveloperSeam::OverrideOr(CHEAT_TAG::CURRENT_REST, rest);
 
-    if (const int forced = CheatManager::GetValue(CHEAT_TAG::CURRENT_LEVEL, -1); forced != -1) {
+    if (const int forced = DeveloperSeam::OverrideOr(CHEAT_TAG::CURRENT_LEVEL, -1); forced != -1) {
         Log::Warning(Format("cheating level: {}", forced));
         GameplayManager::CurrentLevel = forced;
     }
-    if (const int forced = CheatManager::GetValue(CHEAT_TAG::CURRENT_STAGE, -1); forced != -1) {
+    if (const int forced = DeveloperSeam::OverrideOr(CHEAT_TAG::CURRENT_STAGE, -1); forced != -1) {
         Log::Warning(Format("cheating stage: {}", forced));
         GameplayManager::SetStage(forced);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "developer/cheats/cheat_tag.h"
 #include "engine/engine.h"
+#include "foundation/diagnostics/cheat_tag.h"
 #include "foundation/singletons/singleton_persistent.h"
 
 // A value that a developer forces: a number and a text.

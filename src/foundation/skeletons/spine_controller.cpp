@@ -1,6 +1,6 @@
 #include "foundation/skeletons/spine_controller.h"
 
-#include "developer/cheats/cheat.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/utilities/console.h"
 #include "foundation/utilities/formatting.h"
 #include "foundation/utilities/nodes.h"
@@ -196,7 +196,7 @@ void SpineController::UpdateTimescaleInstant() {
 void SpineController::SetTimescaleFromData(TrackEntry& entry) {
     if (!spineTimescaleDurations_) return;
     entry.timeScale = RowOf(*spineTimescaleDurations_, entry.Name()).Timescale();
-    if (!Cheat::Get("log SpineController SetTimescaleFromData")) return;
+    if (!DeveloperSeam::IsSwitchOn("log SpineController SetTimescaleFromData")) return;
     Utilities::LogPurple(
         "SetTimescaleFromData for anim: ", skeleton_s, entry.Name(), Format("CurrentTimescale: {}", CurrentTimescale()),
         Format("SkeletonTimescale {}", SkeletonTimescale()), Format("track.Animation.Duration  {}", entry.Duration()),

@@ -1,8 +1,8 @@
 #include "foundation/utilities/device.h"
 
-#include "developer/overlays/stats_man.h"
 #include "engine/io/settings.h"
 #include "foundation/device/fps_counter.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "platform/device.h"
 
 namespace Vostrel::Utilities {
@@ -44,7 +44,9 @@ void CreateFPSShower() {
 
 void CreateStatsShower() {
 #if VELMORA_DEVELOPER_TOOLS
-    AddOverlay<StatsMan>("Stats Shower");
+    if (DeveloperSeam::HasStatsOverlay()) return;
+    const Ref<Node> managers = Scenes::FindNode("Managers");
+    DeveloperSeam::AddStatsOverlay(managers ? managers : Node::Create("Stats Shower"));
 #endif
 }
 

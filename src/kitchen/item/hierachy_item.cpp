@@ -1,8 +1,8 @@
 #include "kitchen/item/hierachy_item.h"
 
 #include "app/restaurant_loader/load_restaurant_manager.h"
-#include "developer/debug/hero.h"
 #include "foundation/countdowns/tween_tag.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "foundation/values/bool_extra.h"
 #include "kitchen/restaurant/general_resources_manager.h"
@@ -130,7 +130,7 @@ void HierachyItem::OnSetupLevel(const std::vector<UpgradeData>* upgradeDatas) {
     CurrentQuantity = conditions ? conditions->GetCurrentQuantity(Name) : Count();
     CheckAndUnlock(upgradeDatas);
     UpgradeIndex = RestaurantUpgradeManager::GetUpgradeIndex(Name);
-    if (Hero::IsInstanced() && Hero::Instance()->logUpgradeIndex) {
+    if (DeveloperSeam::IsSet(DeveloperSeam::Switch::LogUpgradeIndex)) {
         Log::Info(Format("Upgrade Index of {} | {}", Name, UpgradeIndex));
     }
     UpdateCookTime();

@@ -1,6 +1,6 @@
 #include "kitchen/item/hierachy_item.h"
 
-#include "developer/debug/hero.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "foundation/utilities/console.h"
 #include "kitchen/config/configs_manager.h"
@@ -90,7 +90,7 @@ void HierachyItem::StartFoodTimer(Part& part, const std::string& animation) {
 
     FOOD_TIMER_TYPE type = info->type;
     const float time = GetFoodTimerPlayTime(type, animation);
-    if (Hero::IsInstanced() && Hero::Instance()->logTimer) {
+    if (DeveloperSeam::IsSet(DeveloperSeam::Switch::LogTimer)) {
         Vostrel::Utilities::Log(Name, Format("playTime: {}s", time), "Anim: " + animation);
     }
     const bool flashFrying = info->type == COOKING && level->IsUsingBoost_FlashFry;

@@ -1,7 +1,7 @@
 #include "kitchen/item/hierachy_item_part.h"
 
-#include "developer/debug/hero.h"
 #include "foundation/countdowns/tween_tag.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/log_item.h"
 #include "foundation/input/pointer_down_handler.h"
 #include "kitchen/config/configs_manager.h"
@@ -119,7 +119,8 @@ bool HierachyItemPart::IsParamNegativeOrSpineSkeletonTimeScaleEquals(int value) 
 }
 
 bool HierachyItemPart::SetState(const std::string& animationName, bool loop, bool clearTrack) {
-    if (Hero::LogChangeSpineState()) Log::Info(Name() + " => SetState: " + animationName);
+    if (DeveloperSeam::IsSet(DeveloperSeam::Switch::LogChangeSpineState))
+        Log::Info(Name() + " => SetState: " + animationName);
     if (!ImageCollection && !IsSpine()) {
         throw Error(Name() + " is Image but it called SetState like Spine/Collection!");
     }

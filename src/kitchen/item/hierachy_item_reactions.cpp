@@ -1,6 +1,6 @@
 #include "kitchen/item/hierachy_item.h"
 
-#include "developer/debug/hero.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "kitchen/item/rule_trace.h"
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/gateway/api_manager.h"
@@ -33,8 +33,8 @@ void HierachyItem::AddChainedChanges(const ChangeStateToChangeStateData& data) {
 
 bool HierachyItem::RunChainedChange(const ChangeStateToChangeStateData& data, int ruleIndex, Part& part) {
     const ChangeStateToChangeStateInfo& rule = data.flows[ruleIndex];
-    const RuleTrace trace("ChangeStateToChangeState", &Hero::changeStateToChangeStateItemName,
-                          &Hero::changeStateToChangeStateElementIndex, Name, ruleIndex, part);
+    const RuleTrace trace("ChangeStateToChangeState", DeveloperSeam::TracedRule::ChangeStateToChangeState, Name,
+                          ruleIndex, part);
     if (!part.IsParamNullOrStateEquals(rule.thisAnimation)) {
         return trace.Refuse("KO trùng ANIM!", rule.thisAnimation, part.State());
     }
@@ -59,8 +59,7 @@ void HierachyItem::Setup_CreateOtherItemWhenChangeStateData() {
 void HierachyItem::CreateOnStateChange(int ruleIndex, const Part& part) {
     const CreateItemWhenChangeSpineStateInfo& rule = container_s->createOtherItemWhenChangeStateData->states[ruleIndex];
     const auto trace = [&](const char* component) {
-        return RuleTrace(component, &Hero::createOtherItemWhenChangeSpineStateItemName,
-                         &Hero::createOtherItemWhenChangeSpineStateItemNameElementIndex, Name, ruleIndex, part);
+        return RuleTrace(component, DeveloperSeam::TracedRule::CreateOtherItem, Name, ruleIndex, part);
     };
     const int upgradeIndex = rule.baseOnUpgrade
                                  ? controller_s->GetHierachyItem(rule.baseOnUpgradeOfItemName).UpgradeIndex

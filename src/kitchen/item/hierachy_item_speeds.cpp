@@ -1,6 +1,6 @@
 #include "kitchen/item/hierachy_item.h"
 
-#include "developer/cheats/cheat_manager.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "kitchen/config/configs_manager.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
@@ -16,7 +16,7 @@ namespace {
 using enum FOOD_TIMER_TYPE;
 
 float CheatSpeed() {
-    return CheatManager::GetValue(CHEAT_TAG::MULTI_SPINE_TIME, 1.f);
+    return DeveloperSeam::OverrideOr(CHEAT_TAG::MULTI_SPINE_TIME, 1.f);
 }
 
 bool IsFlashFrying() {

@@ -2,7 +2,6 @@
 
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
-#include "developer/debug/hero.h"
 #include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "kitchen/item/rule_trace.h"
@@ -154,8 +153,8 @@ bool HierachyItem::CreateFromPart(Part& part, USER_INTERACTION_TYPE kind) {
 }
 
 bool HierachyItem::AllowsCreating(const CreateItemByInteractionInfo& rule, int ruleIndex, const Part& part) const {
-    const RuleTrace trace("InteractToCreateOtherItem", &Hero::interactToCreateOtherItemName,
-                          &Hero::interactToCreateOtherItemElementIndex, Name, ruleIndex, part);
+    const RuleTrace trace("InteractToCreateOtherItem", DeveloperSeam::TracedRule::InteractToCreateOtherItem, Name,
+                          ruleIndex, part);
     if (!GeneralResourcesManager::Instance()->FoodTimerInState(Name, part.SiblingIndex, rule.whenFoodTimerInState)) {
         return trace.Refuse("KO trùng TIMER STATE!", rule.whenFoodTimerInState);
     }

@@ -1,16 +1,13 @@
 #include "kitchen/item/rule_trace.h"
 
-#include "developer/debug/hero.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "kitchen/item/hierachy_item_part.h"
 
 namespace Gameplay {
 
-RuleTrace::RuleTrace(const char* component, std::string Hero::* tracedItem, int Hero::* tracedIndex,
-                     const std::string& itemName, int ruleIndex, const HierachyItemPart& part)
-    : component_(component), part_(part) {
-    const Hero* hero = Hero::Instance();
-    on_ = hero && hero->*tracedItem == itemName && hero->*tracedIndex == ruleIndex;
-}
+RuleTrace::RuleTrace(const char* component, DeveloperSeam::TracedRule traced, const std::string& itemName,
+                     int ruleIndex, const HierachyItemPart& part)
+    : component_(component), part_(part), on_(DeveloperSeam::TracesRule(traced, itemName, ruleIndex)) {}
 
 bool RuleTrace::Refuse(const std::string& reason, const LogItem& configured, const LogItem& current) const {
     if (!on_) return false;

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/log_item.h"
-
-class Hero;
 
 namespace Gameplay {
 
@@ -11,9 +10,9 @@ class HierachyItemPart;
 // Tells a designer why one rule of one item did not apply. It is silent unless the developer settings name that rule.
 class RuleTrace {
 public:
-    // `tracedItem` and `tracedIndex` are the two settings for this kind of rule.
-    RuleTrace(const char* component, std::string Hero::* tracedItem, int Hero::* tracedIndex,
-              const std::string& itemName, int ruleIndex, const HierachyItemPart& part);
+    // `traced` is the kind of rule; the developer settings name the item and the rule.
+    RuleTrace(const char* component, DeveloperSeam::TracedRule traced, const std::string& itemName, int ruleIndex,
+              const HierachyItemPart& part);
 
     // Always false, so that a failed check can return it. Empty lines are left out.
     bool Refuse(const std::string& reason, const LogItem& configured, const LogItem& current = "") const;

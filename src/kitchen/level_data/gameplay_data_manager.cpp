@@ -1,7 +1,5 @@
 #include "kitchen/level_data/gameplay_data_manager.h"
 
-#include "developer/cheats/cheat.h"
-#include "developer/debug/hero.h"
 #include "foundation/diagnostics/developer_seam.h"
 #include "kitchen/common/data_file_reader.h"
 #include "kitchen/config/configs_manager.h"
@@ -199,8 +197,8 @@ Orders GameplayDataManager::GenerateOrders(const MenuDataRow* menuDataRow) {
     if (!menuDataRow) menuDataRow = menuRow.get();
     if (!menuDataRow || !gameplayRow) LevelDataError::Raise("No level is set up to make orders for!");
     MenuDataRow menu = *menuDataRow;
-    if (Hero::IsInstanced() && Hero::Instance()->logDataRow && Cheat::Get("numOT3")) {
-        menu.numOT3 = Cheat::Get("numOT3", 0);
+    if (DeveloperSeam::IsSet(DeveloperSeam::Switch::LogDataRow) && DeveloperSeam::IsSwitchOn("numOT3")) {
+        menu.numOT3 = DeveloperSeam::SwitchOr("numOT3", 0);
     }
 
     const int numCus = gameplayRow->numCus;

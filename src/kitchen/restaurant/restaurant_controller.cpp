@@ -1,7 +1,6 @@
 #include "kitchen/restaurant/restaurant_controller.h"
 
 #include "app/restaurant_loader/load_restaurant_manager.h"
-#include "developer/debug/hero.h"
 #include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "foundation/utilities/device.h"
@@ -100,7 +99,7 @@ bool RestaurantController::IsUnlocked(const std::string& itemName, const std::ve
     if (GameplayManager::IsEndless || DeveloperSeam::IsDebugRun()) return true;
     const UpgradeData* row = FirstUpgradeRow(itemName, upgradeDatas);
     const bool unlocked = !row || APILevelSupport::IsLevelReplay() || GameplayManager::CurrentLevel >= row->unlockAt;
-    if (Hero::IsInstanced() && Hero::Instance()->unlockedDebugItemName == itemName) {
+    if (DeveloperSeam::IsUnlockedForDebug(itemName)) {
         Log::Info(Format("{}, is unlocked: {}, unlock at: {}, current lv: {}", itemName, Strings::ToString(unlocked),
                          row ? std::to_string(row->unlockAt) : "dataNull-SoAlwaysUnlocked",
                          GameplayManager::CurrentLevel));

@@ -1,7 +1,7 @@
 #include "kitchen/restaurant/restaurant_controller.h"
 
 #include "app/restaurant_loader/load_restaurant_manager.h"
-#include "developer/debug/hero.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "foundation/values/bool_extra.h"
 #include "kitchen/item/rule_trace.h"
@@ -94,8 +94,8 @@ bool RunGroup(const std::vector<ChangeStateRule>& rules, Part& touched, const st
     for (Part* target : targets) {
         for (int index = 0; index < Count(rules); ++index) {
             const ChangeStateRule& rule = rules[index];
-            const RuleTrace trace("InteractToChangeState", &Hero::interactToChangeStateItemName,
-                                  &Hero::interactToChangeStateElementIndex, touched.Name(), index, *target);
+            const RuleTrace trace("InteractToChangeState", DeveloperSeam::TracedRule::InteractToChangeState,
+                                  touched.Name(), index, *target);
             if (!TouchedPartAllows(rule, touched, trace) || !TargetPartAllows(rule, *target, trace) ||
                 !ExtraItemAllows(rule, extra, trace)) {
                 continue;

@@ -1,7 +1,6 @@
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 
 #include "app/restaurant_loader/load_restaurant_manager.h"
-#include "developer/cheats/cheat_manager.h"
 #include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "kitchen/common/zanfor_utilities.h"
@@ -17,13 +16,13 @@ namespace {
 constexpr int kDebugDishPrice = 10;
 
 std::optional<int> ForcedUpgradeIndex(const std::string& upgradeName) {
-    if (!CheatManager::IsInstanced()) return std::nullopt;
-    if (CheatManager::IsActive(CHEAT_TAG::MAX_UPGRADE_ALL) || Prefs::HasKey("editor_cheat_max_upgrade")) {
+    if (!DeveloperSeam::HasOverrides()) return std::nullopt;
+    if (DeveloperSeam::IsOverrideSet(CHEAT_TAG::MAX_UPGRADE_ALL) || Prefs::HasKey("editor_cheat_max_upgrade")) {
         return APIManager::Instance()->GetMaxUpgradeIndex(upgradeName);
     }
     for (const CHEAT_TAG tag : {CHEAT_TAG::UPGRADE_INDEX, CHEAT_TAG::UPGRADE_INDEX_2, CHEAT_TAG::UPGRADE_INDEX_3}) {
-        if (CheatManager::IsActive(tag) && CheatManager::GetValue(tag, std::string()) == upgradeName) {
-            return CheatManager::GetValue(tag, 0);
+        if (DeveloperSeam::IsOverrideSet(tag) && DeveloperSeam::OverrideOr(tag, std::string()) == upgradeName) {
+            return DeveloperSeam::OverrideOr(tag, 0);
         }
     }
     return std::nullopt;

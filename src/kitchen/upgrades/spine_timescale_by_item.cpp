@@ -1,6 +1,6 @@
 #include "kitchen/upgrades/spine_timescale_by_item.h"
 
-#include "developer/debug/hero.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "foundation/utilities/console.h"
 #include "kitchen/common/zanfor_utilities.h"
@@ -25,7 +25,7 @@ struct LevelTimes {
 };
 
 bool IsLogged() {
-    return Hero::IsInstanced() && Hero::Instance()->logSetupSpineTimescale;
+    return DeveloperSeam::IsSet(DeveloperSeam::Switch::LogSetupSpineTimescale);
 }
 
 std::vector<LevelTimes> UpgradeTimes(const SpineTimescaleByItem& record) {

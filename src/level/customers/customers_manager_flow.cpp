@@ -1,4 +1,4 @@
-#include "developer/debug/hero.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/utilities/utilities.h"
 #include "kitchen/config/configs_manager.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
@@ -14,7 +14,7 @@ constexpr float kFastInterval = 0.01f;
 constexpr int kSkins = 3;
 
 bool LogsArrivals() {
-    return Hero::IsInstanced() && Hero::Instance()->logFireCus;
+    return DeveloperSeam::IsSet(DeveloperSeam::Switch::LogFireCustomers);
 }
 
 std::string TimeStamp() {

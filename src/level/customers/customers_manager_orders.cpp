@@ -1,5 +1,3 @@
-#include "developer/cheats/cheat_manager.h"
-#include "developer/debug/hero.h"
 #include "foundation/diagnostics/developer_seam.h"
 #include "foundation/utilities/utilities.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
@@ -24,12 +22,12 @@ bool HaveSameDishes(const Order& a, const Order& b) {
 }
 
 void ApplyDeveloperOverrides(Orders& orders) {
-    if (CheatManager::IsActive(CHEAT_TAG::HALF_CUSTOMERS)) {
+    if (DeveloperSeam::IsOverrideSet(CHEAT_TAG::HALF_CUSTOMERS)) {
         orders.erase(orders.begin(), orders.begin() + Count(orders) / 2);
     }
-    const Ref<Hero> hero = Hero::Instance();
-    if (!hero || hero->overrideOrder.empty()) return;
-    for (Order& order : orders) order.assign(order.size(), hero->overrideOrder);
+    const std::string dish = DeveloperSeam::OrderOverride();
+    if (dish.empty()) return;
+    for (Order& order : orders) order.assign(order.size(), dish);
 }
 
 }  // namespace
@@ -38,7 +36,7 @@ Orders CustomersManager::GetOrders() {
     Orders orders = ChooseOrders();
     ValidateDB(orders);
     ApplyDeveloperOverrides(orders);
-    OrdersLog = LogOrders(orders, Hero::IsInstanced() && Hero::Instance()->logOrders);
+    OrdersLog = LogOrders(orders, DeveloperSeam::IsSet(DeveloperSeam::Switch::LogOrders));
     return orders;
 }
 

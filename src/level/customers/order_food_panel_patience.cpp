@@ -1,4 +1,4 @@
-#include "developer/cheats/cheat_manager.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "kitchen/config/configs_manager.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "level/customers/customers_manager.h"
@@ -59,7 +59,7 @@ void OrderFoodPanel::OnSetupLevel() {
 
 float OrderFoodPanel::WaitTimeOrigin() {
     const int seconds = GameplayManager::IsEndless ? EndlessRow().TimeBar : LevelRow()->timeCusWait;
-    return CheatManager::GetValue(CHEAT_TAG::BUBBLE_WAIT_TIME, static_cast<float>(seconds));
+    return DeveloperSeam::OverrideOr(CHEAT_TAG::BUBBLE_WAIT_TIME, static_cast<float>(seconds));
 }
 
 float OrderFoodPanel::MaxFillAmount() {

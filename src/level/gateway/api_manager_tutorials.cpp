@@ -1,6 +1,6 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_manager_base.h"
-#include "developer/debug/hero.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/values/bool_extra.h"
 #include "level/gateway/api_manager.h"
 #include "level/play/gameplay_manager.h"
@@ -42,9 +42,7 @@ std::string APIManager::GetTutKeyOfCurrentRestLevelStage(TutorialEvent trigger) 
 }
 
 bool APIManager::IsFinishedTutorial(TutorialEvent trigger, int rest, int level, int stage) {
-    if (const Ref<Hero> hero = Hero::Instance(); hero && hero->notFinishedTutorial != Vostrel::BOOL_EXTRA::USELESS) {
-        return hero->notFinishedTutorial == Vostrel::BOOL_EXTRA::FALSE;
-    }
+    if (const std::optional<bool> finished = DeveloperSeam::TutorialFinishedOverride()) return *finished;
     return GameplayManager::IsEndless || APILevelSupport::IsLevelReplay() ||
            IsFinishedTutorial_Core(trigger, rest, level, stage);
 }

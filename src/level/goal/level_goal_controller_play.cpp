@@ -4,7 +4,7 @@
 #include "content/bundles/asset_bundle_loader.h"
 #include "data/hearts/heart_controller.h"
 #include "data/save/data_manager.h"
-#include "developer/panel/cheat_restaurant_manager.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 #include "level/boosters/using_pre_play_boost.h"
@@ -42,7 +42,7 @@ bool IsFirstLevelEver() {
 }  // namespace
 
 void LevelGoalController::OnClickBtnPlay() {
-    CheatRestaurantManager::isPlayCheat = false;
+    DeveloperSeam::EndDesignerPlay();
     DynamicOfferNonPurchaser::IncreaseLevelAttemptCount();
     if (!openByGameLose) return PlayFromMap();
     GameAnalyticManager::SetBoostChangeLocation(CURRENCY_CHANGE_LOCATION::RETRY_SCREEN);

@@ -5,10 +5,10 @@
 #include "content/bundles/asset_bundle_loader.h"
 #include "content/bundles/resource_manager.h"
 #include "data/rules/game_utils.h"
-#include "developer/cheats/cheat_manager.h"
 #include "events/popups/event_popup_utils.h"
 #include "events/weekly/api_event_manager.h"
 #include "events/weekly/event_controler.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/events/event_manager.h"
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 #include "level/boosters/info_boost_controll.h"
@@ -106,7 +106,7 @@ void LevelGoalEventController::OnLoadRestaurant() {
 }
 
 void LevelGoalEventController::Retry() {
-    GameplayManager::CurrentLevel = CheatManager::GetValue(CHEAT_TAG::CURRENT_LEVEL, 1);
+    GameplayManager::CurrentLevel = DeveloperSeam::OverrideOr(CHEAT_TAG::CURRENT_LEVEL, 1);
     GameplayManager::SetStage(0);
     Gameplay::RestaurantUpgradeManager::Instance()->CheckAndUpgrade(GameplayManager::CurrentRestaurant);
     GameplayManager::Instance()->OnSetupLevel(true, false, true);

@@ -2,7 +2,6 @@
 
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
-#include "developer/overlays/log_man.h"
 #include "foundation/countdowns/countdown.h"
 #include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/exception_man.h"
@@ -22,8 +21,7 @@ COMPONENT_FIELDS(GameplayManager);
 void GameplayManager::Awake() {
     Base::Awake();
 #if VELMORA_DEVELOPER_TOOLS
-    const Ref<Vostrel::LogMan> log = Vostrel::LogMan::Instance();
-    (log ? log : node().AddComponent<Vostrel::LogMan>())->SetIsActive(true);
+    DeveloperSeam::KeepLogsOn(node());
 #endif
     for (Shared<Countdown>* countdown :
          {&timeCountdown, &comboCountdown, &happyHourBoostCountdown, &moneyMakerBoostCountdown, &flashFryBoostCountdown,

@@ -2,9 +2,9 @@
 #include "data/config/table_global.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_manager_base.h"
-#include "developer/cheats/cheat_manager.h"
 #include "foundation/countdowns/countdown.h"
 #include "foundation/countdowns/tween_tag.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "kitchen/config/configs_manager.h"
 #include "level/gateway/api_manager.h"
 #include "level/hud/ui_manager.h"
@@ -63,7 +63,7 @@ void GameplayManager::HandleCombo(Vec3 dishPosition) {
     if (continuousServedCount >= kFullChain) return FinishFullCombo();
 
     const float seconds = IsUsingBoost_Combo ? GetTimeComboBoost(CurrentRestaurant) : GetTimeCombo(CurrentRestaurant);
-    const int tenths = RoundToInt(CheatManager::GetValue(CHEAT_TAG::COMBO_TIME, seconds) * kTicksPerSecond);
+    const int tenths = RoundToInt(DeveloperSeam::OverrideOr(CHEAT_TAG::COMBO_TIME, seconds) * kTicksPerSecond);
     OpenComboWindow(tenths, static_cast<float>(tenths));
     if (IsUsingBoost_Combo && HasMetComboBooster()) {
         Tween::Delay(0.2f, [] { TutorialManager::OnComboUnlocked(); }).SetTag(TWEEN_TAG::GAMEPLAY);

@@ -3,9 +3,9 @@
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/save/data_utils.h"
-#include "developer/cheats/cheat_manager.h"
 #include "foundation/countdowns/countdown.h"
 #include "foundation/countdowns/tween_tag.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/routines/mono_manager.h"
 #include "foundation/skeletons/spine_controller.h"
 #include "kitchen/common/zanfor_utilities.h"
@@ -162,7 +162,7 @@ void GameplayManager::SetPlayedUnlockEffectNoTutorial(const std::string& itemNam
 }
 
 void GameplayManager::SetupAndStartCountdownTimer(int start) {
-    timeCountdown->Start(COUNTDOWN_TAG::GAMEPLAY, CheatManager::GetValue(CHEAT_TAG::LEVEL_TIME, start), 0, -1, 1,
+    timeCountdown->Start(COUNTDOWN_TAG::GAMEPLAY, DeveloperSeam::OverrideOr(CHEAT_TAG::LEVEL_TIME, start), 0, -1, 1,
                          Bind(&GameplayManager::OnClockTick), Bind(&GameplayManager::OnClockEnd));
     if (TutorialManager::PauseClock) timeCountdown->SetTag(COUNTDOWN_TAG::CLOCK_TUTORIAL_PAUSE);
 }

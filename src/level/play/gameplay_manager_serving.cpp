@@ -2,10 +2,10 @@
 #include "data/config/table_global.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
-#include "developer/cheats/cheat_manager.h"
 #include "events/rivals/event_type.h"
 #include "events/tournament/api_manager.h"
 #include "events/tournament/event_count_type.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "kitchen/config/configs_manager.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
@@ -80,7 +80,7 @@ int GameplayManager::GetTipReward(CUSTOMER_STATE state) {
 }
 
 void GameplayManager::OnAddCoin(int value) {
-    Coin += value * CheatManager::GetValue(CHEAT_TAG::MULTI_COIN_COLLECT, 1);
+    Coin += value * DeveloperSeam::OverrideOr(CHEAT_TAG::MULTI_COIN_COLLECT, 1);
     const GameplayDataRowEndless* row = GameplayDataManager::Instance()->CurrentGameplayDataRowEndless();
     // Coins that land after an endless level has broken must not send in the next row's customers.
     if (!IsEndless || !LevelStarted || !row || Coin < row->Goal) return;

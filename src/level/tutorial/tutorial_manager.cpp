@@ -4,7 +4,7 @@
 #include "content/files/file_service.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_manager_base.h"
-#include "developer/debug/hero.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "foundation/utilities/utilities.h"
 #include "kitchen/common/zanfor_utilities.h"
@@ -57,7 +57,7 @@ std::shared_ptr<TutorialData> ReadFile(int rest, std::string& error) {
 }  // namespace
 
 void TutorialManager::LogTutorial(const std::string& line) {
-    if (Hero::IsInstanced() && Hero::Instance()->logTutorial) Utilities::LogPurple(line);
+    if (DeveloperSeam::IsSet(DeveloperSeam::Switch::LogTutorial)) Utilities::LogPurple(line);
 }
 
 TutorialStep* TutorialManager::Current() {

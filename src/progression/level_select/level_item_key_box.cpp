@@ -1,5 +1,5 @@
 #include "data/save/data_manager.h"
-#include "developer/panel/cheat_restaurant_manager.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "progression/key_prompts/ui_require_key_level.h"
 #include "progression/level_select/level_item.h"
 #include "progression/level_select/ui_select_level.h"
@@ -24,7 +24,7 @@ bool IsInLastStage(int restId) {
 }
 
 bool IsLastChestSpent(int restId) {
-    const bool hasMovedOn = Map::PlayerIsPlayRest(Path().idNextRest) && restId != CheatRestaurantManager::idResReSet;
+    const bool hasMovedOn = Map::PlayerIsPlayRest(Path().idNextRest) && restId != DeveloperSeam::ResetRestaurant();
     return !Map::IsInPreviousLastState(restId) && (Map::GetKeyClaimGiftUnlockRest(restId) == 1 || hasMovedOn);
 }
 

@@ -5,7 +5,7 @@
 #include "content/files/service_container.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
-#include "developer/debug/hero.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/level_select/ui_select_level.h"
 #include "progression/navigation/ui_navigation.h"
@@ -286,7 +286,7 @@ void NaviItem::LoadPrefabMap(int idMap) {
 void NaviItem::OnClickUnlockRestaurant() {
     AudioManager::Instance()->PlaySoundBtn();
     const bool keysAllow = Map::CheckEnoughKeyToUnlockCurrentRest(idRest);
-    const bool cheat = Hero::IsInstanced() && Hero::Instance()->cheatUnlockRest;
+    const bool cheat = DeveloperSeam::IsSet(DeveloperSeam::Switch::UnlockRestaurants);
     if (!keysAllow && !IsUnlocked() && !cheat) {
         if (!UINavigation::IsTutorialCurrent()) Map::ShowPopupWarring();
         return;

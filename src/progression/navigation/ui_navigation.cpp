@@ -3,7 +3,7 @@
 #include "app/guide/get_world_pos.h"
 #include "app/guide/tutorial_map_manager.h"
 #include "data/rules/game_utils.h"
-#include "developer/panel/cheat_restaurant_manager.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/navigation/navi_item.h"
 #include "progression/navigation/navi_item_row.h"
@@ -61,7 +61,7 @@ void UINavigation::OnShow() {
     naviItemTemplate->SetActive(false);
     comingSoonTemplate->SetActive(false);
     BuildCells();
-    if (CheatRestaurantManager::hasDownloadRes) Invoke("AutoDownloadRes", 1, [this] { AutoDownloadRes(); });
+    if (DeveloperSeam::DesignerDownloadWaits()) Invoke("AutoDownloadRes", 1, [this] { AutoDownloadRes(); });
     touchBlock->SetActive(false);
     ShowTotals();
     if (GameUtils::IsScreenIpad()) {
@@ -236,8 +236,8 @@ void UINavigation::OpenToMapRestIndex(int indexRest) {
 }
 
 void UINavigation::AutoDownloadRes() {
-    CheatRestaurantManager::hasDownloadRes = false;
-    const int position = Map::GetIndexResById(CheatRestaurantManager::idResChoose);
+    DeveloperSeam::ForgetDesignerDownload();
+    const int position = Map::GetIndexResById(DeveloperSeam::ChosenRestaurant());
     ScrollToIndex(position, false);
     if (const Ref<NaviItem> item = GetNaviItemByIndexRest(position)) item->OnClickDownloadRestaurant();
 }

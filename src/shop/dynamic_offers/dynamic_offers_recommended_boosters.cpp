@@ -6,7 +6,7 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "data/save/data_restaurant.h"
-#include "developer/debug/hero.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/utilities/parsing.h"
 #include "level/gateway/api_manager.h"
 #include "level/play/gameplay_manager.h"
@@ -147,7 +147,7 @@ bool DynamicOffersRecommendedBoosters::CheckAndShowPopup() {
     bool giftDue = shownFree <= 1 && loop <= LoopCanShowFreeOrAds;
     bool video = shownFree == 1;
     SetLoseCountCurrentLevel(0);
-    if (Hero::IsInstanced() && Hero::Instance()->forceAdsMode_DynamicOffersRecommendedBoosters) {
+    if (DeveloperSeam::IsSet(DeveloperSeam::Switch::ForceAdsBoosters)) {
         giftDue = video = true;
     }
     if (giftDue) {
