@@ -61,7 +61,9 @@ std::vector<FBAppRequestData> SampleRequests(const char* type) {
 const drive::Sample kFriends(UIConstants::UISocialFriend, [] {
     const auto window = PopupManager::Open<UISocialFriend>(UIConstants::UISocialFriend);
     if (!window) return;
+    // Shown as to a player signed in with the network, who has no login left to offer.
     window->connectFBMsg->SetActive(false);
+    window->btnLogin->SetActive(false);
     window->rootBtn->SetActive(true);
     window->acceptHeartNote->SetActive(true);
     UISocialFriend::currentFriendsData = SampleFriends();
@@ -76,6 +78,7 @@ const drive::Sample kFriendPage("Prefabs/UI/Map/social/FriendPage", [] {
     social->OpenTab(SOCIAL_TAB::DEFAULT);
     const Ref<FriendController> page = social->friendController;
     page->connectFBMsg->SetActive(false);
+    page->btnLogin->SetActive(false);
     page->rootBtn->SetActive(true);
     page->sendHeartNote->SetActive(true);
     FriendController::memberDatas = SampleFriends();

@@ -36,7 +36,7 @@ void FriendController::Awake() {
     WireButton(btnInvite, this, &FriendController::OnClickBtnInvite);
     WireButton(btnInviteMessager, this, &FriendController::OnClickBtnInviteMessager);
     for (const Ref<Button>& button : {btnAsk, btnSend, btnAccept}) button->silent = true;
-    btnLogin->SetActive(!DataLoginUtils::IsDisableLogIn());
+    btnLogin->SetActive(UISocialFriend::OffersLogin());
     // The page reads the red dots only when it is set up, not as lives are traded.
     NotificationCenter* center = NotificationCenter::DefaultCenter();
     center->AddObserver(this, NotificationCenterEvent::MEMBER_DATA_LOAD, [this] { RefreshMemberData(); });
@@ -55,7 +55,7 @@ void FriendController::OnAfterLogin(const std::shared_ptr<APIResultBase>& result
 }
 
 void FriendController::Init() {
-    if (!UISocialFriend::ShowSignInState(*connectFBMsg, *inviteFriendMsg, *rootBtn)) {
+    if (!UISocialFriend::ShowSignInState(*connectFBMsg, *inviteFriendMsg, *rootBtn, btnLogin->node())) {
         const Ref<FriendController> self = this;
         return UISocialFriend::RecountFriends([self] {
             if (self) self->Init();

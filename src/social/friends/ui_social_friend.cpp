@@ -134,7 +134,7 @@ void UISocialFriend::Awake() {
     WireButton(btnInviteMessager, this, &UISocialFriend::OnClickBtnInviteMessager);
     // The lives buttons make no click of their own: the windows they open do.
     for (const Ref<Button>& button : {btnAsk, btnSend, btnAccept}) button->silent = true;
-    btnLogin->SetActive(!DataLoginUtils::IsDisableLogIn());
+    btnLogin->SetActive(OffersLogin());
     NotificationCenter* center = NotificationCenter::DefaultCenter();
     center->AddObserver(this, NotificationCenterEvent::MEMBER_DATA_LOAD, [this] { RefreshMemberData(); });
     center->AddObserver(this, NotificationCenterEvent::TEAM_DATA_LOAD, [this] { RefreshScrollView(); });
@@ -157,9 +157,14 @@ void UISocialFriend::OnShow() {
     Init();
 }
 
-bool UISocialFriend::ShowSignInState(Node& connectMsg, Node& inviteMsg, Node& buttons) {
+bool UISocialFriend::OffersLogin() {
+    return !DataLoginUtils::IsDisableLogIn() && DataLoginUtils::SyncLoginType() != LoginType::kFacebook;
+}
+
+bool UISocialFriend::ShowSignInState(Node& connectMsg, Node& inviteMsg, Node& buttons, Node& login) {
     const bool signedIn = DataLoginUtils::SyncLoginType() == LoginType::kFacebook;
     const bool hasFriends = signedIn && Facebook().GetFBFriendCount() != 0;
+    login.SetActive(OffersLogin());
     connectMsg.SetActive(!signedIn);
     inviteMsg.SetActive(signedIn && !hasFriends);
     buttons.SetActive(hasFriends);
@@ -179,7 +184,7 @@ void UISocialFriend::RecountFriends(Action onFound) {
 }
 
 void UISocialFriend::Init() {
-    if (!ShowSignInState(*connectFBMsg, *inviteFriendMsg, *rootBtn)) {
+    if (!ShowSignInState(*connectFBMsg, *inviteFriendMsg, *rootBtn, btnLogin->node())) {
         const Ref<UISocialFriend> self = this;
         return RecountFriends([self] {
             if (self) self->Init();

@@ -72,6 +72,7 @@ TEST_F(FriendsOnline, TheFriendShowsWithStarsAndAskedLivesArriveAndAreTakenOnce)
     ASSERT_EQ(UISocialFriend::currentFriendsData.size(), 1u);
     EXPECT_EQ(UISocialFriend::currentFriendsData[0]->username, SocialId("Bob"));
     EXPECT_TRUE(friends->rootBtn->IsActiveSelf());
+    EXPECT_FALSE(Shows("btnLogin")) << "signed in, she has nothing to connect";
     friends->OnClickBtnClose();
     RunFor(1);
 
@@ -143,6 +144,7 @@ TEST_F(FriendsOnline, TheTeamWindowsFriendsPageFillsItsRowsAfterALoginAndEmpties
     ASSERT_EQ(FriendController::memberDatas.size(), 1u);
     EXPECT_EQ(FriendController::memberDatas[0]->username, SocialId("Bob"));
     EXPECT_TRUE(page->rootBtn->IsActiveSelf());
+    EXPECT_FALSE(page->btnLogin->IsActiveSelf());
     social->OpenTab(SOCIAL_TAB::DEFAULT);
     RunFor(1);
     const auto rows = page->node().GetComponentsInChildren<FriendItemController>(false);
@@ -239,6 +241,34 @@ TEST_F(FirstOfFriendsOnline, AFriendWhoCameAfterTheSignInShowsWhenTheFriendsWind
     EXPECT_EQ(UISocialFriend::currentFriendsData[0]->username, SocialId("Bob"));
     EXPECT_TRUE(friends->rootBtn->IsActiveSelf());
     EXPECT_FALSE(friends->inviteFriendMsg->IsActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// A player who logged in by device only: the friends window offers the network's login, whose window signs in.
+class SignedOutFriends : public OnlineTest {
+protected:
+    SignedOutFriends() { LogIn(); }
+};
+
+TEST_F(SignedOutFriends, TheLoginButtonOpensTheLoginWindowWhoseButtonSignsInAndClosesIt) {
+    ASSERT_NE(DataLoginUtils::SyncLoginType(), LoginType::kFacebook);
+    const auto friends = PopupManager::Open<UISocialFriend>(UIConstants::UISocialFriend);
+    RunFor(2);
+    EXPECT_TRUE(friends->connectFBMsg->IsActiveSelf());
+    Tap("btnLogin");
+    RunFor(1);
+    ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIRecomentLogin));
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UISocialFriend)) << "the friends stay beneath";
+    Tap("btnFacebook");
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UIRecomentLogin));
+    RunFor(4);
+    EXPECT_EQ(DataLoginUtils::SyncLoginType(), LoginType::kFacebook);
+    // The login refreshes the window, which then offers it no more.
+    EXPECT_FALSE(friends->btnLogin->IsActiveSelf());
+    EXPECT_FALSE(friends->connectFBMsg->IsActiveSelf());
 }
 
 }  // namespace
