@@ -398,6 +398,9 @@ void APIManager::SetClaimRewardEndEvent(int eventId, const Action& onFinish, con
                 // Refused, so not paid here: without its note, the fetch that no longer lists the reward as due
                 // books nothing that another device of the account took.
                 if (reply && !reply->IsSucessRequest()) DropClaim(eventId);
+                // Nor is it due here any more, or the map would open its board again for a claim that cannot be made;
+                // the next fetch lists it again if the server still holds it.
+                std::erase(listEventReward, eventId);
                 if (onFail2) onFail2();
                 return;
             }

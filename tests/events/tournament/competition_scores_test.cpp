@@ -197,6 +197,18 @@ TEST_F(CompetitionScoresTest, AClaimRefusedBecauseAnotherDeviceTookItIsNeverBook
     EXPECT_EQ(GemsNow(), before);
 }
 
+// The map's chain opens an ended tournament's board while its reward is listed as due. A refused claim is due no more,
+// so the board that closed on the refusal does not open again; another reward still due stays listed.
+TEST_F(CompetitionScoresTest, ARefusedClaimIsNoLongerDueSoTheMapDoesNotOpenItsBoardAgain) {
+    Reply("/apix/event_ct_claim_reward_event", kRefused);
+    APIManager::listEventReward = {7, 9};
+    int refused = 0;
+    APIManager::SetClaimRewardEndEvent(7, {}, {}, [&] { ++refused; });
+    RunFor(1);
+    ASSERT_EQ(refused, 1);
+    EXPECT_EQ(APIManager::listEventReward, std::vector<int>{9});
+}
+
 // This device sent the claim before and never heard back, so the note it left may be that claim's grant: a refusal of
 // the claim sent again leaves it, and the fetch that no longer lists the reward as due books it, once.
 TEST_F(CompetitionScoresTest, ARefusalOfAClaimSentAgainLeavesTheUnansweredOnesNote) {
