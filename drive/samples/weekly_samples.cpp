@@ -50,8 +50,11 @@ const drive::Sample kRewards(UIConstants::UIRewardEvent, [] {
     PopupManager::Open(UIConstants::UIRewardEvent);
 });
 
+// The boards as the end of the event leaves them, which say that it is over.
 const drive::Sample kBoards(UIConstants::UIEventLeaderBoard, [] {
     RunningEvent();
+    APIEventManager::eventModel->time_to = DateTime::UtcNow().AddHours(-3).ToString("yyyy/MM/dd HH:mm:ss");
+    APIEventManager::eventModel->status = 2;
     if (const auto board = PopupManager::Open<UIEventLeaderBoard>(UIConstants::UIEventLeaderBoard)) {
         board->ShowTabDefault();
     }

@@ -20,8 +20,8 @@
 
 COMPONENT_FIELDS(UIEventLeaderBoard, listBtnType, listBtnRes, btnTypeColor, btnResColor, tabTextColor_Normal,
                  tabTextColor_Choose, scrollLeaderBoard, noScoreRoot, blockTouch, inforMe, btnReward, msgReward,
-                 uiInviteJoinTeam, listSprTop, listSprMid, listSprBot, listSprRank, listSprMedal,
-                 mLoadingTipItemHeight);
+                 uiInviteJoinTeam, listSprTop, listSprMid, listSprBot, listSprRank, listSprMedal, mLoadingTipItemHeight,
+                 endedPill);
 
 namespace {
 
@@ -94,6 +94,7 @@ void UIEventLeaderBoard::Start() {
         scrollLeaderBoard->SetActive(true);
     }
     uiInviteJoinTeam->Hide();
+    ShowEnded();
     pager->itemHeight = mLoadingTipItemHeight;
     const Ref<UIEventLeaderBoard> self = this;
     pager->Attach(
@@ -129,6 +130,12 @@ int UIEventLeaderBoard::CurrentRestId() const {
     return APIEventManager::eventModel ? APIEventManager::eventModel->RestIdAt(indexResTab) : 0;
 }
 
+// The results of an event that has ended, whether its time ran out here or the server says so.
+void UIEventLeaderBoard::ShowEnded() {
+    const auto& event = APIEventManager::eventModel;
+    endedPill->SetActive(event && (event->status == 2 || APIEventManager::GetTimeRemainingEvent() < 1));
+}
+
 void UIEventLeaderBoard::OnClickButtonTypeTab(int index) {
     indexTypeTab = index;
     SelectBoard(false);
@@ -148,6 +155,7 @@ void UIEventLeaderBoard::SelectBoard(bool fromRestaurant) {
     selected_ = true;
     HideRewardInfor();
     Click();
+    ShowEnded();
     const int restId = CurrentRestId();
     const PosSelected board(indexTypeTab, indexResTab);
     const auto stored = dicPosSelected.find(board);

@@ -62,6 +62,8 @@ class UIEventLeaderBoard : public UIPopWindows {
     Color tabTextColor_Normal, tabTextColor_Choose;
     Ref<RecycledList> scrollLeaderBoard;
     Ref<Node> noScoreRoot, blockTouch;
+    // Says that the event is over, on the boards that it leaves behind.
+    Ref<Node> endedPill;
     Ref<ScoreEventItem> inforMe;
     Ref<Button> btnReward;
     Ref<EventCT::MsgRewardInfor> msgReward;
@@ -92,6 +94,7 @@ private:
     void LoadNextPage();
     void FinishLoadMore();
     void SetColorButton();
+    void ShowEnded();
 
     std::map<RewardKey, std::vector<ModelRewardEvent>> dictModelReward;
     bool listReady_ = false;

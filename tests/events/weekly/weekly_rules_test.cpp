@@ -5,6 +5,7 @@
 #include "events/weekly/ui_event_leader_board.h"
 #include "foundation/time/time_utils.h"
 #include "progression/rules/api_item_map_support.h"
+#include "progression/select/pos_selected.h"
 #include "support/game_test.h"
 #include "ui/popups/popup_manager.h"
 
@@ -79,6 +80,29 @@ TEST_F(GameTest, TheBoardsListFillsWhatTheOwnRowLeaves) {
     RunFrames(2);
     EXPECT_NEAR(list().min.y, own.min.y, 30) << "the list reaches down to where the row was";
     EXPECT_NEAR(list().max.y, above.max.y, 0.01);
+}
+
+// The board that the end of the event opens says that it is over, whether its time ran out here or the server has
+// closed it; a board of a running event says nothing of an end.
+TEST_F(GameTest, TheEndBoardSaysTheEventHasFinished) {
+    struct Case {
+        int secondsLeft;
+        int status;
+        bool ended;
+    };
+    for (const Case& c : {Case{7200, 1, false}, Case{0, 1, true}, Case{7200, 2, true}}) {
+        SCOPED_TRACE(Format("{} s left, status {}", c.secondsLeft, c.status));
+        RunEvent(c.secondsLeft);
+        APIEventManager::eventModel->status = c.status;
+        const auto board = PopupManager::Open<UIEventLeaderBoard>(UIConstants::UIEventLeaderBoard);
+        ASSERT_TRUE(board);
+        board->ShowTabWithIndex(PosSelected(0, 0));
+        RunFor(1);
+        EXPECT_EQ(Shows("endedPill"), c.ended);
+        if (c.ended) EXPECT_EQ(TextOf("endedPill/Text"), "Finished");
+        board->OnClickBtnClose();
+        RunFor(1);
+    }
 }
 
 // A row scrolled into another place keeps nothing of the one it showed: a group's title only on the group's first
