@@ -262,6 +262,8 @@ TEST_F(SignedOutFriends, TheLoginButtonOpensTheLoginWindowWhoseButtonSignsInAndC
     RunFor(1);
     ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIRecomentLogin));
     EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UISocialFriend)) << "the friends stay beneath";
+    // The network's sign-in asks her name.
+    AnswerDialogs("Ann");
     Tap("btnFacebook");
     EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UIRecomentLogin));
     RunFor(4);
