@@ -105,15 +105,7 @@ bool OpensOverTheMap(const std::string& path) {
            !path.starts_with("System/") && !path.starts_with("Prefabs/UI/Map/UICanvasMap");
 }
 
-// Windows of their own drawing that still reach over the bar at 16:9: the goal window's ribbon and ropes, and the
-// kitchen's title and close button. They are left for their own mend, where the lessons over the goal window and the
-// kitchen's own counters are weighed with them.
-bool StillReachesOverTheBar(const std::string& name) {
-    return name == "UIGoal" || name == "UIUpgrade";
-}
-
 void ExpectClearOfTheTopBar(Node& window) {
-    if (StillReachesOverTheBar(window.Name())) return;
     const Ref<UITopbarManager> bars = UITopbarManager::Instance();
     bars->ShowLastTopBar();
     const TopbarMap& bar = *bars->topBarMap;

@@ -20,9 +20,10 @@
 using Gameplay::GameplayManager;
 using Gameplay::MODE_GAMEPLAY;
 
-COMPONENT_FIELDS(UIGoal, barConditon, line, line1, iconChar, objNoteStar, objGoal, objGroupType, objGroupCus,
-                 objGroupTime, objGroupCondition, objTrash, objCusLeave, objBurn, iconGoal, iconCus, iconTime,
-                 iconTrash, iconCusLeave, iconBurn, imgBlack, imgBG, txtGoal, txtGoalValue, txtCusValue, txtTimeValue);
+COMPONENT_FIELDS(UIGoal, barConditon, line, line1, iconChar, objNoteStar, ropeLeft, ropeRight, objGoal, objGroupType,
+                 objGroupCus, objGroupTime, objGroupCondition, objTrash, objCusLeave, objBurn, iconGoal, iconCus,
+                 iconTime, iconTrash, iconCusLeave, iconBurn, imgBlack, imgBG, txtGoal, txtGoalValue, txtCusValue,
+                 txtTimeValue);
 
 namespace {
 
@@ -30,6 +31,8 @@ constexpr float kOffScreenY = 700;
 constexpr float kFlightSeconds = 0.5f;
 // After so many silver stars the player knows how to get a gold one.
 constexpr int kSilverWinsToKnow = 2;
+// The top bar's height, in the canvas's units: the ropes hang from its lower edge, not over its counters.
+constexpr float kTopBarBand = 104;
 
 void SetLocalY(Ref<Node> node, float y) {
     node->SetLocalPosition({node->LocalPosition().x, y});
@@ -45,6 +48,15 @@ void UIGoal::OnEnable() {
     Base::OnEnable();
     iconChar->SetActive(false);
     if (const Ref<SupportUIGameplay> topBar = SupportUIGameplay::Instance()) topBar->HideAllIcon();
+}
+
+void UIGoal::LateUpdate() {
+    // Worked out each frame, since the board slides in and out and stands lower or smaller on a short screen.
+    const float bandEdge = Camera::WorldSize().y / 2 - kTopBarBand * iconChar->Parent()->WorldScale().y;
+    for (const Ref<Node>& rope : {ropeLeft, ropeRight}) {
+        const float length = std::max(0.f, (bandEdge - rope->Position().y) / rope->Parent()->WorldScale().y);
+        if (std::abs(rope->Size().y - length) > 0.01f) rope->SetSize({rope->Size().x, length});
+    }
 }
 
 void UIGoal::OnShow() {

@@ -23,13 +23,14 @@ class UIGoal : public UIPopWindows {
     void OnHideAnimation(Action onHideDone = {}) override;
     void HideAnimationSound() override {}
 
-    Ref<Node> barConditon, line, line1, iconChar, objNoteStar;
+    Ref<Node> barConditon, line, line1, iconChar, objNoteStar, ropeLeft, ropeRight;
     Ref<Node> objGoal, objGroupType, objGroupCus, objGroupTime, objGroupCondition, objTrash, objCusLeave, objBurn;
     Ref<Image> iconGoal, iconCus, iconTime, iconTrash, iconCusLeave, iconBurn, imgBlack, imgBG;
     Ref<Text> txtGoal, txtGoalValue, txtCusValue, txtTimeValue;
 
 protected:
     void OnEnable() override;
+    void LateUpdate() override;
 
 private:
     void ShowGoalKind(const Gameplay::GameplayDataRow& row);
