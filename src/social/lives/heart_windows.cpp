@@ -119,8 +119,11 @@ void Reload(Window& window, int count) {
     window.scrollRect->RefreshShownItems();
 }
 
+// Above the button's word and long enough to be read: a tip on the word that went within a second looked like a tap
+// that did nothing. A second tap replaces it.
 void Tip(Ref<Button> anchor, const char* term) {
-    TipText::Create(&anchor->node(), TipDirection::Up, term);
+    TipText::Create(&anchor->node(), TipDirection::Up, term,
+                    {.marginPosY = 60, .timeFly = 3, .destroyOtherBeforeCreateNew = true});
 }
 
 }  // namespace

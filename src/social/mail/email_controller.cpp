@@ -304,7 +304,8 @@ void EmailDetailController::OnClickBtnClaim() {
     if (!parsed || claiming_) return;
     // As with a friend's life: with no room for a life the gift stays in the inbox, to be claimed later.
     if (GameUtils::FindGameRewardItem(*parsed, REWARD_TYPE::HEART_ONE) && HeartController::IsFullForALife()) {
-        return TipText::Create(&btnClaim->node(), TipDirection::Up, "Social/your_heart_is_full");
+        return TipText::Create(&btnClaim->node(), TipDirection::Up, "Social/your_heart_is_full",
+                               {.marginPosY = 60, .timeFly = 3, .destroyOtherBeforeCreateNew = true});
     }
     claiming_ = true;
     EmailManager::BeginClaim(*datas);

@@ -2,6 +2,7 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "engine/net/http.h"
+#include "engine/render/camera.h"
 #include "foundation/events/event_manager.h"
 #include "platform/desktop/simulated_account.h"
 #include "server/api/api_result_base.h"
@@ -22,6 +23,7 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
+#include "ui/tips/tip_text.h"
 
 namespace {
 
@@ -99,7 +101,17 @@ TEST_F(FriendsOnline, TheFriendShowsWithStarsAndAskedLivesArriveAndAreTakenOnce)
     RunFor(0.5f);
     EXPECT_TRUE(Shows("UITips"));
     EXPECT_EQ(TextOf("UITips"), "Your lives are full already.");
+    // A second tap replaces the tip, which stays clear of the button's word long enough to be read.
+    Tap("friend_item/btnAccept");
     RunFor(1.5f);
+    {
+        const std::vector<Ref<TipText>> tips = Find("friend_item/btnAccept").GetComponentsInChildren<TipText>();
+        ASSERT_EQ(tips.size(), 1u) << "gone, or piled on another";
+        const Text& words = *tips.front()->txtMsg;
+        const Rect letters = (Camera::View() * words.node().WorldTransform()).Bounds(words.TextBounds());
+        EXPECT_TRUE(letters.Intersection(Camera::ScreenRect(Find("friend_item/btnAccept"))).IsEmpty())
+            << "over the button's word";
+    }
     EXPECT_EQ(HeartController::GetCurrentHeart(), 5);
     ASSERT_EQ(accept->fBAppRequestDatas.size(), 1u);
 

@@ -6,6 +6,7 @@
 #include "data/save/data_model.h"
 #include "engine/io/files.h"
 #include "engine/net/http.h"
+#include "engine/render/camera.h"
 #include "server/api/api_handler.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
@@ -17,6 +18,7 @@
 #include "social/mail/ui_email_gift.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
+#include "ui/tips/tip_text.h"
 
 namespace {
 
@@ -148,6 +150,15 @@ TEST_F(MailOnline, AGiftIsClaimedOnceFromTheWindowAndPaidInTheFrameOfTheServersY
     EXPECT_EQ(Gems(), 40);
 }
 
+// Still there two seconds after the tap, and clear of the button's own word.
+void ExpectAReadableTip(const char* button) {
+    const std::vector<Ref<TipText>> tips = Find(button).GetComponentsInChildren<TipText>();
+    ASSERT_EQ(tips.size(), 1u) << "gone, or piled on another";
+    const Text& words = *tips.front()->txtMsg;
+    const Rect letters = (Camera::View() * words.node().WorldTransform()).Bounds(words.TextBounds());
+    EXPECT_TRUE(letters.Intersection(Camera::ScreenRect(Find(button))).IsEmpty()) << "over the button's word";
+}
+
 // A team mate's life with full hearts: the tip of full lives, no claim, and the gift waits for room. A life whose claim
 // the server took while the hearts filled up, as a quit before its answer leaves it, is kept above the maximum.
 TEST_F(MailOnline, ALifeWaitsInTheInboxWhileTheHeartsAreFullAndAClaimTakenIsNeverLost) {
@@ -162,6 +173,7 @@ TEST_F(MailOnline, ALifeWaitsInTheInboxWhileTheHeartsAreFullAndAClaimTakenIsNeve
     RunFor(0.5f);
     EXPECT_EQ(TextOf("UITips"), "Your lives are full already.");
     RunFor(1.5f);
+    ExpectAReadableTip("btnClaim");
     EXPECT_TRUE(RequestsTo("/apix/email_user_claim_gift_new").empty());
     EXPECT_TRUE(window->emailDetailCtrl->btnClaim->IsActiveSelf());
 
