@@ -1,5 +1,7 @@
 #include "devserver/routes/api.h"
 
+#include <cctype>
+
 #include "engine/core/date_time.h"
 
 namespace devserver {
@@ -86,6 +88,21 @@ std::string DeviceName(const Request& request) {
 
 int IntField(const Request& request, const std::string& name) {
     return ParseInt(request.Field(name), name);
+}
+
+std::string ClaimIdField(const Request& request) {
+    constexpr size_t kLongest = 64;
+    std::string id;
+    for (const char c : request.Field("claim_id")) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') id += c;
+    }
+    return id.size() > kLongest ? id.substr(0, kLongest) : id;
+}
+
+Refusal ClaimedAlready(const std::string& message, const std::string& grantedClaim) {
+    Json data = Json::MakeObject();
+    if (!grantedClaim.empty()) data["claim_id"] = grantedClaim;
+    return Refusal(message, std::move(data));
 }
 
 Json Payload(const Request& request) {

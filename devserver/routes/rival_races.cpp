@@ -109,14 +109,21 @@ public:
     Json RewardEvents(const Request&, const Session& session) {
         const std::int64_t now = Now();
         Json ids = Json::MakeArray();
+        // Beside the list, the granted send of each one offered that is claimed, for a device whose answer was lost.
+        Json claims = Json::MakeObject();
         for (int kind = 0; kind < kKinds; ++kind) {
             const Race running = Race::RunningOf(kind, now);
             for (std::int64_t period = running.period - 1; period >= 0 && period >= running.period - kEndedOffered;
                  --period) {
-                if (IsDue(Race{period, kind}, session.accountId)) ids.Append(Race{period, kind}.Id());
+                const Race race{period, kind};
+                if (IsDue(race, session.accountId)) ids.Append(race.Id());
+                const auto entry = store_.competitions.Entry(race.Id(), session.accountId);
+                if (entry && entry->claimed && !entry->claim.empty()) claims[std::to_string(race.Id())] = entry->claim;
             }
         }
-        return Accepted(std::move(ids));
+        Json reply = Accepted(std::move(ids));
+        reply["claims"] = std::move(claims);
+        return reply;
     }
 
     Json EventInfo(const Request& request, const Session& session) {
@@ -191,9 +198,9 @@ public:
     Json Claim(const Request& request, const Session& session) {
         const Race race = Known(request);
         const auto entry = store_.competitions.Entry(race.Id(), session.accountId);
-        if (entry && entry->claimed) throw Refusal("the reward was claimed already");
+        if (entry && entry->claimed) throw ClaimedAlready("the reward was claimed already", entry->claim);
         if (!IsDue(race, session.accountId)) throw Refusal("no reward is due for this race");
-        store_.competitions.MarkRaceClaimed(race.Id(), session.accountId);
+        store_.competitions.MarkRaceClaimed(race.Id(), session.accountId, ClaimIdField(request));
         return Accepted();
     }
 

@@ -203,19 +203,28 @@ public:
         const std::int64_t now = Now();
         Settle(now);
         Json ids = Json::MakeArray();
+        // Beside the list, the granted send of each one offered that is claimed, for a device whose answer was lost.
+        Json claims = Json::MakeObject();
         for (const Quest& quest : RecentEnded(now)) {
             if (IsDue(quest, now, session.accountId)) ids.Append(quest.id);
+            const std::string granted = store_.quests.GrantedClaim(quest.id, session.accountId);
+            if (!granted.empty()) claims[std::to_string(quest.id)] = granted;
         }
-        return Accepted(std::move(ids));
+        Json reply = Accepted(std::move(ids));
+        reply["claims"] = std::move(claims);
+        return reply;
     }
 
     Json Claim(const Request& request, const Session& session) {
         const std::int64_t now = Now();
         Settle(now);
         const Quest quest{IntField(request, "event_id")};
-        if (store_.quests.HasClaimed(quest.id, session.accountId)) throw Refusal("the reward was claimed already");
+        if (store_.quests.HasClaimed(quest.id, session.accountId)) {
+            throw ClaimedAlready("the reward was claimed already",
+                                 store_.quests.GrantedClaim(quest.id, session.accountId));
+        }
         if (!IsDue(quest, now, session.accountId)) throw Refusal("no reward is due for this quest");
-        store_.quests.MarkClaimed(quest.id, session.accountId);
+        store_.quests.MarkClaimed(quest.id, session.accountId, ClaimIdField(request));
         return Accepted();
     }
 

@@ -151,9 +151,9 @@ public:
         const Tournament tournament = Running(request);
         const auto record = store_.competitions.Record(tournament.id, session.accountId);
         if (!record) throw Refusal("the player has no record in this tournament");
-        if (record->unlocked) throw Refusal("the join reward was claimed already");
+        if (record->unlocked) throw ClaimedAlready("the join reward was claimed already", record->unlockClaim);
         if (record->score < tournament.JoinRequire()) throw Refusal("the join score is not reached yet");
-        store_.competitions.Unlock(tournament.id, session.accountId);
+        store_.competitions.Unlock(tournament.id, session.accountId, ClaimIdField(request));
         return Accepted();
     }
 
@@ -221,19 +221,25 @@ public:
     Json RewardEvents(const Request&, const Session& session) {
         const Tournament running = RunningTournament(Now());
         Json ids = Json::MakeArray();
+        // Beside the list, the granted send of each one offered that is claimed, for a device whose answer was lost.
+        Json claims = Json::MakeObject();
         for (std::int64_t id = running.id - 1; id >= 1 && id >= running.id - kEndedOffered; --id) {
             if (IsDue(id, session.accountId)) ids.Append(id);
+            const auto record = store_.competitions.Record(id, session.accountId);
+            if (record && record->claimed && !record->claim.empty()) claims[std::to_string(id)] = record->claim;
         }
-        return Accepted(std::move(ids));
+        Json reply = Accepted(std::move(ids));
+        reply["claims"] = std::move(claims);
+        return reply;
     }
 
     Json ClaimReward(const Request& request, const Session& session) {
         const Tournament tournament = Known(request);
         if (tournament.Running(Now())) throw Refusal("the tournament is still running");
         const auto record = store_.competitions.Record(tournament.id, session.accountId);
-        if (record && record->claimed) throw Refusal("the reward was claimed already");
+        if (record && record->claimed) throw ClaimedAlready("the reward was claimed already", record->claim);
         if (!IsDue(tournament.id, session.accountId)) throw Refusal("no reward is due for this tournament");
-        store_.competitions.MarkTournamentClaimed(tournament.id, session.accountId);
+        store_.competitions.MarkTournamentClaimed(tournament.id, session.accountId, ClaimIdField(request));
         return Accepted();
     }
 
@@ -325,6 +331,7 @@ private:
         json["unlocked"] = record.unlocked ? 1 : 0;
         json["is_champions"] = record.champion ? 1 : 0;
         json["champion_rest"] = record.restId;
+        if (record.unlocked && !record.unlockClaim.empty()) json["claim_id"] = record.unlockClaim;
         return json;
     }
 

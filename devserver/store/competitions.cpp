@@ -13,13 +13,15 @@ int Int(const std::string& text) {
     return static_cast<int>(Long(text));
 }
 
-constexpr const char* kRecordColumns = "event, account, rest, score, unlocked, champion, grp, claimed";
+constexpr const char* kRecordColumns =
+    "event, account, rest, score, unlocked, champion, grp, claimed, COALESCE(unlock_claim, ''), COALESCE(claim, '')";
+constexpr const char* kEntryColumns = "race, account, score, updated, claimed, COALESCE(claim, '')";
 
 std::vector<TournamentRecord> ReadRecords(const std::vector<Database::Row>& rows) {
     std::vector<TournamentRecord> records;
     for (const Database::Row& row : rows) {
         records.push_back({Long(row[0]), Long(row[1]), Int(row[2]), Int(row[3]), row[4] == "1", row[5] == "1",
-                           Int(row[6]), row[7] == "1"});
+                           Int(row[6]), row[7] == "1", row[8], row[9]});
     }
     return records;
 }
@@ -27,7 +29,7 @@ std::vector<TournamentRecord> ReadRecords(const std::vector<Database::Row>& rows
 std::vector<RaceEntry> ReadEntries(const std::vector<Database::Row>& rows) {
     std::vector<RaceEntry> entries;
     for (const Database::Row& row : rows) {
-        entries.push_back({Long(row[0]), Long(row[1]), Int(row[2]), Long(row[3]), row[4] == "1"});
+        entries.push_back({Long(row[0]), Long(row[1]), Int(row[2]), Long(row[3]), row[4] == "1", row[5]});
     }
     return entries;
 }
@@ -42,6 +44,19 @@ Competitions::Competitions(Database& database) : database_(database) {
     database_.Run(R"(CREATE TABLE IF NOT EXISTS race_entries (
         race INTEGER, account INTEGER, score INTEGER DEFAULT 0, updated INTEGER, claimed INTEGER DEFAULT 0,
         PRIMARY KEY (race, account)))");
+    // Stores made before claims carried their ids gain the columns.
+    AddColumn("tournament_records", "unlock_claim");
+    AddColumn("tournament_records", "claim");
+    AddColumn("race_entries", "claim");
+}
+
+void Competitions::AddColumn(const char* table, const char* column) {
+    if (database_
+            .Run((std::string("SELECT 1 FROM pragma_table_info('") + table + "') WHERE name = ?").c_str(),
+                 {std::string(column)})
+            .empty()) {
+        database_.Run((std::string("ALTER TABLE ") + table + " ADD COLUMN " + column + " TEXT").c_str());
+    }
 }
 
 std::optional<TournamentRecord> Competitions::Record(std::int64_t eventId, std::int64_t accountId) {
@@ -77,12 +92,14 @@ void Competitions::AddTournamentScore(std::int64_t eventId, std::int64_t account
                   {std::int64_t{score}, eventId, accountId});
 }
 
-void Competitions::Unlock(std::int64_t eventId, std::int64_t accountId) {
-    database_.Run("UPDATE tournament_records SET unlocked = 1 WHERE event = ? AND account = ?", {eventId, accountId});
+void Competitions::Unlock(std::int64_t eventId, std::int64_t accountId, const std::string& claimId) {
+    database_.Run("UPDATE tournament_records SET unlocked = 1, unlock_claim = ? WHERE event = ? AND account = ?",
+                  {claimId, eventId, accountId});
 }
 
-void Competitions::MarkTournamentClaimed(std::int64_t eventId, std::int64_t accountId) {
-    database_.Run("UPDATE tournament_records SET claimed = 1 WHERE event = ? AND account = ?", {eventId, accountId});
+void Competitions::MarkTournamentClaimed(std::int64_t eventId, std::int64_t accountId, const std::string& claimId) {
+    database_.Run("UPDATE tournament_records SET claimed = 1, claim = ? WHERE event = ? AND account = ?",
+                  {claimId, eventId, accountId});
 }
 
 std::vector<TournamentRecord> Competitions::Group(std::int64_t eventId, int group) {
@@ -114,9 +131,9 @@ bool Competitions::IsNamedChampion(std::int64_t accountId) {
 }
 
 std::optional<RaceEntry> Competitions::Entry(std::int64_t raceId, std::int64_t accountId) {
-    const auto rows = ReadEntries(
-        database_.Run("SELECT race, account, score, updated, claimed FROM race_entries WHERE race = ? AND account = ?",
-                      {raceId, accountId}));
+    const auto rows = ReadEntries(database_.Run(
+        (std::string("SELECT ") + kEntryColumns + " FROM race_entries WHERE race = ? AND account = ?").c_str(),
+        {raceId, accountId}));
     if (rows.empty()) return std::nullopt;
     return rows.front();
 }
@@ -131,13 +148,15 @@ void Competitions::AddRaceScore(std::int64_t raceId, std::int64_t accountId, int
                   {std::int64_t{score}, now, raceId, accountId});
 }
 
-void Competitions::MarkRaceClaimed(std::int64_t raceId, std::int64_t accountId) {
-    database_.Run("UPDATE race_entries SET claimed = 1 WHERE race = ? AND account = ?", {raceId, accountId});
+void Competitions::MarkRaceClaimed(std::int64_t raceId, std::int64_t accountId, const std::string& claimId) {
+    database_.Run("UPDATE race_entries SET claimed = 1, claim = ? WHERE race = ? AND account = ?",
+                  {claimId, raceId, accountId});
 }
 
 std::vector<RaceEntry> Competitions::Racers(std::int64_t raceId) {
     return ReadEntries(database_.Run(
-        "SELECT race, account, score, updated, claimed FROM race_entries WHERE race = ? ORDER BY score DESC, updated",
+        (std::string("SELECT ") + kEntryColumns + " FROM race_entries WHERE race = ? ORDER BY score DESC, updated")
+            .c_str(),
         {raceId}));
 }
 

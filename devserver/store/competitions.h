@@ -19,6 +19,9 @@ struct TournamentRecord {
     bool champion = false;
     int group = 0;
     bool claimed = false;
+    // The sends of the join and end claims that were granted, as the device named them; empty when it named none.
+    std::string unlockClaim;
+    std::string claim;
 };
 
 /// A player's place in one rival race.
@@ -28,6 +31,7 @@ struct RaceEntry {
     int score = 0;
     std::int64_t updated = 0;
     bool claimed = false;
+    std::string claim;
 };
 
 /// The tournaments' records and claims, and the races' joins, scores and claims. The schedules follow the clock and
@@ -44,8 +48,8 @@ public:
     /// Puts the player in the fullest group that has room for another player.
     TournamentRecord CreateRecord(std::int64_t eventId, std::int64_t accountId, int restId, bool champion);
     void AddTournamentScore(std::int64_t eventId, std::int64_t accountId, int score);
-    void Unlock(std::int64_t eventId, std::int64_t accountId);
-    void MarkTournamentClaimed(std::int64_t eventId, std::int64_t accountId);
+    void Unlock(std::int64_t eventId, std::int64_t accountId, const std::string& claimId = {});
+    void MarkTournamentClaimed(std::int64_t eventId, std::int64_t accountId, const std::string& claimId = {});
     std::vector<TournamentRecord> Group(std::int64_t eventId, int group);
     std::vector<TournamentRecord> Champions(std::int64_t eventId);
     /// Players whom a test or a person made champions of the next tournaments.
@@ -55,13 +59,15 @@ public:
     std::optional<RaceEntry> Entry(std::int64_t raceId, std::int64_t accountId);
     void Join(std::int64_t raceId, std::int64_t accountId, std::int64_t now);
     void AddRaceScore(std::int64_t raceId, std::int64_t accountId, int score, std::int64_t now);
-    void MarkRaceClaimed(std::int64_t raceId, std::int64_t accountId);
+    void MarkRaceClaimed(std::int64_t raceId, std::int64_t accountId, const std::string& claimId = {});
     std::vector<RaceEntry> Racers(std::int64_t raceId);
 
     /// The simulated players, to stand on the boards; empty on a server without bots.
     std::vector<std::int64_t> BotAccounts();
 
 private:
+    void AddColumn(const char* table, const char* column);
+
     Database& database_;
 };
 

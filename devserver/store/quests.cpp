@@ -32,6 +32,10 @@ Quests::Quests(Database& database) : database_(database) {
     database_.Run("CREATE TABLE IF NOT EXISTS quest_settled (quest INTEGER PRIMARY KEY)");
     database_.Run(
         "CREATE TABLE IF NOT EXISTS quest_claims (quest INTEGER, account INTEGER, PRIMARY KEY (quest, account))");
+    // Stores made before claims carried their ids gain the column.
+    if (database_.Run("SELECT 1 FROM pragma_table_info('quest_claims') WHERE name = 'claim'").empty()) {
+        database_.Run("ALTER TABLE quest_claims ADD COLUMN claim TEXT");
+    }
 }
 
 std::optional<QuestEntry> Quests::Entry(std::int64_t questId, std::int64_t teamId) {
@@ -112,8 +116,14 @@ bool Quests::HasClaimed(std::int64_t questId, std::int64_t accountId) {
     return !database_.Run("SELECT 1 FROM quest_claims WHERE quest = ? AND account = ?", {questId, accountId}).empty();
 }
 
-void Quests::MarkClaimed(std::int64_t questId, std::int64_t accountId) {
-    database_.Run("INSERT INTO quest_claims (quest, account) VALUES (?, ?)", {questId, accountId});
+void Quests::MarkClaimed(std::int64_t questId, std::int64_t accountId, const std::string& claimId) {
+    database_.Run("INSERT INTO quest_claims (quest, account, claim) VALUES (?, ?, ?)", {questId, accountId, claimId});
+}
+
+std::string Quests::GrantedClaim(std::int64_t questId, std::int64_t accountId) {
+    const auto rows = database_.Run("SELECT COALESCE(claim, '') FROM quest_claims WHERE quest = ? AND account = ?",
+                                    {questId, accountId});
+    return rows.empty() ? std::string() : rows.front()[0];
 }
 
 }  // namespace devserver

@@ -58,7 +58,9 @@ public:
     bool IsSettled(std::int64_t questId);
     void MarkSettled(std::int64_t questId);
     bool HasClaimed(std::int64_t questId, std::int64_t accountId);
-    void MarkClaimed(std::int64_t questId, std::int64_t accountId);
+    void MarkClaimed(std::int64_t questId, std::int64_t accountId, const std::string& claimId = {});
+    /// The send of the claim that was granted, as the device named it; empty when it named none.
+    std::string GrantedClaim(std::int64_t questId, std::int64_t accountId);
 
 private:
     Database& database_;

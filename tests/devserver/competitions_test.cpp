@@ -61,9 +61,13 @@ TEST_F(CompetitionsServerTest, ATournamentBooksOnlyScoresOfItsOwnRunningRecordAn
     // The record keeps its first restaurant.
     EXPECT_EQ(Record(7)["data"]["rest_id"].AsInt(), 4);
 
-    EXPECT_TRUE(Succeeded(Call(player, "event_ct_set_claim_unlock", {{"event_id", id}})));
-    EXPECT_FALSE(Succeeded(Call(player, "event_ct_set_claim_unlock", {{"event_id", id}})));
+    EXPECT_TRUE(Succeeded(Call(player, "event_ct_set_claim_unlock", {{"event_id", id}, {"claim_id", "a1"}})));
+    // A refusal and the record name the granted send, so that a device can tell its own grant from another's.
+    const Json again = Call(player, "event_ct_set_claim_unlock", {{"event_id", id}, {"claim_id", "a2"}});
+    EXPECT_FALSE(Succeeded(again));
+    EXPECT_EQ(again["data"]["claim_id"].AsString(), "a1");
     EXPECT_EQ(Record()["data"]["unlocked"].AsInt(), 1);
+    EXPECT_EQ(Record()["data"]["claim_id"].AsString(), "a1");
 }
 
 TEST_F(CompetitionsServerTest, AGroupOfThirtyHoldsThePlayerAndItsRewardIsClaimedOnceAfterTheEnd) {
@@ -85,9 +89,13 @@ TEST_F(CompetitionsServerTest, AGroupOfThirtyHoldsThePlayerAndItsRewardIsClaimed
     EXPECT_EQ(due.Items().at(0).AsLong(), tournament["id"].AsLong());
     EXPECT_EQ(Call(player, "event_ct_get_event_info", {{"event_id", id}})["data"]["id"].AsLong(),
               tournament["id"].AsLong());
-    EXPECT_TRUE(Succeeded(Call(player, "event_ct_claim_reward_event", {{"event_id", id}})));
-    EXPECT_FALSE(Succeeded(Call(player, "event_ct_claim_reward_event", {{"event_id", id}})));
-    EXPECT_EQ(Call(player, "event_ct_get_reward_events")["data"].Size(), 0);
+    EXPECT_TRUE(Succeeded(Call(player, "event_ct_claim_reward_event", {{"event_id", id}, {"claim_id", "b-7"}})));
+    const Json again = Call(player, "event_ct_claim_reward_event", {{"event_id", id}, {"claim_id", "a9"}});
+    EXPECT_FALSE(Succeeded(again));
+    EXPECT_EQ(again["data"]["claim_id"].AsString(), "b-7");
+    const Json fetched = Call(player, "event_ct_get_reward_events");
+    EXPECT_EQ(fetched["data"].Size(), 0);
+    EXPECT_EQ(fetched["claims"][id].AsString(), "b-7");
 }
 
 // A tier marked as every booster has its bubble tell only the gems and hearts of what the claim pays.
@@ -142,8 +150,11 @@ TEST_F(CompetitionsServerTest, ARaceCountsOnlyJoinedRunningScoresAndPaysItsEndOn
     const Json due = Race("event_kr_get_reward_events")["data"];
     ASSERT_GE(due.Size(), 1);
     EXPECT_EQ(due.Items().at(0).AsLong(), race["id"].AsLong());
-    EXPECT_TRUE(Succeeded(Race("event_kr_claim_reward_event", {{"event_id", id}})));
-    EXPECT_FALSE(Succeeded(Race("event_kr_claim_reward_event", {{"event_id", id}})));
+    EXPECT_TRUE(Succeeded(Race("event_kr_claim_reward_event", {{"event_id", id}, {"claim_id", "c3"}})));
+    const Json again = Race("event_kr_claim_reward_event", {{"event_id", id}, {"claim_id", "d4"}});
+    EXPECT_FALSE(Succeeded(again));
+    EXPECT_EQ(again["data"]["claim_id"].AsString(), "c3");
+    EXPECT_EQ(Race("event_kr_get_reward_events")["claims"][id].AsString(), "c3");
 }
 
 }  // namespace
