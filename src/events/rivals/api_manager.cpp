@@ -1,5 +1,7 @@
 #include "events/rivals/api_manager.h"
 
+#include "data/rewards/claim_ids.h"
+
 #include "app/map/map_context.h"
 #include "data/config/table_global.h"
 #include "data/rules/game_utils.h"
@@ -123,13 +125,12 @@ void APIManager::AddScore(int eventId, int score, const Callback<bool>& callback
 
 void APIManager::SetClaimEvent(int eventId, const Callback<bool>& callback, const Action& onRefused) {
     APIHandler::SendPost(
-        APISetClaimRewardEvent(eventId),
+        APISetClaimRewardEvent(eventId, EventManager::ClaimId(eventId)),
         [eventId, callback, onRefused](const std::shared_ptr<APIResultBase>& reply) {
-            const bool claimed = reply && reply->IsSucessRequest();
-            if (reply && !claimed) {
-                EventManager::DropClaim(eventId);
-                if (onRefused) onRefused();
-            }
+            bool claimed = reply && reply->IsSucessRequest();
+            // A refusal that names one of the note's own sends as the grant answers a send whose yes was lost.
+            if (reply && !claimed) claimed = EventManager::DropClaim(eventId, ClaimIds::Granted(reply->dataResponse));
+            if (reply && !claimed && onRefused) onRefused();
             if (callback) callback(claimed);
         },
         [callback](int64_t, const std::string&) {

@@ -1,5 +1,7 @@
 #include "events/rivals/event_manager.h"
 
+#include "data/rewards/claim_ids.h"
+
 #include "app/map/world_map_ui_controller.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "data/rules/game_utils.h"
@@ -172,7 +174,7 @@ void EventManager::GetRewardEvent(const Callback<const std::optional<std::vector
             const auto result = std::dynamic_pointer_cast<APIGetRewardEventsResult>(reply);
             if (!result || !result->IsSucessRequest()) return;
             listRewardEvents = result->event_ids.value_or(std::vector<int>{});
-            BookClaimsAnsweredElsewhere(*listRewardEvents);
+            BookClaimsAnsweredElsewhere(*listRewardEvents, result->grantedClaims);
             if (onLoaded) onLoaded(listRewardEvents);
         },
         [onLoaded](int64_t, const std::string&) {
@@ -281,22 +283,34 @@ void RemoveNote(int raceId) {
 
 }  // namespace
 
-// A note written over another marks a claim sent again after one that was never answered, which may have been granted.
+// A note written over another marks a claim sent again after one that was never answered, which may have been granted;
+// it keeps the claim ids of every send.
 void EventManager::NoteClaim(int raceId, const GameRewards& rewards, int rank) {
     Json notes = ReadNotes();
     const std::string key = Strings::ToString(raceId);
+    const Json earlier = notes[key];
     Json note = Json::MakeObject();
     note["rewards"] = ToJson(rewards.config);
     note["rank"] = rank;
-    if (notes[key].IsObject()) note["resent"] = 1;
+    if (earlier.IsObject()) note["resent"] = 1;
+    ClaimIds::Keep(note, earlier.IsObject() ? earlier : Json::MakeObject(), ClaimIds::New());
     notes[key] = std::move(note);
     DataUtils::SetString(CLAIM_NOTES_KEY, notes.Write());
 }
 
-GameRewards EventManager::BookClaim(int raceId) {
+std::string EventManager::ClaimId(int raceId) {
+    return ClaimIds::Latest(ReadNotes()[Strings::ToString(raceId)]);
+}
+
+// A grant that the server names as another device's pays nothing here.
+GameRewards EventManager::BookClaim(int raceId, const std::string& granted) {
     Json notes = ReadNotes();
     const std::string key = Strings::ToString(raceId);
     if (!notes[key].IsObject()) return {};
+    if (ClaimIds::Judge(notes[key], granted) == ClaimIds::Grant::Another) {
+        RemoveNote(raceId);
+        return {};
+    }
     GameRewards rewards;
     try {
         rewards.config = FromJson<std::vector<GameRewardItem>>(notes[key]["rewards"]);
@@ -315,18 +329,33 @@ GameRewards EventManager::BookClaim(int raceId) {
     return rewards;
 }
 
-// A refusal of a claim sent again may answer the first claim's grant: that note stays for the fetch to settle.
-void EventManager::DropClaim(int raceId) {
+// A refusal of a claim sent again may answer the first claim's grant: that note stays for the fetch to settle. When
+// the server names the granted send, that settles it: another device's grant drops the note, this one's keeps it for
+// the caller to book as a yes. True for this one's.
+bool EventManager::DropClaim(int raceId, const std::string& granted) {
     const Json notes = ReadNotes();
     const Json& note = notes[Strings::ToString(raceId)];
-    if (note.IsObject() && !note["resent"].IsNumber()) RemoveNote(raceId);
+    if (!note.IsObject()) return false;
+    switch (ClaimIds::Judge(note, granted)) {
+        case ClaimIds::Grant::Ours:
+            return true;
+        case ClaimIds::Grant::Another:
+            RemoveNote(raceId);
+            return false;
+        case ClaimIds::Grant::Unnamed:
+            if (!note["resent"].IsNumber()) RemoveNote(raceId);
+            return false;
+    }
+    return false;
 }
 
-void EventManager::BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue) {
+void EventManager::BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue,
+                                               const std::map<int, std::string>& granted) {
     const Json notes = ReadNotes();
     for (const auto& [name, value] : notes.Members()) {
         const std::optional<int64_t> id = Strings::TryParseLong(name);
-        if (id && !Contains(stillDue, static_cast<int>(*id))) BookClaim(static_cast<int>(*id));
+        if (!id || Contains(stillDue, static_cast<int>(*id))) continue;
+        BookClaim(static_cast<int>(*id), ClaimIds::GrantOf(granted, static_cast<int>(*id)));
     }
 }
 

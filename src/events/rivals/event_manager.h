@@ -54,10 +54,16 @@ public:
     // server's yes; a note whose race the server no longer offers was claimed by an answer that never came, and is
     // booked at the next fetch. So a kill at any moment pays it once. A refusal drops the note, so that a gift that
     // another device of the account took is not booked here, unless an unanswered claim left it before this one.
+    // Each send carries a claim id kept in the note; a server that names the granted send settles the note by it:
+    // booked when it is one of the note's, else dropped.
     static void NoteClaim(int raceId, const GameRewards& rewards, int rank);
-    static GameRewards BookClaim(int raceId);
-    static void DropClaim(int raceId);
-    static void BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue);
+    static GameRewards BookClaim(int raceId, const std::string& granted = {});
+    // True, with the note kept, when `granted` is one of the note's own sends: the refusal is this device's yes.
+    static bool DropClaim(int raceId, const std::string& granted = {});
+    static void BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue,
+                                            const std::map<int, std::string>& granted = {});
+    // The claim id of the newest send of a noted claim; empty without a note.
+    static std::string ClaimId(int raceId);
     // Races are never freed, so that a window or a reply holding one outlives a login change.
     static std::shared_ptr<EventBase> MakeEventBase(const EventData& data);
 

@@ -1,5 +1,7 @@
 #include "events/rivals/rival_requests.h"
 
+#include "data/rewards/claim_ids.h"
+
 #include "events/tournament/tournament_requests.h"
 
 namespace KitchenRival {
@@ -23,6 +25,11 @@ APIAddScoreMulti::APIAddScoreMulti(const std::vector<ModelScore>& scores)
 void APIGetLeaderBoardMeResult::ReadFields(const Json&) {
     if (dataResponse && dataResponse->Size() > 0)
         rank = std::make_shared<EventRankData>(FromJson<EventRankData>(*dataResponse));
+}
+
+void APIGetRewardEventsResult::ReadFields(const Json& reply) {
+    APIResultBase::ReadFields(reply);
+    grantedClaims = ClaimIds::GrantedByClaim(reply["claims"]);
 }
 
 }  // namespace KitchenRival

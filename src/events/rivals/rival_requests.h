@@ -81,14 +81,17 @@ struct APIAddScore : APIBase {
     FIELDS(event_id, score);
 };
 
+// `claim_id` names this send of the claim, so that a refusal can say which send of the account was granted.
 struct APISetClaimRewardEvent : APIBase {
-    explicit APISetClaimRewardEvent(int eventId)
+    APISetClaimRewardEvent(int eventId, std::string claimId)
         : APIBase("KitchenRival/event_kr_claim_reward_event", {.user = APIUser::Login, .userLast = true}),
-          event_id(eventId) {
+          event_id(eventId),
+          claim_id(std::move(claimId)) {
         FillForm(*this);
     }
     int event_id;
-    FIELDS(event_id);
+    std::string claim_id;
+    FIELDS(event_id, claim_id);
 };
 
 struct APIGetCurrentEventResult : APIResultBase {
@@ -107,9 +110,14 @@ struct APIGetRewardConfigResult : APIResultBase {
     RESULT_FIELDS(WholeData(datas));
 };
 
+// Beside "data", a newer server names in "claims" the granted send of each claimed race: {"31":"<claim id>"}.
 struct APIGetRewardEventsResult : APIResultBase {
     std::optional<std::vector<int>> event_ids;
+    std::map<int, std::string> grantedClaims;
     RESULT_FIELDS(WholeData(event_ids));
+
+protected:
+    void ReadFields(const Json& reply) override;
 };
 
 struct APIGetEventInforResult : APIResultBase {

@@ -1,5 +1,7 @@
 #include "events/tournament/api_manager.h"
 
+#include "data/rewards/claim_ids.h"
+
 #include "app/map/map_context.h"
 #include "app/map/world_map_ui_controller.h"
 #include "data/config/table_global.h"
@@ -254,7 +256,7 @@ void APIManager::GetUserInforByEventId(int eventId, const Callback<const ModelSe
                              const auto result = Succeeded<APISetGetUserRestResult>(reply);
                              if (!result || !result->model) return;
                              ModelSetGetUserRest record = *result->model;
-                             if (record.unlocked == 1) BookJoinClaim(eventId);
+                             if (record.unlocked == 1) BookJoinClaim(eventId, record.claim_id);
                              if (record.is_champions == 1) record.rest_id = record.champion_rest;
                              dicUserInfor[eventId] = record;
                              if (onFinish) onFinish(dicUserInfor[eventId]);
@@ -274,16 +276,17 @@ void APIManager::SetClaimUnlock(int eventId, const Action& onFinish, const Actio
         return;
     }
     APIHandler::SendPost(
-        APISetClaimUnlock(eventId),
+        APISetClaimUnlock(eventId, JoinClaimId(eventId)),
         [eventId, onFinish, onFail, onRefused](const std::shared_ptr<APIResultBase>& reply) {
             if (!Succeeded<APISetClaimUnlockResult>(reply)) {
                 // A refusal ends the note: the unlocked record that a later fetch finds is another device's claim.
-                if (reply && !reply->IsSucessRequest()) {
-                    DropJoinClaim(eventId);
-                    if (onRefused) onRefused();
+                // One that names one of the note's own sends as the grant answers a send whose yes was lost.
+                const bool refused = reply && !reply->IsSucessRequest();
+                if (!refused || !DropJoinClaim(eventId, GrantedClaim(*reply))) {
+                    if (refused && onRefused) onRefused();
+                    if (onFail) onFail();
+                    return;
                 }
-                if (onFail) onFail();
-                return;
             }
             if (const auto found = dicUserInfor.find(eventId); found != dicUserInfor.end()) found->second.unlocked = 1;
             if (onFinish) onFinish();
@@ -382,7 +385,7 @@ void APIManager::GetRewardEndEvent(const Callback<const std::vector<int>&>& onFi
         const auto result = Succeeded<APIGetRewardEventResult>(reply);
         if (!result) return;
         listEventReward = result->listEventId;
-        BookClaimsAnsweredElsewhere(listEventReward);
+        BookClaimsAnsweredElsewhere(listEventReward, result->grantedClaims);
         if (listEventReward.empty()) return;
         GetUserInforByEventId(listEventReward.front(), {}, false, true);
         if (onFinish) onFinish(listEventReward);
@@ -392,17 +395,20 @@ void APIManager::GetRewardEndEvent(const Callback<const std::vector<int>&>& onFi
 void APIManager::SetClaimRewardEndEvent(int eventId, const Action& onFinish, const Action& onFail,
                                         const Action& onFail2) {
     APIHandler::SendPost(
-        APIClaimRewardEvent(eventId),
+        APIClaimRewardEvent(eventId, ClaimId(eventId)),
         [eventId, onFinish, onFail2](const std::shared_ptr<APIResultBase>& reply) {
             if (!Succeeded<APIClaimRewardEventResult>(reply)) {
                 // Refused, so not paid here: without its note, the fetch that no longer lists the reward as due
-                // books nothing that another device of the account took.
-                if (reply && !reply->IsSucessRequest()) DropClaim(eventId);
-                // Nor is it due here any more, or the map would open its board again for a claim that cannot be made;
-                // the next fetch lists it again if the server still holds it.
-                std::erase(listEventReward, eventId);
-                if (onFail2) onFail2();
-                return;
+                // books nothing that another device of the account took. A refusal that names one of the note's own
+                // sends as the grant answers a send whose yes was lost: it is this device's yes.
+                const bool ownGrant = reply && !reply->IsSucessRequest() && DropClaim(eventId, GrantedClaim(*reply));
+                if (!ownGrant) {
+                    // Nor is it due here any more, or the map would open its board again for a claim that cannot be
+                    // made; the next fetch lists it again if the server still holds it.
+                    std::erase(listEventReward, eventId);
+                    if (onFail2) onFail2();
+                    return;
+                }
             }
             std::erase(listEventReward, eventId);
             if (onFinish) onFinish();
@@ -452,16 +458,23 @@ Json ReadNotes(const char* key) {
 
 namespace {
 
-// A note written over another marks a claim sent again after one that was never answered, which may have been granted.
+// A note written over another marks a claim sent again after one that was never answered, which may have been granted;
+// it keeps the claim ids of every send, so that the server's word on which send it granted settles the note.
 void WriteNote(const char* key, int eventId, const std::string& rewardText, const std::string& changeType) {
     Json notes = ReadNotes(key);
     const std::string id = Strings::ToString(eventId);
+    const Json earlier = notes[id];
     Json note = Json::MakeObject();
     note["reward"] = rewardText;
     note["change_type"] = changeType;
-    if (notes[id].IsObject()) note["resent"] = 1;
+    if (earlier.IsObject()) note["resent"] = 1;
+    ClaimIds::Keep(note, earlier.IsObject() ? earlier : Json::MakeObject(), ClaimIds::New());
     notes[id] = std::move(note);
     DataUtils::SetString(key, notes.Write());
+}
+
+std::string NoteClaimId(const char* key, int eventId) {
+    return ClaimIds::Latest(ReadNotes(key)[Strings::ToString(eventId)]);
 }
 
 void DropNote(const char* key, int eventId) {
@@ -475,17 +488,35 @@ void DropNote(const char* key, int eventId) {
     DataUtils::SetString(key, kept.Write());
 }
 
-// A refusal of a claim sent again may answer the first claim's grant: that note stays for the fetch to settle.
-void DropRefusedNote(const char* key, int eventId) {
+// A refusal of a claim sent again may answer the first claim's grant: that note stays for the fetch to settle. When
+// the server names the granted send, that settles it: another device's grant drops the note, this one's keeps it for
+// the caller to book as a yes. True for this one's.
+bool DropRefusedNote(const char* key, int eventId, const std::string& granted) {
     const Json notes = ReadNotes(key);
     const Json& note = notes[Strings::ToString(eventId)];
-    if (note.IsObject() && !note["resent"].IsNumber()) DropNote(key, eventId);
+    if (!note.IsObject()) return false;
+    switch (ClaimIds::Judge(note, granted)) {
+        case ClaimIds::Grant::Ours:
+            return true;
+        case ClaimIds::Grant::Another:
+            DropNote(key, eventId);
+            return false;
+        case ClaimIds::Grant::Unnamed:
+            if (!note["resent"].IsNumber()) DropNote(key, eventId);
+            return false;
+    }
+    return false;
 }
 
-GameRewards BookNote(const char* key, int eventId) {
+// `granted` names the send that the server granted, if it says: a grant of another device pays nothing here.
+GameRewards BookNote(const char* key, int eventId, const std::string& granted = {}) {
     Json notes = ReadNotes(key);
     const std::string id = Strings::ToString(eventId);
     if (!notes[id].IsObject()) return {};
+    if (ClaimIds::Judge(notes[id], granted) == ClaimIds::Grant::Another) {
+        DropNote(key, eventId);
+        return {};
+    }
     const GameRewards rewards = APIManager::ParseRewards(JsonText(notes[id]["reward"]));
     Json analytics = Json::MakeObject();
     analytics["change_type"] = JsonText(notes[id]["change_type"]);
@@ -501,12 +532,24 @@ void APIManager::NoteJoinClaim(int eventId, const std::string& rewardText) {
     WriteNote(joinClaimNotes, eventId, rewardText, "REWARD_JOIN_EVENT_CT");
 }
 
-GameRewards APIManager::BookJoinClaim(int eventId) {
-    return BookNote(joinClaimNotes, eventId);
+GameRewards APIManager::BookJoinClaim(int eventId, const std::string& granted) {
+    return BookNote(joinClaimNotes, eventId, granted);
 }
 
-void APIManager::DropJoinClaim(int eventId) {
-    DropRefusedNote(joinClaimNotes, eventId);
+bool APIManager::DropJoinClaim(int eventId, const std::string& granted) {
+    return DropRefusedNote(joinClaimNotes, eventId, granted);
+}
+
+std::string APIManager::JoinClaimId(int eventId) {
+    return NoteClaimId(joinClaimNotes, eventId);
+}
+
+std::string APIManager::ClaimId(int eventId) {
+    return NoteClaimId(claimNotes, eventId);
+}
+
+std::string APIManager::GrantedClaim(const APIResultBase& reply) {
+    return ClaimIds::Granted(reply.dataResponse);
 }
 
 void APIManager::NoteClaim(int eventId, const std::string& rewardText, const std::string& changeType) {
@@ -517,15 +560,17 @@ GameRewards APIManager::BookClaim(int eventId) {
     return BookNote(claimNotes, eventId);
 }
 
-void APIManager::DropClaim(int eventId) {
-    DropRefusedNote(claimNotes, eventId);
+bool APIManager::DropClaim(int eventId, const std::string& granted) {
+    return DropRefusedNote(claimNotes, eventId, granted);
 }
 
-void APIManager::BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue) {
+void APIManager::BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue,
+                                             const std::map<int, std::string>& granted) {
     const Json notes = ReadNotes(claimNotes);
     for (const auto& [name, value] : notes.Members()) {
         const std::optional<int64_t> id = Strings::TryParseLong(name);
-        if (id && !Contains(stillDue, static_cast<int>(*id))) BookClaim(static_cast<int>(*id));
+        if (!id || Contains(stillDue, static_cast<int>(*id))) continue;
+        BookNote(claimNotes, static_cast<int>(*id), ClaimIds::GrantOf(granted, static_cast<int>(*id)));
     }
 }
 

@@ -10,6 +10,8 @@
 #include "events/tournament/model_set_get_user_rest.h"
 #include "events/tournament/score_detail.h"
 
+struct APIResultBase;
+
 namespace EventCT {
 
 // The running tournaments, the player's record in each, and every tournament request but the scores'. Nothing of it
@@ -74,16 +76,25 @@ public:
     // server's yes; a note whose tournament the server no longer offers was claimed by an answer that never came, and
     // is booked at the next fetch. So a kill at any moment pays it once. A refusal drops the note: the server said no
     // to this device, whatever another device of the account was granted; only a note that an unanswered claim left
-    // before this one stays, since that claim may be the one granted.
+    // before this one stays, since that claim may be the one granted. Each send carries a claim id kept in the note;
+    // a server that names the granted send settles the note by it: booked when it is one of the note's, else dropped.
     static void NoteClaim(int eventId, const std::string& rewardText, const std::string& changeType);
     static GameRewards BookClaim(int eventId);
-    static void DropClaim(int eventId);
-    static void BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue);
+    // True, with the note kept, when `granted` is one of the note's own sends: the refusal is this device's yes.
+    static bool DropClaim(int eventId, const std::string& granted = {});
+    // `granted`: the granted send of each claimed tournament, as far as the server says.
+    static void BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue,
+                                            const std::map<int, std::string>& granted = {});
     // The join reward the same way: noted before its claim, and booked with the yes or with the first record that
     // the server shows unlocked.
     static void NoteJoinClaim(int eventId, const std::string& rewardText);
-    static GameRewards BookJoinClaim(int eventId);
-    static void DropJoinClaim(int eventId);
+    static GameRewards BookJoinClaim(int eventId, const std::string& granted = {});
+    static bool DropJoinClaim(int eventId, const std::string& granted = {});
+    // The claim id of the newest send of a noted claim; empty without a note.
+    static std::string JoinClaimId(int eventId);
+    static std::string ClaimId(int eventId);
+    // The send that a refusal names as the account's grant; empty from an older server.
+    static std::string GrantedClaim(const APIResultBase& reply);
     static void CheckPushNoti();
 
     // Scoring of won levels, and the store of scores that failed to send.

@@ -13,7 +13,9 @@ struct ModelSetGetUserRest {
     int unlocked = 0;
     int is_champions = 0;
     int champion_rest = 0;
-    FIELDS(rest_id, event_id, is_first, score, unlocked, is_champions, champion_rest);
+    // The send of the join claim that unlocked the record; empty from an older server.
+    std::string claim_id;
+    FIELDS(rest_id, event_id, is_first, score, unlocked, is_champions, champion_rest, claim_id);
 };
 
 }  // namespace EventCT

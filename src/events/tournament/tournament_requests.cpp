@@ -1,5 +1,7 @@
 #include "events/tournament/tournament_requests.h"
 
+#include "data/rewards/claim_ids.h"
+
 namespace EventCT {
 namespace {
 
@@ -28,6 +30,11 @@ APIAddMulti::APIAddMulti(const std::vector<ModelScore>& scores)
 
 void APISetGetUserRestResult::ReadFields(const Json&) {
     if (dataResponse && dataResponse->Size() > 0) model = FromJson<ModelSetGetUserRest>(*dataResponse);
+}
+
+void APIGetRewardEventResult::ReadFields(const Json& reply) {
+    APIResultBase::ReadFields(reply);
+    grantedClaims = ClaimIds::GrantedByClaim(reply["claims"]);
 }
 
 }  // namespace EventCT

@@ -38,13 +38,17 @@ struct APISetGetUserRest : APIBase {
     FIELDS(event_id, rest_id, force_set);
 };
 
+// `claim_id` names this send of the claim, so that a refusal can say which send of the account was granted.
 struct APISetClaimUnlock : APIBase {
-    explicit APISetClaimUnlock(int eventId)
-        : APIBase("apix/event_ct_set_claim_unlock", {.user = APIUser::Login}), event_id(eventId) {
+    APISetClaimUnlock(int eventId, std::string claimId)
+        : APIBase("apix/event_ct_set_claim_unlock", {.user = APIUser::Login}),
+          event_id(eventId),
+          claim_id(std::move(claimId)) {
         FillForm(*this);
     }
     int event_id;
-    FIELDS(event_id);
+    std::string claim_id;
+    FIELDS(event_id, claim_id);
 };
 
 struct APIAddMulti : APIBase {
@@ -97,12 +101,15 @@ struct APIGetRewardEvent : APIBase {
 };
 
 struct APIClaimRewardEvent : APIBase {
-    explicit APIClaimRewardEvent(int eventId)
-        : APIBase("apix/event_ct_claim_reward_event", {.device = false, .user = APIUser::Login}), event_id(eventId) {
+    APIClaimRewardEvent(int eventId, std::string claimId)
+        : APIBase("apix/event_ct_claim_reward_event", {.device = false, .user = APIUser::Login}),
+          event_id(eventId),
+          claim_id(std::move(claimId)) {
         FillForm(*this);
     }
     int event_id;
-    FIELDS(event_id);
+    std::string claim_id;
+    FIELDS(event_id, claim_id);
 };
 
 struct APIGetCurrentResult : APIResultBase {
@@ -145,9 +152,14 @@ struct APIGetRewardResult : APIResultBase {
 };
 
 // Ended tournaments whose reward the player has not claimed.
+// Beside "data", a newer server names in "claims" the granted send of each claimed tournament: {"7":"<claim id>"}.
 struct APIGetRewardEventResult : APIResultBase {
     std::vector<int> listEventId;
+    std::map<int, std::string> grantedClaims;
     RESULT_FIELDS(WholeData(listEventId));
+
+protected:
+    void ReadFields(const Json& reply) override;
 };
 
 // The join reward's claim, the scores and the end reward's claim answer with the envelope alone.

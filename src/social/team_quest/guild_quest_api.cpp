@@ -1,5 +1,6 @@
 #include "social/team_quest/guild_quest_api.h"
 
+#include "data/rewards/claim_ids.h"
 #include "engine/core/lists.h"
 #include "server/api/api_handler.h"
 #include "social/team_quest/guild_quest_manager.h"
@@ -83,5 +84,19 @@ void GuildQuestAPI::SendScoreMulti(int userId, const std::string& json,
 }
 
 void GuildQuestAPI::SetClaimRewardEvent(int eventId, const Callback<bool, const std::string&, bool>& callBack) {
-    SendForDone(APITeamQuestClaimEvent(eventId), callBack);
+    SendForDone(APITeamQuestClaimEvent(eventId, {}), callBack);
+}
+
+void GuildQuestAPI::ClaimReward(int eventId, const std::string& claimId, const ClaimAnswered& callBack) {
+    APIHandler::SendPost(
+        APITeamQuestClaimEvent(eventId, claimId),
+        [callBack](const std::shared_ptr<APIResultBase>& reply) {
+            if (!callBack) return;
+            if (reply && reply->IsSucessRequest()) return callBack(true, "", true, "");
+            callBack(false, reply ? reply->GetMessage() : "unexpected_error_msg", true,
+                     reply ? ClaimIds::Granted(reply->dataResponse) : std::string());
+        },
+        [callBack](int64_t, const std::string& error) {
+            if (callBack) callBack(false, error, false, "");
+        });
 }

@@ -21,4 +21,8 @@ public:
                                const Callback<bool, const std::string&, bool>& callBack);
     // The third value as for the scores: a refusal is an answer.
     static void SetClaimRewardEvent(int eventId, const Callback<bool, const std::string&, bool>& callBack);
+    // (done, why, answered, granted): `claimId` names this send, and `granted` is the send that a refusal names as
+    // the account's grant, empty from an older server.
+    using ClaimAnswered = Callback<bool, const std::string&, bool, const std::string&>;
+    static void ClaimReward(int eventId, const std::string& claimId, const ClaimAnswered& callBack);
 };

@@ -179,7 +179,7 @@ void GuildQuestManager::GetRewardEvents(const Callback<const std::vector<int>&>&
             }
             listEventIdsReward = result->listEventIds;
             // Only the server's own list says that a noted quest is no longer due; a reply without it says nothing.
-            if (result->listEventIds) BookClaimsAnsweredElsewhere(*result->listEventIds);
+            if (result->listEventIds) BookClaimsAnsweredElsewhere(*result->listEventIds, result->grantedClaims);
             if (onLoaded) onLoaded(result->listEventIds.value_or(std::vector<int>{}));
         },
         [onLoaded](int64_t, const std::string&) {

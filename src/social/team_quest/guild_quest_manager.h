@@ -26,6 +26,8 @@ public:
     static constexpr const char* SCORE_STORE_KEY = "team_quest_score_json";
     // The ended quests whose claim was sent, with their rewards, by quest id.
     static constexpr const char* CLAIM_NOTES_KEY = "tq_claims";
+    // The claim ids of each noted claim's sends, by quest id, beside the notes so that their form stays as it was.
+    static constexpr const char* CLAIM_IDS_KEY = "tq_claim_ids";
     static constexpr float RETRY_SECONDS = 5;
 
     // Makes the manager if no scene has.
@@ -47,12 +49,20 @@ public:
     static void ResetListRewardEvent() { listEventIdsReward = std::vector<int>{}; }
     // A claim's rewards are noted before it is sent and booked with the server's yes; a note whose quest the server no
     // longer holds due was granted before a kill took the frame of its yes, and is booked at the next answer. A
-    // refusal drops the note: the quest no longer due may be another device's claim of the account.
+    // refusal drops the note: the quest no longer due may be another device's claim of the account. Each send carries
+    // a claim id kept with the note; a server that names the granted send settles the note by it: booked when it is
+    // one of the note's, else dropped.
     static void NoteClaim(int questId, const std::vector<GameRewardItem>& rewards);
-    static GameRewards BookClaim(int questId, const Json& analytics);
+    static GameRewards BookClaim(int questId, const Json& analytics, const std::string& granted = {});
     static void DropClaim(int questId);
+    // A refusal: `resent` when a note of an unanswered send was there before this send. True, with the note kept, when
+    // `granted` is one of the note's own sends: the refusal is this device's yes.
+    static bool DropRefusedClaim(int questId, const std::string& granted, bool resent);
     static bool HasClaimNote(int questId);
-    static void BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue);
+    // The claim id of the newest send of a noted claim; empty without a note.
+    static std::string ClaimId(int questId);
+    static void BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue,
+                                            const std::map<int, std::string>& granted = {});
     // Whether this run booked the quest's claim: a list of due quests asked before the server's yes may still hold it.
     static bool IsClaimBooked(int questId);
 

@@ -1,5 +1,6 @@
 #include "social/team_quest/guild_quest_requests.h"
 
+#include "data/rewards/claim_ids.h"
 #include "engine/core/strings.h"
 #include "engine/io/crypto.h"
 #include "engine/io/settings.h"
@@ -58,6 +59,11 @@ std::string APITeamQuestAddMulti::Hash(std::string_view jsonScore, std::string_v
         i += length;
     }
     return Strings::ToHex(Crypto::Md5(bytes));
+}
+
+void APITeamQuestGetRewardEventsResult::ReadFields(const Json& reply) {
+    APIResultBase::ReadFields(reply);
+    grantedClaims = ClaimIds::GrantedByClaim(reply["claims"]);
 }
 
 void APITeamQuestGetEventInfoResult::ReadFields(const Json&) {

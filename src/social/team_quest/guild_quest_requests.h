@@ -73,13 +73,17 @@ struct APITeamQuestGetRewardEvents : APIBase {
     APITeamQuestGetRewardEvents() : APIBase("apix/team_quest_get_reward_events", {.user = APIUser::Login}) {}
 };
 
+// `claim_id` names this send of the claim, so that a refusal can say which send of the account was granted.
 struct APITeamQuestClaimEvent : APIBase {
-    explicit APITeamQuestClaimEvent(int eventId)
-        : APIBase("apix/team_quest_claim_reward_event", {.user = APIUser::Login}), event_id(eventId) {
+    APITeamQuestClaimEvent(int eventId, std::string claimId)
+        : APIBase("apix/team_quest_claim_reward_event", {.user = APIUser::Login}),
+          event_id(eventId),
+          claim_id(std::move(claimId)) {
         FillForm(*this);
     }
     int event_id;
-    FIELDS(event_id);
+    std::string claim_id;
+    FIELDS(event_id, claim_id);
 };
 
 struct APITeamQuestGetLeaderBoardTopTeam : APIBase {
@@ -153,9 +157,14 @@ struct APITeamQuestGetRewardConfigResult : APIResultBase {
     RESULT_FIELDS(WholeData(datas));
 };
 
+// Beside "data", a newer server names in "claims" the granted send of each claimed quest: {"12":"<claim id>"}.
 struct APITeamQuestGetRewardEventsResult : APIResultBase {
     std::optional<std::vector<int>> listEventIds;
+    std::map<int, std::string> grantedClaims;
     RESULT_FIELDS(WholeData(listEventIds));
+
+protected:
+    void ReadFields(const Json& reply) override;
 };
 
 struct APITeamQuestGetLeaderBoardTopTeamResult : APIResultBase {

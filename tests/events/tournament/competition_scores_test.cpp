@@ -1,3 +1,5 @@
+#include "data/config/game_config_manager.h"
+#include "data/config/table_global.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_utils.h"
@@ -227,6 +229,80 @@ TEST_F(CompetitionScoresTest, ARefusalOfAClaimSentAgainLeavesTheUnansweredOnesNo
         KitchenRival::EventManager::BookClaimsAnsweredElsewhere({});
     }
     EXPECT_EQ(GemsNow(), before + 7);
+}
+
+// The claim ids of a note's sends, oldest first.
+std::vector<std::string> SentIds(const char* key, int eventId) {
+    const Json note = Json::Parse(DataUtils::GetString(key, "{}"))[std::to_string(eventId)];
+    std::vector<std::string> ids;
+    if (note["claim_ids"].IsArray()) {
+        for (const Json& id : note["claim_ids"].Items()) ids.push_back(id.AsString());
+    }
+    return ids;
+}
+
+// The first send's answer was lost and the claim goes again. When the server names another device's send as the grant,
+// in the refusal and in the next fetch, this device is paid nothing; when it names the lost send, it is paid once.
+TEST_F(CompetitionScoresTest, ARefusalOfAClaimSentAgainIsSettledByTheGrantedSendThatTheServerNames) {
+    GameConfigManager::Instance()->tableGlobal->unlockEventCT = LevelConfigure(1, 0, 1);
+    APIManager::eventModel = std::vector<EventCT::ModelEvent>{{.id = 7, .time_to = InAnHour(), .count_by = 2}};
+    for (const bool lostSendWasTheGrant : {false, true}) {
+        SCOPED_TRACE(lostSendWasTheGrant ? "the lost send was granted" : "another device was granted");
+        DataUtils::SetString(APIManager::claimNotes, "{}");
+        DataUtils::SetString(APIManager::joinClaimNotes, "{}");
+        DataUtils::SetString(KitchenRival::EventManager::CLAIM_NOTES_KEY, "{}");
+        const int before = GemsNow();
+        for (int sent = 0; sent < 2; ++sent) {
+            APIManager::NoteClaim(7, R"([{"type":"GEM","quantity":4,"icon":"Gem"}])", "REWARD_END_CT_REGULAR_V2");
+            APIManager::NoteJoinClaim(7, R"([{"type":"GEM","quantity":5,"icon":"Gem"}])");
+            KitchenRival::EventManager::NoteClaim(31, GameRewards{{{REWARD_TYPE::GEM, 3}}}, 2);
+        }
+        const std::vector<std::string> ends = SentIds(APIManager::claimNotes, 7);
+        const std::vector<std::string> joins = SentIds(APIManager::joinClaimNotes, 7);
+        const std::vector<std::string> races = SentIds(KitchenRival::EventManager::CLAIM_NOTES_KEY, 31);
+        ASSERT_EQ(ends.size(), 2u);
+        ASSERT_EQ(joins.size(), 2u);
+        ASSERT_EQ(races.size(), 2u);
+        EXPECT_NE(ends[0], ends[1]);
+        const std::string endGrant = lostSendWasTheGrant ? ends[0] : "other-device";
+        const std::string joinGrant = lostSendWasTheGrant ? joins[0] : "other-device";
+        const std::string raceGrant = lostSendWasTheGrant ? races[0] : "other-device";
+        Reply(
+            "/KitchenRival/event_kr_claim_reward_event",
+            Format(R"({{"status":"1","msg":"the reward was claimed already","data":{{"claim_id":"{}"}}}})", raceGrant));
+        Reply("/KitchenRival/event_kr_get_reward_events",
+              Format(R"({{"status":"0","msg":"","data":[],"claims":{{"31":"{}"}}}})", raceGrant));
+        Reply(
+            "/apix/event_ct_claim_reward_event",
+            Format(R"({{"status":"1","msg":"the reward was claimed already","data":{{"claim_id":"{}"}}}})", endGrant));
+        Reply("/apix/event_ct_set_claim_unlock",
+              Format(R"({{"status":"1","msg":"the join reward was claimed already","data":{{"claim_id":"{}"}}}})",
+                     joinGrant));
+        Reply("/apix/event_ct_set_get_user_rest",
+              Format(R"({{"status":"0","msg":"","data":{{"rest_id":6,"event_id":7,"score":60,"unlocked":1,)"
+                     R"("claim_id":"{}"}}}})",
+                     joinGrant));
+        Reply("/apix/event_ct_get_reward_events",
+              Format(R"({{"status":"0","msg":"","data":[],"claims":{{"7":"{}"}}}})", endGrant));
+        // As the board and the join button do: book on the yes.
+        APIManager::SetClaimRewardEndEvent(7, [] { APIManager::BookClaim(7); }, {}, {});
+        APIManager::SetClaimUnlock(7, [] { APIManager::BookJoinClaim(7); });
+        KitchenRival::APIManager::SetClaimEvent(31, [](bool claimed) {
+            if (claimed) KitchenRival::EventManager::BookClaim(31);
+        });
+        RunFor(1);
+        EXPECT_EQ(RequestsTo("/apix/event_ct_claim_reward_event").back().Field("claim_id"), ends[1]);
+        EXPECT_EQ(RequestsTo("/apix/event_ct_set_claim_unlock").back().Field("claim_id"), joins[1]);
+        EXPECT_EQ(RequestsTo("/KitchenRival/event_kr_claim_reward_event").back().Field("claim_id"), races[1]);
+        for (int fetch = 0; fetch < 2; ++fetch) {
+            APIManager::listEventReward.clear();
+            APIManager::GetRewardEndEvent();
+            APIManager::GetUserInforByEventId(7, {}, false, true);
+            KitchenRival::EventManager::GetRewardEvent({});
+            RunFor(1);
+        }
+        EXPECT_EQ(GemsNow(), before + (lostSendWasTheGrant ? 12 : 0));
+    }
 }
 
 // A race score that fails while a commit is away schedules a retry, which that commit's success leaves standing: the

@@ -100,6 +100,36 @@ protected:
         return questId;
     }
 
+    // `lostSendWasTheGrant`: the server took the first send; else another device of the account claimed first.
+    void ClaimAgainAfterALostAnswer(bool lostSendWasTheGrant) {
+        const int questId = ScoreAndEndTheQuest();
+        ASSERT_GT(questId, 0);
+        GuildQuestManager::NoteClaim(questId, {GameRewardItem{REWARD_TYPE::GEM, 30}});
+        const std::string lost = GuildQuestManager::ClaimId(questId);
+        ASSERT_FALSE(lost.empty());
+        bool taken = false;
+        APIHandler::SendPost(
+            APITeamQuestClaimEvent(questId, lostSendWasTheGrant ? lost : "other-device"),
+            [&taken](const std::shared_ptr<APIResultBase>& reply) { taken = reply && reply->IsSucessRequest(); });
+        ASSERT_TRUE(RunUntil([&] { return taken; }));
+        const int gems = DataManager::GetDataCurrency()->Gems();
+        // This device's list of due quests was fetched before the grant, so the tab claims again.
+        GuildQuestManager::listEventIdsReward = std::vector<int>{questId};
+        UIUtils::OpenSocial(SocialTabData{.tab = SOCIAL_TAB::GUILD_QUEST});
+        RunFor(3);
+        const auto claims = RequestsTo("/apix/team_quest_claim_reward_event");
+        ASSERT_EQ(claims.size(), 2u);
+        EXPECT_NE(claims.back().Field("claim_id"), lost);
+        EXPECT_FALSE(claims.back().Field("claim_id").empty());
+        if (const Ref<SocialController> social = SocialController::Instance()) social->OnClickBtnClose();
+        for (int fetch = 0; fetch < 2; ++fetch) {
+            GuildQuestManager::GetRewardEvents({}, true);
+            RunFor(2);
+        }
+        EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems + (lostSendWasTheGrant ? 30 : 0));
+        EXPECT_EQ(DataUtils::GetString(GuildQuestManager::CLAIM_NOTES_KEY), "{}");
+    }
+
     int TeamScore() {
         int score = -1;
         GuildQuestManager::ForceGetTeamQuestMe(
@@ -402,7 +432,7 @@ TEST_F(TeamQuestOnline, AClaimRefusedBecauseAnotherDeviceTookItIsNeverBooked) {
     const int questId = ScoreAndEndTheQuest();
     ASSERT_GT(questId, 0);
     bool taken = false;
-    APIHandler::SendPost(APITeamQuestClaimEvent(questId), [&taken](const std::shared_ptr<APIResultBase>& reply) {
+    APIHandler::SendPost(APITeamQuestClaimEvent(questId, ""), [&taken](const std::shared_ptr<APIResultBase>& reply) {
         taken = reply && reply->IsSucessRequest();
     });
     ASSERT_TRUE(RunUntil([&] { return taken; }));
@@ -420,3 +450,18 @@ TEST_F(TeamQuestOnline, AClaimRefusedBecauseAnotherDeviceTookItIsNeverBooked) {
     EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems);
     EXPECT_EQ(DataUtils::GetString(GuildQuestManager::CLAIM_NOTES_KEY), "{}");
 }
+
+namespace {
+
+// This device's first claim was granted or not, but its answer was lost, and the claim goes again when the tab opens.
+// The refusal names the granted send, as does the next list of due quests: this device's own pays once, another
+// device's pays nothing here.
+TEST_F(TeamQuestOnline, AClaimSentAgainAfterALostAnswerPaysNothingForAnotherDevicesGrant) {
+    ClaimAgainAfterALostAnswer(false);
+}
+
+TEST_F(TeamQuestOnline, AClaimSentAgainAfterALostAnswerPaysTheLostSendsOwnGrantOnce) {
+    ClaimAgainAfterALostAnswer(true);
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+// A reward's claim carries a token that the device makes as it writes the claim's note, so that a server that refuses a
+// claim can say which claim of the account it granted. A note keeps the tokens of every send of its claim.
+namespace ClaimIds {
+
+// Drawn from the machine's own entropy, not the game's seeded generator: two devices must never make the same one.
+std::string New();
+// The tokens that a note keeps; empty for a note written before claims carried them.
+std::vector<std::string> Of(const Json& note);
+// Writes into `note` the tokens of `earlier` (the note it replaces, if any) and `id` as the latest send.
+void Keep(Json& note, const Json& earlier, const std::string& id);
+// The newest send's token, or empty.
+std::string Latest(const Json& note);
+
+// What the server said of a claim: a grant it names and whether that grant is one of the note's own sends.
+enum class Grant { Unnamed, Ours, Another };
+Grant Judge(const Json& note, const std::string& granted);
+
+// The send that a refusal's "data" names as the account's grant; empty from an older server.
+std::string Granted(const std::optional<Json>& data);
+// A fetch's "claims": the granted send by the id of what was claimed, {"7":"<claim id>"}; empty when it has none.
+std::map<int, std::string> GrantedByClaim(const Json& claims);
+// Of the fetch's map, the granted send of one claim, or empty.
+std::string GrantOf(const std::map<int, std::string>& granted, int id);
+
+}  // namespace ClaimIds
