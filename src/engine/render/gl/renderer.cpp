@@ -325,22 +325,24 @@ void Renderer::UploadTexture(Texture& texture) {
     for (int level = 0; level < (mipmaps_ ? kLastMipmap + 1 : 1); ++level) {
         copy.bytes += std::size_t(std::max(1, texture.Width() >> level)) * std::max(1, texture.Height() >> level) * 4;
     }
-    // Said before the first level, so that the driver makes room for all of them at once instead of copying the first
-    // into a larger texture when the second comes.
-    if (mipmaps_) {
-        glTexParameteri(GL_TEXTURE_2D, kTextureMaxLevel, kLastMipmap);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MipmapFilter());
-    }
     const bool ownMipmaps = mipmaps_ && software_;
     if (ownMipmaps && drawingFirstPicture_) {
         // The first picture draws the first level alone, which is what a window of at least half the layout's size
-        // samples anyway, and comes sooner by the time it takes to make the others; the next frame makes them.
+        // samples anyway, and comes sooner by the time it takes to make the others; the next frame makes them. Its
+        // copy is made for that level alone, as the driver clears all the room that it makes before taking the texels.
+        glTexParameteri(GL_TEXTURE_2D, kTextureMaxLevel, 0);
         const std::shared_ptr<const Picture> picture = texture.Pixels();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture->width, picture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      picture->rgba.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         unfinished_.push_back({textureCopies_.back(), picture});
         return;
+    }
+    // Said before the first level, so that the driver makes room for all of them at once instead of copying the first
+    // into a larger texture when the second comes.
+    if (mipmaps_) {
+        glTexParameteri(GL_TEXTURE_2D, kTextureMaxLevel, kLastMipmap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MipmapFilter());
     }
     for (int level = 0; level < (mipmaps_ ? kLastMipmap + 1 : 1); ++level) {
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, std::max(1, texture.Width() >> level),
@@ -376,6 +378,8 @@ void Renderer::FinishMipmaps() {
         const std::shared_ptr<Upload> copy = unfinished.copy.lock();
         if (!copy || copy->name == 0) continue;
         glBindTexture(GL_TEXTURE_2D, copy->name);
+        // The driver moves the first level into a copy with room for the others, once, after the first picture.
+        glTexParameteri(GL_TEXTURE_2D, kTextureMaxLevel, kLastMipmap);
         UploadMipmaps(*unfinished.picture);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MipmapFilter());
     }
