@@ -2,6 +2,7 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_social.h"
 #include "engine/net/network.h"
+#include "events/tournament/api_manager.h"
 #include "server/login/api_server_manager.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
@@ -108,6 +109,26 @@ TEST_F(Cloud, ChoosingTheCloudKeepsItsSaveWhole) {
     EXPECT_EQ(CloudGems(), 900);
     EXPECT_TRUE(CloudSave(DataLoginUtils::SyncUserId()).Has("decor_res1"));
     EXPECT_FALSE(APIServerManager::Instance()->IsChooseData);
+}
+
+// Taking the server's save closes the tournament's intro that the map's first visit opened and wipes its flag, so the
+// reloaded map leads to the tournament again; keeping the device's save does not.
+TEST_F(Cloud, TakingTheCloudsSaveLeadsTheMapToTheTournamentAgain) {
+    RunIntoConflict();
+    EventCT::APIManager::firstTimeLogin = false;
+    EventCT::APIManager::SetKeyShowIntro(7);
+    Tap("btnChoose#2");
+    RunFor(4);
+    EXPECT_TRUE(EventCT::APIManager::firstTimeLogin);
+    EXPECT_FALSE(EventCT::APIManager::HasKeyShowEventIntro(7));
+}
+
+TEST_F(Cloud, KeepingTheDevicesSaveLeadsTheMapNowhereAgain) {
+    RunIntoConflict();
+    EventCT::APIManager::firstTimeLogin = true;
+    Tap("btnChoose#1");
+    RunFor(4);
+    EXPECT_FALSE(EventCT::APIManager::firstTimeLogin);
 }
 
 TEST_F(Cloud, ALogoutErasesTheTokensAndLeavesTheOldAccountAlone) {

@@ -14,9 +14,10 @@ void SupportListener::Awake() {
     EventManager::onAfterLoginEvent.Add(this, &SupportListener::OnAfterLogin);
     EventManager::onAfterChooseDataEvent.Add(this, &SupportListener::CacheChoice);
     EventManager::onForceSetData.Add(this, &SupportListener::CacheChoice);
-    EventManager::onAfterChooseDataEvent2.Add(this, [](bool chooseLocal) {
-        if (chooseLocal) EventCT::APIManager::firstTimeLogin = false;
-    });
+    // Taking the server's save closes every window, the tournament's intro too, wipes the intro flags and reloads the
+    // map: its next visit is led to the running tournament again, as after a login.
+    EventManager::onAfterChooseDataEvent2.Add(
+        this, [](bool chooseLocal) { EventCT::APIManager::firstTimeLogin = !chooseLocal; });
     EventManager::onLogoutEvent.Add(this, [] { EventCT::APIManager::FetchNewDataEvent(); });
 }
 
