@@ -169,9 +169,9 @@ class GameplayManager : public SingletonPersistent<GameplayManager> {
     // The level being played, or else the last one played.
     static inline int& CurrentRestaurant = PlayedLevel::restaurant;
     static inline int LastPlayRestaurant = 1;
-    static inline int CurrentLevel = 1;
-    static inline int CurrentClass = 1;
-    static inline bool IsEndless = false;
+    static inline int& CurrentLevel = PlayedLevel::level;
+    static inline int& CurrentClass = PlayedLevel::tier;
+    static inline bool& IsEndless = PlayedLevel::endless;
     static inline bool IsReplayedLevel = false;
     static inline bool IsComboMode = false;
     static inline bool& LevelStarted = PlayedLevel::started;

@@ -2,6 +2,7 @@
 
 #include "data/config/level_configure.h"
 #include "engine/engine.h"
+#include "foundation/values/played_level.h"
 #include "kitchen/config/model_ingredient.h"
 
 struct ItemMapConfigure;
@@ -25,7 +26,7 @@ public:
 
     static void SetLevelReplay(int level) { levelReplay = levelReplayPlayStarAnim = level; }
     static void ResetLevelReplay() { levelReplay = -1; }
-    static bool IsLevelReplay() { return levelReplay != -1; }
+    static bool IsLevelReplay() { return PlayedLevel::Replayed(); }
     static void SetLevelReplayLoadData(int level, int tier);
     // The level and tier that a replay plays: of the replay table, and of the real levels.
     static std::pair<int, int> GetRealDataLevelReplayNew(const ItemMapConfigure& row, int replayLevel);
@@ -61,7 +62,7 @@ public:
     static void ShowNoLevel();
     static void ShowPopupProfile(Action onClosed);
 
-    static inline int levelReplay = -1;
+    static inline int& levelReplay = PlayedLevel::replay;
     static inline int levelReplayPlayStarAnim = -1;
     static inline int levelReplayLoadData = -1;
     static inline int tierReplayLoadData = -1;

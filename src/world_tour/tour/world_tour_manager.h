@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "foundation/values/played_level.h"
 #include "kitchen/level_data/gameplay_data_row.h"
 #include "world_tour/tour/world_tour_data.h"
 
@@ -102,7 +103,7 @@ public:
     static inline std::optional<Gameplay::GameplayDataRow> currentGamePlayDataRow;
     static inline std::optional<WorldTourFileData> worldTourFileData;
     static inline bool playAnimCollectStar = false;
-    static inline bool isPlaying = false;
+    static inline bool& isPlaying = PlayedLevel::worldTour;
 
 private:
     static inline Callback<const WorldTourData*> onEventLoaded;
