@@ -9,6 +9,7 @@
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_item_map_support.h"
 #include "progression/rules/api_level_support.h"
+#include "ui/analytics/game_analytic_manager.h"
 
 namespace Gameplay {
 namespace {
@@ -73,6 +74,10 @@ void GameplayDataManager::Dispose(int rest) {
 
 std::string GameplayDataManager::Filepath(int rest) const {
     return DebugPath(rest < 1 ? GameplayManager::CurrentRestaurant : rest, GameplayManager::IsEndless);
+}
+
+GameplayDataManager::GameplayDataManager() {
+    GameAnalyticManager::levelDataVersion = [this] { return GetGamePlayDBVersion(); };
 }
 
 std::string GameplayDataManager::GetGamePlayDBVersion() const {

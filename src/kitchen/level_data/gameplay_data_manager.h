@@ -19,6 +19,9 @@ using Orders = std::vector<Order>;
 // Keeps the restaurants' level files, and the rows of the level being played.
 class GameplayDataManager : public SingletonTiny<GameplayDataManager> {
 public:
+    // Names the played restaurant's data version to the analytics, which add it to every event.
+    GameplayDataManager();
+
     // --- The files ---
 
     // Loads the file of the mode being played. False when it cannot be read, and then nothing is kept.

@@ -10,13 +10,8 @@
 #include "data/save/data_restaurant.h"
 #include "foundation/diagnostics/logger.h"
 #include "foundation/utilities/float_utils.h"
-#include "kitchen/level_data/gameplay_data_manager.h"
-#include "level/play/gameplay_manager.h"
+#include "foundation/values/played_level.h"
 #include "platform/device.h"
-#include "progression/rules/api_level_support.h"
-#include "world_tour/tour/world_tour_manager.h"
-
-using Gameplay::GameplayManager;
 
 namespace {
 
@@ -42,7 +37,7 @@ void SetStockProperty(std::string_view name, std::string_view separator, std::in
 }
 
 std::string PlayedLevelAtTier(int tier) {
-    return GameAnalyticManager::GetLevelFormat(GameplayManager::CurrentRestaurant, tier, GameplayManager::CurrentLevel);
+    return GameAnalyticManager::GetLevelFormat(PlayedLevel::restaurant, tier, PlayedLevel::level);
 }
 
 }  // namespace
@@ -69,11 +64,11 @@ void GameAnalyticManager::TrackEventIAP(std::string_view eventName, Json paramet
 }
 
 void GameAnalyticManager::TrackEventNew(std::string_view eventName, Json parameters) {
-    TrackEventIAP(Format("{}{}", WorldTourManager::isPlaying ? "WorldTour_" : "", eventName), std::move(parameters));
+    TrackEventIAP(Format("{}{}", PlayedLevel::worldTour ? "WorldTour_" : "", eventName), std::move(parameters));
 }
 
 std::string GameAnalyticManager::GetCurrentGamePlayDBVersion() {
-    return Gameplay::GameplayDataManager::Instance()->GetGamePlayDBVersion();
+    return levelDataVersion ? levelDataVersion() : std::string();
 }
 
 std::string GameAnalyticManager::GetLevelFormat(int level) {
@@ -93,8 +88,8 @@ std::string GameAnalyticManager::GetLevelFormat2(int lvl, int tier, int resId) {
 }
 
 std::string GameAnalyticManager::GetTrackLastLvlFormat() {
-    DataRestaurant* rest = GameUtils::GetDataRest(GameplayManager::CurrentRestaurant);
-    return GetTrackLvlFormat(rest->LastLevel(), rest->LastLevelStage(), GameplayManager::CurrentRestaurant);
+    DataRestaurant* rest = GameUtils::GetDataRest(PlayedLevel::restaurant);
+    return GetTrackLvlFormat(rest->LastLevel(), rest->LastLevelStage(), PlayedLevel::restaurant);
 }
 
 std::string GameAnalyticManager::GetCurrentLvlFormat() {
@@ -109,18 +104,18 @@ void GameAnalyticManager::AddParamLevel(Json& parameters) {
 }
 
 std::string GameAnalyticManager::GetLevelParamFormat() {
-    if (!APILevelSupport::IsLevelReplay()) return PlayedLevelAtTier(GameplayManager::CurrentClass);
-    return GetLevelFormat(GameplayManager::CurrentRestaurant, kReplayTier, APILevelSupport::levelReplay);
+    if (!PlayedLevel::Replayed()) return PlayedLevelAtTier(PlayedLevel::tier);
+    return GetLevelFormat(PlayedLevel::restaurant, kReplayTier, PlayedLevel::replay);
 }
 
 std::string GameAnalyticManager::GetLevelDB() {
-    if (!APILevelSupport::IsLevelReplay()) return PlayedLevelAtTier(GameplayManager::CurrentClass);
-    return GetLevelFormat(GameplayManager::CurrentRestaurant, kReplayTier, replayLevelData) + "_EL";
+    if (!PlayedLevel::Replayed()) return PlayedLevelAtTier(PlayedLevel::tier);
+    return GetLevelFormat(PlayedLevel::restaurant, kReplayTier, replayLevelData) + "_EL";
 }
 
 std::string GameAnalyticManager::GetLastLevelPlayed() {
-    if (GameplayManager::IsEndless) return PlayedLevelAtTier(kReplayTier) + "_EL";
-    return PlayedLevelAtTier(GameplayManager::CurrentClass) + (APILevelSupport::IsLevelReplay() ? "_EL" : "");
+    if (PlayedLevel::endless) return PlayedLevelAtTier(kReplayTier) + "_EL";
+    return PlayedLevelAtTier(PlayedLevel::tier) + (PlayedLevel::Replayed() ? "_EL" : "");
 }
 
 void GameAnalyticManager::SetUserProperty(std::string_view name, std::string_view value) {
@@ -152,8 +147,7 @@ void GameAnalyticManager::SetLastLevelLoseWorldTour(int restId, int tier, int le
 
 void GameAnalyticManager::TrackLastLevelPlayedWQT() {
     if (const auto service = FirebaseController::Instance()) {
-        service->SetLastLevelPlayEventEndLess(GameplayManager::CurrentRestaurant, kReplayTier,
-                                              GameplayManager::CurrentLevel);
+        service->SetLastLevelPlayEventEndLess(PlayedLevel::restaurant, kReplayTier, PlayedLevel::level);
     }
 }
 

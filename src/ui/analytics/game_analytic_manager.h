@@ -103,4 +103,7 @@ public:
     static inline std::string useBoostInLocation;
     static inline std::string currentDBVersion;
     static inline CURRENCY_CHANGE_LOCATION boostChangeLocation = CURRENCY_CHANGE_LOCATION::GAMEPLAY;
+    // The version of the played restaurant's level data. The level data store sets it as it is made; until then the
+    // version is empty.
+    static inline std::function<std::string()> levelDataVersion;
 };

@@ -2,8 +2,10 @@
 #include "data/config/table_global.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
+#include "kitchen/level_data/gameplay_data_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_level_support.h"
+#include "support/data_files.h"
 #include "support/reporting_test.h"
 #include "ui/analytics/analytic_manager.h"
 #include "ui/analytics/apps_flyer_manager.h"
@@ -28,6 +30,14 @@ TEST_F(AnalyticsFacade, OnlyIntsAndDoublesStayNumbers) {
     GameAnalyticManager::TrackEvent("Broken", {{"value", nullptr}});
     EXPECT_EQ(analytics.Count("Broken"), 0);
     EXPECT_TRUE(WasLogged("[FirebaseController] TrackEvent"));
+}
+
+TEST_F(AnalyticsFacade, EventsCarryTheVersionOfThePlayedRestaurantsData) {
+    ReplaceDataFile("Restaurant_1/DataFileVersion.json", R"({"dbVersion": "v7"})");
+    ASSERT_TRUE(Gameplay::GameplayDataManager::Instance()->GetGameplayData(1, 1, 1));
+    GameAnalyticManager::TrackEvent("Sample", nullptr);
+    EXPECT_EQ(analytics.Last("Sample")["db_version"], "v7");
+    EXPECT_EQ(analytics.properties["DB_VERSION"], "v7");
 }
 
 TEST_F(AnalyticsFacade, AReplayOnTheTourIsNamedAsBoth) {
