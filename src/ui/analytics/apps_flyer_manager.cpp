@@ -4,7 +4,6 @@
 #include "platform/attribution.h"
 #include "server/api/api_result_base.h"
 #include "server/login/data_login_utils.h"
-#include "social/invites/invite_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
 
 COMPONENT_FIELDS(AppsFlyerManager, getConversionData, isDebug);
@@ -64,11 +63,6 @@ void AppsFlyerManager::onAppOpenAttribution(const std::string& attributionData) 
 
 void AppsFlyerManager::onAppOpenAttributionFailure(const std::string& error) {
     DebugLog("onAppOpenAttributionFailure", error);
-}
-
-void AppsFlyerManager::CheckInvitedByRefCode(const Json& data) {
-    const std::string refCode = JsonText(data["ref_code"]);
-    if (!refCode.empty() && refCode != DataLoginUtils::ReferralCode()) InviteManager::SetInvitedByRefCode(refCode);
 }
 
 void AppsFlyerManager::SetCampainIdProperty(const Json& data) {
