@@ -55,6 +55,13 @@ void RefreshMapButton() {
 
 }  // namespace
 
+void WorldTourUserDataManager::Awake() {
+    Base::Awake();
+    WorldTourUserDataUtils::scheduleSync = [] {
+        if (const Ref<WorldTourUserDataManager> sync = Instance()) sync->DoSyncAfterSeconds();
+    };
+}
+
 void WorldTourUserDataManager::Start() {
     EventManager::onAfterLoginEvent.Add(this, &WorldTourUserDataManager::AfterLoginEvent);
     EventManager::onAfterChooseDataEvent2.Add(this, &WorldTourUserDataManager::AfterChooseDataEvent);

@@ -31,6 +31,7 @@ class WorldTourUserDataManager : public SingletonPersistent<WorldTourUserDataMan
     static inline int pushDataRetryTimes = 0;
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

@@ -4,7 +4,6 @@
 #include "data/save/data_utils.h"
 #include "world_tour/tour/data_world_tour.h"
 #include "world_tour/tour/data_world_tour_progress.h"
-#include "world_tour/tour/world_tour_user_data_manager.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ std::string EntryJson(const Json& dict, const std::string& category) {
 void WorldTourUserDataUtils::AddChangedKey(const std::string& category, const std::string& key, const Json& value) {
     if (!dictDataSync.IsObject()) dictDataSync = Json::MakeObject();
     dictDataSync[category]["ch"][key] = value;
-    if (const Ref<WorldTourUserDataManager> sync = WorldTourUserDataManager::Instance()) sync->DoSyncAfterSeconds();
+    if (scheduleSync) scheduleSync();
 }
 
 bool WorldTourUserDataUtils::NeedPushData() {

@@ -23,6 +23,10 @@ public:
     static std::string GetDataByCateDictChanged(const std::string& category);
     static const Json& DictDataSync() { return dictDataSync; }
 
+    // Starts the tour's sync after a change. The tour's data manager sets it as it is made, and it asks for the
+    // manager when it is called, so that one that is gone starts nothing.
+    static inline Action scheduleSync;
+
 private:
     static inline Json dictDataSync = Json::MakeObject();
 };
