@@ -3,6 +3,8 @@
 #include "app/loading/scene_name.h"
 #include "app/restaurant_loader/load_restaurant_manager.h"
 #include "content/files/service_container.h"
+#include "data/config/table_upgrade.h"
+#include "data/records/data_upgrade.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "drive/player.h"
@@ -17,9 +19,7 @@
 #include "shop/purchases/iap_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/top_bar/ui_topbar_manager.h"
-#include "upgrades/config/table_upgrade.h"
 #include "upgrades/rules/upgrade_utils.h"
-#include "upgrades/store/data_upgrade.h"
 
 namespace drive {
 namespace {

@@ -1,3 +1,4 @@
+#include "data/records/data_daily_quest.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "drive/sample.h"
@@ -5,7 +6,6 @@
 #include "quests/daily_quests/daily_quest_context.h"
 #include "quests/daily_quests/daily_quest_manager.h"
 #include "quests/daily_quests/daily_quest_utils.h"
-#include "quests/daily_quests/data_daily_quest.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {

@@ -1,4 +1,6 @@
 #include "app/restaurant_loader/load_restaurant_manager.h"
+#include "data/config/table_upgrade.h"
+#include "data/records/data_upgrade.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "drive/sample.h"
@@ -6,7 +8,6 @@
 #include "foundation/time/time_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
-#include "upgrades/config/table_upgrade.h"
 #include "upgrades/decorations/decorate_convert_controller.h"
 #include "upgrades/decorations/table_decorate.h"
 #include "upgrades/deliveries/upgrade_deliver_controller.h"
@@ -15,7 +16,6 @@
 #include "upgrades/rules/upgrade_manager.h"
 #include "upgrades/rules/upgrade_utils.h"
 #include "upgrades/screen/upgrade_convert_controller.h"
-#include "upgrades/store/data_upgrade.h"
 
 namespace {
 

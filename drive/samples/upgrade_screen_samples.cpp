@@ -1,5 +1,8 @@
 #include "app/restaurant_loader/load_restaurant_manager.h"
+#include "data/config/table_upgrade.h"
+#include "data/config/upgrade_data.h"
 #include "data/currency/data_currency.h"
+#include "data/records/data_upgrade.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_manager_base.h"
 #include "data/save/data_model.h"
@@ -10,11 +13,8 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_show_type.h"
-#include "upgrades/config/table_upgrade.h"
-#include "upgrades/config/upgrade_data.h"
 #include "upgrades/screen/upgrade_args.h"
 #include "upgrades/screen/upgrade_controller.h"
-#include "upgrades/store/data_upgrade.h"
 
 namespace {
 

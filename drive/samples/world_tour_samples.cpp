@@ -1,11 +1,11 @@
+#include "data/records/data_world_tour.h"
+#include "data/records/data_world_tour_progress.h"
 #include "data/save/data_manager.h"
 #include "drive/sample.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "world_tour/screens/ui_level_goal_world_tour.h"
-#include "world_tour/tour/data_world_tour.h"
-#include "world_tour/tour/data_world_tour_progress.h"
 #include "world_tour/tour/world_tour_manager.h"
 
 namespace {

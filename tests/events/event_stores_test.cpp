@@ -1,8 +1,8 @@
-#include "events/recipes/data_event_collection.h"
-#include "events/special/data_event_food.h"
-#include "social/lives/data_app_request.h"
+#include "data/records/data_app_request.h"
+#include "data/records/data_event_collection.h"
+#include "data/records/data_event_food.h"
+#include "data/records/data_world_tour.h"
 #include "support/engine_test.h"
-#include "world_tour/tour/data_world_tour.h"
 
 TEST(DataEventFood, StoresEachLevelOnceAndReadsAReplacedSave) {
     DataEventFood store;

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "data/config/game_config_manager.h"
+#include "data/records/data_daily_bonus.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_manager_base.h"
 #include "data/save/data_model.h"
@@ -10,7 +11,6 @@
 #include "engine/core/strings.h"
 #include "engine/io/files.h"
 #include "events/daily_bonus/daily_bonus_manager.h"
-#include "events/daily_bonus/data_daily_bonus.h"
 #include "events/happiness/happiness_manager.h"
 #include "events/happiness/table_happiness.h"
 #include "support/drive_launch.h"

@@ -2,11 +2,11 @@
 
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "data/records/data_world_tour.h"
+#include "data/records/data_world_tour_progress.h"
 #include "data/save/data_manager.h"
 #include "server/api/api_result_base.h"
 #include "support/game_test.h"
-#include "world_tour/tour/data_world_tour.h"
-#include "world_tour/tour/data_world_tour_progress.h"
 #include "world_tour/tour/world_tour_manager.h"
 #include "world_tour/tour/world_tour_requests.h"
 

@@ -1,7 +1,7 @@
 #include "world_tour/tour/world_tour_manager.h"
 
 #include "platform/local_notifications.h"
-#include "world_tour/tour/world_tour_user_data_utils.h"
+#include "server/sync/world_tour_user_data_utils.h"
 #include "world_tour/tour_fixture.h"
 
 namespace {

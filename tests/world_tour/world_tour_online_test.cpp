@@ -3,12 +3,12 @@
 #include "server/login/api_server_manager.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
+#include "server/sync/world_tour_user_data_utils.h"
 #include "shop/ads/iron_source_controller.h"
 #include "support/fake_services.h"
 #include "ui/popups/popup_manager.h"
 #include "world_tour/lives/world_tour_heart_controller.h"
 #include "world_tour/tour/world_tour_user_data_manager.h"
-#include "world_tour/tour/world_tour_user_data_utils.h"
 #include "world_tour/tour_fixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/config/table_language.h"
+#include "data/config/table_upgrade.h"
 #include "data/rules/game_utils.h"
 #include "engine/io/files.h"
 #include "events/daily_bonus/table_daily_bonus.h"
@@ -52,7 +53,6 @@
 #include "social/teams/table_social.h"
 #include "social/teams/table_social_avatar.h"
 #include "ui/audio/table_audio.h"
-#include "upgrades/config/table_upgrade.h"
 #include "upgrades/decorations/table_decorate.h"
 
 // The configuration's manager where it knows the features: the tables it loads, in their order (tests and the packer's

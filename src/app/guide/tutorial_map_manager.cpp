@@ -8,6 +8,7 @@
 #include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "data/config/upgrade_data.h"
 #include "data/hearts/heart_controller.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
@@ -20,7 +21,6 @@
 #include "social/teams/social_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/widgets/bottom_ui.h"
-#include "upgrades/config/upgrade_data.h"
 #include "upgrades/rules/upgrade_utils.h"
 
 COMPONENT_FIELDS(TutorialMapManager);

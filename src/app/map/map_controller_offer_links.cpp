@@ -4,6 +4,7 @@
 #include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "data/config/upgrade_data.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_manager_base.h"
@@ -30,7 +31,6 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_show_type.h"
-#include "upgrades/config/upgrade_data.h"
 #include "upgrades/rules/upgrade_manager.h"
 #include "upgrades/rules/upgrade_utils.h"
 

@@ -1,8 +1,8 @@
 #include "app/restaurant_loader/load_restaurant_manager.h"
 #include "data/config/game_config_manager.h"
+#include "data/config/table_upgrade.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
-#include "upgrades/config/table_upgrade.h"
 #include "upgrades/screen/ui_upgrade.h"
 #include "upgrades/screen/upgrade_args.h"
 

@@ -1,9 +1,11 @@
 #include "app/guide/tutorial_map_manager.h"
 #include "content/bundles/asset_bundle_game_play.h"
 #include "data/config/game_config_manager.h"
+#include "data/config/table_upgrade.h"
 #include "data/currency/data_currency.h"
 #include "data/currency/data_manager_event.h"
 #include "data/hearts/heart_controller.h"
+#include "data/records/data_upgrade.h"
 #include "data/rewards/game_rewards.h"
 #include "data/rules/booster_rewards.h"
 #include "data/rules/game_utils.h"
@@ -18,8 +20,6 @@
 #include "shop/coin_packs/coin_pack_manager.h"
 #include "shop/coin_packs/table_coin_pack.h"
 #include "shop/starter_packs/starter_pack_manager.h"
-#include "upgrades/config/table_upgrade.h"
-#include "upgrades/store/data_upgrade.h"
 #include "world_tour/lives/world_tour_heart_controller.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "data/save/data_manager.h"
 
+#include "data/config/table_upgrade.h"
+#include "data/records/data_upgrade.h"
 #include "data/save/data_restaurant.h"
 #include "foundation/time/date_time_utils.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_item_map_support.h"
-#include "upgrades/config/table_upgrade.h"
-#include "upgrades/store/data_upgrade.h"
 
 COMPONENT_FIELDS(DataManager);
 

@@ -1,18 +1,18 @@
 #include "data/save/data_model.h"
 
 #include "data/currency/data_currency.h"
+#include "data/records/data_achievement.h"
+#include "data/records/data_app_request.h"
+#include "data/records/data_daily_bonus.h"
+#include "data/records/data_daily_quest.h"
+#include "data/records/data_daily_task.h"
+#include "data/records/data_event_collection.h"
+#include "data/records/data_event_food.h"
+#include "data/records/data_world_tour.h"
+#include "data/records/data_world_tour_progress.h"
 #include "data/save/data_common.h"
 #include "data/save/data_restaurant.h"
 #include "data/save/data_social.h"
-#include "events/daily_bonus/data_daily_bonus.h"
-#include "events/recipes/data_event_collection.h"
-#include "events/special/data_event_food.h"
-#include "quests/achievements/data_achievement.h"
-#include "quests/daily_quests/data_daily_quest.h"
-#include "quests/daily_tasks/data_daily_task.h"
-#include "social/lives/data_app_request.h"
-#include "world_tour/tour/data_world_tour.h"
-#include "world_tour/tour/data_world_tour_progress.h"
 
 using Stores = std::initializer_list<std::shared_ptr<DataManagerBase>>;
 

@@ -1,10 +1,10 @@
 #include "data/save/data_restaurant.h"
 
+#include "data/config/table_upgrade.h"
 #include "data/currency/change_report.h"
 #include "data/currency/data_manager_event.h"
-#include "upgrades/config/table_upgrade.h"
-#include "upgrades/decorations/data_decorate.h"
-#include "upgrades/store/data_upgrade.h"
+#include "data/records/data_decorate.h"
+#include "data/records/data_upgrade.h"
 
 namespace {
 

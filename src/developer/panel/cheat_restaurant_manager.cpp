@@ -13,7 +13,11 @@
 #include "content/files/file_service.h"
 #include "data/cipher/encrypt_utils.h"
 #include "data/config/game_config_manager.h"
+#include "data/config/table_upgrade.h"
+#include "data/config/upgrade_cfg.h"
 #include "data/currency/data_currency.h"
+#include "data/records/data_upgrade.h"
+#include "data/records/model_upgrade_data.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
@@ -46,11 +50,7 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 #include "ui/top_bar/ui_topbar_manager.h"
-#include "upgrades/config/table_upgrade.h"
-#include "upgrades/config/upgrade_cfg.h"
 #include "upgrades/rules/upgrade_utils.h"
-#include "upgrades/store/data_upgrade.h"
-#include "upgrades/store/model_upgrade_data.h"
 
 COMPONENT_FIELDS(CheatRestaurantManager, Optional(inputTier), Optional(inputLevel), Optional(txtNameResChoose),
                  Optional(txtDownUpgradeRes), Optional(txtDownEndlesRes), Optional(txtDownloadUpgradeCheat),

@@ -5,6 +5,7 @@
 #include "app/loading/scene_name.h"
 #include "data/currency/boost_type.h"
 #include "data/currency/data_currency.h"
+#include "data/records/data_world_tour_progress.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
@@ -30,7 +31,6 @@
 #include "shop/store/store_gift_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/message_box/native_popup_data.h"
-#include "world_tour/tour/data_world_tour_progress.h"
 
 namespace Gameplay {
 

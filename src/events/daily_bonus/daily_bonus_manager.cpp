@@ -2,10 +2,10 @@
 
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "data/records/data_daily_bonus.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
-#include "events/daily_bonus/data_daily_bonus.h"
 #include "foundation/time/date_time_utils.h"
 
 namespace {

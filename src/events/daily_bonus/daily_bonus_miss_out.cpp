@@ -1,10 +1,10 @@
 #include "events/daily_bonus/daily_bonus_miss_out.h"
 
 #include "data/currency/data_currency.h"
+#include "data/records/data_daily_bonus.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "events/daily_bonus/daily_bonus_manager.h"
-#include "events/daily_bonus/data_daily_bonus.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/widgets/wire_button.h"

@@ -1,10 +1,10 @@
 #include "events/recipes/ingredient_item.h"
 
 #include "content/bundles/asset_bundle_loader.h"
+#include "data/records/data_event_collection.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
-#include "events/recipes/data_event_collection.h"
 #include "events/recipes/event_manager.h"
 #include "events/recipes/page_infor_ingredient.h"
 #include "events/recipes/table_event_collection.h"

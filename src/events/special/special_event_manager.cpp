@@ -1,10 +1,10 @@
 #include "events/special/special_event_manager.h"
 
 #include "content/files/file_service.h"
+#include "data/records/data_event_food.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
-#include "events/special/data_event_food.h"
 #include "events/special/special_event_controller.h"
 #include "events/special/table_special_event.h"
 #include "foundation/time/time_utils.h"

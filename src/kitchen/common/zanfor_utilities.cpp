@@ -1,12 +1,12 @@
 #include "kitchen/common/zanfor_utilities.h"
 
+#include "data/config/upgrade_data.h"
 #include "foundation/utilities/device.h"
 #include "foundation/utilities/json.h"
 #include "kitchen/upgrades/dish_records.h"
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 #include "kitchen/upgrades/spine_timescale_by_item.h"
 #include "level/play/gameplay_manager.h"
-#include "upgrades/config/upgrade_data.h"
 
 using Gameplay::GameplayManager;
 using Gameplay::RestaurantUpgradeManager;

@@ -1,5 +1,6 @@
 #include "kitchen/definition/placement_records.h"
 
+#include "data/config/upgrade_data.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "kitchen/config/configs_manager.h"
 #include "kitchen/restaurant/restaurant_controller.h"
@@ -7,7 +8,6 @@
 #include "level/gateway/api_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_level_support.h"
-#include "upgrades/config/upgrade_data.h"
 
 using namespace Gameplay;
 

@@ -1,6 +1,7 @@
 #include "kitchen/item/hierachy_item.h"
 
 #include "app/restaurant_loader/load_restaurant_manager.h"
+#include "data/config/upgrade_data.h"
 #include "foundation/countdowns/tween_tag.h"
 #include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/exception_man.h"
@@ -9,7 +10,6 @@
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 #include "level/gateway/api_manager.h"
-#include "upgrades/config/upgrade_data.h"
 
 namespace Gameplay {
 

@@ -1,5 +1,6 @@
 #include "kitchen/item/hierachy_item.h"
 
+#include "data/config/upgrade_data.h"
 #include "foundation/diagnostics/developer_seam.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "kitchen/config/configs_manager.h"
@@ -8,7 +9,6 @@
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 #include "level/gateway/api_manager.h"
 #include "level/play/gameplay_manager.h"
-#include "upgrades/config/upgrade_data.h"
 
 namespace Gameplay {
 namespace {

@@ -1,6 +1,7 @@
 #include "kitchen/restaurant/restaurant_controller.h"
 
 #include "app/restaurant_loader/load_restaurant_manager.h"
+#include "data/config/upgrade_data.h"
 #include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "foundation/utilities/device.h"
@@ -11,7 +12,6 @@
 #include "level/gateway/api_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_level_support.h"
-#include "upgrades/config/upgrade_data.h"
 
 namespace Gameplay {
 namespace {

@@ -1,6 +1,7 @@
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 
 #include "app/restaurant_loader/load_restaurant_manager.h"
+#include "data/config/upgrade_data.h"
 #include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "kitchen/common/zanfor_utilities.h"
@@ -8,7 +9,6 @@
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/gateway/api_manager.h"
 #include "level/play/gameplay_manager.h"
-#include "upgrades/config/upgrade_data.h"
 
 namespace Gameplay {
 namespace {

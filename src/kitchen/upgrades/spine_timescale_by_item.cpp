@@ -1,5 +1,7 @@
 #include "kitchen/upgrades/spine_timescale_by_item.h"
 
+#include "data/config/upgrade_cfg.h"
+#include "data/config/upgrade_data.h"
 #include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "foundation/utilities/console.h"
@@ -8,8 +10,6 @@
 #include "kitchen/item/hierachy_item.h"
 #include "kitchen/level_data/gameplay_data_row_endless.h"
 #include "level/gateway/api_manager.h"
-#include "upgrades/config/upgrade_cfg.h"
-#include "upgrades/config/upgrade_data.h"
 
 namespace Gameplay {
 namespace {

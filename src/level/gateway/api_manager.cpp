@@ -3,6 +3,7 @@
 #include "content/bundles/resource_manager.h"
 #include "data/cipher/encrypt_utils.h"
 #include "data/config/game_config_manager.h"
+#include "data/config/table_upgrade.h"
 #include "data/currency/data_currency.h"
 #include "data/currency/data_manager_event.h"
 #include "data/hearts/heart_controller.h"
@@ -15,7 +16,6 @@
 #include "level/play/gameplay_manager.h"
 #include "shop/ads/table_ads.h"
 #include "ui/i18n/i18n_manager.h"
-#include "upgrades/config/table_upgrade.h"
 
 namespace Gameplay {
 namespace {

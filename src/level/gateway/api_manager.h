@@ -1,12 +1,12 @@
 #pragma once
 
+#include "data/config/upgrade_data.h"
 #include "data/currency/boost_type.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_tiny.h"
 #include "level/tutorial/tutorial_event.h"
 #include "ui/audio/type_audio.h"
 #include "ui/i18n/i18n_params.h"
-#include "upgrades/config/upgrade_data.h"
 
 class AnalyticDatas;
 enum class DATA_CURRENCY;

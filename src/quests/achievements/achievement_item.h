@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/records/data_achievement.h"
 #include "engine/engine.h"
-#include "quests/achievements/data_achievement.h"
 
 class FxRewardAchievement;
 class OneItemReward;

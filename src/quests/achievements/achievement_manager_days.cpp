@@ -1,8 +1,8 @@
 // The achievements that count runs: wins in a row, wins in one day, and days in a row with every happiness task done.
 
+#include "data/records/data_achievement.h"
 #include "quests/achievements/achievement_manager.h"
 #include "quests/achievements/achievement_support.h"
-#include "quests/achievements/data_achievement.h"
 #include "quests/achievements/table_achievement.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
+#include "data/records/data_achievement.h"
 #include "data/rewards/reward_type.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "progression/rules/api_item_map_support.h"
 #include "quests/achievements/achievement_manager.h"
 #include "quests/achievements/achievement_support.h"
-#include "quests/achievements/data_achievement.h"
 #include "quests/achievements/table_achievement.h"
 #include "quests/daily_tasks/daily_task_manager.h"
 

@@ -1,10 +1,10 @@
 #include "quests/achievements/achievement_support.h"
 
 #include "data/config/game_config_manager.h"
+#include "data/records/data_achievement.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "foundation/time/date_time_utils.h"
-#include "quests/achievements/data_achievement.h"
 #include "quests/achievements/table_achievement.h"
 
 DateTime AchievementSupport::ParseTime(const std::string& text) {

@@ -1,9 +1,9 @@
 #include "quests/achievements/ui_alert_achievement.h"
 
+#include "data/records/data_achievement.h"
 #include "progression/rules/api_item_map_support.h"
 #include "quests/achievements/achievement_manager.h"
 #include "quests/achievements/achievement_support.h"
-#include "quests/achievements/data_achievement.h"
 #include "quests/achievements/table_achievement.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"

@@ -1,8 +1,8 @@
 #include "quests/daily_quests/daily_quest_category.h"
 
+#include "data/records/data_daily_quest.h"
 #include "foundation/time/date_time_utils.h"
 #include "quests/daily_quests/daily_quest_context.h"
-#include "quests/daily_quests/data_daily_quest.h"
 #include "quests/daily_quests/table_daily_quest.h"
 #include "shop/ads/iron_source_controller.h"
 

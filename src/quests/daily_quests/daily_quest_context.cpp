@@ -1,8 +1,8 @@
 #include "quests/daily_quests/daily_quest_context.h"
 
 #include "data/config/game_config_manager.h"
+#include "data/records/data_daily_quest.h"
 #include "data/save/data_manager.h"
-#include "quests/daily_quests/data_daily_quest.h"
 #include "quests/daily_quests/table_daily_quest.h"
 
 namespace DailyQuestContext {

@@ -2,6 +2,8 @@
 
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "data/config/upgrade_data.h"
+#include "data/records/data_daily_quest.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "foundation/events/event_manager.h"
@@ -13,9 +15,7 @@
 #include "quests/daily_quests/daily_quest_one_time_task.h"
 #include "quests/daily_quests/daily_quest_segment.h"
 #include "quests/daily_quests/daily_quest_utils.h"
-#include "quests/daily_quests/data_daily_quest.h"
 #include "quests/daily_quests/table_daily_quest.h"
-#include "upgrades/config/upgrade_data.h"
 
 using DailyQuestContext::ReadIds;
 using DailyQuestContext::Store;

@@ -3,6 +3,9 @@
 #include "app/map/map_context.h"
 #include "app/map/map_controller.h"
 #include "app/map/world_map_ui_controller.h"
+#include "data/config/table_upgrade.h"
+#include "data/config/upgrade_data.h"
+#include "data/records/daily_quest_model.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "events/weekly/event_controler.h"
@@ -13,7 +16,6 @@
 #include "progression/rules/api_level_support.h"
 #include "quests/daily_quests/daily_quest_item.h"
 #include "quests/daily_quests/daily_quest_manager.h"
-#include "quests/daily_quests/daily_quest_model.h"
 #include "quests/daily_quests/daily_quest_utils.h"
 #include "quests/daily_quests/table_daily_quest.h"
 #include "shop/ads/iron_source_controller.h"
@@ -25,8 +27,6 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/tips/tip_text.h"
-#include "upgrades/config/table_upgrade.h"
-#include "upgrades/config/upgrade_data.h"
 #include "upgrades/rules/upgrade_utils.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // Which quests can be handed out now.
 
+#include "data/config/upgrade_data.h"
 #include "data/currency/boost_type.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
@@ -15,7 +16,6 @@
 #include "server/login/data_login_utils.h"
 #include "social/profile/profile_manager.h"
 #include "social/teams/social_manager.h"
-#include "upgrades/config/upgrade_data.h"
 #include "upgrades/rules/upgrade_manager.h"
 #include "upgrades/rules/upgrade_utils.h"
 

@@ -2,11 +2,11 @@
 // chooses when it is offered, its target and its button.
 
 #include "data/currency/boost_type.h"
+#include "data/records/data_daily_quest.h"
 #include "data/rules/game_utils.h"
 #include "level/play/gameplay_manager.h"
 #include "quests/daily_quests/daily_quest_context.h"
 #include "quests/daily_quests/daily_quest_manager.h"
-#include "quests/daily_quests/data_daily_quest.h"
 #include "quests/daily_quests/table_daily_quest.h"
 
 using DailyQuestContext::Store;

@@ -1,7 +1,7 @@
 #include "quests/daily_quests/daily_quest_one_time_task.h"
 
+#include "data/records/data_daily_quest.h"
 #include "quests/daily_quests/daily_quest_context.h"
-#include "quests/daily_quests/data_daily_quest.h"
 
 namespace {
 

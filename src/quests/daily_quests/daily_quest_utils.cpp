@@ -2,6 +2,7 @@
 
 #include "app/map/map_context.h"
 #include "app/map/world_map_controller.h"
+#include "data/records/data_daily_quest.h"
 #include "data/save/data_manager.h"
 #include "progression/level_select/ui_select_level.h"
 #include "progression/navigation/ui_navigation.h"
@@ -9,7 +10,6 @@
 #include "progression/rules/api_level_support.h"
 #include "quests/daily_quests/daily_quest_context.h"
 #include "quests/daily_quests/daily_quest_manager.h"
-#include "quests/daily_quests/data_daily_quest.h"
 #include "quests/daily_quests/table_daily_quest.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/records/data_daily_task.h"
 #include "engine/engine.h"
-#include "quests/daily_tasks/data_daily_task.h"
 #include "quests/daily_tasks/table_daily_task.h"
 
 // One of the day's tasks in the daily task list: its goal, reward, progress and claim.

@@ -1,11 +1,11 @@
 #include "quests/daily_tasks/scroll_daily_task.h"
 
 #include "data/config/game_config_manager.h"
+#include "data/records/data_daily_task.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "quests/daily_tasks/daily_task_item.h"
 #include "quests/daily_tasks/daily_task_support.h"
-#include "quests/daily_tasks/data_daily_task.h"
 #include "quests/daily_tasks/table_daily_task.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"

@@ -1,10 +1,10 @@
 #include "quests/daily_tasks/ui_alert_daily_task.h"
 
+#include "data/records/data_daily_task.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "quests/achievements/achievement_support.h"
 #include "quests/daily_tasks/daily_task_manager.h"
-#include "quests/daily_tasks/data_daily_task.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
 

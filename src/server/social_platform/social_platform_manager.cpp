@@ -1,9 +1,9 @@
 #include "server/social_platform/social_platform_manager.h"
 
+#include "data/records/data_app_request.h"
 #include "data/save/data_manager.h"
 #include "foundation/events/event_manager.h"
 #include "server/login/data_login_utils.h"
-#include "social/lives/data_app_request.h"
 
 COMPONENT_FIELDS(SocialPlatformManager);
 

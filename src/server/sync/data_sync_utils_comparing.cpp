@@ -1,4 +1,5 @@
 #include "data/currency/data_currency.h"
+#include "data/records/data_upgrade.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "platform/device.h"
@@ -7,7 +8,6 @@
 #include "server/login/data_login_utils.h"
 #include "server/sync/data_sync_utils.h"
 #include "server/sync/storage_data.h"
-#include "upgrades/store/data_upgrade.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "content/bundles/asset_bundle_game_play.h"
+#include "data/records/model_upgrade_data.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "progression/rules/api_item_map_support.h"
 #include "server/api/api_result_base.h"
 #include "server/sync/data_sync_utils.h"
-#include "upgrades/store/model_upgrade_data.h"
 
 namespace {
 

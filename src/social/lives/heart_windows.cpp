@@ -2,6 +2,7 @@
 
 #include "data/currency/data_manager_event.h"
 #include "data/hearts/heart_controller.h"
+#include "data/records/data_app_request.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
@@ -14,7 +15,6 @@
 #include "server/social_platform/facebook_manager.h"
 #include "server/social_platform/social_platform_manager.h"
 #include "social/friends/ui_social_friend.h"
-#include "social/lives/data_app_request.h"
 #include "social/teams/social_manager.h"
 #include "social/teams/social_resouces.h"
 #include "ui/facade/ui_utils.h"

@@ -1,6 +1,7 @@
 #include "upgrades/decorations/decorate_detail_controller.h"
 
 #include "data/currency/data_currency.h"
+#include "data/records/data_decorate.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "foundation/time/date_time_utils.h"
@@ -8,7 +9,6 @@
 #include "ui/i18n/i18n_extension.h"
 #include "ui/tips/tip_text.h"
 #include "ui/widgets/wire_button.h"
-#include "upgrades/decorations/data_decorate.h"
 #include "upgrades/decorations/decorate_controller.h"
 #include "upgrades/decorations/decorate_cost_controller.h"
 

@@ -2,14 +2,14 @@
 
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "data/config/table_upgrade.h"
+#include "data/records/data_upgrade.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
-#include "upgrades/config/table_upgrade.h"
 #include "upgrades/rules/upgrade_rows.h"
-#include "upgrades/store/data_upgrade.h"
 
 using Gameplay::RestaurantUpgradeManager;
 

@@ -1,6 +1,8 @@
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "data/config/table_upgrade.h"
 #include "data/currency/data_currency.h"
+#include "data/records/model_upgrade_data.h"
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
 #include "foundation/time/date_time_utils.h"
@@ -10,10 +12,8 @@
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/notifications/device_notification.h"
-#include "upgrades/config/table_upgrade.h"
 #include "upgrades/rules/upgrade_manager.h"
 #include "upgrades/rules/upgrade_rows.h"
-#include "upgrades/store/model_upgrade_data.h"
 
 namespace {
 

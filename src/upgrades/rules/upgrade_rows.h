@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/config/upgrade_data.h"
+#include "data/records/model_upgrade_data.h"
 #include "engine/engine.h"
-#include "upgrades/config/upgrade_data.h"
-#include "upgrades/store/model_upgrade_data.h"
 
 // What the delivery rules share: a restaurant's items, each by its first row that shows, and their records.
 namespace UpgradeRows {

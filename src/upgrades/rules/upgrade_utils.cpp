@@ -3,7 +3,9 @@
 #include "content/bundles/asset_bundle_game_play.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "data/config/table_upgrade.h"
 #include "data/currency/data_currency.h"
+#include "data/records/data_upgrade.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
@@ -17,9 +19,7 @@
 #include "quests/achievements/achievement_manager.h"
 #include "quests/daily_quests/daily_quest_manager.h"
 #include "server/login/data_login_utils.h"
-#include "upgrades/config/table_upgrade.h"
 #include "upgrades/rules/upgrade_manager.h"
-#include "upgrades/store/data_upgrade.h"
 
 using Gameplay::GameplayManager;
 using Gameplay::RestaurantUpgradeManager;

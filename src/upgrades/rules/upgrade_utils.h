@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/config/upgrade_data.h"
 #include "engine/engine.h"
-#include "upgrades/config/upgrade_data.h"
 
 struct ItemMapConfigure;
 

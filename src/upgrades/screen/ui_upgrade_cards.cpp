@@ -1,5 +1,7 @@
 // Building the cards: their rows and states, the badge of the level ahead, the order and the grid.
 
+#include "data/records/data_upgrade.h"
+#include "data/records/model_upgrade_data.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "foundation/time/date_time_utils.h"
@@ -8,8 +10,6 @@
 #include "ui/facade/ui_utils.h"
 #include "upgrades/screen/ui_upgrade.h"
 #include "upgrades/screen/ui_upgrade_item.h"
-#include "upgrades/store/data_upgrade.h"
-#include "upgrades/store/model_upgrade_data.h"
 
 namespace {
 

@@ -3,7 +3,10 @@
 
 #include "app/guide/get_world_pos.h"
 #include "app/guide/tutorial_map_manager.h"
+#include "data/config/table_upgrade.h"
 #include "data/currency/data_currency.h"
+#include "data/records/data_upgrade.h"
+#include "data/records/model_upgrade_data.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
@@ -16,15 +19,12 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
-#include "upgrades/config/table_upgrade.h"
 #include "upgrades/rules/upgrade_manager.h"
 #include "upgrades/rules/upgrade_utils.h"
 #include "upgrades/screen/ui_upgrade.h"
 #include "upgrades/screen/ui_upgrade_item.h"
 #include "upgrades/screen/upgrade_convert_controller.h"
 #include "upgrades/screen/upgrade_effect_controller.h"
-#include "upgrades/store/data_upgrade.h"
-#include "upgrades/store/model_upgrade_data.h"
 #include "upgrades/widgets/upgrade_progress_controller.h"
 
 namespace {

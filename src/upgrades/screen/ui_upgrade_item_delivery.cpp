@@ -2,6 +2,7 @@
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/currency/data_currency.h"
+#include "data/records/model_upgrade_data.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "foundation/routines/mono_extensions.h"
@@ -21,7 +22,6 @@
 #include "upgrades/rules/upgrade_rows.h"
 #include "upgrades/screen/ui_upgrade.h"
 #include "upgrades/screen/ui_upgrade_item.h"
-#include "upgrades/store/model_upgrade_data.h"
 
 using Gameplay::GameplayManager;
 

@@ -2,6 +2,7 @@
 // over. And what the guided tutorial presses.
 
 #include "app/guide/tutorial_map_manager.h"
+#include "data/records/data_upgrade.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "foundation/events/event_manager.h"
@@ -13,7 +14,6 @@
 #include "upgrades/screen/ui_upgrade.h"
 #include "upgrades/screen/ui_upgrade_hud.h"
 #include "upgrades/screen/ui_upgrade_item.h"
-#include "upgrades/store/data_upgrade.h"
 
 namespace {
 

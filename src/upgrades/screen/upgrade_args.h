@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/config/upgrade_cfg.h"
 #include "engine/engine.h"
-#include "upgrades/config/upgrade_cfg.h"
 
 namespace Vostrel {
 class AtlasHub;

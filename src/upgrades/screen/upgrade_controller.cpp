@@ -4,6 +4,7 @@
 #include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "data/records/data_upgrade.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
@@ -29,7 +30,6 @@
 #include "upgrades/screen/upgrade_detail_controller.h"
 #include "upgrades/screen/upgrade_item_controller.h"
 #include "upgrades/screen/upgrade_tab_controller.h"
-#include "upgrades/store/data_upgrade.h"
 #include "upgrades/widgets/upgrade_row.h"
 
 COMPONENT_FIELDS(UpgradeController, btnIngredient, btnMachine, upgradeIngredientTab, upgradeMachineTab,

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/config/upgrade_data.h"
 #include "engine/engine.h"
 #include "ui/popups/ui_pop_windows.h"
-#include "upgrades/config/upgrade_data.h"
 #include "upgrades/screen/upgrade_args.h"
 
 class DataRestaurant;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/config/upgrade_data.h"
 #include "ui/popups/ui_pop_windows.h"
-#include "upgrades/config/upgrade_data.h"
 
 class DataRestaurant;
 

@@ -2,7 +2,9 @@
 
 #include "app/guide/tutorial_map_manager.h"
 #include "content/bundles/resource_manager.h"
+#include "data/config/table_upgrade.h"
 #include "data/currency/data_currency.h"
+#include "data/records/data_upgrade.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
@@ -19,13 +21,11 @@
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/ui_progress_bar.h"
-#include "upgrades/config/table_upgrade.h"
 #include "upgrades/rules/upgrade_utils.h"
 #include "upgrades/screen/upgrade_controller.h"
 #include "upgrades/screen/upgrade_convert_controller.h"
 #include "upgrades/screen/upgrade_effect_controller.h"
 #include "upgrades/screen/upgrade_item_controller.h"
-#include "upgrades/store/data_upgrade.h"
 #include "upgrades/widgets/upgrade_progress_controller.h"
 
 COMPONENT_FIELDS(UpgradeDetailController, lockRoot, availableRoot, fullRoot, deliverRoot, notClaimRoot, costCoin,

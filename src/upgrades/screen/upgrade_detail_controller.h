@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/config/upgrade_cfg.h"
 #include "engine/engine.h"
-#include "upgrades/config/upgrade_cfg.h"
 #include "upgrades/screen/upgrade_state.h"
 #include "upgrades/widgets/cost_item.h"
 

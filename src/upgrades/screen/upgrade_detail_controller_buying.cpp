@@ -3,7 +3,10 @@
 #include "app/guide/tutorial_map_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "data/config/table_upgrade.h"
 #include "data/currency/data_currency.h"
+#include "data/records/data_upgrade.h"
+#include "data/records/model_upgrade_data.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
@@ -22,7 +25,6 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/tips/tip_text.h"
 #include "ui/widgets/ui_progress_bar.h"
-#include "upgrades/config/table_upgrade.h"
 #include "upgrades/rules/upgrade_manager.h"
 #include "upgrades/rules/upgrade_utils.h"
 #include "upgrades/screen/ui_upgrade.h"
@@ -30,8 +32,6 @@
 #include "upgrades/screen/upgrade_convert_controller.h"
 #include "upgrades/screen/upgrade_detail_controller.h"
 #include "upgrades/screen/upgrade_effect_controller.h"
-#include "upgrades/store/data_upgrade.h"
-#include "upgrades/store/model_upgrade_data.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/currency/data_currency.h"
+#include "data/records/data_upgrade.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
@@ -11,7 +12,6 @@
 #include "upgrades/screen/ui_upgrade.h"
 #include "upgrades/screen/upgrade_controller.h"
 #include "upgrades/screen/upgrade_item_controller.h"
-#include "upgrades/store/data_upgrade.h"
 #include "upgrades/widgets/upgrade_row.h"
 
 COMPONENT_FIELDS(UpgradeTabController, upgradeType, scrollView);

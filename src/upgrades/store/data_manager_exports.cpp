@@ -1,9 +1,9 @@
 #include "data/cipher/encrypt_utils.h"
+#include "data/config/upgrade_cfg.h"
 #include "data/save/data_manager.h"
 #include "engine/io/files.h"
 #include "progression/map_table/table_map.h"
 #include "server/sync/data_sync_utils.h"
-#include "upgrades/config/upgrade_cfg.h"
 
 namespace {
 

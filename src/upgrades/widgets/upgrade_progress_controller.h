@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/config/upgrade_data.h"
 #include "engine/engine.h"
-#include "upgrades/config/upgrade_data.h"
 
 ENUM(UPGRADE_PROPERTY, COOK_TIME = 0, FOOD_PRICE = 1, SLOT_COUNT = 2, BURN_TIME = 3);
 

@@ -3,6 +3,7 @@
 #include "content/bundles/asset_bundle_game_play.h"
 #include "content/download/download_utils.h"
 #include "data/hearts/heart_controller.h"
+#include "data/records/data_world_tour.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "progression/navigation/ui_navigation.h"
@@ -13,7 +14,6 @@
 #include "world_tour/lives/world_tour_heart_controller.h"
 #include "world_tour/screens/ui_level_goal_world_tour.h"
 #include "world_tour/screens/ui_world_tour.h"
-#include "world_tour/tour/data_world_tour.h"
 #include "world_tour/tour/world_tour_manager.h"
 
 COMPONENT_FIELDS(WorldTourChildItem, tutRoot, btnChoose, btnChooseUnLock, lockRoot, unlockRoot, imgCup, cupDis,

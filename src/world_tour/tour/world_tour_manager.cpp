@@ -4,6 +4,8 @@
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/currency/boost_type.h"
+#include "data/records/data_world_tour.h"
+#include "data/records/data_world_tour_progress.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "foundation/time/date_time_utils.h"
@@ -17,8 +19,6 @@
 #include "ui/i18n/i18n_extension.h"
 #include "ui/notifications/device_notification.h"
 #include "world_tour/screens/world_tour_button.h"
-#include "world_tour/tour/data_world_tour.h"
-#include "world_tour/tour/data_world_tour_progress.h"
 #include "world_tour/tour/world_tour_requests.h"
 #include "world_tour/tour/world_tour_user_data_manager.h"
 

@@ -1,8 +1,8 @@
+#include "data/records/data_world_tour.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "progression/rules/api_item_map_support.h"
-#include "world_tour/tour/data_world_tour.h"
 #include "world_tour/tour/world_tour_manager.h"
 
 void WorldTourManager::FindRecommendLevel2(int restId, int& lvl, int& tier) {

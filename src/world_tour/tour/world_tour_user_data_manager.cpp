@@ -3,6 +3,8 @@
 #include "app/loading/scene_name.h"
 #include "app/map/map_controller.h"
 #include "app/map/world_map_ui_controller.h"
+#include "data/records/data_world_tour.h"
+#include "data/records/data_world_tour_progress.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_utils.h"
 #include "foundation/events/event_manager.h"
@@ -11,14 +13,12 @@
 #include "server/api/api_handler.h"
 #include "server/login/data_login_utils.h"
 #include "server/network/internet_manager.h"
+#include "server/sync/world_tour_user_data_utils.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "world_tour/screens/world_tour_button.h"
-#include "world_tour/tour/data_world_tour.h"
-#include "world_tour/tour/data_world_tour_progress.h"
 #include "world_tour/tour/world_tour_manager.h"
 #include "world_tour/tour/world_tour_requests.h"
-#include "world_tour/tour/world_tour_user_data_utils.h"
 
 COMPONENT_FIELDS(WorldTourUserDataManager);
 

@@ -7,6 +7,7 @@
 #include "data/currency/boost_type.h"
 #include "data/currency/data_currency.h"
 #include "data/hearts/heart_controller.h"
+#include "data/records/data_upgrade.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "data/save/data_restaurant.h"
@@ -23,7 +24,6 @@
 #include "ui/popups/popup_show_type.h"
 #include "ui/popups/ui_constants.h"
 #include "upgrades/screen/ui_upgrade.h"
-#include "upgrades/store/data_upgrade.h"
 
 namespace {
 

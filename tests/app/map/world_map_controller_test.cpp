@@ -2,6 +2,7 @@
 
 #include "app/map/map_context.h"
 #include "app/map/world_map_prefab_item.h"
+#include "data/records/data_upgrade.h"
 #include "data/remote/firebase_controller.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_utils.h"
@@ -15,7 +16,6 @@
 #include "support/map_test.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "upgrades/rules/upgrade_utils.h"
-#include "upgrades/store/data_upgrade.h"
 
 namespace {
 

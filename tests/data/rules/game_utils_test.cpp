@@ -2,9 +2,11 @@
 
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "data/config/table_upgrade.h"
 #include "data/currency/data_currency.h"
 #include "data/currency/data_manager_event.h"
 #include "data/hearts/heart_controller.h"
+#include "data/records/data_upgrade.h"
 #include "data/rewards/game_rewards.h"
 #include "data/rules/res_data.h"
 #include "data/save/data_common.h"
@@ -15,8 +17,6 @@
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_level_support.h"
 #include "support/reporting_test.h"
-#include "upgrades/config/table_upgrade.h"
-#include "upgrades/store/data_upgrade.h"
 
 namespace {
 

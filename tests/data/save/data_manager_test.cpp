@@ -1,14 +1,14 @@
 #include "data/save/data_manager.h"
 
+#include "data/config/table_upgrade.h"
+#include "data/records/data_achievement.h"
+#include "data/records/data_daily_quest.h"
+#include "data/records/data_upgrade.h"
 #include "data/save/data_restaurant.h"
 #include "data/save/data_social.h"
 #include "data/save/qavi_player_prefs.h"
-#include "quests/achievements/data_achievement.h"
-#include "quests/daily_quests/data_daily_quest.h"
 #include "server/sync/data_sync_utils.h"
 #include "support/game_test.h"
-#include "upgrades/config/table_upgrade.h"
-#include "upgrades/store/data_upgrade.h"
 
 using Save = GameTest;
 

@@ -1,10 +1,10 @@
 #include "events/special/ui_special_event.h"
 
+#include "data/records/data_event_food.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "events/special/data_event_food.h"
 #include "events/special/special_event_controller.h"
 #include "events/special/special_event_manager.h"
 #include "events/special/table_special_event.h"

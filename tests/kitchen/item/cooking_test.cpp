@@ -1,3 +1,4 @@
+#include "data/records/data_upgrade.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "kitchen/kitchen_test.h"
@@ -5,7 +6,6 @@
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 #include "level/customers/customers_manager.h"
 #include "level/gateway/api_manager.h"
-#include "upgrades/store/data_upgrade.h"
 
 namespace {
 

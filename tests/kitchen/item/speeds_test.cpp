@@ -1,3 +1,4 @@
+#include "data/config/upgrade_data.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "kitchen/config/configs_manager.h"
 #include "kitchen/kitchen_test.h"
@@ -5,7 +6,6 @@
 #include "kitchen/upgrades/spine_timescale_by_item.h"
 #include "level/gateway/api_manager.h"
 #include "support/data_files.h"
-#include "upgrades/config/upgrade_data.h"
 
 namespace {
 

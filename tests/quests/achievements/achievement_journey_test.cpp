@@ -1,3 +1,4 @@
+#include "data/records/data_achievement.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "devserver/server.h"
@@ -6,7 +7,6 @@
 #include "quests/achievements/achievement_item.h"
 #include "quests/achievements/achievement_manager.h"
 #include "quests/achievements/achievement_support.h"
-#include "quests/achievements/data_achievement.h"
 #include "quests/achievements/table_achievement.h"
 #include "server/login/api_server_manager.h"
 #include "server/login/data_login_utils.h"

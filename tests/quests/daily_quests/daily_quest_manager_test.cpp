@@ -1,7 +1,7 @@
+#include "data/records/daily_quest_model.h"
 #include "foundation/events/event_manager.h"
 #include "quests/daily_quests/daily_quest_controller.h"
 #include "quests/daily_quests/daily_quest_fixture.h"
-#include "quests/daily_quests/daily_quest_model.h"
 #include "quests/daily_quests/daily_quest_one_time_task.h"
 #include "quests/daily_quests/daily_quest_utils.h"
 

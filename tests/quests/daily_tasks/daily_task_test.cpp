@@ -1,10 +1,10 @@
 #include "data/config/game_config_manager.h"
 #include "data/currency/boost_type.h"
+#include "data/records/data_daily_task.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "quests/daily_tasks/daily_task_manager.h"
 #include "quests/daily_tasks/daily_task_support.h"
-#include "quests/daily_tasks/data_daily_task.h"
 #include "quests/daily_tasks/table_daily_task.h"
 #include "support/game_test.h"
 

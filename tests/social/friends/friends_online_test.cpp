@@ -1,4 +1,5 @@
 #include "data/hearts/heart_controller.h"
+#include "data/records/data_app_request.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "engine/net/http.h"
@@ -13,7 +14,6 @@
 #include "social/friends/facebook_friend_controller.h"
 #include "social/friends/friend_controller.h"
 #include "social/friends/ui_social_friend.h"
-#include "social/lives/data_app_request.h"
 #include "social/lives/heart_windows.h"
 #include "social/profile/api_user_trophy_manager.h"
 #include "social/teams/member_item_controller.h"

@@ -1,7 +1,10 @@
 #include "app/guide/table_tutorial_map.h"
 #include "app/guide/tutorial_map_manager.h"
 #include "data/config/game_config_manager.h"
+#include "data/config/table_upgrade.h"
 #include "data/currency/data_currency.h"
+#include "data/records/data_upgrade.h"
+#include "data/records/model_upgrade_data.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_manager_base.h"
 #include "data/save/data_restaurant.h"
@@ -12,11 +15,8 @@
 #include "support/reporting_test.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
-#include "upgrades/config/table_upgrade.h"
 #include "upgrades/screen/ui_upgrade.h"
 #include "upgrades/screen/ui_upgrade_item.h"
-#include "upgrades/store/data_upgrade.h"
-#include "upgrades/store/model_upgrade_data.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "upgrades/deliveries/upgrade_deliver_controller.h"
 
+#include "data/records/data_upgrade.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "foundation/events/event_manager.h"
@@ -9,7 +10,6 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 #include "upgrades/rules/upgrade_manager.h"
-#include "upgrades/store/data_upgrade.h"
 
 namespace {
 

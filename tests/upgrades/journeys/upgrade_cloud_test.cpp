@@ -1,9 +1,9 @@
+#include "data/records/data_upgrade.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "server/login/api_server_manager.h"
 #include "server/online_test.h"
 #include "server/sync/data_sync_utils.h"
-#include "upgrades/store/data_upgrade.h"
 
 namespace {
 

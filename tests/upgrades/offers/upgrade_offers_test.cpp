@@ -1,5 +1,6 @@
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "data/records/data_upgrade.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_common.h"
 #include "data/save/data_restaurant.h"
@@ -12,7 +13,6 @@
 #include "upgrades/offers/ui_reward_coin_gem.h"
 #include "upgrades/offers/ui_upgrade_offer.h"
 #include "upgrades/rules/upgrade_manager.h"
-#include "upgrades/store/data_upgrade.h"
 
 namespace {
 

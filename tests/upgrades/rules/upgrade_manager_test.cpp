@@ -2,7 +2,9 @@
 
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "data/config/table_upgrade.h"
 #include "data/currency/data_currency.h"
+#include "data/records/data_upgrade.h"
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
@@ -12,8 +14,6 @@
 #include "progression/rules/api_item_map_support.h"
 #include "support/data_files.h"
 #include "support/reporting_test.h"
-#include "upgrades/config/table_upgrade.h"
-#include "upgrades/store/data_upgrade.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "data/config/table_upgrade.h"
 #include "data/currency/data_currency.h"
+#include "data/records/data_upgrade.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "progression/map_table/item_map_configure.h"
 #include "support/data_files.h"
 #include "support/game_test.h"
-#include "upgrades/config/table_upgrade.h"
 #include "upgrades/rules/upgrade_manager.h"
-#include "upgrades/store/data_upgrade.h"
 
 namespace {
 

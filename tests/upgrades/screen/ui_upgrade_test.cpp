@@ -1,6 +1,8 @@
 #include "upgrades/screen/ui_upgrade.h"
 
+#include "data/config/table_upgrade.h"
 #include "data/currency/data_currency.h"
+#include "data/records/data_upgrade.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "foundation/events/event_manager.h"
@@ -13,10 +15,8 @@
 #include "support/reporting_test.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
-#include "upgrades/config/table_upgrade.h"
 #include "upgrades/screen/ui_upgrade_hud.h"
 #include "upgrades/screen/ui_upgrade_item.h"
-#include "upgrades/store/data_upgrade.h"
 
 namespace {
 

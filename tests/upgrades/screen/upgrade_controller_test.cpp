@@ -4,19 +4,19 @@
 #include "app/restaurant_loader/load_restaurant_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "data/config/table_upgrade.h"
 #include "data/currency/data_currency.h"
+#include "data/records/data_upgrade.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "foundation/events/event_manager.h"
 #include "support/game_test.h"
 #include "ui/popups/popup_manager.h"
-#include "upgrades/config/table_upgrade.h"
 #include "upgrades/screen/upgrade_btn_controller.h"
 #include "upgrades/screen/upgrade_detail_controller.h"
 #include "upgrades/screen/upgrade_item_controller.h"
 #include "upgrades/screen/upgrade_tab_controller.h"
-#include "upgrades/store/data_upgrade.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "world_tour/tour/data_world_tour_progress.h"
+#include "data/records/data_world_tour_progress.h"
 
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
-#include "world_tour/tour/world_tour_user_data_utils.h"
+#include "server/sync/world_tour_user_data_utils.h"
 
 int DataWorldTourProgress::TotalHearts() {
     constexpr int kLivesWithoutTables = 5;

@@ -1,4 +1,4 @@
-#include "quests/achievements/data_achievement.h"
+#include "data/records/data_achievement.h"
 
 #include "data/save/data_utils.h"
 #include "server/sync/data_sync_utils.h"

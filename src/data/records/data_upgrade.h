@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/records/model_upgrade_data.h"
 #include "data/save/data_manager_base.h"
 #include "engine/engine.h"
-#include "upgrades/store/model_upgrade_data.h"
 
 // One restaurant's upgrade records, stored as one text under the prefix that the restaurant gives it.
 class DataUpgrade : public DataManagerBase {

@@ -1,4 +1,4 @@
-#include "social/lives/data_app_request.h"
+#include "data/records/data_app_request.h"
 
 #include "server/sync/data_sync_utils.h"
 

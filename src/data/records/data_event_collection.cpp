@@ -1,4 +1,4 @@
-#include "events/recipes/data_event_collection.h"
+#include "data/records/data_event_collection.h"
 
 #include "server/sync/data_sync_utils.h"
 

@@ -1,8 +1,8 @@
-#include "quests/daily_quests/daily_quest_model.h"
+#include "data/records/daily_quest_model.h"
 
+#include "data/records/data_daily_quest.h"
 #include "data/save/data_manager.h"
 #include "foundation/time/date_time_utils.h"
-#include "quests/daily_quests/data_daily_quest.h"
 
 bool DailyQuestModel::IsExpried() {
     DateTime end;

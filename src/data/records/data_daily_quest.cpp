@@ -1,4 +1,4 @@
-#include "quests/daily_quests/data_daily_quest.h"
+#include "data/records/data_daily_quest.h"
 
 #include "server/sync/data_sync_utils.h"
 

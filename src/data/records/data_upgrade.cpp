@@ -1,4 +1,4 @@
-#include "upgrades/store/data_upgrade.h"
+#include "data/records/data_upgrade.h"
 
 #include "data/save/data_utils.h"
 #include "server/sync/data_sync_utils.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/config/upgrade_cfg.h"
 #include "engine/engine.h"
-#include "upgrades/config/upgrade_cfg.h"
 
 // Each restaurant's upgrades, read on first request. Every look-up gives null for a restaurant that is not on the
 // device, and a row lasts until its restaurant is cleared.

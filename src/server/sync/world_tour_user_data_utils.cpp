@@ -1,9 +1,9 @@
-#include "world_tour/tour/world_tour_user_data_utils.h"
+#include "server/sync/world_tour_user_data_utils.h"
 
+#include "data/records/data_world_tour.h"
+#include "data/records/data_world_tour_progress.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_utils.h"
-#include "world_tour/tour/data_world_tour.h"
-#include "world_tour/tour/data_world_tour_progress.h"
 
 namespace {
 

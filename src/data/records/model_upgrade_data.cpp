@@ -1,4 +1,4 @@
-#include "upgrades/store/model_upgrade_data.h"
+#include "data/records/model_upgrade_data.h"
 
 #include "foundation/time/date_time_utils.h"
 #include "foundation/time/time_utils.h"

@@ -1,6 +1,6 @@
-#include "world_tour/tour/data_world_tour.h"
+#include "data/records/data_world_tour.h"
 
-#include "world_tour/tour/world_tour_user_data_utils.h"
+#include "server/sync/world_tour_user_data_utils.h"
 
 namespace {
 

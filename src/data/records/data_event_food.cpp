@@ -1,4 +1,4 @@
-#include "events/special/data_event_food.h"
+#include "data/records/data_event_food.h"
 
 #include "server/sync/data_sync_utils.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/records/daily_quest_model.h"
 #include "data/save/record_store.h"
 #include "engine/engine.h"
-#include "quests/daily_quests/daily_quest_model.h"
 
 // The progress of the active daily quests, and the weekly chest's values.
 class DataDailyQuest : public RecordStore<DailyQuestModel> {

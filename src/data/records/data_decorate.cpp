@@ -1,4 +1,4 @@
-#include "upgrades/decorations/data_decorate.h"
+#include "data/records/data_decorate.h"
 
 #include "server/sync/data_sync_utils.h"
 

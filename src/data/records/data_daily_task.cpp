@@ -1,4 +1,4 @@
-#include "quests/daily_tasks/data_daily_task.h"
+#include "data/records/data_daily_task.h"
 
 #include "server/sync/data_sync_utils.h"
 

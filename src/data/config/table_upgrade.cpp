@@ -1,4 +1,4 @@
-#include "upgrades/config/table_upgrade.h"
+#include "data/config/table_upgrade.h"
 
 #include "content/files/file_service.h"
 #include "data/save/data_manager.h"
