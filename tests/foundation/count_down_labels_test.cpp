@@ -1,5 +1,5 @@
+#include "data/rules/count_down_time_util.h"
 #include "foundation/countdowns/count_down_over_time.h"
-#include "foundation/countdowns/count_down_time_util.h"
 #include "foundation/countdowns/count_down_times.h"
 #include "foundation/countdowns/new_day_count_down_time.h"
 #include "support/engine_test.h"

@@ -2,8 +2,8 @@
 
 #include "data/config/game_config_manager.h"
 #include "data/currency/data_currency.h"
+#include "data/rules/count_down_time_util.h"
 #include "data/save/data_manager.h"
-#include "foundation/countdowns/count_down_time_util.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/time/date_time_utils.h"
 #include "shop/store/table_store.h"

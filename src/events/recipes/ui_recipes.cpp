@@ -2,12 +2,12 @@
 
 #include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
+#include "data/rules/count_down_time_util.h"
 #include "events/recipes/event_manager.h"
 #include "events/recipes/page_infor_food.h"
 #include "events/recipes/page_infor_ingredient.h"
 #include "events/recipes/table_event_collection.h"
 #include "events/tournament/msg_reward_infor.h"
-#include "foundation/countdowns/count_down_time_util.h"
 #include "foundation/routines/mono_extensions.h"
 #include "ui/i18n/i18n_manager.h"
 #include "ui/widgets/wire_button.h"

@@ -1,10 +1,10 @@
 #include "events/special/special_event_controller.h"
 
 #include "app/map/world_map_ui_controller.h"
+#include "data/rules/count_down_time_util.h"
 #include "data/rules/game_utils.h"
 #include "events/special/special_event_manager.h"
 #include "events/special/table_special_event.h"
-#include "foundation/countdowns/count_down_time_util.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/routines/mono_extensions.h"
 #include "progression/rules/api_item_map_support.h"

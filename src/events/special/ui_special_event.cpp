@@ -2,6 +2,7 @@
 
 #include "app/map/world_map_ui_controller.h"
 #include "data/hearts/heart_controller.h"
+#include "data/rules/count_down_time_util.h"
 #include "data/rules/game_utils.h"
 #include "events/special/card_turn_over.h"
 #include "events/special/item_card.h"
@@ -10,7 +11,6 @@
 #include "events/special/table_special_event.h"
 #include "events/special/ui_level_goal.h"
 #include "events/tournament/msg_reward_infor.h"
-#include "foundation/countdowns/count_down_time_util.h"
 #include "foundation/routines/mono_extensions.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "progression/rules/api_item_map_support.h"

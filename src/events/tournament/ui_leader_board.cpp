@@ -1,6 +1,7 @@
 #include "events/tournament/ui_leader_board.h"
 
 #include "app/map/world_map_controller.h"
+#include "data/rules/count_down_time_util.h"
 #include "data/save/data_manager.h"
 #include "events/tournament/api_manager.h"
 #include "events/tournament/help_infor.h"
@@ -8,7 +9,6 @@
 #include "events/tournament/msg_reward_infor.h"
 #include "events/tournament/scroll_leader.h"
 #include "events/tournament/scroll_leader_champion.h"
-#include "foundation/countdowns/count_down_time_util.h"
 #include "foundation/routines/mono_extensions.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/level_select/ui_select_level.h"

@@ -1,11 +1,11 @@
 #include "events/tournament/ui_quest.h"
 
 #include "app/map/world_map_controller.h"
+#include "data/rules/count_down_time_util.h"
 #include "events/tournament/api_manager.h"
 #include "events/tournament/help_infor.h"
 #include "events/tournament/msg_reward_infor.h"
 #include "events/tournament/ui_leader_board.h"
-#include "foundation/countdowns/count_down_time_util.h"
 #include "foundation/routines/mono_extensions.h"
 #include "progression/level_select/ui_select_level.h"
 #include "progression/rules/api_item_map_support.h"

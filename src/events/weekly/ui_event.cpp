@@ -1,6 +1,7 @@
 #include "events/weekly/ui_event.h"
 
 #include "content/bundles/asset_bundle_game_play.h"
+#include "data/rules/count_down_time_util.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
@@ -8,7 +9,6 @@
 #include "events/weekly/event_controler.h"
 #include "events/weekly/item_restaurant.h"
 #include "events/weekly/ui_event_leader_board.h"
-#include "foundation/countdowns/count_down_time_util.h"
 #include "foundation/events/notification_center.h"
 #include "foundation/routines/mono_extensions.h"
 #include "progression/navigation/ui_navigation.h"

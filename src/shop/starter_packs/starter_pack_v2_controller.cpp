@@ -1,8 +1,8 @@
 #include "shop/starter_packs/starter_pack_v2_controller.h"
 
 #include "app/map/world_map_ui_controller.h"
+#include "data/rules/count_down_time_util.h"
 #include "data/rules/game_utils.h"
-#include "foundation/countdowns/count_down_time_util.h"
 #include "foundation/routines/mono_extensions.h"
 #include "level/play/gameplay_manager.h"
 #include "shop/feedback/buy_feed_back_controller.h"

@@ -1,7 +1,7 @@
 #include "social/team_quest/ui_team_quest_intro.h"
 
 #include "app/map/world_map_ui_controller.h"
-#include "foundation/countdowns/count_down_time_util.h"
+#include "data/rules/count_down_time_util.h"
 #include "foundation/routines/mono_extensions.h"
 #include "social/team_quest/guild_quest_manager.h"
 #include "social/teams/btn_social_controller.h"

@@ -1,6 +1,7 @@
 #include "events/special/ui_special_event.h"
 
 #include "data/records/data_event_food.h"
+#include "data/rules/count_down_time_util.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "engine/render/camera.h"
@@ -9,7 +10,6 @@
 #include "events/special/special_event_manager.h"
 #include "events/special/table_special_event.h"
 #include "events/special/ui_level_goal.h"
-#include "foundation/countdowns/count_down_time_util.h"
 #include "foundation/time/time_utils.h"
 #include "kitchen/level_data/gameplay_data_row.h"
 #include "progression/rules/api_item_map_support.h"

@@ -1,4 +1,4 @@
-#include "foundation/countdowns/count_down_time_util.h"
+#include "data/rules/count_down_time_util.h"
 
 #include "data/rules/game_utils.h"
 #include "foundation/countdowns/time_left.h"
