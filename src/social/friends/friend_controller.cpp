@@ -3,6 +3,7 @@
 #include "data/rules/game_utils.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/events/notification_center.h"
+#include "quests/daily_quests/daily_quest_manager.h"
 #include "server/api/api_handler.h"
 #include "server/login/data_login_utils.h"
 #include "server/login_windows/ui_recoment_login.h"
@@ -176,4 +177,5 @@ void FriendController::OnClickBtnInvite() {
 
 void FriendController::OnClickBtnInviteMessager() {
     NativeShareUtils::Instance()->ShareOnMessager(InviteManager::GetMyShortLinkMsg());
+    DailyQuestManager::TrackInviteFriend();
 }

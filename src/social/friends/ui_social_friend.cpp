@@ -5,6 +5,7 @@
 #include "data/save/data_social.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/events/notification_center.h"
+#include "quests/daily_quests/daily_quest_manager.h"
 #include "server/api/api_handler.h"
 #include "server/login/api_server_manager.h"
 #include "server/login/data_login_utils.h"
@@ -359,4 +360,5 @@ void UISocialFriend::OnClickBtnInvite() {
 
 void UISocialFriend::OnClickBtnInviteMessager() {
     NativeShareUtils::Instance()->ShareOnMessager(InviteManager::GetMyShortLinkMsg());
+    DailyQuestManager::TrackInviteFriend();
 }

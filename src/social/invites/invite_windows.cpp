@@ -7,6 +7,7 @@
 #include "foundation/events/event_manager.h"
 #include "foundation/events/notification_center.h"
 #include "platform/social_network.h"
+#include "quests/daily_quests/daily_quest_manager.h"
 #include "server/api/api_handler.h"
 #include "server/login/api_login_result.h"
 #include "server/login/data_login_utils.h"
@@ -273,18 +274,21 @@ void InviteFriendController::Track(const char* event) {
 void InviteFriendController::OnClickBtnMessager() {
     if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
     NativeShareUtils::Instance()->ShareOnMessager(InviteManager::GetMyShortLinkMsg());
+    DailyQuestManager::TrackInviteFriend();
     Track("invite_messager_button_click");
 }
 
 void InviteFriendController::OnClickBtnInvite() {
     if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
     NativeShareUtils::Instance()->ShareTextMsg(InviteManager::GetMyShortLinkMsg());
+    DailyQuestManager::TrackInviteFriend();
     Track("invite_native_button_click");
 }
 
 void InviteFriendController::OnClickBtnShortPost() {
     if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
     NativeShareUtils::Instance()->ShareOnShortPost(InviteManager::GetMyShortLinkMsg());
+    DailyQuestManager::TrackInviteFriend();
     Track("invite_shortpost_button_click");
 }
 

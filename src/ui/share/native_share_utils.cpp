@@ -2,7 +2,6 @@
 
 #include "engine/render/capture.h"
 #include "platform/share_sheet.h"
-#include "quests/daily_quests/daily_quest_manager.h"
 #include "server/login/data_login_utils.h"
 #include "ui/i18n/i18n_manager.h"
 #include "ui/tips/tip_text.h"
@@ -40,17 +39,14 @@ Routine NativeShareUtils::ShareScreenshot() {
 
 void NativeShareUtils::ShareTextMsg(const std::string& message) {
     Share(kTitle, message, {}, {});
-    DailyQuestManager::TrackInviteFriend();
 }
 
 void NativeShareUtils::ShareOnMessager(const std::string& message) {
     Share(kTitle, message, {}, kMessagingApps);
-    DailyQuestManager::TrackInviteFriend();
 }
 
 void NativeShareUtils::ShareOnShortPost(const std::string& message) {
     Share(kTitle, message, {}, kShortPostApps);
-    DailyQuestManager::TrackInviteFriend();
 }
 
 void NativeShareUtils::ShareOnSocialApp(const std::string& message) {

@@ -14,11 +14,10 @@ public:
 
     // A screenshot of the screen with the referral text. Ignored while one is under way.
     void ShareBtnPress();
-    // These three count toward the daily quest for inviting friends.
+    // Aimed at an app where one is installed. An invitation counts toward the daily quest where it is sent.
     void ShareTextMsg(const std::string& message);
     void ShareOnMessager(const std::string& message);
     void ShareOnShortPost(const std::string& message);
-    // No quest count for these two.
     void ShareOnSocialApp(const std::string& message);
     void ShareTextMsgWithTexture(const std::string& title, const std::string& message, const std::string& filePath);
 
