@@ -19,6 +19,7 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/tips/description_icon.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 #include "ui/widgets/wire_button.h"
 #include "upgrades/rules/upgrade_utils.h"
@@ -31,6 +32,10 @@ COMPONENT_FIELDS(LevelGoalEventController, txtTitle, txtGoal, imgCoin, scoreRoot
 void LevelGoalEventController::OnEnable() {
     Base::OnEnable();
     instance = this;
+    DescriptionIcon::bubbleGroup = [] {
+        const Ref<LevelGoalEventController> goals = Instance();
+        return goals ? &goals->list_msg_condition : nullptr;
+    };
 }
 
 void LevelGoalEventController::Start() {

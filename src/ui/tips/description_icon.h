@@ -13,4 +13,8 @@ class DescriptionIcon : public Component, public PressHandler {
 
     Ref<MsgIndicatorController> msgIndicatorCtrl;
     std::string content;
+
+    // The bubbles of the icons of one open window, of which a press shows only its own. The weekly event's goal
+    // window sets it as it opens and answers with its list while it is open; with no list a bubble stands alone.
+    static inline std::function<std::vector<Ref<MsgIndicatorController>>*()> bubbleGroup;
 };
