@@ -1,6 +1,7 @@
 #include "ui/reward_boxes/gift_box_event_reward.h"
 
-#include "events/rivals/event_manager.h"
+#include "content/bundles/asset_bundle_define.h"
+#include "content/bundles/asset_bundle_loader.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/reward_boxes/gift_box_event_animation.h"
 
@@ -29,10 +30,13 @@ void GiftBoxEventReward::StartOpenBox(const Qavi::Tools::Routes& routes, Action 
 void GiftBoxEventReward::Setup(BoxTypeEvent look) {
     static constexpr std::array kSprites{"box1", "box2", "box3", "hopqua1", "hopqua2", "hopqua3"};
     const int index = static_cast<int>(look);
-    KitchenRival::EventManager::LoadSprite(kSprites[IsIndexIn(kSprites, index) ? index : 0],
-                                           [box = imgBox](Sprite sprite) {
-                                               if (box && sprite) box->sprite = sprite;
-                                           });
+    // The boxes are drawn in the rival race's atlas.
+    const std::string name = kSprites[IsIndexIn(kSprites, index) ? index : 0];
+    AssetBundleLoader::Instance()->LoadAtlasBundle(AssetBundleDefine::FILE_BUNDLE_KR_EVENT,
+                                                   AssetBundleDefine::KEY_UI_EVENT, [name, box = imgBox](Atlas atlas) {
+                                                       const Sprite sprite = atlas ? atlas.GetSprite(name) : Sprite();
+                                                       if (box && sprite) box->sprite = sprite;
+                                                   });
 }
 
 void GiftBoxEventReward::OnPlayAnimationStart() {
