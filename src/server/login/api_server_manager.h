@@ -9,8 +9,8 @@ struct APIPushDataResult;
 struct APIResultBase;
 
 // Logs the player in and out, keeps the cloud copy of the save in step with the device, and settles which of the two
-// is kept when they disagree. The choice and the logout reload the map and reset the features, so their bodies live
-// on the boot's floor (app/sync/).
+// is kept when they disagree. The login hands its answer to the features, and the choice and the logout reload the
+// map and reset them, so their bodies live on the boot's floor (app/sync/); the pushes stay in server/sync/.
 class APIServerManager : public SingletonPersistent<APIServerManager> {
     COMPONENT(APIServerManager, SingletonPersistent<APIServerManager>);
 
