@@ -2,6 +2,7 @@
 
 #include "data/currency/data_currency.h"
 #include "data/rules/game_utils.h"
+#include "data/save/data_common.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "data/save/data_social.h"
@@ -10,7 +11,6 @@
 #include "progression/rules/api_item_map_support.h"
 #include "server/api/global_table.h"
 #include "server/login/api_server_manager.h"
-#include "social/profile/profile_controller.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
@@ -68,7 +68,8 @@ std::string DataLoginUtils::GetUserIdSetting() {
 }
 
 std::string DataLoginUtils::SyncFullNameWithDefaultName() {
-    const bool named = !SyncFullName().empty() && ProfileController::ChangedNameCount() >= 1;
+    const bool named =
+        !SyncFullName().empty() && DataManager::GetDataModel().common->GetInt(CHANGED_NAME_COUNT_KEY) >= 1;
     return named ? SyncFullName() : I18nExtension::GetTextI18n("Notification/chef_name");
 }
 

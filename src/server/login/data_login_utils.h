@@ -78,7 +78,10 @@ public:
     static std::string GetOneSignalUserId();
     // The user id as the settings show it.
     static std::string GetUserIdSetting();
+    // The chef's name once the profile window has named it, else the default chef's name.
     static std::string SyncFullNameWithDefaultName();
+    // Where the save counts the names given in the profile window.
+    static constexpr const char* CHANGED_NAME_COUNT_KEY = "changed_name_count_key";
 
     static std::string ClientDataToJson();
     static std::string BasicDataToJson();

@@ -51,7 +51,7 @@ std::string LettersDigitsAndBlanks(const std::string& text) {
 }  // namespace
 
 int ProfileController::ChangedNameCount() {
-    return Common().GetInt(CHANGED_NAME_COUNT_KEY);
+    return Common().GetInt(DataLoginUtils::CHANGED_NAME_COUNT_KEY);
 }
 
 void ProfileController::LockUi() {
@@ -184,7 +184,7 @@ void ProfileController::OnClickBtnContinue() {
     if (IsInvalidInputField(true)) return;
     const std::string name = TrimmedName();
     if (name != DataLoginUtils::SyncFullName()) {
-        Common().SetInt(CHANGED_NAME_COUNT_KEY, ChangedNameCount() + 1);
+        Common().SetInt(DataLoginUtils::CHANGED_NAME_COUNT_KEY, ChangedNameCount() + 1);
         Common().SetString(LAST_CHANGED_NAME_DATETIME_KEY, DateTime::Today().ToString());
         ProfileManager::UserChangeNameCount();
     }

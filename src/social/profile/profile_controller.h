@@ -10,7 +10,6 @@ class UserAvatarController;
 class ProfileController : public UIPopWindows {
     COMPONENT(ProfileController, UIPopWindows);
 
-    static constexpr const char* CHANGED_NAME_COUNT_KEY = "changed_name_count_key";
     static constexpr const char* LAST_CHANGED_NAME_DATETIME_KEY = "last_changed_name_date_key";
 
     static int ChangedNameCount();
