@@ -2,16 +2,19 @@
 
 #include "engine/engine.h"
 #include "foundation/singletons/singleton.h"
+#include "ui/top_bar/top_bar_view.h"
 
 enum class DATA_CURRENCY;
 
 // The bar of coins, gems and hearts above the map and its windows. Its tick is what regenerates hearts, so
 // UITopbarManager hides it by scale and never switches it off.
-class TopbarMap : public Singleton<TopbarMap> {
+class TopbarMap : public Singleton<TopbarMap>, public TopBarView {
     COMPONENT(TopbarMap, Singleton<TopbarMap>);
 
     // Takes the flights of the rewards that it counts.
     TopbarMap();
+
+    Ref<TopbarMap> MapBar() override { return this; }
 
     static constexpr float ANIM_COUNT_DURATION = 0.6f;
 
@@ -24,25 +27,25 @@ class TopbarMap : public Singleton<TopbarMap> {
     static constexpr float topBarIPadPosX = 0;
     // Scales both strips for the screen. On a tablet the settings button also moves by `barTopTabletShift`, so that it
     // stands left of the map's menu button as on other screens.
-    void ScaleStrips();
+    void ScaleStrips() override;
     Vec2 barTopTabletShift;
     Ref<Button> heartPill;
     void ShowTopBarCustom(bool showGem, bool showCoin, bool showHeart, bool showAllBoosters, bool blockClick,
-                          bool showAddGem);
-    void HideTopBarCustom();
+                          bool showAddGem) override;
+    void HideTopBarCustom() override;
     // False while a window has its own choice of counters.
     bool IsFullBar() const { return rootRect->Parent() == transBgBarCoinGem; }
-    int GetOrderInLayer() const;
-    void OnSetLayerTopbar(int sortingOrder);
+    int GetOrderInLayer() const override;
+    void OnSetLayerTopbar(int sortingOrder) override;
     void BlockClick();
     void UnBlockClick();
 
     // --- Figures ---
 
     // Whose coins to show; -1 for the current restaurant.
-    void SetRestId(int id) { restId = id; }
-    void OnSetDataUI();
-    void UpdateCoinGemTopbar();
+    void SetRestId(int id) override { restId = id; }
+    void OnSetDataUI() override;
+    void UpdateCoinGemTopbar() override;
     void UpdateUIAnimation(DATA_CURRENCY type, int delta);
     // These three are about the figure on show, not the save.
     void UpdateCoinText(int coin);
@@ -65,7 +68,7 @@ class TopbarMap : public Singleton<TopbarMap> {
     virtual void ScaleAllBooster();
     virtual void ScaleIconGem();
     virtual void ScaleIconCoin();
-    virtual void PlayAnimMove(Action onCompleted);
+    void PlayAnimMove(Action onCompleted) override;
     void EmitGotCoinEffect();
 
     Ref<Node> rootRect, transBgBarCoinGem, objBarTop, objBarCoinGem;

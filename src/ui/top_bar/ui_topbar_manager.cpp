@@ -1,10 +1,10 @@
 #include "ui/top_bar/ui_topbar_manager.h"
 
-#include "app/map/topbar_map.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "data/rules/game_utils.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/top_bar/top_bar_view.h"
 
 COMPONENT_FIELDS(UITopbarManager, uiCanvas);
 
@@ -20,6 +20,10 @@ Vec2 TopRightOffset() {
 
 }  // namespace
 
+TopBarView& UITopbarManager::Bar() const {
+    return *rect->FindComponent<TopBarView>();
+}
+
 void UITopbarManager::Start() {
     Scenes::Loaded().Add(this, [this](const std::string&) { topBarStates.clear(); });
 }
@@ -32,39 +36,41 @@ void UITopbarManager::CreatTopbarMap() {
                                                     rect->Stretch();
                                                     rect->SetOffsets({}, TopRightOffset());
                                                     rect->SetActive(true);
-                                                    topBarMap = rect->GetComponent<TopbarMap>();
+                                                    if (TopBarView* bar = rect->FindComponent<TopBarView>()) {
+                                                        topBarMap = bar->MapBar();
+                                                    }
                                                 }));
 }
 
 void UITopbarManager::ShowTopbarMap(float scaleSize) {
     if (!topBarMap) CreatTopbarMap();
     if (!topBarMap) return;
-    topBarMap->SetActive(true);
-    topBarMap->node().SetLocalScale(scaleSize != 0 ? 1 : 0);
-    if (scaleSize != 0) topBarMap->ScaleStrips();
-    topBarMap->OnSetDataUI();
+    rect->SetActive(true);
+    rect->SetLocalScale(scaleSize != 0 ? 1 : 0);
+    if (scaleSize != 0) Bar().ScaleStrips();
+    Bar().OnSetDataUI();
     ResetDefault();
     SetLayerTopbarMap(kBelowWindows);
 }
 
 void UITopbarManager::HideTopbarMap() {
-    if (topBarMap) topBarMap->node().SetLocalScale(0);
+    if (topBarMap) rect->SetLocalScale(0);
 }
 
 void UITopbarManager::ShowTopBarMapRunAnimMove(Action onCompleted) {
     if (!topBarMap) return;
-    topBarMap->node().SetLocalScale(1);
-    topBarMap->PlayAnimMove(onCompleted);
+    rect->SetLocalScale(1);
+    Bar().PlayAnimMove(onCompleted);
 }
 
 void UITopbarManager::Apply(const TopBarState& state, bool updateCoinGem) {
     if (!topBarMap) return;
-    topBarMap->SetActive(true);
-    topBarMap->SetRestId(state.resId);
-    if (updateCoinGem) topBarMap->UpdateCoinGemTopbar();
-    topBarMap->ShowTopBarCustom(state.showGem, state.showCoin, state.showHeart, state.showAllBoost, state.blockClick,
-                                state.showAddGem);
-    topBarMap->node().SetLocalScale(1);
+    rect->SetActive(true);
+    Bar().SetRestId(state.resId);
+    if (updateCoinGem) Bar().UpdateCoinGemTopbar();
+    Bar().ShowTopBarCustom(state.showGem, state.showCoin, state.showHeart, state.showAllBoost, state.blockClick,
+                           state.showAddGem);
+    rect->SetLocalScale(1);
 }
 
 void UITopbarManager::Push(const TopBarState& state, bool updateCoinGem) {
@@ -125,14 +131,14 @@ void UITopbarManager::ShowLastTopBar() {
 
 void UITopbarManager::ResetDefault() {
     if (!topBarMap) return;
-    topBarMap->HideTopBarCustom();
+    Bar().HideTopBarCustom();
     if (GameUtils::InSceneGamePlay()) HideTopbarMap();
 }
 
 void UITopbarManager::SetLayerTopbarMap(int sortingOrder) {
-    if (topBarMap) topBarMap->OnSetLayerTopbar(sortingOrder);
+    if (topBarMap) Bar().OnSetLayerTopbar(sortingOrder);
 }
 
 int UITopbarManager::GetTopBarOrder() const {
-    return topBarMap ? topBarMap->GetOrderInLayer() : PopupManager::popupOrderInLayer;
+    return topBarMap ? Bar().GetOrderInLayer() : PopupManager::popupOrderInLayer;
 }

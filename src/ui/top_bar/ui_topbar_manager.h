@@ -3,6 +3,7 @@
 #include "foundation/singletons/singleton_persistent.h"
 #include "ui/top_bar/top_bar_state.h"
 
+class TopBarView;
 class TopbarMap;
 
 // Owns the top bar and the stack of its configurations. A window that wants counters of its own calls one of the
@@ -36,6 +37,7 @@ class UITopbarManager : public SingletonPersistent<UITopbarManager> {
 
     Ref<Node> uiCanvas;
     Ref<TopbarMap> topBarMap;
+    // The bar's root, which holds `topBarMap`.
     Ref<Node> rect;
     // Off while rewards fly: the bar's buttons then ignore taps.
     bool canTouchTopBar = true;
@@ -46,6 +48,8 @@ protected:
     void Start() override;
 
 private:
+    // The bar on `rect`; only while `topBarMap` is there.
+    TopBarView& Bar() const;
     void CreatTopbarMap();
     void Apply(const TopBarState& state, bool updateCoinGem = true);
     void Push(const TopBarState& state, bool updateCoinGem = true);
