@@ -1,5 +1,7 @@
 #include "support/game_test.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/tips/description_icon.h"
+#include "ui/tips/msg_indicator_controller.h"
 #include "ui/tips/tip_text.h"
 #include "ui/widgets/bottom_ui.h"
 #include "ui/widgets/ui_coundown_time.h"
@@ -33,6 +35,23 @@ TEST_F(WidgetsTest, ADescriptionIconReusesItsBubble) {
         EXPECT_FALSE(Shows("txtMsg"));
     }
     EXPECT_EQ(icon.ChildCount(), 1);
+}
+
+TEST_F(WidgetsTest, DescriptionIconsOfOneGroupShowOneBubbleAtATime) {
+    std::vector<Ref<MsgIndicatorController>> bubbles;
+    DescriptionIcon::bubbleGroup = [&bubbles] { return &bubbles; };
+    Show(R"(<Row><Image name="a" sprite="kit/info" script="DescriptionIcon" content="title_no_ads"/>
+                 <Image name="b" sprite="kit/info" script="DescriptionIcon" content="title_no_ads"/></Row>)");
+    Tap("a");
+    Tap("b");
+    ASSERT_EQ(bubbles.size(), 2u);
+    EXPECT_FALSE(bubbles[0]->IsActiveSelf());
+    EXPECT_TRUE(bubbles[1]->IsActiveSelf());
+    Tap("a");
+    EXPECT_EQ(bubbles.size(), 2u);  // Each icon keeps its own bubble.
+    EXPECT_TRUE(bubbles[0]->IsActiveSelf());
+    EXPECT_FALSE(bubbles[1]->IsActiveSelf());
+    DescriptionIcon::bubbleGroup = nullptr;
 }
 
 TEST_F(WidgetsTest, AFoldedMenuShowsItsRedDotsOnTheArrow) {
