@@ -4,6 +4,8 @@
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/screen.h"
 #include "shop/store/store_manager.h"
 #include "support/map_test.h"
 
@@ -145,6 +147,58 @@ TEST_P(ColumnShapes, TheOpenMenuClearsTheLevelPanelAndTheTopBar) {
         }
     }
     if (menu.btnComingSoon->node().IsActiveInTree()) EXPECT_TRUE(drive::TapPoint(menu.btnComingSoon->node()));
+}
+
+// A sale's tag sits on its button's disc, and the button above ends in the plate of its time: the two must stay
+// clearly apart at every step of the arrows, or the tag reads as running under that plate.
+TEST_P(ColumnShapes, TheRightColumnsTagsClearThePlatesAbove) {
+    const auto [width, height, language] = GetParam();
+    Terms::SetLanguage(language);
+    ASSERT_TRUE(MapTopbarAt(width, height));
+    EnterMap();
+    const Ref<Node> column = Hud()->scrollGroupBtnRight->content;
+    for (const Ref<Node>& button : column->Children()) button->SetActive(true);
+    RunFor(1.5f);
+    const Rect view = Camera::ScreenRect(Hud()->scrollGroupBtnRight->Viewport());
+    // Outline and shadow take this much of the room between two plates.
+    const float apart = 16 * Screen::LayoutScale();
+    int seenTags = 0;
+    const auto check = [&](int step) {
+        std::vector<std::pair<const Node*, Rect>> plates;
+        for (const Ref<Node>& button : column->Children()) {
+            if (!button->IsActiveSelf()) continue;
+            for (const Ref<Image>& image : button->GetComponentsInChildren<Image>()) {
+                const std::string& name = image->sprite.FullName();
+                if (name != "kit/pill_dark" && !name.starts_with("kit/tag_")) continue;
+                const Rect seen = Camera::ScreenRect(image->node()).Intersection(view);
+                if (seen.IsEmpty()) continue;
+                plates.emplace_back(button.Get(), seen);
+                seenTags += name.starts_with("kit/tag_");
+            }
+        }
+        for (std::size_t one = 0; one < plates.size(); ++one) {
+            for (std::size_t other = one + 1; other < plates.size(); ++other) {
+                if (plates[one].first == plates[other].first) continue;
+                const Rect grown{plates[one].second.min - Vec2{apart, apart},
+                                 plates[one].second.max + Vec2{apart, apart}};
+                EXPECT_TRUE(grown.Intersection(plates[other].second).IsEmpty())
+                    << "after " << step << " taps, a plate of " << plates[one].first->Name()
+                    << " comes too near one of " << plates[other].first->Name();
+            }
+        }
+    };
+    check(0);
+    int taps = 0;
+    for (; Shows("btnDownButtonRight") && taps < 20; ++taps) {
+        Tap("btnDownButtonRight");
+        RunFor(0.5f);
+        if (const char* folder = std::getenv("VELMORA_SHOTS")) {
+            Shot(Format("{}/right_column_{}x{}_{}_{}.png", folder, width, height, language, taps + 1));
+        }
+        check(taps + 1);
+    }
+    EXPECT_GT(taps, 2) << "the column never scrolled through its offers";
+    EXPECT_GT(seenTags, 0) << "no sale's tag came into view";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ColumnShapes,
