@@ -1,6 +1,9 @@
 #include "server/api/api_result_base.h"
 
+#include <cxxabi.h>
+
 #include "data/save/data_utils.h"
+#include "foundation/time/date_time_utils.h"
 
 namespace {
 
@@ -10,16 +13,65 @@ std::unordered_map<std::string, APIResultBase::Factory>& Registry() {
 }
 
 constexpr std::string_view kWholeData = "(data)";
+constexpr std::string_view kWholeDataIfAny = "(data if any)";
+constexpr std::string_view kForgivenData = "(data, forgiven)";
+constexpr std::string_view kForgivenDataIfAny = "(data if any, forgiven)";
+
+// The marked kinds are copies of the plain types' descriptions, told apart by their addresses, so that whatever else
+// walks the fields (writing, comparing) sees a plain text or time.
+const TypeInfo& JsonTextType() {
+    static const TypeInfo type = TypeOf<std::string>();
+    return type;
+}
+
+const TypeInfo& ServerTimeType() {
+    static const TypeInfo type = TypeOf<DateTime>();
+    return type;
+}
 
 bool IsList(const TypeInfo& type) {
     return type.kind == TypeInfo::Kind::List ||
            (type.kind == TypeInfo::Kind::Nullable && type.element().kind == TypeInfo::Kind::List);
 }
 
+void ReadMember(const Json& member, const Field& field) {
+    if (field.type == &JsonTextType()) {
+        *static_cast<std::string*>(field.address) = JsonText(member);
+    } else if (field.type == &ServerTimeType()) {
+        DateTimeUtils::TryParseExact(JsonText(member), *static_cast<DateTime*>(field.address));
+    } else {
+        ReadField(member, field);
+    }
+}
+
+std::string ResultName(const APIResultBase& result) {
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(result).name(), nullptr, nullptr, nullptr), &std::free);
+    return name ? name.get() : typeid(result).name();
+}
+
 }  // namespace
 
 Field WholeData(Field field) {
     return Named(kWholeData, field);
+}
+
+Field WholeDataIfAny(Field field) {
+    return Named(kWholeDataIfAny, field);
+}
+
+Field Forgiven(Field whole) {
+    if (whole.name == kWholeData) return Named(kForgivenData, whole);
+    if (whole.name == kWholeDataIfAny) return Named(kForgivenDataIfAny, whole);
+    throw Error("Only a field of the whole data can be forgiven");
+}
+
+Field AsText(std::string& field) {
+    return {&field, JsonTextType()};
+}
+
+Field ServerTime(DateTime& field) {
+    return {&field, ServerTimeType()};
 }
 
 std::string JsonText(const Json& value) {
@@ -66,25 +118,33 @@ APIResultBase& APIResultBase::Parse(std::string_view json) {
     return *this;
 }
 
-void APIResultBase::ReadFields(const Json&) {
+void APIResultBase::ReadFields(const Json& reply) {
     FieldList fields;
     ListDataFields(fields);
     for (const Field& field : fields.fields) {
-        if (field.name != kWholeData) {
+        const bool ifAny = field.name == kWholeDataIfAny || field.name == kForgivenDataIfAny;
+        const bool forgiven = field.name == kForgivenData || field.name == kForgivenDataIfAny;
+        if (field.name != kWholeData && !ifAny && !forgiven) {
             if (!dataResponse) continue;
             const Json& member = std::as_const(*dataResponse)[field.name];
-            if (!member.IsNull()) ReadField(member, field);
+            if (!member.IsNull()) ReadMember(member, field);
             continue;
         }
         const std::optional<Json>& whole = IsList(*field.type) ? dataJArray : dataResponse;
-        if (!whole) continue;
+        if (!whole || (ifAny && whole->Size() == 0)) continue;
         try {
-            ReadField(*whole, field);
+            ReadMember(*whole, field);
         } catch (...) {
             field.type->clear(field.address);
-            throw;
+            if (!forgiven) throw;
+            try {
+                throw;
+            } catch (const std::exception& error) {
+                DataUtils::LogException(ResultName(*this), error);
+            }
         }
     }
+    AfterFields(reply);
 }
 
 void APIResultBase::ReadEnvelope(const Json& reply) {

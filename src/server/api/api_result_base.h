@@ -4,7 +4,7 @@
 
 // Names a result's own fields, in the order that they are read. Each is read from the member of "data" of its name, and
 // left as it is when there is none or it is null; a field marked WholeData is all of "data": a list from an array, and
-// anything else from an object.
+// anything else from an object. WholeDataIfAny, Forgiven, AsText and ServerTime below mark other ways to read.
 //     struct APIHasMailResult : APIResultBase {
 //         int mailCount = 0;
 //         RESULT_FIELDS(Named("has_email", mailCount));
@@ -55,6 +55,8 @@ protected:
     // Reads a derived class's own fields, after the envelope: those of RESULT_FIELDS, unless a class reads them its own
     // way. It may throw; a whole "data" that does not read is then left empty.
     virtual void ReadFields(const Json& reply);
+    // What a reply does besides filling its fields, once those of RESULT_FIELDS have all read.
+    virtual void AfterFields(const Json& /*reply*/) {}
 
     // Leaves the field as it is when "data" has no such member, or it is null.
     template <class T>
@@ -68,6 +70,15 @@ private:
 
 // Marks the field that holds all of a reply's "data".
 Field WholeData(Field field);
+// As WholeData, but an empty "data" ({} or []) leaves the field as it is.
+Field WholeDataIfAny(Field field);
+// Marks a WholeData or WholeDataIfAny field that a result can do without: when it does not read it is left empty, the
+// error is logged and reported under the result's name, and the reply is not damaged.
+Field Forgiven(Field whole);
+// A text that keeps its member as it came: a string's own text, and the compact JSON of anything else.
+Field AsText(std::string& field);
+// A time in the server's form "yyyy/MM/dd HH:mm:ss"; a member that does not read in it leaves the field as it is.
+Field ServerTime(DateTime& field);
 
 // Makes `Result` the class of an endpoint's replies. Define one at file scope beside the class's bodies:
 //     const APIResultRegistration<APITeamMeResult> kTeamMe("apix/team_me");
