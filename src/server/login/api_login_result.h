@@ -25,7 +25,17 @@ struct APILoginResult : APITokenResult {
     std::string user_type;
     int sync_other_device = 0;
     int is_banned = 0;
+    RESULT_FIELDS(Named("user_id", userId), Named("fullname", fullName), Named("all_data", AsText(allDatas)),
+                  Named("need_pull", needPull), Named("need_force_push", needForcePush),
+                  Named("show_choice_popup", showChoicePopup), Named("sync_last_time", syncLastTime),
+                  Named("need_create_new_device", needCreateNewDeviceId),
+                  Named("is_first_login_cloud", firstLoginCloud), Named("relogin_cloud_as_new", reloginAsNew),
+                  avatar_id, avatar_url, Named("server_time", ServerTime(serverTime)), ref_code, start_version,
+                  user_type, sync_other_device);
 
 protected:
+    // The tokens come first, from the envelope.
     void ReadFields(const Json& reply) override;
+    // A blank "is_banned" is no answer, where a plain field would take it for a damaged one.
+    void AfterFields(const Json& reply) override;
 };

@@ -26,14 +26,6 @@ APIPushData::APIPushData(std::string_view payload, bool forced)
     FillForm(*this);
 }
 
-void APIPushDataResult::ReadFields(const Json&) {
-    if (!dataResponse) return;
-    ReadData("show_choice_popup", showChoicePopup);
-    ReadData("need_relogin", needReLogin);
-    allDatas = JsonText(std::as_const(*dataResponse)["all_data"]);
-    ReadData("fullname", fullName);
-    ReadData("avatar_id", avatarId);
-    ReadData("last_time_sync", lastTimeSync);
-    ReadData("sync_other_device", sync_other_device);
-    if (dataResponse->Has("sync_other_device")) APIServerManager::sync_other_device = sync_other_device;
+void APIPushDataResult::AfterFields(const Json&) {
+    if (dataResponse && dataResponse->Has("sync_other_device")) APIServerManager::sync_other_device = sync_other_device;
 }

@@ -24,7 +24,11 @@ struct APIPushDataResult : APIResultBase {
     int avatarId = 0;
     std::string lastTimeSync;
     int sync_other_device = 0;
+    RESULT_FIELDS(Named("show_choice_popup", showChoicePopup), Named("need_relogin", needReLogin),
+                  Named("all_data", AsText(allDatas)), Named("fullname", fullName), Named("avatar_id", avatarId),
+                  Named("last_time_sync", lastTimeSync), sync_other_device);
 
 protected:
-    void ReadFields(const Json& reply) override;
+    // A reply that names the other device's state makes it the game's.
+    void AfterFields(const Json& reply) override;
 };
