@@ -1,6 +1,7 @@
 #include "events/rivals/rival_requests.h"
 #include "events/tournament/tournament_requests.h"
 #include "server/api/api_refresh_token.h"
+#include "server/login/api_server_manager.h"
 #include "server/login/data_login_utils.h"
 #include "server/login/login_requests.h"
 #include "server/player/player_requests.h"
@@ -170,4 +171,58 @@ TEST(ResultFields, ReadFromTheirMembersOrTheWholeData) {
     ASSERT_TRUE(country);
     EXPECT_TRUE(country->IsSucessRequest());
     EXPECT_EQ(country->city, "C");
+}
+
+// The other kinds of field: texts that hold JSON, times, a whole "data" only when it holds something, and one that a
+// result does without.
+TEST(ResultFields, ReadAsTextTimeOrWholeDataIfAny) {
+    struct Case {
+        const char* path;
+        const char* reply;
+        const char* read;
+    };
+    for (const Case& c : std::vector<Case>{
+             // Members that hold JSON are kept as their text; an unreadable time leaves the smallest date.
+             {"apix/world_tour_data_get_info",
+              R"~({"status":0,"data":{"data":{"a":[1]},"world_tour_data_i":"[2]",)~"
+              R"~("world_tour_data_f":null,"world_tour_data_s":7}})~",
+              R"~({"data":"{\"a\":[1]}","world_tour_data_i":"[2]","world_tour_data_f":"","world_tour_data_s":"7"})~"},
+             {"apix/event_time_get_all",
+              R"~({"status":0,"data":{"event_ct":"2024/06/13 08:30:00","event_wt":"2024/13/01 00:00:00",)~"
+              R"~("event_wqt":5}})~",
+              R"~({"event_ct":"2024-06-13T08:30:00","event_wt":"0001-01-01T00:00:00",)~"
+              R"~("event_wqt":"0001-01-01T00:00:00","team_quest":"0001-01-01T00:00:00"})~"},
+             // An empty "data" is no record, and a damaged one leaves none.
+             {"apix/event_ct_set_get_user_rest", R"~({"status":0,"data":{}})~", R"~({"(data if any)":null})~"},
+             {"KitchenRival/event_kr_get_leaderboard_me", R"~({"status":0,"data":{}})~", R"~({"(data if any)":null})~"},
+             {"KitchenRival/event_kr_get_leaderboard_me", R"~({"status":0,"data":{"rank":3}})~",
+              R"~({"(data if any)":{"user_id":0,"score":0,"rank":3,"last_time_update":""}})~"},
+             {"KitchenRival/event_kr_get_leaderboard_me", R"~({"status":0,"data":{"rank":"x"}})~",
+              R"~(damaged {"(data if any)":null})~"},
+             // A list that the result can do without is left out when it does not read, and the reply stays sound.
+             {"apix/event_get_reward", R"~({"status":0,"data":[{"id":2,"rank_to":"x"}]})~",
+              R"~({"(data, forgiven)":null})~"},
+             {"apix/event_get_reward", R"~({"status":0,"data":[]})~", R"~({"(data, forgiven)":[]})~"},
+             {"KitchenRival/event_kr_get_leaderboard_me", R"~({"status":0,"data":"{ }"})~",
+              R"~({"(data if any)":null})~"},
+         }) {
+        SCOPED_TRACE(std::string(c.path) + " " + c.reply);
+        EXPECT_EQ(Read(c.reply, c.path), c.read);
+    }
+}
+
+// A push's reply that names the other device's state makes it the game's, null included; one that does not, or that
+// does not read, leaves it.
+TEST(ResultFields, APushsReplySetsTheOtherDevicesState) {
+    APIServerManager::sync_other_device = 5;
+    const auto push = [](std::string_view reply) { (void)APIResultBase::_Parse(reply, "apix/user_sync_data"); };
+    push(R"~({"status":0,"data":{"all_data":{"a":1}}})~");
+    EXPECT_EQ(APIServerManager::sync_other_device, 5);
+    push(R"~({"status":0,"data":{"sync_other_device":2,"need_relogin":"x"}})~");
+    EXPECT_EQ(APIServerManager::sync_other_device, 5);
+    push(R"~({"status":0,"data":{"sync_other_device":2}})~");
+    EXPECT_EQ(APIServerManager::sync_other_device, 2);
+    push(R"~({"status":0,"data":{"sync_other_device":null}})~");
+    EXPECT_EQ(APIServerManager::sync_other_device, 0);
+    APIServerManager::sync_other_device = 0;
 }

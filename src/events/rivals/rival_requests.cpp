@@ -22,13 +22,7 @@ APIAddScoreMulti::APIAddScoreMulti(const std::vector<ModelScore>& scores)
     FillForm(*this);
 }
 
-void APIGetLeaderBoardMeResult::ReadFields(const Json&) {
-    if (dataResponse && dataResponse->Size() > 0)
-        rank = std::make_shared<EventRankData>(FromJson<EventRankData>(*dataResponse));
-}
-
-void APIGetRewardEventsResult::ReadFields(const Json& reply) {
-    APIResultBase::ReadFields(reply);
+void APIGetRewardEventsResult::AfterFields(const Json& reply) {
     grantedClaims = ClaimIds::GrantedByClaim(reply["claims"]);
 }
 

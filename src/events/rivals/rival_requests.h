@@ -117,7 +117,7 @@ struct APIGetRewardEventsResult : APIResultBase {
     RESULT_FIELDS(WholeData(event_ids));
 
 protected:
-    void ReadFields(const Json& reply) override;
+    void AfterFields(const Json& reply) override;
 };
 
 struct APIGetEventInforResult : APIResultBase {
@@ -137,9 +137,7 @@ struct APIGetLeaderBoardResult : APIResultBase {
 
 struct APIGetLeaderBoardMeResult : APIResultBase {
     std::shared_ptr<EventRankData> rank;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(WholeDataIfAny(rank));
 };
 
 }  // namespace KitchenRival

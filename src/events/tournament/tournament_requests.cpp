@@ -28,12 +28,7 @@ APIAddMulti::APIAddMulti(const std::vector<ModelScore>& scores)
     FillForm(*this);
 }
 
-void APISetGetUserRestResult::ReadFields(const Json&) {
-    if (dataResponse && dataResponse->Size() > 0) model = FromJson<ModelSetGetUserRest>(*dataResponse);
-}
-
-void APIGetRewardEventResult::ReadFields(const Json& reply) {
-    APIResultBase::ReadFields(reply);
+void APIGetRewardEventResult::AfterFields(const Json& reply) {
     grantedClaims = ClaimIds::GrantedByClaim(reply["claims"]);
 }
 

@@ -125,9 +125,7 @@ struct APIGetEventInforResult : APIResultBase {
 // Empty when the data is "{}": the player has no record.
 struct APISetGetUserRestResult : APIResultBase {
     std::optional<ModelSetGetUserRest> model;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(WholeDataIfAny(model));
 };
 
 struct APIGetLeaderBoardResult : APIResultBase {
@@ -159,7 +157,7 @@ struct APIGetRewardEventResult : APIResultBase {
     RESULT_FIELDS(WholeData(listEventId));
 
 protected:
-    void ReadFields(const Json& reply) override;
+    void AfterFields(const Json& reply) override;
 };
 
 // The join reward's claim, the scores and the end reward's claim answer with the envelope alone.

@@ -29,17 +29,6 @@ std::string Variant() {
     return manager && manager->tableGlobal ? manager->tableGlobal->wqt_event_variant : std::string();
 }
 
-template <class T>
-void ReadList(const APIResultBase& result, std::optional<std::vector<T>>& list, const char* name) {
-    if (!result.dataJArray) return;
-    try {
-        list = FromJson<std::vector<T>>(*result.dataJArray);
-    } catch (const std::exception& error) {
-        list.reset();
-        DataUtils::LogException(name, error);
-    }
-}
-
 // A time counts when its key is there with a text that reads in the server's form.
 std::optional<DateTime> ReadTime(const APIResultBase& result, std::string_view key) {
     if (!result.dataResponse) return std::nullopt;
@@ -97,39 +86,12 @@ void APIEventRankGetMeResult::ReadFields(const Json&) {
     }
 }
 
-void APIEventGetRewardResult::ReadFields(const Json&) {
-    ReadList(*this, listEventReward, "APIEventGetRewardResult");
-}
-
-void APIGetHighScoreGlobalEventResult::ReadFields(const Json&) {
-    ReadList(*this, listDataResult, "APIGetHighScoreGlobalEventResult");
-}
-
-void APIGetHighScoreTotalGlobalEventResult::ReadFields(const Json&) {
-    ReadList(*this, listDataResult, "APIGetHighScoreTotalGlobalEventResult");
-}
-
-void APIGetHighScoreTeamEventResult::ReadFields(const Json&) {
-    ReadList(*this, ListTeamData, "APIGetHighScoreTeamEventResult");
-}
-
 void APIHighScoreEventMultiAddResult::ReadFields(const Json&) {
     if (!dataJArray) return;
     try {
         listUpdated = FromJson<std::vector<ModelScoreEvent>>(*dataJArray);
     } catch (const std::exception&) {
         listUpdated.clear();
-    }
-}
-
-void APIEventTimeGetAllResult::ReadFields(const Json&) {
-    try {
-        eventKitchenRival = ReadTime(*this, "event_ct").value_or(DateTime());
-        eventWorldTour = ReadTime(*this, "event_wt").value_or(DateTime());
-        eventWqt = ReadTime(*this, "event_wqt").value_or(DateTime());
-        eventTeamQuest = ReadTime(*this, "team_quest").value_or(DateTime());
-    } catch (const std::exception& error) {
-        Log::Error(std::string("APIEventTimeGetAllResult : ") + error.what());
     }
 }
 

@@ -104,30 +104,22 @@ protected:
 
 struct APIEventGetRewardResult : APIResultBase {
     std::optional<std::vector<ModelRewardEvent>> listEventReward;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(Forgiven(WholeData(listEventReward)));
 };
 
 struct APIGetHighScoreGlobalEventResult : APIResultBase {
     std::optional<std::vector<DataItemEvent>> listDataResult;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(Forgiven(WholeData(listDataResult)));
 };
 
 struct APIGetHighScoreTotalGlobalEventResult : APIResultBase {
     std::optional<std::vector<DataItemEvent>> listDataResult;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(Forgiven(WholeData(listDataResult)));
 };
 
 struct APIGetHighScoreTeamEventResult : APIResultBase {
     std::optional<std::vector<DataItemEvent>> ListTeamData;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(Forgiven(WholeData(ListTeamData)));
 };
 
 struct APIHighScoreEventMultiAddResult : APIResultBase {
@@ -143,9 +135,8 @@ struct APIEventTimeGetAllResult : APIResultBase {
     DateTime eventWorldTour;
     DateTime eventWqt;
     DateTime eventTeamQuest;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(Named("event_ct", ServerTime(eventKitchenRival)), Named("event_wt", ServerTime(eventWorldTour)),
+                  Named("event_wqt", ServerTime(eventWqt)), Named("team_quest", ServerTime(eventTeamQuest)));
 };
 
 struct APIEventTimeGetOnResult : APIResultBase {

@@ -31,8 +31,6 @@ void APIInviteClaimRewardResult::ReadFields(const Json&) {
     listInvitedIds = IdsOf(dataJArray);
 }
 
-void APIReferalClaimResult::ReadFields(const Json&) {
-    if (!dataJArray) return;
-    gameRewardItems = ParseJson<std::vector<GameRewardItem>>(dataJArray->Write());
-    hasRewardList = true;
+void APIReferalClaimResult::AfterFields(const Json&) {
+    hasRewardList = dataJArray.has_value();
 }

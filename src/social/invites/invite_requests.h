@@ -79,7 +79,9 @@ protected:
 struct APIReferalClaimResult : APIResultBase {
     std::vector<GameRewardItem> gameRewardItems;
     bool hasRewardList = false;
+    RESULT_FIELDS(WholeData(gameRewardItems));
 
 protected:
-    void ReadFields(const Json& reply) override;
+    // The reply holds a list of rewards, which may be empty.
+    void AfterFields(const Json& reply) override;
 };

@@ -61,8 +61,7 @@ std::string APITeamQuestAddMulti::Hash(std::string_view jsonScore, std::string_v
     return Strings::ToHex(Crypto::Md5(bytes));
 }
 
-void APITeamQuestGetRewardEventsResult::ReadFields(const Json& reply) {
-    APIResultBase::ReadFields(reply);
+void APITeamQuestGetRewardEventsResult::AfterFields(const Json& reply) {
     grantedClaims = ClaimIds::GrantedByClaim(reply["claims"]);
 }
 

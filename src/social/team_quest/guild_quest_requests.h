@@ -164,7 +164,7 @@ struct APITeamQuestGetRewardEventsResult : APIResultBase {
     RESULT_FIELDS(WholeData(listEventIds));
 
 protected:
-    void ReadFields(const Json& reply) override;
+    void AfterFields(const Json& reply) override;
 };
 
 struct APITeamQuestGetLeaderBoardTopTeamResult : APIResultBase {

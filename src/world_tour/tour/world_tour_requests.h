@@ -20,6 +20,7 @@ struct APIWorldTourGetAllResult : APIResultBase {
     std::optional<WorldTourData> config;
 
 protected:
+    // Only the text "{}" is no tour: "{ }" reads as an empty one.
     void ReadFields(const Json& reply) override;
 };
 
@@ -32,9 +33,7 @@ struct APIWorldTourGetRewardResult : APIResultBase {
         return ParseAs<APIWorldTourGetRewardResult>(json);
     }
     std::optional<std::vector<WorldTourRewardData>> config;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(Forgiven(WholeData(config)));
 };
 
 struct APIWorldTourDataGetInfo : APIBase {
@@ -55,9 +54,8 @@ struct APIWorldTourDataGetInfoResult : APIResultBase {
     std::string world_tour_data_i;
     std::string world_tour_data_f;
     std::string world_tour_data_s;
-
-protected:
-    void ReadFields(const Json& reply) override;
+    RESULT_FIELDS(Named("data", AsText(rest_data)), AsText(world_tour_data_i), AsText(world_tour_data_f),
+                  AsText(world_tour_data_s));
 };
 
 struct APIWorldTourPushData : APIBase {
