@@ -1,6 +1,6 @@
 #include "data/currency/change_report.h"
 
-#include "level/play/gameplay_manager.h"
+#include "foundation/values/played_level.h"
 #include "ui/analytics/game_analytic_manager.h"
 
 ChangeReport::ChangeReport(AnalyticDatas analyticDatas) : entries(std::move(analyticDatas)) {
@@ -26,9 +26,8 @@ ChangeReport& ChangeReport::Level() {
 }
 
 ChangeReport& ChangeReport::BuiltLevel() {
-    using Play = Gameplay::GameplayManager;
     return Add("level",
-               GameAnalyticManager::GetLevelFormat(Play::CurrentRestaurant, Play::CurrentClass, Play::CurrentLevel));
+               GameAnalyticManager::GetLevelFormat(PlayedLevel::restaurant, PlayedLevel::tier, PlayedLevel::level));
 }
 
 ChangeReport& ChangeReport::Database() {

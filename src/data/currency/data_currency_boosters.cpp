@@ -6,7 +6,7 @@
 #include "foundation/events/event_manager.h"
 #include "foundation/time/date_time_utils.h"
 #include "foundation/time/time_utils.h"
-#include "level/play/gameplay_manager.h"
+#include "foundation/values/played_level.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "world_tour/tour/world_tour_manager.h"
 
@@ -90,7 +90,7 @@ void DataCurrency::MinusBooster(BOOST_TYPE type, int delta, AnalyticDatas analyt
     report.Add("worldtour_lvl", WorldTourManager::GetLevelTrackingFormat()).Add("boost_type", EnumName(type));
     report.Values(-delta, after, after + delta).Add("change_type", EnumName(BOOST_CHANGE_TYPE::SPENT)).Step();
     report.Add("total_spent", CountInCommon("boost_spent_", type));
-    report.Add("use_in_gp_mode", Gameplay::GameplayManager::IsEndless ? 1 : 0);
+    report.Add("use_in_gp_mode", PlayedLevel::endless ? 1 : 0);
     report.Add("use_in_location", GameAnalyticManager::useBoostInLocation);
     report.Add("location", EnumName(GameAnalyticManager::boostChangeLocation)).Level().Database();
     GameAnalyticManager::TrackEventNew("BoostSpent", static_cast<Json&>(analyticDatas));

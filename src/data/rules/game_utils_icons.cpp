@@ -1,7 +1,7 @@
 #include "data/rewards/game_rewards.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
-#include "level/play/gameplay_manager.h"
+#include "foundation/values/played_level.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ RewardLook LookOf(REWARD_TYPE type) {
 }
 
 std::string CoinIcon(int resId) {
-    if (resId == GameUtils::kPlayedRestaurant) return Format("coin{}", Gameplay::GameplayManager::CurrentRestaurant);
+    if (resId == GameUtils::kPlayedRestaurant) return Format("coin{}", PlayedLevel::restaurant);
     return Format("coin{}", resId == GameUtils::kNewestRestaurant ? DataManager::GetNewestResId() : resId);
 }
 

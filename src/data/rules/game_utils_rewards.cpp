@@ -6,7 +6,7 @@
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "foundation/events/event_manager.h"
-#include "level/play/gameplay_manager.h"
+#include "foundation/values/played_level.h"
 #include "world_tour/lives/world_tour_heart_controller.h"
 
 namespace {
@@ -41,9 +41,8 @@ void GameUtils::SaveGameRewardItem(const GameRewardItem& item, bool updateImmedi
     }
     switch (item.type) {
         case REWARD_TYPE::COIN:
-            return AddResCoins(
-                item.resId == kPlayedRestaurant ? Gameplay::GameplayManager::CurrentRestaurant : item.resId,
-                item.quantity, analyticDatas, updateImmediately);
+            return AddResCoins(item.resId == kPlayedRestaurant ? PlayedLevel::restaurant : item.resId, item.quantity,
+                               analyticDatas, updateImmediately);
         case REWARD_TYPE::GEM:
             return currency->AddGem(item.quantity, analyticDatas, updateImmediately);
         case REWARD_TYPE::HEART:

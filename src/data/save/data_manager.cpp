@@ -4,7 +4,7 @@
 #include "data/records/data_upgrade.h"
 #include "data/save/data_restaurant.h"
 #include "foundation/time/date_time_utils.h"
-#include "level/play/gameplay_manager.h"
+#include "foundation/values/played_level.h"
 #include "progression/rules/api_item_map_support.h"
 
 COMPONENT_FIELDS(DataManager);
@@ -33,7 +33,7 @@ std::vector<UpgradeData> RowsThatDecide(const std::vector<UpgradeData>& rows, co
 int LevelInEventRestaurant(const std::vector<UpgradeData>& rows) {
     int level = 1;
     for (const UpgradeData& row : rows) {
-        if (row.recommend <= Gameplay::GameplayManager::CurrentLevel) level = std::max(level, row.level);
+        if (row.recommend <= PlayedLevel::level) level = std::max(level, row.level);
     }
     return level;
 }
