@@ -1,5 +1,7 @@
 #include "world_tour/lives/world_tour_heart_controller.h"
 
+#include "data/hearts/heart_controller.h"
+#include "data/rules/game_utils.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/time/date_time_utils.h"
 #include "shop/store/table_store.h"
@@ -67,6 +69,13 @@ TEST_F(TourLives, InfiniteTimeIsExtendedWithinTheLimit) {
         Lives::AddTimeSecondsInfinity(each.grant);
         EXPECT_EQ(Progress().GetString("time_infinity"), each.end) << each.stored << " + " << each.grant;
     }
+}
+
+// The reward is granted by the data floor and kept by the tour, which the boot's listeners join.
+TEST_F(TourLives, ARewardOfInfiniteLivesGoesToTheToursLives) {
+    GameUtils::SaveGameRewardItem({.type = REWARD_TYPE::WORLD_TOUR_UNLIMIT_HEART, .quantity = 600}, false, {});
+    EXPECT_EQ(Progress().GetString("time_infinity"), In(600));
+    EXPECT_EQ(HeartController::GetTotalTimeRemainInfinity(), 0);
 }
 
 TEST_F(TourLives, AnEndedSpellIsClearedWhenRead) {

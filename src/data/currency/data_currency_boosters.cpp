@@ -7,8 +7,8 @@
 #include "foundation/time/date_time_utils.h"
 #include "foundation/time/time_utils.h"
 #include "foundation/values/played_level.h"
+#include "foundation/values/played_tour.h"
 #include "ui/analytics/game_analytic_manager.h"
-#include "world_tour/tour/world_tour_manager.h"
 
 namespace {
 
@@ -87,7 +87,10 @@ void DataCurrency::MinusBooster(BOOST_TYPE type, int delta, AnalyticDatas analyt
 
     const int after = GetBooster(type);
     ChangeReport report(analyticDatas);
-    report.Add("worldtour_lvl", WorldTourManager::GetLevelTrackingFormat()).Add("boost_type", EnumName(type));
+    // The tour's level as WorldTourManager::GetLevelTrackingFormat writes it.
+    const std::string tourLevel =
+        GameAnalyticManager::GetLevelFormat(PlayedTour::restaurant, PlayedTour::tier, PlayedTour::level);
+    report.Add("worldtour_lvl", tourLevel).Add("boost_type", EnumName(type));
     report.Values(-delta, after, after + delta).Add("change_type", EnumName(BOOST_CHANGE_TYPE::SPENT)).Step();
     report.Add("total_spent", CountInCommon("boost_spent_", type));
     report.Add("use_in_gp_mode", PlayedLevel::endless ? 1 : 0);

@@ -1,3 +1,4 @@
+#include "data/currency/currency_events.h"
 #include "data/currency/data_currency.h"
 #include "data/currency/data_manager_event.h"
 #include "data/hearts/heart_controller.h"
@@ -7,7 +8,6 @@
 #include "data/save/data_manager.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/values/played_level.h"
-#include "world_tour/lives/world_tour_heart_controller.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void GameUtils::SaveGameRewardItem(const GameRewardItem& item, bool updateImmedi
         case REWARD_TYPE::HEART_ONE:
             return HeartController::AddClaimedHeart(item.quantity);
         case REWARD_TYPE::WORLD_TOUR_UNLIMIT_HEART:
-            return WorldTourHeartController::AddTimeSecondsInfinity(item.quantity);
+            return CurrencyEvents::onWorldTourInfiniteLivesEarned.Raise(item.quantity);
         default:
             return;
     }

@@ -266,7 +266,7 @@ void WorldTourManager::OnWatchAdsHeartSuccess() {
 }
 
 std::string WorldTourManager::GetLevelTrackingFormat() {
-    return Format("{}_{}_{}", currentRest, currentTier, GameAnalyticManager::GetLevelFormat(worldTourLvl));
+    return GameAnalyticManager::GetLevelFormat(currentRest, currentTier, worldTourLvl);
 }
 
 Json WorldTourManager::LevelResultHead(int idRes, int tier) {

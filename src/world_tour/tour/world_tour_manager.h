@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "foundation/values/played_level.h"
+#include "foundation/values/played_tour.h"
 #include "kitchen/level_data/gameplay_data_row.h"
 #include "world_tour/tour/world_tour_data.h"
 
@@ -92,10 +93,10 @@ public:
     // Forgets the event, for a test or a new login.
     static void ClearEvent();
 
-    static inline int currentRest = 1;
+    static inline int& currentRest = PlayedTour::restaurant;
     static inline int currentLvl = 1;
-    static inline int currentTier = 1;
-    static inline int worldTourLvl = 1;
+    static inline int& currentTier = PlayedTour::tier;
+    static inline int& worldTourLvl = PlayedTour::level;
     static inline int lastRestPlayed = -1;
     static inline bool lastSyncDataState = false;
     static inline std::optional<WorldTourData> worldTourData;
