@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/config/item_map_configure.h"
 #include "data/config/upgrade_cfg.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
-#include "progression/map_table/item_map_configure.h"
 
 // The level designers' panel on the map: pick a restaurant, pull its design data from the design sheet's export
 // (checked before anything is written where the game reads downloaded content), show a level's row, reset progress and

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/config/item_map_configure.h"
 #include "data/config/table_file.h"
 #include "engine/engine.h"
-#include "progression/map_table/item_map_configure.h"
 
 // The restaurants in map order. Every load hands them to APIItemMapSupport, which answers the look-ups.
 struct TableMap : WrappedTable<TableMap> {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/config/item_map_configure.h"
 #include "engine/engine.h"
-#include "progression/map_table/item_map_configure.h"
 
 struct FileConfigure;
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/config/item_map_configure.h"
 #include "data/config/level_configure.h"
 #include "engine/engine.h"
-#include "progression/map_table/item_map_configure.h"
 
 namespace Gameplay {
 struct GameplayDataRow;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progression/map_table/item_map_configure.h"
+#include "data/config/item_map_configure.h"
 #include "ui/popups/ui_pop_windows.h"
 
 class ChooseRestController;

@@ -2,6 +2,7 @@
 
 #include "content/bundles/asset_bundle_game_play.h"
 #include "data/config/game_config_manager.h"
+#include "data/config/item_map_configure.h"
 #include "data/config/table_global.h"
 #include "data/config/table_upgrade.h"
 #include "data/currency/data_currency.h"
@@ -13,7 +14,6 @@
 #include "foundation/events/event_manager.h"
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 #include "level/play/gameplay_manager.h"
-#include "progression/map_table/item_map_configure.h"
 #include "progression/rules/api_item_map_support.h"
 #include "progression/rules/api_level_support.h"
 #include "quests/achievements/achievement_manager.h"

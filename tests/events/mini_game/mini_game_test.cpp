@@ -1,6 +1,7 @@
 #include "events/mini_game/mini_game_controller.h"
 
 #include "data/config/game_config_manager.h"
+#include "data/config/item_map_configure.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
@@ -9,7 +10,6 @@
 #include "events/mini_game/item_ballons.h"
 #include "events/mini_game/table_mini_game.h"
 #include "progression/level_select/ui_select_level.h"
-#include "progression/map_table/item_map_configure.h"
 #include "progression/rules/api_item_map_support.h"
 #include "support/map_test.h"
 #include "ui/facade/ui_utils.h"

@@ -1,6 +1,7 @@
 #include "upgrades/rules/upgrade_utils.h"
 
 #include "data/config/game_config_manager.h"
+#include "data/config/item_map_configure.h"
 #include "data/config/table_global.h"
 #include "data/config/table_upgrade.h"
 #include "data/currency/data_currency.h"
@@ -8,7 +9,6 @@
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
-#include "progression/map_table/item_map_configure.h"
 #include "support/data_files.h"
 #include "support/game_test.h"
 #include "upgrades/rules/upgrade_manager.h"
