@@ -2,9 +2,9 @@
 #include "content/bundles/asset_bundle_support.h"
 #include "content/download/download_rules.h"
 #include "content/files/file_service.h"
+#include "data/config/restaurant_catalogue.h"
 #include "engine/io/files.h"
 #include "foundation/values/played_level.h"
-#include "progression/rules/api_item_map_support.h"
 #include "ui/audio/audio_manager.h"
 
 using Catalogue = AssetBundleSupport;
@@ -222,7 +222,7 @@ void AssetBundleLoader::LoadBundleBgMap(int mapId, bool forceClear, Callback<Ref
 
 void AssetBundleLoader::RemoveCacheMap(int current_map) {
     const int kept = current_map == -1 ? PlayedLevel::restaurant : current_map;
-    for (const int mapId : APIItemMapSupport::ListIdMap) {
+    for (const int mapId : RestaurantCatalogue::ListIdMap) {
         if (mapId != kept) Catalogue::ListBundleMap.erase(Format("PrefabMap{}", mapId));
     }
 }

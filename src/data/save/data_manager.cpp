@@ -1,11 +1,11 @@
 #include "data/save/data_manager.h"
 
+#include "data/config/restaurant_catalogue.h"
 #include "data/config/table_upgrade.h"
 #include "data/records/data_upgrade.h"
 #include "data/save/data_restaurant.h"
 #include "foundation/time/date_time_utils.h"
 #include "foundation/values/played_level.h"
-#include "progression/rules/api_item_map_support.h"
 
 COMPONENT_FIELDS(DataManager);
 
@@ -60,7 +60,7 @@ DataRestaurant* DataManager::GetDataRestaurantManagerForRest(int restaurantId) {
 
 int DataManager::GetNewestResId() {
     int newest = 1;
-    for (const int id : APIItemMapSupport::ListIdMap) {
+    for (const int id : RestaurantCatalogue::ListIdMap) {
         if (GetDataRes(id)->UnlockState() == 1) newest = id;
     }
     return newest;
@@ -75,7 +75,7 @@ void DataManager::SetRestaurantLevels(int restaurantId, int levelId) {
 }
 
 int DataManager::GetRestaurantLevelsByOrder(int order) {
-    const int position = APIItemMapSupport::GetIndexResById(order);
+    const int position = RestaurantCatalogue::GetIndexResById(order);
     return position < 1 ? 1 : GetRestaurantLevels(position);
 }
 
@@ -138,7 +138,7 @@ int DataManager::GetRestaurantReplayLevels(int restaurantId) {
 }
 
 int DataManager::GetRestaurantReplayLevelsWithCheck(int restaurantId) {
-    const int firstReplay = APIItemMapSupport::GetMaxLevelRestaurant(restaurantId) + 1;
+    const int firstReplay = RestaurantCatalogue::GetMaxLevelRestaurant(restaurantId) + 1;
     if (GetRestaurantReplayLevels(restaurantId) < firstReplay) SetRestaurantReplayLevels(restaurantId, firstReplay);
     return GetRestaurantReplayLevels(restaurantId);
 }

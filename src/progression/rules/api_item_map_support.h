@@ -2,6 +2,7 @@
 
 #include "data/config/item_map_configure.h"
 #include "data/config/level_configure.h"
+#include "data/config/restaurant_catalogue.h"
 #include "engine/engine.h"
 
 namespace Gameplay {
@@ -17,12 +18,14 @@ public:
     // Appends the rows' ids to `ListIdMap`.
     static void GetListIdMap();
     // Null when the restaurant is not on the map. A reload of the tables replaces the rows.
-    static const ItemMapConfigure* GetItemMapConfigure(int restId);
+    static const ItemMapConfigure* GetItemMapConfigure(int restId) {
+        return RestaurantCatalogue::GetItemMapConfigure(restId);
+    }
     static const ItemMapConfigure* FindItemMapConfigure(int restId) { return GetItemMapConfigure(restId); }
     static const ItemMapConfigure* GetDataRest(int restId) { return GetItemMapConfigure(restId); }
     static int GetNumRestaurant() { return static_cast<int>(ListItemMap.size()); }
     // The position.
-    static int GetIndexResById(int restId);
+    static int GetIndexResById(int restId) { return RestaurantCatalogue::GetIndexResById(restId); }
     static int GetIdRestaurantByIndex(int index);
     static bool IsFirstRest(int restId) { return GetIndexResById(restId) == 1; }
     static bool IsLastRest(int restId) { return GetIndexResById(restId) == GetNumRestaurant(); }
@@ -32,7 +35,7 @@ public:
     static int GetRestUnlockByIdRest(int restId);
     static int GetIdPreviousRest(int restId);
 
-    static int GetMaxLevelRestaurant(int restId);
+    static int GetMaxLevelRestaurant(int restId) { return RestaurantCatalogue::GetMaxLevelRestaurant(restId); }
     static int GetNumLevelConfig(int restId) { return GetMaxLevelRestaurant(restId); }
     static int GetMaxStageRestaurant(int restId);
     static int GetTotalStar(int restId) { return GetMaxLevelRestaurant(restId) * GetMaxStageRestaurant(restId); }
@@ -51,10 +54,10 @@ public:
     static GameRewards GetRewardLastStage(int restId);
     static GameRewards GetRewardUnlockRest(int restId);
 
-    static std::string GetRestaurantName(int restId);
+    static std::string GetRestaurantName(int restId) { return RestaurantCatalogue::GetRestaurantName(restId); }
     static std::string GetRestaurantNameByIndex(int index) { return GetRestaurantName(GetIdRestaurantByIndex(index)); }
     static std::string GetNameRestI18(int restId);
-    static std::string GetUrlAvatarMap(int restId);
+    static std::string GetUrlAvatarMap(int restId) { return RestaurantCatalogue::GetUrlAvatarMap(restId); }
     static std::string GetUrlAvatarLockMap(int restId);
     // These fetch a picture into the cache.
     static void DownAvatarRest(int restId);
@@ -166,9 +169,9 @@ public:
     static float CalculateStarPercentageAllRest();
     static float CalculateUpgradePercentageAllRest();
 
-    // The restaurants and their ids, in map order.
-    static inline std::vector<ItemMapConfigure> ListItemMap;
-    static inline std::vector<int> ListIdMap;
+    // The restaurants and their ids, in map order. They live in the catalogue, which the floors below read.
+    static inline std::vector<ItemMapConfigure>& ListItemMap = RestaurantCatalogue::ListItemMap;
+    static inline std::vector<int>& ListIdMap = RestaurantCatalogue::ListIdMap;
     // The restaurants whose map page was built in this run.
     static inline std::vector<int> MapLoaded;
 
@@ -178,7 +181,7 @@ public:
     static inline bool isRunFxAddKey = false;
     static inline bool playWinAnimation = false;
 
-    static inline bool isShowingGiftBox = false;
+    static inline bool& isShowingGiftBox = RestaurantCatalogue::isShowingGiftBox;
     static inline bool isPlayFromEasyButton = false;
     static inline bool isShowAutoPopupLevel = false;
     static inline std::optional<LevelConfigure> cacheLevelRecommendTut;

@@ -1,5 +1,6 @@
 #include "content/download/download_utils.h"
 #include "content/update/download_controller.h"
+#include "data/config/restaurant_catalogue.h"
 #include "data/save/data_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_item_map_support.h"
@@ -8,12 +9,6 @@
 #include "ui/tips/tip_text.h"
 
 namespace {
-
-template <class Value>
-Value FieldOf(int restId, Value ItemMapConfigure::* field, Value fallback = {}) {
-    const ItemMapConfigure* row = APIItemMapSupport::GetItemMapConfigure(restId);
-    return row ? row->*field : fallback;
-}
 
 const LevelStage* StageEndingAt(int restId, int level) {
     const int index = APIItemMapSupport::GetIndexStageUnlockByLevel(restId, level);
@@ -25,7 +20,7 @@ void CachePicture(const std::string& address) {
 }
 
 void ShowPictureOfNext(int restId, std::string ItemMapConfigure::* link, Ref<Image> view) {
-    const std::string address = FieldOf(APIItemMapSupport::GetRestUnlockByIdRest(restId), link);
+    const std::string address = RestaurantCatalogue::FieldOf(APIItemMapSupport::GetRestUnlockByIdRest(restId), link);
     if (address.empty()) return;
     DownloadUtils(DownloadController::Instance()).LoadRestaurantResouces(address, [view](Sprite picture) {
         if (picture && view) view->sprite = picture;
@@ -44,42 +39,21 @@ void APIItemMapSupport::GetListIdMap() {
     for (const ItemMapConfigure& row : ListItemMap) ListIdMap.push_back(row.id_map);
 }
 
-const ItemMapConfigure* APIItemMapSupport::GetItemMapConfigure(int restId) {
-    return FindIf(ListItemMap, [&](const ItemMapConfigure& row) { return row.id_map == restId; });
-}
-
-int APIItemMapSupport::GetIndexResById(int restId) {
-    const int index = IndexOf(ListIdMap, restId);
-    return index < 0 ? -1 : index + 1;
-}
-
 int APIItemMapSupport::GetIdPreviousRest(int restId) {
     const int index = IndexOf(ListIdMap, restId);
     return index < 1 ? -1 : ListIdMap[index - 1];
 }
 
-int APIItemMapSupport::GetMaxLevelRestaurant(int restId) {
-    return FieldOf(restId, &ItemMapConfigure::num_level);
-}
-
 int APIItemMapSupport::GetMaxStageRestaurant(int restId) {
-    return FieldOf(restId, &ItemMapConfigure::num_stage, 1);
+    return RestaurantCatalogue::FieldOf(restId, &ItemMapConfigure::num_stage, 1);
 }
 
 bool APIItemMapSupport::IsUseNewDBReplay(int restId) {
-    return FieldOf(restId, &ItemMapConfigure::new_replay_db) == 1;
+    return RestaurantCatalogue::FieldOf(restId, &ItemMapConfigure::new_replay_db) == 1;
 }
 
 int APIItemMapSupport::GetKeyRequireToUnlockRest(int restId) {
-    return FieldOf(restId, &ItemMapConfigure::require_key);
-}
-
-std::string APIItemMapSupport::GetRestaurantName(int restId) {
-    return FieldOf(restId, &ItemMapConfigure::res_name);
-}
-
-std::string APIItemMapSupport::GetUrlAvatarMap(int restId) {
-    return FieldOf(restId, &ItemMapConfigure::link_down_icon);
+    return RestaurantCatalogue::FieldOf(restId, &ItemMapConfigure::require_key);
 }
 
 std::string APIItemMapSupport::GetNameRestI18(int restId) {
@@ -99,7 +73,7 @@ bool APIItemMapSupport::CheckHasLevelAfter(int restId, int level) {
 }
 
 int APIItemMapSupport::GetStartDataLevelReplay(int restId) {
-    return FieldOf(restId, &ItemMapConfigure::start_data_level_replay, 1);
+    return RestaurantCatalogue::FieldOf(restId, &ItemMapConfigure::start_data_level_replay, 1);
 }
 
 int APIItemMapSupport::GetIndexStageUnlockByLevel(int restId, int level) {
@@ -123,15 +97,15 @@ GameRewards APIItemMapSupport::GetRewardByLevel(int restId, int level) {
 }
 
 GameRewards APIItemMapSupport::GetRewardLastStage(int restId) {
-    return FieldOf(restId, &ItemMapConfigure::reward_last_stg);
+    return RestaurantCatalogue::FieldOf(restId, &ItemMapConfigure::reward_last_stg);
 }
 
 GameRewards APIItemMapSupport::GetRewardUnlockRest(int restId) {
-    return FieldOf(restId, &ItemMapConfigure::reward_unlock);
+    return RestaurantCatalogue::FieldOf(restId, &ItemMapConfigure::reward_unlock);
 }
 
 std::string APIItemMapSupport::GetUrlAvatarLockMap(int restId) {
-    return FieldOf(restId, &ItemMapConfigure::link_down_icon_lock);
+    return RestaurantCatalogue::FieldOf(restId, &ItemMapConfigure::link_down_icon_lock);
 }
 
 void APIItemMapSupport::DownAvatarRest(int restId) {
@@ -139,15 +113,15 @@ void APIItemMapSupport::DownAvatarRest(int restId) {
 }
 
 void APIItemMapSupport::DownBgMapRest(int restId) {
-    CachePicture(FieldOf(restId, &ItemMapConfigure::link_bg_map));
+    CachePicture(RestaurantCatalogue::FieldOf(restId, &ItemMapConfigure::link_bg_map));
 }
 
 void APIItemMapSupport::DownloadUnlockIconRest(int restId) {
-    CachePicture(FieldOf(restId, &ItemMapConfigure::link_down_icon_unlock));
+    CachePicture(RestaurantCatalogue::FieldOf(restId, &ItemMapConfigure::link_down_icon_unlock));
 }
 
 void APIItemMapSupport::DownBgGameplay(int restId) {
-    CachePicture(FieldOf(restId, &ItemMapConfigure::link_bg_rest));
+    CachePicture(RestaurantCatalogue::FieldOf(restId, &ItemMapConfigure::link_bg_rest));
 }
 
 void APIItemMapSupport::LoadBgMap(int restId, Ref<Image> view) {
@@ -159,9 +133,9 @@ void APIItemMapSupport::LoadBgGameplay(int restId, Ref<Image> view) {
 }
 
 bool APIItemMapSupport::CheckLockStageRest(int restId, int tier, Ref<Node> anchor) {
-    const int gateLevel = FieldOf(restId, &ItemMapConfigure::level_lock_stage);
+    const int gateLevel = RestaurantCatalogue::FieldOf(restId, &ItemMapConfigure::level_lock_stage);
     if (gateLevel <= 0 || tier != 2) return false;
     if (DataManager::GetLevelStage(Gameplay::GameplayManager::CurrentRestaurant, gateLevel) > 0) return false;
-    TipText::Create(anchor, TipDirection::Up, FieldOf(restId, &ItemMapConfigure::text_lock));
+    TipText::Create(anchor, TipDirection::Up, RestaurantCatalogue::FieldOf(restId, &ItemMapConfigure::text_lock));
     return true;
 }

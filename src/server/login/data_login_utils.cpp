@@ -1,5 +1,6 @@
 #include "server/login/data_login_utils.h"
 
+#include "data/config/restaurant_catalogue.h"
 #include "data/currency/data_currency.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_common.h"
@@ -8,7 +9,6 @@
 #include "data/save/data_social.h"
 #include "engine/io/crypto.h"
 #include "platform/device.h"
-#include "progression/rules/api_item_map_support.h"
 #include "server/api/global_table.h"
 #include "server/login/api_server_manager.h"
 #include "ui/facade/gift_box_args.h"
@@ -35,7 +35,7 @@ std::string LanguageName(const std::string& code) {
 }
 
 std::vector<int> ReportedRestaurants() {
-    std::vector<int> ids = APIItemMapSupport::ListIdMap;
+    std::vector<int> ids = RestaurantCatalogue::ListIdMap;
     if (!ids.empty()) return ids;
     for (int id = 1; id <= kRestaurantsWithoutMap; ++id) ids.push_back(id);
     return ids;

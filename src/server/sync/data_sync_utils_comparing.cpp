@@ -1,9 +1,9 @@
+#include "data/config/restaurant_catalogue.h"
 #include "data/currency/data_currency.h"
 #include "data/records/data_upgrade.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "platform/device.h"
-#include "progression/rules/api_item_map_support.h"
 #include "server/api/api_result_base.h"
 #include "server/login/data_login_utils.h"
 #include "server/sync/data_sync_utils.h"
@@ -69,7 +69,7 @@ Verdict CompareUpgrades(const Json& snapshot, int restId, DataUpgrade& local) {
 
 bool IsAhead(const Json& snapshot) {
     const bool serverHasMoreGems = ServerGems(snapshot) > DataManager::GetDataCurrency()->Gems();
-    const std::vector<int> lastFirst(APIItemMapSupport::ListIdMap.rbegin(), APIItemMapSupport::ListIdMap.rend());
+    const std::vector<int> lastFirst(RestaurantCatalogue::ListIdMap.rbegin(), RestaurantCatalogue::ListIdMap.rend());
 
     for (const int id : lastFirst) {
         const auto server = ServerProgress(snapshot, id);
@@ -92,9 +92,9 @@ bool IsAhead(const Json& snapshot) {
 
 void Summarise(const Json& snapshot, StorageData& summary) {
     summary.playerGem = ServerGems(snapshot);
-    for (const int id : APIItemMapSupport::ListIdMap) {
+    for (const int id : RestaurantCatalogue::ListIdMap) {
         const auto server = ServerProgress(snapshot, id);
-        if (!server || (server->unlock == 0 && id != APIItemMapSupport::ListIdMap.front())) continue;
+        if (!server || (server->unlock == 0 && id != RestaurantCatalogue::ListIdMap.front())) continue;
         summary.resId = id;
         summary.levelId = server->lvl;
         summary.coins = server->pc;
@@ -104,7 +104,7 @@ void Summarise(const Json& snapshot, StorageData& summary) {
 StorageData Completed(StorageData summary) {
     if (summary.levelId == 0) summary.levelId = 1;
     if (summary.resId == 0) summary.resId = 1;
-    summary.resName = APIItemMapSupport::GetRestaurantName(summary.resId);
+    summary.resName = RestaurantCatalogue::GetRestaurantName(summary.resId);
     return summary;
 }
 

@@ -1,8 +1,8 @@
 #include "content/bundles/asset_bundle_game_play.h"
+#include "data/config/restaurant_catalogue.h"
 #include "data/records/model_upgrade_data.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
-#include "progression/rules/api_item_map_support.h"
 #include "server/api/api_result_base.h"
 #include "server/sync/data_sync_utils.h"
 
@@ -48,7 +48,7 @@ Categories SharedCategories() {
 
 Categories WholeSave() {
     Categories categories = SharedCategories();
-    for (const int id : APIItemMapSupport::ListIdMap) {
+    for (const int id : RestaurantCatalogue::ListIdMap) {
         DataRestaurant& restaurant = *DataManager::GetDataRes(id);
         AddMaps(categories, restaurant);
         AddRecords(categories, Format("{}{}", kUpgradePrefix, id));
@@ -105,7 +105,7 @@ std::string DataSyncUtils::ToJson() {
 
 std::string DataSyncUtils::ToJsonForPush() {
     Categories categories = WholeSave();
-    for (const int id : APIItemMapSupport::ListIdMap) {
+    for (const int id : RestaurantCatalogue::ListIdMap) {
         if (const std::string key = Format("decor_res{}", id); Prefs::HasKey(key)) AddRecords(categories, key);
     }
     return WholeSavePayload(categories);
@@ -158,7 +158,7 @@ void DataSyncUtils::ReloadGameDatas() {
 
 std::string DataSyncUtils::ExportAllDataToJson() {
     Categories categories = SharedCategories();
-    for (const int id : APIItemMapSupport::ListIdMap) AddMaps(categories, *DataManager::GetDataRes(id));
+    for (const int id : RestaurantCatalogue::ListIdMap) AddMaps(categories, *DataManager::GetDataRes(id));
     Json exported = Json::MakeObject();
     for (const auto& [key, text] : categories) exported[key] = text;
     return exported.Write();

@@ -1,10 +1,10 @@
 #include "ui/reward_popup/game_reward_controller.h"
 
+#include "data/config/restaurant_catalogue.h"
 #include "data/currency/data_manager_event.h"
 #include "data/hearts/heart_controller.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
-#include "progression/rules/api_item_map_support.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/effects/route_controller.h"
 #include "ui/facade/gift_box_args.h"
@@ -103,7 +103,7 @@ void GameRewardController::FinishOpening(const GiftBoxArgs& args, const Routes& 
         GameUtils::SaveGameRewards(gameReward, false, args.analyticDatas, args.currencyChangeType);
         countersBehind = true;
     }
-    if (!APIItemMapSupport::isShowingGiftBox) iconLuckyBox->node().SetLocalScale(0);
+    if (!RestaurantCatalogue::isShowingGiftBox) iconLuckyBox->node().SetLocalScale(0);
     onClaimCb = args.onClaimCb;
     giftBoxType = args.giftBoxType;
     OnResetLayer(args.orderInLayer, args.topLayerOrder);

@@ -1,5 +1,5 @@
 #include "content/download/download_utils.h"
-#include "progression/rules/api_item_map_support.h"
+#include "data/config/restaurant_catalogue.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/reward_popup/game_reward_controller.h"
 #include "ui/reward_popup/reward_item.h"
@@ -31,7 +31,7 @@ void DressForGlowEntrance(Ref<RewardItem> cell) {
 // Empty unless it is cached; the download then serves a later popup.
 Sprite CachedRestaurantPicture(Ref<Component> host, int restId) {
     const auto picture = std::make_shared<Sprite>();
-    DownloadUtils(host).LoadRestaurantResouces(APIItemMapSupport::GetUrlAvatarMap(restId),
+    DownloadUtils(host).LoadRestaurantResouces(RestaurantCatalogue::GetUrlAvatarMap(restId),
                                                [picture](Sprite sprite) { *picture = sprite; });
     return *picture;
 }
