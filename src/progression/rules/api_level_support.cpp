@@ -9,8 +9,8 @@
 #include "data/save/data_manager_base.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_item_map_support.h"
+#include "shop/hearts/ui_buy_heart.h"
 #include "ui/analytics/game_analytic_manager.h"
-#include "ui/hearts/ui_buy_heart.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "data/config/game_config_manager.h"
 #include "data/hearts/heart_controller.h"
-#include "data/hearts/heart_purchases.h"
 #include "server/login/data_login_utils.h"
+#include "shop/hearts/heart_purchases.h"
+#include "shop/hearts/ui_buy_heart.h"
 #include "shop/hearts/ui_free_heart.h"
-#include "ui/hearts/ui_buy_heart.h"
 
 #include "shop/store/table_store_common.h"
 #include "social/teams/social_manager.h"

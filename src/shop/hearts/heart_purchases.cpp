@@ -1,4 +1,4 @@
-#include "data/hearts/heart_purchases.h"
+#include "shop/hearts/heart_purchases.h"
 
 #include "data/config/game_config_manager.h"
 #include "data/save/data_common.h"
