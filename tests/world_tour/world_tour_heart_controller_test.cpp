@@ -1,10 +1,10 @@
 #include "world_tour/lives/world_tour_heart_controller.h"
 
+#include "data/config/table_store.h"
 #include "data/hearts/heart_controller.h"
 #include "data/rules/game_utils.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/time/date_time_utils.h"
-#include "shop/store/table_store.h"
 #include "world_tour/tour_fixture.h"
 
 namespace {

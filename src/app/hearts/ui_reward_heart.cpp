@@ -3,8 +3,8 @@
 #include "app/map/map_controller.h"
 #include "app/map/topbar_map.h"
 #include "data/config/game_config_manager.h"
+#include "data/config/table_store.h"
 #include "quests/achievements/achievement_manager.h"
-#include "shop/store/table_store.h"
 
 COMPONENT_FIELDS(UIRewardHeart, txtNumber);
 

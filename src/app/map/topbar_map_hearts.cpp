@@ -1,13 +1,13 @@
 #include "app/map/topbar_map.h"
 
 #include "data/config/game_config_manager.h"
+#include "data/config/table_store.h"
 #include "data/currency/data_currency.h"
 #include "data/hearts/heart_controller.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "foundation/routines/mono_extensions.h"
 #include "foundation/time/date_time_utils.h"
-#include "shop/store/table_store.h"
 #include "ui/i18n/i18n_extension.h"
 
 void TopbarMap::StartTimer(RoutineHandle& timer, void (TopbarMap::*tick)()) {

@@ -1,12 +1,12 @@
 #include "data/hearts/heart_controller.h"
 
 #include "data/config/game_config_manager.h"
+#include "data/config/table_store.h"
 #include "data/currency/data_currency.h"
 #include "data/rules/count_down_time_util.h"
 #include "data/save/data_manager.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/time/date_time_utils.h"
-#include "shop/store/table_store.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/notifications/device_notification.h"
 

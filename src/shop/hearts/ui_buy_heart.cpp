@@ -2,6 +2,7 @@
 
 #include "app/map/map_controller.h"
 #include "data/config/game_config_manager.h"
+#include "data/config/table_store.h"
 #include "data/currency/data_currency.h"
 #include "data/hearts/heart_controller.h"
 #include "data/rules/game_utils.h"
@@ -15,7 +16,6 @@
 #include "shop/hearts/heart_purchases.h"
 #include "shop/purchases/iap_manager.h"
 #include "shop/purchases/purchase_unicorn_controller.h"
-#include "shop/store/table_store.h"
 #include "shop/store/table_store_common.h"
 #include "social/mail/email_gift_code_manager.h"
 #include "ui/analytics/game_analytic_manager.h"

@@ -2,6 +2,7 @@
 
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "data/config/table_store.h"
 #include "data/currency/data_currency.h"
 #include "data/remote/global_remote_config.h"
 #include "data/rules/game_utils.h"
@@ -16,7 +17,6 @@
 #include "shop/purchases/iap_service_restore.h"
 #include "shop/purchases/iap_utils.h"
 #include "shop/purchases/purchase_record.h"
-#include "shop/store/table_store.h"
 #include "support/ai_help_service_manager.h"
 #include "ui/analytics/apps_flyer_manager.h"
 #include "ui/analytics/game_analytic_manager.h"

@@ -2,6 +2,7 @@
 
 #include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
+#include "data/config/table_store.h"
 #include "data/currency/data_currency.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
@@ -19,7 +20,6 @@
 #include "shop/starter_packs/starter_pack_manager.h"
 #include "shop/starter_packs/starter_pack_v2_manager.h"
 #include "shop/starter_packs/table_failure_pack.h"
-#include "shop/store/table_store.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/effects/effect_utils.h"
 #include "ui/facade/gift_box_args.h"

@@ -2,12 +2,12 @@
 
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "data/config/table_store.h"
 #include "data/records/data_world_tour_progress.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/time/date_time_utils.h"
-#include "shop/store/table_store.h"
 
 namespace {
 

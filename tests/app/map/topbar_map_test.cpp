@@ -1,9 +1,9 @@
 #include "app/map/topbar_map.h"
 #include "data/config/game_config_manager.h"
+#include "data/config/table_store.h"
 #include "data/hearts/heart_controller.h"
 #include "data/save/data_manager.h"
 #include "engine/render/camera.h"
-#include "shop/store/table_store.h"
 #include "support/reward_test.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 

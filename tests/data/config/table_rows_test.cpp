@@ -1,3 +1,4 @@
+#include "data/config/table_store.h"
 #include "engine/io/files.h"
 #include "events/daily_bonus/table_daily_bonus.h"
 #include "events/happiness/table_happiness.h"
@@ -24,7 +25,6 @@
 #include "shop/store/table_bundle.h"
 #include "shop/store/table_iap.h"
 #include "shop/store/table_lucky_box.h"
-#include "shop/store/table_store.h"
 #include "shop/store/table_store_common.h"
 #include "social/chat/table_social_sticker.h"
 #include "social/profile/table_trophy.h"

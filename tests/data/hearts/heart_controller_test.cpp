@@ -1,8 +1,8 @@
 #include "data/hearts/heart_controller.h"
 
 #include "data/config/game_config_manager.h"
+#include "data/config/table_store.h"
 #include "platform/local_notifications.h"
-#include "shop/store/table_store.h"
 #include "support/game_test.h"
 
 namespace {
