@@ -2,12 +2,12 @@
 
 #include "app/boot/game_update_processor.h"
 #include "app/loading/scene_loading_handle.h"
-#include "app/probes/time_measure.h"
 #include "content/download/download_rules.h"
 #include "content/files/service_container.h"
 #include "content/update/download_controller.h"
 #include "data/remote/firebase_controller.h"
 #include "foundation/diagnostics/logger.h"
+#include "foundation/diagnostics/time_measure.h"
 #include "progression/rules/api_level_support.h"
 #include "server/network/internet_manager.h"
 #include "ui/analytics/game_analytic_manager.h"

@@ -1,12 +1,12 @@
 #include "app/boot/game_update_processor.h"
 
 #include "app/boot/game_start_point.h"
-#include "app/probes/time_measure.h"
 #include "content/download/download_coroutine_runner.h"
 #include "content/files/file_service.h"
 #include "content/files/scene_download_data.h"
 #include "events/popups/event_popup_manager.h"
 #include "events/special/table_special_event.h"
+#include "foundation/diagnostics/time_measure.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/i18n/i18n_extension.h"
 

@@ -1,6 +1,6 @@
 #include "app/probes/time_measure_first_awake.h"
 
-#include "app/probes/time_measure.h"
+#include "foundation/diagnostics/time_measure.h"
 
 COMPONENT_FIELDS(TimeMeasureFirstAwake);
 

@@ -1,6 +1,6 @@
 #include "app/probes/time_measure_scene_loaded.h"
 
-#include "app/probes/time_measure.h"
+#include "foundation/diagnostics/time_measure.h"
 
 COMPONENT_FIELDS(TimeMeasureSceneLoaded, SceneName);
 

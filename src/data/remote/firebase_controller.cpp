@@ -1,8 +1,8 @@
 #include "data/remote/firebase_controller.h"
 
-#include "app/probes/time_measure.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "foundation/diagnostics/time_measure.h"
 #include "platform/analytics.h"
 #include "platform/crash_reports.h"
 #include "server/login/data_login_utils.h"

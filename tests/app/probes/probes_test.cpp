@@ -1,10 +1,10 @@
 #include "app/probes/anr_watchdog.h"
 #include "app/probes/game_performance_manager.h"
 #include "app/probes/remove_stats.h"
-#include "app/probes/time_measure.h"
 #include "engine/app/headless.h"
 #include "engine/io/files.h"
 #include "engine/io/settings.h"
+#include "foundation/diagnostics/time_measure.h"
 #include "platform/device.h"
 #include "support/game_test.h"
 

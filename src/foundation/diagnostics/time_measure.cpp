@@ -1,4 +1,4 @@
-#include "app/probes/time_measure.h"
+#include "foundation/diagnostics/time_measure.h"
 
 namespace {
 
