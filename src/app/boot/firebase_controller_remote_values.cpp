@@ -1,11 +1,12 @@
+// What the game reads from the remote configuration, in one list and its order. These bodies of FirebaseController live
+// with the boot, which knows the features whose values they set: the adverts' and the purchases'.
+
 #include "data/config/game_config_manager.h"
 #include "data/currency/data_currency.h"
 #include "data/remote/firebase_controller.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_utils.h"
 #include "foundation/diagnostics/debug_utils.h"
-#include "foundation/diagnostics/logger.h"
-#include "platform/remote_config.h"
 #include "server/api/api_server_cfg.h"
 #include "shop/ads/table_ads.h"
 #include "shop/purchases/iap_manager.h"
@@ -78,20 +79,6 @@ void ReadApiTracking(const std::string& text) {
 
 }  // namespace
 
-void FirebaseController::FetchDataAsync(Action onComplete) {
-    _onFetchDataComplete = onComplete;
-    if (!firebaseInitialized) return ParseRemoteValues();
-    platform::RemoteConfig::Get().Fetch(Bind([this](bool fetched) {
-        if (fetched) {
-            Logger::Instance()->Debug(kLogSource, "Fetch completed !!!");
-            Guarded(kLogSource, [] { platform::RemoteConfig::Get().Activate(); });
-        } else {
-            Logger::Instance()->Error(kLogSource, "Fetch is faulted !!!");
-        }
-        ParseRemoteValues();
-    }));
-}
-
 // After a failed fetch this reads the values of an earlier run.
 void FirebaseController::ParseRemoteValues() {
     Guarded(kLogSource, [this] { GetPlayerCountry(); });
@@ -103,20 +90,6 @@ void FirebaseController::ParseRemoteValues() {
     });
     Guarded(kLogSource, [this] { ParseGlobalConfig(); });
     std::exchange(_onFetchDataComplete, nullptr)();
-}
-
-std::optional<std::string> FirebaseController::GetRemoteConfigValue(std::string_view key) {
-    Logger::Instance()->Debug(kLogSource, "{0}", {key});
-    if (!Instance() || !Instance()->firebaseInitialized) {
-        Logger::Instance()->Error(kLogSource, "GetRemoteConfigValue failed and return default");
-        return std::nullopt;
-    }
-    try {
-        return platform::RemoteConfig::Get().GetValue(key);
-    } catch (const std::exception& error) {
-        Logger::Instance()->Error(kLogSource, "GetRemoteConfigValue Exception {0}", {error.what()});
-        throw;
-    }
 }
 
 void FirebaseController::ParseAdsConfigAndLoadAds() {

@@ -22,11 +22,15 @@ class FirebaseController : public SingletonPersistent<FirebaseController> {
 
     // Empty for a key that the server never sent, and nothing while the service is not ready.
     static std::optional<std::string> GetRemoteConfigValue(std::string_view key);
+
+    // These, and the reading of every value after a fetch, live with the boot, which knows the features that take the
+    // values (app/boot/firebase_controller_remote_values.cpp).
     void ParseAdsConfigAndLoadAds();
     void ParseUserPredictionValue();
     void SetUserPrediction();
     // Restores the tracking settings of the last good fetch.
     static void ParseAPITracking();
+
     void GetPlayerCountry();
 
     void TrackEvent(std::string_view eventName);

@@ -1,0 +1,37 @@
+#include "data/remote/firebase_controller.h"
+#include "foundation/diagnostics/logger.h"
+#include "platform/remote_config.h"
+
+namespace {
+
+constexpr const char* kLogSource = "FirebaseController";
+
+}  // namespace
+
+void FirebaseController::FetchDataAsync(Action onComplete) {
+    _onFetchDataComplete = onComplete;
+    if (!firebaseInitialized) return ParseRemoteValues();
+    platform::RemoteConfig::Get().Fetch(Bind([this](bool fetched) {
+        if (fetched) {
+            Logger::Instance()->Debug(kLogSource, "Fetch completed !!!");
+            Guarded(kLogSource, [] { platform::RemoteConfig::Get().Activate(); });
+        } else {
+            Logger::Instance()->Error(kLogSource, "Fetch is faulted !!!");
+        }
+        ParseRemoteValues();
+    }));
+}
+
+std::optional<std::string> FirebaseController::GetRemoteConfigValue(std::string_view key) {
+    Logger::Instance()->Debug(kLogSource, "{0}", {key});
+    if (!Instance() || !Instance()->firebaseInitialized) {
+        Logger::Instance()->Error(kLogSource, "GetRemoteConfigValue failed and return default");
+        return std::nullopt;
+    }
+    try {
+        return platform::RemoteConfig::Get().GetValue(key);
+    } catch (const std::exception& error) {
+        Logger::Instance()->Error(kLogSource, "GetRemoteConfigValue Exception {0}", {error.what()});
+        throw;
+    }
+}
