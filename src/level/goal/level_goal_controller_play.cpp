@@ -13,7 +13,6 @@
 #include "progression/level_select/ui_select_level.h"
 #include "progression/rules/api_level_support.h"
 #include "shop/dynamic_offers/dynamic_offer_non_purchaser.h"
-#include "shop/hearts/ui_buy_heart.h"
 #include "shop/starter_packs/starter_pack_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/audio/audio_manager.h"
@@ -27,10 +26,7 @@ using Gameplay::GameplayManager;
 namespace {
 
 void OfferHearts() {
-    if (const auto offer = PopupManager::Open<UIBuyHeart>(UIConstants::UIBuyHeart)) {
-        offer->SetPopupShowType(POPUP_SHOW_TYPE::CLICK_OPEN);
-        offer->InitData();
-    }
+    UIUtils::OpenBuyHeart(POPUP_SHOW_TYPE::CLICK_OPEN);
 }
 
 bool IsFirstLevelEver() {

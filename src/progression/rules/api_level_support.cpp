@@ -9,9 +9,8 @@
 #include "data/save/data_manager_base.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_item_map_support.h"
-#include "shop/hearts/ui_buy_heart.h"
 #include "ui/analytics/game_analytic_manager.h"
-#include "ui/popups/popup_manager.h"
+#include "ui/facade/ui_utils.h"
 
 namespace {
 
@@ -152,12 +151,7 @@ LevelConfigure APILevelSupport::GetLevelRecoment(int restId) {
 }
 
 void APILevelSupport::PlayOrOfferHearts(const Action& play) {
-    HeartController::IsHasHeartOrInfinityHeart(play, [] {
-        const auto refill = PopupManager::Open<UIBuyHeart>(UIConstants::UIBuyHeart);
-        if (!refill) return;
-        refill->popup_show_type = POPUP_SHOW_TYPE::CLICK_OPEN;
-        refill->InitData();
-    });
+    HeartController::IsHasHeartOrInfinityHeart(play, [] { UIUtils::OpenBuyHeart(POPUP_SHOW_TYPE::CLICK_OPEN); });
 }
 
 void APILevelSupport::ClickButtonPlayMap(int restId) {

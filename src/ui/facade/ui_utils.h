@@ -45,7 +45,7 @@ public:
 
     // --- Common windows. A restaurant of -1 is the one being played. ---
     // A feature's window opens from a body in the feature's folder (ui_utils_store.cpp, ui_utils_upgrade.cpp,
-    // ui_utils_social.cpp), so that this floor includes no feature.
+    // ui_utils_social.cpp, ui_utils_hearts.cpp), so that this floor includes no feature.
 
     // A store that is open already only changes its tab, and `onCloseCb` then runs at once.
     static void OpenStoreTab(int mapId = -1, STORE_TYPE tab = STORE_TYPE::BUNDLE, Action onCloseCb = {},
@@ -68,6 +68,8 @@ public:
     static void ShowIfUnlocked(Node& control, bool featureUnlocked, bool wanted = true);
     // For a player who is short of gems: opens the offer that ends soonest, or else the store.
     static void OpenSmallIAP(int gemsNeeded, int restId = -1);
+    // The heart purchase window, whose offer is reported as shown by `popupShowType`.
+    static void OpenBuyHeart(POPUP_SHOW_TYPE popupShowType = POPUP_SHOW_TYPE::CLICK_OPEN);
 
     // --- Gift boxes (ui/facade/gift_box_args.h). Each gives an empty Ref when the box's template cannot be loaded. ---
 
