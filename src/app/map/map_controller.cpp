@@ -69,9 +69,18 @@ bool IsPlayerBusy() {
            guide->IsShowingUpgradeDeliveryTut() || guide->IsShowingTut() || LoadingController::Instance();
 }
 
+// The windows that the chain waits for take it up again as they close.
+void RegisterWithWindows() {
+    UIPopWindows::mapIsThere = [] { return MapController::Instance() != nullptr; };
+    UIPopWindows::resumeMapChain = [] {
+        if (const Ref<MapController> map = MapController::Instance()) map->CanAutoPopLists();
+    };
+}
+
 }  // namespace
 
 void MapController::OnEnable() {
+    RegisterWithWindows();
     WorldMapController::onMapChangeEvent.Add(this, &MapController::OnMapChangeEvent);
     if (IsGameDataLoaded()) return EnterMap();
     // Only a tool loads the map this early; the map comes up once the boot has read the data.

@@ -1,6 +1,5 @@
 #include "shop/hearts/ui_buy_heart.h"
 
-#include "app/map/map_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_store.h"
 #include "data/currency/data_currency.h"
@@ -43,7 +42,7 @@ Json GiftAnalyticData() {
 }
 
 void ResumeAutoPopups() {
-    if (const Ref<MapController> map = MapController::Instance()) map->CanAutoPopLists();
+    UIPopWindows::ResumeMapChain();
 }
 
 void OnFollowUpsHidden() {
@@ -237,7 +236,7 @@ void UIBuyHeart::OnClickBtnCloseAction(const char* closeType) {
 
 void UIBuyHeart::CloseAndTrack(const char* closeType) {
     AchievementManager::SortListAchievement();
-    if (MapController::Instance()) onHideCallBack = &ResumeAutoPopups;
+    if (MapIsThere()) onHideCallBack = &ResumeAutoPopups;
     Base::OnClickBtnClose();
     TrackEvent("IAP_POPUP_CLOSE", {{"close_type", closeType}, {"is_bought", isBuy ? "1" : "0"}});
 }

@@ -56,6 +56,15 @@ class UIPopWindows : public UIBase {
     // wakes; before that there are no buttons to hide.
     static inline Action hideMapButtons;
     static inline Action showMapButtons;
+    // A window that the map's chain of automatic popups waits for takes the chain up again as it closes. The map sets
+    // both as it is made; each asks the map when it is called, so that without a map the first is false and the second
+    // does nothing.
+    static inline std::function<bool()> mapIsThere;
+    static inline Action resumeMapChain;
+    static bool MapIsThere() { return mapIsThere && mapIsThere(); }
+    static void ResumeMapChain() {
+        if (resumeMapChain) resumeMapChain();
+    }
 
 protected:
     void Awake() override;
