@@ -1,6 +1,6 @@
 #include "drive/sample.h"
 #include "events/rivals/event_base.h"
-#include "events/rivals/event_manager.h"
+#include "events/rivals/kitchen_rival_event_manager.h"
 #include "events/rivals/uikr_fly_item.h"
 #include "events/rivals/uikr_leader_board.h"
 #include "events/rivals/uikr_quest.h"

@@ -8,7 +8,7 @@
 #include "data/config/table_global.h"
 #include "data/remote/firebase_controller.h"
 #include "events/popups/event_popup_manager.h"
-#include "events/rivals/event_manager.h"
+#include "events/rivals/kitchen_rival_event_manager.h"
 #include "events/special/special_event_manager.h"
 #include "foundation/events/event_manager.h"
 #include "level/boosters/boost_recommend_logic.h"

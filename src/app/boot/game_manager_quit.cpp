@@ -11,7 +11,7 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "engine/scene/lifecycle.h"
-#include "events/rivals/event_manager.h"
+#include "events/rivals/kitchen_rival_event_manager.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "level/pause/dont_give_up_controller.h"
 #include "level/play/gameplay_manager.h"

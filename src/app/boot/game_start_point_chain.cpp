@@ -5,7 +5,7 @@
 #include "app/notifications/notification_manager.h"
 #include "content/download/io_utils.h"
 #include "data/config/game_config_manager.h"
-#include "events/rivals/event_manager.h"
+#include "events/rivals/kitchen_rival_event_manager.h"
 #include "events/tournament/api_manager.h"
 #include "events/weekly/api_event_manager.h"
 #include "foundation/diagnostics/logger.h"

@@ -12,7 +12,7 @@
 #include "data/records/data_achievement.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
-#include "events/rivals/event_manager.h"
+#include "events/rivals/kitchen_rival_event_manager.h"
 #include "foundation/routines/mono_extensions.h"
 #include "progression/rules/api_item_map_support.h"
 #include "progression/rules/api_level_support.h"

@@ -2,7 +2,7 @@
 
 #include "app/guide/tutorial_map_manager.h"
 #include "events/popups/event_popup_manager.h"
-#include "events/rivals/event_manager.h"
+#include "events/rivals/kitchen_rival_event_manager.h"
 #include "events/special/special_event_manager.h"
 #include "events/star_gift/star_gift_box_controller.h"
 #include "shop/ads/iron_source_controller.h"

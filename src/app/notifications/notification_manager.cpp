@@ -9,7 +9,7 @@
 #include "events/happiness/happiness_manager.h"
 #include "events/lollipop/api_lollipop_support.h"
 #include "events/lollipop/table_lollipop.h"
-#include "events/rivals/event_manager.h"
+#include "events/rivals/kitchen_rival_event_manager.h"
 #include "events/weekly/api_event_manager.h"
 #include "progression/rules/api_level_support.h"
 #include "quests/achievements/achievement_manager.h"

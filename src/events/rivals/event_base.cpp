@@ -1,7 +1,7 @@
 #include "events/rivals/event_base.h"
 
-#include "events/rivals/event_manager.h"
 #include "events/rivals/event_score_cache.h"
+#include "events/rivals/kitchen_rival_event_manager.h"
 #include "events/rivals/kr_event_listener.h"
 #include "server/login/data_login_utils.h"
 

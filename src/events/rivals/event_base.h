@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "events/rivals/api_manager.h"
 #include "events/rivals/event_data.h"
+#include "events/rivals/kitchen_rival_api_manager.h"
 
 namespace KitchenRival {
 

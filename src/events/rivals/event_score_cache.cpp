@@ -1,8 +1,8 @@
 #include "events/rivals/event_score_cache.h"
 
 #include "data/save/data_utils.h"
-#include "events/rivals/api_manager.h"
-#include "events/rivals/event_manager.h"
+#include "events/rivals/kitchen_rival_api_manager.h"
+#include "events/rivals/kitchen_rival_event_manager.h"
 #include "events/tournament/tournament_requests.h"
 #include "foundation/routines/mono_extensions.h"
 #include "server/api/api_handler.h"

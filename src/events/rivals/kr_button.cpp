@@ -4,7 +4,7 @@
 #include "data/config/table_global.h"
 #include "data/rules/game_utils.h"
 #include "events/rivals/event_base.h"
-#include "events/rivals/event_manager.h"
+#include "events/rivals/kitchen_rival_event_manager.h"
 #include "events/rivals/kr_event_listener.h"
 #include "events/rivals/uikr_leader_board.h"
 #include "events/rivals/uikr_quest.h"

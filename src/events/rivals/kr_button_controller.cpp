@@ -1,6 +1,6 @@
 #include "events/rivals/kr_button_controller.h"
 
-#include "events/rivals/event_manager.h"
+#include "events/rivals/kitchen_rival_event_manager.h"
 #include "events/rivals/kr_button.h"
 #include "events/rivals/kr_event_listener.h"
 

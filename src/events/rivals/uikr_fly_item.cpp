@@ -1,6 +1,6 @@
 #include "events/rivals/uikr_fly_item.h"
 
-#include "events/rivals/event_manager.h"
+#include "events/rivals/kitchen_rival_event_manager.h"
 #include "events/rivals/kr_button.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"

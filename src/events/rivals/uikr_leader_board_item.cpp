@@ -1,6 +1,6 @@
 #include "events/rivals/uikr_leader_board_item.h"
 
-#include "events/rivals/event_manager.h"
+#include "events/rivals/kitchen_rival_event_manager.h"
 #include "events/rivals/uikr_leader_board.h"
 #include "server/login/data_login_utils.h"
 #include "social/teams/member_data.h"

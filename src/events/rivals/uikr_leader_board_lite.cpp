@@ -2,7 +2,7 @@
 
 #include "data/rules/game_utils.h"
 #include "events/rivals/event_base.h"
-#include "events/rivals/event_manager.h"
+#include "events/rivals/kitchen_rival_event_manager.h"
 #include "events/rivals/kr_event_listener.h"
 #include "events/rivals/pinned_row.h"
 #include "events/rivals/uikr_leader_board.h"

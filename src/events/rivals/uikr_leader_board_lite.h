@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "events/rivals/api_manager.h"
+#include "events/rivals/kitchen_rival_api_manager.h"
 
 class UIKRLeaderBoardLiteItem;
 class UIKRRankIcon;

@@ -1,7 +1,7 @@
 #include "events/rivals/uikr_rank_icon.h"
 
 #include "events/rivals/event_base.h"
-#include "events/rivals/event_manager.h"
+#include "events/rivals/kitchen_rival_event_manager.h"
 
 COMPONENT_FIELDS(UIKRRankIcon, imgRank, txtRank);
 

@@ -4,7 +4,7 @@
 #include "app/guide/tutorial_model.h"
 #include "content/bundles/resource_manager.h"
 #include "events/golden_box/golden_box_controller.h"
-#include "events/rivals/event_manager.h"
+#include "events/rivals/kitchen_rival_event_manager.h"
 #include "foundation/utilities/utilities.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "level/gateway/api_manager.h"

@@ -7,7 +7,7 @@
 #include "data/save/data_manager.h"
 #include "events/golden_box/golden_box_manager.h"
 #include "events/rivals/event_base.h"
-#include "events/rivals/event_manager.h"
+#include "events/rivals/kitchen_rival_event_manager.h"
 #include "events/rivals/uikr_leader_board_lite.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/routines/mono_extensions.h"

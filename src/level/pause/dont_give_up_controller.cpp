@@ -10,7 +10,7 @@
 #include "engine/scene/lifecycle.h"
 #include "events/recipes/event_manager.h"
 #include "events/recipes/table_event_collection.h"
-#include "events/rivals/event_manager.h"
+#include "events/rivals/kitchen_rival_event_manager.h"
 #include "level/gateway/api_manager.h"
 #include "level/pause/quitting.h"
 #include "level/play/gameplay_manager.h"

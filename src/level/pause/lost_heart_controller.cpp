@@ -5,7 +5,7 @@
 #include "data/config/table_global.h"
 #include "data/hearts/heart_controller.h"
 #include "events/golden_box/golden_box_controller.h"
-#include "events/rivals/event_manager.h"
+#include "events/rivals/kitchen_rival_event_manager.h"
 #include "kitchen/config/configs_manager.h"
 #include "level/gateway/api_manager.h"
 #include "level/pause/quitting.h"

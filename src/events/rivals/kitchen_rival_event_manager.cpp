@@ -1,4 +1,4 @@
-#include "events/rivals/event_manager.h"
+#include "events/rivals/kitchen_rival_event_manager.h"
 
 #include "data/rewards/claim_ids.h"
 

@@ -1,11 +1,11 @@
-#include "events/rivals/api_manager.h"
+#include "events/rivals/kitchen_rival_api_manager.h"
 
 #include "data/rewards/claim_ids.h"
 
 #include "app/map/map_context.h"
 #include "data/config/table_global.h"
 #include "data/rules/game_utils.h"
-#include "events/rivals/event_manager.h"
+#include "events/rivals/kitchen_rival_event_manager.h"
 #include "events/rivals/rival_requests.h"
 #include "server/api/api_handler.h"
 

@@ -3,9 +3,9 @@
 #include "data/rewards/game_rewards.h"
 #include "engine/engine.h"
 #include "engine/render/sprite.h"
-#include "events/rivals/api_manager.h"
 #include "events/rivals/event_base.h"
 #include "events/rivals/event_type.h"
+#include "events/rivals/kitchen_rival_api_manager.h"
 
 namespace KitchenRival {
 
