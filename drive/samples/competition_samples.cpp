@@ -4,7 +4,7 @@
 #include "events/rivals/uikr_fly_item.h"
 #include "events/rivals/uikr_leader_board.h"
 #include "events/rivals/uikr_quest.h"
-#include "events/tournament/api_manager.h"
+#include "events/tournament/event_ct_api_manager.h"
 #include "events/tournament/scroll_leader.h"
 #include "events/tournament/ui_leader_board.h"
 #include "events/tournament/ui_quest.h"

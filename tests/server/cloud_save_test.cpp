@@ -2,7 +2,7 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_social.h"
 #include "engine/net/network.h"
-#include "events/tournament/api_manager.h"
+#include "events/tournament/event_ct_api_manager.h"
 #include "server/login/api_server_manager.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"

@@ -6,7 +6,7 @@
 #include "content/download/io_utils.h"
 #include "data/config/game_config_manager.h"
 #include "events/rivals/kitchen_rival_event_manager.h"
-#include "events/tournament/api_manager.h"
+#include "events/tournament/event_ct_api_manager.h"
 #include "events/weekly/api_event_manager.h"
 #include "foundation/diagnostics/logger.h"
 #include "progression/rules/api_item_map_support.h"

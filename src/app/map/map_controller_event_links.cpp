@@ -19,7 +19,7 @@
 #include "events/recipes/ui_recipes.h"
 #include "events/special/special_event_controller.h"
 #include "events/special/special_event_manager.h"
-#include "events/tournament/api_manager.h"
+#include "events/tournament/event_ct_api_manager.h"
 #include "events/tournament/event_ct_controller.h"
 #include "events/tournament/model_set_get_user_rest.h"
 #include "events/tournament/ui_leader_board.h"

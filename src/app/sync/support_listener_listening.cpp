@@ -1,6 +1,6 @@
 #include "data/rules/game_utils.h"
 #include "events/recipes/event_manager.h"
-#include "events/tournament/api_manager.h"
+#include "events/tournament/event_ct_api_manager.h"
 #include "foundation/events/event_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_item_map_support.h"

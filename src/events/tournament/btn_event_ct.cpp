@@ -4,7 +4,7 @@
 #include "app/map/world_map_ui_controller.h"
 #include "data/config/table_global.h"
 #include "data/rules/game_utils.h"
-#include "events/tournament/api_manager.h"
+#include "events/tournament/event_ct_api_manager.h"
 #include "events/tournament/ui_leader_board.h"
 #include "events/tournament/ui_quest.h"
 #include "foundation/routines/mono_extensions.h"

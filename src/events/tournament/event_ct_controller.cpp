@@ -1,8 +1,8 @@
 #include "events/tournament/event_ct_controller.h"
 
 #include "data/rules/game_utils.h"
-#include "events/tournament/api_manager.h"
 #include "events/tournament/btn_event_ct.h"
+#include "events/tournament/event_ct_api_manager.h"
 #include "events/tournament/ui_quest.h"
 #include "foundation/routines/mono_extensions.h"
 #include "ui/popups/popup_manager.h"

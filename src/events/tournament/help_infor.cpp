@@ -2,7 +2,7 @@
 
 #include "content/bundles/asset_bundle_loader.h"
 #include "content/bundles/resource_manager.h"
-#include "events/tournament/api_manager.h"
+#include "events/tournament/event_ct_api_manager.h"
 #include "progression/rules/api_item_map_support.h"
 #include "ui/i18n/i18n_extension.h"
 

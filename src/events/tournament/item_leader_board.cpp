@@ -1,7 +1,7 @@
 #include "events/tournament/item_leader_board.h"
 
 #include "data/rules/game_utils.h"
-#include "events/tournament/api_manager.h"
+#include "events/tournament/event_ct_api_manager.h"
 #include "events/tournament/ui_leader_board.h"
 #include "foundation/routines/mono_extensions.h"
 #include "server/login/data_login_utils.h"

@@ -2,7 +2,7 @@
 
 #include "app/map/world_map_controller.h"
 #include "data/rules/game_utils.h"
-#include "events/tournament/api_manager.h"
+#include "events/tournament/event_ct_api_manager.h"
 #include "events/tournament/item_leader_board.h"
 #include "events/tournament/ui_leader_board.h"
 #include "foundation/events/notification_center.h"

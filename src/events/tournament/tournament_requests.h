@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/tournament/model_event.h"
+#include "events/tournament/event_ct_model_event.h"
 #include "events/tournament/model_ranking.h"
 #include "events/tournament/model_reward.h"
 #include "events/tournament/model_score.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/rewards/game_rewards.h"
-#include "events/tournament/model_event.h"
+#include "events/tournament/event_ct_model_event.h"
 #include "ui/popups/ui_pop_windows.h"
 
 class InviteJoinTeamController;

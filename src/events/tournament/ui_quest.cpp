@@ -2,7 +2,7 @@
 
 #include "app/map/world_map_controller.h"
 #include "data/rules/count_down_time_util.h"
-#include "events/tournament/api_manager.h"
+#include "events/tournament/event_ct_api_manager.h"
 #include "events/tournament/help_infor.h"
 #include "events/tournament/msg_reward_infor.h"
 #include "events/tournament/ui_leader_board.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/tournament/model_event.h"
+#include "events/tournament/event_ct_model_event.h"
 #include "ui/popups/ui_pop_windows.h"
 
 class UIProgressBar;

@@ -8,7 +8,7 @@
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "events/special/special_event_manager.h"
-#include "events/tournament/api_manager.h"
+#include "events/tournament/event_ct_api_manager.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 #include "level/play/gameplay_manager.h"

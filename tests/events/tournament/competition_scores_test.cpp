@@ -7,7 +7,7 @@
 #include "events/rivals/event_score_cache.h"
 #include "events/rivals/kitchen_rival_api_manager.h"
 #include "events/rivals/kitchen_rival_event_manager.h"
-#include "events/tournament/api_manager.h"
+#include "events/tournament/event_ct_api_manager.h"
 #include "foundation/time/time_utils.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"

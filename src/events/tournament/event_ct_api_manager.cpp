@@ -1,4 +1,4 @@
-#include "events/tournament/api_manager.h"
+#include "events/tournament/event_ct_api_manager.h"
 
 #include "data/rewards/claim_ids.h"
 

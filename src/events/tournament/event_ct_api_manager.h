@@ -2,7 +2,7 @@
 
 #include "data/rewards/game_rewards.h"
 #include "engine/engine.h"
-#include "events/tournament/model_event.h"
+#include "events/tournament/event_ct_model_event.h"
 #include "events/tournament/model_ranking.h"
 #include "events/tournament/model_rest_play_event.h"
 #include "events/tournament/model_reward.h"

@@ -1,6 +1,6 @@
 #include "data/save/data_utils.h"
-#include "events/tournament/api_manager.h"
 #include "events/tournament/event_count_type.h"
+#include "events/tournament/event_ct_api_manager.h"
 #include "events/tournament/tournament_requests.h"
 #include "level/play/gameplay_manager.h"
 #include "server/api/api_handler.h"
