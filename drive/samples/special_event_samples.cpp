@@ -4,7 +4,7 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "drive/sample.h"
-#include "events/recipes/event_manager.h"
+#include "events/recipes/event_cl_event_manager.h"
 #include "events/recipes/table_event_collection.h"
 #include "events/recipes/ui_collect_event_cl.h"
 #include "events/recipes/ui_collect_ingredient.h"

@@ -12,7 +12,7 @@
 #include "events/popups/event_popup_opener.h"
 #include "events/popups/event_popup_template.h"
 #include "events/popups/event_popup_utils.h"
-#include "events/recipes/event_manager.h"
+#include "events/recipes/event_cl_event_manager.h"
 #include "events/recipes/table_event_collection.h"
 #include "events/recipes/ui_collect_event_cl.h"
 #include "events/recipes/ui_collect_ingredient.h"

@@ -8,7 +8,7 @@
 #include "data/config/table_global.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager_base.h"
-#include "events/recipes/event_manager.h"
+#include "events/recipes/event_cl_event_manager.h"
 #include "events/recipes/table_event_collection.h"
 #include "events/recipes/ui_recipes.h"
 #include "platform/device.h"

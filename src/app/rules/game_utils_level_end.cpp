@@ -8,7 +8,7 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "events/popups/event_popup_utils.h"
-#include "events/recipes/event_manager.h"
+#include "events/recipes/event_cl_event_manager.h"
 #include "events/rivals/kitchen_rival_event_manager.h"
 #include "events/special/special_event_manager.h"
 #include "level/boosters/boost_recommend_logic.h"

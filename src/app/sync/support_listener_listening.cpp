@@ -1,5 +1,5 @@
 #include "data/rules/game_utils.h"
-#include "events/recipes/event_manager.h"
+#include "events/recipes/event_cl_event_manager.h"
 #include "events/tournament/event_ct_api_manager.h"
 #include "foundation/events/event_manager.h"
 #include "level/play/gameplay_manager.h"

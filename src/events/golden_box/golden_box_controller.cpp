@@ -2,7 +2,7 @@
 
 #include "content/bundles/asset_bundle_loader.h"
 #include "events/golden_box/golden_box_manager.h"
-#include "events/recipes/event_manager.h"
+#include "events/recipes/event_cl_event_manager.h"
 #include "events/recipes/table_event_collection.h"
 #include "level/play/gameplay_manager.h"
 #include "level/results/winning_streak_manager.h"

@@ -1,7 +1,7 @@
 #include "events/recipes/btn_event_collect.h"
 
 #include "data/rules/game_utils.h"
-#include "events/recipes/event_manager.h"
+#include "events/recipes/event_cl_event_manager.h"
 #include "foundation/routines/mono_extensions.h"
 #include "ui/i18n/i18n_manager.h"
 

@@ -6,7 +6,7 @@
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
-#include "events/recipes/event_manager.h"
+#include "events/recipes/event_cl_event_manager.h"
 #include "events/recipes/page_infor_ingredient.h"
 #include "events/recipes/table_event_collection.h"
 #include "events/recipes/ui_collect_ingredient_progress.h"

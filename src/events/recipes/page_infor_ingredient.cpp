@@ -4,7 +4,7 @@
 #include "data/records/data_event_collection.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
-#include "events/recipes/event_manager.h"
+#include "events/recipes/event_cl_event_manager.h"
 #include "events/recipes/ingredient_item.h"
 #include "events/recipes/table_event_collection.h"
 #include "events/recipes/ui_collect_ingredient_progress.h"

@@ -3,7 +3,7 @@
 #include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/rules/count_down_time_util.h"
-#include "events/recipes/event_manager.h"
+#include "events/recipes/event_cl_event_manager.h"
 #include "events/recipes/page_infor_food.h"
 #include "events/recipes/page_infor_ingredient.h"
 #include "events/recipes/table_event_collection.h"

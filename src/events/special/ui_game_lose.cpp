@@ -1,7 +1,7 @@
 #include "events/special/ui_game_lose.h"
 
 #include "data/rules/game_utils.h"
-#include "events/recipes/event_manager.h"
+#include "events/recipes/event_cl_event_manager.h"
 #include "events/special/ui_level_goal.h"
 #include "foundation/routines/mono_extensions.h"
 #include "kitchen/level_data/gameplay_data_manager.h"

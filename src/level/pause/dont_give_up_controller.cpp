@@ -8,7 +8,7 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "engine/scene/lifecycle.h"
-#include "events/recipes/event_manager.h"
+#include "events/recipes/event_cl_event_manager.h"
 #include "events/recipes/table_event_collection.h"
 #include "events/rivals/kitchen_rival_event_manager.h"
 #include "level/gateway/api_manager.h"

@@ -4,7 +4,7 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "events/golden_box/golden_box_manager.h"
-#include "events/recipes/event_manager.h"
+#include "events/recipes/event_cl_event_manager.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "level/popups/gameplay_popup_base_controller.h"

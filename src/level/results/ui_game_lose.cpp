@@ -6,7 +6,7 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "events/golden_box/golden_box_manager.h"
-#include "events/recipes/event_manager.h"
+#include "events/recipes/event_cl_event_manager.h"
 #include "events/special/special_event_manager.h"
 #include "foundation/events/event_manager.h"
 #include "level/boosters/boost_recommend_logic.h"

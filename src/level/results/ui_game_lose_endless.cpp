@@ -1,7 +1,7 @@
 #include "level/results/ui_game_lose_endless.h"
 
 #include "content/bundles/resource_manager.h"
-#include "events/recipes/event_manager.h"
+#include "events/recipes/event_cl_event_manager.h"
 #include "events/weekly/api_event_manager.h"
 #include "level/goal/level_goal_event_controller.h"
 #include "level/hud/ui_manager.h"

@@ -9,7 +9,7 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "engine/render/camera.h"
-#include "events/recipes/event_manager.h"
+#include "events/recipes/event_cl_event_manager.h"
 #include "events/recipes/table_event_collection.h"
 #include "events/recipes/ui_collect_ingredient_progress.h"
 #include "foundation/time/time_utils.h"

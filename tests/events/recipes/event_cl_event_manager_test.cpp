@@ -1,4 +1,4 @@
-#include "events/recipes/event_manager.h"
+#include "events/recipes/event_cl_event_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/records/data_event_collection.h"

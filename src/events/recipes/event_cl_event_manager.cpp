@@ -1,4 +1,4 @@
-#include "events/recipes/event_manager.h"
+#include "events/recipes/event_cl_event_manager.h"
 
 #include "events/special/special_event_manager.h"
 
