@@ -2,7 +2,7 @@
 #include "data/save/data_manager_base.h"
 #include "drive/level_step.h"
 #include "drive/sample.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "ui/popups/ui_constants.h"
 

@@ -1,5 +1,5 @@
 #include "kitchen/kitchen_test.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "drive/autoplay/autoplay.h"
 #include "drive/level_step.h"
 #include "kitchen/restaurant/restaurant_controller.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "support/reporting_test.h"
 

@@ -12,7 +12,7 @@
 #include "data/rules/res_data.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "progression/level_select/ui_select_level.h"
 #include "progression/rules/api_item_map_support.h"
 #include "quests/achievements/achievement_manager.h"

@@ -23,7 +23,7 @@
 #include "kitchen/level_data/level_data_error.h"
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/customers/customers_manager.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "platform/device.h"
 #include "progression/rules/api_item_map_support.h"

@@ -4,7 +4,7 @@
 #include "kitchen/common/data_file_reader.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "kitchen/item/resource_files_data.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 
 namespace Utilities = Vostrel::Utilities;
 

@@ -9,7 +9,7 @@
 #include "kitchen/common/data_file_reader.h"
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/customers/customers_manager.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "level/tutorial/tutorial_manager.h"
 

@@ -5,7 +5,7 @@
 #include "kitchen/config/configs_manager.h"
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_level_support.h"
 

@@ -7,7 +7,7 @@
 #include "kitchen/restaurant/general_resources_manager.h"
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/hud/ui_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "level/tutorial/tutorial_manager.h"

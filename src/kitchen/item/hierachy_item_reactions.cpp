@@ -3,7 +3,7 @@
 #include "foundation/diagnostics/developer_seam.h"
 #include "kitchen/item/rule_trace.h"
 #include "kitchen/restaurant/restaurant_controller.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 
 namespace Gameplay {
 

@@ -7,7 +7,7 @@
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "kitchen/restaurant/general_resources_manager.h"
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
 
 namespace Gameplay {

@@ -7,7 +7,7 @@
 #include "kitchen/item/rule_trace.h"
 #include "kitchen/restaurant/general_resources_manager.h"
 #include "kitchen/restaurant/restaurant_controller.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
 
 namespace Gameplay {

@@ -9,7 +9,7 @@
 #include "kitchen/restaurant/general_resources_manager.h"
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 #include "level/customers/caching_food_order.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_level_support.h"
 

@@ -9,7 +9,7 @@
 #include "level/customers/caching_food_order.h"
 #include "level/customers/customers_manager.h"
 #include "level/customers/order_food_panel.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/hud/ui_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "level/tutorial/tutorial_manager.h"

@@ -7,7 +7,7 @@
 #include "kitchen/common/zanfor_utilities.h"
 #include "kitchen/config/configs_manager.h"
 #include "kitchen/restaurant/restaurant_controller.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
 
 namespace Gameplay {

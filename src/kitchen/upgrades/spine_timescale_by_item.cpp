@@ -9,7 +9,7 @@
 #include "kitchen/config/configs_manager.h"
 #include "kitchen/item/hierachy_item.h"
 #include "kitchen/level_data/gameplay_data_row_endless.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 
 namespace Gameplay {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "kitchen/common/zanfor_utilities.h"
 #include "kitchen/config/configs_manager.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/hud/support_ui_gameplay.h"
 #include "level/play/gameplay_manager.h"
 #include "ui/i18n/i18n_manager.h"

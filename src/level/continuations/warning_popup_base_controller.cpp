@@ -7,7 +7,7 @@
 #include "events/rivals/kitchen_rival_event_manager.h"
 #include "foundation/utilities/utilities.h"
 #include "kitchen/common/zanfor_utilities.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/hud/ui_manager.h"
 #include "level/pause/dont_give_up_controller.h"
 #include "level/play/gameplay_manager.h"

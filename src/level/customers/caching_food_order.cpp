@@ -2,7 +2,7 @@
 
 #include "app/restaurant_loader/load_restaurant_manager.h"
 #include "level/customers/load_food_support.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
 
 namespace {

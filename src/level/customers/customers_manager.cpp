@@ -10,7 +10,7 @@
 #include "kitchen/config/configs_manager.h"
 #include "kitchen/restaurant/general_resources_manager.h"
 #include "level/customers/customer_support.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_hierachy_manager.h"
 #include "level/play/gameplay_manager.h"
 

@@ -3,7 +3,7 @@
 #include "kitchen/config/configs_manager.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "level/customers/customers_manager.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "level/tutorial/tutorial_manager.h"
 

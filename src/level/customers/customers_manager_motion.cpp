@@ -1,6 +1,6 @@
 #include "kitchen/config/configs_manager.h"
 #include "level/customers/customers_manager.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
 
 namespace Gameplay {

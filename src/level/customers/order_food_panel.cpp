@@ -7,7 +7,7 @@
 #include "kitchen/config/configs_manager.h"
 #include "kitchen/restaurant/general_resources_manager.h"
 #include "level/customers/fix_scale_order_food.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "level/tutorial/tutorial_manager.h"
 

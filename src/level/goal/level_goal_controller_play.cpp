@@ -8,7 +8,7 @@
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 #include "level/boosters/using_pre_play_boost.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/level_select/ui_select_level.h"
 #include "progression/rules/api_level_support.h"

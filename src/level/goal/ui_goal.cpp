@@ -7,7 +7,7 @@
 #include "events/weekly/api_event_manager.h"
 #include "events/weekly/event_controler.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/goal/level_goal_controller.h"
 #include "level/hud/support_ui_gameplay.h"
 #include "level/play/gameplay_manager.h"

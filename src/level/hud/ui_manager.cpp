@@ -12,7 +12,7 @@
 #include "kitchen/config/configs_manager.h"
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/customers/customers_manager.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/hud/support_ui_gameplay.h"
 #include "level/hud/ui_menu_params.h"
 #include "level/play/gameplay_hierachy_manager.h"

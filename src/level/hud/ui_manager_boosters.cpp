@@ -1,7 +1,7 @@
 #include "foundation/countdowns/tween_tag.h"
 #include "kitchen/config/configs_manager.h"
 #include "level/customers/customers_manager.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/hud/ui_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "level/tutorial/tutorial_manager.h"

@@ -2,7 +2,7 @@
 #include "foundation/utilities/utilities.h"
 #include "level/customers/order_food_panel.h"
 #include "level/effects/item_combo_effect.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/hud/support_ui_gameplay.h"
 #include "level/hud/ui_manager.h"
 #include "level/play/gameplay_hierachy_manager.h"

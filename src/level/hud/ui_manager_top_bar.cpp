@@ -1,6 +1,6 @@
 #include "foundation/utilities/utilities.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/hud/ui_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "ui/audio/audio_manager.h"

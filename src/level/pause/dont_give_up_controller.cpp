@@ -11,7 +11,7 @@
 #include "events/recipes/event_cl_event_manager.h"
 #include "events/recipes/table_event_collection.h"
 #include "events/rivals/kitchen_rival_event_manager.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/pause/quitting.h"
 #include "level/play/gameplay_manager.h"
 #include "ui/facade/ui_utils.h"

@@ -7,7 +7,7 @@
 #include "events/golden_box/golden_box_controller.h"
 #include "events/rivals/kitchen_rival_event_manager.h"
 #include "kitchen/config/configs_manager.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/pause/quitting.h"
 #include "level/play/gameplay_manager.h"
 #include "ui/facade/ui_utils.h"

@@ -1,7 +1,7 @@
 #include "level/pause/notice_lose.h"
 
 #include "engine/scene/lifecycle.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/pause/quitting.h"
 #include "level/play/gameplay_manager.h"
 

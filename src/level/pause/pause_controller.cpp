@@ -3,7 +3,7 @@
 #include "data/rules/game_utils.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "level/boosters/using_pre_play_boost.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/pause/quitting.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_level_support.h"

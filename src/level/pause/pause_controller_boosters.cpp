@@ -4,7 +4,7 @@
 #include "level/boosters/booster_item_cfg.h"
 #include "level/boosters/table_recommend_boost.h"
 #include "level/boosters/using_pre_play_boost.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/pause/pause_controller.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_item_map_support.h"

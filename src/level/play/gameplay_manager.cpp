@@ -7,7 +7,7 @@
 #include "foundation/diagnostics/exception_man.h"
 #include "kitchen/config/configs_manager.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/hud/ui_manager.h"
 #include "level/popups/gameplay_popup_base_controller.h"
 #include "level/tutorial/tutorial_manager.h"

@@ -3,7 +3,7 @@
 #include "kitchen/item/hierachy_item_part.h"
 #include "level/customers/customers_manager.h"
 #include "level/customers/order_food_panel.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/hud/ui_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "level/tutorial/tutorial_manager.h"

@@ -4,7 +4,7 @@
 #include "events/weekly/api_event_manager.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "level/customers/customers_manager.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/hud/ui_manager.h"
 #include "level/play/gameplay_hierachy_manager.h"
 #include "level/play/gameplay_manager.h"

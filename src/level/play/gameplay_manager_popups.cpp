@@ -9,7 +9,7 @@
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/continuations/nsc_popup_controller.h"
 #include "level/customers/customers_manager.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/hud/ui_manager.h"
 #include "level/pause/pause_controller.h"
 #include "level/play/gameplay_manager.h"

@@ -18,7 +18,7 @@
 #include "level/customers/caching_food_order.h"
 #include "level/customers/customers_manager.h"
 #include "level/customers/order_food_panel.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/hud/support_ui_gameplay.h"
 #include "level/hud/ui_manager.h"
 #include "level/play/gameplay_hierachy_manager.h"

@@ -7,7 +7,7 @@
 #include "foundation/diagnostics/developer_seam.h"
 #include "foundation/time/date_time_utils.h"
 #include "foundation/time/time_utils.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "level/results/level_result.h"
 #include "level/results/ui_game_win.h"

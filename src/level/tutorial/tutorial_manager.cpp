@@ -9,7 +9,7 @@
 #include "foundation/utilities/utilities.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "kitchen/config/configs_manager.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "level/tutorial/tutorial_data.h"
 

@@ -3,7 +3,7 @@
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/customers/customers_manager.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/hud/ui_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "level/tutorial/tutorial_data.h"

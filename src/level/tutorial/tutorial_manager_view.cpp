@@ -4,7 +4,7 @@
 #include "foundation/bundles/asset_bundle_manager.h"
 #include "foundation/routines/mono_manager.h"
 #include "kitchen/common/zanfor_utilities.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/tutorial/tutorial_background_size_controller.h"
 #include "level/tutorial/tutorial_bubble_placer.h"
 #include "level/tutorial/tutorial_manager.h"

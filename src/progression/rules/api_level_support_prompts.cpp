@@ -4,7 +4,7 @@
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "engine/io/prefs.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "progression/rules/api_level_support.h"
 #include "social/profile/profile_controller.h"
 #include "social/profile/profile_manager.h"

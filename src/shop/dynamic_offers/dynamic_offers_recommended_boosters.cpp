@@ -8,7 +8,7 @@
 #include "data/save/data_restaurant.h"
 #include "foundation/diagnostics/developer_seam.h"
 #include "foundation/utilities/parsing.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "shop/dynamic_offers/ui_dynamic_offers_recommended_boost.h"
 #include "upgrades/rules/upgrade_utils.h"

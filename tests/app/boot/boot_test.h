@@ -6,7 +6,7 @@
 #include "app/start_game.h"
 #include "content/update/download_controller.h"
 #include "data/remote/firebase_controller.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "support/engine_test.h"
 #include "support/fake_services.h"
 

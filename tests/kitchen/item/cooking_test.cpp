@@ -5,7 +5,7 @@
 #include "kitchen/restaurant/general_resources_manager.h"
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 #include "level/customers/customers_manager.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "kitchen/kitchen_test.h"
 #include "kitchen/level_data/gameplay_data_row_endless.h"
 #include "kitchen/upgrades/spine_timescale_by_item.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "support/data_files.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "drive/level_step.h"
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/customers/customers_manager.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "level/tutorial/tutorial_manager.h"
 #include "support/data_files.h"

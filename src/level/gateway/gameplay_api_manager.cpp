@@ -1,4 +1,4 @@
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 
 #include "content/bundles/resource_manager.h"
 #include "data/cipher/encrypt_utils.h"

@@ -2,7 +2,7 @@
 #include "data/save/data_manager_base.h"
 #include "foundation/diagnostics/developer_seam.h"
 #include "foundation/values/bool_extra.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_item_map_support.h"
 #include "progression/rules/api_level_support.h"

@@ -1,6 +1,6 @@
 #include "foundation/diagnostics/exception_man.h"
 #include "kitchen/config/configs_manager.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "ui/audio/audio_constant.h"
 #include "ui/audio/audio_manager.h"

@@ -1,4 +1,4 @@
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 
 #include "data/save/data_manager.h"
 #include "data/save/data_manager_base.h"

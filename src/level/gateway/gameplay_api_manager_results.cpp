@@ -4,7 +4,7 @@
 #include "data/rules/game_utils.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
-#include "level/gateway/api_manager.h"
+#include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "level/results/ui_game_win.h"
 #include "progression/rules/api_level_support.h"
