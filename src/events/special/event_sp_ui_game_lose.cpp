@@ -1,4 +1,4 @@
-#include "events/special/ui_game_lose.h"
+#include "events/special/event_sp_ui_game_lose.h"
 
 #include "data/rules/game_utils.h"
 #include "events/recipes/event_cl_event_manager.h"

@@ -1,4 +1,4 @@
-#include "events/special/ui_game_win.h"
+#include "events/special/event_sp_ui_game_win.h"
 
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
