@@ -12,7 +12,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/strings.h"
 #include "engine/io/files.h"
-#include "social/team_quest/guild_quest_send_score_model.h"
+#include "social/guild_quest/guild_quest_send_score_model.h"
 #include "support/drive_launch.h"
 #include "support/engine_test.h"
 #include "support/prepared_save.h"

@@ -14,8 +14,8 @@
 #include "shop/special_offers/gem_special_offer_manager.h"
 #include "shop/special_offers/special_offer_manager_v2.h"
 #include "shop/starter_packs/starter_pack_manager.h"
+#include "social/guild_quest/guild_quest_popup_logic.h"
 #include "social/mail/email_gift_code_manager.h"
-#include "social/team_quest/guild_quest_popup_logic.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/welcome_back/welcome_back_manager.h"
 

@@ -17,7 +17,7 @@
 #include "quests/daily_quests/table_daily_quest.h"
 #include "server/login/data_login_utils.h"
 #include "shop/store/iap_item.h"
-#include "social/team_quest/guild_quest_manager.h"
+#include "social/guild_quest/guild_quest_manager.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/notifications/device_notification.h"
 

@@ -22,7 +22,7 @@
 #include "shop/piggy_bank/gem_pack_manager.h"
 #include "shop/special_offers/gem_special_offer_manager.h"
 #include "shop/starter_packs/starter_pack_manager.h"
-#include "social/team_quest/guild_quest_tracking.h"
+#include "social/guild_quest/guild_quest_tracking.h"
 #include "social/teams/social_helper.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "upgrades/rules/upgrade_utils.h"

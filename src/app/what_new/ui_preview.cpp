@@ -4,7 +4,7 @@
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "progression/rules/api_item_map_support.h"
-#include "social/team_quest/guild_quest_button_controller.h"
+#include "social/guild_quest/guild_quest_button_controller.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/widgets/wire_button.h"
 

@@ -16,8 +16,8 @@
 #include "quests/achievements/achievement_support.h"
 #include "quests/achievements/table_achievement.h"
 #include "quests/daily_quests/daily_quest_manager.h"
-#include "social/team_quest/guild_quest_manager.h"
-#include "social/team_quest/guild_quest_tracking.h"
+#include "social/guild_quest/guild_quest_manager.h"
+#include "social/guild_quest/guild_quest_tracking.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "world_tour/tour/world_tour_manager.h"
 

@@ -16,7 +16,7 @@
 #include "quests/daily_quests/daily_quest_segment.h"
 #include "quests/daily_quests/daily_quest_utils.h"
 #include "shop/ads/iron_source_controller.h"
-#include "social/team_quest/guild_quest_tracking.h"
+#include "social/guild_quest/guild_quest_tracking.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/effects/effect_utils.h"

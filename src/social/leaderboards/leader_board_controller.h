@@ -1,8 +1,8 @@
 #pragma once
 
-#include "social/team_quest/guild_quest_ranking_data.h"
-#include "social/team_quest/guild_quest_requests.h"
-#include "social/team_quest/guild_quest_server_config.h"
+#include "social/guild_quest/guild_quest_ranking_data.h"
+#include "social/guild_quest/guild_quest_requests.h"
+#include "social/guild_quest/guild_quest_server_config.h"
 #include "social/teams/social_tab_controller.h"
 #include "social/teams/ui_social_top_team.h"
 #include "ui/widgets/load_more_item.h"

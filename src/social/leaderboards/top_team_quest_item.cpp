@@ -1,7 +1,7 @@
 #include "social/leaderboards/top_team_quest_item.h"
 
 #include "data/rules/game_utils.h"
-#include "social/team_quest/guild_quest_manager.h"
+#include "social/guild_quest/guild_quest_manager.h"
 #include "social/teams/social_manager.h"
 #include "social/teams/social_resouces.h"
 #include "social/teams/team_data.h"

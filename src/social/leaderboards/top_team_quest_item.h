@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "social/team_quest/guild_quest_ranking_data.h"
+#include "social/guild_quest/guild_quest_ranking_data.h"
 
 // A row of the team quest's top-team rankings: place, medal, badge, name, quest score and help score, the icon of
 // what the quest counts, and a highlight on the player's own team.

@@ -1,8 +1,8 @@
 #include "social/teams/member_item_controller.h"
 
 #include "server/login/data_login_utils.h"
-#include "social/team_quest/guild_quest_manager.h"
-#include "social/team_quest/guild_quest_ranking_data.h"
+#include "social/guild_quest/guild_quest_manager.h"
+#include "social/guild_quest/guild_quest_ranking_data.h"
 #include "social/teams/member_data.h"
 #include "social/teams/social_resouces.h"
 #include "ui/facade/ui_utils.h"

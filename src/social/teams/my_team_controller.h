@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "social/team_quest/guild_quest_ranking_data.h"
+#include "social/guild_quest/guild_quest_ranking_data.h"
 #include "social/teams/member_data.h"
 #include "social/teams/social_tab_controller.h"
 #include "social/teams/team_data.h"

@@ -1,11 +1,11 @@
 #include "social/teams/social_controller.h"
 
 #include "social/friends/friend_controller.h"
-#include "social/team_quest/guild_quest_controller.h"
+#include "social/guild_quest/guild_quest_controller.h"
 
 #include "foundation/events/event_manager.h"
-#include "social/team_quest/guild_quest_button_controller.h"
-#include "social/team_quest/guild_quest_manager.h"
+#include "social/guild_quest/guild_quest_button_controller.h"
+#include "social/guild_quest/guild_quest_manager.h"
 #include "social/teams/social_btn.h"
 #include "social/teams/social_helper.h"
 #include "social/teams/social_manager.h"

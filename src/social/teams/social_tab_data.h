@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "social/team_quest/guild_quest_server_config.h"
+#include "social/guild_quest/guild_quest_server_config.h"
 #include "social/teams/social_tab.h"
 #include "social/teams/team_data.h"
 

@@ -4,7 +4,7 @@
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
 #include "social/chat/message_data.h"
-#include "social/team_quest/guild_quest_manager.h"
+#include "social/guild_quest/guild_quest_manager.h"
 #include "social/teams/game_socket_manager.h"
 #include "social/teams/social_manager.h"
 
