@@ -1,4 +1,5 @@
 #include "drive/sample.h"
+#include "drive/samples/sample_team.h"
 #include "server/login/data_login_utils.h"
 #include "social/teams/member_data.h"
 #include "social/teams/my_team_controller.h"
@@ -16,16 +17,8 @@ namespace {
 
 // The player owns a team of six, one of them a moderator.
 std::shared_ptr<TeamData> OwnTeam() {
-    auto team = std::make_shared<TeamData>();
-    team->id = 401;
-    team->name = "Saucy Spoons";
-    team->description = "We cook every day and answer every request for lives.";
-    team->type = TEAM_TYPE::CLOSED;
-    team->avatar_id = 3;
+    auto team = drive::SampleTeam();
     team->member = 6;
-    team->score = 12840;
-    team->require_star = 40;
-    team->total_help_heart = 210;
     team->owner_id = DataLoginUtils::SyncUserId();
     team->join_status = JOIN_TEAM_STATUS::JOINED;
     SocialManager::Instance()->m_teamData = team;

@@ -1,4 +1,5 @@
 #include "drive/sample.h"
+#include "drive/samples/sample_team.h"
 #include "social/teams/member_data.h"
 #include "social/teams/social_avatar_controller.h"
 #include "social/teams/social_tab_data.h"
@@ -11,17 +12,12 @@
 
 namespace {
 
-std::shared_ptr<TeamData> SampleTeam() {
-    auto team = std::make_shared<TeamData>();
-    team->id = 401;
+// The team as another player sees it, with markup in its name and a longer description.
+std::shared_ptr<TeamData> VisitedTeam() {
+    auto team = drive::SampleTeam();
     team->name = "Saucy <b>Spoons</b>";
     team->description = "We cook every day and answer every request for lives. Friendly chat, no rush.";
-    team->type = TEAM_TYPE::CLOSED;
-    team->avatar_id = 3;
     team->member = 18;
-    team->score = 12840;
-    team->require_star = 40;
-    team->total_help_heart = 210;
     team->total_help_coin = 35;
     team->league_id = 3;
     team->owner_id = 40;
@@ -52,10 +48,10 @@ const drive::Sample kSocial(UIConstants::UISocial, [] {
 });
 
 const drive::Sample kTeamDetail(UIConstants::UITeamDetail,
-                                [] { TeamDetailController::Open(SampleTeam(), SampleMembers()); });
+                                [] { TeamDetailController::Open(VisitedTeam(), SampleMembers()); });
 
 const drive::Sample kAvatar(UIConstants::UISocialAvatar, [] {
-    if (const auto picker = PopupManager::Open<SocialAvatarController>(UIConstants::UISocialAvatar, SampleTeam())) {
+    if (const auto picker = PopupManager::Open<SocialAvatarController>(UIConstants::UISocialAvatar, VisitedTeam())) {
         picker->InitData(true);
     }
 });
@@ -67,7 +63,7 @@ const drive::Sample kSearch(UIConstants::UITeamSearch, [] {
     std::vector<std::shared_ptr<TeamData>> teams;
     const char* names[] = {"Spoon Club", "Silver Spoons", "Greasy <i>Spoon</i>", "Spoonful", "Wooden Spoon"};
     for (int i = 0; i < 5; ++i) {
-        auto team = SampleTeam();
+        auto team = VisitedTeam();
         team->id = 500 + i;
         team->name = names[i];
         team->avatar_id = i * 2;
@@ -85,7 +81,7 @@ const drive::Sample kTopTeams(UIConstants::UISocialTopTeam, [] {
     const char* names[] = {"Golden Crust", "Night Owls", "Copper Pots", "Saucy Spoons", "Brunch Club", "Spice Route"};
     std::vector<std::shared_ptr<TeamData>> teams;
     for (int i = 0; i < 6; ++i) {
-        auto team = SampleTeam();
+        auto team = VisitedTeam();
         team->id = 700 + i;
         team->name = names[i];
         team->avatar_id = i % 4;
