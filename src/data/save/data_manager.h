@@ -66,7 +66,8 @@ class DataManager : public SingletonPersistent<DataManager> {
     static bool NeedPlayEffectInGamePlay(int resId, const std::string& configName);
     static void SavePlayEffectInGamePlay(int resId, const std::string& configName);
 
-    // For developers: these write to the error log.
+    // For developers: these write to the error log. Their bodies read the map's table, so they live with the
+    // upgrades (upgrades/store/).
     static void ExportAllUserDataToFile();
     static void ExportUpgradeItemCount();
     static void ExportUpgradeItemCount2();

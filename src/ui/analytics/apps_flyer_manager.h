@@ -19,6 +19,7 @@ class AppsFlyerManager : public SingletonPersistent<AppsFlyerManager> {
     void onConversionDataFail(const std::string& error);
     void onAppOpenAttribution(const std::string& attributionData);
     void onAppOpenAttributionFailure(const std::string& error);
+    // Defined with the invitations (social/invites/), which keep the inviter's code.
     void CheckInvitedByRefCode(const Json& data);
     void SetCampainIdProperty(const Json& data);
 

@@ -13,7 +13,8 @@ struct ONESIGNAL_ACTION {
 class OneSignalCustomAction {
 public:
     static void OnNotificationClicked(const Json& additionalData);
-    // `nextStep` runs at once, or when whatever the push opened is closed.
+    // `nextStep` runs at once, or when whatever the push opened is closed. It reaches the map and the support desk, so
+    // its body lives with the map (app/map/).
     static void CheckOneSignalCustomAction(Action nextStep);
 
     // Null when nothing waits.

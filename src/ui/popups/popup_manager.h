@@ -62,6 +62,7 @@ class PopupManager : public SingletonPersistent<PopupManager> {
     Ref<Node> LoadInResources(const std::string& path) const;
 
     // --- Loading screens, which are not pooled ---
+    // Their bodies drive the loading controllers, so they live beside them in app/loading/.
 
     void CreatLoadingScene(const std::string& sceneName, Action onHideLoadingCallBack = {},
                            bool isAllowActiveScene = true, bool showTips = false);
