@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The layer check on small trees: what climbs a floor is refused, what stays on its floor or goes down passes, and the
-list of exceptions may only shrink."""
+"""The layer check on small trees: what climbs a floor is refused, what stays on its floor or goes down passes, a body
+defined above its class's floor is refused, and the lists of exceptions may only shrink."""
 
 import os
 import subprocess
@@ -26,6 +26,16 @@ class CheckLayers(unittest.TestCase):
         os.makedirs(os.path.dirname(full), exist_ok=True)
         with open(full, "w", encoding="utf-8") as source:
             source.write("".join(f'#include "{name}"\n' for name in included))
+
+    def write_text(self, path, text):
+        full = os.path.join(self.root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as source:
+            source.write(text)
+
+    def allow_bodies(self, *entries):
+        with open(os.path.join(self.root, "scripts", "bodies-allowed"), "w", encoding="utf-8") as listed:
+            listed.write("# exceptions\n" + "".join(entry + "\n" for entry in entries))
 
     def allow(self, *entries):
         with open(os.path.join(self.root, "scripts", "layers-allowed"), "w", encoding="utf-8") as listed:
@@ -79,6 +89,53 @@ class CheckLayers(unittest.TestCase):
         code, errors = self.check("--shrink")
         self.assertEqual(code, 1)
         self.assertIn("src/ui/top_bar.cpp -> events/weekly/weekly_event.h", errors)
+
+    def write_bodies_tree(self):
+        self.write_text("src/data/rules/rules.h", "#pragma once\n\nclass Rules {\npublic:\n    static bool Low();\n"
+                        "    static bool High();\n    static inline int count = 0;\n};\n")
+        self.write_text("src/events/special/window.h", "#pragma once\n\nnamespace Party {\n\nclass Rules {\n"
+                        "    void Show();\n};\n\n}  // namespace Party\n")
+        self.write_text("src/data/rules/rules.cpp", "bool Rules::Low() {\n    return true;\n}\n")
+        self.write_text("src/app/rules/rules_app.cpp",
+                        "#include \"data/rules/rules.h\"\n\nnamespace {\n\nconst bool kAsked = Rules::Low();\n\n"
+                        "}  // namespace\n\nbool\nRules::High() {\n    return Rules::Low();\n}\n")
+        # The feature's own class of that name, defined on its own floor, and a call at namespace scope in the
+        # driver's samples: neither leans.
+        self.write_text("src/events/special/window.cpp", "namespace Party {\n\nvoid Rules::Show() {}\n\n"
+                        "}  // namespace Party\n")
+        self.write_text("drive/samples/rules_samples.cpp", "const Sample kRules(\"Rules\", [] { Rules::High(); });\n"
+                        "static const bool kLow = Rules::Low();\n")
+
+    def test_a_body_above_its_class_is_refused_until_listed_and_a_gone_one_until_shrunk(self):
+        self.write_bodies_tree()
+        code, errors = self.check()
+        self.assertEqual(code, 1)
+        self.assertIn("src/app/rules/rules_app.cpp: Rules::High", errors)
+        for lean in ("Rules::Low", "Rules::Show", "rules_samples", "kAsked"):
+            self.assertNotIn(lean, errors)
+        self.allow_bodies("src/app/rules/rules_app.cpp: Rules::High", "src/app/rules/gone.cpp: Rules::Gone")
+        code, errors = self.check()
+        self.assertEqual(code, 1)
+        self.assertIn("src/app/rules/gone.cpp: Rules::Gone", errors)
+        self.assertNotIn("Rules::High", errors)
+        self.assertEqual(self.check("--shrink"), (0, ""))
+        with open(os.path.join(self.root, "scripts", "bodies-allowed"), encoding="utf-8") as listed:
+            self.assertEqual([line.strip() for line in listed if not line.startswith("#")],
+                             ["src/app/rules/rules_app.cpp: Rules::High"])
+        # Shrinking never admits a new one, nor a static member defined above.
+        self.write_text("src/upgrades/rules/rules_upgrades.cpp", "int Rules::count = 1;\n")
+        code, errors = self.check("--shrink")
+        self.assertEqual(code, 1)
+        self.assertIn("src/upgrades/rules/rules_upgrades.cpp: Rules::count", errors)
+
+    def test_the_figures_count_the_bodies_above_their_class(self):
+        self.write_bodies_tree()
+        self.write_text("src/app/rules/rules_more.cpp", "bool Rules::Low(int) {\n    return false;\n}\n")
+        run = subprocess.run([sys.executable, SCRIPT, "--root", self.root, "--figures"], capture_output=True, text=True)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertIn("members declared on a lower floor with bodies on a higher one: 2\n", run.stdout)
+        self.assertIn("src/app/rules/rules_app.cpp: 1 (Rules::High)", run.stdout)
+        self.assertIn("src/app/rules/rules_more.cpp: 1 (Rules::Low)", run.stdout)
 
     def test_the_engine_and_the_platform_stay_below_the_game(self):
         self.write("src/engine/core/clock.h", "foundation/time/clock.h")
