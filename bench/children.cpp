@@ -9,7 +9,6 @@
 #include <chrono>
 #include <fstream>
 
-#include "app/loading/scene_name.h"
 #include "app/start_game.h"
 #include "drive/autoplay/autoplay.h"
 #include "drive/player.h"
@@ -22,6 +21,7 @@
 #include "engine/render/gl/gl_window.h"
 #include "engine/render/gl/renderer.h"
 #include "engine/scene/lifecycle.h"
+#include "foundation/scenes/scene_name.h"
 #include "platform/startup.h"
 
 extern char** environ;

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "app/guide/tutorial_map_manager.h"
-#include "app/loading/scene_name.h"
 #include "app/map/world_map_controller.h"
 #include "app/start_game.h"
 #include "drive/autoplay/autoplay.h"
@@ -17,6 +16,7 @@
 #include "engine/io/resources.h"
 #include "engine/render/gl/gl_window.h"
 #include "engine/render/screen.h"
+#include "foundation/scenes/scene_name.h"
 #include "level/play/gameplay_manager.h"
 #include "server/login/data_login_utils.h"
 #include "social/chat/chat_controller.h"

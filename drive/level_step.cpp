@@ -1,6 +1,5 @@
 #include "drive/level_step.h"
 
-#include "app/loading/scene_name.h"
 #include "app/restaurant_loader/load_restaurant_manager.h"
 #include "content/files/service_container.h"
 #include "data/config/table_upgrade.h"
@@ -10,6 +9,7 @@
 #include "drive/player.h"
 #include "drive/sample.h"
 #include "drive/script.h"
+#include "foundation/scenes/scene_name.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 #include "level/play/gameplay_manager.h"

@@ -1,12 +1,12 @@
 #include "drive/sample.h"
 
 #include "app/boot/game_start_point.h"
-#include "app/loading/scene_name.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "content/files/file_service.h"
 #include "data/config/game_config_manager.h"
 #include "drive/player.h"
 #include "drive/script.h"
+#include "foundation/scenes/scene_name.h"
 #include "ui/popups/popup_manager.h"
 
 namespace drive {

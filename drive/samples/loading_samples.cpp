@@ -1,5 +1,5 @@
-#include "app/loading/scene_name.h"
 #include "drive/sample.h"
+#include "foundation/scenes/scene_name.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"

@@ -1,6 +1,6 @@
-#include "app/loading/scene_name.h"
 #include "drive/player.h"
 #include "drive/sample.h"
+#include "foundation/scenes/scene_name.h"
 #include "ui/popups/ui_constants.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "app/loading/scene_name.h"
 #include "drive/player.h"
 #include "drive/sample.h"
+#include "foundation/scenes/scene_name.h"
 #include "progression/level_select/ui_select_level.h"
 #include "ui/popups/popup_manager.h"
 

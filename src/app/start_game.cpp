@@ -2,10 +2,10 @@
 
 #include "app/boot/currency_listeners.h"
 #include "app/built_in_settings.h"
-#include "app/loading/scene_name.h"
 #include "engine/core/launch_marks.h"
 #include "engine/io/settings.h"
 #include "engine/scene/lifecycle.h"
+#include "foundation/scenes/scene_name.h"
 #include "platform/adverts.h"
 #include "platform/startup.h"
 #include "shop/ads/simulated_advert_window.h"

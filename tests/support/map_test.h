@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/guide/tutorial_map_manager.h"
-#include "app/loading/scene_name.h"
 #include "app/map/map_context.h"
 #include "app/map/map_controller.h"
 #include "app/map/world_map_controller.h"
 #include "app/map/world_map_ui_controller.h"
 #include "data/save/data_restaurant.h"
+#include "foundation/scenes/scene_name.h"
 #include "support/reward_test.h"
 
 /// The game on its world map, without the guided tutorials. Set the save up, then enter.

@@ -1,7 +1,6 @@
 #include "app/boot/game_manager.h"
 
 #include "account/ui_delete_about.h"
-#include "app/loading/scene_name.h"
 #include "app/notifications/notification_manager.h"
 #include "content/bundles/asset_bundle_support.h"
 #include "data/config/game_config_manager.h"
@@ -11,6 +10,7 @@
 #include "events/rivals/kitchen_rival_event_manager.h"
 #include "events/special/special_event_manager.h"
 #include "foundation/events/event_manager.h"
+#include "foundation/scenes/scene_name.h"
 #include "level/boosters/boost_recommend_logic.h"
 #include "level/play/gameplay_manager.h"
 #include "platform/device.h"

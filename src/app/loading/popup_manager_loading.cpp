@@ -1,8 +1,8 @@
 #include "app/loading/loading_controller.h"
 #include "app/loading/loading_controller2.h"
 #include "app/loading/loading_time.h"
-#include "app/loading/scene_name.h"
 #include "content/bundles/asset_bundle_loader.h"
+#include "foundation/scenes/scene_name.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 

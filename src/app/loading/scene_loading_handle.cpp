@@ -1,7 +1,6 @@
 #include "app/loading/scene_loading_handle.h"
 
 #include "app/boot/game_start_point.h"
-#include "app/loading/scene_name.h"
 #include "app/probes/game_performance_manager.h"
 #include "app/restaurant_loader/load_restaurant_manager.h"
 #include "content/bundles/asset_bundle_loader.h"
@@ -9,6 +8,7 @@
 #include "content/update/update_version_controller.h"
 #include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/time_measure.h"
+#include "foundation/scenes/scene_name.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_item_map_support.h"
 #include "ui/analytics/game_analytic_manager.h"

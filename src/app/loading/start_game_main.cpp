@@ -1,8 +1,8 @@
 #include "app/loading/start_game_main.h"
 
-#include "app/loading/scene_name.h"
 #include "data/remote/firebase_controller.h"
 #include "foundation/diagnostics/logger.h"
+#include "foundation/scenes/scene_name.h"
 #include "ui/audio/audio_controller.h"
 
 COMPONENT_FIELDS(StartGameMain, btnPlayScale, Optional(objButtonPlay), txtPlay, objLoading, objIconLoading, imgFade,

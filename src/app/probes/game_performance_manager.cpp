@@ -1,6 +1,6 @@
 #include "app/probes/game_performance_manager.h"
 
-#include "app/loading/scene_name.h"
+#include "foundation/scenes/scene_name.h"
 #include "platform/performance_telemetry.h"
 
 COMPONENT_FIELDS(GamePerformanceManager);

@@ -1,6 +1,6 @@
 #include "developer/automation/automation_master.h"
 
-#include "app/loading/scene_name.h"
+#include "foundation/scenes/scene_name.h"
 
 namespace TestAutomation {
 

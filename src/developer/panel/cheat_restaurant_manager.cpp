@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "app/loading/loading_controller.h"
-#include "app/loading/scene_name.h"
 #include "app/map/world_map_controller.h"
 #include "app/restaurant_loader/load_restaurant_manager.h"
 #include "content/bundles/asset_bundle_loader.h"
@@ -30,6 +29,7 @@
 #include "events/special/special_event_manager.h"
 #include "events/special/table_special_event.h"
 #include "events/special/ui_level_goal.h"
+#include "foundation/scenes/scene_name.h"
 #include "foundation/utilities/files.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "kitchen/level_data/gameplay_data_row.h"

@@ -2,7 +2,6 @@
 
 #include "app/boot/game_manager.h"
 #include "app/loading/scene_loading_handle.h"
-#include "app/loading/scene_name.h"
 #include "data/currency/boost_type.h"
 #include "data/currency/data_currency.h"
 #include "data/records/data_world_tour_progress.h"
@@ -16,6 +15,7 @@
 #include "developer/overlays/log_man.h"
 #include "developer/panel/cheat_restaurant_manager.h"
 #include "engine/io/settings.h"
+#include "foundation/scenes/scene_name.h"
 #include "foundation/utilities/console.h"
 #include "foundation/utilities/device.h"
 #include "foundation/utilities/nodes.h"

@@ -1,7 +1,7 @@
-#include "app/loading/scene_name.h"
 #include "engine/audio/audio_source.h"
 #include "foundation/diagnostics/developer_seam.h"
 #include "foundation/input/pointer_down_handler.h"
+#include "foundation/scenes/scene_name.h"
 #include "foundation/utilities/input.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "ui/audio/audio_constant.h"

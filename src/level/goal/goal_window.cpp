@@ -1,10 +1,10 @@
 #include "level/goal/goal_window.h"
 
 #include "app/loading/loading_controller.h"
-#include "app/loading/scene_name.h"
 #include "app/restaurant_loader/load_restaurant_manager.h"
 #include "events/popups/event_popup_utils.h"
 #include "events/weekly/api_event_manager.h"
+#include "foundation/scenes/scene_name.h"
 #include "level/boosters/booster_notes.h"
 #include "level/boosters/using_pre_play_boost.h"
 #include "level/play/gameplay_manager.h"

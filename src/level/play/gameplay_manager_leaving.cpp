@@ -1,7 +1,7 @@
 #include "app/boot/game_manager.h"
-#include "app/loading/scene_name.h"
 #include "app/restaurant_loader/load_restaurant_manager.h"
 #include "events/weekly/api_event_manager.h"
+#include "foundation/scenes/scene_name.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "level/customers/customers_manager.h"
 #include "level/gateway/gameplay_api_manager.h"

@@ -1,6 +1,5 @@
 #include "level/results/ui_game_win_fx.h"
 
-#include "app/loading/scene_name.h"
 #include "app/map/map_controller.h"
 #include "app/map/topbar_map.h"
 #include "app/map/world_map_ui_controller.h"
@@ -10,6 +9,7 @@
 #include "data/save/data_manager.h"
 #include "events/golden_box/golden_box_manager.h"
 #include "events/special/special_event_manager.h"
+#include "foundation/scenes/scene_name.h"
 #include "level/play/gameplay_manager.h"
 #include "level/results/coin_shower.h"
 #include "level/results/level_result.h"

@@ -1,6 +1,5 @@
 #include "social/invites/invite_manager.h"
 
-#include "app/loading/scene_name.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/rules/game_utils.h"
@@ -8,6 +7,7 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_utils.h"
 #include "engine/core/lists.h"
+#include "foundation/scenes/scene_name.h"
 #include "server/api/api_handler.h"
 #include "server/login/data_login_utils.h"
 #include "social/invites/invite_requests.h"

@@ -2,7 +2,6 @@
 
 #include "app/guide/tutorial_map_manager.h"
 #include "app/guide/ui_focus_helper.h"
-#include "app/loading/scene_name.h"
 #include "app/map/world_map_ui_controller.h"
 #include "data/currency/data_currency.h"
 #include "data/rewards/game_rewards.h"
@@ -10,6 +9,7 @@
 #include "data/save/data_manager.h"
 #include "events/daily_bonus/daily_bonus_manager.h"
 #include "foundation/events/event_manager.h"
+#include "foundation/scenes/scene_name.h"
 #include "level/play/gameplay_manager.h"
 #include "level/tutorial/tutorial_manager.h"
 #include "server/api/api_handler.h"

@@ -1,6 +1,5 @@
 #include "world_tour/tour/world_tour_user_data_manager.h"
 
-#include "app/loading/scene_name.h"
 #include "app/map/map_controller.h"
 #include "app/map/world_map_ui_controller.h"
 #include "data/records/data_world_tour.h"
@@ -9,6 +8,7 @@
 #include "data/save/data_utils.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/routines/mono_extensions.h"
+#include "foundation/scenes/scene_name.h"
 #include "server/api/api_constants.h"
 #include "server/api/api_handler.h"
 #include "server/login/data_login_utils.h"

@@ -2,10 +2,10 @@
 
 #include "app/boot/game_manager.h"
 #include "app/boot/game_start_point.h"
-#include "app/loading/scene_name.h"
 #include "app/start_game.h"
 #include "content/update/download_controller.h"
 #include "data/remote/firebase_controller.h"
+#include "foundation/scenes/scene_name.h"
 #include "level/gateway/gameplay_api_manager.h"
 #include "support/engine_test.h"
 #include "support/fake_services.h"

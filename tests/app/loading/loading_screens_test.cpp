@@ -1,7 +1,7 @@
 #include "app/loading/loading_controller.h"
 #include "app/loading/loading_tips.h"
-#include "app/loading/scene_name.h"
 #include "app/loading/start_game_main.h"
+#include "foundation/scenes/scene_name.h"
 #include "level/gateway/gameplay_api_manager.h"
 #include "quests/daily_quests/daily_quest_manager.h"
 #include "social/teams/social_manager.h"

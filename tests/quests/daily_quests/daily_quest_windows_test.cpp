@@ -1,6 +1,6 @@
-#include "app/loading/scene_name.h"
 #include "app/map/world_map_ui_controller.h"
 #include "engine/render/camera.h"
+#include "foundation/scenes/scene_name.h"
 #include "quests/daily_quests/daily_quest_alert.h"
 #include "quests/daily_quests/daily_quest_button.h"
 #include "quests/daily_quests/daily_quest_controller.h"

@@ -1,8 +1,8 @@
-#include "app/loading/scene_name.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/rules/game_utils.h"
 #include "engine/core/unicode.h"
+#include "foundation/scenes/scene_name.h"
 #include "server/network/internet_manager.h"
 
 namespace {
