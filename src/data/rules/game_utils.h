@@ -14,7 +14,7 @@ struct LevelConfigure;
 struct ResData;
 
 // The game-wide rules. Each group below has its bodies in a file of its own; a group that runs features lives on the
-// floor that owns it (app/rules/, progression/rules/, upgrades/rules/), so that data/ includes none of them.
+// floor that owns it (app/rules/, progression/rules/), so that data/ includes none of them.
 class GameUtils {
 public:
     // What the `resId` of a coin reward may say in place of an id.
