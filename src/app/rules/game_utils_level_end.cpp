@@ -196,7 +196,3 @@ void GameUtils::CheckSetKeyGameLose(int restId, int level) {
         DataManager::GetDataModel().common->SetInt(Format("lose_{0}_{1}", restId, level), 1);
     }
 }
-
-DataRestaurant* GameUtils::GetDataRest(int restId) {
-    return DataManager::GetDataRestaurantManagerForRest(restId);
-}
