@@ -1,21 +1,9 @@
 #include "app/loading/loading_controller.h"
 #include "app/loading/loading_controller2.h"
 #include "app/loading/loading_time.h"
-#include "content/bundles/asset_bundle_loader.h"
 #include "foundation/scenes/scene_name.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
-
-Ref<Node> PopupManager::CreateLoadingScreen(const std::string& path) const {
-    Ref<Node> screen;
-    AssetBundleLoader::Instance()->LoadUIBundle(path, [&](Ref<Node> original) {
-        if (!original) return;
-        screen = Instantiate(original, uiCanvas->node());
-        UIUtils::Reset(screen);
-        screen->SetActive(true);
-    });
-    return screen;
-}
 
 void PopupManager::CreatLoadingScene(const std::string& sceneName, Action onHideLoadingCallBack,
                                      bool isAllowActiveScene, bool showTips) {
@@ -57,8 +45,4 @@ void PopupManager::CreateLoadingTime(float time, Action onComplete, Vec2 worldPo
         indicator->enableClickClosed = enableTapClosed;
     };
     OpenPopupWindows(UIConstants::UILoadingTime, startWaiting, params, onShowCallBack, {}, suffix);
-}
-
-void PopupManager::HideLoadingTime(const std::string& suffix) {
-    DestroyUIPopup(UIConstants::UILoadingTime + suffix);
 }

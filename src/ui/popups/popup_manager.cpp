@@ -193,3 +193,18 @@ void PopupManager::TrackClosePopup(const std::string& key) {
     const std::string& lastKey = uiPopupPool.back().first;
     if (key != UIConstants::UILoadingTime && !lastKey.empty()) GameAnalyticManager::TrackPopup(ShortName(lastKey));
 }
+
+Ref<Node> PopupManager::CreateLoadingScreen(const std::string& path) const {
+    Ref<Node> screen;
+    AssetBundleLoader::Instance()->LoadUIBundle(path, [&](Ref<Node> original) {
+        if (!original) return;
+        screen = Instantiate(original, uiCanvas->node());
+        UIUtils::Reset(screen);
+        screen->SetActive(true);
+    });
+    return screen;
+}
+
+void PopupManager::HideLoadingTime(const std::string& suffix) {
+    DestroyUIPopup(UIConstants::UILoadingTime + suffix);
+}

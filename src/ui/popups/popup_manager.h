@@ -62,7 +62,8 @@ class PopupManager : public SingletonPersistent<PopupManager> {
     Ref<Node> LoadInResources(const std::string& path) const;
 
     // --- Loading screens, which are not pooled ---
-    // Their bodies drive the loading controllers, so they live beside them in app/loading/.
+    // These and CreateLoadingTime drive the loading controllers and the indicator, so their bodies live beside them in
+    // app/loading/.
 
     void CreatLoadingScene(const std::string& sceneName, Action onHideLoadingCallBack = {},
                            bool isAllowActiveScene = true, bool showTips = false);
