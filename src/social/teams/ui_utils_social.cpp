@@ -9,7 +9,3 @@ void UIUtils::OpenSocial(SOCIAL_TAB tab) {
 void UIUtils::OpenSocial(const SocialTabData& data) {
     PopupManager::Open(UIConstants::UISocial, data);
 }
-
-void UIUtils::OpenSocialPopup() {
-    PopupManager::Open(UIConstants::UISocial);
-}

@@ -15,3 +15,7 @@ void UIUtils::ShowLoadIndicator(float time, Action onHidecallBack, Vec2 worldPos
 void UIUtils::HideLoadIndicator(const std::string& suffix) {
     PopupManager::Instance()->HideLoadingTime(suffix);
 }
+
+void UIUtils::OpenSocialPopup() {
+    PopupManager::Open(UIConstants::UISocial);
+}
