@@ -1,5 +1,7 @@
 #include "data/config/restaurant_catalogue.h"
 
+#include "ui/i18n/i18n_extension.h"
+
 const ItemMapConfigure* RestaurantCatalogue::GetItemMapConfigure(int restId) {
     return FindIf(ListItemMap, [&](const ItemMapConfigure& row) { return row.id_map == restId; });
 }
@@ -15,6 +17,10 @@ int RestaurantCatalogue::GetMaxLevelRestaurant(int restId) {
 
 std::string RestaurantCatalogue::GetRestaurantName(int restId) {
     return FieldOf(restId, &ItemMapConfigure::res_name);
+}
+
+std::string RestaurantCatalogue::GetNameRestI18(int restId) {
+    return I18nExtension::GetTextI18n(Format("REST_NAME_{}", restId));
 }
 
 std::string RestaurantCatalogue::GetUrlAvatarMap(int restId) {

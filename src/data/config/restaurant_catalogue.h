@@ -13,6 +13,8 @@ struct RestaurantCatalogue {
     static int GetIndexResById(int restId);
     static int GetMaxLevelRestaurant(int restId);
     static std::string GetRestaurantName(int restId);
+    // The restaurant's name in the player's language.
+    static std::string GetNameRestI18(int restId);
     static std::string GetUrlAvatarMap(int restId);
 
     // A field of the restaurant's row, or the fallback when it is not on the map.

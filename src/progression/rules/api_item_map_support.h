@@ -56,7 +56,7 @@ public:
 
     static std::string GetRestaurantName(int restId) { return RestaurantCatalogue::GetRestaurantName(restId); }
     static std::string GetRestaurantNameByIndex(int index) { return GetRestaurantName(GetIdRestaurantByIndex(index)); }
-    static std::string GetNameRestI18(int restId);
+    static std::string GetNameRestI18(int restId) { return RestaurantCatalogue::GetNameRestI18(restId); }
     static std::string GetUrlAvatarMap(int restId) { return RestaurantCatalogue::GetUrlAvatarMap(restId); }
     static std::string GetUrlAvatarLockMap(int restId);
     // These fetch a picture into the cache.

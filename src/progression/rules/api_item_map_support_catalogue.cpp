@@ -5,7 +5,6 @@
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_item_map_support.h"
 #include "server/api/api_handler.h"
-#include "ui/i18n/i18n_extension.h"
 #include "ui/tips/tip_text.h"
 
 namespace {
@@ -54,10 +53,6 @@ bool APIItemMapSupport::IsUseNewDBReplay(int restId) {
 
 int APIItemMapSupport::GetKeyRequireToUnlockRest(int restId) {
     return RestaurantCatalogue::FieldOf(restId, &ItemMapConfigure::require_key);
-}
-
-std::string APIItemMapSupport::GetNameRestI18(int restId) {
-    return I18nExtension::GetTextI18n(Format("REST_NAME_{}", restId));
 }
 
 int APIItemMapSupport::GetIdRestaurantByIndex(int index) {

@@ -36,7 +36,7 @@ public:
     static void VisitShopNotice(Action callBack = {}, bool needCoin = false);
     static void ConnectFaceBookErrorNotice();
     static void FailedToPurchase();
-    // An event's lock notices: their bodies stand with the events (ui_utils_event_notices.cpp).
+    // An event's lock notices.
     static void ShowPopupUnLockToPlayEvent(int restId, int level);
     // The caller sets the picture in `onLoaded`.
     static void ShowMsgUnlockEvent(const LevelConfigure& unlock, const std::string& eventNameTerm,

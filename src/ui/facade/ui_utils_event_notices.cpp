@@ -1,7 +1,7 @@
 #include "data/config/level_configure.h"
+#include "data/config/restaurant_catalogue.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
-#include "progression/rules/api_item_map_support.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/message_box/msg_box_texture_controller.h"
@@ -21,7 +21,7 @@ void UIUtils::ShowPopupUnLockToPlayEvent(int restId, int level) {
         .message =
             IsUnlocked(restId) ? "UIPopup/unlock_to_play_popup_content" : "UIPopup/unlock_to_play_popup_content1",
         .yesText = "UIPopup/unlock_to_play_popup_button",
-        .msgI18n_params = {{"LEVEL", level}, {"REST_NAME", APIItemMapSupport::GetNameRestI18(restId)}},
+        .msgI18n_params = {{"LEVEL", level}, {"REST_NAME", RestaurantCatalogue::GetNameRestI18(restId)}},
     });
 }
 
@@ -35,7 +35,7 @@ void UIUtils::ShowMsgUnlockEvent(const LevelConfigure& unlock, const std::string
     };
     if (!IsUnlocked(unlock.RestID)) {
         data.message = "UIPopup/unlock_to_play_event";
-        data.msgI18n_params["REST_NAME"] = APIItemMapSupport::GetNameRestI18(unlock.RestID);
+        data.msgI18n_params["REST_NAME"] = RestaurantCatalogue::GetNameRestI18(unlock.RestID);
     }
     if (const auto box = PopupManager::Open<MsgBoxTextureController>(UIConstants::UIMsgBoxTexture, data)) onLoaded(box);
 }
