@@ -1,5 +1,4 @@
 #include "app/guide/tutorial_map_manager.h"
-#include "content/bundles/asset_bundle_game_play.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_upgrade.h"
 #include "data/currency/data_currency.h"
@@ -173,15 +172,6 @@ void GameUtils::AddForceResData(const GameRewardItem& item) {
     }
 }
 
-void GameUtils::CalculateTotalStars() {
-    int total = 0;
-    for (const int resId : APIItemMapSupport::ListIdMap) {
-        DataRestaurant* rest = GetDataRest(resId);
-        if (rest->UnlockState() != 0) total += rest->Stars();
-    }
-    DataManager::GetDataCurrency()->SetTotalStars(total);
-}
-
 void GameUtils::SaveMapTutorial(int level) {
     if (const auto tutorials = TutorialMapManager::Instance()) tutorials->ForceSaveTutorial(level, kFirstRestaurant);
 }
@@ -193,13 +183,4 @@ void GameUtils::SaveAdsTutorial(int level) {
 
 void GameUtils::SaveGamePlayTutorial(int resId, int level, int lvlStage) {
     Gameplay::APIManager::Instance()->SetFinishedTutorial(Gameplay::TutorialEvent::None, resId, level, lvlStage, true);
-}
-
-void GameUtils::InitAfterForceData() {
-    AssetBundleGamePlay::SetKeyUnlockRes1();
-}
-
-void GameUtils::ReloadGameData() {
-    DataManager::GetDataModel().LoadAllDatas();
-    InitAfterForceData();
 }

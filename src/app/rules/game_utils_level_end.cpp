@@ -1,10 +1,8 @@
 #include "app/guide/tutorial_map_manager.h"
 #include "data/config/game_config_manager.h"
-#include "data/config/table_global.h"
 #include "data/currency/data_currency.h"
 #include "data/hearts/heart_controller.h"
 #include "data/rules/game_utils.h"
-#include "data/save/data_common.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "events/popups/event_popup_utils.h"
@@ -188,11 +186,4 @@ void GameUtils::OnGameLose(int resId, int levelId, int levelStage) {
     rest->SetLastLevelLose(levelId);
     rest->SetLastLevelStageLose(levelStage);
     CheckSetKeyGameLose(resId, levelId);
-}
-
-void GameUtils::CheckSetKeyGameLose(int restId, int level) {
-    for (const auto& [place, gate] : GameConfigManager::Instance()->tableGlobal->list_inter_show_place) {
-        if (place != "GameLose" || !gate || gate->RestID != restId || gate->NumLevel != level) continue;
-        DataManager::GetDataModel().common->SetInt(Format("lose_{0}_{1}", restId, level), 1);
-    }
 }

@@ -22,7 +22,8 @@ public:
     static constexpr int kPlayedRestaurant = -2;
 
     // The end of a level: progress, hearts, and the report to every feature that counts wins and losses, in
-    // app/rules/game_utils_level_end.cpp.
+    // app/rules/game_utils_level_end.cpp. The notes of a loss that the table asks for read only the save, and stand
+    // on this floor.
     // `isLastKeyCollected` tells whether this win completed the keys to the next restaurant.
     static void OnGameWin(int resId, int levelId, int levelStage, int coinEarn, int numCus, bool& isLastKeyCollected);
     static void OnGameLose(int resId, int levelId, int levelStage);
@@ -51,7 +52,7 @@ public:
     static bool IsEnoughCoins(int resId, int quantity);
 
     // Forced data: a mail from support overwrites the save, so quantities are set and not added. In
-    // app/rules/game_utils_forced_data.cpp.
+    // app/rules/game_utils_forced_data.cpp, but for the count of stars and the reload, which read only the save.
     static void SaveForceData(const std::vector<GameRewardItem>& rewards, const std::vector<ResData>& resDatas,
                               AnalyticDatas analyticDatas);
     static void SaveForceGameRewards(const GameRewards& rewards, bool updateImmediately, AnalyticDatas analyticDatas);

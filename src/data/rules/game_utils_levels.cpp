@@ -1,8 +1,11 @@
 #include "content/update/update_version_controller.h"
+#include "data/config/game_config_manager.h"
 #include "data/config/level_configure.h"
 #include "data/config/restaurant_catalogue.h"
+#include "data/config/table_global.h"
 #include "data/currency/data_currency.h"
 #include "data/rules/game_utils.h"
+#include "data/save/data_common.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 
@@ -98,4 +101,20 @@ bool GameUtils::IsNewUserEconomy() {
     const std::string startVersion = DataManager::GetDataCurrency()->GetString("start_version");
     isNewUserEco = startVersion.empty() || UpdateVersionController::compareString(kLastOldEconomyVersion, startVersion);
     return isNewUserEco;
+}
+
+void GameUtils::CheckSetKeyGameLose(int restId, int level) {
+    for (const auto& [place, gate] : GameConfigManager::Instance()->tableGlobal->list_inter_show_place) {
+        if (place != "GameLose" || !gate || gate->RestID != restId || gate->NumLevel != level) continue;
+        DataManager::GetDataModel().common->SetInt(Format("lose_{0}_{1}", restId, level), 1);
+    }
+}
+
+void GameUtils::CalculateTotalStars() {
+    int total = 0;
+    for (const int resId : RestaurantCatalogue::ListIdMap) {
+        DataRestaurant* rest = GetDataRest(resId);
+        if (rest->UnlockState() != 0) total += rest->Stars();
+    }
+    DataManager::GetDataCurrency()->SetTotalStars(total);
 }
