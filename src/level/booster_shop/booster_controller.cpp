@@ -2,12 +2,12 @@
 
 #include "app/guide/get_world_pos.h"
 #include "data/config/game_config_manager.h"
+#include "data/config/table_booster.h"
 #include "data/rules/game_utils.h"
 #include "foundation/routines/mono_extensions.h"
 #include "level/booster_shop/booster_item.h"
 #include "level/booster_shop/booster_sales_manager.h"
 #include "level/boosters/booster_notes.h"
-#include "level/boosters/table_booster.h"
 #include "shop/store/store_controller.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/widgets/scroll_rect_utility.h"

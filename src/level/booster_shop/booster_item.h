@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/config/booster_item_cfg.h"
 #include "engine/engine.h"
-#include "level/boosters/booster_item_cfg.h"
 #include "ui/i18n/i18n_params.h"
 
 class BoosterController;

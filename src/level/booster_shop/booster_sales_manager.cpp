@@ -1,10 +1,10 @@
 #include "level/booster_shop/booster_sales_manager.h"
 
 #include "data/config/game_config_manager.h"
+#include "data/config/table_booster.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "foundation/time/date_time_utils.h"
-#include "level/boosters/table_booster.h"
 #include "shop/store/store_controller.h"
 #include "shop/store/table_store_common.h"
 

@@ -1,8 +1,8 @@
 #include "level/boosters/booster_notes.h"
 
+#include "data/config/booster_item_cfg.h"
 #include "data/currency/boost_type.h"
 #include "kitchen/config/configs_manager.h"
-#include "level/boosters/booster_item_cfg.h"
 #include "ui/tips/msg_indicator_controller.h"
 
 namespace BoosterNotes {

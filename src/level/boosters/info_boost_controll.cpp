@@ -2,9 +2,9 @@
 
 #include "content/bundles/resource_manager.h"
 #include "data/config/game_config_manager.h"
+#include "data/config/table_booster.h"
 #include "level/boosters/booster_notes.h"
 #include "level/boosters/infor_boost_item.h"
-#include "level/boosters/table_booster.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"

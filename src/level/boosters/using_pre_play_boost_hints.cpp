@@ -1,10 +1,10 @@
 #include "level/boosters/using_pre_play_boost.h"
 
 #include "data/config/game_config_manager.h"
+#include "data/config/table_booster.h"
 #include "data/config/table_global.h"
 #include "foundation/utilities/animations.h"
 #include "level/boosters/booster_notes.h"
-#include "level/boosters/table_booster.h"
 #include "level/goal/level_goal_controller.h"
 #include "level/goal/level_goal_event_controller.h"
 #include "level/pause/pause_controller.h"

@@ -3,10 +3,10 @@
 #include "app/guide/tutorial_map_manager.h"
 #include "app/guide/tutorial_model.h"
 #include "data/config/game_config_manager.h"
+#include "data/config/table_booster.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "level/boosters/boost_recommend_logic.h"
-#include "level/boosters/table_booster.h"
 #include "level/boosters/using_pre_play_boost.h"
 #include "level/play/gameplay_manager.h"
 

@@ -1,7 +1,7 @@
+#include "data/config/booster_item_cfg.h"
 #include "data/config/game_config_manager.h"
 #include "data/rules/game_utils.h"
 #include "level/boosters/boost_recommend_logic.h"
-#include "level/boosters/booster_item_cfg.h"
 #include "level/boosters/table_recommend_boost.h"
 #include "level/boosters/using_pre_play_boost.h"
 #include "level/gateway/gameplay_api_manager.h"

@@ -1,7 +1,7 @@
 #include "data/config/game_config_manager.h"
+#include "data/config/table_booster.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
-#include "level/boosters/table_booster.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_item_map_support.h"
 #include "progression/rules/api_level_support.h"

@@ -1,12 +1,12 @@
 #include "shop/dynamic_offers/ui_dynamic_offers_recommended_boost.h"
 
 #include "data/config/game_config_manager.h"
+#include "data/config/table_booster.h"
 #include "data/config/table_global.h"
 #include "data/currency/boost_type.h"
 #include "data/currency/data_currency.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
-#include "level/boosters/table_booster.h"
 #include "level/play/gameplay_manager.h"
 #include "level/results/ui_game_lose.h"
 #include "shop/ads/iron_source_controller.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/config/store_item_cfg.h"
 #include "data/config/table_file.h"
 #include "data/rewards/game_rewards.h"
 #include "engine/engine.h"
-#include "shop/store/store_item_cfg.h"
 
 // A gem pack, or the pack that a bundle sells.
 struct IAPItemCfg : StoreItemCfg {

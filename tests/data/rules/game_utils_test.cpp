@@ -1,6 +1,7 @@
 #include "data/rules/game_utils.h"
 
 #include "data/config/game_config_manager.h"
+#include "data/config/table_booster.h"
 #include "data/config/table_global.h"
 #include "data/config/table_upgrade.h"
 #include "data/currency/data_currency.h"
@@ -13,7 +14,6 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "level/boosters/boost_recommend_logic.h"
-#include "level/boosters/table_booster.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_level_support.h"
 #include "support/reporting_test.h"

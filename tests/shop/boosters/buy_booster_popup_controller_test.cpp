@@ -1,7 +1,7 @@
 #include "data/config/game_config_manager.h"
+#include "data/config/table_booster.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
-#include "level/boosters/table_booster.h"
 #include "support/game_test.h"
 #include "ui/popups/popup_manager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/config/store_item_cfg.h"
 #include "engine/engine.h"
-#include "shop/store/store_item_cfg.h"
 
 // One booster: its terms, its prices in gems and where it unlocks. `type` is a BOOST_TYPE.
 struct BoosterItemCfg : StoreItemCfg {

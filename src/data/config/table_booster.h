@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/config/booster_item_cfg.h"
 #include "data/config/table_file.h"
 #include "data/currency/boost_type.h"
 #include "engine/engine.h"
-#include "level/boosters/booster_item_cfg.h"
 
 // The boosters, in the shop's order.
 struct TableBooster : ObjectTable<TableBooster> {
