@@ -8,6 +8,8 @@
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
+#include "foundation/values/played_level.h"
+#include "ui/analytics/game_analytic_manager.h"
 
 namespace {
 
@@ -117,4 +119,11 @@ void GameUtils::CalculateTotalStars() {
         if (rest->UnlockState() != 0) total += rest->Stars();
     }
     DataManager::GetDataCurrency()->SetTotalStars(total);
+}
+
+std::string GameUtils::GetLevelFormatForGoldenStar() {
+    if (PlayedLevel::Replayed()) {
+        return Format("{0}_{1}", PlayedLevel::replay, GameAnalyticManager::kReplayTier);
+    }
+    return Format("{0}_{1}", PlayedLevel::level, PlayedLevel::tier);
 }
