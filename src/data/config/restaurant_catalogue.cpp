@@ -15,6 +15,10 @@ int RestaurantCatalogue::GetMaxLevelRestaurant(int restId) {
     return FieldOf(restId, &ItemMapConfigure::num_level);
 }
 
+int RestaurantCatalogue::GetMaxStageRestaurant(int restId) {
+    return FieldOf(restId, &ItemMapConfigure::num_stage, 1);
+}
+
 std::string RestaurantCatalogue::GetRestaurantName(int restId) {
     return FieldOf(restId, &ItemMapConfigure::res_name);
 }

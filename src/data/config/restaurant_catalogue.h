@@ -12,6 +12,8 @@ struct RestaurantCatalogue {
     // The position.
     static int GetIndexResById(int restId);
     static int GetMaxLevelRestaurant(int restId);
+    // The tiers of each level, 1 for a restaurant not on the map.
+    static int GetMaxStageRestaurant(int restId);
     static std::string GetRestaurantName(int restId);
     // The restaurant's name in the player's language.
     static std::string GetNameRestI18(int restId);

@@ -68,6 +68,14 @@ bool GameUtils::IsHardLevel(int isFinish) {
     return IsBetween(isFinish, 15, 20);
 }
 
+bool GameUtils::IsCompletedLevel(int resId, int levelId) {
+    return IsCompletedLevel(resId, levelId, RestaurantCatalogue::GetMaxStageRestaurant(resId));
+}
+
+bool GameUtils::IsReplayLevel(int resId, int levelId) {
+    return IsCompletedLevel(resId, levelId);
+}
+
 bool GameUtils::IsCompletedLevel(int resId, int levelId, int tier) {
     return DataManager::GetLevelStage(resId, levelId) >= tier;
 }

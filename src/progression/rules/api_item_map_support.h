@@ -37,7 +37,7 @@ public:
 
     static int GetMaxLevelRestaurant(int restId) { return RestaurantCatalogue::GetMaxLevelRestaurant(restId); }
     static int GetNumLevelConfig(int restId) { return GetMaxLevelRestaurant(restId); }
-    static int GetMaxStageRestaurant(int restId);
+    static int GetMaxStageRestaurant(int restId) { return RestaurantCatalogue::GetMaxStageRestaurant(restId); }
     static int GetTotalStar(int restId) { return GetMaxLevelRestaurant(restId) * GetMaxStageRestaurant(restId); }
     static bool CheckHasLevelAfter(int restId, int level);
     static int GetKeyRequireToUnlockRest(int restId);

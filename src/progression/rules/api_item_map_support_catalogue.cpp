@@ -43,10 +43,6 @@ int APIItemMapSupport::GetIdPreviousRest(int restId) {
     return index < 1 ? -1 : ListIdMap[index - 1];
 }
 
-int APIItemMapSupport::GetMaxStageRestaurant(int restId) {
-    return RestaurantCatalogue::FieldOf(restId, &ItemMapConfigure::num_stage, 1);
-}
-
 bool APIItemMapSupport::IsUseNewDBReplay(int restId) {
     return RestaurantCatalogue::FieldOf(restId, &ItemMapConfigure::new_replay_db) == 1;
 }
