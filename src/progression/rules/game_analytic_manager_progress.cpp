@@ -5,27 +5,16 @@
 #include "ui/analytics/analytic_reports.h"
 #include "ui/analytics/game_analytic_manager.h"
 
-// The reports that read the restaurants' order on the map and their keys.
+// The level start's report, which reads the level's boosters, its row and the restaurant's keys.
 
 using Gameplay::GameplayDataManager;
 using Gameplay::GameplayManager;
 
 namespace {
 
-// Tutorials of later restaurants are not reported.
-constexpr int kLastTutorialRestaurantIndex = 3;
-
 int InUse(bool GameplayManager::* booster) {
     const auto level = GameplayManager::Instance();
     return level && (*level).*booster ? 1 : 0;
-}
-
-void TrackTutorialStep(const char* event, int rest, int level, int stage, int stepIndex, std::string_view key) {
-    AnalyticReports::Quietly([&] {
-        if (APIItemMapSupport::GetIndexResById(rest) > kLastTutorialRestaurantIndex) return;
-        GameAnalyticManager::TrackEvent(
-            event, {{"rest", rest}, {"stage", stage}, {"level", level}, {"stepIndex", stepIndex}, {"key", key}});
-    });
 }
 
 }  // namespace
@@ -48,13 +37,4 @@ void GameAnalyticManager::TrackingLevelStart() {
                                     {"current_key", DataManager::GetRestaurantKeys(rest)},
                                     {"db_version", GetCurrentGamePlayDBVersion()},
                                     {"level_db", GetLevelDB()}});
-}
-
-void GameAnalyticManager::TrackingGameplayTutorialStep(int rest, int level, int stage, int stepIndex,
-                                                       std::string_view key) {
-    TrackTutorialStep("GamePlayTut", rest, level, stage, stepIndex, key);
-}
-
-void GameAnalyticManager::TrackingMapTutorialStep(int rest, int level, int stage, int stepIndex, std::string_view key) {
-    TrackTutorialStep("MapTut", rest, level, stage, stepIndex, key);
 }

@@ -31,8 +31,9 @@ public:
     // Prefixes the name with "WorldTour_" while a level of the tour is played.
     static void TrackEventNew(std::string_view eventName, Json parameters);
 
-    // The reports that read a feature are defined in its folder: the level start and the tutorials' steps beside the
-    // map's order and keys, the endless runs in the weekly event, the special event's play in the special event.
+    // The reports that read a feature are defined in its folder: the level start beside the map's keys, the endless
+    // runs in the weekly event, the special event's play in the special event. The tutorials' steps read only the
+    // restaurants' order and stand here.
     static void TrackingLevelStart();
     static void TrackingEndlessStart();
     static void TrackingEventPlay(int point);

@@ -1,3 +1,4 @@
+#include "data/config/restaurant_catalogue.h"
 #include "data/save/data_manager.h"
 #include "foundation/diagnostics/debug_utils.h"
 #include "foundation/utilities/float_utils.h"
@@ -8,6 +9,21 @@
 
 using AnalyticReports::Quietly;
 using AnalyticReports::SecondsSince;
+
+namespace {
+
+// Tutorials of later restaurants are not reported.
+constexpr int kLastTutorialRestaurantIndex = 3;
+
+void TrackTutorialStep(const char* event, int rest, int level, int stage, int stepIndex, std::string_view key) {
+    AnalyticReports::Quietly([&] {
+        if (RestaurantCatalogue::GetIndexResById(rest) > kLastTutorialRestaurantIndex) return;
+        GameAnalyticManager::TrackEvent(
+            event, {{"rest", rest}, {"stage", stage}, {"level", level}, {"stepIndex", stepIndex}, {"key", key}});
+    });
+}
+
+}  // namespace
 
 float AnalyticReports::SecondsSince(float realTime) {
     return static_cast<float>(Clock::RealTime()) - realTime;
@@ -55,4 +71,13 @@ void GameAnalyticManager::FBPurchase(float localizedPrice, std::string_view isoC
                                      std::string_view storeSpecificId, std::string_view localizedTitle) {
     platform::SocialNetwork::Get().LogPurchase(localizedPrice, isoCurrencyCode,
                                                {{"package_id", storeSpecificId}, {"package_name", localizedTitle}});
+}
+
+void GameAnalyticManager::TrackingGameplayTutorialStep(int rest, int level, int stage, int stepIndex,
+                                                       std::string_view key) {
+    TrackTutorialStep("GamePlayTut", rest, level, stage, stepIndex, key);
+}
+
+void GameAnalyticManager::TrackingMapTutorialStep(int rest, int level, int stage, int stepIndex, std::string_view key) {
+    TrackTutorialStep("MapTut", rest, level, stage, stepIndex, key);
 }
