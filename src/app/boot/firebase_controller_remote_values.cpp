@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* kLogSource = "FirebaseController";
 constexpr const char* kPredictionKey = "USER_PREDICTION";
-constexpr const char* kCachedApiConfig = "remote_api_config";
 
 using Texts = std::map<std::string, std::string>;
 
@@ -74,7 +73,7 @@ void ReadAdSwitches(const std::string& text) {
 void ReadApiTracking(const std::string& text) {
     if (text.empty()) return;
     FirebaseController::apiServerTracking = ParseJson<std::shared_ptr<APIServerCfg>>(text);
-    DataUtils::SetString(kCachedApiConfig, text);
+    DataUtils::SetString(FirebaseController::CACHED_API_CONFIG, text);
 }
 
 }  // namespace
@@ -133,16 +132,6 @@ void FirebaseController::SetUserPrediction() {
         DataManager::GetDataCurrency()->SetUserPrediction(text);
     };
     ReadRemote(kPredictionKey, read, [](const char* error) { DebugUtils::LogError(error); });
-}
-
-void FirebaseController::ParseAPITracking() {
-    const std::string cached = DataUtils::GetString(kCachedApiConfig, "");
-    if (cached.empty()) return;
-    try {
-        apiServerTracking = ParseJson<std::shared_ptr<APIServerCfg>>(cached);
-    } catch (const JsonError& error) {
-        DebugUtils::LogError(Format("ParseAPITracking : {}", error.what()));
-    }
 }
 
 void FirebaseController::ParseGlobalConfig() {

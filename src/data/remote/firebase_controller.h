@@ -14,6 +14,8 @@ class FirebaseController : public SingletonPersistent<FirebaseController> {
     static constexpr const char* REMOTE_GLOBAL_CONFIG_LIVE = "REMOTE_GLOBAL_CONFIG_LIVE";
     // The name of the setting that holds the geolocation service's address.
     static constexpr const char* API_GET_COUNTRY = "geolocation_url";
+    // Where the tracking settings of the last good fetch are kept.
+    static constexpr const char* CACHED_API_CONFIG = "remote_api_config";
 
     // Both callbacks come whether the services work or not. Once it is ready, Initialize calls nothing.
     void Initialize(Action onComplete);
@@ -28,6 +30,7 @@ class FirebaseController : public SingletonPersistent<FirebaseController> {
     void ParseAdsConfigAndLoadAds();
     void ParseUserPredictionValue();
     void SetUserPrediction();
+
     // Restores the tracking settings of the last good fetch.
     static void ParseAPITracking();
 

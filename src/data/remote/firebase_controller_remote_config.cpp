@@ -1,6 +1,10 @@
 #include "data/remote/firebase_controller.h"
+
+#include "data/save/data_utils.h"
+#include "foundation/diagnostics/debug_utils.h"
 #include "foundation/diagnostics/logger.h"
 #include "platform/remote_config.h"
+#include "server/api/api_server_cfg.h"
 
 namespace {
 
@@ -33,5 +37,15 @@ std::optional<std::string> FirebaseController::GetRemoteConfigValue(std::string_
     } catch (const std::exception& error) {
         Logger::Instance()->Error(kLogSource, "GetRemoteConfigValue Exception {0}", {error.what()});
         throw;
+    }
+}
+
+void FirebaseController::ParseAPITracking() {
+    const std::string cached = DataUtils::GetString(CACHED_API_CONFIG, "");
+    if (cached.empty()) return;
+    try {
+        apiServerTracking = ParseJson<std::shared_ptr<APIServerCfg>>(cached);
+    } catch (const JsonError& error) {
+        DebugUtils::LogError(Format("ParseAPITracking : {}", error.what()));
     }
 }
