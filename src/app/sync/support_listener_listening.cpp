@@ -9,11 +9,28 @@
 #include "server/login/support_listener.h"
 #include "server/sync/data_sync_utils.h"
 
+namespace {
+
+// Where the chosen save moves the player, kept until the map has gone there.
+void CacheChoice(SupportListener& choice) {
+    choice.IsChooseData = true;
+    choice.idRestSync = DataSyncUtils::sycnResId;
+    choice.indexRestSync = APIItemMapSupport::GetIndexResById(choice.idRestSync);
+    choice.idRestCanPlay = APIItemMapSupport::GetLastRestCanPlayNow();
+    if (GameUtils::HasInternet()) EventCT::APIManager::FetchNewDataEvent();
+
+    if (choice.idRestCanPlay == -1 || choice.idRestSync == Gameplay::GameplayManager::CurrentRestaurant)
+        return choice.ResetCacheChooseData();
+    choice.indexRestCanPlay = APIItemMapSupport::GetIndexResById(choice.idRestCanPlay);
+}
+
+}  // namespace
+
 void SupportListener::Awake() {
     Base::Awake();
     EventManager::onAfterLoginEvent.Add(this, &SupportListener::OnAfterLogin);
-    EventManager::onAfterChooseDataEvent.Add(this, &SupportListener::CacheChoice);
-    EventManager::onForceSetData.Add(this, &SupportListener::CacheChoice);
+    EventManager::onAfterChooseDataEvent.Add(this, [this] { CacheChoice(*this); });
+    EventManager::onForceSetData.Add(this, [this] { CacheChoice(*this); });
     // Taking the server's save closes every window, the tournament's intro too, wipes the intro flags and reloads the
     // map: its next visit is led to the running tournament again, as after a login.
     EventManager::onAfterChooseDataEvent2.Add(
@@ -26,16 +43,4 @@ void SupportListener::OnAfterLogin(const std::shared_ptr<APIResultBase>& result,
     const auto login = std::dynamic_pointer_cast<APILoginResult>(result);
     if (!login || login->firstLoginCloud == 0 || GameUtils::InSceneDownloadData()) return;
     DataLoginUtils::ShowLoginReward({0, 0}, [] { EventManager::RaiseOnClaimGiftBoxLogin(); });
-}
-
-void SupportListener::CacheChoice() {
-    IsChooseData = true;
-    idRestSync = DataSyncUtils::sycnResId;
-    indexRestSync = APIItemMapSupport::GetIndexResById(idRestSync);
-    idRestCanPlay = APIItemMapSupport::GetLastRestCanPlayNow();
-    if (GameUtils::HasInternet()) EventCT::APIManager::FetchNewDataEvent();
-
-    if (idRestCanPlay == -1 || idRestSync == Gameplay::GameplayManager::CurrentRestaurant)
-        return ResetCacheChooseData();
-    indexRestCanPlay = APIItemMapSupport::GetIndexResById(idRestCanPlay);
 }

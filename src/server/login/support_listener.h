@@ -30,5 +30,4 @@ protected:
 
 private:
     void OnAfterLogin(const std::shared_ptr<APIResultBase>& result, bool loginCloud);
-    void CacheChoice();
 };
