@@ -227,10 +227,12 @@ void AddMailRoutes(Api& api, const Options& options) {
     api.ForPlayer("/apix/email_user_claim_gift_new", [&store](const Request& request, const Session& session) {
         const InboxMail mail = OwnMail(store, session, MailId(request));
         if (mail.kind != MailKind::Gift) throw Refusal("Social/UNEXPECTED_ERROR_MSG");
-        // A claim asked again after a quit hears "Claimed" first, whatever the hour.
-        if (mail.claimed) throw Refusal("Claimed");
+        // A claim asked again after a quit hears "Claimed" first, whatever the hour, with the send that was granted.
+        if (mail.claimed) throw ClaimedAlready("Claimed", store.mail.GrantedClaim(session.accountId, mail.id));
         if (HasExpired(mail)) throw Refusal("Expired");
-        if (!store.mail.MarkClaimed(session.accountId, mail.id)) throw Refusal("Claimed");
+        if (!store.mail.MarkClaimed(session.accountId, mail.id, ClaimIdField(request))) {
+            throw ClaimedAlready("Claimed", store.mail.GrantedClaim(session.accountId, mail.id));
+        }
         return Accepted();
     });
     api.ForPlayer("/apix/email_user_claim_force_set", [&store](const Request& request, const Session& session) {

@@ -52,6 +52,10 @@ Mail::Mail(Database& database) : database_(database) {
     database_.Run(R"(CREATE TABLE IF NOT EXISTS inbox_marks (
         mail INTEGER REFERENCES inbox ON DELETE CASCADE, account INTEGER REFERENCES accounts ON DELETE CASCADE,
         read INTEGER DEFAULT 0, claimed INTEGER DEFAULT 0, applied INTEGER DEFAULT 0, PRIMARY KEY (mail, account)))");
+    // Stores made before claims carried their ids gain the column.
+    if (database_.Run("SELECT 1 FROM pragma_table_info('inbox_marks') WHERE name = 'claim'").empty()) {
+        database_.Run("ALTER TABLE inbox_marks ADD COLUMN claim TEXT");
+    }
 }
 
 Letter Mail::Post(Letter letter) {
@@ -154,19 +158,26 @@ void Mail::MarkRead(std::int64_t accountId, std::int64_t mailId) {
     database_.Run("UPDATE inbox_marks SET read = 1 WHERE mail = ? AND account = ?", {mailId, accountId});
 }
 
-bool Mail::MarkClaimed(std::int64_t accountId, std::int64_t mailId) {
+bool Mail::MarkClaimed(std::int64_t accountId, std::int64_t mailId, const std::string& claimId) {
     EnsureState(accountId, mailId);
     const bool first = !database_
                             .Run(
-                                "UPDATE inbox_marks SET claimed = 1 WHERE mail = ? AND account = ? AND claimed = 0 "
-                                "RETURNING mail",
-                                {mailId, accountId})
+                                "UPDATE inbox_marks SET claimed = 1, claim = ? WHERE mail = ? AND account = ? AND "
+                                "claimed = 0 RETURNING mail",
+                                {claimId, mailId, accountId})
                             .empty();
     if (first) {
         database_.Run("UPDATE mail SET claimed = 1 WHERE id = (SELECT letter FROM inbox WHERE id = ?) AND account = ?",
                       {mailId, accountId});
     }
     return first;
+}
+
+std::string Mail::GrantedClaim(std::int64_t accountId, std::int64_t mailId) {
+    const auto rows =
+        database_.Run("SELECT COALESCE(claim, '') FROM inbox_marks WHERE mail = ? AND account = ? AND claimed = 1",
+                      {mailId, accountId});
+    return rows.empty() ? std::string() : rows[0][0];
 }
 
 void Mail::MarkApplied(std::int64_t accountId, std::int64_t mailId) {

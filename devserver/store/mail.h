@@ -65,8 +65,10 @@ public:
     /// Empty when the mail is neither the player's nor to all.
     std::optional<InboxMail> MailOf(std::int64_t accountId, std::int64_t mailId);
     void MarkRead(std::int64_t accountId, std::int64_t mailId);
-    /// False when it was claimed before.
-    bool MarkClaimed(std::int64_t accountId, std::int64_t mailId);
+    /// False when it was claimed before. `claimId` names the device's send that is granted, if it named one.
+    bool MarkClaimed(std::int64_t accountId, std::int64_t mailId, const std::string& claimId = {});
+    /// The send that the claim granted named, or empty.
+    std::string GrantedClaim(std::int64_t accountId, std::int64_t mailId);
     void MarkApplied(std::int64_t accountId, std::int64_t mailId);
 
 private:
