@@ -308,20 +308,21 @@ void EmailDetailController::OnClickBtnClaim() {
                                {.marginPosY = 60, .timeFly = 3, .destroyOtherBeforeCreateNew = true});
     }
     claiming_ = true;
-    EmailManager::BeginClaim(*datas);
+    const std::string claimId = EmailManager::BeginClaim(*datas);
     UIUtils::ShowLoadIndicator(5);
     const Ref<EmailDetailController> self = this;
     const std::shared_ptr<EmailData> mail = datas;
     // Blocks a second tap while the first is on its way.
     btnClaim->SetInteractable(false);
     APIHandler::SendPost(
-        APIUserClaimGift(mail->id, mail->is_for_all),
+        APIUserClaimGift(mail->id, mail->is_for_all, claimId),
         [self, mail](const std::shared_ptr<APIResultBase>& result) {
             UIUtils::HideLoadIndicator();
             if (self) self->claiming_ = false;
-            // A refusal ends the claim; a claim that never heard back waits to be asked again.
-            if (result && !result->IsSucessRequest()) EmailManager::DropClaim();
-            if (!result || !result->IsSucessRequest()) {
+            // A refusal ends the claim, unless it names as the grant an earlier send of this device that never heard
+            // back, which is its yes; a claim that never heard back waits to be asked again.
+            const bool ownGrant = result && !result->IsSucessRequest() && EmailManager::IsOwnGrant(*result);
+            if (!result || (!result->IsSucessRequest() && !ownGrant)) {
                 if (self) {
                     self->btnClaim->SetInteractable(true);
                     self->ShowError(self->btnClaim);

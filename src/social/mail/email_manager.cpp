@@ -4,9 +4,11 @@
 #include "app/guide/ui_focus_helper.h"
 #include "app/map/world_map_ui_controller.h"
 #include "data/currency/data_currency.h"
+#include "data/rewards/claim_ids.h"
 #include "data/rewards/game_rewards.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
+#include "data/save/data_utils.h"
 #include "events/daily_bonus/daily_bonus_manager.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/scenes/scene_name.h"
@@ -176,12 +178,71 @@ void EmailManager::DoActionForEmailExtData(const EmailData& mail, const EmailExt
     }
 }
 
-void EmailManager::BeginClaim(const EmailData& mail) {
+namespace {
+
+// The ids of the noted claim's sends, for the mail it was noted for.
+Json ClaimSends(int mailId) {
+    try {
+        const Json sends = Json::Parse(Prefs::GetString(EmailManager::PENDING_CLAIM_IDS_KEY, "{}"));
+        if (sends.IsObject() && sends["mail"].IsNumber() && sends["mail"].AsInt() == mailId) return sends;
+    } catch (const JsonError& error) {
+        DataUtils::LogException("EmailManager::ClaimSends", error);
+    }
+    return Json::MakeObject();
+}
+
+// Adds a send to the noted claim of the mail and gives its id.
+std::string NewSend(int mailId, bool keepEarlier) {
+    Json sends = Json::MakeObject();
+    sends["mail"] = mailId;
+    const std::string id = ClaimIds::New();
+    ClaimIds::Keep(sends, keepEarlier ? ClaimSends(mailId) : Json::MakeObject(), id);
+    Prefs::SetString(EmailManager::PENDING_CLAIM_IDS_KEY, sends.Write());
+    return id;
+}
+
+std::optional<EmailData> NotedClaim() {
+    const std::string text = Prefs::GetString(EmailManager::PENDING_CLAIM_KEY);
+    if (text.empty()) return std::nullopt;
+    try {
+        EmailData mail;
+        FromJson(Json::Parse(text), mail);
+        return mail;
+    } catch (const std::exception& error) {
+        Log::Warning(Format("A noted mail claim does not read: {}", error.what()));
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::string EmailManager::BeginClaim(const EmailData& mail) {
+    const std::optional<EmailData> earlier = NotedClaim();
+    const bool sameClaim = earlier && earlier->id == mail.id;
     Prefs::SetString(PENDING_CLAIM_KEY, ToJson(mail).Write());
+    return NewSend(mail.id, sameClaim);
+}
+
+bool EmailManager::IsOwnGrant(const APIResultBase& refusal) {
+    const std::optional<EmailData> noted = NotedClaim();
+    if (!noted) return false;
+    const Json sends = ClaimSends(noted->id);
+    switch (ClaimIds::Judge(sends, ClaimIds::Granted(refusal.dataResponse))) {
+        case ClaimIds::Grant::Ours:
+            return true;
+        case ClaimIds::Grant::Another:
+            DropClaim();
+            return false;
+        case ClaimIds::Grant::Unnamed:
+            if (ClaimIds::Of(sends).size() < 2) DropClaim();
+            return false;
+    }
+    return false;
 }
 
 void EmailManager::DropClaim() {
     Prefs::SetString(PENDING_CLAIM_KEY, "");
+    Prefs::SetString(PENDING_CLAIM_IDS_KEY, "");
 }
 
 GameRewards EmailManager::PayGift(EmailData& mail) {
@@ -218,13 +279,19 @@ void EmailManager::ResumePendingClaim() {
         Log::Warning(Format("A noted mail claim does not read: {}", error.what()));
         return DropClaim();
     }
-    APIHandler::SendPost(APIUserClaimGift(mail->id, mail->is_for_all),
-                         [mail](const std::shared_ptr<APIResultBase>& result) {
-                             if (!result || Prefs::GetString(PENDING_CLAIM_KEY).empty()) return;
-                             if (result->IsSucessRequest() || result->msg == "Claimed") {
-                                 PayGift(*mail);
-                             } else {
-                                 DropClaim();
-                             }
-                         });
+    APIHandler::SendPost(
+        APIUserClaimGift(mail->id, mail->is_for_all, NewSend(mail->id, true)),
+        [mail](const std::shared_ptr<APIResultBase>& result) {
+            if (!result || Prefs::GetString(PENDING_CLAIM_KEY).empty()) return;
+            if (result->IsSucessRequest()) return (void)PayGift(*mail);
+            // "Claimed" is the yes of a send whose answer was lost, unless the server names
+            // another device's send as the grant; a server that names none keeps that rule.
+            const Json sends = ClaimSends(mail->id);
+            const ClaimIds::Grant grant = ClaimIds::Judge(sends, ClaimIds::Granted(result->dataResponse));
+            if (grant == ClaimIds::Grant::Ours || (grant == ClaimIds::Grant::Unnamed && result->msg == "Claimed")) {
+                PayGift(*mail);
+            } else {
+                DropClaim();
+            }
+        });
 }

@@ -4,6 +4,7 @@
 #include "foundation/singletons/singleton.h"
 #include "social/mail/email_data.h"
 
+struct APIResultBase;
 struct MessageData;
 
 // The inbox on the map: it fetches the mails, lights the map's mail dots, and applies a forced data set that asks for
@@ -25,10 +26,17 @@ public:
     void OnNewMsgEvent(const std::shared_ptr<MessageData>& message);
 
     // A gift claim is noted on the device before it is sent, and paid with the note's removal in the frame of the
-    // server's yes; a claim that a quit cut short is asked again at the next start, and the server's "already
-    // claimed" then means claimed here and not yet paid.
+    // server's yes; a claim that a quit cut short is asked again at the next start. Each send carries an id kept
+    // beside the note, and the server's "already claimed" names the send it granted: one of the note's own is this
+    // device's yes, another device's pays nothing here.
     static constexpr const char* PENDING_CLAIM_KEY = "email_claim_pending";
-    static void BeginClaim(const EmailData& mail);
+    static constexpr const char* PENDING_CLAIM_IDS_KEY = "email_claim_ids";
+    // Notes the claim and gives the id of this send; a note of the same mail keeps the ids of its earlier sends.
+    static std::string BeginClaim(const EmailData& mail);
+    // What a refusal of the noted claim settles: true when it names one of the note's own sends as the grant. Another
+    // device's grant drops the note; a refusal that names none drops it too unless an earlier send of the claim went
+    // unanswered (that one may have been the grant), whose note the next start asks about again.
+    static bool IsOwnGrant(const APIResultBase& refusal);
     // Pays the gift and forgets the note; gives what was paid.
     static GameRewards PayGift(EmailData& mail);
     static void DropClaim();

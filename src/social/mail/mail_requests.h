@@ -29,8 +29,19 @@ struct APIEmailRead : APIEmailAct {
     APIEmailRead(int emailId, int isForAll) : APIEmailAct("apix/email_user_read_new", emailId, isForAll) {}
 };
 
-struct APIUserClaimGift : APIEmailAct {
-    APIUserClaimGift(int emailId, int isForAll) : APIEmailAct("apix/email_user_claim_gift_new", emailId, isForAll) {}
+// `claim_id` names this send of the claim, so that a refusal can say which send of the account was granted.
+struct APIUserClaimGift : APIBase {
+    APIUserClaimGift(int emailId, int isForAll, std::string claimId = {})
+        : APIBase("apix/email_user_claim_gift_new", {.user = APIUser::Login}),
+          email_id(emailId),
+          is_for_all(isForAll),
+          claim_id(std::move(claimId)) {
+        FillForm(*this);
+    }
+    int email_id;
+    int is_for_all;
+    std::string claim_id;
+    FIELDS(email_id, is_for_all, claim_id);
 };
 
 struct APIClaimForceSet : APIBase {

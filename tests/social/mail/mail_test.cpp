@@ -127,6 +127,55 @@ TEST_F(MailOnline, AClaimThatAQuitCutShortIsPaidOnceAtTheNextStart) {
     EXPECT_EQ(Gems(), 30);
 }
 
+// This device's claim of a gift reached the server and its answer was lost; the claim goes again, from the window or at
+// the next start. When another device of the account took the gift, this one is paid nothing; when the lost send was
+// the grant, this one is paid once.
+TEST_F(MailOnline, AClaimSentAgainAfterALostAnswerIsSettledByTheSendThatTheServerGranted) {
+    const char* gift = R"([{"type":1,"quantity":30}])";
+    const struct {
+        const char* name;
+        bool lostSendWasTheGrant, againFromTheWindow;
+        int paid;
+    } cases[] = {{"another device, next start", false, false, 0},
+                 {"another device, window", false, true, 0},
+                 {"the lost send, next start", true, false, 30},
+                 {"the lost send, window", true, true, 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetGems(0);
+        const Json ids = Seed(Json::MakeArray({Json{{"title", "Gems"}, {"email_type", 1}, {"gift", gift}}}));
+        const auto window =
+            c.againFromTheWindow ? PopupManager::Open<EmailController>(UIConstants::UIEmailBox) : nullptr;
+        RunFor(1.5f);
+        EmailData mail;
+        mail.id = ids.Items()[0].AsInt();
+        mail.is_for_all = 1;
+        mail.email_type = EMAIL_TYPE::GIFT;
+        mail.gift = gift;
+        const std::string lost = EmailManager::BeginClaim(mail);
+        bool taken = false;
+        APIHandler::SendPost(
+            APIUserClaimGift(mail.id, 1, c.lostSendWasTheGrant ? lost : "other-device"),
+            [&taken](const std::shared_ptr<APIResultBase>& reply) { taken = reply && reply->IsSucessRequest(); });
+        ASSERT_TRUE(RunUntil([&] { return taken; }));
+        if (window) {
+            ASSERT_EQ(window->emailItems.size(), 1u);
+            Tap("btnClaim");
+            RunFor(1.5f);
+            EXPECT_EQ(Gems(), c.paid) << "settled by the window's claim";
+            window->OnClickBtnClose();
+            RunFor(1);
+        }
+        EmailManager::ResumePendingClaim();
+        RunFor(1);
+        EXPECT_EQ(Gems(), c.paid);
+        EXPECT_EQ(Prefs::GetString(EmailManager::PENDING_CLAIM_KEY), "");
+        const auto sends = RequestsTo("/apix/email_user_claim_gift_new");
+        ASSERT_FALSE(sends.empty());
+        EXPECT_FALSE(sends.back().Field("claim_id").empty());
+    }
+}
+
 TEST_F(MailOnline, AGiftIsClaimedOnceFromTheWindowAndPaidInTheFrameOfTheServersYes) {
     SetGems(0);
     Seed(Json::MakeArray(
