@@ -121,7 +121,9 @@ void AddEventPopupRoutes(Api& api, const Options& options) {
             throw Refusal("EventPopup/claim_unknown");
         }
         Json reward = PopupReward(config, eventId, claim);
-        if (!claims->Claim(session.accountId, eventId, reward.Write())) throw Refusal("EventPopup/claim_taken");
+        if (!claims->Claim(session.accountId, eventId, reward.Write(), ClaimIdField(request))) {
+            throw ClaimedAlready("EventPopup/claim_taken", claims->GrantedClaim(session.accountId, eventId));
+        }
         return Accepted(std::move(reward));
     });
     api.ForPlayer("/apix/event_popup_callback", [](const Request& request, const Session& session) {
