@@ -315,13 +315,13 @@ void EventPopupBtnController::Claim() {
     const std::shared_ptr<EventPopupData> popup = controller->data;
     if (!popup || !Value("reward")) return controller->OnClickBtnClose();
     const std::string* code = Value("reward_code");
-    EventPopupManager::NoteClaim(popup->id, code ? *code : "", *Value("reward"));
+    const std::string send = EventPopupManager::NoteClaim(popup->id, code ? *code : "", *Value("reward"));
     busy_ = true;
     UIUtils::ShowLoadIndicator(kWaitSeconds, Bind([this] { busy_ = false; }));
     const Vec2 from = btnComponent->node().Position();
     const std::string shown = *Value("reward");
     APIHandler::SendPost(
-        APIEventPopupClaim(code ? *code : "", popup->id),
+        APIEventPopupClaim(code ? *code : "", popup->id, send),
         Bind([this, from, shown](const std::shared_ptr<APIResultBase>& reply) { OnClaimReply(reply, from, shown); }),
         Bind([this](int64_t, const std::string&) { busy_ = false; }));
 }
@@ -333,9 +333,9 @@ void EventPopupBtnController::OnClaimReply(const std::shared_ptr<APIResultBase>&
     const std::shared_ptr<EventPopupData> popup = controller ? controller->data : nullptr;
     if (!popup) return;
     const auto result = std::dynamic_pointer_cast<APIEventPopupClaimResult>(reply);
-    if (!result || !result->IsSucessRequest()) {
-        // Refused now, whatever this device sent before: a later fetch asks nothing more for it.
-        if (result) EventPopupManager::DropClaim(popup->id);
+    // A refusal that names an earlier send of this device as the grant is its yes, whose answer was lost.
+    const bool ownGrant = result && !result->IsSucessRequest() && EventPopupManager::IsOwnGrant(popup->id, *result);
+    if (!result || (!result->IsSucessRequest() && !ownGrant)) {
         return TipText::Create(btnComponent->node(), TipDirection::Up,
                                result ? result->GetMessage() : "Social/UNEXPECTED_ERROR_MSG");
     }

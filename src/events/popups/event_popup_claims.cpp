@@ -1,3 +1,4 @@
+#include "data/rewards/claim_ids.h"
 #include "data/rewards/game_rewards.h"
 #include "data/rules/game_utils.h"
 #include "events/popups/event_popup_manager.h"
@@ -62,14 +63,34 @@ bool EventPopupManager::IsClaimed(int id) {
     return Contains(Claimed(), id);
 }
 
-void EventPopupManager::NoteClaim(int id, const std::string& code, const std::string& reward) {
-    if (IsClaimed(id)) return;
+std::string EventPopupManager::NoteClaim(int id, const std::string& code, const std::string& reward) {
+    if (IsClaimed(id)) return {};
     Json notes = ReadObject(KEY_CLAIMS);
+    const Json earlier = notes[std::to_string(id)];
     Json note = Json::MakeObject();
     note["code"] = code;
     note["reward"] = reward;
+    const std::string send = ClaimIds::New();
+    ClaimIds::Keep(note, earlier.IsObject() ? earlier : Json::MakeObject(), send);
     notes[std::to_string(id)] = std::move(note);
     Prefs::SetString(KEY_CLAIMS, notes.Write());
+    return send;
+}
+
+bool EventPopupManager::IsOwnGrant(int id, const APIResultBase& refusal) {
+    const Json note = ReadObject(KEY_CLAIMS)[std::to_string(id)];
+    if (!note.IsObject()) return false;
+    switch (ClaimIds::Judge(note, ClaimIds::Granted(refusal.dataResponse))) {
+        case ClaimIds::Grant::Ours:
+            return true;
+        case ClaimIds::Grant::Another:
+            DropNote(id);
+            return false;
+        case ClaimIds::Grant::Unnamed:
+            if (ClaimIds::Of(note).size() < 2) DropNote(id);
+            return false;
+    }
+    return false;
 }
 
 GameRewards EventPopupManager::BookClaim(int id, const GameRewards& granted) {
@@ -89,7 +110,7 @@ void EventPopupManager::DropClaim(int id) {
 }
 
 // A note left by an earlier run is a claim whose answer never reached a committed frame: asked again, the server's
-// yes or its "taken" pays what the popup showed, since this device sent the claim.
+// yes or its "taken" of one of the note's sends pays what the popup showed; a "taken" that names none keeps that rule.
 void EventPopupManager::ResumeClaims() {
     const Json notes = ReadObject(KEY_CLAIMS);
     for (const auto& [name, note] : notes.Members()) {
@@ -101,14 +122,19 @@ void EventPopupManager::ResumeClaims() {
             continue;
         }
         const std::string shown = note["reward"].IsString() ? note["reward"].AsString() : "[]";
-        APIHandler::SendPost(APIEventPopupClaim(note["code"].IsString() ? note["code"].AsString() : "", id),
-                             [id, shown](const std::shared_ptr<APIResultBase>& reply) {
-                                 if (!reply || !ReadObject(KEY_CLAIMS).Has(std::to_string(id))) return;
-                                 if (reply->IsSucessRequest() || reply->GetMessage() == kTaken) {
-                                     BookClaim(id, ReadRewards(shown));
-                                 } else {
-                                     DropNote(id);
-                                 }
-                             });
+        const std::string code = note["code"].IsString() ? note["code"].AsString() : "";
+        const std::string send = NoteClaim(id, code, shown);
+        APIHandler::SendPost(
+            APIEventPopupClaim(code, id, send), [id, shown](const std::shared_ptr<APIResultBase>& reply) {
+                const Json noted = ReadObject(KEY_CLAIMS)[std::to_string(id)];
+                if (!reply || !noted.IsObject()) return;
+                const ClaimIds::Grant grant = ClaimIds::Judge(noted, ClaimIds::Granted(reply->dataResponse));
+                if (reply->IsSucessRequest() || grant == ClaimIds::Grant::Ours ||
+                    (grant == ClaimIds::Grant::Unnamed && reply->GetMessage() == kTaken)) {
+                    BookClaim(id, ReadRewards(shown));
+                } else {
+                    DropNote(id);
+                }
+            });
     }
 }

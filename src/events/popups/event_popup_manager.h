@@ -5,6 +5,7 @@
 #include "events/popups/event_popup_setting.h"
 #include "foundation/singletons/singleton_tiny.h"
 
+struct APIResultBase;
 struct GameRewards;
 
 // Fetches the server's popups and their files, and picks, each time the map asks, the one popup to show. The
@@ -44,9 +45,15 @@ public:
     static constexpr const char* KEY_CLAIMED = "event_popup_claimed";
 
     // A claim is noted before it is sent, and booked with the frame of the server's answer, once a popup; a note that
-    // an earlier run left is asked again by the next fetch.
+    // an earlier run left is asked again by the next fetch. Each send carries an id that the note keeps, and the
+    // server's "taken" names the send it granted: one of the note's own is this device's yes.
     static bool IsClaimed(int id);
-    static void NoteClaim(int id, const std::string& code, const std::string& reward);
+    // Gives the id of this send; a note written over keeps the ids of the earlier sends.
+    static std::string NoteClaim(int id, const std::string& code, const std::string& reward);
+    // Settles the note by a refusal: true when it names one of the note's own sends as the grant. Another device's
+    // grant drops the note; one that names none drops it too, unless an earlier send went unanswered (that one may
+    // have been the grant), whose note the next fetch asks about again.
+    static bool IsOwnGrant(int id, const APIResultBase& refusal);
     static GameRewards BookClaim(int id, const GameRewards& granted);
     static void DropClaim(int id);
     static void ResumeClaims();

@@ -24,14 +24,19 @@ protected:
 };
 
 // Claims a popup's reward, which the server holds under its code and grants once.
+// `claim_id` names this send of the claim, so that a refusal can say which send of the account was granted.
 struct APIEventPopupClaim : APIBase {
-    APIEventPopupClaim(const std::string& rewardCode, int eventId)
-        : APIBase("apix/event_popup_claim", {.user = APIUser::Login}), reward_code(rewardCode), event_id(eventId) {
+    APIEventPopupClaim(const std::string& rewardCode, int eventId, std::string claimId = {})
+        : APIBase("apix/event_popup_claim", {.user = APIUser::Login}),
+          reward_code(rewardCode),
+          event_id(eventId),
+          claim_id(std::move(claimId)) {
         FillForm(*this);
     }
     std::string reward_code;
     int event_id;
-    FIELDS(reward_code, event_id);
+    std::string claim_id;
+    FIELDS(reward_code, event_id, claim_id);
 };
 
 // The rewards that the server granted, in its reply's data: a list, or null when it granted none.

@@ -7,7 +7,9 @@
 #include "events/popups/event_popup_files.h"
 #include "events/popups/event_popup_manager.h"
 #include "events/popups/event_popup_opener.h"
+#include "events/popups/event_popup_requests.h"
 #include "events/popups/event_popup_utils.h"
+#include "server/api/api_handler.h"
 #include "server/online_test.h"
 #include "support/store_test.h"
 #include "ui/popups/popup_manager.h"
@@ -139,6 +141,55 @@ TEST_F(EventPopupOnlineTest, AClaimThatTheServerGrantedUnheardIsPaidOnceByTheNex
         RunFor(1);
         EXPECT_EQ(Gems(), 30) << fetch;
     }
+}
+
+// This device's claim never reached the server, and another device of the account took the popup's reward meanwhile:
+// the next fetch asks again, hears "taken" of the other device's send, and pays nothing here.
+TEST_F(EventPopupOnlineTest, AClaimThatAnotherDeviceTookWhileThisOnesWentUnheardPaysNothing) {
+    Fetch();
+    SetGems(20);
+    server.Inject("/apix/event_popup_claim", devserver::Fault::Fail);
+    ASSERT_TRUE(Open(101));
+    Tap("btn0");
+    RunFor(3);
+    server.ClearFaults();
+    const Json note = Json::Parse(Prefs::GetString(EventPopupManager::KEY_CLAIMS, "{}"))["101"];
+    ASSERT_TRUE(note.IsObject());
+    bool taken = false;
+    APIHandler::SendPost(
+        APIEventPopupClaim(note["code"].AsString(), 101, "other-device"),
+        [&taken](const std::shared_ptr<APIResultBase>& reply) { taken = reply && reply->IsSucessRequest(); });
+    ASSERT_TRUE(RunUntil([&] { return taken; }));
+    bool done = false;
+    EventPopupManager::Instance()->StartDownloadEventPopupData([&](bool) { done = true; });
+    ASSERT_TRUE(RunUntil([&] { return done; }));
+    RunFor(1);
+    EXPECT_EQ(Gems(), 20);
+    EXPECT_EQ(Prefs::GetString(EventPopupManager::KEY_CLAIMS, "{}"), "{}");
+}
+
+// The server granted the claim and its answer was lost; a second tap is refused as taken by that first send, which is
+// this device's yes: the reward is paid then, once, and not lost with the note.
+TEST_F(EventPopupOnlineTest, ASecondTapAfterALostGrantIsPaidOnce) {
+    Fetch();
+    SetGems(20);
+    server.Inject("/apix/event_popup_claim", devserver::Fault::Cut);
+    const Ref<EventPopupController> window = Open(101);
+    ASSERT_TRUE(window);
+    Tap("btn0");
+    RunFor(3);
+    EXPECT_EQ(Gems(), 20);
+    server.ClearFaults();
+    // Once the waiting indicator that the unanswered claim left has gone.
+    RunFor(10);
+    Tap("btn0");
+    RunFor(3);
+    EXPECT_EQ(Gems(), 30);
+    bool done = false;
+    EventPopupManager::Instance()->StartDownloadEventPopupData([&](bool) { done = true; });
+    ASSERT_TRUE(RunUntil([&] { return done; }));
+    RunFor(1);
+    EXPECT_EQ(Gems(), 30);
 }
 
 TEST_F(EventPopupOnlineTest, AnOfferIsBoughtThroughTheStoreAndMarksItselfBought) {
