@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <set>
 #include <thread>
 
 #include "engine/app/input_events.h"
@@ -30,6 +31,10 @@ constexpr float kShareOfDisplay = 0.85f;
 constexpr int kMinimisedFrameRate = 10;
 // Holds the loop back when neither the game nor the display does.
 constexpr int kHighestFrameRate = 240;
+// What the driver allocates besides the first picture's copies while it draws them, and what each copy takes beyond its
+// texels.
+constexpr std::size_t kDriverRoom = 4 << 20;
+constexpr std::size_t kCopyRoom = 4096;
 
 Vec2 Measure(void (*getSize)(SDL_Window*, int*, int*), SDL_Window* window) {
     int width = 0;
@@ -165,16 +170,29 @@ void GameWindow::ApplyRequests() {
     Screen::KeepAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
-// While the window opens: lays out the first picture, which makes its glyphs, and unpacks its pages ahead.
+// While the window opens: lays out the first picture, which makes its glyphs, unpacks its pages ahead, and makes room
+// for their copies in GL.
 void GameWindow::PrepareFirstPicture() const {
     DrawList list;
     list.density = Letterbox(Screen::Size(), startingSize_).Viewport().Height() / Screen::Size().y;
     DrawOrder::Paint(DrawOrder::Collect(), list);
+    std::set<const void*> sources;
+    std::size_t bytes = kDriverRoom;
     for (const DrawBatch& batch : list.Batches()) {
         for (int slot = 0; slot < batch.sourceCount; ++slot) {
-            if (const Texture* texture = batch.sources[slot].texture) texture->UnpackAhead();
+            const DrawSource& source = batch.sources[slot];
+            if (source.texture && sources.insert(source.texture).second) {
+                source.texture->UnpackAhead();
+                bytes += std::size_t(source.texture->Width()) * source.texture->Height() * 4 + kCopyRoom;
+            }
+            if (source.sheet && sources.insert(source.sheet).second) {
+                bytes += std::size_t(source.sheet->width) * source.sheet->height + kCopyRoom;
+            }
         }
     }
+    // Only while the window is still opening: the driver would fault them in as fast itself.
+    Renderer::ReserveFirstUploads(
+        bytes, [this] { return opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
 }
 
 void GameWindow::FinishOpening() {

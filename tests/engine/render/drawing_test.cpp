@@ -2,6 +2,8 @@
 #include <malloc.h>
 #endif
 
+#include <SDL.h>
+
 #include <optional>
 
 #include "engine/render/capture.h"
@@ -150,6 +152,39 @@ TEST(PageMemory, BlocksOfASmallPagesSizeAreMappedApart) {
     const std::size_t mappedBefore = mallinfo2().hblkhd;
     const TexturePtr small = page(256, 200);
     EXPECT_GE(mallinfo2().hblkhd, mappedBefore + 256 * 200 * 4);
+#else
+    GTEST_SKIP() << "the allocator is not glibc's";
+#endif
+}
+
+// While a window opens, room for its first picture's copies is held free at the top of the heap, where the driver
+// carves them from; once that picture is drawn the heap gives back what is free again, or what the first picture
+// left there would stay resident.
+TEST(PageMemory, TheFirstPicturesRoomInTheHeapEndsWithThatPicture) {
+#ifdef __GLIBC__
+    GlWindow::AnyRenderer();
+    constexpr std::size_t kRoom = 8 << 20;
+    // What stays free at the top of the heap once a block from there is freed.
+    const auto heldAfterABlock = [] {
+        {
+            const std::vector<std::uint8_t> block(1 << 20);
+        }
+        return mallinfo2().keepcost;
+    };
+    {
+        const GlWindow window("", 16, 16, SDL_WINDOW_HIDDEN);
+        int looks = 0;
+        Renderer::ReserveFirstUploads(kRoom, [&] { return ++looks > 2; });
+        EXPECT_EQ(looks, 3);
+        EXPECT_GE(heldAfterABlock(), kRoom / 2);
+        // A picture that is no window's keeps the room.
+        window.GetRenderer().DrawToPicture({}, {16, 16}, 1, Color::Black());
+        EXPECT_GE(heldAfterABlock(), kRoom / 2);
+        window.GetRenderer().DrawToWindow(std::vector<PlacedGraphic>{}, {16, 16}, {{}, {16, 16}});
+        EXPECT_LT(heldAfterABlock(), kRoom / 8);
+    }
+    // The window's context went with it; later tests draw in a context of their own.
+    GlWindow::AnyRenderer();
 #else
     GTEST_SKIP() << "the allocator is not glibc's";
 #endif

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -27,6 +29,24 @@ constexpr int kLastMipmap = 2;
 #ifdef __GLIBC__
 // Blocks of this size and more are mapped apart from the heap.
 constexpr int kLargestHeapBlock = 128 << 10;
+// The allocator's own, which it no longer moves once the threshold above is held.
+constexpr int kTrimThreshold = 128 << 10;
+// While the first picture's copies are made: the largest block that the allocator keeps in a heap.
+constexpr std::size_t kLargestReservedBlock = 32 << 20;
+constexpr std::size_t kPage = 4096;
+// Between two looks at whether the window is open.
+constexpr std::size_t kFaultedAtOnce = 1 << 20;
+// The driver's copies of the first picture are made by then, and those that its mipmaps replaced are gone.
+constexpr int kFramesToTrim = 3;
+
+std::mutex heapRules;
+// While a reservation waits for its first picture.
+bool heapReserved = false;
+
+void MapLargeBlocksApart() {
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+}
 #endif
 // A page is unpacked and uploaded this many rows at a time, so that it is never held whole beside its copy. A multiple
 // of four, so that each band's mipmaps are whole rows of theirs.
@@ -154,8 +174,12 @@ Renderer::Renderer()
     // the heap, what they freed stayed resident among what it still held, so from here on they are mapped apart. Not
     // before: while its context starts, the driver makes and frees some hundred blocks of about 140 kB, which the heap
     // serves at no cost and which mapped apart would each be faulted in anew. The threshold is the allocator's own
-    // first one, held there, as it would rise with each large block freed.
-    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    // first one, held there, as it would rise with each large block freed. A reservation for the first picture holds
+    // them in the heap until that picture is drawn.
+    {
+        const std::lock_guard lock(heapRules);
+        if (!heapReserved) MapLargeBlocksApart();
+    }
 #endif
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
@@ -165,8 +189,7 @@ Renderer::Renderer()
 void Renderer::DrawToWindow(const std::vector<PlacedGraphic>& graphics, Vec2 size, const Rect& viewport) {
     drawingFirstPicture_ = !shownPicture_;
     Draw(graphics, size, viewport, Color::Black());
-    drawingFirstPicture_ = false;
-    shownPicture_ = true;
+    EndWindowPicture();
 }
 
 Picture Renderer::DrawToPicture(const std::vector<PlacedGraphic>& graphics, Vec2 size, float scale, Color ground) {
@@ -184,8 +207,48 @@ Picture Renderer::DrawToPicture(const std::vector<PlacedGraphic>& graphics, Vec2
 void Renderer::DrawToWindow(const DrawList& list, Vec2 size, const Rect& viewport) {
     drawingFirstPicture_ = !shownPicture_;
     Draw(list, size, viewport, Color::Black());
+    EndWindowPicture();
+}
+
+void Renderer::EndWindowPicture() {
+#ifdef __GLIBC__
+    if (drawingFirstPicture_) {
+        const std::lock_guard lock(heapRules);
+        if (heapReserved) {
+            heapReserved = false;
+            MapLargeBlocksApart();
+            trimHeapIn_ = Clock::FrameCount() + kFramesToTrim;
+        }
+    }
+#endif
     drawingFirstPicture_ = false;
     shownPicture_ = true;
+}
+
+void Renderer::ReserveFirstUploads(std::size_t bytes, const std::function<bool()>& enough) {
+#ifdef __GLIBC__
+    const std::lock_guard lock(heapRules);
+    // The top of the heap stays whole when the room is freed, and the copies are carved from it one after another,
+    // from its start: what is faulted in first is what is drawn first.
+    mallopt(M_MMAP_THRESHOLD, int(kLargestReservedBlock));
+    mallopt(M_TRIM_THRESHOLD, int(2 * kLargestReservedBlock));
+    heapReserved = true;
+    bytes = std::min(bytes, kLargestReservedBlock - kPage);
+    auto* room = static_cast<char*>(std::malloc(bytes));
+    if (!room) return;
+    const auto first = (reinterpret_cast<std::uintptr_t>(room) + kPage - 1) & ~std::uintptr_t(kPage - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(room) + bytes;
+    for (std::uintptr_t at = first; at < end && !enough(); at += kFaultedAtOnce) {
+        // A write to each page, not the kernel's call that faults in a range: that holds the lock of the process's
+        // mappings, which the driver's libraries wait for as they load.
+        const std::uintptr_t stop = std::min<std::uintptr_t>(at + kFaultedAtOnce, end);
+        for (std::uintptr_t page = at; page < stop; page += kPage) *reinterpret_cast<volatile char*>(page) = 0;
+    }
+    std::free(room);
+#else
+    (void)bytes;
+    (void)enough;
+#endif
 }
 
 void Renderer::Draw(const std::vector<PlacedGraphic>& graphics, Vec2 size, const Rect& viewport, Color ground) {
@@ -224,6 +287,12 @@ Renderer::Held Renderer::HeldCopies() const {
 
 void Renderer::Draw(const DrawList& list, Vec2 size, const Rect& viewport, Color ground) {
     FinishMipmaps();
+#ifdef __GLIBC__
+    if (trimHeapIn_ && Clock::FrameCount() >= *trimHeapIn_) {
+        trimHeapIn_.reset();
+        malloc_trim(0);
+    }
+#endif
     if (releaseAskedIn && *releaseAskedIn < Clock::FrameCount()) {
         releaseAskedIn.reset();
         ReleaseCopiesNotIn(list);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -41,10 +43,18 @@ public:
     /// How many sources a batch of this renderer may mix: a list painted for it must say so.
     int SourcesPerBatch() const { return list_.sourcesPerBatch; }
 
+    /// Faults in up to `bytes` of this thread's heap, a megabyte at a time until `enough` says so, and keeps large
+    /// blocks in the heap until a renderer has drawn its first picture to a window, so that the driver makes that
+    /// picture's copies in memory that is already there: a software driver clears each copy that it makes, and fresh
+    /// pages cost more to clear than the texels to copy. Called on the thread that will draw, while the window opens;
+    /// what is left over goes back a few frames after that picture.
+    static void ReserveFirstUploads(std::size_t bytes, const std::function<bool()>& enough);
+
 private:
     struct Released;
     struct Upload;
 
+    void EndWindowPicture();
     void Draw(const std::vector<PlacedGraphic>& graphics, Vec2 size, const Rect& viewport, Color ground);
     void Draw(const DrawList& list, Vec2 size, const Rect& viewport, Color ground);
     void DrawBatchOf(const DrawBatch& batch, Vec2 size);
@@ -78,6 +88,8 @@ private:
     bool mipmaps_ = false;
     bool shownPicture_ = false;
     bool drawingFirstPicture_ = false;
+    /// The frame at which the heap lets go of what the first picture's copies left free in it.
+    std::optional<int> trimHeapIn_;
 };
 
 }  // namespace engine
