@@ -226,7 +226,7 @@ void MeasurePlay(const Options& options, Results& results) {
     }
     if (Wants(options, {"window_open_ms"})) {
         Measure("the windows", [&] {
-            const auto slowest = session.SlowestWindows(kSlowestWindows);
+            const auto slowest = session.SlowestWindows(kSlowestWindows, options.windows);
             if (slowest.empty()) throw std::runtime_error("no window opened");
             results["window_open_ms"] = slowest.front().second * kMillisecondsPerSecond;
             std::vector<std::string> named;

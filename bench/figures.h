@@ -11,6 +11,8 @@ namespace bench {
 struct Options {
     /// Empty for all of them.
     std::set<std::string> only;
+    /// The windows that the window figure opens; empty for every window.
+    std::set<std::string> windows;
     LevelChoice level{.rest = 4, .level = 20, .tier = 3};
     /// Of each stretch of drawn play, in game seconds.
     float seconds = 20;

@@ -85,6 +85,7 @@ void FrameRecorder::DrawStraight(engine::Vec2 size) {
 
 void FrameRecorder::Finish(double realSeconds) {
     current_.own = realSeconds - current_.gl - current_.aside;
+    current_.ended = Clock::now();
     if (recording_) frames_.push_back(current_);
     current_ = {};
 }

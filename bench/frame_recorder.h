@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -28,6 +29,8 @@ struct FrameSample {
     int drawCalls = 0;
     /// As this renderer did: a software one draws one texture to a call.
     int drawnCalls = 0;
+    /// When the frame ended.
+    std::chrono::steady_clock::time_point ended;
 
     double Whole() const { return own + gl; }
 };

@@ -39,6 +39,9 @@ int main(int argc, char** argv) {
         "name value limit. Drawing is offscreen unless SDL_VIDEODRIVER says otherwise.",
         "velmora-bench");
     app.add_option("--figure", figures, "Only this figure; may be repeated")->type_name("NAME");
+    app.add_option("--window", options.windows,
+                   "Only this window for the window figure, by its template; may be repeated")
+        ->type_name("TEMPLATE");
     app.add_option_function<std::string>(
            "--level", [&](const std::string& text) { options.level = child.level = ReadLevel(text); },
            "The busiest level, as restaurant-level-tier")

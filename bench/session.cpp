@@ -314,7 +314,7 @@ void Session::Shoot(const std::string& name) const {
     if (!shots_.empty()) drive::Shot(Format("{}/{}.png", shots_, name));
 }
 
-std::vector<std::pair<std::string, double>> Session::SlowestWindows(int count) {
+std::vector<std::pair<std::string, double>> Session::SlowestWindows(int count, const std::set<std::string>& only) {
     using Steady = std::chrono::steady_clock;
     // A sample may first set the scene, even enter a level: only the window's own opening is timed.
     std::string timing;
@@ -328,16 +328,21 @@ std::vector<std::pair<std::string, double>> Session::SlowestWindows(int count) {
         timing = path;
         began.reset();
         Node& window = drive::Open(path);
-        const Steady::time_point ended = Steady::now();
+        const Steady::time_point found = Steady::now();
         recorder_->Record(false);
         timing.clear();
+        const std::vector<FrameSample> frames = recorder_->Take();
+        // To the end of the frame that shows it: looking for the window's node through the scene afterwards is the
+        // bench's work, and it grows with the scene behind the window.
+        const Steady::time_point ended = frames.empty() ? found : frames.back().ended;
         double seconds = began ? std::chrono::duration<double>(ended - *began).count() : 0;
-        for (const FrameSample& frame : recorder_->Take()) seconds -= frame.gl + frame.aside;
+        for (const FrameSample& frame : frames) seconds -= frame.gl + frame.aside;
         CloseWindow(path, &window);
         return seconds;
     };
     std::vector<std::pair<std::string, double>> times;
     for (const std::string& path : Windows()) {
+        if (!only.empty() && !only.contains(path)) continue;
         try {
             CloseWindow(path, &drive::Open(path));
             // The median of a few openings, so that a moment when the machine was busy elsewhere is not the figure.

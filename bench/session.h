@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,8 @@ public:
     std::vector<FrameSample> ScrollSearch(int teams, float seconds);
     std::vector<FrameSample> ScrollBoard(int rows, float seconds);
     /// Opens every window with its sample data, once to load what it needs and then timed; gives the `count` slowest,
-    /// slowest first, each its template and time in seconds.
-    std::vector<std::pair<std::string, double>> SlowestWindows(int count);
+    /// slowest first, each its template and time in seconds. `only`, unless empty, names the windows to open.
+    std::vector<std::pair<std::string, double>> SlowestWindows(int count, const std::set<std::string>& only = {});
 
 private:
     void FinishLevel();
