@@ -1,9 +1,15 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <limits>
+#include <mutex>
+#include <typeinfo>
 
 #include "engine/core/log.h"
+#include "engine/scene/component.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -15,6 +21,69 @@ Routine DestroyAfter(Ref<Node> node, float delay) {
     co_await WaitSeconds(delay);
     Destroy(node);
 }
+
+// What a cast gives for each class of component, which is the same for every object of the class: a failed dynamic cast
+// compares class names up the hierarchy, and the layout's lookups of each child's components were a fifth of opening a
+// window. Read without a lock; each pair of a cast and a class is written once, under one.
+class CastMemo {
+public:
+    using Caster = void* (*)(Component*);
+
+    void* Cast(Caster cast, Component* component) {
+        if (!component) return nullptr;
+        const std::type_info* type = &typeid(*component);
+        const std::size_t first = Hash(cast, type);
+        for (std::size_t probe = 0; probe < kProbes; ++probe) {
+            const Slot& slot = slots_[(first + probe) % kSlots];
+            const Caster seen = slot.cast.load(std::memory_order_acquire);
+            if (!seen) break;
+            if (seen == cast && slot.type.load(std::memory_order_relaxed) == type) {
+                const std::ptrdiff_t offset = slot.offset.load(std::memory_order_relaxed);
+                return offset == kNoMatch ? nullptr : reinterpret_cast<char*>(component) + offset;
+            }
+        }
+        void* const found = cast(component);
+        Remember(cast, type, found ? static_cast<char*>(found) - reinterpret_cast<char*>(component) : kNoMatch);
+        return found;
+    }
+
+private:
+    static constexpr std::size_t kSlots = 8192;
+    // Past these a pair is cast each time.
+    static constexpr std::size_t kProbes = 16;
+    static constexpr std::ptrdiff_t kNoMatch = std::numeric_limits<std::ptrdiff_t>::min();
+
+    struct Slot {
+        std::atomic<Caster> cast{nullptr};
+        std::atomic<const std::type_info*> type{nullptr};
+        std::atomic<std::ptrdiff_t> offset{0};
+    };
+
+    static std::size_t Hash(Caster cast, const std::type_info* type) {
+        const auto bits = reinterpret_cast<std::uintptr_t>(cast) * 31 + reinterpret_cast<std::uintptr_t>(type);
+        return (bits >> 4) ^ (bits >> 13);
+    }
+
+    void Remember(Caster cast, const std::type_info* type, std::ptrdiff_t offset) {
+        const std::lock_guard lock(writing_);
+        const std::size_t first = Hash(cast, type);
+        for (std::size_t probe = 0; probe < kProbes; ++probe) {
+            Slot& slot = slots_[(first + probe) % kSlots];
+            const Caster seen = slot.cast.load(std::memory_order_relaxed);
+            if (seen == cast && slot.type.load(std::memory_order_relaxed) == type) return;
+            if (seen) continue;
+            slot.type.store(type, std::memory_order_relaxed);
+            slot.offset.store(offset, std::memory_order_relaxed);
+            slot.cast.store(cast, std::memory_order_release);
+            return;
+        }
+    }
+
+    std::array<Slot, kSlots> slots_;
+    std::mutex writing_;
+};
+
+constinit CastMemo castMemo;
 
 void CollectSubtree(Node& node, std::vector<Shared<Node>>& nodes) {
     nodes.emplace_back(&node);
@@ -161,7 +230,7 @@ void Node::Attach(Shared<Component> component) {
 
 void* Node::Search(Caster cast, Scope scope) const {
     for (const Shared<Component>& component : components_) {
-        if (void* match = cast(component)) return match;
+        if (void* match = castMemo.Cast(cast, component)) return match;
     }
     if (scope == Scope::Self) return nullptr;
     if (scope == Scope::Ancestors) return parent_ ? parent_->Search(cast, scope) : nullptr;
@@ -180,7 +249,7 @@ std::vector<void*> Node::SearchAll(Caster cast, Scope scope) const {
         const Node* node = due.back();
         due.pop_back();
         for (const Shared<Component>& component : node->components_) {
-            if (void* match = cast(component)) matches.push_back(match);
+            if (void* match = castMemo.Cast(cast, component)) matches.push_back(match);
         }
         for (auto child = node->children_.rbegin(); child != node->children_.rend(); ++child) {
             if (scope != Scope::ActiveSubtree || (*child)->activeSelf_) due.push_back(*child);

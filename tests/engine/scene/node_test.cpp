@@ -54,6 +54,39 @@ TEST(NodeTest, HooksFollowTheStateInTheTree) {
     EXPECT_FALSE(probe);
 }
 
+// A second base lies at an offset within the object, which every lookup must give back as the cast would.
+struct Tapped {
+    virtual ~Tapped() = default;
+    int taps = 0;
+};
+
+class Counter : public Component {
+    COMPONENT(Counter, Component);
+};
+COMPONENT_FIELDS(Counter);
+
+class TappedCounter : public Counter, public Tapped {
+    COMPONENT(TappedCounter, Counter);
+};
+COMPONENT_FIELDS(TappedCounter);
+
+TEST(NodeTest, ComponentsAreFoundByEveryClassThatTheyAreAndNoOther) {
+    const Ref<Node> parent = Node::Create("parent");
+    const Ref<Counter> plain = Node::Create("plain", parent)->AddComponent<Counter>();
+    const Ref<TappedCounter> tapped = Node::Create("tapped", parent)->AddComponent<TappedCounter>();
+    for (int lookup = 0; lookup < 3; ++lookup) {
+        EXPECT_EQ(plain->node().FindComponent<Counter>(), plain.Get());
+        EXPECT_EQ(plain->node().FindComponent<TappedCounter>(), nullptr);
+        EXPECT_EQ(plain->node().FindComponent<Tapped>(), nullptr);
+        EXPECT_EQ(tapped->node().FindComponent<Counter>(), tapped.Get());
+        EXPECT_EQ(tapped->node().FindComponent<TappedCounter>(), tapped.Get());
+        EXPECT_EQ(tapped->node().FindComponent<Tapped>(), static_cast<Tapped*>(tapped.Get()));
+        EXPECT_EQ(parent->GetComponentsInChildren<Counter>().size(), 2u);
+        EXPECT_EQ(parent->GetComponentsInChildren<TappedCounter>().size(), 1u);
+    }
+    EXPECT_NE(static_cast<void*>(static_cast<Tapped*>(tapped.Get())), static_cast<void*>(tapped.Get()));
+}
+
 TEST(NodeTest, CloneRemapsOnlyReferencesInsideIt) {
     const Ref<HookProbe> outside = AddProbe();
     const Ref<HookProbe> original = AddProbe();
