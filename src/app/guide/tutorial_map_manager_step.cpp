@@ -5,6 +5,7 @@
 #include "data/config/game_config_manager.h"
 #include "data/config/table_booster.h"
 #include "data/rules/game_utils.h"
+#include "engine/render/draw_order.h"
 #include "level/tutorial/tutorial_manager.h"
 #include "progression/navigation/ui_navigation.h"
 #include "progression/rules/api_item_map_support.h"
@@ -50,19 +51,21 @@ bool OnScreen(Vec2 world) {
 }
 
 // Nothing but the overlay and the bubble takes taps: no window that a tutorial opened over them is waiting.
+// It runs in each frame that a hole is out of reach: the points share one walk of the scene, as forty walks cost a
+// frame some 3 ms on the map.
 bool OnlyTheTutorialTakesTaps() {
     constexpr int kAcross = 8;
     constexpr int kUp = 5;
+    std::vector<Vec2> points;
     for (int i = 0; i < kAcross; ++i) {
         for (int j = 0; j < kUp; ++j) {
-            const Vec2 point{Screen::Width() * (i + 0.5f) / kAcross, Screen::Height() * (j + 0.5f) / kUp};
-            const Node* node = Input::NodeAt(point);
-            if (node && !node->GetComponentInParent<UIFocusHelper>() && !TutorialManager::HoldsNode(*node)) {
-                return false;
-            }
+            points.push_back({Screen::Width() * (i + 0.5f) / kAcross, Screen::Height() * (j + 0.5f) / kUp});
         }
     }
-    return true;
+    return std::ranges::none_of(DrawOrder::TopmostAt(points), [](const Graphic* graphic) {
+        return graphic && !graphic->node().GetComponentInParent<UIFocusHelper>() &&
+               !TutorialManager::HoldsNode(graphic->node());
+    });
 }
 
 // Something besides the first hole moves the step on.

@@ -116,6 +116,11 @@ bool CanShow(const PlacedGraphic& placed) {
     return !placed.clip.IsEmpty() && placed.toScreen.Determinant() != 0;
 }
 
+bool TakesTap(const PlacedGraphic& placed, Vec2 screenPoint) {
+    return placed.takesTaps && CanShow(placed) && placed.clip.Contains(screenPoint) &&
+           placed.graphic->Covers(placed.toScreen.Inverse().Apply(screenPoint));
+}
+
 }  // namespace
 
 std::vector<PlacedGraphic> DrawOrder::Collect() {
@@ -135,11 +140,21 @@ std::vector<PlacedGraphic> DrawOrder::Collect(Node& root, const Affine& toScreen
 std::vector<Graphic*> DrawOrder::HitTest(Vec2 screenPoint) {
     std::vector<Graphic*> hits;
     for (const PlacedGraphic& placed : Collect()) {
-        if (!placed.takesTaps || !CanShow(placed) || !placed.clip.Contains(screenPoint)) continue;
-        if (placed.graphic->Covers(placed.toScreen.Inverse().Apply(screenPoint))) hits.push_back(placed.graphic);
+        if (TakesTap(placed, screenPoint)) hits.push_back(placed.graphic);
     }
     std::reverse(hits.begin(), hits.end());
     return hits;
+}
+
+std::vector<Graphic*> DrawOrder::TopmostAt(const std::vector<Vec2>& screenPoints) {
+    const std::vector<PlacedGraphic> placed = Collect();
+    std::vector<Graphic*> topmost;
+    for (const Vec2 point : screenPoints) {
+        const auto hit =
+            std::find_if(placed.rbegin(), placed.rend(), [&](const auto& each) { return TakesTap(each, point); });
+        topmost.push_back(hit == placed.rend() ? nullptr : hit->graphic);
+    }
+    return topmost;
 }
 
 void DrawOrder::Paint(const std::vector<PlacedGraphic>& graphics, DrawList& list) {

@@ -34,6 +34,8 @@ public:
 
     /// The graphics that take a tap at this point, topmost first.
     static std::vector<Graphic*> HitTest(Vec2 screenPoint);
+    /// The topmost graphic that takes a tap at each point, or null, from one walk for them all.
+    static std::vector<Graphic*> TopmostAt(const std::vector<Vec2>& screenPoints);
 
     /// Replaces the list's content with the graphics' shapes.
     static void Paint(const std::vector<PlacedGraphic>& graphics, DrawList& list);

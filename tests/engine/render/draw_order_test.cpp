@@ -68,6 +68,26 @@ TEST_F(DrawOrderTest, MasksClipTapsUnlessACanvasSortsItselfOut) {
     EXPECT_EQ(HitsAt(150, 0), "b");
 }
 
+// Each point's answer from the one walk is the topmost of its own hit test, none where nothing takes the tap.
+TEST_F(DrawOrderTest, TopmostAtAnswersEachPointAsItsOwnHitTest) {
+    Show(R"(<Node>
+        <Mask size="200 200"><Image name="a" size="900 900"/></Mask>
+        <Image name="b" size="100 100" at="300 0"/>
+        <Image name="c" size="100 100" at="-300 0"/>
+        <Image name="d" size="100 100" at="-300 0" takesTaps="false"/>
+    </Node>)");
+    const std::vector<std::pair<Vec2, const char*>> cases = {
+        {{0, 0}, "a"}, {{150, 0}, ""}, {{300, 0}, "b"}, {{-300, 0}, "c"}, {{-300, 90}, ""}};
+    std::vector<Vec2> points;
+    for (const auto& [at, name] : cases) points.push_back(Screen::Size() / 2 + at);
+    const std::vector<Graphic*> topmost = DrawOrder::TopmostAt(points);
+    ASSERT_EQ(topmost.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(topmost[i] ? topmost[i]->Name() : "", cases[i].second) << i;
+        EXPECT_EQ(HitsAt(cases[i].first.x, cases[i].first.y).substr(0, 1), cases[i].second) << i;
+    }
+}
+
 TEST_F(DrawOrderTest, TapsPassThroughTheHolesOfACover) {
     Cover& cover = *Show(R"(<Cover name="c" stretch="all"/>)").GetComponent<Cover>();
     cover.circles[1] = {{300, 0}, {100, 50}};
