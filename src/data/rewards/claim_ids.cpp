@@ -45,6 +45,20 @@ Grant Judge(const Json& note, const std::string& granted) {
     return Contains(Of(note), granted) ? Grant::Ours : Grant::Another;
 }
 
+bool OwnGrant(const Json& note, const std::string& granted, bool resent, const Action& drop) {
+    switch (Judge(note, granted)) {
+        case Grant::Ours:
+            return true;
+        case Grant::Another:
+            drop();
+            return false;
+        case Grant::Unnamed:
+            if (!resent) drop();
+            return false;
+    }
+    return false;
+}
+
 std::string Granted(const std::optional<Json>& data) {
     if (!data) return {};
     const Json& id = (*data)["claim_id"];

@@ -23,6 +23,10 @@ std::string Latest(const Json& note);
 // What the server said of a claim: a grant it names and whether that grant is one of the note's own sends.
 enum class Grant { Unnamed, Ours, Another };
 Grant Judge(const Json& note, const std::string& granted);
+// Settles a noted claim by a refusal: true when it names one of the note's own sends as the grant, which is this
+// device's yes. Another device's grant calls `drop`; so does a refusal that names none, unless the claim was sent again
+// after a send that went unanswered (that one may have been the grant), whose note is asked about again.
+bool OwnGrant(const Json& note, const std::string& granted, bool resent, const Action& drop);
 
 // The send that a refusal's "data" names as the account's grant; empty from an older server.
 std::string Granted(const std::optional<Json>& data);

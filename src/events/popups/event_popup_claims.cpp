@@ -80,17 +80,8 @@ std::string EventPopupManager::NoteClaim(int id, const std::string& code, const 
 bool EventPopupManager::IsOwnGrant(int id, const APIResultBase& refusal) {
     const Json note = ReadObject(KEY_CLAIMS)[std::to_string(id)];
     if (!note.IsObject()) return false;
-    switch (ClaimIds::Judge(note, ClaimIds::Granted(refusal.dataResponse))) {
-        case ClaimIds::Grant::Ours:
-            return true;
-        case ClaimIds::Grant::Another:
-            DropNote(id);
-            return false;
-        case ClaimIds::Grant::Unnamed:
-            if (ClaimIds::Of(note).size() < 2) DropNote(id);
-            return false;
-    }
-    return false;
+    return ClaimIds::OwnGrant(note, ClaimIds::Granted(refusal.dataResponse), ClaimIds::Of(note).size() > 1,
+                              [id] { DropNote(id); });
 }
 
 GameRewards EventPopupManager::BookClaim(int id, const GameRewards& granted) {

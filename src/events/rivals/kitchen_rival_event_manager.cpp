@@ -336,17 +336,7 @@ bool EventManager::DropClaim(int raceId, const std::string& granted) {
     const Json notes = ReadNotes();
     const Json& note = notes[Strings::ToString(raceId)];
     if (!note.IsObject()) return false;
-    switch (ClaimIds::Judge(note, granted)) {
-        case ClaimIds::Grant::Ours:
-            return true;
-        case ClaimIds::Grant::Another:
-            RemoveNote(raceId);
-            return false;
-        case ClaimIds::Grant::Unnamed:
-            if (!note["resent"].IsNumber()) RemoveNote(raceId);
-            return false;
-    }
-    return false;
+    return ClaimIds::OwnGrant(note, granted, note["resent"].IsNumber(), [raceId] { RemoveNote(raceId); });
 }
 
 void EventManager::BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue,

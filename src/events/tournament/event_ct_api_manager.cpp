@@ -495,17 +495,7 @@ bool DropRefusedNote(const char* key, int eventId, const std::string& granted) {
     const Json notes = ReadNotes(key);
     const Json& note = notes[Strings::ToString(eventId)];
     if (!note.IsObject()) return false;
-    switch (ClaimIds::Judge(note, granted)) {
-        case ClaimIds::Grant::Ours:
-            return true;
-        case ClaimIds::Grant::Another:
-            DropNote(key, eventId);
-            return false;
-        case ClaimIds::Grant::Unnamed:
-            if (!note["resent"].IsNumber()) DropNote(key, eventId);
-            return false;
-    }
-    return false;
+    return ClaimIds::OwnGrant(note, granted, note["resent"].IsNumber(), [key, eventId] { DropNote(key, eventId); });
 }
 
 // `granted` names the send that the server granted, if it says: a grant of another device pays nothing here.

@@ -91,17 +91,7 @@ void GuildQuestManager::DropClaim(int questId) {
 // for the caller to book as a yes. True for this one's.
 bool GuildQuestManager::DropRefusedClaim(int questId, const std::string& granted, bool resent) {
     if (!HasClaimNote(questId)) return false;
-    switch (ClaimIds::Judge(SendsOf(questId), granted)) {
-        case ClaimIds::Grant::Ours:
-            return true;
-        case ClaimIds::Grant::Another:
-            DropClaim(questId);
-            return false;
-        case ClaimIds::Grant::Unnamed:
-            if (!resent) DropClaim(questId);
-            return false;
-    }
-    return false;
+    return ClaimIds::OwnGrant(SendsOf(questId), granted, resent, [questId] { DropClaim(questId); });
 }
 
 void GuildQuestManager::BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue,

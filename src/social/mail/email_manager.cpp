@@ -227,17 +227,8 @@ bool EmailManager::IsOwnGrant(const APIResultBase& refusal) {
     const std::optional<EmailData> noted = NotedClaim();
     if (!noted) return false;
     const Json sends = ClaimSends(noted->id);
-    switch (ClaimIds::Judge(sends, ClaimIds::Granted(refusal.dataResponse))) {
-        case ClaimIds::Grant::Ours:
-            return true;
-        case ClaimIds::Grant::Another:
-            DropClaim();
-            return false;
-        case ClaimIds::Grant::Unnamed:
-            if (ClaimIds::Of(sends).size() < 2) DropClaim();
-            return false;
-    }
-    return false;
+    return ClaimIds::OwnGrant(sends, ClaimIds::Granted(refusal.dataResponse), ClaimIds::Of(sends).size() > 1,
+                              [] { DropClaim(); });
 }
 
 void EmailManager::DropClaim() {
