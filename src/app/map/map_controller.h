@@ -40,6 +40,7 @@ class MapController : public Singleton<MapController> {
     static Action CanOpenPopupUpdateReward(const Action& next);
     static Action CanAutoPopNavigation(const Action& next);
     static Action CanAutoClaimAddStarGift(const Action& next);
+    static Action CanAutoClaimRewardStarGift(const Action& next);
     Action CanAutoPopUpgradeDeliver(const Action& next);
     static Action CanAutoPopDailyBonus(const Action& next);
 
@@ -53,7 +54,9 @@ class MapController : public Singleton<MapController> {
 
     // --- Events (map_controller_event_links.cpp) ---
 
+    static Action CanAutoPopEventPopup(const Action& next);
     static Action CanAutoPopupEventEnless(const Action& next);
+    static Action CanAutoPopupSpecialEvent(const Action& next);
     Action CanAutoShowPopupPlayEventCT(const Action& next);
     Action CanAutoShowRewardEventCT(const Action& next);
     static Action CanAutoPopBook(const Action& next);
@@ -62,9 +65,11 @@ class MapController : public Singleton<MapController> {
 
     // --- Offers, ads, upgrades and rating (map_controller_offer_links.cpp) ---
 
+    static Action CanAutoPopupShowInterstitial(const Action& next);
     static Action CanAutoPopupNoAds(const Action& next);
     static Action CanAutoOpenStarterPack(const Action& next);
     static Action CanAutoPopupStarterPackv2(const Action& next);
+    static Action CanAutoPopupStarterPackFailure(const Action& next);
     static Action CanAutoPopupInviteFriend(const Action& next);
     static Action CanAutoPopupNewRewardIAP(const Action& next);
     Action CanAutoPopupUpgradeLoseLogic(const Action& next);

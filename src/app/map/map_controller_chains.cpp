@@ -1,11 +1,7 @@
 #include "app/map/map_controller.h"
 
 #include "app/guide/tutorial_map_manager.h"
-#include "events/popups/event_popup_manager.h"
 #include "events/rivals/kitchen_rival_event_manager.h"
-#include "events/special/special_event_manager.h"
-#include "events/star_gift/star_gift_box_controller.h"
-#include "shop/ads/iron_source_controller.h"
 #include "shop/ads/tapjoy_controller.h"
 #include "shop/dynamic_offers/dynamic_offer_non_purchaser.h"
 #include "shop/dynamic_offers/dynamic_offer_purchaser.h"
@@ -13,7 +9,6 @@
 #include "shop/purchases/iap_manager.h"
 #include "shop/special_offers/gem_special_offer_manager.h"
 #include "shop/special_offers/special_offer_manager_v2.h"
-#include "shop/starter_packs/starter_pack_manager.h"
 #include "social/guild_quest/guild_quest_popup_logic.h"
 #include "social/mail/email_gift_code_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -60,11 +55,11 @@ void MapController::CanAutoPopLists() {
         &EmailGiftCodeManager::CanAutoPopupReward,
         &TapjoyController::CanAutoPopup,
         &CanAutoClaimAddStarGift,
-        &StarGiftBoxController::CanAutoClaimReward,
+        &CanAutoClaimRewardStarGift,
         &CanShowGiftBoxUnlockNextRes,
         &MapController::CanShowGiftBoxUnlockLevelStage,
         &CanAutoPopupNewRewardIAP,
-        &EventPopupManager::CanAutoPopup,
+        &CanAutoPopEventPopup,
         &TutorialMapManager::CheckTutBuyHappyHand,
         &TutorialMapManager::CheckTutBuyCombo,
         &TutorialMapManager::CheckTutBuyFlashFry,
@@ -82,7 +77,7 @@ void MapController::CanAutoPopLists() {
         &MapController::CanAutoPopupUpgradeLoseLogic,
         &CanAutoRecomentLogin,
         &CanAutoPopupRate,
-        &StarterPackManager::CanAutoPopupFailurePack,
+        &CanAutoPopupStarterPackFailure,
         &CanAutoPopupInviteFriend,
         &CanAutoOpenStarterPack,
         &CanAutoPopupStarterPackv2,
@@ -92,7 +87,7 @@ void MapController::CanAutoPopLists() {
         &CanAutoPopupInviteNotice,
         &CanAutoCollectIngreEventCL,
         &CanAutoPopBook,
-        &EventSP::SpecialEventManager::CanAutoPopup,
+        &CanAutoPopupSpecialEvent,
         &CanAutoPopupEventEnless,
         &KitchenRival::EventManager::CanAutoPopupRewardEvents,
         &MapController::CanAutoShowRewardEventCT,
@@ -104,7 +99,7 @@ void MapController::CanAutoPopLists() {
         &CanAutoSocialTeamInvite,
         &CanAutoDailyQuestAlert,
         &CanAutoAlertAchievement,
-        &IronSourceController::CanAutoShowInterstitial,
+        &CanAutoPopupShowInterstitial,
         &CanAutoPopupNoAds,
         &CanAutoAnimFinger,
         &MapController::CheckAutoPopupLevelGoalForTutorialBoost,

@@ -92,6 +92,24 @@ void ShowWonIngredient(const Action& next) {
 
 }  // namespace
 
+Action MapController::CanAutoPopEventPopup(const Action& next) {
+    return [next] {
+        Log::Info("CanAutoPopEventPopup");
+        // Asked only when the popup can open: the choice books its show, which an unopened window would lose.
+        if (!PopupManager::Instance()->IsNoActivePopup()) {
+            Log::Info("CanAutoPopEventPopup IsNoActivePopup");
+            return next();
+        }
+        const std::shared_ptr<EventPopupData> popup = EventPopupManager::Instance()->HasEventDatas();
+        Log::Info("CanAutoPopEventPopup _data " + Strings::ToString(!popup));
+        if (!popup) return next();
+        Log::Info(Format("CanAutoPopEventPopup need show pop {0}", EventPopupUtils::WindowPath(*popup)));
+        // The popup runs the chain again as it closes.
+        EventPopupOpener::Open(popup, POPUP_SHOW_TYPE::AUTO_POP);
+        GameAnalyticManager::TrackEvent("evt_popup_show", {{"event_id", popup->id}});
+    };
+}
+
 Action MapController::CanAutoPopupEventEnless(const Action& next) {
     return [next] {
         constexpr int kRunning = 1, kEnded = 2;
@@ -110,6 +128,14 @@ Action MapController::CanAutoPopupEventEnless(const Action& next) {
         if (linked && !unlocked && WeeklyEventHasStatus(kRunning)) return APIEventManager::ShowPopupPlayToUnLock(next);
         APIEventManager::isPlayEvent = false;
         if (GameUtils::HasInternet() && APIEventManager::GetTimeRemainingEvent() > 0) ReturnToWeeklyEvent();
+    };
+}
+
+Action MapController::CanAutoPopupSpecialEvent(const Action& next) {
+    return [next] {
+        if (!EventSP::SpecialEventManager::IsPlaySpecialEvent()) return next();
+        EventSP::SpecialEventManager::ResetCacheSpecialEvent();
+        SpecialEventController::Instance()->OnClickBtnEvent(next);
     };
 }
 

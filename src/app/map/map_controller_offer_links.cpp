@@ -82,6 +82,21 @@ bool ShouldSuggestUpgradeAfterLoss(int restId) {
 
 }  // namespace
 
+Action MapController::CanAutoPopupShowInterstitial(const Action& next) {
+    return [next] {
+        // Both are spent either way, so that the win of a last key does not spare a later one its ad.
+        const bool won = std::exchange(UIGameWin::isWinLevel, false);
+        const bool tookLastKey = won && std::exchange(UIGameWin::isLastKeyCollected, false);
+        if (!won || tookLastKey) return next();
+        if (DynamicOfferNonPurchaser::autoPopup) {
+            DynamicOfferNonPurchaser::ResetAutoPopup();
+            return next();
+        }
+        if (std::exchange(UIGameWin::isWatchedAdsAndNotShowInterAds, false)) return next();
+        IronSourceController::Instance()->ShowInterstitial("GameWin", [next](bool) { next(); });
+    };
+}
+
 Action MapController::CanAutoPopupNoAds(const Action& next) {
     return [next] {
         if (!GameUtils::InSceneGamePlay()) CheckAutoShowUINoads(next);
@@ -128,6 +143,17 @@ Action MapController::CanAutoPopupStarterPackv2(const Action& next) {
                 MapContext::OpenOrGoOn(UIConstants::UIStarterPackV2, next).As<StarterPackV2Controller>()) {
             pack->Init(GameConfigManager::Instance()->tableStarterPackV2->data, POPUP_SHOW_TYPE::AUTO_POP);
         }
+    };
+}
+
+Action MapController::CanAutoPopupStarterPackFailure(const Action& next) {
+    return [next] {
+        const Action onClosed = [next] {
+            if (MapContext::Settings().starterpackFailAb == 1) StarterPackManager::isShowPackFail = true;
+            next();
+        };
+        if (StarterPackManager::isShowPackFail || !StarterPackManager::Instance()->CheckShowFailurePack(onClosed))
+            next();
     };
 }
 

@@ -296,6 +296,13 @@ Action MapController::CanAutoClaimAddStarGift(const Action& next) {
     };
 }
 
+Action MapController::CanAutoClaimRewardStarGift(const Action& next) {
+    return [next] {
+        const Ref<StarGiftBoxController> bar = StarGiftBoxController::Instance();
+        if (!bar || !bar->CanShowRewardGift(next)) next();
+    };
+}
+
 Action MapController::CanAutoPopUpgradeDeliver(const Action& next) {
     return Bind([this, next] {
         if (!UpgradeManager::IsUnlockUpgrade()) return next();

@@ -8,7 +8,6 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "events/popups/event_popup_files.h"
-#include "events/popups/event_popup_opener.h"
 #include "events/popups/event_popup_requests.h"
 #include "events/popups/event_popup_utils.h"
 #include "events/special/special_event_manager.h"
@@ -20,9 +19,6 @@
 #include "shop/purchases/iap_manager.h"
 #include "shop/store/table_bundle.h"
 #include "shop/store/table_iap.h"
-#include "ui/analytics/game_analytic_manager.h"
-#include "ui/popups/popup_manager.h"
-#include "ui/popups/popup_show_type.h"
 
 namespace {
 
@@ -470,22 +466,4 @@ void EventPopupManager::LoadButtonBundle(const std::shared_ptr<EventPopupData>& 
     };
     if (EventPopupFiles::IsReady(url, digest)) return load();
     EventPopupFiles::Fetch({{url, digest}}, load);
-}
-
-Action EventPopupManager::CanAutoPopup(const Action& next) {
-    return [next] {
-        Log::Info("CanAutoPopEventPopup");
-        // Asked only when the popup can open: the choice books its show, which an unopened window would lose.
-        if (!PopupManager::Instance()->IsNoActivePopup()) {
-            Log::Info("CanAutoPopEventPopup IsNoActivePopup");
-            return next();
-        }
-        const std::shared_ptr<EventPopupData> popup = EventPopupManager::Instance()->HasEventDatas();
-        Log::Info("CanAutoPopEventPopup _data " + Strings::ToString(!popup));
-        if (!popup) return next();
-        Log::Info(Format("CanAutoPopEventPopup need show pop {0}", EventPopupUtils::WindowPath(*popup)));
-        // The popup runs the chain again as it closes.
-        EventPopupOpener::Open(popup, POPUP_SHOW_TYPE::AUTO_POP);
-        GameAnalyticManager::TrackEvent("evt_popup_show", {{"event_id", popup->id}});
-    };
 }

@@ -12,9 +12,6 @@ struct GameRewards;
 // choices, show times and viewed ids that its rules read are kept on this device.
 class EventPopupManager : public SingletonTiny<EventPopupManager> {
 public:
-    // The map's link: the server's event popup that is due, which runs the map's chain again as it closes.
-    static Action CanAutoPopup(const Action& next);
-
     // A show time, or a viewed id and the moment from which it is due.
     struct EventPopupShownData {
         std::string date;

@@ -5,7 +5,6 @@
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
-#include "events/special/special_event_controller.h"
 #include "events/special/table_special_event.h"
 #include "foundation/time/time_utils.h"
 #include "level/play/gameplay_manager.h"
@@ -125,14 +124,6 @@ void SpecialEventManager::CachePlaySpecialEvent() {
 
 void SpecialEventManager::ResetCacheSpecialEvent() {
     mapCurrent = -1;
-}
-
-Action SpecialEventManager::CanAutoPopup(const Action& next) {
-    return [next] {
-        if (!IsPlaySpecialEvent()) return next();
-        ResetCacheSpecialEvent();
-        SpecialEventController::Instance()->OnClickBtnEvent(next);
-    };
 }
 
 }  // namespace EventSP

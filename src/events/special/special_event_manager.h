@@ -11,9 +11,6 @@ struct EventData;
 // progress is the save's `dataEvtFood`.
 class SpecialEventManager {
 public:
-    // The map's link: back from a party level, the party's window.
-    static Action CanAutoPopup(const Action& next);
-
     static std::shared_ptr<EventData> eventData();
     static void SetEventData(const std::shared_ptr<EventData>& data);
 

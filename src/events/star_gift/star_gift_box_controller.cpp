@@ -256,10 +256,3 @@ void StarGiftBoxController::HideBubble() {
     if (msgRequireStar) msgRequireStar->SetActive(false);
     if (msgFinishBox) msgFinishBox->SetActive(false);
 }
-
-Action StarGiftBoxController::CanAutoClaimReward(const Action& next) {
-    return [next] {
-        const Ref<StarGiftBoxController> bar = StarGiftBoxController::Instance();
-        if (!bar || !bar->CanShowRewardGift(next)) next();
-    };
-}

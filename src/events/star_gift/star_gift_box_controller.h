@@ -13,9 +13,6 @@ class RewardBoxStarGift;
 class StarGiftBoxController : public Singleton<StarGiftBoxController> {
     COMPONENT(StarGiftBoxController, Singleton<StarGiftBoxController>);
 
-    // The map's link: the star gift box's reward, when its bar is full.
-    static Action CanAutoClaimReward(const Action& next);
-
     bool HasBar() const { return root.Get() != nullptr; }
     // Rebuilds the bar for the restaurant on the map.
     void CheckShowStreak();

@@ -13,9 +13,6 @@ struct AdImpression;
 class IronSourceController : public SingletonPersistent<IronSourceController> {
     COMPONENT(IronSourceController, SingletonPersistent<IronSourceController>);
 
-    // The map's link: the interstitial after a won level, unless the win spares it.
-    static Action CanAutoShowInterstitial(const Action& next);
-
     // Makes the manager if no scene has.
     static Ref<IronSourceController> Instance();
 

@@ -3,7 +3,6 @@
 #include "data/rules/game_utils.h"
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
-#include "level/results/ui_game_win.h"
 #include "platform/adverts.h"
 #include "shop/ads/iron_source_controller.h"
 #include "shop/dynamic_offers/dynamic_offer_non_purchaser.h"
@@ -154,19 +153,4 @@ void IronSourceController::TrackingInterstitialEvent(
     Json values = Json::MakeObject();
     for (const auto& [name, value] : parameters) values[name] = value;
     GameAnalyticManager::TrackEvent(eventName, values);
-}
-
-Action IronSourceController::CanAutoShowInterstitial(const Action& next) {
-    return [next] {
-        // Both are spent either way, so that the win of a last key does not spare a later one its ad.
-        const bool won = std::exchange(UIGameWin::isWinLevel, false);
-        const bool tookLastKey = won && std::exchange(UIGameWin::isLastKeyCollected, false);
-        if (!won || tookLastKey) return next();
-        if (DynamicOfferNonPurchaser::autoPopup) {
-            DynamicOfferNonPurchaser::ResetAutoPopup();
-            return next();
-        }
-        if (std::exchange(UIGameWin::isWatchedAdsAndNotShowInterAds, false)) return next();
-        IronSourceController::Instance()->ShowInterstitial("GameWin", [next](bool) { next(); });
-    };
 }

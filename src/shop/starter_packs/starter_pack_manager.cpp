@@ -522,13 +522,3 @@ void StarterPackManager::ResetCountFail() {
 void StarterPackManager::ResetShowPackFail() {
     if (Global().starterpackFailAb == 1) isShowPackFail = false;
 }
-
-Action StarterPackManager::CanAutoPopupFailurePack(const Action& next) {
-    return [next] {
-        const Action onClosed = [next] {
-            if (GameConfigManager::Instance()->tableGlobal->starterpackFailAb == 1) isShowPackFail = true;
-            next();
-        };
-        if (isShowPackFail || !Instance()->CheckShowFailurePack(onClosed)) next();
-    };
-}

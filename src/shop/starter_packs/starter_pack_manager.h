@@ -14,9 +14,6 @@ enum class BOOST_TYPE;
 // chain, the map button and the gem-shortage road ask it. Its marks live in the save's starter-pack category.
 class StarterPackManager : public SingletonTiny<StarterPackManager> {
 public:
-    // The map's link: the failure pack after lost levels.
-    static Action CanAutoPopupFailurePack(const Action& next);
-
     // --- The welcome, super and mega packs, or the one pack of the A/B logic ---
 
     static std::string GetSaveKeySuffix();
