@@ -76,25 +76,13 @@ void ReadApiTracking(const std::string& text) {
     DataUtils::SetString(FirebaseController::CACHED_API_CONFIG, text);
 }
 
-// The player's predicted kind, where the server has one; the adverts' table keeps the last one otherwise.
-void ReadUserPrediction(FirebaseController& controller) {
-    ReadRemote(kPredictionKey, [&controller](const std::string& text) {
-        const std::string predicted = ParseOrDefault<Texts>(text)["user_type"];
-        std::string& type = Ads().UserPredictionType;
-        if (!predicted.empty()) type = predicted;
-        controller.SetUserProperty("USER_PREDICT_TYPE", type);
-        OneSignalController::SendTag("USER_PREDICT_TYPE", type);
-        DataManager::GetDataCurrency()->SetUserPrediction(type);
-    });
-}
-
 }  // namespace
 
 // After a failed fetch this reads the values of an earlier run.
 void FirebaseController::ParseRemoteValues() {
     Guarded(kLogSource, [this] { GetPlayerCountry(); });
     Guarded(kLogSource, [this] { ParseAdsConfigAndLoadAds(); });
-    ReadUserPrediction(*this);
+    ParseUserPredictionValue();
     ReadRemote("api_config_LIVE", ReadApiTracking, [](const char* error) {
         ParseAPITracking();
         DebugUtils::LogError(error);
@@ -120,6 +108,18 @@ void FirebaseController::ParseAdsConfigAndLoadAds() {
     Ads().saveRemoteConfigValue();
     ReadRemote("config_ads_android_v2", ReadAdSwitches,
                [](const char* error) { Log::Error(Format("OnParseAdsConfigV2 : {}", error)); });
+}
+
+// The player's predicted kind, where the server has one; the adverts' table keeps the last one otherwise.
+void FirebaseController::ParseUserPredictionValue() {
+    ReadRemote(kPredictionKey, [this](const std::string& text) {
+        const std::string predicted = ParseOrDefault<Texts>(text)["user_type"];
+        std::string& type = Ads().UserPredictionType;
+        if (!predicted.empty()) type = predicted;
+        SetUserProperty("USER_PREDICT_TYPE", type);
+        OneSignalController::SendTag("USER_PREDICT_TYPE", type);
+        DataManager::GetDataCurrency()->SetUserPrediction(type);
+    });
 }
 
 void FirebaseController::SetUserPrediction() {

@@ -28,6 +28,7 @@ class FirebaseController : public SingletonPersistent<FirebaseController> {
     // These, and the reading of every value after a fetch, live with the boot, which knows the features that take the
     // values (app/boot/firebase_controller_remote_values.cpp).
     void ParseAdsConfigAndLoadAds();
+    void ParseUserPredictionValue();
     void SetUserPrediction();
 
     // Restores the tracking settings of the last good fetch.
