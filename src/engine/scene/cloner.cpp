@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -54,10 +55,52 @@ using FieldPlaces = std::vector<FieldPlace>;
 std::mutex placesMutex;
 std::unordered_map<const ComponentType*, std::optional<FieldPlaces>> fieldPlaces;
 
+// Each original's copy, by the original's address, in one block sized for the whole tree: a map that made an entry
+// of its own for each node and component, and grew as the walk went, was a fifth of instancing a window.
+class Copies {
+public:
+    explicit Copies(std::size_t count) {
+        std::size_t size = 16;
+        while (size < count * 2) size *= 2;
+        slots_.resize(size);
+    }
+
+    void Add(const Object* original, Object* copy) {
+        std::size_t slot = SlotOf(original);
+        while (slots_[slot].first && slots_[slot].first != original) slot = (slot + 1) & (slots_.size() - 1);
+        slots_[slot] = {original, copy};
+    }
+
+    Object* Find(const Object* original) const {
+        if (!original) return nullptr;
+        for (std::size_t slot = SlotOf(original); slots_[slot].first; slot = (slot + 1) & (slots_.size() - 1)) {
+            if (slots_[slot].first == original) return slots_[slot].second;
+        }
+        return nullptr;
+    }
+
+private:
+    std::size_t SlotOf(const Object* original) const {
+        const auto bits = reinterpret_cast<std::uintptr_t>(original);
+        return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 20) & (slots_.size() - 1);
+    }
+
+    std::vector<std::pair<const Object*, Object*>> slots_;
+};
+
+std::size_t CountObjects(const Node& node) {
+    std::size_t count = 1 + node.Components().size();
+    for (const Shared<Node>& child : node.ChildList()) count += CountObjects(*child);
+    return count;
+}
+
 }  // namespace
 
 class Cloner {
 public:
+    // `objects`: the nodes and components of the tree, which size its lists once.
+    explicit Cloner(std::size_t objects) : copies_(objects) { copiedFields_.reserve(objects / 2); }
+
     Shared<Node> Clone(const Node& original) {
         const Shared<Node> copy = CopyTree(original);
         for (const Field& field : copiedFields_) Relink(field);
@@ -67,10 +110,12 @@ public:
 private:
     Shared<Node> CopyTree(const Node& original) {
         const Shared<Node> copy = Node::CreateDetached(original.name_);
-        copies_[&original] = copy;
+        copies_.Add(&original, &*copy);
         copy->place_ = original.place_;
         copy->activeSelf_ = original.activeSelf_;
+        copy->components_.reserve(original.components_.size());
         for (const Shared<Component>& component : original.components_) copy->Attach(CopyComponent(*component));
+        copy->children_.reserve(original.children_.size());
         for (const Shared<Node>& child : original.children_) {
             copy->children_.push_back(CopyTree(*child));
             copy->children_.back()->parent_ = copy;
@@ -80,7 +125,7 @@ private:
 
     Shared<Component> CopyComponent(Component& original) {
         const Shared<Component> copy = original.Type().create();
-        copies_[&original] = copy;
+        copies_.Add(&original, &*copy);
         copy->SetEnabled(original.IsEnabled());
         const FieldPlaces* places = PlacesOf(original, *copy);
         if (!places) {
@@ -147,8 +192,7 @@ private:
         const TypeInfo& type = *field.type;
         if (!MayHoldLinks(type, field.address)) return;
         if (type.kind == TypeInfo::Kind::Link) {
-            const auto copy = copies_.find(type.getLink(field.address));
-            if (copy != copies_.end()) type.setLink(field.address, copy->second);
+            if (Object* copy = copies_.Find(type.getLink(field.address))) type.setLink(field.address, copy);
         } else if (type.kind == TypeInfo::Kind::Record) {
             FieldList members;
             type.listFields(field.address, members);
@@ -163,14 +207,14 @@ private:
         }
     }
 
-    std::unordered_map<const Object*, Object*> copies_;
+    Copies copies_;
     std::vector<Field> copiedFields_;
     FieldList from_;
     FieldList to_;
 };
 
 Shared<Node> CloneDetached(const Node& original) {
-    return Cloner().Clone(original);
+    return Cloner(CountObjects(original)).Clone(original);
 }
 
 Ref<Node> Instantiate(const Node& original, Ref<Node> parent) {

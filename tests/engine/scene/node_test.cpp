@@ -100,6 +100,43 @@ TEST(NodeTest, CloneRemapsOnlyReferencesInsideIt) {
     EXPECT_EQ(copy->others[1], outside);
 }
 
+// Enough nodes that many of the originals' places collide in the table of copies: each link still finds its own copy.
+TEST(NodeTest, CloneOfALargeTreeRemapsEveryLink) {
+    const Ref<HookProbe> outside = AddProbe();
+    const Ref<HookProbe> root = AddProbe();
+    std::vector<Ref<HookProbe>> probes;
+    for (int i = 0; i < 600; ++i)
+        probes.push_back(AddProbe(i % 3 && !probes.empty() ? probes.back()->node() : root->node()));
+    for (std::size_t i = 0; i < probes.size(); ++i) {
+        probes[i]->target = probes[(i * 7 + 3) % probes.size()]->node();
+        probes[i]->others = {probes[(i * 13) % probes.size()], outside};
+    }
+
+    // Both walked in the order of the tree, so that a copy and its original share an index.
+    const std::vector<Ref<HookProbe>> originals = root->node().GetComponentsInChildren<HookProbe>();
+    const Ref<Node> copy = Instantiate(root->node());
+    const std::vector<Ref<HookProbe>> copies = copy->GetComponentsInChildren<HookProbe>();
+    ASSERT_EQ(copies.size(), originals.size());
+    std::unordered_map<const Node*, std::size_t> originalIndex;
+    std::unordered_map<const Node*, std::size_t> copyIndex;
+    for (std::size_t i = 0; i < originals.size(); ++i) {
+        originalIndex[&originals[i]->node()] = i;
+        copyIndex[&copies[i]->node()] = i;
+    }
+    for (std::size_t i = 1; i < copies.size(); ++i) {
+        ASSERT_TRUE(copyIndex.contains(copies[i]->target.Get()));
+        EXPECT_EQ(copyIndex[copies[i]->target.Get()], originalIndex[originals[i]->target.Get()]);
+        EXPECT_EQ(copyIndex[&copies[i]->others[0]->node()], originalIndex[&originals[i]->others[0]->node()]);
+        EXPECT_EQ(copies[i]->others[1], outside);
+    }
+    // The probes' hooks write to what the next test reads.
+    Destroy(copy);
+    Destroy(root->node());
+    Destroy(outside->node());
+    RunFrames(1);
+    hooks.clear();
+}
+
 TEST(NodeTest, InactiveCloneWaitsUntilShownAndRemovedComponentsStop) {
     const Ref<HookProbe> original = AddProbe();
     original->SetActive(false);
