@@ -321,7 +321,7 @@ void EmailDetailController::OnClickBtnClaim() {
             if (self) self->claiming_ = false;
             // A refusal ends the claim, unless it names as the grant an earlier send of this device that never heard
             // back, which is its yes; a claim that never heard back waits to be asked again.
-            const bool ownGrant = result && !result->IsSucessRequest() && EmailManager::IsOwnGrant(*result);
+            const bool ownGrant = result && !result->IsSucessRequest() && EmailManager::IsOwnGrant(mail->id, *result);
             if (!result || (!result->IsSucessRequest() && !ownGrant)) {
                 if (self) {
                     self->btnClaim->SetInteractable(true);
@@ -329,8 +329,17 @@ void EmailDetailController::OnClickBtnClaim() {
                 }
                 return;
             }
-            // The rewards are the player's from this frame, in which the server said yes; the box only shows them.
-            const GameRewards rewards = EmailManager::PayGift(*mail);
+            // The rewards are the player's from this frame, in which the server said yes; the box only shows them. An
+            // answer that finds the note gone comes after another for the same claim, which paid it.
+            const std::optional<GameRewards> paid = EmailManager::PayGift(*mail);
+            if (!paid) {
+                if (self) {
+                    self->SetActiveBtnClaim(false);
+                    self->emailItemsClaim.push_back(mail->id);
+                }
+                return;
+            }
+            const GameRewards& rewards = *paid;
             const std::vector<GameRewardItem>& items = rewards.config;
             const Json analytics = {{"change_type", "EMAIL_GIFT_REWARD"}, {"location", mail->tracking_location}};
             if (!mail->tracking_location.empty()) GameAnalyticManager::TrackEvent(mail->tracking_location);

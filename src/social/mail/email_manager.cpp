@@ -180,33 +180,73 @@ void EmailManager::DoActionForEmailExtData(const EmailData& mail, const EmailExt
 
 namespace {
 
-// The ids of the noted claim's sends, for the mail it was noted for.
-Json ClaimSends(int mailId) {
-    try {
-        const Json sends = Json::Parse(Prefs::GetString(EmailManager::PENDING_CLAIM_IDS_KEY, "{}"));
-        if (sends.IsObject() && sends["mail"].IsNumber() && sends["mail"].AsInt() == mailId) return sends;
-    } catch (const JsonError& error) {
-        DataUtils::LogException("EmailManager::ClaimSends", error);
-    }
-    return Json::MakeObject();
+const Json* NoteIn(const Json& notes, int mailId) {
+    const Json* note = notes.Find(std::to_string(mailId));
+    return note && note->IsObject() ? note : nullptr;
 }
 
-// Adds a send to the noted claim of the mail and gives its id.
-std::string NewSend(int mailId, bool keepEarlier) {
-    Json sends = Json::MakeObject();
-    sends["mail"] = mailId;
+// Every noted claim by the id of its mail, each with the mail's data and the ids of its sends. An older save's single
+// note is carried in the first time the notes are read, and its keys let go in the same frame.
+Json ReadNotes() {
+    Json notes = Json::MakeObject();
+    try {
+        const Json stored = Json::Parse(Prefs::GetString(EmailManager::PENDING_CLAIMS_KEY, "{}"));
+        if (stored.IsObject()) notes = stored;
+    } catch (const JsonError& error) {
+        DataUtils::LogException("EmailManager::ReadNotes", error);
+    }
+    const std::string older = Prefs::GetString(EmailManager::PENDING_CLAIM_KEY);
+    if (older.empty()) return notes;
+    try {
+        const Json mail = Json::Parse(older);
+        EmailData read;
+        FromJson(mail, read);
+        if (!NoteIn(notes, read.id)) {
+            Json note = Json::MakeObject();
+            // A note written before sends carried ids has none; ids that do not read leave the note without them.
+            const std::string ids = Prefs::GetString(EmailManager::PENDING_CLAIM_IDS_KEY);
+            try {
+                const Json sends = ids.empty() ? Json::MakeObject() : Json::Parse(ids);
+                if (sends.IsObject() && sends["mail"].IsNumber() && sends["mail"].AsInt() == read.id) note = sends;
+            } catch (const JsonError& error) {
+                DataUtils::LogException("EmailManager::ReadNotes", error);
+            }
+            note["mail"] = mail;
+            notes[std::to_string(read.id)] = std::move(note);
+        }
+    } catch (const std::exception& error) {
+        Log::Warning(Format("A noted mail claim does not read: {}", error.what()));
+    }
+    Prefs::SetString(EmailManager::PENDING_CLAIMS_KEY, notes.Write());
+    Prefs::SetString(EmailManager::PENDING_CLAIM_KEY, "");
+    Prefs::SetString(EmailManager::PENDING_CLAIM_IDS_KEY, "");
+    return notes;
+}
+
+// The note of the mail's claim, with the ids of its sends; none once it is settled.
+std::optional<Json> ClaimSends(int mailId) {
+    const Json notes = ReadNotes();
+    const Json* note = NoteIn(notes, mailId);
+    return note ? std::optional<Json>(*note) : std::nullopt;
+}
+
+// Notes the mail's claim with its data, keeping the ids of its earlier sends, and gives the id of a new send.
+std::string NewSend(int mailId, const Json& mail) {
+    Json notes = ReadNotes();
+    const Json* earlier = NoteIn(notes, mailId);
+    Json note = Json::MakeObject();
+    note["mail"] = mail;
     const std::string id = ClaimIds::New();
-    ClaimIds::Keep(sends, keepEarlier ? ClaimSends(mailId) : Json::MakeObject(), id);
-    Prefs::SetString(EmailManager::PENDING_CLAIM_IDS_KEY, sends.Write());
+    ClaimIds::Keep(note, earlier ? *earlier : Json::MakeObject(), id);
+    notes[std::to_string(mailId)] = std::move(note);
+    Prefs::SetString(EmailManager::PENDING_CLAIMS_KEY, notes.Write());
     return id;
 }
 
-std::optional<EmailData> NotedClaim() {
-    const std::string text = Prefs::GetString(EmailManager::PENDING_CLAIM_KEY);
-    if (text.empty()) return std::nullopt;
+std::optional<EmailData> NotedClaim(const Json& note) {
     try {
         EmailData mail;
-        FromJson(Json::Parse(text), mail);
+        FromJson(note["mail"], mail);
         return mail;
     } catch (const std::exception& error) {
         Log::Warning(Format("A noted mail claim does not read: {}", error.what()));
@@ -217,26 +257,24 @@ std::optional<EmailData> NotedClaim() {
 }  // namespace
 
 std::string EmailManager::BeginClaim(const EmailData& mail) {
-    const std::optional<EmailData> earlier = NotedClaim();
-    const bool sameClaim = earlier && earlier->id == mail.id;
-    Prefs::SetString(PENDING_CLAIM_KEY, ToJson(mail).Write());
-    return NewSend(mail.id, sameClaim);
+    return NewSend(mail.id, ToJson(mail));
 }
 
-bool EmailManager::IsOwnGrant(const APIResultBase& refusal) {
-    const std::optional<EmailData> noted = NotedClaim();
-    if (!noted) return false;
-    const Json sends = ClaimSends(noted->id);
-    return ClaimIds::OwnGrant(sends, ClaimIds::Granted(refusal.dataResponse), ClaimIds::Of(sends).size() > 1,
-                              [] { DropClaim(); });
+bool EmailManager::IsOwnGrant(int mailId, const APIResultBase& refusal) {
+    const std::optional<Json> sends = ClaimSends(mailId);
+    if (!sends) return false;
+    return ClaimIds::OwnGrant(*sends, ClaimIds::Granted(refusal.dataResponse), ClaimIds::Of(*sends).size() > 1,
+                              [mailId] { DropClaim(mailId); });
 }
 
-void EmailManager::DropClaim() {
-    Prefs::SetString(PENDING_CLAIM_KEY, "");
-    Prefs::SetString(PENDING_CLAIM_IDS_KEY, "");
+void EmailManager::DropClaim(int mailId) {
+    Json notes = ReadNotes();
+    if (notes.Remove(std::to_string(mailId))) Prefs::SetString(PENDING_CLAIMS_KEY, notes.Write());
 }
 
-GameRewards EmailManager::PayGift(EmailData& mail) {
+std::optional<GameRewards> EmailManager::PayGift(EmailData& mail) {
+    // Only the answer that finds the note pays; any other answer for the same mail comes after it was let go.
+    if (!ClaimSends(mail.id)) return std::nullopt;
     std::vector<GameRewardItem> items;
     const std::vector<GameRewardItem>* parsed = mail.ParseRewards();
     if (parsed) {
@@ -256,33 +294,35 @@ GameRewards EmailManager::PayGift(EmailData& mail) {
             GameUtils::AddForceResData(item);
         }
     }
-    DropClaim();
+    DropClaim(mail.id);
     return rewards;
 }
 
 void EmailManager::ResumePendingClaim() {
-    const std::string text = Prefs::GetString(PENDING_CLAIM_KEY);
-    if (text.empty() || !GameUtils::HasInternet()) return;
-    std::shared_ptr<EmailData> mail = std::make_shared<EmailData>();
-    try {
-        FromJson(Json::Parse(text), *mail);
-    } catch (const std::exception& error) {
-        Log::Warning(Format("A noted mail claim does not read: {}", error.what()));
-        return DropClaim();
+    if (!GameUtils::HasInternet()) return;
+    const Json notes = ReadNotes();
+    for (const auto& [name, note] : notes.Members()) {
+        std::optional<EmailData> noted = NotedClaim(note);
+        if (!noted) {
+            const std::optional<int64_t> id = Strings::TryParseLong(name);
+            if (id) DropClaim(static_cast<int>(*id));
+            continue;
+        }
+        const auto mail = std::make_shared<EmailData>(std::move(*noted));
+        APIHandler::SendPost(
+            APIUserClaimGift(mail->id, mail->is_for_all, NewSend(mail->id, note["mail"])),
+            [mail](const std::shared_ptr<APIResultBase>& result) {
+                const std::optional<Json> sends = ClaimSends(mail->id);
+                if (!result || !sends) return;
+                if (result->IsSucessRequest()) return (void)PayGift(*mail);
+                // "Claimed" is the yes of a send whose answer was lost, unless the server names
+                // another device's send as the grant; a server that names none keeps that rule.
+                const ClaimIds::Grant grant = ClaimIds::Judge(*sends, ClaimIds::Granted(result->dataResponse));
+                if (grant == ClaimIds::Grant::Ours || (grant == ClaimIds::Grant::Unnamed && result->msg == "Claimed")) {
+                    PayGift(*mail);
+                } else {
+                    DropClaim(mail->id);
+                }
+            });
     }
-    APIHandler::SendPost(
-        APIUserClaimGift(mail->id, mail->is_for_all, NewSend(mail->id, true)),
-        [mail](const std::shared_ptr<APIResultBase>& result) {
-            if (!result || Prefs::GetString(PENDING_CLAIM_KEY).empty()) return;
-            if (result->IsSucessRequest()) return (void)PayGift(*mail);
-            // "Claimed" is the yes of a send whose answer was lost, unless the server names
-            // another device's send as the grant; a server that names none keeps that rule.
-            const Json sends = ClaimSends(mail->id);
-            const ClaimIds::Grant grant = ClaimIds::Judge(sends, ClaimIds::Granted(result->dataResponse));
-            if (grant == ClaimIds::Grant::Ours || (grant == ClaimIds::Grant::Unnamed && result->msg == "Claimed")) {
-                PayGift(*mail);
-            } else {
-                DropClaim();
-            }
-        });
 }

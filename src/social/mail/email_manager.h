@@ -26,20 +26,24 @@ public:
     void OnNewMsgEvent(const std::shared_ptr<MessageData>& message);
 
     // A gift claim is noted on the device before it is sent, and paid with the note's removal in the frame of the
-    // server's yes; a claim that a quit cut short is asked again at the next start. Each send carries an id kept
-    // beside the note, and the server's "already claimed" names the send it granted: one of the note's own is this
-    // device's yes, another device's pays nothing here.
+    // server's yes; a claim that a quit cut short is asked again at the next start. Each mail has a note of its own,
+    // so that claiming one never loses another's. Each send carries an id kept in the note, and the server's "already
+    // claimed" names the send it granted: one of the note's own is this device's yes, another device's pays nothing.
+    // An older save's single note, under the first two keys, is read as one mail's note and carried into the third.
     static constexpr const char* PENDING_CLAIM_KEY = "email_claim_pending";
     static constexpr const char* PENDING_CLAIM_IDS_KEY = "email_claim_ids";
-    // Notes the claim and gives the id of this send; a note of the same mail keeps the ids of its earlier sends.
+    static constexpr const char* PENDING_CLAIMS_KEY = "email_claims_pending";
+    // Notes the claim and gives the id of this send; the mail's note keeps the ids of its earlier sends.
     static std::string BeginClaim(const EmailData& mail);
-    // What a refusal of the noted claim settles: true when it names one of the note's own sends as the grant. Another
-    // device's grant drops the note; a refusal that names none drops it too unless an earlier send of the claim went
-    // unanswered (that one may have been the grant), whose note the next start asks about again.
-    static bool IsOwnGrant(const APIResultBase& refusal);
-    // Pays the gift and forgets the note; gives what was paid.
-    static GameRewards PayGift(EmailData& mail);
-    static void DropClaim();
+    // What a refusal of the mail's noted claim settles: true when it names one of the note's own sends as the grant.
+    // Another device's grant drops the note; a refusal that names none drops it too unless an earlier send of the claim
+    // went unanswered (that one may have been the grant), whose note the next start asks about again.
+    static bool IsOwnGrant(int mailId, const APIResultBase& refusal);
+    // Pays the gift and forgets its note in one frame, and gives what was paid; nothing while the mail has no note, as
+    // for a second answer to the same claim.
+    static std::optional<GameRewards> PayGift(EmailData& mail);
+    static void DropClaim(int mailId);
+    // Asks again for each noted claim.
     static void ResumePendingClaim();
 
     // Applies a forced set the first time only: a set applied before is skipped whatever the server still lists.

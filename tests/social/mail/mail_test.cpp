@@ -199,6 +199,146 @@ TEST_F(MailOnline, AGiftIsClaimedOnceFromTheWindowAndPaidInTheFrameOfTheServersY
     EXPECT_EQ(Gems(), 40);
 }
 
+EmailData GiftMail(int id, const char* gift) {
+    EmailData mail;
+    mail.id = id;
+    mail.is_for_all = 1;
+    mail.email_type = EMAIL_TYPE::GIFT;
+    mail.gift = gift;
+    return mail;
+}
+
+// The claim is noted and reaches the server with the given send's id, and its answer is lost.
+void ClaimAndLoseTheAnswer(int mailId, const std::string& send) {
+    bool taken = false;
+    APIHandler::SendPost(APIUserClaimGift(mailId, 1, send), [&taken](const std::shared_ptr<APIResultBase>& reply) {
+        taken = reply && reply->IsSucessRequest();
+    });
+    ASSERT_TRUE(RunUntil([&] { return taken; }));
+}
+
+Ref<EmailItem> RowOf(const EmailController& window, int mailId) {
+    for (const Ref<EmailItem>& row : window.emailItems) {
+        if (row && row->emailData && row->emailData->id == mailId) return row;
+    }
+    return nullptr;
+}
+
+bool NoClaimNoted() {
+    const std::string notes = Prefs::GetString(EmailManager::PENDING_CLAIMS_KEY);
+    return (notes.empty() || notes == "{}") && Prefs::GetString(EmailManager::PENDING_CLAIM_KEY).empty() &&
+           Prefs::GetString(EmailManager::PENDING_CLAIM_IDS_KEY).empty();
+}
+
+// A mail whose claim lost its answer keeps its note while another mail is claimed, and the next start asks for each.
+TEST_F(MailOnline, AClaimWhoseAnswerWasLostIsPaidOnceAfterAnotherMailIsClaimed) {
+    const char* thirty = R"([{"type":1,"quantity":30}])";
+    const char* seven = R"([{"type":1,"quantity":7}])";
+    const struct {
+        const char* name;
+        bool otherFromTheWindow;
+    } cases[] = {{"the other claimed from the window", true}, {"the other cut short before its send", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetGems(0);
+        const Json ids = Seed(Json::MakeArray({Json{{"title", "Lost"}, {"email_type", 1}, {"gift", thirty}},
+                                               Json{{"title", "Next"}, {"email_type", 1}, {"gift", seven}}}));
+        const EmailData lost = GiftMail(ids.Items()[0].AsInt(), thirty);
+        const EmailData next = GiftMail(ids.Items()[1].AsInt(), seven);
+        const auto window =
+            c.otherFromTheWindow ? PopupManager::Open<EmailController>(UIConstants::UIEmailBox) : nullptr;
+        RunFor(1.5f);
+        ClaimAndLoseTheAnswer(lost.id, EmailManager::BeginClaim(lost));
+        if (window) {
+            const Ref<EmailItem> row = RowOf(*window, next.id);
+            ASSERT_TRUE(row);
+            row->Select();
+            RunFor(0.5f);
+            Tap("btnClaim");
+            RunFor(1.5f);
+            EXPECT_EQ(Gems(), 7);
+            window->OnClickBtnClose();
+            RunFor(1);
+        } else {
+            EmailManager::BeginClaim(next);
+        }
+        for (int start = 0; start < 2; ++start) {
+            EmailManager::ResumePendingClaim();
+            RunFor(1.5f);
+            EXPECT_EQ(Gems(), 37);
+        }
+        EXPECT_TRUE(NoClaimNoted());
+    }
+}
+
+// The resend at a start and a tap of the same mail on their way together: whichever answer comes second pays nothing.
+TEST_F(MailOnline, TwoAnswersForOneMailPayItsGiftOnce) {
+    const char* gift = R"([{"type":1,"quantity":30}])";
+    const struct {
+        const char* name;
+        bool bothTakenAsNew;
+    } cases[] = {{"both told of the lost send", false}, {"both answered yes", true}};
+    // The second case makes the server say yes to every claim from then on.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetGems(0);
+        const Json ids = Seed(Json::MakeArray({Json{{"title", "Gems"}, {"email_type", 1}, {"gift", gift}}}));
+        const EmailData mail = GiftMail(ids.Items()[0].AsInt(), gift);
+        if (c.bothTakenAsNew) Reply("/apix/email_user_claim_gift_new", R"({"status":0,"msg":"","data":{}})");
+        const auto window = PopupManager::Open<EmailController>(UIConstants::UIEmailBox);
+        RunFor(1.5f);
+        const Ref<EmailItem> row = RowOf(*window, mail.id);
+        ASSERT_TRUE(row);
+        row->Select();
+        RunFor(0.5f);
+        const std::string send = EmailManager::BeginClaim(mail);
+        if (!c.bothTakenAsNew) ClaimAndLoseTheAnswer(mail.id, send);
+        EmailManager::ResumePendingClaim();
+        window->emailDetailCtrl->OnClickBtnClaim();
+        RunFor(2);
+        EXPECT_EQ(Gems(), 30);
+        EXPECT_TRUE(NoClaimNoted());
+        window->OnClickBtnClose();
+        RunFor(1);
+    }
+}
+
+// A save written before each mail had a note of its own holds one claim under the two older keys; it is settled as
+// it was, and claiming another mail first keeps it.
+TEST_F(MailOnline, AClaimNotedByAnOlderSaveSettlesAsBefore) {
+    const char* thirty = R"([{"type":1,"quantity":30}])";
+    const char* seven = R"([{"type":1,"quantity":7}])";
+    const struct {
+        const char* name;
+        const char* grantedSend;  // the send that reached the server; empty, one without an id
+        bool notedWithIds, otherClaimedFirst;
+        int paid;
+    } cases[] = {{"its lost send was the grant", "lost-send", true, false, 30},
+                 {"its lost send was the grant, another mail claimed first", "lost-send", true, true, 37},
+                 {"noted before sends carried ids", "", false, true, 37},
+                 {"another device took it", "other-device", true, true, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetGems(0);
+        const Json ids = Seed(Json::MakeArray({Json{{"title", "Old"}, {"email_type", 1}, {"gift", thirty}},
+                                               Json{{"title", "Next"}, {"email_type", 1}, {"gift", seven}}}));
+        const EmailData old = GiftMail(ids.Items()[0].AsInt(), thirty);
+        Prefs::SetString(EmailManager::PENDING_CLAIM_KEY, ToJson(old).Write());
+        if (c.notedWithIds) {
+            const Json sends = {{"mail", old.id}, {"claim_ids", Json::MakeArray({"lost-send"})}};
+            Prefs::SetString(EmailManager::PENDING_CLAIM_IDS_KEY, sends.Write());
+        }
+        ClaimAndLoseTheAnswer(old.id, c.grantedSend);
+        if (c.otherClaimedFirst) EmailManager::BeginClaim(GiftMail(ids.Items()[1].AsInt(), seven));
+        for (int start = 0; start < 2; ++start) {
+            EmailManager::ResumePendingClaim();
+            RunFor(1.5f);
+            EXPECT_EQ(Gems(), c.paid);
+        }
+        EXPECT_TRUE(NoClaimNoted());
+    }
+}
+
 // Still there two seconds after the tap, and clear of the button's own word.
 void ExpectAReadableTip(const char* button) {
     const std::vector<Ref<TipText>> tips = Find(button).GetComponentsInChildren<TipText>();
