@@ -84,6 +84,56 @@ struct Move {
     float hidden = 0;
 };
 
+// What each stop along one axis does to each part against each hole and each thing to keep in sight: whether their
+// spans overlap, and by how much. A move's test is then made of its two axes' answers, with no rectangle made and
+// intersected for each move, part and thing; a move is one of every pair of stops, so the axes' answers are reused by
+// every move that shares them. The sums are taken in the same order and from the same numbers as the rectangles gave.
+struct AxisOverlaps {
+    std::size_t parts = 0;
+    std::size_t holes = 0;
+    std::size_t sights = 0;
+    // By stop, then part, then hole.
+    std::vector<std::uint8_t> holeOverlaps;
+    // By stop, then part, then sight: the length shared along the axis, 0 where the spans do not overlap.
+    std::vector<float> sightOverlaps;
+
+    bool Hole(std::size_t stop, std::size_t part, std::size_t hole) const {
+        return holeOverlaps[(stop * parts + part) * holes + hole] != 0;
+    }
+    float Sight(std::size_t stop, std::size_t part, std::size_t sight) const {
+        return sightOverlaps[(stop * parts + part) * sights + sight];
+    }
+};
+
+AxisOverlaps OverlapsAlong(const std::vector<float>& stops, const std::vector<Rect>& drawn,
+                           const std::vector<Rect>& holes, const std::vector<Sight>& sights, float Vec2::* axis) {
+    AxisOverlaps overlaps{drawn.size(), holes.size(), sights.size(), {}, {}};
+    overlaps.holeOverlaps.reserve(stops.size() * drawn.size() * holes.size());
+    overlaps.sightOverlaps.reserve(stops.size() * drawn.size() * sights.size());
+    for (const float stop : stops) {
+        for (const Rect& part : drawn) {
+            const float low = part.min.*axis + stop;
+            const float high = part.max.*axis + stop;
+            for (const Rect& hole : holes) {
+                overlaps.holeOverlaps.push_back(std::min(high, hole.max.*axis) > std::max(low, hole.min.*axis));
+            }
+            for (const Sight& sight : sights) {
+                const float end = std::min(high, sight.rect.max.*axis);
+                const float start = std::max(low, sight.rect.min.*axis);
+                overlaps.sightOverlaps.push_back(end > start ? end - start : 0);
+            }
+        }
+    }
+    return overlaps;
+}
+
+// One pair of stops, by their places in each axis's list.
+struct Candidate {
+    Vec2 by;
+    std::uint32_t x;
+    std::uint32_t y;
+};
+
 // The nearest move that keeps every drawn part off every hole and on the screen and hides nothing that must stay in
 // sight, or else hides the least of it. None is needed when the parts already cover nothing.
 Move MoveOff(const std::vector<Rect>& drawn, const std::vector<Rect>& holes, const std::vector<Sight>& sights,
@@ -96,25 +146,50 @@ Move MoveOff(const std::vector<Rect>& drawn, const std::vector<Rect>& holes, con
     for (const Sight& sight : sights) things.push_back(sight.rect);
     const std::vector<float> xs = Stops(drawn, things, screen, &Vec2::x);
     const std::vector<float> ys = Stops(drawn, things, screen, &Vec2::y);
-    std::vector<Vec2> moves;
-    for (const float x : xs) {
+    std::vector<Candidate> moves;
+    for (std::uint32_t ix = 0; ix < xs.size(); ++ix) {
+        const float x = xs[ix];
         if (outline.min.x + x < screen.min.x || outline.max.x + x > screen.max.x) continue;
-        for (const float y : ys) {
-            if (outline.min.y + y >= screen.min.y && outline.max.y + y <= screen.max.y) moves.push_back({x, y});
+        for (std::uint32_t iy = 0; iy < ys.size(); ++iy) {
+            const float y = ys[iy];
+            if (outline.min.y + y >= screen.min.y && outline.max.y + y <= screen.max.y)
+                moves.push_back({{x, y}, ix, iy});
         }
     }
-    std::sort(moves.begin(), moves.end(), [](Vec2 a, Vec2 b) { return Dot(a, a) < Dot(b, b); });
+    std::sort(moves.begin(), moves.end(),
+              [](const Candidate& a, const Candidate& b) { return Dot(a.by, a.by) < Dot(b.by, b.by); });
+    const AxisOverlaps alongX = OverlapsAlong(xs, drawn, holes, sights, &Vec2::x);
+    const AxisOverlaps alongY = OverlapsAlong(ys, drawn, holes, sights, &Vec2::y);
+    const auto coversAny = [&](const Candidate& move) {
+        for (std::size_t part = 0; part < drawn.size(); ++part) {
+            for (std::size_t hole = 0; hole < holes.size(); ++hole) {
+                if (alongX.Hole(move.x, part, hole) && alongY.Hole(move.y, part, hole)) return true;
+            }
+        }
+        return false;
+    };
+    // As `Hidden`: it stops counting once it passes `enough`.
+    const auto hidden = [&](const Candidate& move, float enough) {
+        float sum = 0;
+        for (std::size_t part = 0; part < drawn.size(); ++part) {
+            for (std::size_t sight = 0; sight < sights.size(); ++sight) {
+                sum += alongX.Sight(move.x, part, sight) * alongY.Sight(move.y, part, sight) * sights[sight].weight;
+                if (sum > enough) return sum;
+            }
+        }
+        return sum;
+    };
 
     std::optional<Vec2> best;
     float bestHidden = std::numeric_limits<float>::max();
-    for (const Vec2 move : moves) {
-        if (CoversAny(drawn, holes, move)) continue;
-        const float hidden = Hidden(drawn, sights, move, bestHidden);
+    for (const Candidate& move : moves) {
+        if (coversAny(move)) continue;
+        const float hides = hidden(move, bestHidden);
         // Nearer moves come first, so the first that hides nothing is the one.
-        if (hidden == 0) return {move, 0};
-        if (hidden < bestHidden) {
-            best = move;
-            bestHidden = hidden;
+        if (hides == 0) return {move.by, 0};
+        if (hides < bestHidden) {
+            best = move.by;
+            bestHidden = hides;
         }
     }
     // With no place that keeps off the holes, the step's own place stands.
