@@ -156,8 +156,6 @@ Move MoveOff(const std::vector<Rect>& drawn, const std::vector<Rect>& holes, con
                 moves.push_back({{x, y}, ix, iy});
         }
     }
-    std::sort(moves.begin(), moves.end(),
-              [](const Candidate& a, const Candidate& b) { return Dot(a.by, a.by) < Dot(b.by, b.by); });
     const AxisOverlaps alongX = OverlapsAlong(xs, drawn, holes, sights, &Vec2::x);
     const AxisOverlaps alongY = OverlapsAlong(ys, drawn, holes, sights, &Vec2::y);
     const auto coversAny = [&](const Candidate& move) {
@@ -180,19 +178,49 @@ Move MoveOff(const std::vector<Rect>& drawn, const std::vector<Rect>& holes, con
         return sum;
     };
 
+    // The nearest move that hides nothing, or else the nearest that hides the least, by the moves sorted by distance.
+    const auto firstInOrder = [&]() -> Move {
+        std::sort(moves.begin(), moves.end(),
+                  [](const Candidate& a, const Candidate& b) { return Dot(a.by, a.by) < Dot(b.by, b.by); });
+        std::optional<Vec2> best;
+        float bestHidden = std::numeric_limits<float>::max();
+        for (const Candidate& move : moves) {
+            if (coversAny(move)) continue;
+            const float hides = hidden(move, bestHidden);
+            // Nearer moves come first, so the first that hides nothing is the one.
+            if (hides == 0) return {move.by, 0};
+            if (hides < bestHidden) {
+                best = move.by;
+                bestHidden = hides;
+            }
+        }
+        // With no place that keeps off the holes, the step's own place stands.
+        if (!best) return {{}, std::numeric_limits<float>::infinity()};
+        return {*best, bestHidden};
+    };
+
+    // The same move found in one pass, without sorting every move: the least hidden, and of those the nearest. Only
+    // where two moves are as near and hide as much does the sorted order choose between them.
     std::optional<Vec2> best;
     float bestHidden = std::numeric_limits<float>::max();
+    float bestDistance = 0;
+    bool tied = false;
     for (const Candidate& move : moves) {
+        const float distance = Dot(move.by, move.by);
+        // Once a move hides nothing, only one as near or nearer can matter.
+        if (best && bestHidden == 0 && distance > bestDistance) continue;
         if (coversAny(move)) continue;
         const float hides = hidden(move, bestHidden);
-        // Nearer moves come first, so the first that hides nothing is the one.
-        if (hides == 0) return {move.by, 0};
-        if (hides < bestHidden) {
+        if (hides < bestHidden || (best && hides == bestHidden && distance < bestDistance)) {
             best = move.by;
             bestHidden = hides;
+            bestDistance = distance;
+            tied = false;
+        } else if (best && hides == bestHidden && distance == bestDistance) {
+            tied = true;
         }
     }
-    // With no place that keeps off the holes, the step's own place stands.
+    if (tied) return firstInOrder();
     if (!best) return {{}, std::numeric_limits<float>::infinity()};
     return {*best, bestHidden};
 }
