@@ -1,6 +1,7 @@
 #include "engine/app/game_window.h"
 
 #include <SDL.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <chrono>
@@ -64,6 +65,42 @@ SteadyClock::duration FramePeriod(bool minimised) {
     return SteadyClock::duration(std::chrono::seconds(1)) / (target > 0 ? target : kHighestFrameRate);
 }
 
+// Keeps the thread that calls `Begin` off the CPU that the one which made this was on, until `End`. The window's
+// thread began on the game's CPU, and the two shared it for several ticks while the others stood idle: the window lost
+// half of its time while the driver loaded. The driver's threads, made with the context, get the whole mask again.
+class OffThisCpu {
+public:
+#ifdef __linux__
+    OffThisCpu() : cpu_(sched_getcpu()) {}
+    OffThisCpu(OffThisCpu&&) = default;
+    OffThisCpu& operator=(OffThisCpu&&) = default;
+
+    /// On the thread to move.
+    void Begin() {
+        if (cpu_ < 0 || sched_getaffinity(0, sizeof whole_, &whole_) != 0 || !CPU_ISSET(cpu_, &whole_) ||
+            CPU_COUNT(&whole_) < 2) {
+            return;
+        }
+        cpu_set_t others = whole_;
+        CPU_CLR(cpu_, &others);
+        moved_ = sched_setaffinity(0, sizeof others, &others) == 0;
+    }
+
+    void End() {
+        if (moved_) sched_setaffinity(0, sizeof whole_, &whole_);
+        moved_ = false;
+    }
+
+private:
+    int cpu_;
+    cpu_set_t whole_{};
+    bool moved_ = false;
+#else
+    void Begin() {}
+    void End() {}
+#endif
+};
+
 }  // namespace
 
 GameWindow::GameWindow(const WindowOptions& options) {
@@ -81,12 +118,14 @@ GameWindow::GameWindow(const WindowOptions& options) {
     const unsigned flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                            (options.fullscreen ? unsigned{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0u);
     // The game touches no video of SDL's until it has taken the window, so that SDL is only ever on one thread.
-    opening_ = std::async(std::launch::async, [title = options.title, size = startingSize_, flags] {
-        auto window = std::make_unique<GlWindow>(title, int(size.x), int(size.y), flags);
-        window->MakeCurrent(false);
-        LaunchMarks::Mark("window_opened");
-        return window;
-    });
+    opening_ = std::async(
+        std::launch::async, [title = options.title, size = startingSize_, flags, away = OffThisCpu()]() mutable {
+            away.Begin();
+            auto window = std::make_unique<GlWindow>(title, int(size.x), int(size.y), flags, [&] { away.End(); });
+            window->MakeCurrent(false);
+            LaunchMarks::Mark("window_opened");
+            return window;
+        });
     Screen::SetSize(int(startingSize_.x), int(startingSize_.y));
 }
 

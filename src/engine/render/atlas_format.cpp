@@ -8,6 +8,8 @@
 #include <memory>
 #include <thread>
 
+#include <sched.h>
+
 #include "engine/io/bytes.h"
 
 namespace engine {
@@ -106,7 +108,11 @@ void UnpackOnThreads(size_t count, Unpack unpack) {
     constexpr unsigned kMostThreads = 8;
     std::atomic<size_t> next = 0;
     const auto work = [&] {
-        for (size_t index = next++; index < count; index = next++) unpack(index);
+        for (size_t index = next++; index < count; index = next++) {
+            unpack(index);
+            // The window's thread, as the driver starts, visits each CPU in turn and would wait out a tick on this one.
+            sched_yield();
+        }
     };
     const size_t threads = std::min<size_t>({count, std::max(1u, std::thread::hardware_concurrency()), kMostThreads});
     std::vector<std::jthread> others;

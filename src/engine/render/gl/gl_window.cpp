@@ -38,7 +38,7 @@ Renderer& GlWindow::AnyRenderer() {
     return (new GlWindow("", 16, 16, SDL_WINDOW_HIDDEN))->GetRenderer();
 }
 
-GlWindow::GlWindow(const std::string& title, int width, int height, unsigned flags)
+GlWindow::GlWindow(const std::string& title, int width, int height, unsigned flags, const std::function<void()>& made)
     : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -52,6 +52,7 @@ GlWindow::GlWindow(const std::string& title, int width, int height, unsigned fla
                                    flags | SDL_WINDOW_OPENGL));
     if (!window_) ThrowNoGl();
     LaunchMarks::Mark("window_made");
+    if (made) made();
     context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) ThrowNoGl();
     LaunchMarks::Mark("context_made");

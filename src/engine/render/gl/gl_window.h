@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,7 +20,7 @@ public:
 
     /// `flags` are SDL's. Throws Error, with a line fit for the player, when there is no GL. Its context is current on
     /// the calling thread.
-    GlWindow(const std::string& title, int width, int height, unsigned flags);
+    GlWindow(const std::string& title, int width, int height, unsigned flags, const std::function<void()>& made = {});
     GlWindow(const GlWindow&) = delete;
     GlWindow& operator=(const GlWindow&) = delete;
     ~GlWindow();

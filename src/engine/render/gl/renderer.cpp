@@ -1,5 +1,7 @@
 #include "engine/render/gl/renderer.h"
 
+#include <sched.h>
+
 #include <GLES2/gl2.h>
 
 #ifdef __GLIBC__
@@ -243,6 +245,8 @@ void Renderer::ReserveFirstUploads(std::size_t bytes, const std::function<bool()
         // mappings, which the driver's libraries wait for as they load.
         const std::uintptr_t stop = std::min<std::uintptr_t>(at + kFaultedAtOnce, end);
         for (std::uintptr_t page = at; page < stop; page += kPage) *reinterpret_cast<volatile char*>(page) = 0;
+        // The window's thread, as the driver starts, visits each CPU in turn and would wait out a tick on this one.
+        sched_yield();
     }
     std::free(room);
 #else

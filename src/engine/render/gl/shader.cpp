@@ -10,7 +10,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
-#include "engine/io/crypto.h"
 #include "engine/io/files.h"
 
 namespace engine {
@@ -80,11 +79,13 @@ bool IsLinked(GLuint program) {
 }
 
 /// What the driver made of a program before, kept in the cache folder: loading it back costs a fraction of compiling
-/// it, which the first picture would wait for. Each driver and each text of the program has its own file.
+/// it, which the first picture would wait for. Each program has its own file, which begins with what it was made from
+/// (the driver and the program's text), so that what another driver or another text made is made anew. Compared whole
+/// rather than hashed: the first hash of a launch would start the cryptography library on the first picture's path.
 class ProgramBinaries {
 public:
     /// In the current context. Without the driver's support it keeps nothing.
-    ProgramBinaries(const std::string& vertex, const std::string& fragment) {
+    ProgramBinaries(const std::string& name, const std::string& vertex, const std::string& fragment) {
         GLint formats = 0;
         if (DriverSays(GL_EXTENSIONS).find("GL_OES_get_program_binary") != std::string::npos) {
             glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS_OES, &formats);
@@ -92,19 +93,20 @@ public:
         get_ = reinterpret_cast<PFNGLGETPROGRAMBINARYOESPROC>(SDL_GL_GetProcAddress("glGetProgramBinaryOES"));
         load_ = reinterpret_cast<PFNGLPROGRAMBINARYOESPROC>(SDL_GL_GetProcAddress("glProgramBinaryOES"));
         if (formats <= 0 || !get_ || !load_) return;
-        const std::string driver =
-            DriverSays(GL_VENDOR) + '\n' + DriverSays(GL_RENDERER) + '\n' + DriverSays(GL_VERSION);
-        const std::string key = Strings::ToHex(Crypto::Sha1(driver + '\n' + vertex + '\n' + fragment));
-        path_ = Files::Join(Files::CacheFolder(), "programs/" + key);
+        madeFrom_ = DriverSays(GL_VENDOR) + '\n' + DriverSays(GL_RENDERER) + '\n' + DriverSays(GL_VERSION) + '\n' +
+                    vertex + '\n' + fragment + '\0';
+        path_ = Files::Join(Files::CacheFolder(), "programs/" + name);
     }
 
     /// True when the program was made from what was kept. Anything that the driver refuses is made anew.
     bool Load(GLuint program) const {
         const std::optional<std::string> kept = path_ ? Files::TryRead(*path_) : std::nullopt;
-        if (!kept || kept->size() <= sizeof(GLenum)) return false;
-        GLenum format = 0;
-        std::memcpy(&format, kept->data(), sizeof format);
-        load_(program, format, kept->data() + sizeof format, GLint(kept->size() - sizeof format));
+        if (!kept || !kept->starts_with(madeFrom_) || kept->size() <= madeFrom_.size() + sizeof(GLenum)) return false;
+        const char* format = kept->data() + madeFrom_.size();
+        GLenum binaryFormat = 0;
+        std::memcpy(&binaryFormat, format, sizeof binaryFormat);
+        const char* binary = format + sizeof binaryFormat;
+        load_(program, binaryFormat, binary, GLint(kept->data() + kept->size() - binary));
         return IsLinked(program);
     }
 
@@ -112,16 +114,18 @@ public:
         GLint length = 0;
         if (path_) glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH_OES, &length);
         if (length <= 0) return;
-        std::string bytes(sizeof(GLenum) + size_t(length), '\0');
-        GLenum format = 0;
+        std::string bytes = madeFrom_ + std::string(sizeof(GLenum) + size_t(length), '\0');
+        char* format = bytes.data() + madeFrom_.size();
+        GLenum binaryFormat = 0;
         GLsizei written = 0;
-        get_(program, length, &written, &format, bytes.data() + sizeof format);
-        std::memcpy(bytes.data(), &format, sizeof format);
-        bytes.resize(sizeof format + size_t(written));
+        get_(program, length, &written, &binaryFormat, format + sizeof binaryFormat);
+        std::memcpy(format, &binaryFormat, sizeof binaryFormat);
+        bytes.resize(madeFrom_.size() + sizeof binaryFormat + size_t(written));
         if (written > 0) Files::WriteCache(*path_, bytes);
     }
 
 private:
+    std::string madeFrom_;
     std::optional<std::string> path_;
     PFNGLGETPROGRAMBINARYOESPROC get_ = nullptr;
     PFNGLPROGRAMBINARYOESPROC load_ = nullptr;
@@ -133,7 +137,7 @@ Shader Shader::Build(int sources, bool texelsOnly) {
     const std::string fragment = Format("#define SOURCES {}\n#define TEXELS_ONLY {}\n#define PICK {}\n{}", sources,
                                         int(texelsOnly), PickExpression(sources), kFragmentSource);
     const GLuint program = glCreateProgram();
-    const ProgramBinaries binaries(kVertexSource, fragment);
+    const ProgramBinaries binaries(Format("{}-{}", sources, int(texelsOnly)), kVertexSource, fragment);
     if (!binaries.Load(program)) {
         AttachStage(program, GL_VERTEX_SHADER, kVertexSource);
         AttachStage(program, GL_FRAGMENT_SHADER, fragment.c_str());
