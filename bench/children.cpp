@@ -67,7 +67,8 @@ Report FirstPicture(const std::string& server) {
     RunWindow({.dataDir = fresh.Path(), .serverUrl = server, .offline = server.empty()},
               [&](const engine::FrameReport& frame) {
                   if (!frame.drawn || engine::DrawOrder::Collect().empty()) return false;
-                  report["picture"] = SteadySeconds();
+                  // When it was shown, as the empty window's is: not after the rest of the frame and this check.
+                  report["picture"] = frame.shownAt;
                   return true;
               });
     report["peak_mb"] = PeakResidentMegabytes();

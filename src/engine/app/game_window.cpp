@@ -155,7 +155,7 @@ void GameWindow::Run() {
         RunFrame(std::chrono::duration<double>(now - lastFrame).count(), [&] {
             if (!visible) return;
             const double before = watcher_ ? ThreadCpuSeconds() : 0;
-            Draw();
+            report.shownAt = Draw();
             report.drawn = true;
             if (watcher_) report.drawingCpuSeconds = ThreadCpuSeconds() - before;
         });
@@ -241,7 +241,7 @@ void GameWindow::FinishOpening() {
     SDL_GL_SetSwapInterval(1);
 }
 
-void GameWindow::Draw() {
+double GameWindow::Draw() {
     const bool first = !window_;
     if (first) {
         LaunchMarks::Mark("first_frame_run");
@@ -253,8 +253,10 @@ void GameWindow::Draw() {
     window_->GetRenderer().DrawToWindow(DrawOrder::Collect(), Screen::Size(), CurrentLetterbox().Viewport());
     if (first) LaunchMarks::Mark("first_frame_drawn");
     SDL_GL_SwapWindow(window_->Handle());
+    const double shown = std::chrono::duration<double>(SteadyClock::now().time_since_epoch()).count();
     if (first) LaunchMarks::Mark("first_frame_shown");
     Font::WarmUp();
+    return shown;
 }
 
 }  // namespace engine

@@ -24,6 +24,8 @@ struct FrameReport {
     bool drawn = false;
     /// The CPU time that drawing took on this thread; the driver may go on in threads of its own.
     double drawingCpuSeconds = 0;
+    /// When the swap that shows the frame's picture returned, in seconds on the steady clock.
+    double shownAt = 0;
 };
 
 /// The window that the game is played in, and the loop that runs its frames in real time.
@@ -46,7 +48,8 @@ private:
     void ApplyRequests();
     void PrepareFirstPicture() const;
     void FinishOpening();
-    void Draw();
+    /// Returns when the picture was shown, in seconds on the steady clock.
+    double Draw();
 
     std::unique_ptr<GlWindow> window_;
     /// Until the first picture, which waits for it: the driver takes longer to start than the game does.
