@@ -2,6 +2,10 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
 
 #include "engine/app/game_window.h"
 #include "engine/net/http.h"
@@ -30,6 +34,43 @@ TEST(GameWindowTest, DrawsNoFasterThanTheFrameRate) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     EXPECT_EQ(drawn, kFrames);
     EXPECT_GE(seconds, (kFrames - 1) / 30.0 - 0.01);
+}
+
+std::string CpusAllowed(const std::filesystem::path& task) {
+    std::ifstream status(task / "status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Cpus_allowed_list:")) return line.substr(line.find_first_not_of(" \t", 18));
+    }
+    return "";
+}
+
+// The window opens on a thread kept off the game's CPU meanwhile; the driver's threads that come with its context must
+// not inherit that.
+TEST(GameWindowTest, LeavesEveryThreadFreeToRunOnEveryCpuAndSaysWhenThePictureWasShown) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Screen::SetTargetFrameRate(60);
+    GameWindow window({.title = "test", .width = 320, .height = 180});
+    double firstShown = 0;
+    int frames = 0;
+    const double began = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    window.Watch([&](const FrameReport& frame) {
+        if (frame.drawn && firstShown == 0) firstShown = frame.shownAt;
+        if (++frames == 3) Lifecycle::RequestQuit();
+    });
+    window.Run();
+    const double ended = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    EXPECT_GT(firstShown, began);
+    EXPECT_LT(firstShown, ended);
+
+    const std::string whole = CpusAllowed("/proc/self");
+    std::map<std::string, std::string> narrower;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        if (const std::string allowed = CpusAllowed(task.path()); allowed != whole) {
+            narrower[task.path().filename()] = allowed;
+        }
+    }
+    EXPECT_TRUE(narrower.empty()) << narrower.size() << " threads run on fewer CPUs than " << whole << ", such as "
+                                  << (narrower.empty() ? "" : narrower.begin()->second);
 }
 
 // As the system tells a window that it was minimised or restored: the offscreen driver cannot minimise by itself.
