@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iostream>
 #include <optional>
 
 #include "app/guide/tutorial_map_manager.h"
@@ -16,6 +17,7 @@
 #include "engine/io/resources.h"
 #include "engine/render/gl/gl_window.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
 #include "foundation/scenes/scene_name.h"
 #include "level/play/gameplay_manager.h"
 #include "server/login/data_login_utils.h"
@@ -316,46 +318,88 @@ void Session::Shoot(const std::string& name) const {
 
 std::vector<std::pair<std::string, double>> Session::SlowestWindows(int count, const std::set<std::string>& only) {
     using Steady = std::chrono::steady_clock;
-    // A sample may first set the scene, even enter a level: only the window's own opening is timed.
+    // A sample may first set the scene, even enter a level: only the window's own opening is timed, from when the
+    // popups are asked for its template. A window that is a page of another template's is timed from that one's
+    // opening, and one that opens through no popup from the start of its sample; a sample that loads a scene and opens
+    // nothing through the popups opens no window, and is named apart.
     std::string timing;
-    std::optional<Steady::time_point> began;
+    std::optional<Steady::time_point> own;
+    std::optional<Steady::time_point> other;
     PopupManager::opening.Add([&](const std::string& path) {
-        if (path != timing || began) return;
-        began = Steady::now();
-        recorder_->Record(true);
+        if (timing.empty()) return;
+        if (path == timing && !own) own = Steady::now();
+        if (!other) other = Steady::now();
     });
-    const auto timeOpening = [&](const std::string& path) {
+    std::vector<std::string> throughOthers;
+    std::vector<std::string> throughNone;
+    std::vector<std::string> scenes;
+    bool sceneLoaded = false;
+    const Object listening;
+    Scenes::Loaded().Add(&listening, Callback<const std::string&>([&](const std::string&) { sceneLoaded = true; }));
+    const auto timeOpening = [&](const std::string& path, bool first) -> std::optional<double> {
         timing = path;
-        began.reset();
+        own.reset();
+        other.reset();
+        recorder_->Record(true);
+        sceneLoaded = false;
+        const Steady::time_point asked = Steady::now();
         Node& window = drive::Open(path);
         const Steady::time_point found = Steady::now();
         recorder_->Record(false);
         timing.clear();
         const std::vector<FrameSample> frames = recorder_->Take();
+        if (sceneLoaded && !own && !other) {
+            CloseWindow(path, &window);
+            return std::nullopt;
+        }
+        if (first && !own) (other ? throughOthers : throughNone).push_back(path);
+        const Steady::time_point began = own ? *own : other ? *other : asked;
         // To the end of the frame that shows it: looking for the window's node through the scene afterwards is the
         // bench's work, and it grows with the scene behind the window.
         const Steady::time_point ended = frames.empty() ? found : frames.back().ended;
-        double seconds = began ? std::chrono::duration<double>(ended - *began).count() : 0;
-        for (const FrameSample& frame : frames) seconds -= frame.gl + frame.aside;
+        double seconds = std::chrono::duration<double>(ended - began).count();
+        for (const FrameSample& frame : frames) {
+            if (frame.ended > began) seconds -= frame.gl + frame.aside;
+        }
         CloseWindow(path, &window);
         return seconds;
     };
     std::vector<std::pair<std::string, double>> times;
+    std::vector<std::string> failed;
     for (const std::string& path : Windows()) {
         if (!only.empty() && !only.contains(path)) continue;
         try {
             CloseWindow(path, &drive::Open(path));
             // The median of a few openings, so that a moment when the machine was busy elsewhere is not the figure.
             std::vector<double> openings;
-            for (int opening = 0; opening < kTimedOpenings; ++opening) openings.push_back(timeOpening(path));
+            for (int opening = 0; opening < kTimedOpenings; ++opening) {
+                const std::optional<double> seconds = timeOpening(path, opening == 0);
+                if (!seconds) break;
+                openings.push_back(*seconds);
+            }
+            if (openings.size() < size_t(kTimedOpenings)) {
+                scenes.push_back(path);
+                continue;
+            }
             std::ranges::sort(openings);
             times.emplace_back(path, openings[openings.size() / 2]);
         } catch (const std::exception& error) {
             Log::Error(Format("{} could not be opened: {}", path, error.what()));
+            failed.push_back(path);
             CloseWindow(path, nullptr);
         }
     }
     PopupManager::opening.Clear();
+    Scenes::Loaded().RemoveAll(&listening);
+    std::cerr << Format(
+        "velmora-bench: {} windows timed, {} from the opening of the template they are a page of, {} "
+        "from the start of their sample ({}); {} open a scene and no window: {}\n",
+        times.size(), throughOthers.size(), throughNone.size(), Strings::Join(throughNone, ", "), scenes.size(),
+        Strings::Join(scenes, ", "));
+    if (!failed.empty()) {
+        std::cerr << Format("velmora-bench: {} windows could not be opened: {}\n", failed.size(),
+                            Strings::Join(failed, ", "));
+    }
     std::ranges::stable_sort(times, std::greater{}, &std::pair<std::string, double>::second);
     if (times.size() > size_t(count)) times.resize(count);
     return times;

@@ -45,10 +45,10 @@ public:
     std::vector<FrameSample> PageMap(const LevelChoice& from, float seconds);
     /// Opens the team chat with this many lines and drags through them, up and down, for this many seconds.
     std::vector<FrameSample> ScrollChat(int lines, float seconds);
-    /// Opens the team quest's ranking with this many teams and drags through it for this many seconds, a page of
-    /// teams arriving and sorting into the whole now and then.
     /// The results of a team search, dragged a screenful at a time.
     std::vector<FrameSample> ScrollSearch(int teams, float seconds);
+    /// Opens the team quest's ranking with this many teams and drags through it for this many seconds, a page of
+    /// teams arriving and sorting into the whole now and then.
     std::vector<FrameSample> ScrollBoard(int rows, float seconds);
     /// Opens every window with its sample data, once to load what it needs and then timed; gives the `count` slowest,
     /// slowest first, each its template and time in seconds. `only`, unless empty, names the windows to open.
