@@ -30,7 +30,7 @@ TEST(ShaderTest, KeepsWhatTheDriverMadeOfItAndMakesItAgainWhenThatIsDamaged) {
     EXPECT_EQ(Files::Read(kept[0]), made);
 
     EXPECT_NE(Shader::Build(8, true).program, 0u);
-    EXPECT_EQ(Files::List(programs).size(), 2u) << "each text of the program has its own";
+    EXPECT_EQ(Files::List(programs).size(), 2u) << "each program has its own";
 }
 
 }  // namespace
