@@ -158,6 +158,8 @@ void GameWindow::Run() {
             report.shownAt = Draw();
             report.drawn = true;
             if (watcher_) report.drawingCpuSeconds = ThreadCpuSeconds() - before;
+            // After the picture, and the game's own work rather than drawing's.
+            Font::WarmUp();
         });
         if (!window_) FinishOpening();
         lastFrame = now;
@@ -255,7 +257,6 @@ double GameWindow::Draw() {
     SDL_GL_SwapWindow(window_->Handle());
     const double shown = std::chrono::duration<double>(SteadyClock::now().time_since_epoch()).count();
     if (first) LaunchMarks::Mark("first_frame_shown");
-    Font::WarmUp();
     return shown;
 }
 

@@ -22,7 +22,8 @@ struct WindowOptions {
 /// What a tool that watches a real run hears after each frame.
 struct FrameReport {
     bool drawn = false;
-    /// The CPU time that drawing took on this thread; the driver may go on in threads of its own.
+    /// The CPU time that drawing took on this thread: the first picture's layout, painting the list, GL and the swap.
+    /// The driver may go on in threads of its own.
     double drawingCpuSeconds = 0;
     /// When the swap that shows the frame's picture returned, in seconds on the steady clock.
     double shownAt = 0;
