@@ -49,12 +49,12 @@ int DataUpgrade::CountAllUpgradeMade() const {
 }
 
 DataUpgrade::Records& DataUpgrade::LoadUpgradeData() {
-    if (!dictModelUpgradeData) dictModelUpgradeData = DataUtils::ReadStored<Records>(GetStorageKey());
+    if (!dictModelUpgradeData) dictModelUpgradeData = DataUtils::ReadStored<Records>(StorageUpgradeKey());
     return *dictModelUpgradeData;
 }
 
 void DataUpgrade::SaveUpgradeDatas() {
     Json stored = ToJson(LoadUpgradeData());
     for (const auto& [id, record] : LoadUpgradeData()) stored[std::to_string(id)]["timedv"] = DeliveryTime(record);
-    Prefs::SetString(GetStorageKey(), stored.Write());
+    Prefs::SetString(StorageUpgradeKey(), stored.Write());
 }

@@ -10,7 +10,10 @@ public:
     using Records = OrderedMap<int, ModelUpgradeData>;
 
     std::string StorageKeyPrefix() const override { return "upgr"; }
-    std::string GetStorageKey() const { return GetPrefix(); }
+    // The key under which this restaurant's records are stored: "upgr_res4" for restaurant 4.
+    std::string StorageUpgradeKey() const { return GetPrefix(); }
+    // The category by which the sync layer knows this store: the same key.
+    std::string GetStorageKey() const { return StorageUpgradeKey(); }
 
     // A copy, to be changed and saved. An item without a record is at level 1.
     ModelUpgradeData GetUpgradeData(int itemId);

@@ -26,7 +26,8 @@ public:
     static bool IsShowBtnUpgrade();
 
     // Raised when the player confirms a collected delivery, with a copy of its row.
-    static inline Event<const UpgradeData&> onDeliverClaim;
+    using OnDeliverClaim = Event<const UpgradeData&>;
+    static inline OnDeliverClaim onDeliverClaim;
     static void RaiseOnDeliverClaim(const UpgradeData& data) { onDeliverClaim.Raise(data); }
 
     // The deliveries that have arrived and were not collected, in the order of the configuration.
