@@ -124,41 +124,46 @@ void Measure(const char* what, const std::function<void()>& measure) {
     }
 }
 
-// The figures of a real launch, each a child process that is timed from just before it starts.
+// The figures of a real launch, each a child process that is timed from just before it starts. The empty window and
+// the game launch in turn, so that whatever the machine does meanwhile falls on both alike.
 void MeasureLaunches(const Options& options, Results& results) {
     std::vector<double> emptyStarts;
     std::vector<Report> emptyRuns;
     double emptyPeak = 0;
+    std::vector<double> starts;
+    std::vector<Report> runs;
+    const bool timesStart = Wants(options, {"start_ratio"});
     const auto empty = [&] {
-        for (int run = 0; run < options.launches; ++run) {
-            const Report window = emptyRuns.emplace_back(RunChild(options.emptyWindow, {}));
-            emptyStarts.push_back(window.at("picture") - window.at("launched"));
-            emptyPeak = std::max(emptyPeak, window.at("peak_mb"));
-        }
+        const Report window = emptyRuns.emplace_back(RunChild(options.emptyWindow, {}));
+        emptyStarts.push_back(window.at("picture") - window.at("launched"));
+        emptyPeak = std::max(emptyPeak, window.at("peak_mb"));
     };
-    if (Wants(options, {"start_ratio", "memory_mb"})) Measure("an empty window", empty);
-
-    if (Wants(options, {"start_ratio"}) && !emptyStarts.empty()) {
-        Measure("the first picture", [&] {
-            std::vector<double> starts;
-            std::vector<Report> runs;
+    const auto game = [&] {
+        std::vector<std::string> arguments = {"--child", "start"};
+        if (!options.server.empty()) arguments.insert(arguments.end(), {"--server", options.server});
+        const Report launch = runs.emplace_back(RunChild(options.self, arguments));
+        starts.push_back(launch.at("picture") - launch.at("launched"));
+    };
+    // A launch that fails ends the rounds, and the ratio is only of whole ones.
+    if (Wants(options, {"start_ratio", "memory_mb"})) {
+        Measure(timesStart ? "the first picture beside an empty window" : "an empty window", [&] {
             for (int run = 0; run < options.launches; ++run) {
-                std::vector<std::string> arguments = {"--child", "start"};
-                if (!options.server.empty()) arguments.insert(arguments.end(), {"--server", options.server});
-                const Report game = runs.emplace_back(RunChild(options.self, arguments));
-                starts.push_back(game.at("picture") - game.at("launched"));
+                empty();
+                if (timesStart) game();
             }
-            results["start_ratio"] = Median(starts) / Median(emptyStarts);
-            const auto [first, last] = std::ranges::minmax(starts);
-            std::cerr << Format(
-                "velmora-bench: the first picture {}: median {:.0f} ms, from {:.0f} to {:.0f}; an empty window's "
-                "{:.0f} ms\n",
-                options.server.empty() ? "offline" : "online", Median(starts) * kMillisecondsPerSecond,
-                first * kMillisecondsPerSecond, last * kMillisecondsPerSecond,
-                Median(emptyStarts) * kMillisecondsPerSecond);
-            std::cerr << "velmora-bench: the launch's stages, medians in ms from its start: " << DescribeStages(runs)
-                      << "\nvelmora-bench: an empty window's: " << DescribeStages(emptyRuns) << '\n';
         });
+    }
+    if (timesStart && !starts.empty() && starts.size() == emptyStarts.size()) {
+        results["start_ratio"] = Median(starts) / Median(emptyStarts);
+        const auto [first, last] = std::ranges::minmax(starts);
+        std::cerr << Format(
+            "velmora-bench: the first picture {}: median {:.0f} ms, from {:.0f} to {:.0f}; an empty window's "
+            "{:.0f} ms\n",
+            options.server.empty() ? "offline" : "online", Median(starts) * kMillisecondsPerSecond,
+            first * kMillisecondsPerSecond, last * kMillisecondsPerSecond,
+            Median(emptyStarts) * kMillisecondsPerSecond);
+        std::cerr << "velmora-bench: the launch's stages, medians in ms from its start: " << DescribeStages(runs)
+                  << "\nvelmora-bench: an empty window's: " << DescribeStages(emptyRuns) << '\n';
     }
     if (Wants(options, {"boot_work_ms"})) {
         Measure("the boot", [&] {
