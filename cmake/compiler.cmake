@@ -33,5 +33,19 @@ if(MOLD)
 endif()
 add_link_options(LINKER:--as-needed)
 
+# A launch applies every relative relocation of the program before main: packed, the game's 70 thousand are read from
+# 16 kB rather than 1.7 MB, and the system's linker puts the code before the read-only data, so the static constructors
+# fault in fewer pages. mold here does not mark a packed program as needing a loader that reads them, which the loader
+# then refuses, so the programs that are launched are linked by the system's linker where it packs them.
+include(CheckLinkerFlag)
+set(CMAKE_REQUIRED_LINK_OPTIONS -fuse-ld=bfd)
+check_linker_flag(CXX LINKER:-z,pack-relative-relocs VELMORA_PACKED_RELOCATIONS)
+unset(CMAKE_REQUIRED_LINK_OPTIONS)
+function(link_for_launch target)
+  if(VELMORA_PACKED_RELOCATIONS)
+    target_link_options(${target} PRIVATE -fuse-ld=bfd LINKER:-z,pack-relative-relocs)
+  endif()
+endfunction()
+
 # libstdc++ 12 trips this warning inside its own std::stable_sort.
 add_compile_options(-Wno-deprecated-declarations)
