@@ -1,13 +1,22 @@
 #include "engine/scene/component.h"
 
 #include <algorithm>
+#include <mutex>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 
 namespace engine {
 namespace {
+
+// Every component's type registers while the program loads, before main: there it only joins a list, and the first
+// lookup takes the list into the index by name, so that the launch does not hash and allocate for each of them and
+// grow the table again and again before main.
+constinit std::mutex typesMutex;
+constinit std::vector<const ComponentType*> unindexed;
 
 std::unordered_map<std::string_view, const ComponentType*>& Types() {
     static std::unordered_map<std::string_view, const ComponentType*> types;
@@ -26,14 +35,28 @@ Routine CallLater(float delay, std::optional<float> interval, Action action) {
 }  // namespace
 
 ComponentType::ComponentType(std::string_view className, Factory factory) : name(className), create(factory) {
-    if (!Types().emplace(name, this).second) {
-        throw Error(Format("Two components are called {}: give COMPONENT_FIELDS one's namespace", name));
-    }
+    // Room for all of the program's, so that they allocate once.
+    constexpr size_t kRoomAtFirst = 1024;
+    const std::lock_guard lock(typesMutex);
+    if (unindexed.empty()) unindexed.reserve(kRoomAtFirst);
+    unindexed.push_back(this);
 }
 
 const ComponentType* ComponentType::Find(std::string_view className) {
-    const auto found = Types().find(className);
-    return found == Types().end() ? nullptr : found->second;
+    const std::lock_guard lock(typesMutex);
+    auto& types = Types();
+    if (!unindexed.empty()) {
+        const std::vector<const ComponentType*> taken = std::exchange(unindexed, {});
+        types.reserve(types.size() + taken.size());
+        // In the order that they registered, so that the second of two with one name is the one refused.
+        for (const ComponentType* type : taken) {
+            if (!types.emplace(type->name, type).second) {
+                throw Error(Format("Two components are called {}: give COMPONENT_FIELDS one's namespace", type->name));
+            }
+        }
+    }
+    const auto found = types.find(className);
+    return found == types.end() ? nullptr : found->second;
 }
 
 struct Component::ScheduledCall {

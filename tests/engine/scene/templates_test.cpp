@@ -28,6 +28,17 @@ TEST(TemplatesTest, FieldsBindByNameAndReadTheirAttributes) {
     EXPECT_EQ(shop->Find("second")->GetComponent<Shelf>()->label, shop->Find("first/slots"));
 }
 
+TEST(TemplatesTest, ATypeRegisteredAfterTheFirstLookupIsFoundAndATakenNameIsRefused) {
+    ASSERT_EQ(ComponentType::Find("Shelf"), &Shelf::kType);
+    EXPECT_EQ(ComponentType::Find("NoSuchShelf"), nullptr);
+    // They live as long as the index that points at them.
+    static const ComponentType late("LateShelf", ComponentType::FactoryOf<Shelf>());
+    EXPECT_EQ(ComponentType::Find("LateShelf"), &late);
+    static const ComponentType twin("Shelf", nullptr);
+    EXPECT_THROW(ComponentType::Find("Shelf"), Error);
+    EXPECT_EQ(ComponentType::Find("Shelf"), &Shelf::kType);
+}
+
 TEST(TemplatesTest, CopiesTakeParametersChildrenAndOverrides) {
     Templates::Define("kit/Stall", R"(
         <Template goods="bread" banner="">
