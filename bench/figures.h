@@ -18,7 +18,7 @@ struct Options {
     float seconds = 20;
     int levels = 100;
     /// How often each launch is repeated; the median counts.
-    int launches = 3;
+    int launches = 5;
     /// This program, and the empty window that launches are compared with.
     std::string self;
     std::string emptyWindow;
