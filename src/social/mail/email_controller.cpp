@@ -3,6 +3,7 @@
 #include "app/guide/tutorial_map_manager.h"
 #include "content/bundles/resource_manager.h"
 #include "data/hearts/heart_controller.h"
+#include "data/rewards/claim_ids.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "foundation/events/event_manager.h"
@@ -323,10 +324,16 @@ void EmailDetailController::OnClickBtnClaim() {
             // back, which is its yes; a claim that never heard back waits to be asked again.
             const bool ownGrant = result && !result->IsSucessRequest() && EmailManager::IsOwnGrant(mail->id, *result);
             if (!result || (!result->IsSucessRequest() && !ownGrant)) {
-                if (self) {
-                    self->btnClaim->SetInteractable(true);
-                    self->ShowError(self->btnClaim);
+                if (!self) return;
+                // A gift the server calls claimed, by the start's resend or by another device, is gone from here: a
+                // live button would pay nothing.
+                if (result && (result->msg == "Claimed" || !ClaimIds::Granted(result->dataResponse).empty())) {
+                    self->SetActiveBtnClaim(false);
+                    self->emailItemsClaim.push_back(mail->id);
+                    return self->ShowError(self->btnClaimDis);
                 }
+                self->btnClaim->SetInteractable(true);
+                self->ShowError(self->btnClaim);
                 return;
             }
             // The rewards are the player's from this frame, in which the server said yes; the box only shows them. An

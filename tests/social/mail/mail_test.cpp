@@ -303,6 +303,57 @@ TEST_F(MailOnline, TwoAnswersForOneMailPayItsGiftOnce) {
     }
 }
 
+// The window lists a gift that the start's resend or another device takes before the player taps it: the tap is
+// refused as claimed and pays nothing, and the gift reads as claimed, also when it is shown again, with no live button.
+TEST_F(MailOnline, AGiftTakenWhileTheWindowListsItReadsAsClaimedAfterTheRefusal) {
+    const char* gift = R"([{"type":1,"quantity":30}])";
+    const struct {
+        const char* name;
+        bool paidByTheStart;
+        int paid;
+    } cases[] = {{"paid by the start's resend", true, 30}, {"taken by another device", false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetGems(0);
+        const Json ids = Seed(Json::MakeArray(
+            {Json{{"title", "Gems"}, {"email_type", 1}, {"gift", gift}}, Json{{"title", "Hello"}, {"email_type", 0}}}));
+        const EmailData mail = GiftMail(ids.Items()[0].AsInt(), gift);
+        const auto window = PopupManager::Open<EmailController>(UIConstants::UIEmailBox);
+        RunFor(1.5f);
+        const Ref<EmailItem> row = RowOf(*window, mail.id);
+        const Ref<EmailItem> other = RowOf(*window, ids.Items()[1].AsInt());
+        ASSERT_TRUE(row && other);
+        row->Select();
+        RunFor(0.5f);
+        if (c.paidByTheStart) {
+            ClaimAndLoseTheAnswer(mail.id, EmailManager::BeginClaim(mail));
+            EmailManager::ResumePendingClaim();
+            RunFor(1.5f);
+        } else {
+            ClaimAndLoseTheAnswer(mail.id, "other-device");
+        }
+        ASSERT_EQ(Gems(), c.paid);
+        const EmailDetailController& panel = *window->emailDetailCtrl;
+        ASSERT_TRUE(panel.btnClaim->IsActiveSelf());
+        Tap("btnClaim");
+        RunFor(1.5f);
+        EXPECT_EQ(Gems(), c.paid);
+        for (int shown = 0; shown < 2; ++shown) {
+            EXPECT_FALSE(panel.btnClaim->IsActiveSelf()) << "a live button that pays nothing";
+            EXPECT_TRUE(panel.btnClaimDis->IsActiveSelf());
+            EXPECT_EQ(panel.txtClaimDis->GetText(), "Claimed");
+            other->Select();
+            RunFor(0.5f);
+            row->Select();
+            RunFor(0.5f);
+        }
+        EXPECT_EQ(Gems(), c.paid);
+        EXPECT_TRUE(NoClaimNoted());
+        window->OnClickBtnClose();
+        RunFor(1);
+    }
+}
+
 // A save written before each mail had a note of its own holds one claim under the two older keys; it is settled as
 // it was, and claiming another mail first keeps it.
 TEST_F(MailOnline, AClaimNotedByAnOlderSaveSettlesAsBefore) {
