@@ -12,7 +12,6 @@
 #include "ui/effects/effect_utils.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
-#include "ui/tips/tip_text.h"
 
 namespace EventCT {
 
@@ -147,14 +146,10 @@ void ScrollLeader::MovePanelToMe(int eventId) {
             UIUtils::UnexpectErrorNotice();
             APIManager::listEventReward.clear();
         },
-        // Refused: another device of the account took it. Say so, and close the board, whose rows still show the
-        // gifts as due.
+        // Refused: another device of the account took it.
         [] {
             APIItemMapSupport::isShowingGiftBox = false;
-            if (!UILeaderBoard::Instance) return;
-            UILeaderBoard::Instance->isShowAnim = false;
-            UILeaderBoard::Instance->OnClickBtnClose();
-            TipText::Create({}, TipDirection::Up, "EventPopup/claim_taken");
+            if (UILeaderBoard::Instance) UILeaderBoard::Instance->CloseOnClaimTaken();
         });
 }
 

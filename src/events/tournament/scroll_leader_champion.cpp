@@ -12,7 +12,6 @@
 #include "ui/effects/effect_utils.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
-#include "ui/tips/tip_text.h"
 
 namespace EventCT {
 
@@ -201,13 +200,11 @@ void ScrollLeaderChampion::ShowRewardBox(int eventId) {
                 [self] {
                     if (self) self->FailStep();
                 },
-                // Refused: another device of the account took it. Say so, and close the board, whose own row
-                // still shows the gift as due.
+                // Refused: another device of the account took it.
                 [] {
                     if (!UILeaderBoard::Instance) return;
                     EndClaim();
-                    UILeaderBoard::Instance->OnClickBtnClose();
-                    TipText::Create({}, TipDirection::Up, "EventPopup/claim_taken");
+                    UILeaderBoard::Instance->CloseOnClaimTaken();
                 });
         },
         [self] {

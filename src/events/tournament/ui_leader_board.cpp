@@ -21,6 +21,7 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/tips/tip_text.h"
 #include "ui/widgets/wire_button.h"
 
 using EventCT::APIManager;
@@ -287,6 +288,19 @@ void UILeaderBoard::OnClickBtnHelp() {
 void UILeaderBoard::OnClickBtnClose() {
     if (isShowAnim) return;
     Base::OnClickBtnClose();
+}
+
+// What the close opens next, such as the next tournament's intro, would come under the flying words; the board stays,
+// closed to taps, until they have gone.
+void UILeaderBoard::CloseOnClaimTaken() {
+    isShowAnim = true;
+    const Ref<UILeaderBoard> self = this;
+    const Action close = [self] {
+        if (!self) return;
+        self->isShowAnim = false;
+        self->OnClickBtnClose();
+    };
+    TipText::Create({}, TipDirection::Up, "EventPopup/claim_taken", {.onEnd = close});
 }
 
 void UILeaderBoard::OnClickBtnOutSide() {

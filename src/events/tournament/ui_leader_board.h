@@ -32,6 +32,9 @@ class UILeaderBoard : public UIPopWindows, public PressHandler {
     void OnClickBtnTut();
     void ShowRewardInfor(Vec2 position, const GameRewards& rewards, int hasAllBoost);
     void HideRewardInfor();
+    // An ended tournament's claim that another device of the account took: says so, and closes the board, whose rows
+    // still show the gifts as due, once the words have gone.
+    void CloseOnClaimTaken();
     bool IsOpeningPopup() const { return !IsReleased(); }
     // The restaurant's recommended level, the map paged to it, or the restaurant list at it.
     static void PlayRestaurant(int restId);

@@ -8,9 +8,12 @@
 #include "events/rivals/kitchen_rival_api_manager.h"
 #include "events/rivals/kitchen_rival_event_manager.h"
 #include "events/tournament/event_ct_api_manager.h"
+#include "events/tournament/ui_leader_board.h"
 #include "foundation/time/time_utils.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_constants.h"
 
 namespace {
 
@@ -209,6 +212,37 @@ TEST_F(CompetitionScoresTest, ARefusedClaimIsNoLongerDueSoTheMapDoesNotOpenItsBo
     RunFor(1);
     ASSERT_EQ(refused, 1);
     EXPECT_EQ(APIManager::listEventReward, std::vector<int>{9});
+}
+
+// The ended board that the map's chain opens claims its reward, which another device took. The board says so and
+// closes once the words have gone, so that none fly over what its close opens next, such as the next tournament's
+// intro.
+TEST_F(CompetitionScoresTest, AnEndedTournamentsRefusedClaimIsSaidBeforeItsBoardCloses) {
+    const int me = DataLoginUtils::SyncUserId();
+    Reply("/apix/event_ct_claim_reward_event", kRefused);
+    Reply("/apix/event_ct_set_get_user_rest",
+          R"({"status":"0","msg":"","data":{"rest_id":6,"event_id":7,"score":60,"unlocked":1}})");
+    Reply("/apix/event_ct_get_leaderboard",
+          Format(R"({{"status":"0","msg":"","data":[{{"user_id":{},"score":60,"rank":1}}]}})", me));
+    Reply("/apix/event_ct_get_reward_config",
+          R"({"status":"0","msg":"","data":[{"rank_from":1,"rank_to":10,"group_rank":1,"group_is_first":1,)"
+          R"("group_is_end":1,"reward_gift":"[{\"type\":\"GEM\",\"quantity\":4,\"icon\":\"Gem\"}]"}]})");
+    const std::string ended = TimeUtils::GetStableServerTime().AddSeconds(-3600).ToString("yyyy/MM/dd HH:mm:ss");
+    APIManager::eventModel = std::vector<EventCT::ModelEvent>{{.id = 7, .time_to = ended, .count_by = 1}};
+    APIManager::listEventReward = {7};
+    APIManager::currentEventId = 7;
+    const int before = GemsNow();
+    bool closed = false;
+    const auto board = PopupManager::Open<UILeaderBoard>(UIConstants::UILeaderEventCT, {}, [&] { closed = true; });
+    ASSERT_TRUE(board);
+    board->isShowAnim = true;
+    board->OnClickBtnLeader(7, true);
+    ASSERT_TRUE(RunUntil([] { return Shows("UITips"); }, 5));
+    EXPECT_EQ(TextOf("UITips/txtMsg"), "You have claimed this gift already.");
+    EXPECT_FALSE(closed) << "the board closed under the words";
+    ASSERT_TRUE(RunUntil([&] { return closed; }, 5));
+    EXPECT_FALSE(Shows("UITips")) << "the words still fly as the board's close goes on";
+    EXPECT_EQ(GemsNow(), before);
 }
 
 // This device sent the claim before and never heard back, so the note it left may be that claim's grant: a refusal of
