@@ -15,13 +15,14 @@
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(UIEventLeaderBoard, listBtnType, listBtnRes, btnTypeColor, btnResColor, tabTextColor_Normal,
-                 tabTextColor_Choose, scrollLeaderBoard, noScoreRoot, blockTouch, inforMe, btnReward, msgReward,
-                 uiInviteJoinTeam, listSprTop, listSprMid, listSprBot, listSprRank, listSprMedal, mLoadingTipItemHeight,
-                 endedPill);
+                 tabTextColor_Choose, scrollLeaderBoard, noScoreRoot, txtNoScore, blockTouch, inforMe, btnReward,
+                 msgReward, uiInviteJoinTeam, listSprTop, listSprMid, listSprBot, listSprRank, listSprMedal,
+                 mLoadingTipItemHeight, endedPill);
 
 namespace {
 
@@ -133,7 +134,10 @@ int UIEventLeaderBoard::CurrentRestId() const {
 // The results of an event that has ended, whether its time ran out here or the server says so.
 void UIEventLeaderBoard::ShowEnded() {
     const auto& event = APIEventManager::eventModel;
-    endedPill->SetActive(event && (event->status == 2 || APIEventManager::GetTimeRemainingEvent() < 1));
+    const bool ended = event && (event->status == 2 || APIEventManager::GetTimeRemainingEvent() < 1);
+    endedPill->SetActive(ended);
+    // Nobody can score on a board that the end has closed, so its empty panel asks nobody to.
+    I18nExtension::SetTextI18n(txtNoScore, ended ? "UIEvent/no_scores_ended" : "UIEvent/no_scores");
 }
 
 void UIEventLeaderBoard::OnClickButtonTypeTab(int index) {
@@ -263,6 +267,7 @@ void UIEventLeaderBoard::ShowRows(const std::vector<DataItemEvent>& entries, con
 }
 
 void UIEventLeaderBoard::ShowEmptyBoard() {
+    ShowEnded();
     listCurrentItemRanking.clear();
     scrollLeaderBoard->SetActive(false);
     noScoreRoot->SetActive(true);

@@ -62,6 +62,7 @@ class UIEventLeaderBoard : public UIPopWindows {
     Color tabTextColor_Normal, tabTextColor_Choose;
     Ref<RecycledList> scrollLeaderBoard;
     Ref<Node> noScoreRoot, blockTouch;
+    Ref<Text> txtNoScore;
     // Says that the event is over, on the boards that it leaves behind.
     Ref<Node> endedPill;
     Ref<ScoreEventItem> inforMe;

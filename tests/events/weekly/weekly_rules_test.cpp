@@ -83,7 +83,8 @@ TEST_F(GameTest, TheBoardsListFillsWhatTheOwnRowLeaves) {
 }
 
 // The board that the end of the event opens says that it is over, whether its time ran out here or the server has
-// closed it; a board of a running event says nothing of an end.
+// closed it; a board of a running event says nothing of an end. With no rows, only a running board asks the player to
+// be the first to score.
 TEST_F(GameTest, TheEndBoardSaysTheEventHasFinished) {
     struct Case {
         int secondsLeft;
@@ -100,6 +101,9 @@ TEST_F(GameTest, TheEndBoardSaysTheEventHasFinished) {
         RunFor(1);
         EXPECT_EQ(Shows("endedPill"), c.ended);
         if (c.ended) EXPECT_EQ(TextOf("endedPill/Text"), "Finished");
+        EXPECT_TRUE(Shows("noScoreRoot"));
+        EXPECT_EQ(TextOf("noScoreRoot/txtNoScore"),
+                  c.ended ? "The event is over: no ranks to show." : "No scores yet. Be the first!");
         board->OnClickBtnClose();
         RunFor(1);
     }
