@@ -2,13 +2,82 @@
 
 #include <cxxabi.h>
 
+#include <atomic>
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
+
+// Lifelines come and go in bursts, one for each node and component of a window as it is made and closed: a free list
+// of them, carved from blocks that are kept, spares the allocator's slow path for each. A block is never given back;
+// the list holds at most as many as were ever alive at once.
+class LifelinePool {
+public:
+    detail::Lifeline* Take() {
+        Slot* slot = nullptr;
+        {
+            const Lock lock(busy_);
+            if (!free_) Grow();
+            slot = free_;
+            free_ = slot->next;
+        }
+        return new (slot->bytes) detail::Lifeline;
+    }
+
+    void Give(detail::Lifeline* lifeline) {
+        lifeline->~Lifeline();
+        Slot* slot = reinterpret_cast<Slot*>(lifeline);
+        const Lock lock(busy_);
+        slot->next = free_;
+        free_ = slot;
+    }
+
+private:
+    static constexpr std::size_t kSlotsPerBlock = 1024;
+
+    union Slot {
+        Slot* next;
+        alignas(detail::Lifeline) unsigned char bytes[sizeof(detail::Lifeline)];
+    };
+    struct Block {
+        Block* previous;
+        Slot slots[kSlotsPerBlock];
+    };
+    class Lock {
+    public:
+        explicit Lock(std::atomic_flag& flag) : flag_(flag) {
+            while (flag_.test_and_set(std::memory_order_acquire)) flag_.wait(true, std::memory_order_relaxed);
+        }
+        ~Lock() {
+            flag_.clear(std::memory_order_release);
+            flag_.notify_one();
+        }
+
+    private:
+        std::atomic_flag& flag_;
+    };
+
+    void Grow() {
+        Block* block = new Block;
+        block->previous = blocks_;
+        blocks_ = block;
+        for (Slot& slot : block->slots) {
+            slot.next = free_;
+            free_ = &slot;
+        }
+    }
+
+    std::atomic_flag busy_;
+    Slot* free_ = nullptr;
+    Block* blocks_ = nullptr;
+};
+
+constinit LifelinePool lifelines;
 
 detail::Lifeline* StartWatching(detail::Lifeline* lifeline) {
     if (lifeline) ++lifeline->watchers;
@@ -16,12 +85,12 @@ detail::Lifeline* StartWatching(detail::Lifeline* lifeline) {
 }
 
 void StopWatching(detail::Lifeline* lifeline) {
-    if (lifeline && --lifeline->watchers == 0) delete lifeline;
+    if (lifeline && --lifeline->watchers == 0) lifelines.Give(lifeline);
 }
 
 }  // namespace
 
-Object::Object() : lifeline_(new detail::Lifeline) {}
+Object::Object() : lifeline_(lifelines.Take()) {}
 
 Object::~Object() {
     EndLife();
