@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -56,36 +58,59 @@ std::mutex placesMutex;
 std::unordered_map<const ComponentType*, std::optional<FieldPlaces>> fieldPlaces;
 
 // Each original's copy, by the original's address, in one block sized for the whole tree: a map that made an entry
-// of its own for each node and component, and grew as the walk went, was a fifth of instancing a window.
+// of its own for each node and component, and grew as the walk went, was a fifth of instancing a window. The block is
+// kept for the next clone and cleared as it is handed back: a window's table is larger than what the allocator keeps
+// in its heap, so a fresh one was mapped, faulted in page by page and zeroed one slot at a time for each window.
 class Copies {
 public:
-    explicit Copies(std::size_t count) {
+    explicit Copies(std::size_t count) : table_(spare.exchange(nullptr)) {
         std::size_t size = 16;
         while (size < count * 2) size *= 2;
-        slots_.resize(size);
+        mask_ = size - 1;
+        if (!table_) table_ = new std::vector<Slot>;
+        if (table_->size() < size) table_->resize(size);
     }
 
+    ~Copies() {
+        std::fill_n(table_->begin(), mask_ + 1, Slot{});
+        delete spare.exchange(table_);
+    }
+
+    Copies(const Copies&) = delete;
+    Copies& operator=(const Copies&) = delete;
+
     void Add(const Object* original, Object* copy) {
+        std::vector<Slot>& slots = *table_;
         std::size_t slot = SlotOf(original);
-        while (slots_[slot].first && slots_[slot].first != original) slot = (slot + 1) & (slots_.size() - 1);
-        slots_[slot] = {original, copy};
+        while (slots[slot].original && slots[slot].original != original) slot = (slot + 1) & mask_;
+        slots[slot] = {original, copy};
     }
 
     Object* Find(const Object* original) const {
         if (!original) return nullptr;
-        for (std::size_t slot = SlotOf(original); slots_[slot].first; slot = (slot + 1) & (slots_.size() - 1)) {
-            if (slots_[slot].first == original) return slots_[slot].second;
+        const std::vector<Slot>& slots = *table_;
+        for (std::size_t slot = SlotOf(original); slots[slot].original; slot = (slot + 1) & mask_) {
+            if (slots[slot].original == original) return slots[slot].copy;
         }
         return nullptr;
     }
 
 private:
+    struct Slot {
+        const Object* original = nullptr;
+        Object* copy = nullptr;
+    };
+
     std::size_t SlotOf(const Object* original) const {
         const auto bits = reinterpret_cast<std::uintptr_t>(original);
-        return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 20) & (slots_.size() - 1);
+        return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 20) & mask_;
     }
 
-    std::vector<std::pair<const Object*, Object*>> slots_;
+    // One clone at a time takes it; a clone made while another runs has a table of its own.
+    static inline std::atomic<std::vector<Slot>*> spare{nullptr};
+
+    std::vector<Slot>* table_;
+    std::size_t mask_ = 0;
 };
 
 std::size_t CountObjects(const Node& node) {
@@ -127,7 +152,7 @@ private:
         const Shared<Component> copy = original.Type().create();
         copies_.Add(&original, &*copy);
         copy->SetEnabled(original.IsEnabled());
-        const FieldPlaces* places = PlacesOf(original, *copy);
+        const FieldPlaces* places = KnownPlacesOf(original, *copy);
         if (!places) {
             CopyListed(original, *copy);
             return copy;
@@ -152,6 +177,15 @@ private:
                 copiedFields_.push_back(field);
             }
         }
+    }
+
+    // A window repeats a few types of component many times: each clone remembers what it has looked up, so that the
+    // shared table and its lock are asked once for each type.
+    const FieldPlaces* KnownPlacesOf(Component& original, Component& copy) {
+        const ComponentType* type = &original.Type();
+        Known& known = known_[(reinterpret_cast<std::uintptr_t>(type) >> 4) % known_.size()];
+        if (known.type != type) known = {type, PlacesOf(original, copy)};
+        return known.places;
     }
 
     // Where a component type's fields lie within it, found once from a copy and its original: listing them anew for
@@ -207,7 +241,13 @@ private:
         }
     }
 
+    struct Known {
+        const ComponentType* type = nullptr;
+        const FieldPlaces* places = nullptr;
+    };
+
     Copies copies_;
+    std::array<Known, 64> known_{};
     std::vector<Field> copiedFields_;
     FieldList from_;
     FieldList to_;
