@@ -1,6 +1,10 @@
 #include "engine/render/text/font.h"
 
 #include <algorithm>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "engine/io/resources.h"
 #include "engine/render/text/distance_field.h"
@@ -121,6 +125,63 @@ GlyphImage Rasterise(FT_Outline& outline) {
     return GlyphAtlas::Add(field, {float(left), float(bottom)});
 }
 
+// What a font's shaping gave for a piece of a text, which a window asks again for each copy of a card or page: the
+// same labels and figures, or the same text when it is opened again. Kept for the last few hundred pieces shaped,
+// as a chat or a ranking shapes many that never come back.
+class ShapedPieces {
+public:
+    struct Key {
+        const Font* font;
+        std::size_t begin;
+        std::size_t end;
+        std::string text;
+        bool operator==(const Key&) const = default;
+    };
+
+    std::optional<std::vector<ShapedGlyph>> Find(const Font* font, std::string_view text, std::size_t begin,
+                                                 std::size_t end) {
+        const std::lock_guard lock(mutex_);
+        probe_.font = font;
+        probe_.begin = begin;
+        probe_.end = end;
+        probe_.text.assign(text);
+        const auto found = pieces_.find(probe_);
+        if (found == pieces_.end()) return std::nullopt;
+        return found->second;
+    }
+
+    void Keep(const Font* font, std::string_view text, std::size_t begin, std::size_t end,
+              const std::vector<ShapedGlyph>& glyphs) {
+        const std::lock_guard lock(mutex_);
+        if (pieces_.size() >= kMostPieces) pieces_.clear();
+        pieces_.try_emplace(Key{font, begin, end, std::string(text)}, glyphs);
+    }
+
+    void Forget(const Font* font) {
+        const std::lock_guard lock(mutex_);
+        std::erase_if(pieces_, [font](const auto& piece) { return piece.first.font == font; });
+    }
+
+private:
+    static constexpr std::size_t kMostPieces = 512;
+
+    struct Hash {
+        std::size_t operator()(const Key& key) const {
+            return std::hash<std::string_view>()(key.text) ^ std::hash<const void*>()(key.font) ^
+                   (key.begin * 0x9E3779B97F4A7C15ull) ^ (key.end << 17);
+        }
+    };
+
+    std::mutex mutex_;
+    Key probe_{};
+    std::unordered_map<Key, std::vector<ShapedGlyph>, Hash> pieces_;
+};
+
+ShapedPieces& Shapes() {
+    static ShapedPieces* const shapes = new ShapedPieces;
+    return *shapes;
+}
+
 }  // namespace
 
 Font& Font::For(char32_t character, FontWeight weight) {
@@ -158,6 +219,7 @@ Font::Font(std::string file) : file_(std::move(file)) {
 }
 
 Font::~Font() {
+    Shapes().Forget(this);
     HarfBuzz().font_destroy(shaper_);
     FreeType().Done_Face(face_);
 }
@@ -167,6 +229,8 @@ bool Font::Has(char32_t character) const {
 }
 
 std::vector<ShapedGlyph> Font::Shape(std::string_view text, std::size_t begin, std::size_t end) const {
+    // The whole text is the key: the shaper reads the characters around the piece too.
+    if (std::optional<std::vector<ShapedGlyph>> known = Shapes().Find(this, text, begin, end)) return *std::move(known);
     const HarfBuzzLibrary& hb = HarfBuzz();
     const std::unique_ptr<hb_buffer_t, decltype(hb.buffer_destroy)> buffer(hb.buffer_create(), hb.buffer_destroy);
     hb.buffer_add_utf8(buffer.get(), text.data(), int(text.size()), unsigned(begin), int(end - begin));
@@ -185,6 +249,7 @@ std::vector<ShapedGlyph> Font::Shape(std::string_view text, std::size_t begin, s
         glyphs.push_back({infos[i].codepoint, infos[i].cluster, float(places[i].x_advance) * toEms,
                           Vec2{float(places[i].x_offset), float(places[i].y_offset)} * toEms});
     }
+    Shapes().Keep(this, text, begin, end, glyphs);
     return glyphs;
 }
 
