@@ -30,6 +30,21 @@ TEST(ObjectTest, BoundCallbackKeepsTheMemoryUntilItIsDropped) {
     EXPECT_THROW(watch->Add(1), Error);
 }
 
+// Lifelines are reused once nothing watches them: a watched one must never be handed to a new object, nor a freed one
+// twice.
+TEST(ObjectTest, AReferenceToAGoneObjectStaysEmptyWhileManyAreMadeAndGo) {
+    std::vector<Ref<Counter>> gone;
+    for (int i = 0; i < 3000; ++i) gone.emplace_back(Make<Counter>().Get());
+    std::vector<Shared<Counter>> alive;
+    for (int i = 0; i < 3000; ++i) alive.push_back(Make<Counter>());
+    std::vector<Ref<Counter>> watching(alive.begin(), alive.end());
+    for (const Ref<Counter>& each : gone) EXPECT_FALSE(each);
+    for (std::size_t i = 0; i < alive.size(); i += 2) alive[i] = nullptr;
+    for (int i = 0; i < 2000; ++i) alive.push_back(Make<Counter>());
+    for (std::size_t i = 0; i < watching.size(); ++i) EXPECT_EQ(bool(watching[i]), i % 2 == 1) << i;
+    for (const Ref<Counter>& each : gone) EXPECT_FALSE(each);
+}
+
 TEST(ObjectTest, CallbackMayReplaceItselfWhileItRuns) {
     std::string seen;
     Action action;
