@@ -1,5 +1,7 @@
 #include "level/tutorial/tutorial_bubble_placer.h"
 
+#include <bit>
+
 #include "app/guide/ui_focus_helper.h"
 #include "level/customers/customers_manager.h"
 #include "level/customers/order_food_panel.h"
@@ -88,40 +90,62 @@ struct Move {
 // spans overlap, and by how much. A move's test is then made of its two axes' answers, with no rectangle made and
 // intersected for each move, part and thing; a move is one of every pair of stops, so the axes' answers are reused by
 // every move that shares them. The sums are taken in the same order and from the same numbers as the rectangles gave.
+// Most things overlap a part along one axis at only a few stops, so each stop also keeps a bit for each hole and
+// thing whose span it overlaps: a move looks only at those that overlap along both, and the products that would be 0
+// are never made. Adding 0 changes no sum, so the sums are the same to the bit.
 struct AxisOverlaps {
     std::size_t parts = 0;
-    std::size_t holes = 0;
+    std::size_t holeWords = 0;
     std::size_t sights = 0;
-    // By stop, then part, then hole.
-    std::vector<std::uint8_t> holeOverlaps;
+    std::size_t sightWords = 0;
+    // By stop, then part, then word of 64 holes or things.
+    std::vector<std::uint64_t> holeBits;
+    std::vector<std::uint64_t> sightBits;
     // By stop, then part, then sight: the length shared along the axis, 0 where the spans do not overlap.
     std::vector<float> sightOverlaps;
 
-    bool Hole(std::size_t stop, std::size_t part, std::size_t hole) const {
-        return holeOverlaps[(stop * parts + part) * holes + hole] != 0;
+    const std::uint64_t* Holes(std::size_t stop, std::size_t part) const {
+        return &holeBits[(stop * parts + part) * holeWords];
+    }
+    const std::uint64_t* Sights(std::size_t stop, std::size_t part) const {
+        return &sightBits[(stop * parts + part) * sightWords];
     }
     float Sight(std::size_t stop, std::size_t part, std::size_t sight) const {
         return sightOverlaps[(stop * parts + part) * sights + sight];
     }
 };
 
+constexpr std::size_t kBitsPerWord = 64;
+
+std::size_t Words(std::size_t count) {
+    return (count + kBitsPerWord - 1) / kBitsPerWord;
+}
+
 AxisOverlaps OverlapsAlong(const std::vector<float>& stops, const std::vector<Rect>& drawn,
                            const std::vector<Rect>& holes, const std::vector<Sight>& sights, float Vec2::* axis) {
-    AxisOverlaps overlaps{drawn.size(), holes.size(), sights.size(), {}, {}};
-    overlaps.holeOverlaps.reserve(stops.size() * drawn.size() * holes.size());
-    overlaps.sightOverlaps.reserve(stops.size() * drawn.size() * sights.size());
+    AxisOverlaps overlaps{drawn.size(), Words(holes.size()), sights.size(), Words(sights.size()), {}, {}, {}};
+    const std::size_t slots = stops.size() * drawn.size();
+    overlaps.holeBits.assign(slots * overlaps.holeWords, 0);
+    overlaps.sightBits.assign(slots * overlaps.sightWords, 0);
+    overlaps.sightOverlaps.reserve(slots * sights.size());
+    std::size_t slot = 0;
     for (const float stop : stops) {
         for (const Rect& part : drawn) {
             const float low = part.min.*axis + stop;
             const float high = part.max.*axis + stop;
-            for (const Rect& hole : holes) {
-                overlaps.holeOverlaps.push_back(std::min(high, hole.max.*axis) > std::max(low, hole.min.*axis));
+            std::uint64_t* holeBits = &overlaps.holeBits[slot * overlaps.holeWords];
+            for (std::size_t hole = 0; hole < holes.size(); ++hole) {
+                if (std::min(high, holes[hole].max.*axis) > std::max(low, holes[hole].min.*axis))
+                    holeBits[hole / kBitsPerWord] |= std::uint64_t{1} << (hole % kBitsPerWord);
             }
-            for (const Sight& sight : sights) {
-                const float end = std::min(high, sight.rect.max.*axis);
-                const float start = std::max(low, sight.rect.min.*axis);
+            std::uint64_t* sightBits = &overlaps.sightBits[slot * overlaps.sightWords];
+            for (std::size_t sight = 0; sight < sights.size(); ++sight) {
+                const float end = std::min(high, sights[sight].rect.max.*axis);
+                const float start = std::max(low, sights[sight].rect.min.*axis);
                 overlaps.sightOverlaps.push_back(end > start ? end - start : 0);
+                if (end > start) sightBits[sight / kBitsPerWord] |= std::uint64_t{1} << (sight % kBitsPerWord);
             }
+            ++slot;
         }
     }
     return overlaps;
@@ -160,8 +184,10 @@ Move MoveOff(const std::vector<Rect>& drawn, const std::vector<Rect>& holes, con
     const AxisOverlaps alongY = OverlapsAlong(ys, drawn, holes, sights, &Vec2::y);
     const auto coversAny = [&](const Candidate& move) {
         for (std::size_t part = 0; part < drawn.size(); ++part) {
-            for (std::size_t hole = 0; hole < holes.size(); ++hole) {
-                if (alongX.Hole(move.x, part, hole) && alongY.Hole(move.y, part, hole)) return true;
+            const std::uint64_t* x = alongX.Holes(move.x, part);
+            const std::uint64_t* y = alongY.Holes(move.y, part);
+            for (std::size_t word = 0; word < alongX.holeWords; ++word) {
+                if ((x[word] & y[word]) != 0) return true;
             }
         }
         return false;
@@ -170,9 +196,14 @@ Move MoveOff(const std::vector<Rect>& drawn, const std::vector<Rect>& holes, con
     const auto hidden = [&](const Candidate& move, float enough) {
         float sum = 0;
         for (std::size_t part = 0; part < drawn.size(); ++part) {
-            for (std::size_t sight = 0; sight < sights.size(); ++sight) {
-                sum += alongX.Sight(move.x, part, sight) * alongY.Sight(move.y, part, sight) * sights[sight].weight;
-                if (sum > enough) return sum;
+            const std::uint64_t* x = alongX.Sights(move.x, part);
+            const std::uint64_t* y = alongY.Sights(move.y, part);
+            for (std::size_t word = 0; word < alongX.sightWords; ++word) {
+                for (std::uint64_t both = x[word] & y[word]; both != 0; both &= both - 1) {
+                    const std::size_t sight = word * kBitsPerWord + std::size_t(std::countr_zero(both));
+                    sum += alongX.Sight(move.x, part, sight) * alongY.Sight(move.y, part, sight) * sights[sight].weight;
+                    if (sum > enough) return sum;
+                }
             }
         }
         return sum;
