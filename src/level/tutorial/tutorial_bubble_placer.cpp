@@ -124,28 +124,41 @@ std::size_t Words(std::size_t count) {
 AxisOverlaps OverlapsAlong(const std::vector<float>& stops, const std::vector<Rect>& drawn,
                            const std::vector<Rect>& holes, const std::vector<Sight>& sights, float Vec2::* axis) {
     AxisOverlaps overlaps{drawn.size(), Words(holes.size()), sights.size(), Words(sights.size()), {}, {}, {}};
-    const std::size_t slots = stops.size() * drawn.size();
+    const std::size_t parts = drawn.size();
+    const std::size_t slots = stops.size() * parts;
     overlaps.holeBits.assign(slots * overlaps.holeWords, 0);
     overlaps.sightBits.assign(slots * overlaps.sightWords, 0);
-    overlaps.sightOverlaps.reserve(slots * sights.size());
-    std::size_t slot = 0;
-    for (const float stop : stops) {
-        for (const Rect& part : drawn) {
-            const float low = part.min.*axis + stop;
-            const float high = part.max.*axis + stop;
-            std::uint64_t* holeBits = &overlaps.holeBits[slot * overlaps.holeWords];
+    overlaps.sightOverlaps.assign(slots * sights.size(), 0);
+    for (std::size_t part = 0; part < parts; ++part) {
+        const float partMin = drawn[part].min.*axis;
+        const float partMax = drawn[part].max.*axis;
+        for (std::size_t stop = 0; stop < stops.size(); ++stop) {
+            const float low = partMin + stops[stop];
+            const float high = partMax + stops[stop];
+            std::uint64_t* holeBits = &overlaps.holeBits[(stop * parts + part) * overlaps.holeWords];
             for (std::size_t hole = 0; hole < holes.size(); ++hole) {
                 if (std::min(high, holes[hole].max.*axis) > std::max(low, holes[hole].min.*axis))
                     holeBits[hole / kBitsPerWord] |= std::uint64_t{1} << (hole % kBitsPerWord);
             }
-            std::uint64_t* sightBits = &overlaps.sightBits[slot * overlaps.sightWords];
-            for (std::size_t sight = 0; sight < sights.size(); ++sight) {
-                const float end = std::min(high, sights[sight].rect.max.*axis);
-                const float start = std::max(low, sights[sight].rect.min.*axis);
-                overlaps.sightOverlaps.push_back(end > start ? end - start : 0);
-                if (end > start) sightBits[sight / kBitsPerWord] |= std::uint64_t{1} << (sight % kBitsPerWord);
+        }
+        // The stops are sorted, and a part's span moves up with them, so those at which it overlaps a thing are a
+        // run of them: past the one where its top passes the thing's bottom, and before the one where its bottom
+        // passes the thing's top. The rest stay 0.
+        for (std::size_t sight = 0; sight < sights.size(); ++sight) {
+            const float sightMin = sights[sight].rect.min.*axis;
+            const float sightMax = sights[sight].rect.max.*axis;
+            const auto from =
+                std::ranges::partition_point(stops, [&](float stop) { return !(partMax + stop > sightMin); });
+            const auto to = std::ranges::partition_point(stops, [&](float stop) { return sightMax > partMin + stop; });
+            for (auto at = from; at < to; ++at) {
+                const float end = std::min(partMax + *at, sightMax);
+                const float start = std::max(partMin + *at, sightMin);
+                if (!(end > start)) continue;
+                const std::size_t slot = std::size_t(at - stops.begin()) * parts + part;
+                overlaps.sightOverlaps[slot * sights.size() + sight] = end - start;
+                overlaps.sightBits[slot * overlaps.sightWords + sight / kBitsPerWord] |= std::uint64_t{1}
+                                                                                         << (sight % kBitsPerWord);
             }
-            ++slot;
         }
     }
     return overlaps;
