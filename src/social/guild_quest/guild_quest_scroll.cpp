@@ -21,8 +21,10 @@ void GuildQuestScroll::InitOrReloadScrollView() {
             if (self) self->OnGetItemByIndex(index);
         });
         initScrollView = true;
-    } else {
+    } else if (scrollView->ItemCount() != ItemCount()) {
+        // A new count builds the rows from the top anew; refreshing them after would build each again.
         scrollView->SetItemCount(ItemCount(), true);
+    } else {
         scrollView->RefreshShownItems();
     }
     if (watching_) return;
