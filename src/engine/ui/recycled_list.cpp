@@ -69,17 +69,23 @@ void RecycledList::Reload(int count, Callback<int> buildRow, bool resetPosition)
 
 void RecycledList::SetItemCount(int count, bool resetPosition) {
     if (count == ItemCount()) return;
-    PrepareContent();
-    const bool shrinks = count < ItemCount();
-    Resize(count);
+    Recount(count);
     if (resetPosition) return MoveToItem(0);
-    if (shrinks) SetOffset(ClampOffset(Offset()));
     FillView();
 }
 
 void RecycledList::RefreshShownItems() {
     ReleaseAll();
     FillView();
+}
+
+void RecycledList::Refill(int count, bool resetPosition) {
+    if (count != ItemCount()) {
+        // Going back to the first row builds the rows in view from their data already.
+        if (resetPosition) return SetItemCount(count, true);
+        Recount(count);
+    }
+    RefreshShownItems();
 }
 
 void RecycledList::OnItemSizeChanged(int index) {
@@ -195,6 +201,14 @@ void RecycledList::Resize(int count) {
     const auto first = std::ranges::find_if(children, [this](const Node* child) { return IsRowTemplate(*child); });
     extents_.resize(count, {first == children.end() ? ViewLength() : std::max(1.f, LengthOf(**first)), gap});
     Restack();
+}
+
+// The new count and a place within it, with no row built for it yet.
+void RecycledList::Recount(int count) {
+    PrepareContent();
+    const bool shrinks = count < ItemCount();
+    Resize(count);
+    if (shrinks) SetOffset(ClampOffset(Offset()));
 }
 
 void RecycledList::Restack() {

@@ -56,6 +56,9 @@ class RecycledList : public ScrollView {
     void SetItemCount(int count, bool resetPosition = true);
     /// Builds the rows in view again.
     void RefreshShownItems();
+    /// `SetItemCount`, then the rows in view built again from their data, each once: a new count that goes back to
+    /// the first row has built them already.
+    void Refill(int count, bool resetPosition = true);
     /// `Init` the first time; afterwards `SetItemCount` and `RefreshShownItems`.
     void Reload(int count, Callback<int> buildRow, bool resetPosition = false);
     void OnItemSizeChanged(int index);
@@ -103,6 +106,7 @@ private:
     float ClampOffset(float offset) const;
     bool IsRowTemplate(const Node& child) const;
     void Resize(int count);
+    void Recount(int count);
     void Restack();
     int IndexAt(float offset) const;
     void FillView();

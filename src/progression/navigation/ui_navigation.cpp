@@ -275,8 +275,7 @@ void UINavigation::InitOrReloadScrollView() {
     if (!std::exchange(isInitScrollView, true)) {
         scrollNavi->Init(rowCountNeedInit, [this](int row) { BuildRow(row); });
     } else {
-        scrollNavi->SetItemCount(rowCountNeedInit, false);
-        scrollNavi->RefreshShownItems();
+        scrollNavi->Refill(rowCountNeedInit, false);
     }
 }
 

@@ -108,8 +108,7 @@ void FriendController::InitOrReloadScrollView() {
             if (self) self->OnGetItemByIndex(index);
         });
     }
-    scrollRect->SetItemCount(count, true);
-    scrollRect->RefreshShownItems();
+    scrollRect->Refill(count);
 }
 
 void FriendController::OnGetItemByIndex(int index) {

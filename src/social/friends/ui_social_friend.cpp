@@ -265,8 +265,7 @@ void UISocialFriend::InitOrReloadScrollView() {
             if (self) self->OnGetItemByIndex(index);
         });
     }
-    scrollRect->SetItemCount(count, true);
-    scrollRect->RefreshShownItems();
+    scrollRect->Refill(count);
 }
 
 void UISocialFriend::OnGetItemByIndex(int index) {

@@ -21,11 +21,8 @@ void GuildQuestScroll::InitOrReloadScrollView() {
             if (self) self->OnGetItemByIndex(index);
         });
         initScrollView = true;
-    } else if (scrollView->ItemCount() != ItemCount()) {
-        // A new count builds the rows from the top anew; refreshing them after would build each again.
-        scrollView->SetItemCount(ItemCount(), true);
     } else {
-        scrollView->RefreshShownItems();
+        scrollView->Refill(ItemCount());
     }
     if (watching_) return;
     // Any drag or touch on the board closes the gift bubble, which would otherwise float over other rows.

@@ -115,8 +115,7 @@ void Reload(Window& window, int count) {
             if (self) self->OnGetItemByIndex(index);
         });
     }
-    window.scrollRect->SetItemCount(count, true);
-    window.scrollRect->RefreshShownItems();
+    window.scrollRect->Refill(count);
 }
 
 // Above the button's word and long enough to be read: a tip on the word that went within a second looked like a tap

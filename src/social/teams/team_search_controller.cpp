@@ -63,8 +63,7 @@ void TeamSearchController::ShowResults(const std::vector<std::shared_ptr<TeamDat
     if (first) {
         scrollTeams->Reload(static_cast<int>(teamDatas.size()), build, true);
     } else {
-        scrollTeams->SetItemCount(static_cast<int>(teamDatas.size()), false);
-        scrollTeams->RefreshShownItems();
+        scrollTeams->Refill(static_cast<int>(teamDatas.size()), false);
     }
 }
 

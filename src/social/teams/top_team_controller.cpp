@@ -63,8 +63,7 @@ void TopTeamListController::InitScrollView() {
 }
 
 void TopTeamListController::ReloadScrollView() {
-    scrollRect->SetItemCount(static_cast<int>(teamDatas.size()), false);
-    scrollRect->RefreshShownItems();
+    scrollRect->Refill(static_cast<int>(teamDatas.size()), false);
 }
 
 void TopTeamListController::BuildRow(int index) {

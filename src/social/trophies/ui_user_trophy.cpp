@@ -188,8 +188,7 @@ void UIUserTrophy::OnSelect(const TrophyRestItem& tab) {
 void UIUserTrophy::InitScrollTrophy(int restId) {
     HidePopupInfor();
     dataTrophy = APIUserTrophyManager::GetTrophyByRest(restId);
-    scrollTrophy->SetItemCount((NumTrophy + num_trophy_per_row - 1) / num_trophy_per_row, false);
-    scrollTrophy->RefreshShownItems();
+    scrollTrophy->Refill((NumTrophy + num_trophy_per_row - 1) / num_trophy_per_row, false);
 }
 
 void UIUserTrophy::ShowPopupInfor(const std::string& key, Vec2 worldPosition) {

@@ -108,8 +108,7 @@ void UIWorldTour::InitOrReloadScrollView() {
         scrollRect->Init(count, Bind(&UIWorldTour::OnGetItemByIndex));
         isInitScroll = true;
     } else {
-        scrollRect->SetItemCount(count, true);
-        scrollRect->RefreshShownItems();
+        scrollRect->Refill(count);
     }
 
     int openOn = WorldTourManager::lastRestPlayed;

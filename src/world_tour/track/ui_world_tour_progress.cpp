@@ -50,8 +50,8 @@ void UIWorldTourProgress::Init(const std::vector<WorldTourRewardData>& list, flo
 void UIWorldTourProgress::UpdateScrollView() {
     airPlaneProgressIdx = WorldTourManager::FindProgressIndex();
     if (!isInitScrollView) InitScrollView();
-    scrollRect->SetItemCount(static_cast<int>(data.size()), true);
-    scrollRect->RefreshShownItems();
+    // The move to the plane's node builds the rows in view anew from the data, so the count alone is set first.
+    scrollRect->SetItemCount(static_cast<int>(data.size()), false);
     scrollRect->MoveToItem(airPlaneProgressIdx, 0);
     currentProgressItem = ShownNode(scrollRect, airPlaneProgressIdx) ?: currentProgressItem;
     nextProgressItem = ShownNode(scrollRect, airPlaneProgressIdx + 1) ?: nextProgressItem;

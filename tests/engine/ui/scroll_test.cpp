@@ -1,3 +1,5 @@
+#include <map>
+
 #include "support/engine_test.h"
 
 namespace {
@@ -15,13 +17,24 @@ protected:
         list = Show("<RecycledList size='400 400' " + attributes +
                     "><Node name='row' size='100'/><Node name='tall' size='100 250'/></RecycledList>")
                    .GetComponent<RecycledList>();
-        list->Init(count, [this](int index) { list->NewItem(mixed && index % 3 == 2 ? "tall" : "row"); });
+        list->Init(count, [this](int index) {
+            ++builds[index];
+            list->NewItem(mixed && index % 3 == 2 ? "tall" : "row");
+        });
     }
 
     Rect BoxOf(int index) { return Camera::ScreenRect(list->ShownItem(index)->node()); }
 
+    // Each row that shown rows were built for, and how often, until cleared.
+    std::map<int, int> BuiltOnce() {
+        std::map<int, int> shown;
+        for (const Ref<ListItem>& item : list->ShownItems()) shown[item->index] = 1;
+        return shown;
+    }
+
     Ref<RecycledList> list;
     bool mixed = false;
+    std::map<int, int> builds;
 };
 
 TEST_F(ScrollTest, ADragFromAButtonFlingsTheViewAndIsNoClick) {
@@ -72,6 +85,34 @@ TEST_F(ScrollTest, OnlyAChangedCountReturnsToTheFirstRow) {
     EXPECT_NEAR(BoxOf(0).max.y, 740, 0.1);
     list->SetItemCount(0);
     EXPECT_EQ(list->ShownItemCount(), 0);
+}
+
+// A refill builds each row in view once from its data, whether the count is new, fewer or the same, and keeps the
+// place unless asked to go back to the first row.
+TEST_F(ScrollTest, ARefillBuildsEachRowInViewOnce) {
+    mixed = true;
+    ShowList("", 50);
+    list->MoveToItem(20);
+    builds.clear();
+    list->Refill(60);
+    EXPECT_NEAR(BoxOf(0).max.y, 740, 0.1);
+    EXPECT_EQ(builds, BuiltOnce());
+
+    builds.clear();
+    list->Refill(60);
+    EXPECT_EQ(builds, BuiltOnce());
+
+    list->MoveToItem(20);
+    builds.clear();
+    list->Refill(70, false);
+    EXPECT_NEAR(BoxOf(20).max.y, 740, 0.1);
+    EXPECT_EQ(builds, BuiltOnce());
+
+    builds.clear();
+    list->Refill(10, false);
+    ASSERT_FALSE(builds.empty());
+    EXPECT_LT(builds.rbegin()->first, 10);
+    EXPECT_EQ(builds, BuiltOnce());
 }
 
 TEST_F(ScrollTest, RowsOfUnknownSizeNeverMakeTheViewJump) {
