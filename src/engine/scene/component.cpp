@@ -48,11 +48,14 @@ const ComponentType* ComponentType::Find(std::string_view className) {
     if (!unindexed.empty()) {
         const std::vector<const ComponentType*> taken = std::exchange(unindexed, {});
         types.reserve(types.size() + taken.size());
-        // In the order that they registered, so that the second of two with one name is the one refused.
+        // In the order that they registered, so that the second of two with one name is the one refused. The rest
+        // are indexed all the same, or a refusal would lose every type after it.
+        const ComponentType* refused = nullptr;
         for (const ComponentType* type : taken) {
-            if (!types.emplace(type->name, type).second) {
-                throw Error(Format("Two components are called {}: give COMPONENT_FIELDS one's namespace", type->name));
-            }
+            if (!types.emplace(type->name, type).second && !refused) refused = type;
+        }
+        if (refused) {
+            throw Error(Format("Two components are called {}: give COMPONENT_FIELDS one's namespace", refused->name));
         }
     }
     const auto found = types.find(className);

@@ -35,8 +35,10 @@ TEST(TemplatesTest, ATypeRegisteredAfterTheFirstLookupIsFoundAndATakenNameIsRefu
     static const ComponentType late("LateShelf", ComponentType::FactoryOf<Shelf>());
     EXPECT_EQ(ComponentType::Find("LateShelf"), &late);
     static const ComponentType twin("Shelf", nullptr);
+    static const ComponentType afterTwin("ShelfAfterTwin", ComponentType::FactoryOf<Shelf>());
     EXPECT_THROW(ComponentType::Find("Shelf"), Error);
     EXPECT_EQ(ComponentType::Find("Shelf"), &Shelf::kType);
+    EXPECT_EQ(ComponentType::Find("ShelfAfterTwin"), &afterTwin);
 }
 
 TEST(TemplatesTest, CopiesTakeParametersChildrenAndOverrides) {
