@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <sched.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <set>
 #include <thread>
 
 #include "engine/app/input_events.h"
@@ -14,6 +17,7 @@
 #include "engine/net/network.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_order.h"
+#include "engine/render/composite.h"
 #include "engine/render/gl/gl_window.h"
 #include "engine/render/gl/renderer.h"
 #include "engine/render/screen.h"
@@ -32,8 +36,8 @@ constexpr float kShareOfDisplay = 0.85f;
 constexpr int kMinimisedFrameRate = 10;
 // Holds the loop back when neither the game nor the display does.
 constexpr int kHighestFrameRate = 240;
-// What the driver allocates besides the first picture's copies while it draws them, and what each copy takes beyond its
-// texels.
+// What the driver allocates besides the first picture's copy and the window's own while it copies it in, and what each
+// takes beyond its texels.
 constexpr std::size_t kDriverRoom = 4 << 20;
 constexpr std::size_t kCopyRoom = 4096;
 
@@ -108,12 +112,12 @@ GameWindow::GameWindow(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     GlWindow::ConnectToDisplay();
     LaunchMarks::Mark("video");
-    // Loaded before the window starts opening: the dynamic loader takes one library at a time, and the first picture's
-    // text would otherwise wait for the whole GL driver.
-    FreeType();
-    HarfBuzz();
-    LaunchMarks::Mark("text_libraries");
-
+#ifdef __GLIBC__
+    // One heap for every thread from here on: the window's thread makes the window's own picture, which then comes out
+    // of the room that the game's thread faulted in for the first picture rather than from fresh pages of a heap of
+    // its own.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     startingSize_ = StartingSize(options);
     const unsigned flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                            (options.fullscreen ? unsigned{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0u);
@@ -127,6 +131,11 @@ GameWindow::GameWindow(const WindowOptions& options) {
             return window;
         });
     Screen::SetSize(int(startingSize_.x), int(startingSize_.y));
+    // Loaded as the window starts opening, which comes sooner for it: the dynamic loader takes one library at a time,
+    // and these are done while the window's thread loads the small libraries before the driver's.
+    FreeType();
+    HarfBuzz();
+    LaunchMarks::Mark("text_libraries");
 }
 
 GameWindow::~GameWindow() {
@@ -211,29 +220,27 @@ void GameWindow::ApplyRequests() {
     Screen::KeepAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
-// While the window opens: lays out the first picture, which makes its glyphs, unpacks its pages ahead, and makes room
-// for their copies in GL.
-void GameWindow::PrepareFirstPicture() const {
+// While the window opens: lays out the first picture, which makes its glyphs, unpacks its pages, makes room for its
+// copy in GL and for the window's own, and draws it in memory.
+WindowPicture GameWindow::PrepareFirstPicture() const {
+    const Letterbox letterbox(Screen::Size(), startingSize_);
     DrawList list;
-    list.density = Letterbox(Screen::Size(), startingSize_).Viewport().Height() / Screen::Size().y;
+    list.density = letterbox.Viewport().Height() / Screen::Size().y;
     DrawOrder::Paint(DrawOrder::Collect(), list);
-    std::set<const void*> sources;
-    std::size_t bytes = kDriverRoom;
     for (const DrawBatch& batch : list.Batches()) {
         for (int slot = 0; slot < batch.sourceCount; ++slot) {
-            const DrawSource& source = batch.sources[slot];
-            if (source.texture && sources.insert(source.texture).second) {
-                source.texture->UnpackAhead();
-                bytes += std::size_t(source.texture->Width()) * source.texture->Height() * 4 + kCopyRoom;
-            }
-            if (source.sheet && sources.insert(source.sheet).second) {
-                bytes += std::size_t(source.sheet->width) * source.sheet->height + kCopyRoom;
-            }
+            if (const Texture* texture = batch.sources[slot].texture) texture->UnpackAhead();
         }
     }
+    // Taken before the room, which is the driver's.
+    WindowPicture picture(int(startingSize_.x), int(startingSize_.y));
     // Only while the window is still opening: the driver would fault them in as fast itself.
-    Renderer::ReserveFirstUploads(
-        bytes, [this] { return opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    Renderer::ReserveFirstUploads(kDriverRoom + 2 * (picture.Bytes() + kCopyRoom), [this] {
+        return opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    LaunchMarks::Mark("first_room_made");
+    Composite(list, Screen::Size(), letterbox.Viewport(), Color::Black(), picture);
+    return picture;
 }
 
 void GameWindow::FinishOpening() {
@@ -247,12 +254,22 @@ double GameWindow::Draw() {
     const bool first = !window_;
     if (first) {
         LaunchMarks::Mark("first_frame_run");
-        PrepareFirstPicture();
+        const WindowPicture picture = PrepareFirstPicture();
         LaunchMarks::Mark("first_frame_laid_out");
         FinishOpening();
         LaunchMarks::Mark("window_taken");
+        // Drawn in memory while the window opened, for a window of the size that it was made for.
+        const Vec2 drawable = Measure(SDL_GL_GetDrawableSize, window_->Handle());
+        if (drawable == Vec2{float(picture.width), float(picture.height)} &&
+            window_->GetRenderer().CopyToWindow(picture)) {
+            return Show(true);
+        }
     }
     window_->GetRenderer().DrawToWindow(DrawOrder::Collect(), Screen::Size(), CurrentLetterbox().Viewport());
+    return Show(first);
+}
+
+double GameWindow::Show(bool first) const {
     if (first) LaunchMarks::Mark("first_frame_drawn");
     SDL_GL_SwapWindow(window_->Handle());
     const double shown = std::chrono::duration<double>(SteadyClock::now().time_since_epoch()).count();

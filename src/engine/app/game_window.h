@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/app/letterbox.h"
+#include "engine/render/composite.h"
 
 namespace engine {
 
@@ -47,8 +48,10 @@ private:
     void HandleEvents();
     void HandleWindowEvent(int kind);
     void ApplyRequests();
-    void PrepareFirstPicture() const;
+    WindowPicture PrepareFirstPicture() const;
     void FinishOpening();
+    /// Swaps the drawn picture in, and says when.
+    double Show(bool first) const;
     /// Returns when the picture was shown, in seconds on the steady clock.
     double Draw();
 

@@ -3,13 +3,10 @@
 #include <zstd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <exception>
 #include <memory>
-#include <thread>
 
-#include <sched.h>
-
+#include "engine/core/side_threads.h"
 #include "engine/io/bytes.h"
 
 namespace engine {
@@ -102,24 +99,6 @@ void UnpackFrame(const Frame& frame, std::uint8_t* into, size_t size) {
     if (ZSTD_decompress(into, size, frame.bytes.data(), frame.bytes.size()) != size) throw AssetError(kDamaged);
 }
 
-// Runs `unpack(index)` for each frame on up to eight threads, the calling one among them, the top strips first.
-template <typename Unpack>
-void UnpackOnThreads(size_t count, Unpack unpack) {
-    constexpr unsigned kMostThreads = 8;
-    std::atomic<size_t> next = 0;
-    const auto work = [&] {
-        for (size_t index = next++; index < count; index = next++) {
-            unpack(index);
-            // The window's thread, as the driver starts, visits each CPU in turn and would wait out a tick on this one.
-            sched_yield();
-        }
-    };
-    const size_t threads = std::min<size_t>({count, std::max(1u, std::thread::hardware_concurrency()), kMostThreads});
-    std::vector<std::jthread> others;
-    for (size_t i = 1; i < threads; ++i) others.emplace_back(work);
-    work();
-}
-
 }  // namespace
 
 Picture UnpackPixels(std::string_view bytes, int width, int height) {
@@ -127,7 +106,8 @@ Picture UnpackPixels(std::string_view bytes, int width, int height) {
     const size_t rowBytes = size_t(width) * 4;
     Picture picture{width, height, std::vector<std::uint8_t>(rowBytes * height)};
     std::vector<std::exception_ptr> failures(frames.size());
-    UnpackOnThreads(frames.size(), [&](size_t index) {
+    // The top strips first.
+    ForEachOnSideThreads(frames.size(), [&](size_t index) {
         const Frame& frame = frames[index];
         try {
             UnpackFrame(frame, picture.rgba.data() + frame.top * rowBytes, frame.rows * rowBytes);

@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 #include "engine/core/log.h"
+#include "engine/core/side_threads.h"
 #include "engine/render/atlas_format.h"
 #include "engine/render/image_library.h"
 
@@ -115,14 +117,27 @@ void Texture::ForEachBand(int rows, const std::function<void(int top, const Pict
 void Texture::UnpackAhead() const {
     if (picture_ || ahead_.valid()) return;
     ahead_ = std::async(std::launch::async, [page = page_, width = width_, height = height_] {
+        TakeLowestPriority();
         return std::make_shared<const Picture>(UnpackPixels(page.Read(), width, height));
     });
+}
+
+std::shared_ptr<const Picture> Texture::KeptPixels() const {
+    UnpackAhead();
+    if (!ahead_.valid()) return Pixels();
+    try {
+        return ahead_.get();
+    } catch (const AssetError&) {
+        // Said once, by the upload that takes them.
+        return std::make_shared<const Picture>(
+            Picture{width_, height_, std::vector<std::uint8_t>(static_cast<size_t>(width_) * height_ * 4)});
+    }
 }
 
 std::shared_ptr<const Picture> Texture::Pixels() const {
     if (picture_) return picture_;
     try {
-        if (ahead_.valid()) return ahead_.get();
+        if (ahead_.valid()) return std::exchange(ahead_, {}).get();
         return std::make_shared<const Picture>(UnpackPixels(page_.Read(), width_, height_));
     } catch (const AssetError& error) {
         Log::Error(error.what());

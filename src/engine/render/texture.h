@@ -39,6 +39,8 @@ public:
     /// The pixels in bands of `rows` rows, top first, for uploading: a page is never unpacked whole. A picture in
     /// memory comes as one band. A damaged page is logged, and then comes again as transparent bands.
     void ForEachBand(int rows, const std::function<void(int top, const Picture& band)>& take) const;
+    /// The pixels without taking them: what UnpackAhead makes, waited for, stays for the next Pixels or ForEachBand.
+    std::shared_ptr<const Picture> KeptPixels() const;
     /// Starts unpacking a page on other threads for an upload that is coming soon: the next Pixels or ForEachBand
     /// takes what they made, whole. Nothing for a picture in memory, or while it is under way.
     void UnpackAhead() const;
@@ -53,7 +55,7 @@ private:
     int height_;
     Asset page_;
     std::shared_ptr<const Picture> picture_;
-    mutable std::future<std::shared_ptr<const Picture>> ahead_;
+    mutable std::shared_future<std::shared_ptr<const Picture>> ahead_;
 };
 
 }  // namespace engine

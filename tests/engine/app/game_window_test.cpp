@@ -1,4 +1,7 @@
+#include <GLES2/gl2.h>
 #include <SDL.h>
+
+#include <algorithm>
 
 #include <chrono>
 #include <cstdlib>
@@ -8,6 +11,7 @@
 #include <string>
 
 #include "engine/app/game_window.h"
+#include "engine/core/launch_marks.h"
 #include "engine/net/http.h"
 #include "engine/net/network.h"
 #include "engine/net/peer.h"
@@ -108,6 +112,50 @@ TEST(GameWindowTest, DrawsNothingWhileMinimisedAndAgainOnceRestored) {
     EXPECT_EQ(drawn, expected);
     EXPECT_EQ(pauses, 1);
     EXPECT_EQ(resumes, 1);
+}
+
+std::vector<std::uint8_t> WindowPixels(int width, int height) {
+    std::vector<std::uint8_t> pixels(std::size_t(width) * height * 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+// The first picture, drawn in memory while the window opened and copied in, is the picture that GL draws next.
+TEST(GameWindowTest, CopiesInAFirstPictureThatTheNextFrameDrawsAlike) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    GameWindow window({.title = "test", .width = 320, .height = 180});
+    const Ref<Node> stage = Node::Create("Stage");
+    stage->AddComponent<Canvas>();
+    Templates::Define("Test/FirstPicture", R"(<Node>
+        <Image name="wide" size="1920 1080"/>
+        <Image at="360 180" size="540 360" color="#40c0ff" rotation="20"/>
+        <Text at="-360 -240" size="1200 360" fontSize="200" color="#ffe0a0" text="Velmora"/>
+    </Node>)");
+    Picture stripes{40, 30, {}};
+    for (int i = 0; i < 40 * 30; ++i) {
+        const auto value = std::uint8_t(i / 40 % 2 ? 230 : 40);
+        stripes.rgba.insert(stripes.rgba.end(), {value, std::uint8_t(i % 40 * 6), 90, 255});
+    }
+    Templates::Instantiate("Test/FirstPicture", *stage)->FindDeep("wide")->GetComponent<Image>()->sprite =
+        Sprite::FromTexture(Texture::FromPicture(std::move(stripes)));
+    std::vector<std::vector<std::uint8_t>> pictures;
+    window.Watch([&](const FrameReport& frame) {
+        if (frame.drawn) pictures.push_back(WindowPixels(320, 180));
+        if (pictures.size() == 2) Lifecycle::RequestQuit();
+    });
+    window.Run();
+    const LaunchMarks::Times parts = LaunchMarks::Parts();
+    ASSERT_TRUE(std::ranges::any_of(parts, [](const auto& part) { return part.first == "first_copy"; }))
+        << "the first picture was drawn by GL";
+    ASSERT_EQ(pictures.size(), 2u);
+    int apart = 0;
+    for (std::size_t at = 0; at < pictures[0].size(); ++at) {
+        if (at % 4 != 3) apart += std::abs(pictures[0][at] - pictures[1][at]) > 3;
+    }
+    // A few of the text's steep edges round otherwise.
+    EXPECT_LE(apart, 40);
+    EXPECT_LT(std::count(pictures[0].begin(), pictures[0].end(), 0), std::ptrdiff_t(pictures[0].size() / 8))
+        << "the picture is more than a cleared window";
 }
 
 Routine NoteHolds(std::vector<bool>* held) {

@@ -3,6 +3,8 @@
 #include <sched.h>
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+#include <SDL.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -25,7 +27,10 @@
 namespace engine {
 namespace {
 
-constexpr GLenum kTextureMaxLevel = 0x813D;  // of OpenGL ES 3, whose header we do without
+// Of OpenGL ES 3, whose header we do without.
+constexpr GLenum kTextureMaxLevel = 0x813D;
+constexpr GLenum kReadFramebuffer = 0x8CA8;
+constexpr GLenum kDrawFramebuffer = 0x8CA9;
 // Smaller levels would blend the neighbours in an atlas into each other.
 constexpr int kLastMipmap = 2;
 #ifdef __GLIBC__
@@ -162,6 +167,9 @@ Renderer::Renderer()
     : released_(std::make_shared<Released>()),
       software_(DriverSays(GL_RENDERER, "llvmpipe") || DriverSays(GL_RENDERER, "softpipe")),
       mipmaps_(!DriverSays(GL_VERSION, "OpenGL ES 2")) {
+    if (DriverSays(GL_VERSION, "OpenGL ES 3") && DriverSays(GL_EXTENSIONS, "GL_EXT_texture_format_BGRA8888")) {
+        blitFramebuffer_ = reinterpret_cast<decltype(blitFramebuffer_)>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
+    }
     // In software a draw call is cheap, while every source of a batch is sampled for every pixel.
     if (software_) list_.sourcesPerBatch = 1;
 
@@ -212,6 +220,31 @@ void Renderer::DrawToWindow(const DrawList& list, Vec2 size, const Rect& viewpor
     EndWindowPicture();
 }
 
+bool Renderer::CopyToWindow(const WindowPicture& picture) {
+    if (!blitFramebuffer_) return false;
+    const double began = LaunchMarks::Now();
+    const GLuint texture = NewBoundTexture();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, picture.width, picture.height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                 picture.bgra.get());
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(kReadFramebuffer, framebuffer);
+    glFramebufferTexture2D(kReadFramebuffer, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const bool complete = glCheckFramebufferStatus(kReadFramebuffer) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        glBindFramebuffer(kDrawFramebuffer, 0);
+        // Its rows come top first, and the window's from the bottom: turned over, a software driver copies them row by
+        // row rather than drawing them.
+        blitFramebuffer_(0, picture.height, picture.width, 0, 0, 0, picture.width, picture.height,
+                         GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
+    if (complete) LaunchMarks::Add("first_copy", LaunchMarks::Now() - began);
+    return complete;
+}
+
 void Renderer::EndWindowPicture() {
 #ifdef __GLIBC__
     if (drawingFirstPicture_) {
@@ -229,12 +262,15 @@ void Renderer::EndWindowPicture() {
 
 void Renderer::ReserveFirstUploads(std::size_t bytes, const std::function<bool()>& enough) {
 #ifdef __GLIBC__
-    const std::lock_guard lock(heapRules);
-    // The top of the heap stays whole when the room is freed, and the copies are carved from it one after another,
-    // from its start: what is faulted in first is what is drawn first.
-    mallopt(M_MMAP_THRESHOLD, int(kLargestReservedBlock));
-    mallopt(M_TRIM_THRESHOLD, int(2 * kLargestReservedBlock));
-    heapReserved = true;
+    {
+        // Not held while the room is faulted in: the renderer of the window that is opening asks for these rules.
+        const std::lock_guard lock(heapRules);
+        // The top of the heap stays whole when the room is freed, and the copies are carved from it one after another,
+        // from its start: what is faulted in first is what is drawn first.
+        mallopt(M_MMAP_THRESHOLD, int(kLargestReservedBlock));
+        mallopt(M_TRIM_THRESHOLD, int(2 * kLargestReservedBlock));
+        heapReserved = true;
+    }
     bytes = std::min(bytes, kLargestReservedBlock - kPage);
     auto* room = static_cast<char*>(std::malloc(bytes));
     if (!room) return;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/composite.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/gl/shader.h"
@@ -23,6 +24,10 @@ public:
     Picture DrawToPicture(const std::vector<PlacedGraphic>& graphics, Vec2 size, float scale, Color ground);
     /// Draws a list that was painted elsewhere, as DrawToWindow does, so that painting and drawing can be timed apart.
     void DrawToWindow(const DrawList& list, Vec2 size, const Rect& viewport);
+
+    /// Copies a picture made in memory into the window where the driver can copy it without drawing, so that a first
+    /// picture waits for no program and no upload of its pages. False, with nothing drawn, where it cannot.
+    bool CopyToWindow(const WindowPicture& picture);
 
     /// Asks the renderer that draws a later frame to let go, before it uploads anything, of its copies of the textures
     /// that the frame does not draw. A new scene asks: most of what the last one drew is gone, though loaded templates
@@ -84,6 +89,8 @@ private:
         std::shared_ptr<const Picture> picture;
     };
     std::vector<Unfinished> unfinished_;
+    /// OpenGL ES 3's, where the driver also takes pixels in the window's own byte order.
+    void (*blitFramebuffer_)(int, int, int, int, int, int, int, int, unsigned, unsigned) = nullptr;
     bool software_ = false;
     bool mipmaps_ = false;
     bool shownPicture_ = false;
