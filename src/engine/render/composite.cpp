@@ -309,7 +309,9 @@ void DrawRows(const Triangle& triangle, int firstRow, int endRow, const Rect& vi
     const bool plainRows = triangle.mode == 0 && triangle.plainTint && triangle.r.at >= 254.5 &&
                            triangle.g.at >= 254.5 && triangle.b.at >= 254.5 && triangle.a.at >= 254.5 &&
                            Fixed(triangle.v.dx) == 0;
-    thread_local std::vector<std::uint32_t> between;
+    // Not kept by the thread: storage of a thread's own with a destructor takes the dynamic loader's lock, which the
+    // window's thread holds while the driver loads.
+    std::vector<std::uint32_t> between;
     for (int row = std::max(firstRow, triangle.firstRow); row < std::min(endRow, triangle.endRow); ++row) {
         int begin = viewLeft;
         int end = viewRight;
