@@ -119,12 +119,13 @@ std::optional<Triangle> SetUp(const std::array<const DrawVertex*, 3>& corners, c
     std::array<Point, 3> centred = at;
     for (Point& point : centred) point = {point.x - 0.5, point.y - 0.5};
     const auto plane = [&](auto value) {
-        return PlaneThrough(centred, {double(value(*corners[0])), double(value(*corners[1])), double(value(*corners[2]))});
+        return PlaneThrough(centred,
+                            {double(value(*corners[0])), double(value(*corners[1])), double(value(*corners[2]))});
     };
-    const double texelsAcross = source && source->picture   ? source->picture->width
+    const double texelsAcross = source && source->picture ? source->picture->width
                                 : source && source->sheet ? source->sheet->width
                                                           : 1;
-    const double texelsDown = source && source->picture   ? source->picture->height
+    const double texelsDown = source && source->picture ? source->picture->height
                               : source && source->sheet ? source->sheet->height
                                                         : 1;
     triangle.u = plane([&](const DrawVertex& corner) { return corner.u * texelsAcross - 0.5; });
@@ -174,7 +175,8 @@ constexpr std::uint32_t kEvenChannels = 0x00ff00ff;
 std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
     const std::uint32_t keep = 256 - weight;
     const std::uint32_t even = ((a & kEvenChannels) * keep + (b & kEvenChannels) * weight + 0x00800080) >> 8;
-    const std::uint32_t odd = (((a >> 8) & kEvenChannels) * keep + ((b >> 8) & kEvenChannels) * weight + 0x00800080) >> 8;
+    const std::uint32_t odd =
+        (((a >> 8) & kEvenChannels) * keep + ((b >> 8) & kEvenChannels) * weight + 0x00800080) >> 8;
     return (even & kEvenChannels) | ((odd & kEvenChannels) << 8);
 }
 
@@ -326,17 +328,18 @@ void DrawRows(const Triangle& triangle, int firstRow, int endRow, const Rect& vi
             const Picture& texels = *source->picture;
             const auto* words = reinterpret_cast<const std::uint32_t*>(texels.rgba.data());
             const std::size_t stride = std::size_t(texels.width);
-            DrawSpan(triangle, row, begin, end, texels.width, texels.height, [&](int x, int y) {
-                return words[std::size_t(y) * stride + std::size_t(x)];
-            }, pixel);
+            DrawSpan(
+                triangle, row, begin, end, texels.width, texels.height,
+                [&](int x, int y) { return words[std::size_t(y) * stride + std::size_t(x)]; }, pixel);
         } else if (source) {
             const AlphaSheet& sheet = *source->sheet;
             const std::uint8_t* values = sheet.values.data();
-            DrawSpan(triangle, row, begin, end, sheet.width, sheet.height, [&](int x, int y) {
-                return std::uint32_t(values[std::size_t(y) * sheet.width + x]) << 24;
-            }, pixel);
+            DrawSpan(
+                triangle, row, begin, end, sheet.width, sheet.height,
+                [&](int x, int y) { return std::uint32_t(values[std::size_t(y) * sheet.width + x]) << 24; }, pixel);
         } else {
-            DrawSpan(triangle, row, begin, end, 1, 1, [](int, int) { return std::uint32_t{0}; }, pixel);
+            DrawSpan(
+                triangle, row, begin, end, 1, 1, [](int, int) { return std::uint32_t{0}; }, pixel);
         }
     }
 }

@@ -21,7 +21,8 @@ Sprite Gradient(int width, int height) {
             if (x == width / 2) {
                 picture.rgba.insert(picture.rgba.end(), {128, 128, 128, 128});
             } else {
-                picture.rgba.insert(picture.rgba.end(), {red, std::uint8_t(x * 255 / width), std::uint8_t(255 - red), 255});
+                picture.rgba.insert(picture.rgba.end(),
+                                    {red, std::uint8_t(x * 255 / width), std::uint8_t(255 - red), 255});
             }
         }
     }

@@ -235,8 +235,8 @@ bool Renderer::CopyToWindow(const WindowPicture& picture) {
         glBindFramebuffer(kDrawFramebuffer, 0);
         // Its rows come top first, and the window's from the bottom: turned over, a software driver copies them row by
         // row rather than drawing them.
-        blitFramebuffer_(0, picture.height, picture.width, 0, 0, 0, picture.width, picture.height,
-                         GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        blitFramebuffer_(0, picture.height, picture.width, 0, 0, 0, picture.width, picture.height, GL_COLOR_BUFFER_BIT,
+                         GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &framebuffer);
