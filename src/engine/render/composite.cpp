@@ -338,8 +338,7 @@ void DrawRows(const Triangle& triangle, int firstRow, int endRow, const Rect& vi
                 triangle, row, begin, end, sheet.width, sheet.height,
                 [&](int x, int y) { return std::uint32_t(values[std::size_t(y) * sheet.width + x]) << 24; }, pixel);
         } else {
-            DrawSpan(
-                triangle, row, begin, end, 1, 1, [](int, int) { return std::uint32_t{0}; }, pixel);
+            DrawSpan(triangle, row, begin, end, 1, 1, [](int, int) { return std::uint32_t{0}; }, pixel);
         }
     }
 }
