@@ -1,4 +1,5 @@
 #include <GLES2/gl2.h>
+#include <SDL.h>
 
 #include <algorithm>
 
@@ -45,7 +46,7 @@ TEST_F(CompositeTest, DrawsWhatTheDriverDraws) {
     Node& root = Show(R"(<Node>
         <Image name="wide" size="1920 1080"/>
         <Image name="grey" at="-600 200" size="300 300" material="Grey"/>
-        <Image at="-200 200" color="#f00"><Image color="#00ff0080" material="Additive"/></Image>
+        <Image at="-200 200" color="#f00"><Image color="#ffff0080" material="Additive"/></Image>
         <CanvasGroup alpha="0.5" at="200 200"><Image name="faint" size="200 120"/></CanvasGroup>
         <Mask at="500 -200"><Image name="turned" size="400 400" rotation="33"/></Mask>
         <Text at="-300 -300" size="900 160" fontSize="64" color="#ffe0a0" text="Velmora at noon" outlineWidth="3" outlineColor="#402000"/>
@@ -97,6 +98,23 @@ TEST(CompositeCopy, TheWindowShowsThePictureTheRightWayUp) {
             ASSERT_EQ(pixel[2], x * 16) << x << ',' << y;
         }
     }
+}
+
+// A window with several samples to a pixel takes no copy: the picture is drawn instead.
+TEST(CompositeCopy, SaysSoWhereTheWindowTakesNoCopy) {
+    GlWindow::AnyRenderer();
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+    GlWindow sampled("", 16, 16, SDL_WINDOW_HIDDEN);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+    if (samples == 0) GTEST_SKIP() << "the test's driver has no window with several samples";
+    WindowPicture picture(16, 16);
+    std::fill_n(picture.bgra.get(), picture.Bytes(), std::uint8_t{255});
+    EXPECT_FALSE(sampled.GetRenderer().CopyToWindow(picture));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 }  // namespace

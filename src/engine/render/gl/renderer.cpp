@@ -223,6 +223,9 @@ void Renderer::DrawToWindow(const DrawList& list, Vec2 size, const Rect& viewpor
 bool Renderer::CopyToWindow(const WindowPicture& picture) {
     if (!blitFramebuffer_) return false;
     const double began = LaunchMarks::Now();
+    // What came before is not the copy's to answer for; a driver may hold a few such flags at once.
+    for (int flag = 0; flag < 4 && glGetError() != GL_NO_ERROR; ++flag) {
+    }
     const GLuint texture = NewBoundTexture();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, picture.width, picture.height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
                  picture.bgra.get());
@@ -230,13 +233,16 @@ bool Renderer::CopyToWindow(const WindowPicture& picture) {
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(kReadFramebuffer, framebuffer);
     glFramebufferTexture2D(kReadFramebuffer, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    const bool complete = glCheckFramebufferStatus(kReadFramebuffer) == GL_FRAMEBUFFER_COMPLETE;
+    bool complete = glCheckFramebufferStatus(kReadFramebuffer) == GL_FRAMEBUFFER_COMPLETE;
     if (complete) {
         glBindFramebuffer(kDrawFramebuffer, 0);
         // Its rows come top first, and the window's from the bottom: turned over, a software driver copies them row by
         // row rather than drawing them.
         blitFramebuffer_(0, picture.height, picture.width, 0, 0, 0, picture.width, picture.height, GL_COLOR_BUFFER_BIT,
                          GL_NEAREST);
+        // A window that the driver cannot copy into, such as one with several samples to a pixel, refuses it and keeps
+        // nothing of it: then it is drawn.
+        complete = glGetError() == GL_NO_ERROR;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &framebuffer);
