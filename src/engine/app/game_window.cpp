@@ -14,6 +14,7 @@
 
 #include "engine/app/input_events.h"
 #include "engine/core/launch_marks.h"
+#include "engine/core/side_threads.h"
 #include "engine/net/network.h"
 #include "engine/render/composite.h"
 #include "engine/render/draw_list.h"
@@ -121,6 +122,7 @@ GameWindow::GameWindow(const WindowOptions& options) {
     startingSize_ = StartingSize(options);
     const unsigned flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                            (options.fullscreen ? unsigned{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0u);
+    SetSideThreadsGiveWay(true);
     // The game touches no video of SDL's until it has taken the window, so that SDL is only ever on one thread.
     opening_ = std::async(
         std::launch::async, [title = options.title, size = startingSize_, flags, away = OffThisCpu()]() mutable {
@@ -244,6 +246,7 @@ WindowPicture GameWindow::PrepareFirstPicture() const {
 }
 
 void GameWindow::FinishOpening() {
+    SetSideThreadsGiveWay(false);
     window_ = opening_.get();
     window_->MakeCurrent(true);
     SDL_SetWindowMinimumSize(window_->Handle(), 320, 180);

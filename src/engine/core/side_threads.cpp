@@ -15,11 +15,17 @@ namespace {
 
 constexpr int kLowestPriority = 19;
 
+std::atomic<bool> givingWay = false;
+
 }  // namespace
+
+void SetSideThreadsGiveWay(bool giveWay) {
+    givingWay = giveWay;
+}
 
 void TakeLowestPriority() {
     // This thread's own priority, which ends with it.
-    setpriority(PRIO_PROCESS, gettid(), kLowestPriority);
+    if (givingWay) setpriority(PRIO_PROCESS, gettid(), kLowestPriority);
 }
 
 void ForEachOnSideThreads(std::size_t count, const std::function<void(std::size_t index)>& work) {
