@@ -1,6 +1,7 @@
 #include "engine/app/game_window.h"
 
 #include <SDL.h>
+#include <pthread.h>
 #include <sched.h>
 
 #ifdef __GLIBC__
@@ -8,6 +9,7 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <thread>
@@ -37,8 +39,8 @@ constexpr float kShareOfDisplay = 0.85f;
 constexpr int kMinimisedFrameRate = 10;
 // Holds the loop back when neither the game nor the display does.
 constexpr int kHighestFrameRate = 240;
-// What the driver allocates besides the first picture's copy and the window's own while it copies it in, and what each
-// takes beyond its texels.
+// What the driver allocates besides the window's own picture and what the copy goes through while it copies the first
+// picture in, and what each takes beyond its texels.
 constexpr std::size_t kDriverRoom = 4 << 20;
 constexpr std::size_t kCopyRoom = 4096;
 
@@ -70,39 +72,49 @@ SteadyClock::duration FramePeriod(bool minimised) {
     return SteadyClock::duration(std::chrono::seconds(1)) / (target > 0 ? target : kHighestFrameRate);
 }
 
-// Keeps the thread that calls `Begin` off the CPU that the one which made this was on, until `End`. The window's
-// thread began on the game's CPU, and the two shared it for several ticks while the others stood idle: the window lost
-// half of its time while the driver loaded. The driver's threads, made with the context, get the whole mask again.
+// Keeps the window's thread off the CPU that the game's thread is on until `End`. A new thread is queued on the CPU of
+// the one that made it, and waited there up to 4 ms for the game's thread to be preempted; moved while still queued, it
+// starts at once on another. Once started, the two took turns on that CPU a tick at a time while the others stood
+// idle, and the window lost half of its time while the driver loaded. The driver's threads, made with the context, get
+// the whole mask again.
 class OffThisCpu {
 public:
 #ifdef __linux__
-    OffThisCpu() : cpu_(sched_getcpu()) {}
-    OffThisCpu(OffThisCpu&&) = default;
-    OffThisCpu& operator=(OffThisCpu&&) = default;
-
-    /// On the thread to move.
-    void Begin() {
-        if (cpu_ < 0 || sched_getaffinity(0, sizeof whole_, &whole_) != 0 || !CPU_ISSET(cpu_, &whole_) ||
-            CPU_COUNT(&whole_) < 2) {
-            return;
-        }
-        cpu_set_t others = whole_;
-        CPU_CLR(cpu_, &others);
-        moved_ = sched_setaffinity(0, sizeof others, &others) == 0;
+    OffThisCpu() : cpu_(sched_getcpu()) {
+        usable_ = cpu_ >= 0 && sched_getaffinity(0, sizeof whole_, &whole_) == 0 && CPU_ISSET(cpu_, &whole_) &&
+                  CPU_COUNT(&whole_) >= 2;
     }
 
+    /// On the thread that made `thread`, as soon as it has.
+    void Move(std::thread& thread) {
+        if (usable_) {
+            cpu_set_t others = whole_;
+            CPU_CLR(cpu_, &others);
+            moved_ = pthread_setaffinity_np(thread.native_handle(), sizeof others, &others) == 0;
+        }
+        placed_.test_and_set();
+        placed_.notify_one();
+    }
+
+    /// On the moved thread; it waits for the move, which would otherwise narrow the driver's threads for good.
     void End() {
+        placed_.wait(false);
         if (moved_) sched_setaffinity(0, sizeof whole_, &whole_);
         moved_ = false;
     }
 
 private:
     int cpu_;
+    bool usable_ = false;
     cpu_set_t whole_{};
     bool moved_ = false;
+    std::atomic_flag placed_;
 #else
-    void Begin() {}
+    void Move(std::thread&) { placed_.test_and_set(); }
     void End() {}
+
+private:
+    std::atomic_flag placed_;
 #endif
 };
 
@@ -124,14 +136,22 @@ GameWindow::GameWindow(const WindowOptions& options) {
                            (options.fullscreen ? unsigned{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0u);
     SetSideThreadsGiveWay(true);
     // The game touches no video of SDL's until it has taken the window, so that SDL is only ever on one thread.
-    opening_ = std::async(
-        std::launch::async, [title = options.title, size = startingSize_, flags, away = OffThisCpu()]() mutable {
-            away.Begin();
-            auto window = std::make_unique<GlWindow>(title, int(size.x), int(size.y), flags, [&] { away.End(); });
-            window->MakeCurrent(false);
-            LaunchMarks::Mark("window_opened");
-            return window;
+    std::promise<std::unique_ptr<GlWindow>> opened;
+    opening_ = opened.get_future();
+    const auto away = std::make_shared<OffThisCpu>();
+    opener_ =
+        std::thread([title = options.title, size = startingSize_, flags, away, opened = std::move(opened)]() mutable {
+            try {
+                auto window = std::make_unique<GlWindow>(title, int(size.x), int(size.y), flags, [&] { away->End(); });
+                window->MakeCurrent(false);
+                LaunchMarks::Mark("window_opened");
+                opened.set_value(std::move(window));
+            } catch (...) {
+                away->End();
+                opened.set_exception(std::current_exception());
+            }
         });
+    away->Move(opener_);
     Screen::SetSize(int(startingSize_.x), int(startingSize_.y));
     // Loaded as the window starts opening, which comes sooner for it: the dynamic loader takes one library at a time,
     // and these are done while the window's thread loads the small libraries before the driver's.
@@ -148,6 +168,7 @@ GameWindow::~GameWindow() {
         } catch (const std::exception&) {
         }
     }
+    if (opener_.joinable()) opener_.join();
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -237,9 +258,9 @@ WindowPicture GameWindow::PrepareFirstPicture() const {
     // Taken before the room, which is the driver's.
     WindowPicture picture(int(startingSize_.x), int(startingSize_.y));
     // Only while the window is still opening: the driver would fault them in as fast itself.
-    Renderer::ReserveFirstUploads(kDriverRoom + 2 * (picture.Bytes() + kCopyRoom), [this] {
-        return opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
+    Renderer::ReserveFirstUploads(
+        kDriverRoom + picture.Bytes() + Renderer::CopyBytes(picture.width) + 2 * kCopyRoom,
+        [this] { return opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     LaunchMarks::Mark("first_room_made");
     Composite(list, Screen::Size(), letterbox.Viewport(), Color::Black(), picture);
     return picture;

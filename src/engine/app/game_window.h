@@ -4,6 +4,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/app/letterbox.h"
 #include "engine/render/composite.h"
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<GlWindow> window_;
     /// Until the first picture, which waits for it: the driver takes longer to start than the game does.
     std::future<std::unique_ptr<GlWindow>> opening_;
+    std::thread opener_;
     Vec2 startingSize_;
     bool minimised_ = false;
     std::function<void(const FrameReport&)> watcher_;

@@ -75,27 +75,31 @@ TEST_F(CompositeTest, DrawsWhatTheDriverDraws) {
 }
 
 // The window takes the picture top row first, each pixel as it was made.
+// Taller than a band of the copy, and not a whole number of them: each band must land in its own rows.
 TEST(CompositeCopy, TheWindowShowsThePictureTheRightWayUp) {
-    Renderer& renderer = GlWindow::AnyRenderer();
-    WindowPicture picture(16, 16);
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 16; ++x) {
-            std::uint8_t* pixel = &picture.bgra[(y * 16 + x) * 4];
-            pixel[0] = std::uint8_t(x * 16);  // blue across
+    GlWindow::AnyRenderer();
+    constexpr int kWidth = 20;
+    constexpr int kHeight = 75;
+    GlWindow window("", kWidth, kHeight, SDL_WINDOW_HIDDEN);
+    WindowPicture picture(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            std::uint8_t* pixel = &picture.bgra[(y * kWidth + x) * 4];
+            pixel[0] = std::uint8_t(x * 12);  // blue across
             pixel[1] = 7;
-            pixel[2] = std::uint8_t(y * 16);  // red down
+            pixel[2] = std::uint8_t(y * 3);  // red down
             pixel[3] = 255;
         }
     }
-    ASSERT_TRUE(renderer.CopyToWindow(picture)) << "the test's driver copies pictures in";
-    std::vector<std::uint8_t> window(16 * 16 * 4);
-    glReadPixels(0, 0, 16, 16, GL_RGBA, GL_UNSIGNED_BYTE, window.data());
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 16; ++x) {
-            const std::uint8_t* pixel = &window[((15 - y) * 16 + x) * 4];
-            ASSERT_EQ(pixel[0], y * 16) << x << ',' << y;
+    ASSERT_TRUE(window.GetRenderer().CopyToWindow(picture)) << "the test's driver copies pictures in";
+    std::vector<std::uint8_t> shown(kWidth * kHeight * 4);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const std::uint8_t* pixel = &shown[((kHeight - 1 - y) * kWidth + x) * 4];
+            ASSERT_EQ(pixel[0], y * 3) << x << ',' << y;
             ASSERT_EQ(pixel[1], 7);
-            ASSERT_EQ(pixel[2], x * 16) << x << ',' << y;
+            ASSERT_EQ(pixel[2], x * 12) << x << ',' << y;
         }
     }
 }

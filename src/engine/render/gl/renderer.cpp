@@ -31,6 +31,9 @@ namespace {
 constexpr GLenum kTextureMaxLevel = 0x813D;
 constexpr GLenum kReadFramebuffer = 0x8CA8;
 constexpr GLenum kDrawFramebuffer = 0x8CA9;
+// A first picture goes into the window through a texture of this many rows, which stays in the cache: through one of
+// the whole picture, its 8 MB were cleared, written and read back from memory, 2 ms more of the 6 that it took.
+constexpr int kCopiedRows = 32;
 // Smaller levels would blend the neighbours in an atlas into each other.
 constexpr int kLastMipmap = 2;
 #ifdef __GLIBC__
@@ -226,9 +229,9 @@ bool Renderer::CopyToWindow(const WindowPicture& picture) {
     // What came before is not the copy's to answer for; a driver may hold a few such flags at once.
     for (int flag = 0; flag < 4 && glGetError() != GL_NO_ERROR; ++flag) {
     }
+    const int bandRows = std::min(picture.height, kCopiedRows);
     const GLuint texture = NewBoundTexture();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, picture.width, picture.height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
-                 picture.bgra.get());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, picture.width, bandRows, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(kReadFramebuffer, framebuffer);
@@ -236,19 +239,29 @@ bool Renderer::CopyToWindow(const WindowPicture& picture) {
     bool complete = glCheckFramebufferStatus(kReadFramebuffer) == GL_FRAMEBUFFER_COMPLETE;
     if (complete) {
         glBindFramebuffer(kDrawFramebuffer, 0);
-        // Its rows come top first, and the window's from the bottom: turned over, a software driver copies them row by
-        // row rather than drawing them.
-        blitFramebuffer_(0, picture.height, picture.width, 0, 0, 0, picture.width, picture.height, GL_COLOR_BUFFER_BIT,
-                         GL_NEAREST);
-        // A window that the driver cannot copy into, such as one with several samples to a pixel, refuses it and keeps
-        // nothing of it: then it is drawn.
-        complete = glGetError() == GL_NO_ERROR;
+        const std::size_t rowBytes = std::size_t(picture.width) * 4;
+        for (int top = 0; top < picture.height && complete; top += bandRows) {
+            const int rows = std::min(bandRows, picture.height - top);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.width, rows, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                            picture.bgra.get() + std::size_t(top) * rowBytes);
+            // Its rows come top first, and the window's from the bottom: turned over, a software driver copies them
+            // row by row rather than drawing them.
+            blitFramebuffer_(0, rows, picture.width, 0, 0, picture.height - top - rows, picture.width,
+                             picture.height - top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            // A window that the driver cannot copy into, such as one with several samples to a pixel, refuses the first
+            // band and keeps nothing of it: then the picture is drawn.
+            complete = glGetError() == GL_NO_ERROR;
+        }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteTextures(1, &texture);
     if (complete) LaunchMarks::Add("first_copy", LaunchMarks::Now() - began);
     return complete;
+}
+
+std::size_t Renderer::CopyBytes(int width) {
+    return std::size_t(std::max(width, 0)) * kCopiedRows * 4;
 }
 
 void Renderer::EndWindowPicture() {

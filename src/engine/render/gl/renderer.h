@@ -28,6 +28,8 @@ public:
     /// Copies a picture made in memory into the window where the driver can copy it without drawing, so that a first
     /// picture waits for no program and no upload of its pages. False, with nothing drawn, where it cannot.
     bool CopyToWindow(const WindowPicture& picture);
+    /// What CopyToWindow takes in GL besides the window's own picture, for a picture `width` pixels across.
+    static std::size_t CopyBytes(int width);
 
     /// Asks the renderer that draws a later frame to let go, before it uploads anything, of its copies of the textures
     /// that the frame does not draw. A new scene asks: most of what the last one drew is gone, though loaded templates
