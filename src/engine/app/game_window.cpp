@@ -86,7 +86,7 @@ public:
     }
 
     /// On the thread that made `thread`, as soon as it has.
-    void Move(std::thread& thread) {
+    void Move(std::jthread& thread) {
         if (usable_) {
             cpu_set_t others = whole_;
             CPU_CLR(cpu_, &others);
@@ -110,7 +110,7 @@ private:
     bool moved_ = false;
     std::atomic_flag placed_;
 #else
-    void Move(std::thread&) { placed_.test_and_set(); }
+    void Move(std::jthread&) { placed_.test_and_set(); }
     void End() {}
 
 private:
@@ -140,7 +140,7 @@ GameWindow::GameWindow(const WindowOptions& options) {
     opening_ = opened.get_future();
     const auto away = std::make_shared<OffThisCpu>();
     opener_ =
-        std::thread([title = options.title, size = startingSize_, flags, away, opened = std::move(opened)]() mutable {
+        std::jthread([title = options.title, size = startingSize_, flags, away, opened = std::move(opened)]() mutable {
             try {
                 auto window = std::make_unique<GlWindow>(title, int(size.x), int(size.y), flags, [&] { away->End(); });
                 window->MakeCurrent(false);

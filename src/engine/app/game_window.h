@@ -59,7 +59,8 @@ private:
     std::unique_ptr<GlWindow> window_;
     /// Until the first picture, which waits for it: the driver takes longer to start than the game does.
     std::future<std::unique_ptr<GlWindow>> opening_;
-    std::thread opener_;
+    /// Joined also where the constructor throws after starting it: left joinable, it would end the program unexplained.
+    std::jthread opener_;
     Vec2 startingSize_;
     bool minimised_ = false;
     std::function<void(const FrameReport&)> watcher_;
