@@ -243,8 +243,8 @@ void GameWindow::ApplyRequests() {
     Screen::KeepAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
-// While the window opens: lays out the first picture, which makes its glyphs, unpacks its pages, makes room for its
-// copy in GL and for the window's own, and draws it in memory.
+// While the window opens: lays out the first picture, which makes its glyphs, unpacks its pages, makes room for the
+// window's own picture and the texture that it goes in through, and draws it in memory.
 WindowPicture GameWindow::PrepareFirstPicture() const {
     const Letterbox letterbox(Screen::Size(), startingSize_);
     DrawList list;
