@@ -165,11 +165,12 @@ GameWindow::~GameWindow() {
     if (opening_.valid()) {
         try {
             opening_.get();
-        } catch (const std::exception&) {
+        } catch (...) {
         }
     }
     if (opener_.joinable()) opener_.join();
     window_.reset();
+    SetSideThreadsGiveWay(false);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -268,8 +269,16 @@ WindowPicture GameWindow::PrepareFirstPicture() const {
 
 void GameWindow::FinishOpening() {
     SetSideThreadsGiveWay(false);
-    window_ = opening_.get();
-    window_->MakeCurrent(true);
+    // Kept for `Run`, which asks again once the frame is over: the window's future answers only once.
+    if (openingFailure_) std::rethrow_exception(openingFailure_);
+    try {
+        std::unique_ptr<GlWindow> window = opening_.get();
+        window->MakeCurrent(true);
+        window_ = std::move(window);
+    } catch (...) {
+        openingFailure_ = std::current_exception();
+        throw;
+    }
     SDL_SetWindowMinimumSize(window_->Handle(), 320, 180);
     SDL_GL_SetSwapInterval(1);
 }
@@ -280,7 +289,13 @@ double GameWindow::Draw() {
         LaunchMarks::Mark("first_frame_run");
         const WindowPicture picture = PrepareFirstPicture();
         LaunchMarks::Mark("first_frame_laid_out");
-        FinishOpening();
+        // A window that could not open ends the game as the frame ends, where `Run` takes it again: the frame's
+        // drawing would only log why and go on.
+        try {
+            FinishOpening();
+        } catch (...) {
+            return 0;
+        }
         LaunchMarks::Mark("window_taken");
         // Drawn in memory while the window opened, for a window of the size that it was made for.
         const Vec2 drawable = Measure(SDL_GL_GetDrawableSize, window_->Handle());

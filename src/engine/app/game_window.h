@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <future>
 #include <memory>
@@ -59,6 +60,8 @@ private:
     std::unique_ptr<GlWindow> window_;
     /// Until the first picture, which waits for it: the driver takes longer to start than the game does.
     std::future<std::unique_ptr<GlWindow>> opening_;
+    /// Why the window could not open, once that was asked.
+    std::exception_ptr openingFailure_;
     /// Joined also where the constructor throws after starting it: left joinable, it would end the program unexplained.
     std::jthread opener_;
     Vec2 startingSize_;

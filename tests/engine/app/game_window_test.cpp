@@ -1,17 +1,21 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <string_view>
+#include <thread>
 
 #include "engine/app/game_window.h"
 #include "engine/core/launch_marks.h"
+#include "engine/core/side_threads.h"
 #include "engine/net/http.h"
 #include "engine/net/network.h"
 #include "engine/net/peer.h"
@@ -156,6 +160,45 @@ TEST(GameWindowTest, CopiesInAFirstPictureThatTheNextFrameDrawsAlike) {
     EXPECT_LE(apart, 40);
     EXPECT_LT(std::count(pictures[0].begin(), pictures[0].end(), 0), std::ptrdiff_t(pictures[0].size() / 8))
         << "the picture is more than a cleared window";
+}
+
+// A driver that cannot give the window GL ends the loop with its reason, said once: the frame that waited for the
+// window only logged it, and the loop then asked the window's thread for an answer that it had given already.
+TEST(GameWindowTest, RunSaysWhyTheWindowCouldNotOpen) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_VIDEO_EGL_DRIVER", "/nonexistent/libEGL.so.1", 1);
+    GameWindow window({.title = "test", .width = 320, .height = 180});
+    int frames = 0;
+    window.Watch([&](const FrameReport&) { ++frames; });
+    try {
+        window.Run();
+        ADD_FAILURE() << "the loop ran without a window";
+    } catch (const Error& error) {
+        EXPECT_TRUE(std::string_view(error.what()).starts_with("OpenGL ES 2 is not available")) << error.what();
+    }
+    EXPECT_EQ(frames, 0);
+}
+
+// A window given up while it still opens is waited for, and the side threads no longer give way once it has gone: the
+// next window opens and draws as the first would have.
+TEST(GameWindowTest, AWindowGivenUpWhileItOpensLeavesNothingBehind) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    { const GameWindow opening({.title = "test", .width = 320, .height = 180}); }
+    const int own = getpriority(PRIO_PROCESS, gettid());
+    int side = -100;
+    std::thread([&] {
+        TakeLowestPriority();
+        side = getpriority(PRIO_PROCESS, gettid());
+    }).join();
+    EXPECT_EQ(side, own);
+
+    GameWindow window({.title = "test", .width = 320, .height = 180});
+    int drawn = 0;
+    window.Watch([&](const FrameReport& frame) {
+        if ((drawn += frame.drawn) == 2) Lifecycle::RequestQuit();
+    });
+    window.Run();
+    EXPECT_EQ(drawn, 2);
 }
 
 Routine NoteHolds(std::vector<bool>* held) {
