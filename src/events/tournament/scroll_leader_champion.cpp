@@ -152,8 +152,7 @@ void ScrollLeaderChampion::AppendPage(const std::vector<ModelRanking>& rows) {
 
 void ScrollLeaderChampion::FinishLoading() {
     if (!pager || !pager->EndLoad()) return;
-    listView->SetItemCount(Count(listDataCache) + 1, false);
-    listView->RefreshShownItems();
+    listView->Refill(Count(listDataCache) + 1, false);
 }
 
 void ScrollLeaderChampion::FailStep() {
