@@ -183,7 +183,9 @@ TEST(GameWindowTest, RunSaysWhyTheWindowCouldNotOpen) {
 // next window opens and draws as the first would have.
 TEST(GameWindowTest, AWindowGivenUpWhileItOpensLeavesNothingBehind) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    { const GameWindow opening({.title = "test", .width = 320, .height = 180}); }
+    {
+        const GameWindow opening({.title = "test", .width = 320, .height = 180});
+    }
     const int own = getpriority(PRIO_PROCESS, gettid());
     int side = -100;
     std::thread([&] {
