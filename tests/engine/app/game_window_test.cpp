@@ -124,8 +124,13 @@ std::vector<std::uint8_t> WindowPixels(int width, int height) {
     return pixels;
 }
 
-// The first picture, drawn in memory while the window opened and copied in, is the picture that GL draws next.
-TEST(GameWindowTest, CopiesInAFirstPictureThatTheNextFrameDrawsAlike) {
+// The first two pictures of a window over stripes, a turned tint and a large text, and whether the first was copied in.
+struct FirstPictures {
+    std::vector<std::vector<std::uint8_t>> pictures;
+    bool copied = false;
+};
+
+FirstPictures DrawFirstTwoPictures() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     GameWindow window({.title = "test", .width = 320, .height = 180});
     const Ref<Node> stage = Node::Create("Stage");
@@ -142,15 +147,18 @@ TEST(GameWindowTest, CopiesInAFirstPictureThatTheNextFrameDrawsAlike) {
     }
     Templates::Instantiate("Test/FirstPicture", *stage)->FindDeep("wide")->GetComponent<Image>()->sprite =
         Sprite::FromTexture(Texture::FromPicture(std::move(stripes)));
-    std::vector<std::vector<std::uint8_t>> pictures;
+    FirstPictures drawn;
     window.Watch([&](const FrameReport& frame) {
-        if (frame.drawn) pictures.push_back(WindowPixels(320, 180));
-        if (pictures.size() == 2) Lifecycle::RequestQuit();
+        if (frame.drawn) drawn.pictures.push_back(WindowPixels(320, 180));
+        if (drawn.pictures.size() == 2) Lifecycle::RequestQuit();
     });
     window.Run();
     const LaunchMarks::Times parts = LaunchMarks::Parts();
-    ASSERT_TRUE(std::ranges::any_of(parts, [](const auto& part) { return part.first == "first_copy"; }))
-        << "the first picture was drawn by GL";
+    drawn.copied = std::ranges::any_of(parts, [](const auto& part) { return part.first == "first_copy"; });
+    return drawn;
+}
+
+void ExpectAlikeAndDrawn(const std::vector<std::vector<std::uint8_t>>& pictures) {
     ASSERT_EQ(pictures.size(), 2u);
     int apart = 0;
     for (std::size_t at = 0; at < pictures[0].size(); ++at) {
@@ -160,6 +168,21 @@ TEST(GameWindowTest, CopiesInAFirstPictureThatTheNextFrameDrawsAlike) {
     EXPECT_LE(apart, 40);
     EXPECT_LT(std::count(pictures[0].begin(), pictures[0].end(), 0), std::ptrdiff_t(pictures[0].size() / 8))
         << "the picture is more than a cleared window";
+}
+
+// The first picture, drawn in memory while the window opened and copied in, is the picture that GL draws next.
+TEST(GameWindowTest, CopiesInAFirstPictureThatTheNextFrameDrawsAlike) {
+    const FirstPictures drawn = DrawFirstTwoPictures();
+    ASSERT_TRUE(drawn.copied) << "the first picture was drawn by GL";
+    ExpectAlikeAndDrawn(drawn.pictures);
+}
+
+// A driver without what the copy needs (OpenGL ES 3's copy between framebuffers) gets the first picture drawn by GL.
+TEST(GameWindowTest, DrawsTheFirstPictureWhereTheDriverCannotCopyItIn) {
+    setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
+    const FirstPictures drawn = DrawFirstTwoPictures();
+    EXPECT_FALSE(drawn.copied);
+    ExpectAlikeAndDrawn(drawn.pictures);
 }
 
 // A driver that cannot give the window GL ends the loop with its reason, said once: the frame that waited for the
