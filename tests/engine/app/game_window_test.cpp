@@ -181,6 +181,7 @@ TEST(GameWindowTest, CopiesInAFirstPictureThatTheNextFrameDrawsAlike) {
 TEST(GameWindowTest, DrawsTheFirstPictureWhereTheDriverCannotCopyItIn) {
     setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
     const FirstPictures drawn = DrawFirstTwoPictures();
+    unsetenv("MESA_GLES_VERSION_OVERRIDE");
     EXPECT_FALSE(drawn.copied);
     ExpectAlikeAndDrawn(drawn.pictures);
 }
@@ -199,6 +200,7 @@ TEST(GameWindowTest, RunSaysWhyTheWindowCouldNotOpen) {
     } catch (const Error& error) {
         EXPECT_TRUE(std::string_view(error.what()).starts_with("OpenGL ES 2 is not available")) << error.what();
     }
+    unsetenv("SDL_VIDEO_EGL_DRIVER");
     EXPECT_EQ(frames, 0);
 }
 
