@@ -171,34 +171,42 @@ struct Candidate {
     std::uint32_t y;
 };
 
+// The stops at which the parts' outline stays on the screen: the outline moves up with the sorted stops, so they are
+// one run of them.
+std::pair<std::size_t, std::size_t> OnScreen(const std::vector<float>& stops, const Rect& outline, const Rect& screen,
+                                             float Vec2::* axis) {
+    const auto from =
+        std::ranges::partition_point(stops, [&](float stop) { return outline.min.*axis + stop < screen.min.*axis; });
+    const auto to = std::partition_point(from, stops.end(),
+                                         [&](float stop) { return !(outline.max.*axis + stop > screen.max.*axis); });
+    return {std::size_t(from - stops.begin()), std::size_t(to - stops.begin())};
+}
+
 // The nearest move that keeps every drawn part off every hole and on the screen and hides nothing that must stay in
-// sight, or else hides the least of it. None is needed when the parts already cover nothing.
+// sight, or else hides the least of it. None is needed when the parts already cover nothing. Only a move that hides
+// less than `worse` can matter to the caller; where none does, none is returned.
 Move MoveOff(const std::vector<Rect>& drawn, const std::vector<Rect>& holes, const std::vector<Sight>& sights,
-             const Rect& screen) {
+             const Rect& screen, float worse = std::numeric_limits<float>::max()) {
     if (Hidden(drawn, sights, {}, 0) == 0 && !CoversAny(drawn, holes, {})) return {{}, 0};
 
     Rect outline = drawn.front();
     for (const Rect& part : drawn) outline = outline.Union(part);
     std::vector<Rect> things = holes;
     for (const Sight& sight : sights) things.push_back(sight.rect);
-    const std::vector<float> xs = Stops(drawn, things, screen, &Vec2::x);
-    const std::vector<float> ys = Stops(drawn, things, screen, &Vec2::y);
-    std::vector<Candidate> moves;
-    for (std::uint32_t ix = 0; ix < xs.size(); ++ix) {
-        const float x = xs[ix];
-        if (outline.min.x + x < screen.min.x || outline.max.x + x > screen.max.x) continue;
-        for (std::uint32_t iy = 0; iy < ys.size(); ++iy) {
-            const float y = ys[iy];
-            if (outline.min.y + y >= screen.min.y && outline.max.y + y <= screen.max.y)
-                moves.push_back({{x, y}, ix, iy});
-        }
-    }
+    const std::vector<float> allXs = Stops(drawn, things, screen, &Vec2::x);
+    const std::vector<float> allYs = Stops(drawn, things, screen, &Vec2::y);
+    // Only the stops that keep the bubble on the screen are worked out.
+    const auto [x0, x1] = OnScreen(allXs, outline, screen, &Vec2::x);
+    const auto [y0, y1] = OnScreen(allYs, outline, screen, &Vec2::y);
+    const std::vector<float> xs(allXs.begin() + std::ptrdiff_t(x0), allXs.begin() + std::ptrdiff_t(x1));
+    const std::vector<float> ys(allYs.begin() + std::ptrdiff_t(y0), allYs.begin() + std::ptrdiff_t(y1));
     const AxisOverlaps alongX = OverlapsAlong(xs, drawn, holes, sights, &Vec2::x);
     const AxisOverlaps alongY = OverlapsAlong(ys, drawn, holes, sights, &Vec2::y);
-    const auto coversAny = [&](const Candidate& move) {
-        for (std::size_t part = 0; part < drawn.size(); ++part) {
-            const std::uint64_t* x = alongX.Holes(move.x, part);
-            const std::uint64_t* y = alongY.Holes(move.y, part);
+    const std::size_t parts = drawn.size();
+    const auto coversAny = [&](std::size_t ix, std::size_t iy) {
+        for (std::size_t part = 0; part < parts; ++part) {
+            const std::uint64_t* x = alongX.Holes(ix, part);
+            const std::uint64_t* y = alongY.Holes(iy, part);
             for (std::size_t word = 0; word < alongX.holeWords; ++word) {
                 if ((x[word] & y[word]) != 0) return true;
             }
@@ -206,15 +214,15 @@ Move MoveOff(const std::vector<Rect>& drawn, const std::vector<Rect>& holes, con
         return false;
     };
     // As `Hidden`: it stops counting once it passes `enough`.
-    const auto hidden = [&](const Candidate& move, float enough) {
+    const auto hidden = [&](std::size_t ix, std::size_t iy, float enough) {
         float sum = 0;
-        for (std::size_t part = 0; part < drawn.size(); ++part) {
-            const std::uint64_t* x = alongX.Sights(move.x, part);
-            const std::uint64_t* y = alongY.Sights(move.y, part);
+        for (std::size_t part = 0; part < parts; ++part) {
+            const std::uint64_t* x = alongX.Sights(ix, part);
+            const std::uint64_t* y = alongY.Sights(iy, part);
             for (std::size_t word = 0; word < alongX.sightWords; ++word) {
                 for (std::uint64_t both = x[word] & y[word]; both != 0; both &= both - 1) {
                     const std::size_t sight = word * kBitsPerWord + std::size_t(std::countr_zero(both));
-                    sum += alongX.Sight(move.x, part, sight) * alongY.Sight(move.y, part, sight) * sights[sight].weight;
+                    sum += alongX.Sight(ix, part, sight) * alongY.Sight(iy, part, sight) * sights[sight].weight;
                     if (sum > enough) return sum;
                 }
             }
@@ -223,14 +231,20 @@ Move MoveOff(const std::vector<Rect>& drawn, const std::vector<Rect>& holes, con
     };
 
     // The nearest move that hides nothing, or else the nearest that hides the least, by the moves sorted by distance.
+    // The moves are listed as every pair of stops was, with those off the screen left out, so that the sort sees them
+    // in the same order.
     const auto firstInOrder = [&]() -> Move {
+        std::vector<Candidate> moves;
+        for (std::uint32_t ix = 0; ix < xs.size(); ++ix) {
+            for (std::uint32_t iy = 0; iy < ys.size(); ++iy) moves.push_back({{xs[ix], ys[iy]}, ix, iy});
+        }
         std::sort(moves.begin(), moves.end(),
                   [](const Candidate& a, const Candidate& b) { return Dot(a.by, a.by) < Dot(b.by, b.by); });
         std::optional<Vec2> best;
-        float bestHidden = std::numeric_limits<float>::max();
+        float bestHidden = worse;
         for (const Candidate& move : moves) {
-            if (coversAny(move)) continue;
-            const float hides = hidden(move, bestHidden);
+            if (coversAny(move.x, move.y)) continue;
+            const float hides = hidden(move.x, move.y, bestHidden);
             // Nearer moves come first, so the first that hides nothing is the one.
             if (hides == 0) return {move.by, 0};
             if (hides < bestHidden) {
@@ -244,24 +258,60 @@ Move MoveOff(const std::vector<Rect>& drawn, const std::vector<Rect>& holes, con
     };
 
     // The same move found in one pass, without sorting every move: the least hidden, and of those the nearest. Only
-    // where two moves are as near and hide as much does the sorted order choose between them.
+    // where two moves are as near and hide as much does the sorted order choose between them. Which move wins does not
+    // hang on the order in which they are tried, so a stop along x is taken with every stop along y, and the parts
+    // and words whose bits are all clear at that x are skipped for all of them.
+    struct Word {
+        std::uint32_t part;
+        std::uint32_t word;
+        std::uint64_t bits;
+    };
+    std::vector<Word> holesAtX;
+    std::vector<Word> sightsAtX;
     std::optional<Vec2> best;
-    float bestHidden = std::numeric_limits<float>::max();
+    float bestHidden = worse;
     float bestDistance = 0;
     bool tied = false;
-    for (const Candidate& move : moves) {
-        const float distance = Dot(move.by, move.by);
-        // Once a move hides nothing, only one as near or nearer can matter.
-        if (best && bestHidden == 0 && distance > bestDistance) continue;
-        if (coversAny(move)) continue;
-        const float hides = hidden(move, bestHidden);
-        if (hides < bestHidden || (best && hides == bestHidden && distance < bestDistance)) {
-            best = move.by;
-            bestHidden = hides;
-            bestDistance = distance;
-            tied = false;
-        } else if (best && hides == bestHidden && distance == bestDistance) {
-            tied = true;
+    for (std::size_t ix = 0; ix < xs.size(); ++ix) {
+        holesAtX.clear();
+        sightsAtX.clear();
+        for (std::uint32_t part = 0; part < parts; ++part) {
+            const std::uint64_t* holeBits = alongX.Holes(ix, part);
+            for (std::uint32_t word = 0; word < alongX.holeWords; ++word) {
+                if (holeBits[word] != 0) holesAtX.push_back({part, word, holeBits[word]});
+            }
+            const std::uint64_t* sightBits = alongX.Sights(ix, part);
+            for (std::uint32_t word = 0; word < alongX.sightWords; ++word) {
+                if (sightBits[word] != 0) sightsAtX.push_back({part, word, sightBits[word]});
+            }
+        }
+        for (std::size_t iy = 0; iy < ys.size(); ++iy) {
+            const Vec2 by{xs[ix], ys[iy]};
+            const float distance = Dot(by, by);
+            // Once a move hides nothing, only one as near or nearer can matter.
+            if (best && bestHidden == 0 && distance > bestDistance) continue;
+            const bool covers = AnyOf(holesAtX, [&](const Word& at) {
+                return (at.bits & alongY.Holes(iy, at.part)[at.word]) != 0;
+            });
+            if (covers) continue;
+            // As `hidden`, over the words set at this x alone.
+            float hides = 0;
+            for (const Word& at : sightsAtX) {
+                for (std::uint64_t both = at.bits & alongY.Sights(iy, at.part)[at.word]; both != 0; both &= both - 1) {
+                    const std::size_t sight = at.word * kBitsPerWord + std::size_t(std::countr_zero(both));
+                    hides += alongX.Sight(ix, at.part, sight) * alongY.Sight(iy, at.part, sight) * sights[sight].weight;
+                    if (hides > bestHidden) break;
+                }
+                if (hides > bestHidden) break;
+            }
+            if (hides < bestHidden || (best && hides == bestHidden && distance < bestDistance)) {
+                best = by;
+                bestHidden = hides;
+                bestDistance = distance;
+                tied = false;
+            } else if (best && hides == bestHidden && distance == bestDistance) {
+                tied = true;
+            }
         }
     }
     if (tied) return firstInOrder();
@@ -377,7 +427,9 @@ void TutorialBubblePlacer::LateUpdate() {
         for (float by = 1 - kShrinkStep; best.hidden > 0 && by >= least - 1e-4f; by -= kShrinkStep) {
             std::vector<Rect> smaller;
             for (const Rect& part : drawn) smaller.push_back(Shrunk(part, pivot, by));
-            const Move move = MoveOff(smaller, holes, sights, screen);
+            // Only a smaller bubble that hides less than the best so far is taken, so no move that hides as much is
+            // worked out to its end.
+            const Move move = MoveOff(smaller, holes, sights, screen, best.hidden);
             if (move.hidden < best.hidden) {
                 best = move;
                 bestShrink = by;
