@@ -16,8 +16,9 @@ float FlexibleShare(const Node& node) {
 }
 
 bool TakesPart(const Node& child) {
+    if (!child.IsActiveSelf()) return false;
     const auto* item = child.FindComponent<LayoutItem>();
-    return child.IsActiveSelf() && !(item && item->ignoreLayout);
+    return !(item && item->ignoreLayout);
 }
 
 // Stretching along one axis says nothing about the other, which still counts as not given.
@@ -25,12 +26,14 @@ bool LacksSize(const Node& node, float Vec2::* axis) {
     return !node.HasExplicitSize() && !IsStretched(node, axis);
 }
 
-void FitUnsizedText(Node& child) {
-    if (child.HasExplicitSize() || !child.FindComponent<Text>() || child.FindComponent<SizeFitter>()) return;
+// Whether it gave the child a fitter, which sizes it.
+bool FitUnsizedText(Node& child) {
+    if (child.HasExplicitSize() || !child.FindComponent<Text>() || child.FindComponent<SizeFitter>()) return false;
     const Ref<SizeFitter> fitter = child.AddComponent<SizeFitter>();
     fitter->fitWidth = LacksSize(child, &Vec2::x) && FlexibleShare(child) <= 0;
     fitter->fitHeight = LacksSize(child, &Vec2::y);
     fitter->Fit();
+    return true;
 }
 
 }  // namespace
@@ -48,6 +51,7 @@ void LayoutGroup::OnEnable() {
 
 std::vector<LayoutGroup::Slot> LayoutGroup::Slots() const {
     std::vector<Slot> slots;
+    slots.reserve(node().ChildList().size());
     for (Node* child : node().ChildList()) {
         if (TakesPart(*child)) slots.push_back({child, {}, child->Size()});
     }
@@ -66,14 +70,21 @@ Vec2 LayoutGroup::ContentSize() const {
 }
 
 void LayoutGroup::Fit() {
-    for (Node* child : node().ChildList()) {
-        if (TakesPart(*child)) FitUnsizedText(*child);
+    std::vector<Slot> slots = Slots();
+    // In the children's order, as the fitters join the layout in the order that they are added.
+    const auto fit = [](Slot& slot) {
+        if (FitUnsizedText(*slot.node)) slot.size = slot.node->Size();
+    };
+    if (reverse) {
+        std::for_each(slots.rbegin(), slots.rend(), fit);
+    } else {
+        std::ranges::for_each(slots, fit);
     }
     // Remembered in the fields, because the first fit gives the node a size.
     fitWidth |= LacksSize(node(), &Vec2::x);
     fitHeight |= LacksSize(node(), &Vec2::y);
     if (!fitWidth && !fitHeight) return;
-    const Vec2 content = ContentSize();
+    const Vec2 content = Plan(slots, node().Size() - padding.Total()) + padding.Total();
     const Vec2 size{fitWidth ? content.x : node().Size().x, fitHeight ? content.y : node().Size().y};
     if (Distance(size, node().Size()) > 0.01f) node().SetSize(size);
 }
@@ -99,18 +110,27 @@ void LayoutGroup::Arrange(bool force) {
 Vec2 LinearLayout::PlanLine(std::vector<Slot>& slots, Vec2 room, float Vec2::* along, float Vec2::* across) const {
     if (slots.empty()) return {};
     float spare = room.*along - gap * static_cast<float>(slots.size() - 1);
+    // Each child's share, looked up once for both walks.
+    constexpr std::size_t kSharesAtHand = 32;
+    float sharesAtHand[kSharesAtHand];
+    std::vector<float> moreShares;
+    float* share = sharesAtHand;
+    if (slots.size() > kSharesAtHand) {
+        moreShares.resize(slots.size());
+        share = moreShares.data();
+    }
     float shares = 0;
     Vec2 block;
-    for (const Slot& slot : slots) {
-        const float share = FlexibleShare(*slot.node);
-        shares += share;
-        if (share <= 0) spare -= slot.size.*along;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const Slot& slot = slots[i];
+        share[i] = FlexibleShare(*slot.node);
+        shares += share[i];
+        if (share[i] <= 0) spare -= slot.size.*along;
         if (!IsStretched(*slot.node, across)) block.*across = std::max(block.*across, slot.size.*across);
     }
-    for (Slot& slot : slots) {
-        if (const float share = FlexibleShare(*slot.node); share > 0) {
-            slot.size.*along = std::max(0.f, spare) * share / shares;
-        }
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        Slot& slot = slots[i];
+        if (share[i] > 0) slot.size.*along = std::max(0.f, spare) * share[i] / shares;
         if (IsStretched(*slot.node, across)) slot.size.*across = std::min(slot.size.*across, room.*across);
         slot.corner.*along = block.*along;
         slot.corner.*across = (block.*across - slot.size.*across) * AlignmentShare().*across;
