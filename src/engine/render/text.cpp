@@ -57,6 +57,26 @@ struct Text::Cache {
     FontWeight weight{};
     bool richText = false;
     std::optional<TextFrame> frame;
+    // What Measure gave for the last frame with wrapping and the last without: the fitters ask for both each pass
+    // and each frame, and each asking set all the lines anew.
+    struct Measured {
+        TextFrame frame;
+        Vec2 size;
+    };
+    std::optional<Measured> measured[2];
+
+    Vec2 Measure(const TextFrame& asked) {
+        // Only what sets the lines counts: a width that wraps them, the spacing and the margin. Without it the
+        // unwrapped width would be set anew for every size that a fitter tries.
+        TextFrame key;
+        key.wrap = asked.wrap && asked.size.x > 0;
+        key.size.x = key.wrap ? asked.size.x : 0;
+        key.lineSpacing = asked.lineSpacing;
+        key.margin = asked.margin;
+        std::optional<Measured>& kept = measured[key.wrap ? 1 : 0];
+        if (!kept || kept->frame != key) kept = Measured{key, layout.Measure(key)};
+        return kept->size;
+    }
 };
 
 COMPONENT_FIELDS(Text, text, term, fontSize, weight, align, wrap, bestFit, minFontSize, lineSpacing, richText,
@@ -111,6 +131,8 @@ Text::Cache& Text::Shaped() const {
         cache.weight = weight;
         cache.richText = richText;
         cache.frame.reset();
+        cache.measured[0].reset();
+        cache.measured[1].reset();
         // A change of language or font size reaches the layouts only this way.
         Node::MarkLayoutChanged();
     }
@@ -129,11 +151,11 @@ const TextLayout& Text::Arranged() const {
 float Text::PreferredWidth() const {
     TextFrame frame = Frame();
     frame.wrap = false;
-    return Shaped().layout.Measure(frame).x;
+    return Shaped().Measure(frame).x;
 }
 
 float Text::PreferredHeight() const {
-    return Shaped().layout.Measure(Frame()).y;
+    return Shaped().Measure(Frame()).y;
 }
 float Text::FittedFontSize() const {
     return fontSize * Arranged().Scale();

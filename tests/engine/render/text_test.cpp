@@ -31,6 +31,28 @@ TEST_F(TextTest, FitsOnOneLineAtItsPreferredWidth) {
     EXPECT_EQ(label.FittedFontSize(), 40);
 }
 
+// The measured sizes are kept between askings, so each change that sets the lines anew must reach them.
+TEST_F(TextTest, ItsPreferredSizeFollowsEveryChangeThatSetsTheLinesAnew) {
+    Text& label = Label(R"(size="200 400" bestFit="false")", "Soup and bread");
+    const float oneLine = label.PreferredWidth();
+    EXPECT_NEAR(label.PreferredHeight(), 2 * 46, 0.1);
+    label.node().SetSize({400, 400});
+    EXPECT_NEAR(label.PreferredHeight(), 46, 0.1);
+    EXPECT_EQ(label.PreferredWidth(), oneLine);
+    label.lineSpacing = 2;
+    label.node().SetSize({200, 400});
+    EXPECT_NEAR(label.PreferredHeight(), 3 * 46, 0.1);
+    label.SetText("Soup");
+    EXPECT_LT(label.PreferredWidth(), oneLine / 2);
+    EXPECT_NEAR(label.PreferredHeight(), 46, 0.1);
+    label.fontSize = 80;
+    EXPECT_NEAR(label.PreferredHeight(), 92, 0.1);
+    label.outlineWidth = 10;
+    const float outlined = label.PreferredWidth();
+    label.outlineWidth = 0;
+    EXPECT_NEAR(outlined - label.PreferredWidth(), 20, 0.01);
+}
+
 TEST_F(TextTest, BestFitShrinksBeforeItSplitsAWordAndOwnsUpWhenThatFails) {
     Text& label = Label(R"(size="170 200")", "Améliorations");
     EXPECT_EQ(label.LineCount(), 1);
