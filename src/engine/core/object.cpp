@@ -2,6 +2,8 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
@@ -12,6 +14,20 @@
 
 namespace engine {
 namespace {
+
+class Lock {
+public:
+    explicit Lock(std::atomic_flag& flag) : flag_(flag) {
+        while (flag_.test_and_set(std::memory_order_acquire)) flag_.wait(true, std::memory_order_relaxed);
+    }
+    ~Lock() {
+        flag_.clear(std::memory_order_release);
+        flag_.notify_one();
+    }
+
+private:
+    std::atomic_flag& flag_;
+};
 
 // Lifelines come and go in bursts, one for each node and component of a window as it is made and closed: a free list
 // of them, carved from blocks that are kept, spares the allocator's slow path for each. A block is never given back;
@@ -48,20 +64,6 @@ private:
         Block* previous;
         Slot slots[kSlotsPerBlock];
     };
-    class Lock {
-    public:
-        explicit Lock(std::atomic_flag& flag) : flag_(flag) {
-            while (flag_.test_and_set(std::memory_order_acquire)) flag_.wait(true, std::memory_order_relaxed);
-        }
-        ~Lock() {
-            flag_.clear(std::memory_order_release);
-            flag_.notify_one();
-        }
-
-    private:
-        std::atomic_flag& flag_;
-    };
-
     void Grow() {
         Block* block = new Block;
         block->previous = blocks_;
@@ -79,6 +81,78 @@ private:
 
 constinit LifelinePool lifelines;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;  // so that the sanitizer sees each object's memory freed
+#else
+constexpr bool kPooled = true;
+#endif
+
+// A free list for each size of object, to 16 bytes, carved from blocks that are kept. A block is never given back:
+// each list holds at most as many as were ever alive at once of its size.
+class ObjectPools {
+public:
+    static constexpr std::size_t kGrain = 16;
+    static constexpr std::size_t kLargest = 1024;
+
+    static bool Pooled(std::size_t size) { return kPooled && size > 0 && size <= kLargest; }
+
+    void* Take(std::size_t size) {
+        const std::size_t slot = Rounded(size);
+        Pool& pool = pools_[slot / kGrain - 1];
+        const Lock lock(pool.busy);
+        if (Free* free = pool.free) {
+            pool.free = free->next;
+            return free;
+        }
+        // Slots are carved as they are asked for, so that a new block's pages are touched only when used.
+        if (static_cast<std::size_t>(pool.end - pool.carved) < slot) Grow(pool, slot);
+        void* const taken = pool.carved;
+        pool.carved += slot;
+        return taken;
+    }
+
+    void Give(void* memory, std::size_t size) {
+        Pool& pool = pools_[Rounded(size) / kGrain - 1];
+        Free* const free = static_cast<Free*>(memory);
+        const Lock lock(pool.busy);
+        free->next = pool.free;
+        pool.free = free;
+    }
+
+private:
+    static constexpr std::size_t kBlockBytes = 16384;
+
+    struct Free {
+        Free* next;
+    };
+    struct alignas(kGrain) Block {
+        Block* previous;
+    };
+    struct Pool {
+        std::atomic_flag busy;
+        Free* free = nullptr;
+        char* carved = nullptr;
+        char* end = nullptr;
+        Block* blocks = nullptr;
+    };
+
+    static std::size_t Rounded(std::size_t size) { return (size + kGrain - 1) / kGrain * kGrain; }
+
+    static void Grow(Pool& pool, std::size_t slot) {
+        const std::size_t slots = std::max<std::size_t>((kBlockBytes - sizeof(Block)) / slot, 4);
+        const std::size_t bytes = sizeof(Block) + slots * slot;
+        Block* const block = static_cast<Block*>(::operator new(bytes));
+        block->previous = pool.blocks;
+        pool.blocks = block;
+        pool.carved = reinterpret_cast<char*>(block) + sizeof(Block);
+        pool.end = pool.carved + slots * slot;
+    }
+
+    std::array<Pool, kLargest / kGrain> pools_;
+};
+
+constinit ObjectPools objectPools;
+
 detail::Lifeline* StartWatching(detail::Lifeline* lifeline) {
     if (lifeline) ++lifeline->watchers;
     return lifeline;
@@ -91,6 +165,27 @@ void StopWatching(detail::Lifeline* lifeline) {
 }  // namespace
 
 Object::Object() : lifeline_(lifelines.Take()) {}
+
+void* Object::operator new(std::size_t size) {
+    return TakePooled(size);
+}
+
+void Object::operator delete(void* memory, std::size_t size) noexcept {
+    GivePooled(memory, size);
+}
+
+void* TakePooled(std::size_t size) {
+    return ObjectPools::Pooled(size) ? objectPools.Take(size) : ::operator new(size);
+}
+
+void GivePooled(void* memory, std::size_t size) noexcept {
+    if (!memory) return;
+    if (ObjectPools::Pooled(size)) {
+        objectPools.Give(memory, size);
+    } else {
+        ::operator delete(memory, size);
+    }
+}
 
 Object::~Object() {
     EndLife();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -68,6 +69,15 @@ public:
 
     bool IsAlive() const { return lifeline_->alive; }
 
+    // Nodes and components are made by the thousand as a window opens, and freed as it closes: objects of up to a
+    // kilobyte come from free lists kept for each size, which spare the allocator's slow path for each.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept {
+        ::operator delete(memory, size, alignment);
+    }
+
     // Makes a callback that may outlive this object: it still runs, and can still read the fields.
     //     Tween::Delay(1, Bind([this] { Refresh(); }));      request.onDone = Bind(&Shop::OnReply);
     template <class F>
@@ -94,6 +104,25 @@ private:
     detail::Lifeline* lifeline_;
     // Starts at one, so that a static or member object is never deleted by a callback letting go of it.
     mutable int holders_ = 1;
+};
+
+// Memory from the free lists that objects come from, for the small lists that nodes make by the thousand. Sizes over
+// a kilobyte come from the allocator.
+void* TakePooled(std::size_t size);
+void GivePooled(void* memory, std::size_t size) noexcept;
+
+template <class T>
+struct PooledAllocator {
+    static_assert(alignof(T) <= 16, "pooled memory is aligned to 16 bytes");
+    using value_type = T;
+
+    PooledAllocator() = default;
+    template <class U>
+    PooledAllocator(const PooledAllocator<U>&) {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(TakePooled(count * sizeof(T))); }
+    void deallocate(T* memory, std::size_t count) noexcept { GivePooled(memory, count * sizeof(T)); }
+    friend bool operator==(PooledAllocator, PooledAllocator) { return true; }
 };
 
 // Owns an object's memory. T may be incomplete where the Shared is only declared.

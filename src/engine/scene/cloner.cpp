@@ -268,7 +268,7 @@ Ref<Node> Instantiate(Ref<Node> original, Ref<Node> parent) {
 }
 
 Ref<Component> InstantiateComponent(const Component& original, Ref<Node> parent) {
-    const std::vector<Shared<Component>>& components = original.node().Components();
+    const ComponentList& components = original.node().Components();
     const auto index = std::find(components.begin(), components.end(), &original) - components.begin();
     const Shared<Node> copy = CloneDetached(original.node());
     const Ref<Component> component = copy->Components().at(index);

@@ -141,7 +141,7 @@ Ref<Node> Node::Root() {
     return parent_ ? parent_->Root() : Ref<Node>(this);
 }
 
-std::vector<Shared<Node>>* Node::Siblings() const {
+NodeList* Node::Siblings() const {
     if (parent_) return &parent_->children_;
     return inScene_ ? &World::Roots() : nullptr;
 }

@@ -10,6 +10,11 @@
 namespace engine {
 
 class Component;
+class Node;
+
+// A node's lists come from the pooled memory: a window makes two for each of its nodes at once.
+using NodeList = std::vector<Shared<Node>, PooledAllocator<Shared<Node>>>;
+using ComponentList = std::vector<Shared<Component>, PooledAllocator<Shared<Component>>>;
 
 // An object of the scene: a rectangle placed in its parent's, which owns components and children. y points up.
 class Node final : public Object {
@@ -41,7 +46,7 @@ public:
     Ref<Node> Child(int index) const;
     // A copy, so the tree may change during a loop over it.
     std::vector<Ref<Node>> Children() const;
-    const std::vector<Shared<Node>>& ChildList() const { return children_; }
+    const NodeList& ChildList() const { return children_; }
     // A child by name, or a descendant by "a/b/c"; empty when there is none. Inactive nodes are found too.
     Ref<Node> Find(std::string_view path) const;
     // The nearest descendant of that name, at any depth.
@@ -62,7 +67,7 @@ public:
         return component;
     }
     void Attach(Shared<Component> component);
-    const std::vector<Shared<Component>>& Components() const { return components_; }
+    const ComponentList& Components() const { return components_; }
 
     // T may be an interface that is no Component.
     template <class T>
@@ -179,7 +184,7 @@ private:
     void* Search(Caster cast, Scope scope) const;
     std::vector<void*> SearchAll(Caster cast, Scope scope) const;
 
-    std::vector<Shared<Node>>* Siblings() const;
+    NodeList* Siblings() const;
     Vec2 AnchorPoint() const;
     void RefreshActive();
     void PropagateActive(std::vector<Shared<Component>>& affected);
@@ -187,8 +192,8 @@ private:
 
     std::string name_;
     Node* parent_ = nullptr;
-    std::vector<Shared<Node>> children_;
-    std::vector<Shared<Component>> components_;
+    NodeList children_;
+    ComponentList components_;
     Place place_;
     bool activeSelf_ = true;
     bool activeInTree_ = false;

@@ -74,7 +74,7 @@ const std::string& ActiveName() {
 void Persist(Node& root) {
     World::Persist(root);
 }
-const std::vector<Shared<Node>>& Roots() {
+const NodeList& Roots() {
     return World::Roots();
 }
 Event<const std::string&>& Unloaded() {

@@ -30,7 +30,7 @@ const std::string& ActiveName();
 // Lets a root outlive scene changes. It has no effect on a node with a parent.
 void Persist(Node& root);
 
-const std::vector<Shared<Node>>& Roots();
+const NodeList& Roots();
 // The first active node of that name.
 Ref<Node> FindNode(std::string_view name);
 

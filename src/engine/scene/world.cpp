@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 struct State {
-    std::vector<Shared<Node>> roots;
+    NodeList roots;
     // In the order enabled. A component that stops leaves a gap until the next frame, so that loops stay valid.
     std::vector<Component*> running;
     std::vector<Ref<Node>> doomedNodes;
@@ -31,11 +31,11 @@ void ForEachRunning(Hook hook) {
 
 }  // namespace
 
-std::vector<Shared<Node>>& World::Roots() {
+NodeList& World::Roots() {
     return TheState().roots;
 }
 
-void World::AddRoots(const std::vector<Shared<Node>>& roots) {
+void World::AddRoots(const NodeList& roots) {
     std::vector<Shared<Component>> affected;
     for (const Shared<Node>& root : roots) {
         if (root->parent_) std::erase(root->parent_->children_, root);

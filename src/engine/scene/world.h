@@ -9,9 +9,9 @@ namespace engine {
 // The scene's own bookkeeping: its roots, the components that are running, and what is waiting to be destroyed.
 class World {
 public:
-    static std::vector<Shared<Node>>& Roots();
+    static NodeList& Roots();
     // Puts detached nodes into the scene, all of them before the first hook runs.
-    static void AddRoots(const std::vector<Shared<Node>>& roots);
+    static void AddRoots(const NodeList& roots);
     static void Persist(Node& root);
     static bool IsPersistent(const Node& root) { return root.persistent_; }
     static void DestroySceneRoots();

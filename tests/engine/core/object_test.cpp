@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <functional>
+
 #include "support/engine_test.h"
 
 namespace {
@@ -44,6 +49,56 @@ TEST(ObjectTest, AReferenceToAGoneObjectStaysEmptyWhileManyAreMadeAndGo) {
     for (std::size_t i = 0; i < watching.size(); ++i) EXPECT_EQ(bool(watching[i]), i % 2 == 1) << i;
     for (const Ref<Counter>& each : gone) EXPECT_FALSE(each);
 }
+
+struct Marked : Object {
+    virtual bool Intact() const = 0;
+};
+
+template <std::size_t Bytes>
+struct Sized : Marked {
+    explicit Sized(unsigned char mark) : mark(mark) { std::memset(bytes, mark, Bytes); }
+    bool Intact() const override {
+        return std::all_of(std::begin(bytes), std::end(bytes), [&](unsigned char byte) { return byte == mark; });
+    }
+    unsigned char mark;
+    unsigned char bytes[Bytes];
+};
+
+// Objects and node lists come from free lists kept for each size, past a kilobyte from the allocator: no memory that
+// is in use may be handed out again, whatever the mix of sizes made and freed.
+TEST(ObjectTest, PooledMemoryIsNeverHandedOutTwiceAcrossSizes) {
+    const std::array<std::function<Shared<Marked>(unsigned char)>, 6> makers{
+        [](unsigned char mark) -> Shared<Marked> { return Make<Sized<1>>(mark); },
+        [](unsigned char mark) -> Shared<Marked> { return Make<Sized<40>>(mark); },
+        [](unsigned char mark) -> Shared<Marked> { return Make<Sized<41>>(mark); },
+        [](unsigned char mark) -> Shared<Marked> { return Make<Sized<200>>(mark); },
+        [](unsigned char mark) -> Shared<Marked> { return Make<Sized<1000>>(mark); },
+        [](unsigned char mark) -> Shared<Marked> { return Make<Sized<3000>>(mark); },
+    };
+    std::vector<Shared<Marked>> alive;
+    std::vector<std::vector<int, PooledAllocator<int>>> lists;
+    for (int i = 0; i < 3000; ++i) {
+        alive.push_back(makers[i * 7 % makers.size()](static_cast<unsigned char>(i)));
+        lists.emplace_back(i % 300, i);
+        if (i % 3 == 0) {
+            alive[i / 2] = nullptr;
+            lists[i / 2].clear();
+            lists[i / 2].shrink_to_fit();
+        }
+    }
+    for (std::size_t i = 0; i < alive.size(); ++i) {
+        if (alive[i]) EXPECT_TRUE(alive[i]->Intact()) << i;
+        for (const int value : lists[i]) ASSERT_EQ(value, static_cast<int>(i));
+    }
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+TEST(ObjectTest, AFreedObjectsMemoryGoesToTheNextOfItsSizeOnly) {
+    const void* freed = Make<Sized<40>>(1).Get();
+    EXPECT_NE(static_cast<const void*>(Make<Sized<200>>(2).Get()), freed);
+    EXPECT_EQ(static_cast<const void*>(Make<Sized<41>>(3).Get()), freed);
+}
+#endif
 
 TEST(ObjectTest, CallbackMayReplaceItselfWhileItRuns) {
     std::string seen;
