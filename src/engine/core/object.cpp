@@ -81,7 +81,16 @@ private:
 
 constinit LifelinePool lifelines;
 
+// One compiler says it builds with the address sanitizer by a macro, the other only through `__has_feature`.
 #if defined(__SANITIZE_ADDRESS__)
+#define VELMORA_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELMORA_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(VELMORA_ADDRESS_SANITIZER)
 constexpr bool kPooled = false;  // so that the sanitizer sees each object's memory freed
 #else
 constexpr bool kPooled = true;
@@ -172,6 +181,10 @@ void* Object::operator new(std::size_t size) {
 
 void Object::operator delete(void* memory, std::size_t size) noexcept {
     GivePooled(memory, size);
+}
+
+bool ObjectsArePooled() {
+    return kPooled;
 }
 
 void* TakePooled(std::size_t size) {

@@ -109,6 +109,8 @@ private:
 // Memory from the free lists that objects come from, for the small lists that nodes make by the thousand. Sizes over
 // a kilobyte come from the allocator.
 void* TakePooled(std::size_t size);
+// False in a build with the address sanitizer, which then sees each object's memory freed.
+bool ObjectsArePooled();
 void GivePooled(void* memory, std::size_t size) noexcept;
 
 template <class T>

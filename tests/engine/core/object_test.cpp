@@ -92,13 +92,12 @@ TEST(ObjectTest, PooledMemoryIsNeverHandedOutTwiceAcrossSizes) {
     }
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
 TEST(ObjectTest, AFreedObjectsMemoryGoesToTheNextOfItsSizeOnly) {
+    if (!ObjectsArePooled()) GTEST_SKIP() << "the sanitizer's build takes each object from the allocator";
     const void* freed = Make<Sized<40>>(1).Get();
     EXPECT_NE(static_cast<const void*>(Make<Sized<200>>(2).Get()), freed);
     EXPECT_EQ(static_cast<const void*>(Make<Sized<41>>(3).Get()), freed);
 }
-#endif
 
 TEST(ObjectTest, CallbackMayReplaceItselfWhileItRuns) {
     std::string seen;
