@@ -96,8 +96,8 @@ constexpr bool kPooled = false;  // so that the sanitizer sees each object's mem
 constexpr bool kPooled = true;
 #endif
 
-// A free list for each size of object, to 16 bytes, carved from blocks that are kept. A block is never given back:
-// each list holds at most as many as were ever alive at once of its size.
+// A free list for each size of object, rounded up to 16 bytes, carved from blocks that are kept. A block is never given
+// back: each list holds at most as many as were ever alive at once of its size.
 class ObjectPools {
 public:
     static constexpr std::size_t kGrain = 16;
