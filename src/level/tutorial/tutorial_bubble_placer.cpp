@@ -290,9 +290,8 @@ Move MoveOff(const std::vector<Rect>& drawn, const std::vector<Rect>& holes, con
             const float distance = Dot(by, by);
             // Once a move hides nothing, only one as near or nearer can matter.
             if (best && bestHidden == 0 && distance > bestDistance) continue;
-            const bool covers = AnyOf(holesAtX, [&](const Word& at) {
-                return (at.bits & alongY.Holes(iy, at.part)[at.word]) != 0;
-            });
+            const bool covers =
+                AnyOf(holesAtX, [&](const Word& at) { return (at.bits & alongY.Holes(iy, at.part)[at.word]) != 0; });
             if (covers) continue;
             // As `hidden`, over the words set at this x alone.
             float hides = 0;
