@@ -19,11 +19,10 @@ class PageInforIngredient : public Component {
     void OnClickBtnCook();
     const EventCL::EventData* EventData() const { return eventData; }
 
-    // The nine layouts of the page, and the slots of each.
-    Ref<Node> uiTemplate0, uiTemplate1, uiTemplate2, uiTemplate3, uiTemplate4, uiTemplate5, uiTemplate6, uiTemplate7,
-        uiTemplate8;
-    std::vector<Ref<IngredientItem>> listIngredient, listIngredient2, listIngredient3, listIngredient4, listIngredient5,
-        listIngredient6, listIngredient7, listIngredient8, listIngredient9;
+    // The templates of the page's layouts, by the version that a recipe names. Only the layout that the page shows
+    // is made, under `variants`: each has a slot for each ingredient.
+    std::vector<std::string> uiTemplates;
+    Ref<Node> variants;
     // Absent in some layouts.
     Ref<UICollectIngredientProgress> progressIngredient;
     Ref<Button> btnFind, btnCook, btnCookDis;
@@ -33,6 +32,9 @@ protected:
 
 private:
     void FindLevel();
+    std::vector<Ref<IngredientItem>> ShowLayout(int version);
 
     const EventCL::EventData* eventData = nullptr;
+    // The layouts made so far, by version.
+    std::vector<Ref<Node>> layouts_;
 };
