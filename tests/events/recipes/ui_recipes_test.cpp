@@ -10,6 +10,8 @@
 #include "data/save/data_model.h"
 #include "engine/render/camera.h"
 #include "events/recipes/event_cl_event_manager.h"
+#include "events/recipes/ingredient_item.h"
+#include "events/recipes/page_infor_ingredient.h"
 #include "events/recipes/table_event_collection.h"
 #include "events/recipes/ui_collect_ingredient_progress.h"
 #include "foundation/time/time_utils.h"
@@ -91,6 +93,39 @@ TEST_F(RecipeBookTest, ACompleteIngredientIsClaimedWithItsRewardInOneFrame) {
     ClaimGift();
     const EventCL::IngredientData* next = nullptr;
     EXPECT_FALSE(Collection::HasItemToClaim(next)) << "claimed once";
+}
+
+// A page makes only the layout that its recipe names: filled again for another, it hides the first and makes the
+// second once, and going back shows the first again.
+TEST_F(RecipeBookTest, APageFilledAgainShowsOnlyItsRecipesLayout) {
+    Collection::SetKeyShowPopupOneTime(Recipe().event_id);
+    EnterMap();
+    const Ref<PageInforIngredient> page = OpenBook(true)->currentPageIngredient;
+    ASSERT_TRUE(page && page->EventData());
+    auto& rows = GameConfigManager::Instance()->tableCollectEvent->datas;
+    const int row = static_cast<int>(page->EventData() - rows.data());
+    const int shipped = rows[row].ui_version;
+    ASSERT_EQ(page->variants->ChildCount(), 1);
+    const Ref<Node> first = page->variants->Child(0);
+    const auto slots = [](Ref<Node> layout) {
+        int count = 0;
+        for (int i = 0; i < layout->ChildCount(); ++i) count += layout->Child(i)->GetComponent<IngredientItem>() ? 1 : 0;
+        return count;
+    };
+
+    rows[row].ui_version = shipped == 8 ? 7 : 8;
+    page->InitData(row);
+    ASSERT_EQ(page->variants->ChildCount(), 2);
+    const Ref<Node> second = page->variants->Child(1);
+    EXPECT_FALSE(first->IsActiveSelf());
+    EXPECT_TRUE(second->IsActiveInTree());
+    EXPECT_EQ(slots(second), shipped == 8 ? 6 : 8);
+
+    rows[row].ui_version = shipped;
+    page->InitData(row);
+    EXPECT_EQ(page->variants->ChildCount(), 2) << "each layout is made once";
+    EXPECT_TRUE(first->IsActiveInTree());
+    EXPECT_FALSE(second->IsActiveSelf());
 }
 
 TEST_F(RecipeBookTest, CookingTheDishPaysTheFinalRewardOnce) {
