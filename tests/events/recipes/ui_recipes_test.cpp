@@ -109,7 +109,9 @@ TEST_F(RecipeBookTest, APageFilledAgainShowsOnlyItsRecipesLayout) {
     const Ref<Node> first = page->variants->Child(0);
     const auto slots = [](Ref<Node> layout) {
         int count = 0;
-        for (int i = 0; i < layout->ChildCount(); ++i) count += layout->Child(i)->GetComponent<IngredientItem>() ? 1 : 0;
+        for (int i = 0; i < layout->ChildCount(); ++i) {
+            if (layout->Child(i)->GetComponent<IngredientItem>()) ++count;
+        }
         return count;
     };
 
