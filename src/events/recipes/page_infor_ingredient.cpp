@@ -14,7 +14,12 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/widgets/wire_button.h"
 
-COMPONENT_FIELDS(PageInforIngredient, uiTemplates, variants, Optional(progressIngredient), btnFind, btnCook,
+COMPONENT_FIELDS(PageInforIngredient, uiTemplates, variants, Optional(uiTemplate0), Optional(uiTemplate1),
+                 Optional(uiTemplate2), Optional(uiTemplate3), Optional(uiTemplate4), Optional(uiTemplate5),
+                 Optional(uiTemplate6), Optional(uiTemplate7), Optional(uiTemplate8), Optional(listIngredient),
+                 Optional(listIngredient2), Optional(listIngredient3), Optional(listIngredient4),
+                 Optional(listIngredient5), Optional(listIngredient6), Optional(listIngredient7),
+                 Optional(listIngredient8), Optional(listIngredient9), Optional(progressIngredient), btnFind, btnCook,
                  btnCookDis);
 
 namespace {
@@ -53,10 +58,15 @@ void PageInforIngredient::InitData(int row) {
     const int version = eventData->ui_version;
     const bool running = EventCL::EventManager::GetTimeRemainingByEvent(*eventData) >= 1;
     const bool known = version >= 0 && version <= 8;
+    std::vector<Ref<IngredientItem>>& slots = MakeLayout(known ? version : 0);
     if (progressIngredient && (version <= 1 || !known)) progressIngredient->SetActive(false);
     if (progressIngredient && version >= 2 && version <= 4) progressIngredient->SetActive(running);
 
-    const std::vector<Ref<IngredientItem>> slots = ShowLayout(known ? version : -1);
+    const Ref<Node> variantNodes[] = {uiTemplate0, uiTemplate1, uiTemplate2, uiTemplate3, uiTemplate4,
+                                      uiTemplate5, uiTemplate6, uiTemplate7, uiTemplate8};
+    for (int i = 0; i < 9; ++i) {
+        if (variantNodes[i]) variantNodes[i]->SetActive(i == version);
+    }
     const int count = static_cast<int>(eventData->ingredient_datas.size());
     for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
         if (i < count) {
@@ -68,24 +78,19 @@ void PageInforIngredient::InitData(int row) {
     }
 }
 
-// A page shows one layout for good, so the others are never made: they were most of the page's nodes, and the book
-// copies a page for each recipe as it opens. The chosen layout wakes where it would have been activated, after the
-// ones before it are hidden and before those after it.
-std::vector<Ref<IngredientItem>> PageInforIngredient::ShowLayout(int version) {
-    const int layouts = static_cast<int>(uiTemplates.size());
-    layouts_.resize(layouts);
-    for (int i = 0; i < layouts; ++i) {
-        if (i != version) {
-            if (layouts_[i]) layouts_[i]->SetActive(false);
-        } else if (layouts_[i]) {
-            layouts_[i]->SetActive(true);
-        } else {
-            layouts_[i] = Templates::Instantiate(uiTemplates[i], variants);
-        }
-    }
-    std::vector<Ref<IngredientItem>> slots;
-    if (version < 0 || version >= layouts) return slots;
-    const Ref<Node> layout = layouts_[version];
+// A page fills one layout's slots for good, so the others are never made: they were most of the page's nodes, and
+// the book copies a page for each recipe as it opens. A layout is made hidden, as the page held it, and is shown
+// after the variants before it are hidden.
+std::vector<Ref<IngredientItem>>& PageInforIngredient::MakeLayout(int version) {
+    Ref<Node>* const variantNodes[] = {&uiTemplate0, &uiTemplate1, &uiTemplate2, &uiTemplate3, &uiTemplate4,
+                                       &uiTemplate5, &uiTemplate6, &uiTemplate7, &uiTemplate8};
+    std::vector<Ref<IngredientItem>>* const lists[] = {&listIngredient,  &listIngredient2, &listIngredient3,
+                                                       &listIngredient4, &listIngredient5, &listIngredient6,
+                                                       &listIngredient7, &listIngredient8, &listIngredient9};
+    Ref<Node>& layout = *variantNodes[version];
+    std::vector<Ref<IngredientItem>>& slots = *lists[version];
+    if (layout || version >= static_cast<int>(uiTemplates.size())) return slots;
+    layout = Templates::Instantiate(uiTemplates[version], variants);
     slots.reserve(layout->ChildCount());
     for (int i = 0; i < layout->ChildCount(); ++i) {
         if (const Ref<IngredientItem> slot = layout->Child(i)->GetComponent<IngredientItem>()) slots.push_back(slot);

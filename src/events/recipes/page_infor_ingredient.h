@@ -19,8 +19,12 @@ class PageInforIngredient : public Component {
     void OnClickBtnCook();
     const EventCL::EventData* EventData() const { return eventData; }
 
-    // The templates of the page's layouts, by the version that a recipe names. Only the layout that the page shows
-    // is made, under `variants`: each has a slot for each ingredient.
+    // The nine layout variants of the page and the slots of each, made from `uiTemplates` under `variants` only
+    // when the page is filled with a layout's slots: null and empty until then.
+    Ref<Node> uiTemplate0, uiTemplate1, uiTemplate2, uiTemplate3, uiTemplate4, uiTemplate5, uiTemplate6, uiTemplate7,
+        uiTemplate8;
+    std::vector<Ref<IngredientItem>> listIngredient, listIngredient2, listIngredient3, listIngredient4, listIngredient5,
+        listIngredient6, listIngredient7, listIngredient8, listIngredient9;
     std::vector<std::string> uiTemplates;
     Ref<Node> variants;
     // Absent in some layouts.
@@ -32,9 +36,7 @@ protected:
 
 private:
     void FindLevel();
-    std::vector<Ref<IngredientItem>> ShowLayout(int version);
+    std::vector<Ref<IngredientItem>>& MakeLayout(int version);
 
     const EventCL::EventData* eventData = nullptr;
-    // The layouts made so far, by version.
-    std::vector<Ref<Node>> layouts_;
 };

@@ -96,7 +96,8 @@ TEST_F(RecipeBookTest, ACompleteIngredientIsClaimedWithItsRewardInOneFrame) {
 }
 
 // A page makes only the layout that its recipe names: filled again for another, it hides the first and makes the
-// second once, and going back shows the first again.
+// second once, and going back shows the first again. A layout it does not know fills the first layout's slots,
+// which stays hidden.
 TEST_F(RecipeBookTest, APageFilledAgainShowsOnlyItsRecipesLayout) {
     Collection::SetKeyShowPopupOneTime(Recipe().event_id);
     EnterMap();
@@ -105,29 +106,37 @@ TEST_F(RecipeBookTest, APageFilledAgainShowsOnlyItsRecipesLayout) {
     auto& rows = GameConfigManager::Instance()->tableCollectEvent->datas;
     const int row = static_cast<int>(page->EventData() - rows.data());
     const int shipped = rows[row].ui_version;
+    ASSERT_EQ(shipped, 2) << "the shipped recipes use the third layout";
     ASSERT_EQ(page->variants->ChildCount(), 1);
-    const Ref<Node> first = page->variants->Child(0);
-    const auto slots = [](Ref<Node> layout) {
-        int count = 0;
-        for (int i = 0; i < layout->ChildCount(); ++i) {
-            if (layout->Child(i)->GetComponent<IngredientItem>()) ++count;
-        }
-        return count;
-    };
+    const Ref<Node> first = page->uiTemplate2;
+    ASSERT_TRUE(first && first->IsActiveInTree());
+    EXPECT_EQ(page->listIngredient3.size(), 4u);
+    EXPECT_FALSE(page->uiTemplate8);
+    EXPECT_TRUE(page->listIngredient9.empty());
 
-    rows[row].ui_version = shipped == 8 ? 7 : 8;
+    rows[row].ui_version = 8;
     page->InitData(row);
     ASSERT_EQ(page->variants->ChildCount(), 2);
-    const Ref<Node> second = page->variants->Child(1);
+    const Ref<Node> second = page->uiTemplate8;
+    ASSERT_TRUE(second);
     EXPECT_FALSE(first->IsActiveSelf());
     EXPECT_TRUE(second->IsActiveInTree());
-    EXPECT_EQ(slots(second), shipped == 8 ? 6 : 8);
+    EXPECT_EQ(page->listIngredient9.size(), 8u);
 
     rows[row].ui_version = shipped;
     page->InitData(row);
     EXPECT_EQ(page->variants->ChildCount(), 2) << "each layout is made once";
+    EXPECT_EQ(page->uiTemplate2, first);
     EXPECT_TRUE(first->IsActiveInTree());
     EXPECT_FALSE(second->IsActiveSelf());
+
+    rows[row].ui_version = 12;
+    page->InitData(row);
+    ASSERT_TRUE(page->uiTemplate0);
+    EXPECT_FALSE(page->uiTemplate0->IsActiveSelf());
+    EXPECT_FALSE(first->IsActiveSelf());
+    EXPECT_EQ(page->listIngredient.size(), 4u) << "the first layout's slots are filled";
+    rows[row].ui_version = shipped;
 }
 
 TEST_F(RecipeBookTest, CookingTheDishPaysTheFinalRewardOnce) {
