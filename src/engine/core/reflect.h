@@ -101,6 +101,9 @@ struct TypeInfo {
 
     Kind kind;
     void (*assign)(void* value, const void* from) = nullptr;
+    std::size_t size = 0;
+    // Whether assigning it copies its bytes and no more, so that a run of such values can be copied at once.
+    bool plainBytes = false;
     void (*clear)(void* value) = nullptr;
 
     std::int64_t (*getInteger)(const void* value) = nullptr;
@@ -119,6 +122,8 @@ struct TypeInfo {
 
     Object* (*getLink)(const void* value) = nullptr;
     bool (*setLink)(void* value, Object* target) = nullptr;
+    // For a target of the very class of the one linked now, which needs no cast to find it as the link's class.
+    void (*setLinkOfSameClass)(void* value, Object* target) = nullptr;
 };
 
 template <class T>

@@ -86,6 +86,9 @@ constexpr TypeInfo DescribeLink() {
         if (typed) *static_cast<T*>(link) = typed;
         return typed != nullptr;
     };
+    info.setLinkOfSameClass = [](void* link, Object* target) {
+        *static_cast<T*>(link) = static_cast<decltype(std::declval<T>().Get())>(target);
+    };
     return info;
 }
 
@@ -126,6 +129,8 @@ constexpr TypeInfo Describe() {
     TypeInfo info = DescribeKind<T>();
     info.assign = [](void* value, const void* from) { *static_cast<T*>(value) = *static_cast<const T*>(from); };
     info.clear = [](void* value) { *static_cast<T*>(value) = T(); };
+    info.size = sizeof(T);
+    info.plainBytes = std::is_trivially_copyable_v<T> && std::is_trivially_copy_assignable_v<T>;
     return info;
 }
 

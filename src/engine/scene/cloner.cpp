@@ -2,8 +2,10 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <optional>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/scene/world.h"
@@ -48,9 +50,11 @@ bool MayHoldLinks(const TypeInfo& type, void* value) {
 
 struct FieldPlace {
     std::ptrdiff_t offset;
+    // Null for a run of fields that are copied as their bytes are: one copy where each was assigned through its type.
     const TypeInfo* type;
     /// Whether it may hold links, which point at the copies once the whole tree is copied.
     bool relinked;
+    std::size_t size = 0;
 };
 using FieldPlaces = std::vector<FieldPlace>;
 
@@ -158,6 +162,11 @@ private:
             return copy;
         }
         for (const FieldPlace& place : *places) {
+            if (!place.type) {
+                std::memcpy(reinterpret_cast<char*>(&*copy) + place.offset,
+                            reinterpret_cast<const char*>(&original) + place.offset, place.size);
+                continue;
+            }
             Field field(reinterpret_cast<char*>(&*copy) + place.offset, *place.type);
             field.type->assign(field.address, reinterpret_cast<const char*>(&original) + place.offset);
             if (place.relinked) copiedFields_.push_back(field);
@@ -214,7 +223,17 @@ private:
             }
             const bool relinked =
                 field.type->kind >= TypeInfo::Kind::Record && MayHoldLinks(*field.type, field.address);
-            places->push_back({offset, field.type, relinked});
+            if (!field.type->plainBytes || relinked) {
+                places->push_back({offset, field.type, relinked});
+                continue;
+            }
+            // Only a field that begins where the run ends joins it: what lies between two fields may be state that
+            // only code sets, which a copy does not take.
+            if (places->empty() || places->back().type || places->back().offset + static_cast<std::ptrdiff_t>(
+                                                              places->back().size) != offset) {
+                places->push_back({offset, nullptr, false});
+            }
+            places->back().size += field.type->size;
         }
         if (places && from.fields.size() != to.fields.size()) places.reset();
         const std::lock_guard lock(placesMutex);
@@ -226,7 +245,16 @@ private:
         const TypeInfo& type = *field.type;
         if (!MayHoldLinks(type, field.address)) return;
         if (type.kind == TypeInfo::Kind::Link) {
-            if (Object* copy = copies_.Find(type.getLink(field.address))) type.setLink(field.address, copy);
+            Object* const original = type.getLink(field.address);
+            Object* const copy = copies_.Find(original);
+            if (!copy) return;
+            // A copy is made by its original's type, so it is of the same class unless a class names no type of
+            // its own; the cast that the link's class otherwise needs cost a fifth of relinking.
+            if (typeid(*copy) == typeid(*original)) {
+                type.setLinkOfSameClass(field.address, copy);
+            } else {
+                type.setLink(field.address, copy);
+            }
         } else if (type.kind == TypeInfo::Kind::Record) {
             FieldList members;
             type.listFields(field.address, members);

@@ -137,6 +137,60 @@ TEST(NodeTest, CloneOfALargeTreeRemapsEveryLink) {
     hooks.clear();
 }
 
+// A class that names no type of its own is copied as its base.
+class UntypedCounter : public TappedCounter {};
+
+// Plain fields next to each other are copied as one run of bytes: what lies between listed fields is not copied.
+class PlainFields : public Component {
+    COMPONENT(PlainFields, Component);
+
+    int count = 0;
+    float share = 0;
+    bool shown = false;
+    int setByCode = 7;
+    bool tapped = false;
+    std::string label;
+    double weight = 0;
+    Ref<Counter> counter;
+    Ref<TappedCounter> tappedCounter;
+    Ref<UntypedCounter> untypedCounter;
+};
+COMPONENT_FIELDS(PlainFields, count, share, shown, tapped, label, weight, Optional(counter), Optional(tappedCounter),
+                 Optional(untypedCounter));
+
+TEST(NodeTest, CloneCopiesListedFieldsOnlyAndLinksByTheCopysClass) {
+    const Ref<PlainFields> original = Node::Create("plain")->AddComponent<PlainFields>();
+    const Ref<Node> child = Node::Create("child", original->node());
+    const Ref<UntypedCounter> untyped = child->AddComponent<UntypedCounter>();
+    original->count = 3;
+    original->share = 0.25f;
+    original->shown = true;
+    original->setByCode = 99;
+    original->tapped = true;
+    original->label = "a label too long to be kept within the string";
+    original->weight = 2.5;
+    original->counter = untyped.Get();
+    original->tappedCounter = untyped.Get();
+    original->untypedCounter = untyped;
+
+    const Ref<PlainFields> copy = Instantiate(original);
+    EXPECT_EQ(copy->count, 3);
+    EXPECT_EQ(copy->share, 0.25f);
+    EXPECT_TRUE(copy->shown);
+    EXPECT_EQ(copy->setByCode, 7);
+    EXPECT_TRUE(copy->tapped);
+    EXPECT_EQ(copy->label, original->label);
+    EXPECT_EQ(copy->weight, 2.5);
+    // The copy of the untyped counter is a plain tapped counter: a link of its base's class follows it, and one of its
+    // own class, which the copy is not, stays with the original.
+    const Ref<TappedCounter> copied = copy->node().Child(0)->GetComponent<TappedCounter>();
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(dynamic_cast<UntypedCounter*>(copied.Get()), nullptr);
+    EXPECT_EQ(copy->counter.Get(), copied.Get());
+    EXPECT_EQ(copy->tappedCounter.Get(), copied.Get());
+    EXPECT_EQ(copy->untypedCounter, untyped);
+}
+
 TEST(NodeTest, InactiveCloneWaitsUntilShownAndRemovedComponentsStop) {
     const Ref<HookProbe> original = AddProbe();
     original->SetActive(false);
