@@ -91,6 +91,8 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::Refresh() {
+    // Off the scene and idle, as every component of a template and of a clone is as it is attached, no hook is due.
+    if (!running_ && routines_.empty() && !IsActiveInTree()) return;
     const Shared<Component> keep = this;
     if (!awake_ && !disposing_ && IsActiveInTree()) {
         awake_ = true;
