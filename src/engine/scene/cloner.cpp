@@ -229,8 +229,8 @@ private:
             }
             // Only a field that begins where the run ends joins it: what lies between two fields may be state that
             // only code sets, which a copy does not take.
-            if (places->empty() || places->back().type || places->back().offset + static_cast<std::ptrdiff_t>(
-                                                              places->back().size) != offset) {
+            if (places->empty() || places->back().type ||
+                places->back().offset + static_cast<std::ptrdiff_t>(places->back().size) != offset) {
                 places->push_back({offset, nullptr, false});
             }
             places->back().size += field.type->size;
