@@ -114,6 +114,17 @@ TEST_F(RecipeBookTest, APageFilledAgainShowsOnlyItsRecipesLayout) {
     EXPECT_FALSE(page->uiTemplate8);
     EXPECT_TRUE(page->listIngredient9.empty());
 
+    // A copy of a filled page takes its layout along, linked to its own nodes, and fills it rather than making another.
+    const Ref<PageInforIngredient> copy = Instantiate(page);
+    ASSERT_EQ(copy->variants->ChildCount(), 1);
+    EXPECT_EQ(copy->uiTemplate2, copy->variants->Child(0));
+    ASSERT_EQ(copy->listIngredient3.size(), 4u);
+    for (const Ref<IngredientItem>& slot : copy->listIngredient3) EXPECT_TRUE(slot->node().IsInside(copy->node()));
+    copy->InitData(row);
+    EXPECT_EQ(copy->variants->ChildCount(), 1);
+    EXPECT_TRUE(copy->uiTemplate2->IsActiveInTree());
+    DestroyNow(&copy->node());
+
     rows[row].ui_version = 8;
     page->InitData(row);
     ASSERT_EQ(page->variants->ChildCount(), 2);
