@@ -78,9 +78,9 @@ void PageInforIngredient::InitData(int row) {
     }
 }
 
-// A page fills one layout's slots for good, so the others are never made: they were most of the page's nodes, and
-// the book copies a page for each recipe as it opens. A layout is made hidden, as the page held it, and is shown
-// after the variants before it are hidden.
+// A page fills the slots of the layout that its recipe names, so the others are never made: they were most of the
+// page's nodes, and the book copies a page for each recipe as it opens. A layout is made hidden, as the page held it,
+// and is shown after the variants before it are hidden.
 std::vector<Ref<IngredientItem>>& PageInforIngredient::MakeLayout(int version) {
     Ref<Node>* const variantNodes[] = {&uiTemplate0, &uiTemplate1, &uiTemplate2, &uiTemplate3, &uiTemplate4,
                                        &uiTemplate5, &uiTemplate6, &uiTemplate7, &uiTemplate8};
