@@ -73,6 +73,19 @@ class CheckLayers(unittest.TestCase):
                 self.assertIn(f"{path} -> {target}", errors)
                 os.remove(os.path.join(self.root, path))
 
+    def test_an_include_is_judged_by_the_file_it_names(self):
+        # A path relative to the including file climbs as its plain form does; one that stays below passes.
+        self.write("src/data/currency/data_currency.cpp", "../../shop/store/store_controller.h")
+        self.write("src/data/save/data_manager.cpp", "../currency/data_currency.h", "./data_model.h")
+        self.write("src/ui/popups/popup_manager.cpp", "../../foundation/events/event_manager.h")
+        self.write("src/engine/core/json.cpp", "../../ui/popups/popup_manager.h")
+        code, errors = self.check()
+        self.assertEqual(code, 1)
+        self.assertIn("src/data/currency/data_currency.cpp -> shop/store/store_controller.h", errors)
+        self.assertIn("src/engine/core/json.cpp", errors)
+        for passing in ("data_manager", "popup_manager.cpp"):
+            self.assertNotIn(passing, errors)
+
     def test_an_allowed_exception_passes_and_a_gone_one_is_refused_until_shrunk(self):
         self.write("src/ui/top_bar.cpp", "shop/store.h")
         self.allow("src/ui/top_bar.cpp -> shop/store.h", "src/data/gone.cpp -> events/gone.h")
@@ -127,6 +140,28 @@ class CheckLayers(unittest.TestCase):
         code, errors = self.check("--shrink")
         self.assertEqual(code, 1)
         self.assertIn("src/upgrades/rules/rules_upgrades.cpp: Rules::count", errors)
+
+    def test_a_function_of_a_lower_namespace_defined_above_is_refused(self):
+        self.write_text("src/ui/analytics/reports.h", "#pragma once\n\nnamespace Reports {\n\nint Coins();\n"
+                        "bool Gems(int count);\n\n}  // namespace Reports\n")
+        self.write_text("src/ui/analytics/reports.cpp", "int Reports::Coins() {\n    return 1;\n}\n")
+        # Named with its namespace, and defined inside it; a using-declaration and a call define nothing.
+        self.write_text("src/events/weekly/reports_weekly.cpp",
+                        "using Reports::Coins;\n\nconst int kCoins = Reports::Coins();\n\nnamespace Reports {\n\n"
+                        "bool Gems(int count) {\n    return count > 0;\n}\n\n}  // namespace Reports\n")
+        self.write_text("src/shop/store/reports_store.cpp", "int Reports::Coins(int) {\n    return 2;\n}\n")
+        # The developer seam is answered above by design.
+        self.write_text("src/foundation/diagnostics/developer_seam.h",
+                        "#pragma once\n\nnamespace DeveloperSeam {\n\nbool IsDebugRun();\n\n}  // namespace DeveloperSeam\n")
+        self.write_text("src/developer/seam/developer_seam.cpp", "bool DeveloperSeam::IsDebugRun() {\n    return true;\n}\n")
+        code, errors = self.check()
+        self.assertEqual(code, 1)
+        self.assertIn("src/events/weekly/reports_weekly.cpp: Reports::Gems", errors)
+        self.assertIn("src/shop/store/reports_store.cpp: Reports::Coins", errors)
+        for passing in ("reports.cpp:", "Reports::Coins\n  src/events", "DeveloperSeam"):
+            self.assertNotIn(passing, errors)
+        run = subprocess.run([sys.executable, SCRIPT, "--root", self.root, "--figures"], capture_output=True, text=True)
+        self.assertIn("members declared on a lower floor with bodies on a higher one: 2\n", run.stdout)
 
     def test_the_figures_count_the_bodies_above_their_class(self):
         self.write_bodies_tree()
