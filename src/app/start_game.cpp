@@ -1,7 +1,10 @@
 #include "app/start_game.h"
 
 #include "app/boot/currency_listeners.h"
+#include "app/boot/firebase_controller_remote_values.h"
+#include "app/boot/game_config_manager_tables.h"
 #include "app/built_in_settings.h"
+#include "app/loading/popup_manager_loading.h"
 #include "engine/core/launch_marks.h"
 #include "engine/io/settings.h"
 #include "engine/scene/lifecycle.h"
@@ -9,9 +12,26 @@
 #include "platform/adverts.h"
 #include "platform/startup.h"
 #include "shop/ads/simulated_advert_window.h"
+#include "social/invites/invite_manager.h"
+#include "ui/analytics/apps_flyer_manager.h"
+#include "ui/facade/ui_utils.h"
 #include "ui/message_box/system_dialog.h"
 
+namespace {
+
+// What the lower floors call above them, handed down before the managers are made, whose waking may call it.
+void HandDownLowerFloors() {
+    HandDownFeatureTables();
+    HandDownRemoteValues();
+    HandDownLoadingTime();
+    UIUtils::openStore = [] { UIUtils::OpenStoreTab(); };
+    AppsFlyerManager::keepInvitedByRefCode = InviteManager::SetInvitedByRefCode;
+}
+
+}  // namespace
+
 void StartManagers(const LaunchOptions& options) {
+    HandDownLowerFloors();
     Settings::SetBuiltIn(BuiltInSettings());
     platform::Start({options.dataDir, options.serverUrl, options.offline, options.deepLink});
     LaunchMarks::Mark("platform");

@@ -1,6 +1,8 @@
 // What the game reads from the remote configuration, in one list and its order. These bodies of FirebaseController live
 // with the boot, which knows the features whose values they set: the adverts' and the purchases'.
 
+#include "app/boot/firebase_controller_remote_values.h"
+
 #include "data/config/game_config_manager.h"
 #include "data/currency/data_currency.h"
 #include "data/remote/firebase_controller.h"
@@ -76,19 +78,21 @@ void ReadApiTracking(const std::string& text) {
     DataUtils::SetString(FirebaseController::CACHED_API_CONFIG, text);
 }
 
-}  // namespace
-
-// After a failed fetch this reads the values of an earlier run.
-void FirebaseController::ParseRemoteValues() {
-    Guarded(kLogSource, [this] { GetPlayerCountry(); });
-    Guarded(kLogSource, [this] { ParseAdsConfigAndLoadAds(); });
-    ParseUserPredictionValue();
+void ReadRemoteValues(FirebaseController& firebase) {
+    Guarded(kLogSource, [&] { firebase.GetPlayerCountry(); });
+    Guarded(kLogSource, [&] { firebase.ParseAdsConfigAndLoadAds(); });
+    firebase.ParseUserPredictionValue();
     ReadRemote("api_config_LIVE", ReadApiTracking, [](const char* error) {
-        ParseAPITracking();
+        FirebaseController::ParseAPITracking();
         DebugUtils::LogError(error);
     });
-    Guarded(kLogSource, [this] { ParseGlobalConfig(); });
-    std::exchange(_onFetchDataComplete, nullptr)();
+    Guarded(kLogSource, [&] { firebase.ParseGlobalConfig(); });
+}
+
+}  // namespace
+
+void HandDownRemoteValues() {
+    FirebaseController::readRemoteValues = ReadRemoteValues;
 }
 
 void FirebaseController::ParseAdsConfigAndLoadAds() {

@@ -1,3 +1,5 @@
+#include "app/boot/game_config_manager_tables.h"
+
 #include "app/guide/table_tutorial_map.h"
 #include "app/what_new/table_what_new.h"
 #include "content/bundles/table_bundle_game_play.h"
@@ -56,7 +58,8 @@
 #include "upgrades/decorations/table_decorate.h"
 
 // The configuration's manager where it knows the features: the tables it loads, in their order (tests and the packer's
-// checks may rely on what loads first), and those it makes or clears itself. The data floor holds them declared only.
+// checks may rely on what loads first), and those it makes or clears itself. The data floor holds them declared only,
+// and runs what is handed down here.
 
 namespace {
 
@@ -65,27 +68,28 @@ void Load(std::shared_ptr<Table>& table, bool inBuild) {
     table = inBuild ? Table::LoadInBuildCfg() : Table::LoadCfg();
 }
 
-}  // namespace
-
-void GameConfigManager::Awake() {
-    Base::Awake();
-    if (Instance().Get() != this) return;
-
-    tableUpgrade = std::make_shared<TableUpgrade>();
-    tableDecorate = std::make_shared<TableDecorate>();
-    adsConfig = std::make_shared<TableAds>();
-    adsConfig->InitDefaultConfig();
-    EventManager::onAfterLoginEvent.Add(this, &GameConfigManager::OnAfterLoginEvent);
-    EventManager::onLogoutEvent.Add(this, &GameConfigManager::OnAfterLogOutEvent);
-    EventManager::onAfterChooseDataEvent2.Add(this, &GameConfigManager::OnAfterChooseDataEvent2);
+void MakeTables(GameConfigManager& tables) {
+    tables.tableDecorate = std::make_shared<TableDecorate>();
+    tables.adsConfig = std::make_shared<TableAds>();
+    tables.adsConfig->InitDefaultConfig();
 }
 
-void GameConfigManager::CheckReloadConfig() {
-    DebugUtils::Log(Format("CheckReloadConfig lastCheckUserType={0} GameUtils.IsNewUserEconomy()={1}",
-                           lastCheckUserType, GameUtils::IsNewUserEconomy()));
-    TableUpgrade::ClearAllDictData();
+void ClearBeforeReload() {
     GemPackManager::ResetPiggyBankCurrentData();
-    Init();
+}
+
+void ResetDay() {
+    AchievementManager::CheckResetDateTimeAchievement(-1, false);
+    AchievementManager::ResetScoreCurrentDay();
+}
+
+void LoadTables(GameConfigManager& tables, bool inBuild);
+
+}  // namespace
+
+void HandDownFeatureTables() {
+    GameConfigManager::featureTables = {
+        .make = MakeTables, .load = LoadTables, .clearBeforeReload = ClearBeforeReload, .resetDay = ResetDay};
 }
 
 void GameConfigManager::GetTableMapPersistent() {
@@ -122,55 +126,54 @@ void GameConfigManager::ExportStarterPackJson() const {
     if (!exported.empty()) Files::Write(Files::DataPath("table_stater_pack_super.json"), WriteJson(exported));
 }
 
-void GameConfigManager::InitAchievementAndDailyTask() {
-    AchievementManager::CheckResetDateTimeAchievement(-1, false);
-    AchievementManager::ResetScoreCurrentDay();
+namespace {
+
+void LoadTables(GameConfigManager& tables, bool inBuild) {
+    Load(tables.tableMap, inBuild);
+    Load(tables.tableBundleGameplay, inBuild);
+    Load(tables.tableAudio, inBuild);
+    Load(tables.tableBundleUI, inBuild);
+    Load(tables.tableLollipop, inBuild);
+    Load(tables.tableStore, inBuild);
+    Load(tables.tableDailyBonus, inBuild);
+    Load(tables.tableHappiness, inBuild);
+    Load(tables.tableStarterPack, inBuild);
+    Load(tables.tableBooster, inBuild);
+    Load(tables.tableBundle, inBuild);
+    Load(tables.tableStoreCommon, inBuild);
+    Load(tables.tableIAP, inBuild);
+    Load(tables.tableSocialAvatar, inBuild);
+    Load(tables.tableAchievement, inBuild);
+    Load(tables.tableTutorialMap, inBuild);
+    Load(tables.tableUserAvatar, inBuild);
+    Load(tables.tableSocial, inBuild);
+    Load(tables.tableGlobal, inBuild);
+    Load(tables.tableTrophy, inBuild);
+    Load(tables.tableLucky, inBuild);
+    Load(tables.tableWhatNew, inBuild);
+    Load(tables.tableLanguage, inBuild);
+    Load(tables.tableCoinPack, inBuild);
+    Load(tables.tableSocialSticker, inBuild);
+    Load(tables.tableRecommendBoost, inBuild);
+    Load(tables.tableSpecialOffer, inBuild);
+    Load(tables.tableDailyQuest, inBuild);
+    Load(tables.tableStarterPackSuper, inBuild);
+    Load(tables.tableStarterPackMega, inBuild);
+    Load(tables.tablePiggyBank, inBuild);
+    Load(tables.tableStarterPackFailure, inBuild);
+    Load(tables.tableFailurePack, inBuild);
+    Load(tables.tableStarterPackAB, inBuild);
+    Load(tables.talbeMiniGame, inBuild);
+    Load(tables.tableSpecialEvent, inBuild);
+    Load(tables.tableCollectEvent, inBuild);
+    Load(tables.tableStarterPackV2, inBuild);
+    Load(tables.tableStarGift, inBuild);
+    Load(tables.tableSpinWheel, inBuild);
+    Load(tables.tableFakeIAP, inBuild);
+    Load(tables.tableGemSpecialOffer, inBuild);
+    Load(tables.tableFlavorPack, inBuild);
+    Load(tables.tableSpecialOfferV2, inBuild);
+    Load(tables.tableDynamicOffer, inBuild);
 }
 
-void GameConfigManager::LoadTables(bool inBuild) {
-    Load(tableMap, inBuild);
-    Load(tableBundleGameplay, inBuild);
-    Load(tableAudio, inBuild);
-    Load(tableBundleUI, inBuild);
-    Load(tableLollipop, inBuild);
-    Load(tableStore, inBuild);
-    Load(tableDailyBonus, inBuild);
-    Load(tableHappiness, inBuild);
-    Load(tableStarterPack, inBuild);
-    Load(tableBooster, inBuild);
-    Load(tableBundle, inBuild);
-    Load(tableStoreCommon, inBuild);
-    Load(tableIAP, inBuild);
-    Load(tableSocialAvatar, inBuild);
-    Load(tableAchievement, inBuild);
-    Load(tableTutorialMap, inBuild);
-    Load(tableUserAvatar, inBuild);
-    Load(tableSocial, inBuild);
-    Load(tableGlobal, inBuild);
-    Load(tableTrophy, inBuild);
-    Load(tableLucky, inBuild);
-    Load(tableWhatNew, inBuild);
-    Load(tableLanguage, inBuild);
-    Load(tableCoinPack, inBuild);
-    Load(tableSocialSticker, inBuild);
-    Load(tableRecommendBoost, inBuild);
-    Load(tableSpecialOffer, inBuild);
-    Load(tableDailyQuest, inBuild);
-    Load(tableStarterPackSuper, inBuild);
-    Load(tableStarterPackMega, inBuild);
-    Load(tablePiggyBank, inBuild);
-    Load(tableStarterPackFailure, inBuild);
-    Load(tableFailurePack, inBuild);
-    Load(tableStarterPackAB, inBuild);
-    Load(talbeMiniGame, inBuild);
-    Load(tableSpecialEvent, inBuild);
-    Load(tableCollectEvent, inBuild);
-    Load(tableStarterPackV2, inBuild);
-    Load(tableStarGift, inBuild);
-    Load(tableSpinWheel, inBuild);
-    Load(tableFakeIAP, inBuild);
-    Load(tableGemSpecialOffer, inBuild);
-    Load(tableFlavorPack, inBuild);
-    Load(tableSpecialOfferV2, inBuild);
-    Load(tableDynamicOffer, inBuild);
-}
+}  // namespace

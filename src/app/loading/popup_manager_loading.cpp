@@ -1,3 +1,5 @@
+#include "app/loading/popup_manager_loading.h"
+
 #include "app/loading/loading_controller.h"
 #include "app/loading/loading_controller2.h"
 #include "app/loading/loading_time.h"
@@ -37,12 +39,11 @@ void PopupManager::CreatLoadingGamePlay(Action onLoaded, Action onHideLoadingCal
     loading->ShowTips(true);
 }
 
-void PopupManager::CreateLoadingTime(float time, Action onComplete, Vec2 worldPosition, Action onShowCallBack,
-                                     const LoadingParams& params, const std::string& suffix, bool enableTapClosed) {
-    const auto startWaiting = [=](Ref<UIPopWindows> window) {
+void HandDownLoadingTime() {
+    PopupManager::startLoadingTime = [](const Ref<UIPopWindows>& window, float time, Action onComplete,
+                                        Vec2 worldPosition, bool enableTapClosed) {
         const Ref<LoadingTime> indicator = window.As<LoadingTime>();
         indicator->OnLoading(time, onComplete, worldPosition);
         indicator->enableClickClosed = enableTapClosed;
     };
-    OpenPopupWindows(UIConstants::UILoadingTime, startWaiting, params, onShowCallBack, {}, suffix);
 }

@@ -1,5 +1,6 @@
 #include "data/config/game_config_manager.h"
 
+#include "data/config/table_upgrade.h"
 #include "data/rules/game_utils.h"
 #include "foundation/diagnostics/debug_utils.h"
 #include "foundation/events/event_manager.h"
@@ -55,4 +56,31 @@ void GameConfigManager::OnAfterLogOutEvent() {
 
 void GameConfigManager::OnAfterChooseDataEvent2(bool /*chooseLocal*/) {
     CheckReloadConfig();
+}
+
+void GameConfigManager::Awake() {
+    Base::Awake();
+    if (Instance().Get() != this) return;
+
+    tableUpgrade = std::make_shared<TableUpgrade>();
+    if (featureTables.make) featureTables.make(*this);
+    EventManager::onAfterLoginEvent.Add(this, &GameConfigManager::OnAfterLoginEvent);
+    EventManager::onLogoutEvent.Add(this, &GameConfigManager::OnAfterLogOutEvent);
+    EventManager::onAfterChooseDataEvent2.Add(this, &GameConfigManager::OnAfterChooseDataEvent2);
+}
+
+void GameConfigManager::CheckReloadConfig() {
+    DebugUtils::Log(Format("CheckReloadConfig lastCheckUserType={0} GameUtils.IsNewUserEconomy()={1}",
+                           lastCheckUserType, GameUtils::IsNewUserEconomy()));
+    TableUpgrade::ClearAllDictData();
+    if (featureTables.clearBeforeReload) featureTables.clearBeforeReload();
+    Init();
+}
+
+void GameConfigManager::InitAchievementAndDailyTask() {
+    if (featureTables.resetDay) featureTables.resetDay();
+}
+
+void GameConfigManager::LoadTables(bool inBuild) {
+    if (featureTables.load) featureTables.load(*this, inBuild);
 }

@@ -58,7 +58,8 @@ ENUM(FILE_CONFIG_TYPE, OLD_USER = 1, NEW_USER = 2);
 
 // Holds the configuration tables. They are loaded as a block at boot and whenever the save is replaced, and the whole
 // block comes from the build when one of them fails. A reload makes new objects, so a kept table keeps its old values.
-// What knows the features' tables (their loading and order) is in app/boot/game_config_manager_tables.cpp.
+// What knows the features' tables (their loading and order) is in app/boot/game_config_manager_tables.cpp, which hands
+// it down as `featureTables` before the managers are made.
 class GameConfigManager : public SingletonPersistent<GameConfigManager> {
     COMPONENT(GameConfigManager, SingletonPersistent<GameConfigManager>);
 
@@ -77,6 +78,20 @@ class GameConfigManager : public SingletonPersistent<GameConfigManager> {
     void GetTableMapPersistent();
     // For designers: writes the starter packs, with a super pack for every restaurant, to the data folder.
     void ExportStarterPackJson() const;
+
+    // What the manager does with the features' tables, which only the boot knows. Each runs where the manager's own
+    // body stood; one that was not handed down does nothing.
+    struct FeatureTables {
+        // Makes the tables that fill themselves, after the upgrades' own, as the manager wakes.
+        std::function<void(GameConfigManager&)> make;
+        // Loads every table, in one list and its order, from the build or from the downloads.
+        std::function<void(GameConfigManager&, bool inBuild)> load;
+        // Clears what a reload must not keep, after the upgrades' rows.
+        std::function<void()> clearBeforeReload;
+        // Sets the achievements' and the daily tasks' day.
+        std::function<void()> resetDay;
+    };
+    static inline FeatureTables featureTables;
 
     // A table was missing or empty. Every load from then on takes the built-in copies.
     static inline bool MarkDirty = false;

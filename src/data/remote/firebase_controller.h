@@ -26,10 +26,13 @@ class FirebaseController : public SingletonPersistent<FirebaseController> {
     static std::optional<std::string> GetRemoteConfigValue(std::string_view key);
 
     // These, and the reading of every value after a fetch, live with the boot, which knows the features that take the
-    // values (app/boot/firebase_controller_remote_values.cpp).
+    // values (app/boot/firebase_controller_remote_values.cpp) and hands the reading down as `readRemoteValues`.
     void ParseAdsConfigAndLoadAds();
     void ParseUserPredictionValue();
     void SetUserPrediction();
+    void ParseGlobalConfig();
+    // Reads every value after a fetch, in one list and its order; one that was not handed down reads nothing.
+    static inline std::function<void(FirebaseController&)> readRemoteValues;
 
     // Restores the tracking settings of the last good fetch.
     static void ParseAPITracking();
@@ -62,7 +65,6 @@ private:
     Routine StartServices();
     void IdentifyPlayer();
     void ParseRemoteValues();
-    void ParseGlobalConfig();
     Routine IEGetPlayerCountry();
 
     Action _onComplete;

@@ -26,6 +26,12 @@ void FirebaseController::FetchDataAsync(Action onComplete) {
     }));
 }
 
+// After a failed fetch this reads the values of an earlier run.
+void FirebaseController::ParseRemoteValues() {
+    if (readRemoteValues) readRemoteValues(*this);
+    std::exchange(_onFetchDataComplete, nullptr)();
+}
+
 std::optional<std::string> FirebaseController::GetRemoteConfigValue(std::string_view key) {
     Logger::Instance()->Debug(kLogSource, "{0}", {key});
     if (!Instance() || !Instance()->firebaseInitialized) {

@@ -74,6 +74,12 @@ void AppsFlyerManager::SetCampainIdProperty(const Json& data) {
     }
 }
 
+void AppsFlyerManager::CheckInvitedByRefCode(const Json& data) {
+    const std::string refCode = JsonText(data["ref_code"]);
+    if (!refCode.empty() && refCode != DataLoginUtils::ReferralCode() && keepInvitedByRefCode)
+        keepInvitedByRefCode(refCode);
+}
+
 void AppsFlyerManager::ReadAttribution(const std::string& text) {
     try {
         const Json data = Json::Parse(text);

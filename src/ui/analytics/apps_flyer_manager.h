@@ -19,8 +19,10 @@ class AppsFlyerManager : public SingletonPersistent<AppsFlyerManager> {
     void onConversionDataFail(const std::string& error);
     void onAppOpenAttribution(const std::string& attributionData);
     void onAppOpenAttributionFailure(const std::string& error);
-    // Defined with the invitations (social/invites/), which keep the inviter's code.
+    // Keeps the inviter's code, unless it is the player's own, through what the invitations hand down.
     void CheckInvitedByRefCode(const Json& data);
+    // The invitations keep the inviter's code (social/invites/); one that was not handed down keeps nothing.
+    static inline std::function<void(const std::string& refCode)> keepInvitedByRefCode;
     void SetCampainIdProperty(const Json& data);
 
     Callback<const std::string&> onInviteLinkCallBack;

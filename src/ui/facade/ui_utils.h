@@ -47,6 +47,8 @@ public:
     // A feature's window opens from a body in the feature's folder (ui_utils_store.cpp, ui_utils_upgrade.cpp,
     // ui_utils_social.cpp, ui_utils_hearts.cpp), so that this floor includes no feature.
 
+    // The store's opening on its first tab, which the shop hands down for the notice that sends the player there.
+    static inline Action openStore;
     // A store that is open already only changes its tab, and `onCloseCb` then runs at once.
     static void OpenStoreTab(int mapId = -1, STORE_TYPE tab = STORE_TYPE::BUNDLE, Action onCloseCb = {},
                              bool showAll = false, POPUP_SHOW_TYPE popupShowType = POPUP_SHOW_TYPE::AUTO_POP);

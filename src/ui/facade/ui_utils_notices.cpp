@@ -50,7 +50,10 @@ void UIUtils::NoAdsAvailable(Action callBack) {
 }
 
 void UIUtils::VisitShopNotice(Action callBack, bool needCoin) {
-    if (!callBack) callBack = [] { OpenStoreTab(); };
+    if (!callBack)
+        callBack = [] {
+            if (openStore) openStore();
+        };
     ShowMsgBox(needCoin ? Notice("title_need_coin", "not_enough_coin_msg", callBack)
                         : Notice("title_need_gem", "not_enough_gem_msg", callBack));
 }

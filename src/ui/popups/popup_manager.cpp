@@ -6,6 +6,7 @@
 #include "foundation/diagnostics/logger.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/popups/loading_params.h"
 
 COMPONENT_FIELDS(PopupManager, uiCanvas, uiCanvasNew);
 
@@ -207,4 +208,12 @@ Ref<Node> PopupManager::CreateLoadingScreen(const std::string& path) const {
 
 void PopupManager::HideLoadingTime(const std::string& suffix) {
     DestroyUIPopup(UIConstants::UILoadingTime + suffix);
+}
+
+void PopupManager::CreateLoadingTime(float time, Action onComplete, Vec2 worldPosition, Action onShowCallBack,
+                                     const LoadingParams& params, const std::string& suffix, bool enableTapClosed) {
+    const auto startWaiting = [=](Ref<UIPopWindows> window) {
+        if (startLoadingTime) startLoadingTime(window, time, onComplete, worldPosition, enableTapClosed);
+    };
+    OpenPopupWindows(UIConstants::UILoadingTime, startWaiting, params, onShowCallBack, {}, suffix);
 }

@@ -62,8 +62,8 @@ class PopupManager : public SingletonPersistent<PopupManager> {
     Ref<Node> LoadInResources(const std::string& path) const;
 
     // --- Loading screens, which are not pooled ---
-    // These and CreateLoadingTime drive the loading controllers and the indicator, so their bodies live beside them in
-    // app/loading/.
+    // These drive the loading controllers, so their bodies live beside them in app/loading/, which also hands down
+    // `startLoadingTime`, the indicator's start.
 
     void CreatLoadingScene(const std::string& sceneName, Action onHideLoadingCallBack = {},
                            bool isAllowActiveScene = true, bool showTips = false);
@@ -78,6 +78,10 @@ class PopupManager : public SingletonPersistent<PopupManager> {
 
     void CreateLoadingTime(float time, Action onComplete, Vec2 worldPosition, Action onShowCallBack,
                            const LoadingParams& params, const std::string& suffix = {}, bool enableTapClosed = false);
+    // Starts the indicator's wait in its window as the window opens; one that was not handed down starts nothing.
+    static inline std::function<void(const Ref<UIPopWindows>& window, float time, Action onComplete, Vec2 worldPosition,
+                                     bool enableTapClosed)>
+        startLoadingTime;
     void HideLoadingTime(const std::string& suffix = {});
 
     // The sorting order given out last. It only grows.
