@@ -5,6 +5,8 @@
 #include "app/boot/game_config_manager_tables.h"
 #include "app/built_in_settings.h"
 #include "app/loading/popup_manager_loading.h"
+#include "app/sync/api_handler_start.h"
+#include "app/sync/support_listener_listening.h"
 #include "engine/core/launch_marks.h"
 #include "engine/io/settings.h"
 #include "engine/scene/lifecycle.h"
@@ -24,6 +26,8 @@ void HandDownLowerFloors() {
     HandDownFeatureTables();
     HandDownRemoteValues();
     HandDownLoadingTime();
+    HandDownRequestsStart();
+    HandDownSupportListening();
     UIUtils::openStore = [] { UIUtils::OpenStoreTab(); };
     AppsFlyerManager::keepInvitedByRefCode = InviteManager::SetInvitedByRefCode;
 }

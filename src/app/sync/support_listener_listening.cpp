@@ -1,3 +1,5 @@
+#include "app/sync/support_listener_listening.h"
+
 #include "data/rules/game_utils.h"
 #include "events/recipes/event_cl_event_manager.h"
 #include "events/tournament/event_ct_api_manager.h"
@@ -24,23 +26,27 @@ void CacheChoice(SupportListener& choice) {
     choice.indexRestCanPlay = APIItemMapSupport::GetIndexResById(choice.idRestCanPlay);
 }
 
-}  // namespace
-
-void SupportListener::Awake() {
-    Base::Awake();
-    EventManager::onAfterLoginEvent.Add(this, &SupportListener::OnAfterLogin);
-    EventManager::onAfterChooseDataEvent.Add(this, [this] { CacheChoice(*this); });
-    EventManager::onForceSetData.Add(this, [this] { CacheChoice(*this); });
-    // Taking the server's save closes every window, the tournament's intro too, wipes the intro flags and reloads the
-    // map: its next visit is led to the running tournament again, as after a login.
-    EventManager::onAfterChooseDataEvent2.Add(
-        this, [](bool chooseLocal) { EventCT::APIManager::firstTimeLogin = !chooseLocal; });
-    EventManager::onLogoutEvent.Add(this, [] { EventCT::APIManager::FetchNewDataEvent(); });
-}
-
-void SupportListener::OnAfterLogin(const std::shared_ptr<APIResultBase>& result, bool) {
+void OnAfterLogin(const std::shared_ptr<APIResultBase>& result, bool) {
     EventCL::EventManager::CheckHasEvent();
     const auto login = std::dynamic_pointer_cast<APILoginResult>(result);
     if (!login || login->firstLoginCloud == 0 || GameUtils::InSceneDownloadData()) return;
     DataLoginUtils::ShowLoginReward({0, 0}, [] { EventManager::RaiseOnClaimGiftBoxLogin(); });
+}
+
+void Listen(SupportListener& listener) {
+    SupportListener* const self = &listener;
+    EventManager::onAfterLoginEvent.Add(self, &OnAfterLogin);
+    EventManager::onAfterChooseDataEvent.Add(self, [self] { CacheChoice(*self); });
+    EventManager::onForceSetData.Add(self, [self] { CacheChoice(*self); });
+    // Taking the server's save closes every window, the tournament's intro too, wipes the intro flags and reloads the
+    // map: its next visit is led to the running tournament again, as after a login.
+    EventManager::onAfterChooseDataEvent2.Add(
+        self, [](bool chooseLocal) { EventCT::APIManager::firstTimeLogin = !chooseLocal; });
+    EventManager::onLogoutEvent.Add(self, [] { EventCT::APIManager::FetchNewDataEvent(); });
+}
+
+}  // namespace
+
+void HandDownSupportListening() {
+    SupportListener::listen = Listen;
 }

@@ -1,10 +1,19 @@
 #include "server/api/api_handler.h"
 
+#include "data/remote/firebase_controller.h"
+#include "server/api/api_constants.h"
 #include "server/api/api_extensions.h"
 #include "server/api/api_refresh_token.h"
 #include "server/network/internet_manager.h"
 
 COMPONENT_FIELDS(APIHandler);
+
+void APIHandler::Start() {
+    if (readServerFile) readServerFile();
+    APIConstants::InitAPIServerCfg();
+    FirebaseController::ParseAPITracking();
+    if (askFirstRecords) askFirstRecords();
+}
 
 namespace {
 

@@ -15,8 +15,13 @@ class APIHandler : public SingletonPersistent<APIHandler> {
     // Offline, `onFailed` runs inside the call.
     static void SendPost(const APIBase& request, APISuccess onSuccess = nullptr, APIFailure onFailed = nullptr);
 
+    // What the start reads before the server's addresses, and asks for after the tracking settings, which the boot
+    // hands down (app/sync/): the file of the server's addresses, and the player's first records.
+    static inline Action readServerFile;
+    static inline Action askFirstRecords;
+
 protected:
-    // Reads the server's addresses and asks for the player's first records; it lives with the boot, in app/sync/.
+    // Reads the server's addresses and asks for the player's first records.
     void Start() override;
 
 private:

@@ -4,6 +4,11 @@
 
 COMPONENT_FIELDS(SupportListener);
 
+void SupportListener::Awake() {
+    Base::Awake();
+    if (listen) listen(*this);
+}
+
 void SupportListener::ResetCacheChooseData() {
     IsChooseData = false;
     idRestSync = indexRestSync = idRestCanPlay = indexRestCanPlay = 0;

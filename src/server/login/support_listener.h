@@ -7,7 +7,7 @@ struct APIResultBase;
 
 // Reacts to logins and save choices for other features: gives the first social login's gift, and remembers where a
 // choice moved the player until the map has gone there. Its listening reaches the events, the level and the
-// restaurants, so it lives with the boot, in app/sync/.
+// restaurants, so the boot hands it down as `listen` (app/sync/).
 class SupportListener : public SingletonPersistent<SupportListener> {
     COMPONENT(SupportListener, SingletonPersistent<SupportListener>);
 
@@ -25,9 +25,9 @@ class SupportListener : public SingletonPersistent<SupportListener> {
     int idRestCanPlay = 0;
     int indexRestCanPlay = 0;
 
+    // Adds the listeners to logins and save choices as it wakes; one that was not handed down adds none.
+    static inline std::function<void(SupportListener&)> listen;
+
 protected:
     void Awake() override;
-
-private:
-    void OnAfterLogin(const std::shared_ptr<APIResultBase>& result, bool loginCloud);
 };
