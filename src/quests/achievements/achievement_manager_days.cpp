@@ -102,9 +102,9 @@ void AchievementManager::CountStarToday() {
         Store().SetInt(todaysWins, 1);
         CountStarEarnSingleDay();
     } else if (!Support::IsSameDay(StoredTime(lastWin), now)) {
+        // The first win of a new day only starts the day's count.
         Store().SetInt(todaysWins, 1);
         StoreNow(lastWin);
-        if (counting) CountStarEarnSingleDay();
     } else {
         Store().SetInt(todaysWins, Store().GetInt(todaysWins) + 1);
         if (counting) CountStarEarnSingleDay();

@@ -139,9 +139,12 @@ TEST_F(Achievements, WinsInADayCountEveryWinOfTheDayAndStartAgainTheNextDay) {
     EXPECT_EQ(Score(11), 2);
     EXPECT_EQ(Store().GetInt(Support::count_star_earn_single_day), 2);
 
+    // The first win of a new day starts the day's count and adds nothing to it.
     NextDay();
     Win();
     EXPECT_EQ(Store().GetInt(Support::count_star_earn_single_day), 1);
+    EXPECT_EQ(Score(11), 0);
+    Win();
     EXPECT_EQ(Score(11), 1);
     Win();
     EXPECT_EQ(Score(11), 2);
