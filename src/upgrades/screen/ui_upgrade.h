@@ -100,9 +100,8 @@ class UIUpgrade : public UIPopWindows {
     // The rows of an item at the stored level: the one below it (the same below level 2), and the one above it (the
     // same at the top).
     static ItemRows PickRows(const std::vector<UpgradeData>& itemRows, int storedLevel);
-    // With the next row, an item whose next level is out of reach is locked, so that level is never on sale.
     static UPGRADE_STATE GetUpgradeState(int restId, const UpgradeData& current, int rowCount,
-                                         const ModelUpgradeData& record, const UpgradeData* next = nullptr);
+                                         const ModelUpgradeData& record);
     // Of the restaurant's cheat rows; 0 when none matches.
     static int FindRequiredThreshold(const UpgradeCfg& config, int restId, int level, int tier);
     // Where card `index` of `count` stands in the grid, and the grid's size.

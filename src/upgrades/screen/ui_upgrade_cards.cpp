@@ -51,10 +51,10 @@ UIUpgrade::ItemRows UIUpgrade::PickRows(const std::vector<UpgradeData>& itemRows
 }
 
 UPGRADE_STATE UIUpgrade::GetUpgradeState(int restId, const UpgradeData& current, int rowCount,
-                                         const ModelUpgradeData& record, const UpgradeData* next) {
+                                         const ModelUpgradeData& record) {
+    // Only the current row's level locks a card: one bought up to a row that is out of reach stays on sale.
     const int reached = DataManager::GetDataRes(restId)->Levels();
-    const auto outOfReach = [&](const UpgradeData& row) { return row.unlockAt != 1 && reached < row.unlockAt - 1; };
-    if (outOfReach(current)) return UPGRADE_STATE::LOCK;
+    if (current.unlockAt != 1 && reached < current.unlockAt - 1) return UPGRADE_STATE::LOCK;
     if (current.waittingTime > 0 && record.claimdv == 0) {
         if (record.forcedv == 1) return UPGRADE_STATE::NOT_CLAIM;
         DateTime end;
@@ -62,8 +62,7 @@ UPGRADE_STATE UIUpgrade::GetUpgradeState(int restId, const UpgradeData& current,
             return ModelUpgradeData::DeliveryNow() < end ? UPGRADE_STATE::COUNT_DOWN : UPGRADE_STATE::NOT_CLAIM;
         }
     }
-    if (record.lvl >= rowCount) return UPGRADE_STATE::FULL;
-    return next && outOfReach(*next) ? UPGRADE_STATE::LOCK : UPGRADE_STATE::AVAILABLE;
+    return record.lvl < rowCount ? UPGRADE_STATE::AVAILABLE : UPGRADE_STATE::FULL;
 }
 
 int UIUpgrade::FindRequiredThreshold(const UpgradeCfg& config, int restId, int level, int tier) {
@@ -126,7 +125,7 @@ Ref<UIUpgradeItem> UIUpgrade::CreateCard(const std::vector<UpgradeData>& itemRow
     card->InitParent(this);
     card->restId = mapId();
     card->Init(picked.previous, picked.current, picked.next, maxLevel, upgradeArgs.upgradeCfg->previousMulti, maxLevel,
-               GetUpgradeState(mapId(), picked.current, picked.count, record, &picked.next));
+               GetUpgradeState(mapId(), picked.current, picked.count, record));
     card->SetIconCoins();
     card->CheckAddFocusTut();
     card->SetRecommend(false, false);

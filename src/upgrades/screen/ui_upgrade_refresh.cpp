@@ -32,7 +32,7 @@ void UIUpgrade::RefreshCard(Ref<UIUpgradeItem> card, bool /*queueTargets*/) {
     const ModelUpgradeData record = DataManager::GetDataRes(mapId())->dataUpgrade->GetUpgradeData(card->ItemId());
     const ItemRows picked = PickRows(rows, record.lvl);
     card->Init(picked.previous, picked.current, picked.next, picked.count, upgradeArgs.upgradeCfg->previousMulti,
-               picked.count, GetUpgradeState(mapId(), picked.current, picked.count, record, &picked.next));
+               picked.count, GetUpgradeState(mapId(), picked.current, picked.count, record));
 }
 
 void UIUpgrade::OnUpgradeSuccess(const UpgradeData& row) {

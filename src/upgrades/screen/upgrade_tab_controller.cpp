@@ -34,8 +34,7 @@ int UpgradeTabController::RowCount() const {
 UPGRADE_STATE UpgradeTabController::GetUpgradeState(const UpgradeData& current,
                                                     const std::vector<UpgradeData>& itemRows,
                                                     const ModelUpgradeData& record) const {
-    const UpgradeData* next = FindIf(itemRows, [&](const UpgradeData& row) { return row.level == record.lvl + 1; });
-    return UIUpgrade::GetUpgradeState(dataRestaurant->Id, current, static_cast<int>(itemRows.size()), record, next);
+    return UIUpgrade::GetUpgradeState(dataRestaurant->Id, current, static_cast<int>(itemRows.size()), record);
 }
 
 std::optional<UpgradeData> UpgradeTabController::FindRecommendData() const {

@@ -111,13 +111,6 @@ TEST_F(UpgradeScreenTest, ACardsStateComesFromItsRowsAndItsRecord) {
     for (const Case& c : cases) {
         EXPECT_EQ(UIUpgrade::GetUpgradeState(kCafe, c.current, c.rows, c.record), c.expected) << c.what;
     }
-    // A level is on sale only once it is in reach, whatever the level below it needed.
-    const UpgradeData nextAt9 = Row(1, 3, 9), nextAt8 = Row(1, 3, 8);
-    EXPECT_EQ(UIUpgrade::GetUpgradeState(kCafe, Row(1, 2, 2), 3, {.lvl = 2}, &nextAt9), UPGRADE_STATE::LOCK);
-    EXPECT_EQ(UIUpgrade::GetUpgradeState(kCafe, Row(1, 2, 2), 3, {.lvl = 2}, &nextAt8), UPGRADE_STATE::AVAILABLE);
-    EXPECT_EQ(UIUpgrade::GetUpgradeState(kCafe, Row(1, 2, 2, 60), 3, {.lvl = 2, .timedv = In(30)}, &nextAt9),
-              UPGRADE_STATE::COUNT_DOWN)
-        << "a delivery on its way still shows";
 }
 
 TEST_F(UpgradeScreenTest, AnItemsRowsAreTheOneBelowItsLevelItsOwnAndTheOneAbove) {
@@ -169,6 +162,22 @@ TEST_F(UpgradeScreenTest, OneCardPerShownItemActiveFirstThenBoxedThenFull) {
     EXPECT_EQ(Card(kPlates).currentItemState, UPGRADE_STATE::FULL);
     // Active cards by their recommendation, a counting one by the level on its way; then the boxes, then the full.
     EXPECT_EQ(Shown(), (std::vector{kFryer, kDough, kJuice, kPinkGlaze, 10, 5, kOven, 9, 6, kPlates}));
+}
+
+// Oranges' third level needs level 12; bought to its second, the card stays on sale with both stars owned.
+TEST_F(UpgradeScreenTest, ACardBoughtUpToALevelOutOfReachStaysOnSaleWithItsStars) {
+    constexpr int kOranges = 10;
+    Store().SetData({.id = kOranges, .lvl = 2, .eff = 1});
+    Open();
+    UIUpgradeItem& card = Card(kOranges);
+    EXPECT_EQ(card.currentItemState, UPGRADE_STATE::AVAILABLE);
+    EXPECT_TRUE(card.availableRoot->IsActiveInTree());
+    EXPECT_FALSE(card.lockRoot->IsActiveInTree());
+    EXPECT_EQ(card.stars[0]->sprite, card.sprStarFull);
+    EXPECT_EQ(card.stars[1]->sprite, card.sprStarFull);
+    EXPECT_NE(card.stars[2]->sprite, card.sprStarFull);
+    // The current row still locks by its own level.
+    EXPECT_EQ(Card(kOven).currentItemState, UPGRADE_STATE::LOCK);
 }
 
 TEST_F(UpgradeScreenTest, TheFirstActiveCardWithinTheThresholdIsRequiredAndTheLaterOnesWearItsColours) {

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int kCafe = 1;
-constexpr int kFryer = 1, kPlates = 2, kDough = 3, kJuice = 8, kCups = 11;
+constexpr int kFryer = 1, kPlates = 2, kDough = 3, kOven = 7, kJuice = 8, kCups = 11;
 
 class LegacyUpgradeTest : public GameTest {
 protected:
@@ -94,15 +94,17 @@ TEST_F(LegacyUpgradeTest, OnePressBuysWhenThePlayerCanPayAndTheTabsAndBarFollow)
               Format("{}%", GameUtils::UpgradeMadeCount(kCafe) * 100 / GameUtils::UpgradeFullStepCount(kCafe)));
 }
 
+// Only the level reached against the current row boxes an item: one bought up to a row out of reach stays on sale.
 TEST_F(LegacyUpgradeTest, ALevelOutOfReachIsBoxedWithTheLevelThatOpensIt) {
     Store().SetData({.id = kJuice, .lvl = 2, .eff = 1});  // Its third level opens with level 10.
     const Ref<UpgradeController> screen = Open(UpgradeTab::Machine);
-    EXPECT_EQ(Cell(screen, kJuice).state, UPGRADE_STATE::LOCK);
+    EXPECT_EQ(Cell(screen, kJuice).state, UPGRADE_STATE::AVAILABLE);
     EXPECT_EQ(Cell(screen, kFryer).state, UPGRADE_STATE::AVAILABLE);
-    Tap(Cell(screen, kJuice).btnUpgrade->node());
+    EXPECT_EQ(Cell(screen, kOven).state, UPGRADE_STATE::LOCK);
+    Tap(Cell(screen, kOven).btnUpgrade->node());
     RunFor(0.5f);
-    ASSERT_EQ(screen->selectedItem->currentData.id, kJuice);
-    EXPECT_EQ(screen->upgradeDetailController->txtUnlockAt->GetText(), "Unlocks at level 10");
+    ASSERT_EQ(screen->selectedItem->currentData.id, kOven);
+    EXPECT_EQ(screen->upgradeDetailController->txtUnlockAt->GetText(), "Unlocks at level 9");
 }
 
 TEST_F(LegacyUpgradeTest, CoinsShortAlwaysOfferTheExchangeWhichChecksTheGemsOnConfirm) {
