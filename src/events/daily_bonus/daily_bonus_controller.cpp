@@ -125,18 +125,22 @@ void DailyBonusController::Init() {
     }
 
     isInited = true;
-    btnClaimX2->SetActive(false);
-    if (m_dailyBonusItem && UnLockAdsBtn() && m_dailyBonusItem->dailyBonusData.enable_x2 == 1 &&
-        IronSourceController::Instance()->IsRewardVideoAvailable(kAdPlacement) && !missOut->node().IsActiveSelf()) {
-        btnClaimX2->SetActive(true);
-    }
+    ShowBtnClaimX2();
     GameAnalyticManager::TrackEvent("DAILY_BONUS_POPUP_SHOW", Json({{"day", Strings::ToString(dayReward)}}));
     TrackPopupShow();
+}
+
+// The missed-day panel covers the button while it shows; the choice leaves it as today's row allows.
+void DailyBonusController::ShowBtnClaimX2() {
+    btnClaimX2->SetActive(m_dailyBonusItem && UnLockAdsBtn() && m_dailyBonusItem->dailyBonusData.enable_x2 == 1 &&
+                          IronSourceController::Instance()->IsRewardVideoAvailable(kAdPlacement));
 }
 
 void DailyBonusController::ResetProgress() {
     dayReward = 1;
     DrawCells();
+    // Starting over makes day 1 today.
+    if (isInited && !isClaimed) ShowBtnClaimX2();
     OnUnLockButtons();
     SetActiveBtnClosed(true);
     CheckShowTut();

@@ -20,6 +20,7 @@ class DailyBonusController : public UIPopWindows {
     using UIPopWindows::Init;
     void Init();
     void ResetProgress();
+    void ShowBtnClaimX2();
     void CheckShowTut();
     void SaveProgress();
     void SaveProgressD7();

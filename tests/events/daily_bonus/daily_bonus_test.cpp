@@ -205,6 +205,44 @@ TEST_F(DailyBonusTest, AMissedDayLocksTheClaimUntilAChoiceAndGemsKeepTheCount) {
     EXPECT_EQ(Store().GetInt(DailyBonusManager::KEY_LAST_INDEX), 4) << "the count went on";
 }
 
+// The double reward waits behind the missed-day panel, and either choice leaves it on offer.
+TEST_F(DailyBonusTest, AMissedDayStillOffersTheVideoAfterEitherChoice) {
+    auto& rows = GameConfigManager::Instance()->tableDailyBonus->datas;
+    for (DailyBonusData& row : rows) {
+        row.rewards.config = {{.type = REWARD_TYPE::GEM, .quantity = 2}};
+        row.enable_x2 = 1;
+    }
+    GameConfigManager::Instance()->tableGlobal->enable_dailybonus_missout = 1;
+    GameConfigManager::Instance()->tableGlobal->unlock_ads_dailybonus = LevelConfigure(1, 1, 1);
+    DataManager::SetRestaurantLevels(1, 1);
+    DataManager::GetDataModel().tutorial->SetInt("daily_bonus_iap", 1);
+    auto& ads = platform::Adverts::Replace<FakeAdverts>();
+    FirebaseController::Instance()->Initialize(nullptr);
+    RunFrames(2);
+    IronSourceController::Instance()->DoInit();
+
+    for (const char* choice : {"btnStartOver", "btnSave"}) {
+        SCOPED_TRACE(choice);
+        ClaimStored(3, 3);
+        DataManager::GetDataCurrency()->SetGems(50);
+        ads.MakeReady();
+        Open();
+        ASSERT_TRUE(Shows("missOut"));
+        Tap(choice);
+        RunFor(0.5f);
+        ASSERT_FALSE(Shows("missOut"));
+        ASSERT_TRUE(Shows("btnClaimX2")) << "the video is offered once the choice is made";
+        const int gems = Gems();
+        Tap("btnClaimX2");
+        RunFor(0.6f);
+        ads.listener.onRewarded(platform::AdKind::Rewarded);
+        ads.listener.onClosed(platform::AdKind::Rewarded);
+        ASSERT_TRUE(RunUntil([&] { return Gems() == gems + 4; }, 5)) << "the doubled day is paid";
+        PopupManager::Instance()->DestroyUIPopup(UIConstants::UIDailyBonus);
+        RunFor(0.5f);
+    }
+}
+
 TEST_F(DailyBonusTest, StartingOverClaimsDayOneAndTooFewGemsOnlyOfferGems) {
     GameConfigManager::Instance()->tableGlobal->enable_dailybonus_missout = 1;
     ClaimStored(4, 2);
