@@ -11,6 +11,7 @@
 #include "shop/special_offers/special_offer_manager_v2.h"
 #include "shop/special_offers/table_special_offer_v2.h"
 #include "shop/special_offers/ui_special_offer_v2.h"
+#include "shop/store/table_iap.h"
 #include "support/reward_test.h"
 #include "support/store_test.h"
 #include "ui/popups/popup_manager.h"
@@ -143,6 +144,34 @@ TEST_F(SpecialOfferV2Test, ABuyPaysAndBooksTheOfferInOneFrameAndTheGrantStepBook
     ASSERT_TRUE(book.onBuyAction);
     book.onBuyAction();
     EXPECT_EQ(Common().GetInt(SpecialOfferManagerV2::KEY_BUY), 1);
+}
+
+// Every number the window shows is measured against what the buy pays and what the same money buys in the shop.
+TEST_F(SpecialOfferV2Test, TheWindowsNumbersAreWhatTheBuyPays) {
+    DataManager::SetRestaurantLevels(4, 3);
+    ASSERT_TRUE(Button());
+    ConnectStore();
+    const auto& packs = GameConfigManager::Instance()->tableIAP->datas;
+    const auto regular = std::ranges::find_if(packs, [&](const IAPItemCfg& pack) {
+        return pack.productId.starts_with("gems_") && std::abs(pack.price - Table().price) < 0.005f;
+    });
+    ASSERT_NE(regular, packs.end()) << "a gem pack of the shop at the offer's price";
+    const int regularGems = regular->rewards.config.at(0).quantity;
+
+    const auto offer = PopupManager::Open<UISpecialOfferV2>(UIConstants::UISpecialOfferV2);
+    Settle();
+    const std::string bonus = offer->txtGem->GetText();
+    const std::string sale = offer->txtSale->GetText();
+    const std::string price = offer->txtPrice->GetText(), before = offer->txtSalePrice->GetText();
+    EXPECT_EQ(offer->txtGem2->GetText(), bonus);
+    Tap("btnBuy");
+    ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }));
+    const int paid = Gems();
+
+    EXPECT_EQ(price, "$1.99");
+    EXPECT_EQ(bonus, Strings::ToString(paid - regularGems)) << "the gems beyond the shop's pack are the bonus";
+    EXPECT_EQ(sale, Format("{}% bonus", 100 * (paid - regularGems) / regularGems));
+    EXPECT_EQ(before, Format("${:.2f}", Table().price * paid / regularGems)) << "what the gems cost in the shop";
 }
 
 }  // namespace
