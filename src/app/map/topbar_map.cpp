@@ -25,9 +25,10 @@ COMPONENT_FIELDS(TopbarMap, rootRect, transBgBarCoinGem, objBarTop, objBarCoinGe
                  txtHeartTimerSmall, txtCountInfinity, txtTimerNew, storeFreeGemCountdownTxt, btnAddCoin, btnAddGem,
                  btnAddGemOverlap, btnAddHeart, btnSetting, rewardTimerRoot, addGemIcon, storeFreeGemCountdownGo,
                  storeFreeGemAvailableGo, iconCoin, iconGem, imgHeart, imgAllBoosts, imgNumHeart, allBoostBar, coinBar,
-                 groupHeartNormal, groupHeartInfinity, lstSprHeart, Optional(iconAllBoosterScale),
-                 Optional(iconCoinScale), Optional(iconGemScale), Optional(particleGotCoin), distanceAnchoredPos,
-                 durationMoveAnchoredPos, easeMoveAnchoredPos, barTopTabletShift, Optional(heartPill));
+                 groupHeartNormal, groupHeartInfinity, lstSprHeart, sprHeartMore, txtNumHeartMore,
+                 Optional(iconAllBoosterScale), Optional(iconCoinScale), Optional(iconGemScale),
+                 Optional(particleGotCoin), distanceAnchoredPos, durationMoveAnchoredPos, easeMoveAnchoredPos,
+                 barTopTabletShift, Optional(heartPill));
 
 namespace {
 

@@ -79,6 +79,9 @@ class TopbarMap : public Singleton<TopbarMap>, public TopBarView {
     Ref<Node> groupHeartNormal, groupHeartInfinity;
     // One for each number of hearts, from none to all.
     std::vector<Sprite> lstSprHeart;
+    // Lives held above the maximum: a plain heart with their number written over it.
+    Sprite sprHeartMore;
+    Ref<Text> txtNumHeartMore;
     Ref<Animator> iconAllBoosterScale, iconCoinScale, iconGemScale;
     Ref<Particles> particleGotCoin;
 

@@ -17,7 +17,11 @@ void TopbarMap::StartTimer(RoutineHandle& timer, void (TopbarMap::*tick)()) {
 }
 
 void TopbarMap::UpdateNumHeart() {
-    imgNumHeart->sprite = lstSprHeart[std::clamp(HeartController::GetCurrentHeart(), 0, Count(lstSprHeart) - 1)];
+    const int held = HeartController::GetCurrentHeart();
+    const bool more = held >= Count(lstSprHeart);
+    imgNumHeart->sprite = more ? sprHeartMore : lstSprHeart[std::max(held, 0)];
+    txtNumHeartMore->SetActive(more);
+    if (more) txtNumHeartMore->SetText(Strings::ToString(held));
     UpdateStateBtnAddHeart(CanShowAddHeartButton());
 }
 

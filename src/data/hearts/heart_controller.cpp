@@ -58,7 +58,8 @@ bool HeartController::CheckMaxHeart() {
 }
 
 void HeartController::AddHeart(int n) {
-    Currency().AddHeart(std::min(n, MaxHeart - GetCurrentHeart()));
+    // Lives held above the maximum are kept, not taken back.
+    Currency().AddHeart(std::clamp(MaxHeart - GetCurrentHeart(), 0, std::max(n, 0)));
     EventManager::RaiseOnHeartChangeEvent();
 }
 
@@ -72,13 +73,19 @@ bool HeartController::IsFullForALife() {
     return CheckHasTimeInfinity() || CheckMaxHeart();
 }
 
+bool HeartController::HasRoomFor(int n) {
+    if (CheckHasTimeInfinity()) return false;
+    return GetCurrentHeart() + std::clamp(n, 1, MaxHeart) <= MaxHeart;
+}
+
 void HeartController::SubHeart() {
     if (CheckHasTimeInfinity()) return;
-    SetTimeHeart();
     if (GetCurrentHeart() > 0) {
         Currency().AddHeart(-1);
         CheckSetRunOutHeart();
     }
+    // A loss from above the maximum leaves the hearts full, with nothing to regenerate.
+    if (GetCurrentHeart() < MaxHeart) SetTimeHeart();
     EventManager::RaiseOnHeartChangeEvent();
 }
 
@@ -153,7 +160,7 @@ void HeartController::CheckRegainHeartNotification2() {
 }
 
 void HeartController::AddTimeSecondsInfinity(int seconds) {
-    SetNumHeart(MaxHeart);
+    if (GetCurrentHeart() < MaxHeart) SetNumHeart(MaxHeart);
     const DateTime end = StoredTime(KeyTimeInfinity);
     StoreTime(KeyTimeInfinity, (SecondsUntil(end) < 1 ? DateTime::Now() : end).AddSeconds(seconds));
 }

@@ -18,6 +18,8 @@ public:
     static void AddClaimedHeart(int n);
     // Unlimited hearts running, or the hearts at their maximum: a life taken now would be lost.
     static bool IsFullForALife();
+    // Whether `n` lives fit under the maximum now; a gift larger than the maximum fits into empty hearts.
+    static bool HasRoomFor(int n);
     // Costs nothing while hearts are unlimited.
     static void SubHeart();
     // Raises no event.

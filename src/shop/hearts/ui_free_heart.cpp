@@ -15,6 +15,7 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/tips/tip_text.h"
 
 namespace {
 
@@ -72,6 +73,11 @@ void UIFreeHeart::FixedUpdate() {
 }
 
 void UIFreeHeart::OnClickButtonWatch() {
+    // The video's life is offered only while it fits.
+    if (!HeartController::HasRoomFor(1)) {
+        return TipText::Create(&btnWatchAds->node(), TipDirection::Up, "Social/your_heart_is_full",
+                               {.marginPosY = 60, .timeFly = 3, .destroyOtherBeforeCreateNew = true});
+    }
     if (!InternetManager::HasInternet()) {
         UIUtils::NoInternetNotice({}, false, "no_internet_connection", "please_check_internet");
         return;

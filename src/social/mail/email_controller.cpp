@@ -303,9 +303,11 @@ void EmailDetailController::OnClickBtnClaim() {
     if (!datas) return;
     const std::vector<GameRewardItem>* parsed = datas->ParseRewards();
     if (!parsed || claiming_) return;
-    // As with a friend's life: with no room for a life the gift stays in the inbox, to be claimed later.
-    if (GameUtils::FindGameRewardItem(*parsed, REWARD_TYPE::HEART_ONE) && HeartController::IsFullForALife()) {
-        return TipText::Create(&btnClaim->node(), TipDirection::Up, "Social/your_heart_is_full",
+    // As with a friend's life: with no room for all its lives the gift stays in the inbox, to be claimed later.
+    if (const GameRewardItem* lives = GameUtils::FindGameRewardItem(*parsed, REWARD_TYPE::HEART_ONE);
+        lives && !HeartController::HasRoomFor(lives->quantity)) {
+        const char* term = HeartController::IsFullForALife() ? "Social/your_heart_is_full" : "Social/no_room_for_lives";
+        return TipText::Create(&btnClaim->node(), TipDirection::Up, term,
                                {.marginPosY = 60, .timeFly = 3, .destroyOtherBeforeCreateNew = true});
     }
     claiming_ = true;

@@ -31,6 +31,27 @@ TEST_F(Hearts, RefillFromTheFirstLossAndStopAtFive) {
     EXPECT_EQ(HeartController::GetCurrentHeart(), 5);
 }
 
+// Lives a claim paid above the maximum are held: nothing takes them back, and the first loss leaves the hearts full.
+TEST_F(Hearts, LivesAboveTheMaximumAreKeptAndLostOneByOne) {
+    HeartController::AddClaimedHeart(1);
+    EXPECT_EQ(HeartController::GetCurrentHeart(), 6);
+    HeartController::AddHeart(2);
+    HeartController::AddTimeSecondsInfinity(60);
+    EXPECT_EQ(HeartController::GetCurrentHeart(), 6) << "a refill or unlimited hearts take none away";
+    EXPECT_FALSE(HeartController::HasRoomFor(1));
+    Clock::JumpWallClock(61);
+    Lose(1);
+    EXPECT_EQ(HeartController::GetCurrentHeart(), 5);
+    EXPECT_EQ(HeartController::GetFullRefillTime(), 0);
+    EXPECT_FALSE(HeartController::CheckHasTimeHeart()) << "no refill clock for full hearts";
+    Lose(1);
+    EXPECT_EQ(HeartController::GetCurrentHeart(), 4);
+    EXPECT_TRUE(HeartController::HasRoomFor(1));
+    EXPECT_FALSE(HeartController::HasRoomFor(2));
+    Lose(4);
+    EXPECT_TRUE(HeartController::HasRoomFor(7)) << "a gift larger than the maximum fits into empty hearts";
+}
+
 TEST_F(Hearts, CostNothingWhileUnlimited) {
     HeartController::AddTimeSecondsInfinity(5000);
     HeartController::SetTimeInfinity(600);

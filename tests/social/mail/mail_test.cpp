@@ -438,6 +438,27 @@ TEST_F(MailOnline, ALifeWaitsInTheInboxWhileTheHeartsAreFullAndAClaimTakenIsNeve
     EXPECT_EQ(HeartController::GetCurrentHeart(), 6);
 }
 
+// Three lives at three hearts would make six: the gift waits in the inbox until all of them fit.
+TEST_F(MailOnline, AGiftOfLivesWaitsUntilAllOfThemFit) {
+    HeartController::SetNumHeart(3);
+    Seed(Json::MakeArray({Json{{"title", "Team help"}, {"email_type", 1}, {"gift", R"([{"type":10,"quantity":3}])"}}}));
+    const auto window = PopupManager::Open<EmailController>(UIConstants::UIEmailBox);
+    RunFor(1.5f);
+    ASSERT_EQ(window->emailItems.size(), 1u);
+    Tap("btnClaim");
+    RunFor(0.5f);
+    EXPECT_EQ(TextOf("UITips"), "These lives do not fit in yet: play a level, then claim them.");
+    RunFor(1.5f);
+    EXPECT_TRUE(RequestsTo("/apix/email_user_claim_gift_new").empty());
+    EXPECT_EQ(HeartController::GetCurrentHeart(), 3);
+
+    HeartController::SubHeart();
+    Tap("btnClaim");
+    RunFor(1.5f);
+    EXPECT_EQ(HeartController::GetCurrentHeart(), 5);
+    EXPECT_TRUE(window->emailDetailCtrl->btnClaimDis->IsActiveSelf());
+}
+
 TEST_F(MailOnline, AGiftCodeWhoseAnswerAQuitLostIsPaidOnceAtTheNextStart) {
     GameConfigManager::Instance()->tableGlobal->enable_email_gift_code = 1;
     SetGems(0);

@@ -1,6 +1,7 @@
 #include "ui/top_bar/ui_topbar_manager.h"
 
 #include "app/map/topbar_map.h"
+#include "data/hearts/heart_controller.h"
 #include "support/game_test.h"
 
 namespace {
@@ -50,3 +51,28 @@ TEST_F(TopBarTest, ANewSceneEmptiesTheStackAndALevelHidesTheBarOnTheLastPop) {
 }
 
 }  // namespace
+
+// Lives held above five show their number; the first loss leaves five, still full, and the next starts the countdown.
+TEST_F(TopBarTest, TheHeartShowsTheLivesHeldAboveFiveAndALossFromThemStaysFull) {
+    MakeBar();
+    RunFrames(2);
+    HeartController::AddClaimedHeart(1);
+    ASSERT_EQ(HeartController::GetCurrentHeart(), 6);
+    RunFor(1.5f);
+    const TopbarMap& bar = *bars->topBarMap;
+    EXPECT_TRUE(Shows("txtNumHeartMore"));
+    EXPECT_EQ(TextOf("txtNumHeartMore"), "6");
+    EXPECT_EQ(bar.imgNumHeart->sprite, bar.sprHeartMore);
+    EXPECT_EQ(TextOf("txtHeart"), "Full");
+
+    HeartController::SubHeart();
+    RunFor(1.5f);
+    EXPECT_FALSE(Shows("txtNumHeartMore"));
+    EXPECT_EQ(bar.imgNumHeart->sprite, bar.lstSprHeart[5]);
+    EXPECT_EQ(TextOf("txtHeart"), "Full");
+
+    HeartController::SubHeart();
+    RunFor(1.5f);
+    EXPECT_EQ(bar.imgNumHeart->sprite, bar.lstSprHeart[4]);
+    EXPECT_NE(TextOf("txtHeart"), "Full") << "the countdown to the next heart";
+}
