@@ -447,7 +447,7 @@ TEST_F(MailOnline, AGiftOfLivesWaitsUntilAllOfThemFit) {
     ASSERT_EQ(window->emailItems.size(), 1u);
     Tap("btnClaim");
     RunFor(0.5f);
-    EXPECT_EQ(TextOf("UITips"), "These lives do not fit in yet: play a level, then claim them.");
+    EXPECT_EQ(TextOf("UITips"), "No room for these lives yet.");
     RunFor(1.5f);
     EXPECT_TRUE(RequestsTo("/apix/email_user_claim_gift_new").empty());
     EXPECT_EQ(HeartController::GetCurrentHeart(), 3);
