@@ -111,6 +111,19 @@ TEST_F(HeartWindowsTest, AWholeVideoGivesAHeartAndTheLastHeartClosesTheWindow) {
     EXPECT_FALSE(window);
 }
 
+// Hearts that filled while the window stood open: the video is not shown, since its life would not fit.
+TEST_F(HeartWindowsTest, TheVideosLifeIsOfferedOnlyWhileItFits) {
+    HeartController::SetNumHeart(4);
+    const auto window = PopupManager::Open<UIFreeHeart>(UIConstants::UIFreeHeart);
+    Settle();
+    HeartController::AddHeart(1);
+    Tap(window->btnWatchAds->node());
+    RunFor(0.5f);
+    EXPECT_EQ(TextOf("UITips"), "Your lives are full already.");
+    EXPECT_TRUE(window->btnWatchAds->IsInteractable()) << "no video was asked for";
+    EXPECT_EQ(HeartController::GetCurrentHeart(), 5);
+}
+
 TEST_F(HeartWindowsTest, TheUnlimitedCountdownClosesTogetherWithTheHeartShop) {
     const auto shop = OpenWithHearts(0);
     HeartController::SetTimeInfinity(5400);
