@@ -57,6 +57,23 @@ TEST_F(EngineTest, AnEntryResumesItsSavedTimeAndStaysEndedOnceItEnds) {
     EXPECT_FALSE(timers->GetDoneWithIndex(1));
 }
 
+// A label of more than a day names the days in the player's language.
+TEST_F(EngineTest, ALongEntryNamesItsDaysInThePlayersLanguage) {
+    for (const auto& [language, text] : {std::pair{"English", "56d 23h"}, std::pair{"French", "56j 23h"}}) {
+        Terms::SetLanguage(language);
+        const auto timers = Show(R"(<Node script="CountDownTimes"
+            countDowns='[{"keyName": "sale", "type": "Day", "initTime": 57, "txtCountDownTime": "txtLeft"}]'>
+            <Text name="txtLeft"/></Node>)")
+                                .GetComponent<CountDownTimes>();
+        Prefs::DeleteKey("sale");
+        timers->Init(true);
+        RunFor(0.7f);
+        EXPECT_EQ(TextOf(timers->countDowns[0].txtCountDownTime->node()), text) << language;
+        Destroy(&timers->node());
+        RunFrames();
+    }
+}
+
 TEST(CountDownOverTimeTest, ReportsMissedPeriodsAndGoesOnWithTheRest) {
     const auto timer = Node::Create("timer")->AddComponent<CountDownOverTime>();
     int periods = 0;

@@ -2,16 +2,17 @@
 
 #include "data/rules/game_utils.h"
 #include "foundation/countdowns/time_left.h"
+#include "foundation/time/time_units.h"
 
 namespace Qavi::Tools::CountDownTimeUtil {
 
 std::string GetTimeString(int seconds) {
-    if (seconds <= 0) return "00m00s";
+    if (seconds <= 0) return Format("00{}00{}", TimeUnits::Minute(), TimeUnits::Second());
     const TimeLeft left(seconds);
-    if (left.day > 0) return Format("{:02}d:{:02}h", left.day, left.hours);
-    if (left.hours > 0) return Format("{:02}h:{:02}", left.hours, left.minutes);
-    if (left.minutes > 0) return Format("{:02}m:{:02}", left.minutes, left.seconds);
-    return Format("{:02}s", seconds);
+    if (left.day > 0) return Format("{:02}{}:{:02}{}", left.day, TimeUnits::Day(), left.hours, TimeUnits::Hour());
+    if (left.hours > 0) return Format("{:02}{}:{:02}", left.hours, TimeUnits::Hour(), left.minutes);
+    if (left.minutes > 0) return Format("{:02}{}:{:02}", left.minutes, TimeUnits::Minute(), left.seconds);
+    return Format("{:02}{}", seconds, TimeUnits::Second());
 }
 
 std::string GetTimerHeart(int seconds) {

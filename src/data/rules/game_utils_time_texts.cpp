@@ -1,4 +1,5 @@
 #include "data/rules/game_utils.h"
+#include "foundation/time/time_units.h"
 #include "foundation/time/time_utils.h"
 
 namespace {
@@ -37,30 +38,47 @@ std::string FillTime(std::string_view format, int seconds, Zeros zeros) {
     return Strings::Replace(text, "%ms", std::to_string(milliseconds));
 }
 
+// The placeholders of the two-unit forms, each followed by its unit's letter in the player's language.
 struct TwoUnitFormats {
-    const char* days;
-    const char* hours;
-    const char* minutes;
+    std::string days;
+    std::string hours;
+    std::string minutes;
+    std::string seconds;
 };
-constexpr TwoUnitFormats kPlain{"%ddd %hhh", "%hhh %mmm", "%mmm %sss"};
-constexpr TwoUnitFormats kDotted{"%ddd. %hhh.", "%hhh. %mmm.", "%mmm. %sss. "};
+
+TwoUnitFormats PlainFormats() {
+    const std::string d = TimeUnits::Day(), h = TimeUnits::Hour(), m = TimeUnits::Minute(), s = TimeUnits::Second();
+    return {"%dd" + d + " %hh" + h, "%hh" + h + " %mm" + m, "%mm" + m + " %ss" + s, "%ss" + s};
+}
+
+TwoUnitFormats DottedFormats() {
+    const std::string d = TimeUnits::Day(), h = TimeUnits::Hour(), m = TimeUnits::Minute(), s = TimeUnits::Second();
+    return {"%dd" + d + ". %hh" + h + ".", "%hh" + h + ". %mm" + m + ".", "%mm" + m + ". %ss" + s + ". ", "%ss" + s};
+}
 
 std::string TwoUnits(const TwoUnitFormats& formats, int seconds, bool showDays) {
     if (showDays) return GameUtils::GetTimeString(formats.days, seconds);
     if (seconds >= kHour) return GameUtils::GetTimeString(formats.hours, seconds);
     if (seconds >= kMinute) return GameUtils::GetTimeString(formats.minutes, seconds);
-    return seconds >= 1 ? GameUtils::GetTimeString("%sss", seconds) : "";
+    return seconds >= 1 ? GameUtils::GetTimeString(formats.seconds, seconds) : "";
+}
+
+std::string Counted(const char* term, int count) {
+    return Terms::Translate(term, {{"NUM", std::to_string(count)}});
 }
 
 std::string Ago(TimeSpan span) {
     const int days = span.Days();
-    if (span.TotalSeconds() <= 60) return Format("{0} seconds ago", span.Seconds() < 0 ? 1 : span.Seconds());
+    if (span.TotalSeconds() <= 60) return Counted("time_ago_seconds", span.Seconds() < 0 ? 1 : span.Seconds());
     if (span.TotalMinutes() <= 60)
-        return span.Minutes() < 2 ? "a minute ago" : Format("{0} minutes ago", span.Minutes());
-    if (span.TotalHours() <= 24) return span.Hours() < 2 ? "an hour ago" : Format("{0} hours ago", span.Hours());
-    if (span.TotalDays() <= 30) return days < 2 ? "yesterday" : Format("{0} days ago", days);
-    if (span.TotalDays() <= 365) return days < 31 ? "a month ago" : Format("{0} months ago", days / 30);
-    return days < 366 ? "a year ago" : Format("{0} years ago", days / 365);
+        return span.Minutes() < 2 ? Terms::Translate("time_ago_a_minute") : Counted("time_ago_minutes", span.Minutes());
+    if (span.TotalHours() <= 24)
+        return span.Hours() < 2 ? Terms::Translate("time_ago_an_hour") : Counted("time_ago_hours", span.Hours());
+    if (span.TotalDays() <= 30)
+        return days < 2 ? Terms::Translate("time_ago_yesterday") : Counted("time_ago_days", days);
+    if (span.TotalDays() <= 365)
+        return days < 31 ? Terms::Translate("time_ago_a_month") : Counted("time_ago_months", days / 30);
+    return days < 366 ? Terms::Translate("time_ago_a_year") : Counted("time_ago_years", days / 365);
 }
 
 }  // namespace
@@ -70,26 +88,27 @@ std::string GameUtils::GetTimeString(std::string_view format, int seconds) {
 }
 
 std::string GameUtils::GetTimeString(int numberSeconds) {
-    const auto part = [](int value, char unit) { return value == 0 ? "" : std::to_string(value) + unit; };
-    return Format("{} {} {}", part(numberSeconds / kHour, 'h'), part(numberSeconds % kHour / kMinute, 'm'),
-                  part(numberSeconds % kMinute, 's'));
+    const auto part = [](int value, const std::string& unit) { return value == 0 ? "" : std::to_string(value) + unit; };
+    return Format("{} {} {}", part(numberSeconds / kHour, TimeUnits::Hour()),
+                  part(numberSeconds % kHour / kMinute, TimeUnits::Minute()),
+                  part(numberSeconds % kMinute, TimeUnits::Second()));
 }
 
 std::string GameUtils::GetTimeString2(int seconds) {
-    return TwoUnits(kPlain, seconds, seconds >= kDaysShownFrom);
+    return TwoUnits(PlainFormats(), seconds, seconds >= kDaysShownFrom);
 }
 
 std::string GameUtils::GetTimeStringByTimeSpan(TimeSpan span) {
-    return TwoUnits(kPlain, span.WholeSeconds(), span.TotalHours() > 24);
+    return TwoUnits(PlainFormats(), span.WholeSeconds(), span.TotalHours() > 24);
 }
 
 std::string GameUtils::GetTimeStringByTimeSpan2(TimeSpan span) {
-    return TwoUnits(kDotted, span.WholeSeconds(), span.TotalHours() > 24);
+    return TwoUnits(DottedFormats(), span.WholeSeconds(), span.TotalHours() > 24);
 }
 
 std::string GameUtils::GetTimeStringMapBtn(int seconds) {
     if (seconds <= 0) return {};
-    return GetTimeStringMapBtn(seconds >= kDaysShownFrom ? kPlain.days : "%hh:%mm:%ss", seconds);
+    return GetTimeStringMapBtn(seconds >= kDaysShownFrom ? PlainFormats().days : "%hh:%mm:%ss", seconds);
 }
 
 std::string GameUtils::GetTimeStringMapBtn(std::string_view format, int seconds) {

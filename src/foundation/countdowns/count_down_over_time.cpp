@@ -1,5 +1,7 @@
 #include "foundation/countdowns/count_down_over_time.h"
 
+#include "foundation/time/time_units.h"
+
 namespace Qavi::Tools {
 
 COMPONENT_FIELDS(CountDownOverTime, key, timeInit, type, Optional(txtShow));
@@ -76,7 +78,8 @@ void CountDownOverTime::Update() {
         left_ = TimeLeft(countDownTime);
         if (!txtShow) return;
         txtShow->SetText(left_.day < 1 ? left_.ClockText()
-                                       : Format("{}d {:02}h {:02}\"", left_.day, left_.hours, left_.minutes));
+                                       : Format("{}{} {:02}{} {:02}\"", left_.day, TimeUnits::Day(), left_.hours,
+                                                TimeUnits::Hour(), left_.minutes));
     } else if (!isDone) {
         isDone = true;
         isRun = false;

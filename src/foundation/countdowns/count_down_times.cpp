@@ -1,5 +1,7 @@
 #include "foundation/countdowns/count_down_times.h"
 
+#include "foundation/time/time_units.h"
+
 namespace Qavi::Tools {
 namespace {
 
@@ -21,7 +23,9 @@ void ShowLabel(const CountDown& entry, bool shown) {
 
 void ShowTimeLeft(CountDown& entry) {
     const TimeLeft& left = entry.left = TimeLeft(entry.countDownTime);
-    entry.txtCountDownTime->SetText(left.day < 1 ? left.ClockText() : Format("{}d {:02}h", left.day, left.hours));
+    entry.txtCountDownTime->SetText(
+        left.day < 1 ? left.ClockText()
+                     : Format("{}{} {:02}{}", left.day, TimeUnits::Day(), left.hours, TimeUnits::Hour()));
 }
 
 }  // namespace

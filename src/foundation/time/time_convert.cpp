@@ -1,5 +1,7 @@
 #include "foundation/time/time_convert.h"
 
+#include "foundation/time/time_units.h"
+
 namespace Qavi::Utilities::TimeConvert {
 namespace {
 
@@ -47,9 +49,9 @@ DateTime ConvertFromUnixTime(std::int64_t time) {
 std::string MinutesConvertDateTimeString(double minutes) {
     const int whole = TruncateToInt(minutes);
     std::string text;
-    if (const int days = whole / 1440; days > 0) text += Format("{}d", days);
-    if (const int hours = whole / 60 % 24; hours > 0) text += Format(" {}h", hours);
-    if (const int rest = whole % 60; rest > 0) text += Format(" {}m", rest);
+    if (const int days = whole / 1440; days > 0) text += Format("{}{}", days, TimeUnits::Day());
+    if (const int hours = whole / 60 % 24; hours > 0) text += Format(" {}{}", hours, TimeUnits::Hour());
+    if (const int rest = whole % 60; rest > 0) text += Format(" {}{}", rest, TimeUnits::Minute());
     return Strings::Trim(text);
 }
 

@@ -1,14 +1,17 @@
 #include "foundation/utilities/formatting.h"
 
+#include "foundation/time/time_units.h"
+
 namespace Vostrel::Utilities {
 
 std::string GetTimeSpanString(TimeSpan span, bool showDays, bool showHours, bool showMinutes) {
     std::string text;
-    if (span.Days() > 0 || showDays) text += Format("{0}d ", span.Days());
-    if (span.Hours() > 0 || showDays || showHours) text += Format("{0}h ", span.Hours());
-    if (span.Minutes() > 0 || showDays || showHours || showMinutes) text += Format("{0}m ", span.Minutes());
-    if (span.Days() == 0 && span.Seconds() > 0) text += Format("{0}s ", span.Seconds());
-    return text.empty() ? "0s" : Strings::TrimEnd(text);
+    if (span.Days() > 0 || showDays) text += Format("{0}{1} ", span.Days(), TimeUnits::Day());
+    if (span.Hours() > 0 || showDays || showHours) text += Format("{0}{1} ", span.Hours(), TimeUnits::Hour());
+    if (span.Minutes() > 0 || showDays || showHours || showMinutes)
+        text += Format("{0}{1} ", span.Minutes(), TimeUnits::Minute());
+    if (span.Days() == 0 && span.Seconds() > 0) text += Format("{0}{1} ", span.Seconds(), TimeUnits::Second());
+    return text.empty() ? "0" + TimeUnits::Second() : Strings::TrimEnd(text);
 }
 
 std::string GetTimeSpanString(int seconds, bool showDays, bool showHours, bool showMinutes) {

@@ -11,6 +11,7 @@
 #include "events/rivals/uikr_leader_board_lite.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/routines/mono_extensions.h"
+#include "foundation/time/time_units.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "level/boosters/info_boost_controll.h"
 #include "level/boosters/using_pre_play_boost.h"
@@ -156,7 +157,7 @@ void LevelGoalController::ShowLength(const Gameplay::MenuDataRow* menuRow) {
     const bool timed = gamePlayDataRow.timeLevel >= 1;
     timerTypeRoot->SetActive(timed);
     customerTypeRoot->SetActive(!timed);
-    if (timed) return txtTimerCount->SetText(Format("{}s", gamePlayDataRow.timeLevel));
+    if (timed) return txtTimerCount->SetText(Format("{}{}", gamePlayDataRow.timeLevel, TimeUnits::Second()));
 
     numCusCout = gamePlayDataRow.numCus;
     if (numCusCout < 1 && menuRow) numCusCout = Gameplay::GameplayDataManager::Instance()->GetCustomerNumber(*menuRow);

@@ -132,7 +132,14 @@ void MessageStickerItem::HideSticker() {
 // --- Notices ---
 
 void MessageNoticeItem::UpdateUi() {
-    SetPlainText(txtMsg, data->msg);
+    // A member's coming and going is told in the player's language from the line's kind and name; the server's own
+    // words, in its language, are for the notices it writes.
+    const char* term = data->request_type == MESSAGE_TYPE::MEMBER_JOIN   ? "Social/member_join_msg"
+                       : data->request_type == MESSAGE_TYPE::MEMBER_LEFT ? "Social/member_left_msg"
+                                                                         : nullptr;
+    if (!term) return SetPlainText(txtMsg, data->msg);
+    const std::string who = data->fullname.empty() ? Terms::Translate("Social/member_unnamed") : data->fullname;
+    SetPlainText(txtMsg, Terms::Translate(term, {{"NAME", who}}));
 }
 
 void MessageNoticeItem::ResizeContent() {

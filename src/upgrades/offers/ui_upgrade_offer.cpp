@@ -7,6 +7,7 @@
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
 #include "foundation/time/date_time_utils.h"
+#include "foundation/time/time_units.h"
 #include "foundation/time/time_utils.h"
 #include "level/play/gameplay_manager.h"
 #include "shop/purchases/iap_manager.h"
@@ -36,7 +37,7 @@ const TableStoreCommon& Shop() {
 }
 
 std::string DurationText(int seconds) {
-    if (seconds % 3600 == 0) return Format("{}h", seconds / 3600);
+    if (seconds % 3600 == 0) return Format("{}{}", seconds / 3600, TimeUnits::Hour());
     return GameUtils::GetTimeString2(seconds);
 }
 

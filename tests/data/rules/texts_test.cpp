@@ -1,5 +1,8 @@
 #include "data/rewards/game_rewards.h"
+#include "data/rules/count_down_time_util.h"
 #include "data/rules/game_utils.h"
+#include "foundation/time/time_convert.h"
+#include "foundation/time/time_utils.h"
 #include "level/play/gameplay_manager.h"
 #include "support/engine_test.h"
 
@@ -27,13 +30,59 @@ TEST(TimeTexts, EachFormChangesUnitsAtItsOwnPoint) {
     EXPECT_EQ(GameUtils::GetTimeString("%dd", 864000), "10");
 }
 
-TEST(TimeTexts, TheLargestUnitSaysHowLongAgo) {
-    const std::pair<TimeSpan, const char*> cases[] = {
-        {{0, 0, -5}, "1 seconds ago"},   {{0, 0, 42}, "42 seconds ago"},  {{0, 5, 0}, "5 minutes ago"},
-        {{1, 30, 0}, "an hour ago"},     {{30, 0, 0}, "yesterday"},       {{30, 12, 0, 0}, "a month ago"},
-        {{65, 0, 0, 0}, "2 months ago"}, {{365, 12, 0, 0}, "a year ago"}, {{800, 0, 0, 0}, "2 years ago"},
+// The relative times and the unit letters come from the terms: a French player reads no English on a chat line's age
+// or a long countdown.
+TEST(TimeTexts, TheLargestUnitSaysHowLongAgoInThePlayersLanguage) {
+    const struct {
+        TimeSpan span;
+        const char *english, *french;
+    } cases[] = {
+        {{0, 0, -5}, "1 second ago", "il y a 1 seconde"}, {{0, 0, 14}, "14 seconds ago", "il y a 14 secondes"},
+        {{0, 1, 0}, "0 seconds ago", "il y a 0 seconde"}, {{0, 1, 30}, "a minute ago", "il y a une minute"},
+        {{0, 3, 0}, "3 minutes ago", "il y a 3 minutes"}, {{1, 30, 0}, "an hour ago", "il y a une heure"},
+        {{5, 0, 0}, "5 hours ago", "il y a 5 heures"},    {{30, 0, 0}, "yesterday", "hier"},
+        {{4, 0, 0, 0}, "4 days ago", "il y a 4 jours"},   {{30, 12, 0, 0}, "a month ago", "il y a un mois"},
+        {{45, 0, 0, 0}, "1 month ago", "il y a 1 mois"},  {{65, 0, 0, 0}, "2 months ago", "il y a 2 mois"},
+        {{365, 12, 0, 0}, "a year ago", "il y a un an"},  {{400, 0, 0, 0}, "1 year ago", "il y a 1 an"},
+        {{800, 0, 0, 0}, "2 years ago", "il y a 2 ans"},
     };
-    for (const auto& [span, text] : cases) EXPECT_EQ(GameUtils::TimeAgo(DateTime::Now() - span), text);
+    for (const char* language : {"English", "French"}) {
+        Terms::SetLanguage(language);
+        const bool french = Terms::LanguageCode() == "fr";
+        for (const auto& each : cases) {
+            const std::string expected = french ? each.french : each.english;
+            EXPECT_EQ(GameUtils::TimeAgo(DateTime::Now() - each.span), expected);
+            EXPECT_EQ(GameUtils::TimeAgo2(TimeUtils::StableServerTime() - each.span), expected);
+        }
+    }
+}
+
+TEST(TimeTexts, TheUnitLettersAreThePlayersLanguage) {
+    constexpr int kLong = 56 * 86'400 + 16 * 3600 + 125;
+    const TimeSpan longSpan = TimeSpan::FromSeconds(kLong);
+    using Qavi::Tools::CountDownTimeUtil::GetTimeEvent;
+    using Qavi::Utilities::TimeConvert::MinutesConvertDateTimeString;
+    const struct {
+        std::function<std::string()> text;
+        const char *english, *french;
+    } cases[] = {
+        {[] { return GameUtils::GetTimeStringMapBtn(kLong); }, "56d 16h", "56j 16h"},
+        {[] { return GetTimeEvent(kLong); }, "56d 16h", "56j 16h"},
+        {[] { return GameUtils::GetTimeString2(kLong); }, "56d 16h", "56j 16h"},
+        {[&] { return GameUtils::GetTimeStringByTimeSpan(longSpan); }, "56d 16h", "56j 16h"},
+        {[&] { return GameUtils::GetTimeStringByTimeSpan2(longSpan); }, "56d. 16h.", "56j. 16h."},
+        {[] { return Qavi::Tools::CountDownTimeUtil::GetTimeString(kLong); }, "56d:16h", "56j:16h"},
+        {[] { return GameUtils::GetTimeString2(7500); }, "02h 05m", "02h 05m"},
+        {[] { return GameUtils::GetTimeString2(307); }, "05m 07s", "05m 07s"},
+        {[] { return GameUtils::GetTimeString(3661); }, "1h 1m 1s", "1h 1m 1s"},
+        {[] { return MinutesConvertDateTimeString(1565); }, "1d 2h 5m", "1j 2h 5m"},
+    };
+    for (const char* language : {"English", "French"}) {
+        Terms::SetLanguage(language);
+        const bool french = Terms::LanguageCode() == "fr";
+        for (size_t i = 0; i < std::size(cases); ++i)
+            EXPECT_EQ(cases[i].text(), french ? cases[i].french : cases[i].english) << language << " " << i;
+    }
 }
 
 TEST(TypedTexts, EmojiGoAndEveryScriptStays) {

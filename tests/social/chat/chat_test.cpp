@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <set>
+
 #include "data/config/game_config_manager.h"
 #include "data/save/data_manager.h"
 #include "engine/render/camera.h"
@@ -422,6 +424,43 @@ TEST_F(SampleChat, EveryLineReadsAsItScrollsIntoView) {
         chat->scrollMsg->SetVerticalPosition(step / 20.0f);
         RunFrames();
         EXPECT_EQ(drive::FindUntranslatedText(), std::nullopt) << "scrolled to " << step / 20.0f;
+    }
+}
+
+// A member's coming and going and every line's age read in the player's language, whatever words the server sent.
+TEST_F(SampleChat, NoticesAndAgesSpeakThePlayersLanguage) {
+    const struct {
+        const char* language;
+        std::vector<std::string> wanted;
+        const char* foreign;
+    } cases[] = {
+        {"English", {"Kenji joined the team.", "Ana left the team."}, "il y a"},
+        {"French", {"Kenji a rejoint l'équipe.", "Ana a quitté l'équipe."}, " ago"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.language);
+        Terms::SetLanguage(each.language);
+        const Ref<Node> window = drive::Open("Prefabs/UI/Map/social/ChatPage");
+        ASSERT_TRUE(window);
+        RunFor(0.9f);
+        const Ref<ChatController> chat = SocialController::Instance()->FindPage(SOCIAL_TAB::CHAT).As<ChatController>();
+        ASSERT_TRUE(chat);
+        std::set<std::string> read;
+        int ages = 0;
+        for (int step = 0; step <= 20; ++step) {
+            chat->scrollMsg->SetVerticalPosition(step / 20.0f);
+            RunFrames();
+            for (const Ref<Text>& label : window->GetComponentsInChildren<Text>()) {
+                const std::string text = label->GetText();
+                read.insert(text);
+                EXPECT_FALSE(Strings::Contains(text, each.foreign)) << label->node().Path() << ": " << text;
+                if (label->node().Name() == "txtTime" && !text.empty()) ++ages;
+            }
+        }
+        for (const std::string& line : each.wanted) EXPECT_TRUE(read.contains(line)) << line;
+        EXPECT_GT(ages, 0);
+        PopupManager::Instance()->ClearAllPopWindows();
+        RunFor(0.5f);
     }
 }
 

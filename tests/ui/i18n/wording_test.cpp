@@ -103,9 +103,9 @@ TEST(Wording, ACountThatCanBeOneTakesTheSingular) {
         "DATE",      "VERSION",    "EVENT", "RES",         "USER_ID",   "LEVEL",     "TIER"};
     const std::map<std::string, std::set<std::string>> notPlural = {
         {"en", {"s", "is", "was", "has", "as", "this", "its", "us", "plus", "bonus"}},
-        {"fr", {"s",      "plus",     "pas",  "sous",  "dans", "tous",   "les",    "des",   "mes",
-                "tes",    "ses",      "ces",  "bonus", "fois", "sans",   "vers",   "après", "depuis",
-                "jamais", "toujours", "très", "aux",   "prix", "j'aime", "express"}},
+        {"fr", {"s",      "plus",     "pas",  "sous",  "dans", "tous",   "les",     "des",   "mes",
+                "tes",    "ses",      "ces",  "bonus", "fois", "sans",   "vers",    "après", "depuis",
+                "jamais", "toujours", "très", "aux",   "prix", "j'aime", "express", "mois"}},
     };
     const std::regex count(R"(\{\[(\w+)\]\})");
     const std::regex nextWords(R"(^((?: [^\s{}.,;:!?()]+){1,3}))");
