@@ -124,3 +124,32 @@ std::vector<std::string> LayoutProblems(Node& root, Node* frame) {
     CheckPlates(plates, problems);
     return problems;
 }
+
+namespace {
+
+// The shown pictures in the order in which they are drawn.
+void CollectDrawn(Node& node, std::vector<Ref<Image>>& drawn) {
+    if (!node.IsActiveInTree()) return;
+    if (const Ref<Image> image = node.GetComponent<Image>(); image && image->IsEnabled() && image->color.a > 0)
+        drawn.push_back(image);
+    for (const Ref<Node>& child : node.Children()) CollectDrawn(*child, drawn);
+}
+
+}  // namespace
+
+std::vector<std::string> PicturesOverRibbons(Node& root) {
+    std::vector<Ref<Image>> drawn;
+    CollectDrawn(root, drawn);
+    std::vector<std::string> problems;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        if (!drawn[i]->sprite.FullName().starts_with("kit/ribbon_")) continue;
+        const Node& ribbon = drawn[i]->node();
+        const Rect title = Camera::ScreenRect(ribbon);
+        for (size_t later = i + 1; later < drawn.size(); ++later) {
+            const Node& picture = drawn[later]->node();
+            if (picture.IsInside(ribbon) || Camera::ScreenRect(picture).Intersection(title).IsEmpty()) continue;
+            problems.push_back(picture.Path() + " is drawn over the ribbon " + ribbon.Path());
+        }
+    }
+    return problems;
+}

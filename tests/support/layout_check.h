@@ -13,3 +13,7 @@ class Node;
 /// buttons may straddle the frame's edge, so only their middle has to be near it. Whatever a mask clips may lie
 /// anywhere.
 std::vector<std::string> LayoutProblems(engine::Node& root, engine::Node* frame = nullptr);
+
+/// The pictures under `root` that are drawn after a ribbon and lie over it, one line each: a backdrop or panel drawn
+/// later cuts across the title with its edge.
+std::vector<std::string> PicturesOverRibbons(engine::Node& root);

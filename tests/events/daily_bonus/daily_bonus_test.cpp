@@ -11,6 +11,7 @@
 #include "platform/adverts.h"
 #include "shop/ads/iron_source_controller.h"
 #include "support/fake_services.h"
+#include "support/layout_check.h"
 #include "support/reward_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
@@ -240,6 +241,21 @@ TEST_F(DailyBonusTest, AMissedDayStillOffersTheVideoAfterEitherChoice) {
         ASSERT_TRUE(RunUntil([&] { return Gems() == gems + 4; }, 5)) << "the doubled day is paid";
         PopupManager::Instance()->DestroyUIPopup(UIConstants::UIDailyBonus);
         RunFor(0.5f);
+    }
+}
+
+// The missed day's backdrop dims the window under its title, on every screen shape: its edge cuts across no ribbon.
+TEST_F(DailyBonusTest, TheMissedDaysBackdropLeavesTheRibbonWhole) {
+    GameConfigManager::Instance()->tableGlobal->enable_dailybonus_missout = 1;
+    ClaimStored(3, 3);
+    Open();
+    ASSERT_TRUE(Shows("missOut"));
+    for (const auto [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+        SCOPED_TRACE(Format("{}x{}", width, height));
+        Screen::SetSize(width, height);
+        Canvas::FitAll();
+        Layout::Rebuild(Find("UIDailyBonus"));
+        for (const std::string& problem : PicturesOverRibbons(Find("UIDailyBonus"))) ADD_FAILURE() << problem;
     }
 }
 

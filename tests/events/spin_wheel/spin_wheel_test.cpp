@@ -4,6 +4,7 @@
 #include "data/save/data_restaurant.h"
 #include "events/spin_wheel/spining_manager.h"
 #include "events/spin_wheel/table_spin_wheel.h"
+#include "support/layout_check.h"
 #include "support/reward_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
@@ -64,6 +65,16 @@ TEST_F(SpinWheelTest, TheTopBarLeavesTheTitleWhole) {
         PopupManager::Instance()->ClearAllPopWindows();
         RunFor(1);
     }
+}
+
+// The reveal dims the wheel under its title: its backdrop's edge cuts across no ribbon.
+TEST_F(SpinWheelTest, TheRevealLeavesTheRibbonWhole) {
+    DataManager::SetRestaurantCoins(1, 10000, {});
+    PopupManager::Open(UIConstants::UISpinWheel);
+    Settle();
+    Tap("btnSpin");
+    ASSERT_TRUE(RunUntil([] { return Shows("btnCollect"); }, 8));
+    for (const std::string& problem : PicturesOverRibbons(Find("UISpinWheel"))) ADD_FAILURE() << problem;
 }
 
 TEST_F(SpinWheelTest, TooFewCoinsSpinNothingAndNWheelsGiveNMinusOneSpins) {
