@@ -53,8 +53,12 @@ std::vector<std::shared_ptr<MessageData>> SampleChat() {
     auto gift = Line(MESSAGE_TYPE::NEW_RESTAURANT, 41, "Kenji", "");
     gift->dataExt = R"({"rest_id":4})";
     lines.push_back(gift);
-    lines.push_back(Line(MESSAGE_TYPE::YELLOW_MSG, 0, "", "The weekly event starts soon."));
-    lines.push_back(Line(MESSAGE_TYPE::RED_MSG, 0, "", "Be kind in the chat."));
+    auto soon = Line(MESSAGE_TYPE::YELLOW_MSG, 0, "", "The weekly challenge starts soon.");
+    soon->dataExt = R"({"term":"Social/notice_weekly_soon"})";
+    lines.push_back(soon);
+    auto kind = Line(MESSAGE_TYPE::RED_MSG, 0, "", "Be kind in the chat.");
+    kind->dataExt = R"({"term":"Social/notice_be_kind"})";
+    lines.push_back(kind);
     lines.push_back(Line(MESSAGE_TYPE::MEMBER_LEFT, 46, "Ana", "Ana left the team"));
     auto upgrade = Line(MESSAGE_TYPE::UPGRADE_FULL, 42, "Priya", "");
     upgrade->dataExt = R"({"rest_id":1})";

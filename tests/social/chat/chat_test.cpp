@@ -427,15 +427,21 @@ TEST_F(SampleChat, EveryLineReadsAsItScrollsIntoView) {
     }
 }
 
-// A member's coming and going and every line's age read in the player's language, whatever words the server sent.
+// A member's coming and going, the server's notices and every line's age read in the player's language, whatever
+// words the server sent.
 TEST_F(SampleChat, NoticesAndAgesSpeakThePlayersLanguage) {
     const struct {
         const char* language;
         std::vector<std::string> wanted;
         const char* foreign;
     } cases[] = {
-        {"English", {"Kenji joined the team.", "Ana left the team."}, "il y a"},
-        {"French", {"Kenji a rejoint l'équipe.", "Ana a quitté l'équipe."}, " ago"},
+        {"English",
+         {"Kenji joined the team.", "Ana left the team.", "The weekly challenge starts soon.", "Be kind in the chat."},
+         "il y a"},
+        {"French",
+         {"Kenji a rejoint l'équipe.", "Ana a quitté l'équipe.", "Le défi de la semaine commence bientôt.",
+          "Reste aimable dans la discussion."},
+         " ago"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.language);
