@@ -23,7 +23,6 @@ std::shared_ptr<MessageData> Line(MESSAGE_TYPE kind, int user, const std::string
     line->fullname = name;
     line->msg = msg;
     line->avatar_id = user % 4;
-    line->time_request = TimeUtils::GetStableServerTime().AddMinutes(-next * 7).ToString("yyyy/MM/dd HH:mm:ss");
     line->time_expired = TimeUtils::GetStableServerTime().AddHours(6).ToString("yyyy/MM/dd HH:mm:ss");
     return line;
 }
@@ -67,6 +66,11 @@ std::vector<std::shared_ptr<MessageData>> SampleChat() {
     lines.push_back(Line(MESSAGE_TYPE::REQUEST_JOIN, 47, "Lea", ""));
     auto mine = Line(MESSAGE_TYPE::HEART, me, "Chef", "");
     lines.push_back(mine);
+    // The chat lists its lines oldest first: each is sent 3 minutes after the one above it.
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const double minutes = -3.0 * static_cast<double>(lines.size() - i);
+        lines[i]->time_request = TimeUtils::GetStableServerTime().AddMinutes(minutes).ToString("yyyy/MM/dd HH:mm:ss");
+    }
     return lines;
 }
 
