@@ -6,6 +6,7 @@
 #include "engine/render/draw_order.h"
 #include "engine/render/graphic.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/input_field_edit.h"
 #include "engine/ui/pointer_router.h"
 
 namespace engine {
@@ -97,7 +98,7 @@ void Cancel() {
 
 void KeyDown(Key key) {
     // The back key that ends an edit must not also close the window.
-    if (key == Key::Back && !state.held[Bit(key)] && Input::EditingText()) state.backEndedEdit = true;
+    if (key == Key::Back && !state.held[Bit(key)] && FocusedFieldEditedByPlayer()) state.backEndedEdit = true;
     if (key == Key::Back && state.backEndedEdit) {
         if (InputField* field = InputField::Focused()) field->Unfocus();
         return;

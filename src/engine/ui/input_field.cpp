@@ -4,6 +4,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/image.h"
 #include "engine/render/text.h"
+#include "engine/ui/input_field_edit.h"
 
 namespace engine {
 namespace {
@@ -12,6 +13,8 @@ constexpr float kCaretWidth = 3;
 constexpr Color kSelectionColor{0.2f, 0.6f, 1, 0.35f};
 
 Ref<InputField> focused;
+// Of the focused field.
+bool playerEdit = false;
 
 bool IsContinuation(char byte) {
     return (byte & 0xC0) == 0x80;
@@ -37,6 +40,10 @@ InputField* InputField::Focused() {
     return focused;
 }
 
+bool FocusedFieldEditedByPlayer() {
+    return focused && playerEdit;
+}
+
 void InputField::SetText(std::string_view value) {
     Replace(0, text.size(), value);
 }
@@ -51,6 +58,7 @@ void InputField::Focus() {
     if (IsFocused() || !IsActiveAndEnabled()) return;
     if (focused) focused->Unfocus();
     focused = this;
+    playerEdit = false;
     MoveCaret(text.size());
 }
 
@@ -67,10 +75,12 @@ void InputField::SelectAll() {
 }
 
 void InputField::TypeText(std::string_view typed) {
+    playerEdit = true;
     Replace(allSelected_ ? 0 : caret_, allSelected_ ? text.size() : caret_, typed);
 }
 
 void InputField::PressKey(Key key) {
+    if (key != Key::Back) playerEdit = true;
     if (allSelected_ && (key == Key::Backspace || key == Key::Delete)) return SetText("");
     switch (key) {
         case Key::Backspace:
@@ -99,7 +109,12 @@ void InputField::PressKey(Key key) {
 
 void InputField::OnPointerDown(const Pointer& pointer) {
     if (!RespondsToInput()) return;
-    if (!IsFocused()) return Focus();
+    if (!IsFocused()) {
+        Focus();
+        playerEdit = true;
+        return;
+    }
+    playerEdit = true;
     MoveCaret(std::min(label->CaretAt(pointer.In(label->node())), text.size()));
 }
 

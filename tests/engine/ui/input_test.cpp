@@ -134,6 +134,16 @@ TEST_F(InputTest, TheBackKeyEndsAnEditBeforeItClosesAnything) {
     EXPECT_EQ(backs, 0);
     Back();
     EXPECT_EQ(backs, 1);
+
+    // A field that its window focused, untouched, lets the first back close the window; once typed in, it holds it.
+    const Ref<InputField> field = Find("name").GetComponent<InputField>();
+    field->Focus();
+    Back();
+    EXPECT_EQ(backs, 2);
+    Type("a");
+    Back();
+    EXPECT_EQ(backs, 2);
+    EXPECT_FALSE(Input::EditingText());
 }
 
 }  // namespace
