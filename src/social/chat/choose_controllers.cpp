@@ -34,6 +34,12 @@ void TipChooseFirst(const Ref<Button>& send, const std::string& term) {
                     {.marginPosY = 100, .timeFly = 3, .destroyOtherBeforeCreateNew = true});
 }
 
+// A choice answers the tip that asked for one.
+void DropTip(const Ref<Button>& send) {
+    if (!send) return;
+    for (const Ref<TipText>& tip : send->node().GetComponentsInChildren<TipText>()) Destroy(tip->node());
+}
+
 }  // namespace
 
 // --- Restaurants ---
@@ -99,6 +105,7 @@ void ChooseRestController::Init() {
 }
 
 void ChooseRestController::OnSelect(const Ref<ChooseRestItem>& item) {
+    DropTip(btnAsk);
     for (const Ref<ChooseRestItem>& other : listRestItems) {
         if (other && other->data.id_map != item->data.id_map) other->Deselect();
     }
@@ -163,6 +170,7 @@ void ChooseBoostController::InitData(Callback<const ChooseBoostData&> send) {
 
 void ChooseBoostController::OnSelect(const Ref<ChooseBoostItem>& item) {
     chooseBoostData = item->data;
+    DropTip(btnSend);
     for (const Ref<ChooseBoostItem>& other : listBoostItem) {
         if (other && other->data.type != item->data.type) other->OnDeselect();
     }

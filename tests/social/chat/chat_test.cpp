@@ -511,6 +511,8 @@ TEST_F(Chat, SendingWithNothingChosenSaysSoAndAsksNothing) {
         EXPECT_TRUE(RequestsTo(the.event).empty());
 
         Tap(the.choice);
+        RunFrames();
+        EXPECT_TRUE(Find(send).GetComponentsInChildren<TipText>().empty()) << "the tip outlives the choice";
         Tap(send);
         Await([&] { return !RequestsTo(the.event).empty(); });
         EXPECT_FALSE(Shows(the.window));
