@@ -80,6 +80,9 @@ TEST_F(RestaurantJourneyTest, TheLastChestOpensTheDeliWhichTheListGoesToAndTheMa
         return list ? list->GetNaviItemByIndexRest(Map::GetIndexResById(4)) : nullptr;
     };
     ASSERT_TRUE(RunUntil([&] { return deli() && deli()->State() == NaviItemState::UnlockDownloaded; }, 20));
+    // Its unlock plays first, highlighted, and holds the list until it ends.
+    EXPECT_EQ(UINavigation::Instance()->mapIdHightLight, 4);
+    ASSERT_TRUE(RunUntil([] { return UINavigation::mapIdPlayAnimUnLock == -1; }, 10));
     RunFor(1);
     TapAt(ScreenCenter(deli()->btnMain->node()));
     ASSERT_TRUE(RunUntil([] { return MapContext::Restaurant() == 4 && !UINavigation::Instance(); }, 10));

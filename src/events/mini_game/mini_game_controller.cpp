@@ -66,6 +66,17 @@ void OpenNavigationAt(int index, void (*press)(UINavigation&, int), Action onHid
     };
 }
 
+// After the last stage's chest the list first shows the next restaurant highlighted and plays its unlock, which then
+// presses it.
+void OpenNavigationWithUnlock(int index, Action onHide) {
+    const Ref<UINavigation> list = PopupManager::Open<UINavigation>(UIConstants::UINavigation, {}, onHide);
+    if (!list) return;
+    list->ScrollToIndex(index, true);
+    list->PlayAnimKeyUnLockRest([list, index] {
+        if (list) list->Download3(index);
+    });
+}
+
 }  // namespace
 
 Ref<MiniGameController> MiniGameController::Instance() {
@@ -372,10 +383,10 @@ void MiniGameController::OpenNavigation() {
         return TutorialMapManager::Instance()->ActiveTutorial();
     }
     const int index = Map::GetIndexResById(nextRestId);
-    OpenNavigationAt(
-        index, [](UINavigation& list, int at) { list.Download3(at); },
-        [] {
-            APILevelSupport::GetListLevelRecoment();
-            if (const Ref<MapController> map = MapController::Instance()) map->CanAutoPopLists();
-        });
+    const Action onHide = [] {
+        APILevelSupport::GetListLevelRecoment();
+        if (const Ref<MapController> map = MapController::Instance()) map->CanAutoPopLists();
+    };
+    if (UINavigation::mapIdPlayAnimUnLock == nextRestId) return OpenNavigationWithUnlock(index, onHide);
+    OpenNavigationAt(index, [](UINavigation& list, int at) { list.Download3(at); }, onHide);
 }

@@ -145,6 +145,8 @@ void UISelectLevel::ClaimFromKeyBox(Vec2 from) {
 
 // The next restaurant opens with the balloon game, whose chest then leads to the list of restaurants.
 void UISelectLevel::OpenGrandOpening(bool withKeyFlight) {
+    // Set before the game, so that the list its chest leads to plays the unlock too.
+    if (withKeyFlight) UINavigation::SetMapIdPlayAnim(idNextRest);
     if (PopupManager::Open(UIConstants::UIMiniGame)) return;
     // Without the game there is nothing to give back on a later start.
     MiniGameController::ForgetOpening(idCurrentRest);
@@ -163,7 +165,6 @@ bool UISelectLevel::IsGrandOpeningOwed() const {
 }
 
 void UISelectLevel::LeadToNextRestaurant(bool withKeyFlight) {
-    if (withKeyFlight) UINavigation::SetMapIdPlayAnim(idNextRest);
     const std::string tutorial = PendingMapTutorial();
     if (tutorial != "finish_minigame" && tutorial != "unlock_rest3")
         return OpenNavigationToUnlock(idNextRest, withKeyFlight);

@@ -10,6 +10,7 @@
 #include "events/mini_game/item_ballons.h"
 #include "events/mini_game/table_mini_game.h"
 #include "progression/level_select/ui_select_level.h"
+#include "progression/navigation/ui_navigation.h"
 #include "progression/rules/api_item_map_support.h"
 #include "support/map_test.h"
 #include "ui/facade/ui_utils.h"
@@ -152,7 +153,13 @@ TEST_F(MiniGameTest, TheLastGiftLeadsIntoTheGameAndItsChest) {
     EXPECT_GT(popped, 0);
     ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }, 10));
     Tap("btnClaim");
-    RunFor(8);
+    // The list that follows shows the next restaurant highlighted and plays its unlock, as after a chest without
+    // the game.
+    const int next = APIItemMapSupport::GetRestUnlockByIdRest(1);
+    ASSERT_TRUE(RunUntil([] { return bool(UINavigation::Instance()); }, 10));
+    EXPECT_EQ(UINavigation::Instance()->mapIdHightLight, next);
+    EXPECT_TRUE(RunUntil([] { return UINavigation::mapIdPlayAnimUnLock == -1; }, 10)) << "the unlock never plays";
+    RunFor(4);
     EXPECT_GE(DataManager::GetDataCurrency()->Gems(), gems + FirstRow().rewardGemMin);
     EXPECT_EQ(APIItemMapSupport::GetKeyClaimGiftUnlockRest(1), 1);
     EXPECT_FALSE(MiniGameController::Instance());
