@@ -102,8 +102,8 @@ void MenuMap::OnClickButtonMenu() {
         place(btnSetting, 0.1f);
         if (MapContext::HasWindow(UIConstants::UIEmailBox)) place(btnEmail, 0.14f);
         if (MapContext::HasWindow(UIConstants::UIUserTrophy)) place(btnProfile, 0.21f);
-        // Shown again on every opening: an entry that the first closing took away for good would be lost to the player.
-        if (MapContext::HasWindow(UIConstants::UIComingSoon)) place(btnComingSoon, 0.28f);
+        // The first closing takes the coming-soon entry away, and no later fold brings it back.
+        if (!comingSoonTaken && MapContext::HasWindow(UIConstants::UIComingSoon)) place(btnComingSoon, 0.28f);
         drawer.SetAnchoredPosition({right - kRowGap + kDrawerMargin, eventBtnPosY});
         drawer.SetSize({right - kRowGap + kDrawerMargin - (x + kEntryStep / 2) + kDrawerMargin, drawer.Size().y});
     }
@@ -116,7 +116,10 @@ void MenuMap::OnClickButtonMenu() {
                .Join(Tween::MoveAnchored(rectRootButton, {helpX, eventBtnPosY}, kFoldSeconds))
                .SetTarget(node())
                .SetRealTime();
-    if (!isShowButton) return HideEntries();
+    if (!isShowButton) {
+        comingSoonTaken = true;
+        return HideEntries();
+    }
     for (const auto& [entry, delay] : entries) fold.InsertCallback(delay, [entry] { entry->SetActive(true); });
 }
 

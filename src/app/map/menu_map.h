@@ -49,6 +49,7 @@ private:
     Tween fold;
     // Where the help button waits while the menu is closed.
     std::optional<float> helpHomeX;
+    bool comingSoonTaken = false;
     // An id stays for good, so that its button is loaded only once.
     std::vector<int> listLoadingButtons;
     std::map<int, PlacedButton> dictEventMapButtons;
