@@ -61,8 +61,6 @@ void TopbarMap::OnEnable() {
     WireButton(btnAddGem, this, &TopbarMap::OnClickAddGem);
     WireButton(btnAddGemOverlap, this, &TopbarMap::OnClickAddGem);
     WireButton(btnAddHeart, this, &TopbarMap::OnClickAddHeart);
-    // The hearts' strip opens the hearts window too, whether or not a heart is missing.
-    if (heartPill) WireButton(heartPill, this, &TopbarMap::OnClickAddHeart);
     OnSetDataUI();
     DataManagerEvent::onCurrencyChange.Add(this, &TopbarMap::UpdateUIAnimation);
     StoreManager::onNewRewardEvent.Add(this, &TopbarMap::CheckNewRewardLogicLoop);

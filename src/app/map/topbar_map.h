@@ -29,7 +29,7 @@ class TopbarMap : public Singleton<TopbarMap>, public TopBarView {
     // stands left of the map's menu button as on other screens.
     void ScaleStrips() override;
     Vec2 barTopTabletShift;
-    Ref<Button> heartPill;
+    Ref<Image> heartPill;
     void ShowTopBarCustom(bool showGem, bool showCoin, bool showHeart, bool showAllBoosters, bool blockClick,
                           bool showAddGem) override;
     void HideTopBarCustom() override;
