@@ -3,6 +3,7 @@
 #include "app/map_widgets/btn_activity_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
+#include "data/hearts/heart_controller.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/screen.h"
@@ -222,15 +223,19 @@ TEST_F(MapHudTest, TheMenuFoldsOutAndAQuickSecondTapLeavesNoEntryBehind) {
     EXPECT_FALSE(settings->IsActiveSelf() || Shows("imgBgMenu"));
 }
 
-// The menu holds more than the settings that the top bar has already, with no gap for a window this build lacks, and
-// keeps it on every opening.
+// The menu holds more than the settings that the top bar has already, with no gap for a window this build lacks, on
+// every opening; the coming-soon entry stands only until the first closing takes it away.
 TEST_F(MapHudTest, TheMenuOffersWhatThisBuildCanOpenEveryTimeItOpens) {
     const MenuMap& menu = *Hud()->menuMap;
     for (int opening = 0; opening < 2; ++opening) {
         SCOPED_TRACE(opening);
         Tap("btnMenu");
         RunFor(0.5f);
-        ASSERT_TRUE(drive::TapPoint(menu.btnComingSoon->node()));
+        if (opening == 0) {
+            ASSERT_TRUE(drive::TapPoint(menu.btnComingSoon->node()));
+        } else {
+            EXPECT_FALSE(menu.btnComingSoon->IsActiveSelf()) << "the fold shows the coming-soon entry again";
+        }
         // Each entry that this build can open stands one step under the one before, with no gap for the others.
         EXPECT_TRUE(menu.btnEmail->IsActiveSelf());
         const float step = ScreenCenter(menu.btnMenu->node()).y - ScreenCenter(menu.btnSetting->node()).y;
@@ -240,22 +245,32 @@ TEST_F(MapHudTest, TheMenuOffersWhatThisBuildCanOpenEveryTimeItOpens) {
             EXPECT_NEAR(above - ScreenCenter(entry->node()).y, step, 40);
             above = ScreenCenter(entry->node()).y;
         }
+        if (opening == 0) {
+            Tap(menu.btnComingSoon->node());
+            RunFor(0.6f);
+            EXPECT_TRUE(Shows("UIComingSoon"));
+            Back();
+            RunFor(0.6f);
+        }
         Tap("btnMenu");
         RunFor(0.5f);
     }
-    Tap("btnMenu");
-    RunFor(0.5f);
-    Tap(menu.btnComingSoon->node());
-    RunFor(0.6f);
-    EXPECT_TRUE(Shows("UIComingSoon"));
 }
 
-// The strip of hearts opens the hearts window, full or not; the coins' strip does nothing.
-TEST_F(MapHudTest, TheHeartsStripOpensTheHeartsWindow) {
-    Tap("coinBar");
+// Only the add-heart button, shown below one heart, opens the hearts window; the strips of hearts and coins do nothing.
+TEST_F(MapHudTest, OnlyTheAddHeartButtonOpensTheHeartsWindow) {
+    for (const char* strip : {"coinBar", "heartPill"}) {
+        Tap(strip);
+        RunFor(0.6f);
+        EXPECT_FALSE(Shows("UIBuyHeart")) << strip;
+    }
+    EXPECT_FALSE(Shows("btnAddHeart"));
+    for (int lost = 0; lost < HeartController::MaxHeart; ++lost) HeartController::SubHeart();
+    RunFor(1.2f);
+    Tap("heartPill");
     RunFor(0.6f);
     EXPECT_FALSE(Shows("UIBuyHeart"));
-    Tap("heartPill");
+    Tap("btnAddHeart");
     RunFor(0.6f);
     EXPECT_TRUE(Shows("UIBuyHeart"));
 }
