@@ -4,7 +4,7 @@
 #include "foundation/time/time_utils.h"
 
 DateTime ModelUpgradeData::DeliveryNow() {
-    return TimeUtils::StableLocalTime();
+    return TimeUtils::GetAntiCheatTime();
 }
 
 bool ModelUpgradeData::IsCountdown() const {

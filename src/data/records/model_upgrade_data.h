@@ -14,8 +14,8 @@ struct ModelUpgradeData {
     int forcedv = 0;     // 1: the delivery was ended early.
     FIELDS(id, lvl, eff, effgp, timedv, claimdv, forcedv);
 
-    // The clock that deliveries are timed on: it keeps running when the player moves the device's date.
-    // It reads in local time, so ends written before it came in still read the same.
+    // The clock that deliveries are written and compared on: the device's, in local time, as for hearts, so that an
+    // end written offline reads the same once the server's time is known.
     static DateTime DeliveryNow();
     // Whether the delivery is still on its way.
     bool IsCountdown() const;

@@ -71,10 +71,10 @@ TEST_F(UpgradeDeliveryTest, ADeliveryArrivesWhenItsTimeHasPassedOrItWasEndedEarl
     EXPECT_EQ(Arrived(), (std::vector{1, 8}));
 }
 
-// Moving the device's date a day ahead neither brings a delivery sooner nor makes its speed-up free.
-TEST_F(UpgradeDeliveryTest, DeliveriesKeepTheirTimeWhenTheDeviceClockIsMoved) {
+// Deliveries are timed on the device's clock: a server a day behind it changes neither their time nor their price.
+TEST_F(UpgradeDeliveryTest, DeliveriesAreTimedOnTheDevicesClock) {
     TimeUtils::SyncServerTime(DateTime::UtcNow().AddDays(-1));
-    const DateTime due = TimeUtils::StableLocalTime().AddSeconds(600);
+    const DateTime due = DateTime::Now().AddSeconds(600);
     Store().SetData({.id = 1, .lvl = 2, .timedv = DateTimeUtils::ToStringFormatExact(due)});
     const ModelUpgradeData record = Store().GetUpgradeData(1);
     EXPECT_TRUE(record.IsCountdown());
