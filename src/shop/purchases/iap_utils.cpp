@@ -59,7 +59,8 @@ std::optional<Decimal> IAPUtils::PriceBeforeDiscount(Decimal localPrice, int dis
     if (discount < 1 || discount > 99) return std::nullopt;
     const float factor = 1.0f - static_cast<float>(discount) / 100.0f;
     const Decimal before = localPrice / Decimal::FromFloatSignificant(factor);
-    return before >= Decimal(kWholeFrom) ? before.Truncated() : before;
+    // The price charged decides, not the one derived: a price under 1000 keeps its cents however large the discount.
+    return localPrice >= Decimal(kWholeFrom) ? before.Truncated() : before;
 }
 
 std::string IAPUtils::FormatPriceBeforeDiscount(const IAPData& data, int discount) {

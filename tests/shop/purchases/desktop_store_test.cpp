@@ -142,8 +142,17 @@ TEST(IAPUtils, StrikesThroughThePriceBeforeTheDiscountAsTheStoresDecimalDoes) {
         int discount;
         const char* before;
     } cases[] = {
-        {"8.8", 20, "$11"},      {"1500", 40, "$2,500"}, {"9.99", 50, "$19.98"}, {"1.99", 60, "$4.98"},
-        {"4.99", 99, "$499.00"}, {"5", 0, ""},           {"5", 100, ""},         {"5", -20, ""},
+        {"8.8", 20, "$11"},
+        {"1500", 40, "$2,500"},
+        {"9.99", 50, "$19.98"},
+        {"1.99", 60, "$4.98"},
+        {"4.99", 99, "$499.00"},
+        {"5", 0, ""},
+        {"5", 100, ""},
+        {"5", -20, ""},
+        // Cut to a whole number only where the price charged reaches 1000.
+        {"999.99", 50, "$1,999.98"},
+        {"1234.5", 50, "$2,469"},
     };
     for (const auto& c : cases) {
         const IAPData data{"p", Decimal::FromText(c.price), "USD", "$" + std::string(c.price), "P"};
