@@ -1,5 +1,6 @@
 #include "devserver/routes/api.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/core/date_time.h"
@@ -92,11 +93,13 @@ int IntField(const Request& request, const std::string& name) {
 
 std::string ClaimIdField(const Request& request) {
     constexpr size_t kLongest = 64;
-    std::string id;
-    for (const char c : request.Field("claim_id")) {
-        if (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') id += c;
-    }
-    return id.size() > kLongest ? id.substr(0, kLongest) : id;
+    std::string id = request.Field("claim_id");
+    // A cleaned id would name another send than the device's: it is refused, and the claim with it.
+    const bool wellFormed = id.size() <= kLongest && std::all_of(id.begin(), id.end(), [](char c) {
+                                return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+                            });
+    if (!wellFormed) throw Refusal("claim_id must be at most 64 letters, digits, '-' or '_'");
+    return id;
 }
 
 Refusal ClaimedAlready(const std::string& message, const std::string& grantedClaim) {

@@ -49,6 +49,7 @@ std::string DeviceName(const Request& request);
 /// The form's field as a whole number; a refusal when it is missing or anything else.
 int IntField(const Request& request, const std::string& name);
 /// The device's id of this send of a reward claim, kept to say later which send was granted; empty when it sent none.
+/// A refusal when it is longer than 64 or holds anything but letters, digits, '-' and '_'.
 std::string ClaimIdField(const Request& request);
 /// A refusal of a claim taken already, naming the granted send when one was named.
 Refusal ClaimedAlready(const std::string& message, const std::string& grantedClaim);

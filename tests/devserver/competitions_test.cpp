@@ -61,6 +61,13 @@ TEST_F(CompetitionsServerTest, ATournamentBooksOnlyScoresOfItsOwnRunningRecordAn
     // The record keeps its first restaurant.
     EXPECT_EQ(Record(7)["data"]["rest_id"].AsInt(), 4);
 
+    // A malformed send id is refused, and books nothing.
+    for (const std::string& bad : {std::string("a 1"), std::string("a1;"), std::string("é1"), std::string(65, 'a')}) {
+        const Json refused = Call(player, "event_ct_set_claim_unlock", {{"event_id", id}, {"claim_id", bad}});
+        EXPECT_FALSE(Succeeded(refused)) << bad;
+        EXPECT_TRUE(Strings::Contains(refused["msg"].AsString(), "claim_id")) << refused.Write();
+    }
+    EXPECT_EQ(Record()["data"]["unlocked"].AsInt(), 0);
     EXPECT_TRUE(Succeeded(Call(player, "event_ct_set_claim_unlock", {{"event_id", id}, {"claim_id", "a1"}})));
     // A refusal and the record name the granted send, so that a device can tell its own grant from another's.
     const Json again = Call(player, "event_ct_set_claim_unlock", {{"event_id", id}, {"claim_id", "a2"}});
