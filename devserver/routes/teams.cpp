@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <map>
 
 #include "devserver/routes/routes.h"
 #include "devserver/routes/team_records.h"
+#include "engine/core/clock.h"
 #include "engine/core/date_time.h"
 #include "engine/core/lists.h"
 #include "engine/core/strings.h"
@@ -12,6 +14,10 @@ namespace {
 using namespace engine;
 
 constexpr int kClosed = 1;
+// Joins, leaves and withdrawn requests each tell the whole team. A player may make a few at once, as a change of mind
+// does, and then one every few seconds: a client that loops them fills no chat.
+constexpr double kMembershipBurst = 4;
+constexpr double kMembershipEverySeconds = 5;
 
 void Announce(Sockets& sockets, const Line& line) {
     sockets.ToRoom(TeamRoom(line.teamId), "team_chat_send_message_result", Accepted(LineJson(line)));
@@ -114,6 +120,7 @@ public:
     }
 
     Json Join(const Request& request, const Session& session) {
+        HoldToPace(session.accountId);
         const Team team = ExistingTeam(IntField(request, "team_id"));
         if (const auto member = store_.teams.MemberOf(session.accountId); member && member->teamId == team.id) {
             throw Refusal("you are in this team already");
@@ -125,24 +132,30 @@ public:
         LeaveOldTeam(session.accountId);
         if (team.type == kClosed) {
             AskToJoin(team, session.accountId);
+            SpendPace(session.accountId);
             return Accepted({{"join_status", kWaiting}});
         }
         WithdrawRequest(session.accountId);
         store_.teams.AddMember(team.id, session.accountId);
         Announce(NoticeLine(store_, team.id, kMemberJoin, session.accountId));
+        SpendPace(session.accountId);
         return Accepted({{"join_status", kJoined}});
     }
 
     Json Leave(const Request& request, const Session& session) {
+        HoldToPace(session.accountId);
         OwnTeam(request, session);
         LeaveTeam(store_, sockets_, session.accountId);
+        SpendPace(session.accountId);
         return Accepted();
     }
 
     Json Cancel(const Request& request, const Session& session) {
+        HoldToPace(session.accountId);
         const std::int64_t teamId = IntField(request, "team_id");
         if (store_.teams.RequestedTeam(session.accountId) != teamId) throw Refusal("you have not asked to join");
         WithdrawRequest(session.accountId);
+        SpendPace(session.accountId);
         return Accepted();
     }
 
@@ -341,8 +354,31 @@ private:
 
     void Announce(const Line& line) { devserver::Announce(sockets_, line); }
 
+    // The changes of membership that a player may make now; a clock set back refills nothing and waits no longer.
+    double& PaceLeft(std::int64_t accountId) {
+        Pace& pace = paces_[accountId];
+        const std::int64_t now = Clock::UtcTicks();
+        if (pace.at != 0 && now > pace.at) {
+            const double seconds = double(now - pace.at) / Clock::kTicksPerSecond;
+            pace.left = std::min(kMembershipBurst, pace.left + seconds / kMembershipEverySeconds);
+        }
+        pace.at = now;
+        return pace.left;
+    }
+    void HoldToPace(std::int64_t accountId) {
+        if (PaceLeft(accountId) < 1) throw Refusal("wait before joining or leaving a team again");
+    }
+    // Only a change that was made counts.
+    void SpendPace(std::int64_t accountId) { PaceLeft(accountId) -= 1; }
+
+    struct Pace {
+        double left = kMembershipBurst;
+        std::int64_t at = 0;
+    };
+
     Store& store_;
     Sockets& sockets_;
+    std::map<std::int64_t, Pace> paces_;
 };
 
 }  // namespace

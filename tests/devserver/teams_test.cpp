@@ -271,4 +271,43 @@ TEST_F(TeamsTest, AWaitBetweenRequestsForHelpEndsOnlyWhenPaidOrWatched) {
                                 {{"user_id", std::to_string(member.id)}, {"type", "0"}, {"is_reset", "1"}})));
 }
 
+// A member who leaves and joins again and again tells the team only a few times: a few changes go at once, then one
+// every few seconds, and the rest are refused with their reason.
+TEST_F(TeamsTest, JoiningAndLeavingAreHeldToAPace) {
+    const auto notices = [this] {
+        int count = 0;
+        for (const Json& team : Json::Parse(Get("/dev/teams").body).Items()) {
+            for (const Json& line : team["recent_lines"].Items()) {
+                const int kind = line["request_type"].AsInt();
+                count += kind == devserver::kMemberJoin || kind == devserver::kMemberLeft;
+            }
+        }
+        return count;
+    };
+    bool in = true;
+    const auto change = [&] {
+        const Json reply = Call(member, in ? "team_leave" : "team_join", {{"team_id", Id()}});
+        if (Succeeded(reply)) in = !in;
+        return reply;
+    };
+    int made = 0;
+    std::string refused;
+    for (int tries = 0; tries < 200; ++tries) {
+        const Json reply = change();
+        if (Succeeded(reply)) {
+            ++made;
+        } else {
+            refused = reply["msg"].AsString();
+        }
+    }
+    EXPECT_GE(made, 3);
+    EXPECT_LE(made, 4);
+    EXPECT_EQ(refused, "wait before joining or leaving a team again");
+    EXPECT_LE(notices(), 5) << "the joining in the fixture and the changes made";
+
+    Clock::JumpWallClock(5);
+    EXPECT_TRUE(Succeeded(change()));
+    EXPECT_FALSE(Succeeded(change()));
+}
+
 }  // namespace
