@@ -1,9 +1,11 @@
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "devserver/bots/scheduler.h"
 #include "devserver/routes/routes.h"
 #include "devserver/store/popup_claims.h"
+#include "devserver/store/popup_offers.h"
 #include "engine/core/date_time.h"
 #include "engine/core/strings.h"
 #include "engine/io/crypto.h"
@@ -45,8 +47,9 @@ std::string Digest(const Options& options, const std::string& name) {
 }
 
 // Turns one configured popup into the record that the game reads: its files as addresses with digests, its times
-// absolute, and its condition and window settings as JSON texts.
-Json PopupRecord(const Options& options, const Json& entry) {
+// absolute (a countdown ends where the player's first offer of it ends), and its condition and window settings as
+// JSON texts.
+Json PopupRecord(const Options& options, const Json& entry, const std::function<std::int64_t(std::int64_t)>& endOf) {
     Json popup = Json::MakeObject();
     Json condition = entry["condition"].IsObject() ? entry["condition"] : Json::MakeObject();
     for (const auto& [key, value] : entry.Members()) {
@@ -76,7 +79,7 @@ Json PopupRecord(const Options& options, const Json& entry) {
         if (!condition.Has("button_bundle_sha256")) condition["button_bundle_sha256"] = Digest(options, name);
     }
     if (condition["count_down_in"].IsNumber()) {
-        condition["count_down_to"] = TimeText(Now() + condition["count_down_in"].AsLong());
+        condition["count_down_to"] = TimeText(endOf(Now() + condition["count_down_in"].AsLong()));
         condition.Remove("count_down_in");
     }
     popup["show_condition"] = condition.Write();
@@ -103,10 +106,17 @@ Json PopupReward(const Json& config, int eventId, const Json& claim) {
 
 void AddEventPopupRoutes(Api& api, const Options& options) {
     const auto claims = std::make_shared<PopupClaims>(api.store.database);
-    api.ForPlayer("/apix/event_popup_get", [options](const Request&, const Session&) {
+    const auto offers = std::make_shared<PopupOffers>(api.store.database);
+    api.ForPlayer("/apix/event_popup_get", [options, offers](const Request&, const Session& session) {
         Json list = Json::MakeArray();
         const Json config = LoadList(options);
-        for (const Json& entry : config["popups"].Items()) list.Append(PopupRecord(options, entry));
+        for (const Json& entry : config["popups"].Items()) {
+            const auto endOf = [&](std::int64_t endIfFirst) {
+                if (!entry["id"].IsNumber()) return endIfFirst;
+                return offers->End(session.accountId, entry["id"].AsInt(), endIfFirst);
+            };
+            list.Append(PopupRecord(options, entry, endOf));
+        }
         return Accepted(std::move(list));
     });
     // A claim's code names its popup here; what it grants, once per account and popup, is what the popup shows, and
