@@ -102,6 +102,34 @@ std::string ClaimIdField(const Request& request) {
     return id;
 }
 
+std::vector<std::string> ClaimIdsField(const Request& request) {
+    constexpr size_t kMost = 32;
+    constexpr size_t kLongest = 64;
+    const Json list = ParseStrictJson(request.Field("claim_ids"));
+    if (!list.IsArray() || list.Items().size() > kMost) throw Refusal("claim_ids is not a list of at most 32 ids");
+    std::vector<std::string> ids;
+    for (const Json& id : list.Items()) {
+        if (!id.IsString() || id.AsString().empty() || id.AsString().size() > kLongest) {
+            throw Refusal("a claim id is not a text of 1 to 64 characters");
+        }
+        for (const char c : id.AsString()) {
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') {
+                throw Refusal("a claim id holds a character other than letters, digits, - and _");
+            }
+        }
+        ids.push_back(id.AsString());
+    }
+    return ids;
+}
+
+Json GrantedAnswer(const std::vector<std::string>& granted) {
+    Json list = Json::MakeArray();
+    for (const std::string& id : granted) list.Append(id);
+    Json data = Json::MakeObject();
+    data["granted"] = std::move(list);
+    return Accepted(std::move(data));
+}
+
 Refusal ClaimedAlready(const std::string& message, const std::string& grantedClaim) {
     Json data = Json::MakeObject();
     if (!grantedClaim.empty()) data["claim_id"] = grantedClaim;

@@ -51,6 +51,10 @@ int IntField(const Request& request, const std::string& name);
 /// The device's id of this send of a reward claim, kept to say later which send was granted; empty when it sent none.
 /// A refusal when it is longer than 64 or holds anything but letters, digits, '-' and '_'.
 std::string ClaimIdField(const Request& request);
+/// The sends asked about in "claim_ids", a list of at most 32 of them as JSON text; a refusal for anything else.
+std::vector<std::string> ClaimIdsField(const Request& request);
+/// The answer to a question about sends: {"granted": [those of them that the account was granted]}.
+engine::Json GrantedAnswer(const std::vector<std::string>& granted);
 /// A refusal of a claim taken already, naming the granted send when one was named.
 Refusal ClaimedAlready(const std::string& message, const std::string& grantedClaim);
 /// The event's payload, which must be an object.

@@ -195,6 +195,11 @@ public:
         return Accepted();
     }
 
+    // The store keeps every grant, so a device whose claim left the list of due ones learns whether it was its own.
+    Json Claims(const Request& request, const Session& session) {
+        return GrantedAnswer(store_.competitions.GrantedRaceClaims(session.accountId, ClaimIdsField(request)));
+    }
+
     Json Claim(const Request& request, const Session& session) {
         const Race race = Known(request);
         const auto entry = store_.competitions.Entry(race.Id(), session.accountId);
@@ -287,6 +292,7 @@ void AddRivalRaceRoutes(Api& api, const Options& options) {
     add("event_kr_add_multi", &RaceRoutes::AddMulti);
     add("event_kr_add_score", &RaceRoutes::AddScore);
     add("event_kr_claim_reward_event", &RaceRoutes::Claim);
+    add("event_kr_get_claims", &RaceRoutes::Claims);
 }
 
 }  // namespace devserver

@@ -215,6 +215,11 @@ public:
         return reply;
     }
 
+    // The store keeps every grant, so a device whose claim left the list of due ones learns whether it was its own.
+    Json Claims(const Request& request, const Session& session) {
+        return GrantedAnswer(store_.quests.GrantedAmong(session.accountId, ClaimIdsField(request)));
+    }
+
     Json Claim(const Request& request, const Session& session) {
         const std::int64_t now = Now();
         Settle(now);
@@ -383,6 +388,7 @@ void AddTeamQuestRoutes(Api& api, Scheduler& scheduler, const Options& options) 
     add("team_quest_get_reward_config", &QuestRoutes::RewardConfig);
     add("team_quest_get_reward_events", &QuestRoutes::RewardEvents);
     add("team_quest_claim_reward_event", &QuestRoutes::Claim);
+    add("team_quest_get_claims", &QuestRoutes::Claims);
     add("team_quest_get_leaderboard_top_team_by_page", &QuestRoutes::TopTeams, false);
     add("team_quest_get_leaderboard_top_team_by_country_by_page", &QuestRoutes::TopTeams, true);
     add("team_quest_add_multi_v2", &QuestRoutes::AddMulti);

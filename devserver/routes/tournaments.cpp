@@ -233,6 +233,11 @@ public:
         return reply;
     }
 
+    // The store keeps every grant, so a device whose claim left the list of due ones learns whether it was its own.
+    Json Claims(const Request& request, const Session& session) {
+        return GrantedAnswer(store_.competitions.GrantedTournamentClaims(session.accountId, ClaimIdsField(request)));
+    }
+
     Json ClaimReward(const Request& request, const Session& session) {
         const Tournament tournament = Known(request);
         if (tournament.Running(Now())) throw Refusal("the tournament is still running");
@@ -373,6 +378,7 @@ void AddTournamentRoutes(Api& api, const Options& options) {
     add("get_reward_config", &TournamentRoutes::RewardConfig);
     add("get_reward_events", &TournamentRoutes::RewardEvents);
     add("claim_reward_event", &TournamentRoutes::ClaimReward);
+    add("get_claims", &TournamentRoutes::Claims);
     // Not the game's: makes the player a champion of the tournaments whose record is made after.
     api.ForPlayer("/dev/event_ct_champion", [routes](const Request& request, const Session& session) {
         return routes->SetChampion(request, session);

@@ -102,6 +102,21 @@ void Competitions::MarkTournamentClaimed(std::int64_t eventId, std::int64_t acco
                   {claimId, eventId, accountId});
 }
 
+std::vector<std::string> Competitions::GrantedTournamentClaims(std::int64_t accountId,
+                                                               const std::vector<std::string>& claimIds) {
+    std::vector<std::string> granted;
+    for (const std::string& id : claimIds) {
+        if (id.empty()) continue;
+        if (!database_
+                 .Run("SELECT 1 FROM tournament_records WHERE account = ? AND claimed = 1 AND claim = ?",
+                      {accountId, id})
+                 .empty()) {
+            granted.push_back(id);
+        }
+    }
+    return granted;
+}
+
 std::vector<TournamentRecord> Competitions::Group(std::int64_t eventId, int group) {
     return ReadRecords(database_.Run((std::string("SELECT ") + kRecordColumns +
                                       " FROM tournament_records WHERE event = ? AND grp = ? AND champion = 0 "
@@ -151,6 +166,20 @@ void Competitions::AddRaceScore(std::int64_t raceId, std::int64_t accountId, int
 void Competitions::MarkRaceClaimed(std::int64_t raceId, std::int64_t accountId, const std::string& claimId) {
     database_.Run("UPDATE race_entries SET claimed = 1, claim = ? WHERE race = ? AND account = ?",
                   {claimId, raceId, accountId});
+}
+
+std::vector<std::string> Competitions::GrantedRaceClaims(std::int64_t accountId,
+                                                         const std::vector<std::string>& claimIds) {
+    std::vector<std::string> granted;
+    for (const std::string& id : claimIds) {
+        if (id.empty()) continue;
+        if (!database_
+                 .Run("SELECT 1 FROM race_entries WHERE account = ? AND claimed = 1 AND claim = ?", {accountId, id})
+                 .empty()) {
+            granted.push_back(id);
+        }
+    }
+    return granted;
 }
 
 std::vector<RaceEntry> Competitions::Racers(std::int64_t raceId) {

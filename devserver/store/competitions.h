@@ -50,6 +50,8 @@ public:
     void AddTournamentScore(std::int64_t eventId, std::int64_t accountId, int score);
     void Unlock(std::int64_t eventId, std::int64_t accountId, const std::string& claimId = {});
     void MarkTournamentClaimed(std::int64_t eventId, std::int64_t accountId, const std::string& claimId = {});
+    /// Of these sends, those of the account's end claims of tournaments that were granted, however long ago.
+    std::vector<std::string> GrantedTournamentClaims(std::int64_t accountId, const std::vector<std::string>& claimIds);
     std::vector<TournamentRecord> Group(std::int64_t eventId, int group);
     std::vector<TournamentRecord> Champions(std::int64_t eventId);
     /// Players whom a test or a person made champions of the next tournaments.
@@ -60,6 +62,8 @@ public:
     void Join(std::int64_t raceId, std::int64_t accountId, std::int64_t now);
     void AddRaceScore(std::int64_t raceId, std::int64_t accountId, int score, std::int64_t now);
     void MarkRaceClaimed(std::int64_t raceId, std::int64_t accountId, const std::string& claimId = {});
+    /// Of these sends, those of the account's race claims that were granted, however long ago.
+    std::vector<std::string> GrantedRaceClaims(std::int64_t accountId, const std::vector<std::string>& claimIds);
     std::vector<RaceEntry> Racers(std::int64_t raceId);
 
     /// The simulated players, to stand on the boards; empty on a server without bots.

@@ -126,4 +126,15 @@ std::string Quests::GrantedClaim(std::int64_t questId, std::int64_t accountId) {
     return rows.empty() ? std::string() : rows.front()[0];
 }
 
+std::vector<std::string> Quests::GrantedAmong(std::int64_t accountId, const std::vector<std::string>& claimIds) {
+    std::vector<std::string> granted;
+    for (const std::string& id : claimIds) {
+        if (id.empty()) continue;
+        if (!database_.Run("SELECT 1 FROM quest_claims WHERE account = ? AND claim = ?", {accountId, id}).empty()) {
+            granted.push_back(id);
+        }
+    }
+    return granted;
+}
+
 }  // namespace devserver

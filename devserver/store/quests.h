@@ -61,6 +61,8 @@ public:
     void MarkClaimed(std::int64_t questId, std::int64_t accountId, const std::string& claimId = {});
     /// The send of the claim that was granted, as the device named it; empty when it named none.
     std::string GrantedClaim(std::int64_t questId, std::int64_t accountId);
+    /// Of these sends, those of the account's claims that were granted, whichever quest and however long ago.
+    std::vector<std::string> GrantedAmong(std::int64_t accountId, const std::vector<std::string>& claimIds);
 
 private:
     Database& database_;

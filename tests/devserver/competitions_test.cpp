@@ -103,6 +103,19 @@ TEST_F(CompetitionsServerTest, AGroupOfThirtyHoldsThePlayerAndItsRewardIsClaimed
     const Json fetched = Call(player, "event_ct_get_reward_events");
     EXPECT_EQ(fetched["data"].Size(), 0);
     EXPECT_EQ(fetched["claims"][id].AsString(), "b-7");
+
+    // Long after the list has forgotten it, the store answers for the player's own sends, and only the granted one.
+    Clock::JumpWallClock(30 * 24 * 3600.0);
+    EXPECT_TRUE(Call(player, "event_ct_get_reward_events")["claims"][id].IsNull());
+    const Json asked = Call(player, "event_ct_get_claims", {{"claim_ids", R"(["a9","b-7","x"])"}});
+    ASSERT_TRUE(Succeeded(asked));
+    EXPECT_EQ(asked["data"]["granted"].Write(), R"(["b-7"])");
+    const Player other = LogIn("other-phone", "Otto");
+    EXPECT_EQ(Call(other, "event_ct_get_claims", {{"claim_ids", R"(["b-7"])"}})["data"]["granted"].Write(), "[]")
+        << "another account's grant is not told";
+    for (const char* bad : {"", "b-7", R"({"a":1})", R"([1])", R"(["a b"])", R"([""])"}) {
+        EXPECT_FALSE(Succeeded(Call(player, "event_ct_get_claims", {{"claim_ids", bad}}))) << bad;
+    }
 }
 
 // A tier marked as every booster has its bubble tell only the gems and hearts of what the claim pays.
@@ -162,6 +175,10 @@ TEST_F(CompetitionsServerTest, ARaceCountsOnlyJoinedRunningScoresAndPaysItsEndOn
     EXPECT_FALSE(Succeeded(again));
     EXPECT_EQ(again["data"]["claim_id"].AsString(), "c3");
     EXPECT_EQ(Race("event_kr_get_reward_events")["claims"][id].AsString(), "c3");
+
+    Clock::JumpWallClock(30 * 24 * 3600.0);
+    EXPECT_TRUE(Race("event_kr_get_reward_events")["claims"][id].IsNull());
+    EXPECT_EQ(Race("event_kr_get_claims", {{"claim_ids", R"(["d4","c3"])"}})["data"]["granted"].Write(), R"(["c3"])");
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST_F(TeamQuestServerTest, AnEndedQuestMovesTheTeamsOnceAndPaysEachPlayerOnce) 
     const Json due = Call(owner, "team_quest_get_reward_events")["data"];
     ASSERT_EQ(due.Size(), 1);
     EXPECT_EQ(due.Items()[0].AsLong(), QuestId());
-    EXPECT_TRUE(Succeeded(Call(owner, "team_quest_claim_reward_event", {{"event_id", id}})));
+    EXPECT_TRUE(Succeeded(Call(owner, "team_quest_claim_reward_event", {{"event_id", id}, {"claim_id", "phone-1"}})));
     EXPECT_FALSE(Succeeded(Call(owner, "team_quest_claim_reward_event", {{"event_id", id}})));
     EXPECT_TRUE(Call(owner, "team_quest_get_reward_events")["data"].Items().empty());
     EXPECT_FALSE(Succeeded(Call(outsider, "team_quest_claim_reward_event", {{"event_id", id}})));
@@ -108,6 +108,14 @@ TEST_F(TeamQuestServerTest, AnEndedQuestMovesTheTeamsOnceAndPaysEachPlayerOnce) 
     };
     EXPECT_EQ(leagueOf(owner), 1);
     EXPECT_EQ(leagueOf(rival), 0);
+
+    // A week on the list names the grant no more; the store still answers for the player's own sends.
+    Clock::JumpWallClock(7 * 24 * 3600.0);
+    EXPECT_TRUE(Call(owner, "team_quest_get_reward_events")["claims"][id].IsNull());
+    EXPECT_EQ(
+        Call(owner, "team_quest_get_claims", {{"claim_ids", R"(["tablet-1","phone-1"])"}})["data"]["granted"].Write(),
+        R"(["phone-1"])");
+    EXPECT_EQ(Call(rival, "team_quest_get_claims", {{"claim_ids", R"(["phone-1"])"}})["data"]["granted"].Write(), "[]");
 }
 
 TEST_F(TeamQuestServerTest, EveryLeagueHasTiersThatPromoteKeepAndDemote) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -34,5 +35,24 @@ std::string Granted(const std::optional<Json>& data);
 std::map<int, std::string> GrantedByClaim(const Json& claims);
 // Of the fetch's map, the granted send of one claim, or empty.
 std::string GrantOf(const std::map<int, std::string>& granted, int id);
+
+// How a feature keeps its notes, for `SettleNotes`.
+struct Ledger {
+    // The server's answer, for given sends of the account, of those it granted.
+    std::string askPath;
+    // What keeps the claim ids of a noted claim's sends, as it is now; not an object once it is booked or dropped.
+    std::function<Json(int)> note;
+    // Books a note as granted to the named send, one of its own.
+    std::function<void(int, const std::string&)> book;
+    std::function<void(int)> drop;
+};
+
+// Settles the notes of claims (`notes`, by id) that a fetch no longer lists as due. A note is booked only when the
+// server says that one of its own sends was granted: named in the fetch's `granted`, or, where the fetch says nothing
+// of it (it names the grants of recent events only), in the answer to a question about the note's own sends. Another
+// device's grant, and a note none of whose sends was granted, are dropped; a note whose question fails stays for the
+// next fetch. Notes that are still due stay, to be sent again.
+void SettleNotes(const Ledger& ledger, const Json& notes, const std::vector<int>& stillDue,
+                 const std::map<int, std::string>& granted);
 
 }  // namespace ClaimIds

@@ -341,12 +341,13 @@ bool EventManager::DropClaim(int raceId, const std::string& granted) {
 
 void EventManager::BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue,
                                                const std::map<int, std::string>& granted) {
-    const Json notes = ReadNotes();
-    for (const auto& [name, value] : notes.Members()) {
-        const std::optional<int64_t> id = Strings::TryParseLong(name);
-        if (!id || Contains(stillDue, static_cast<int>(*id))) continue;
-        BookClaim(static_cast<int>(*id), ClaimIds::GrantOf(granted, static_cast<int>(*id)));
-    }
+    const ClaimIds::Ledger ledger{
+        .askPath = "KitchenRival/event_kr_get_claims",
+        .note = [](int raceId) { return ReadNotes()[Strings::ToString(raceId)]; },
+        .book = [](int raceId, const std::string& send) { BookClaim(raceId, send); },
+        .drop = [](int raceId) { RemoveNote(raceId); },
+    };
+    ClaimIds::SettleNotes(ledger, ReadNotes(), stillDue, granted);
 }
 
 void EventManager::ClearRetryList() {

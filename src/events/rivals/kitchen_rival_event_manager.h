@@ -51,11 +51,11 @@ public:
     static void TrackJoinEvent(int eventID);
     static void ClearRetryList();
     // An end gift is noted on the device before its claim is sent and booked from the note in the frame of the
-    // server's yes; a note whose race the server no longer offers was claimed by an answer that never came, and is
-    // booked at the next fetch. So a kill at any moment pays it once. A refusal drops the note, so that a gift that
-    // another device of the account took is not booked here, unless an unanswered claim left it before this one.
-    // Each send carries a claim id kept in the note; a server that names the granted send settles the note by it:
-    // booked when it is one of the note's, else dropped.
+    // server's yes. Each send carries a claim id kept in the note. A note whose race the server no longer offers is
+    // booked at the next fetch only when the server names one of its sends as granted (an answer that never came), and
+    // dropped when it names another device's send or none of its own. So a kill at any moment pays it once. A refusal
+    // drops the note, so that a gift that another device of the account took is not booked here, unless an unanswered
+    // claim left it before this one.
     static void NoteClaim(int raceId, const GameRewards& rewards, int rank);
     static GameRewards BookClaim(int raceId, const std::string& granted = {});
     // True, with the note kept, when `granted` is one of the note's own sends: the refusal is this device's yes.

@@ -556,12 +556,13 @@ bool APIManager::DropClaim(int eventId, const std::string& granted) {
 
 void APIManager::BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue,
                                              const std::map<int, std::string>& granted) {
-    const Json notes = ReadNotes(claimNotes);
-    for (const auto& [name, value] : notes.Members()) {
-        const std::optional<int64_t> id = Strings::TryParseLong(name);
-        if (!id || Contains(stillDue, static_cast<int>(*id))) continue;
-        BookNote(claimNotes, static_cast<int>(*id), ClaimIds::GrantOf(granted, static_cast<int>(*id)));
-    }
+    const ClaimIds::Ledger ledger{
+        .askPath = "apix/event_ct_get_claims",
+        .note = [](int eventId) { return ReadNotes(claimNotes)[Strings::ToString(eventId)]; },
+        .book = [](int eventId, const std::string& send) { BookNote(claimNotes, eventId, send); },
+        .drop = [](int eventId) { DropNote(claimNotes, eventId); },
+    };
+    ClaimIds::SettleNotes(ledger, ReadNotes(claimNotes), stillDue, granted);
 }
 
 void APIManager::CheckPushNoti() {

@@ -73,11 +73,11 @@ public:
                                        const Action& onFail2);
     static void FetchNewDataEvent();
     // An end reward is noted on the device before its claim is sent, and booked from the note in the frame of the
-    // server's yes; a note whose tournament the server no longer offers was claimed by an answer that never came, and
-    // is booked at the next fetch. So a kill at any moment pays it once. A refusal drops the note: the server said no
-    // to this device, whatever another device of the account was granted; only a note that an unanswered claim left
-    // before this one stays, since that claim may be the one granted. Each send carries a claim id kept in the note;
-    // a server that names the granted send settles the note by it: booked when it is one of the note's, else dropped.
+    // server's yes. Each send carries a claim id kept in the note. A note whose tournament the server no longer offers
+    // is booked at the next fetch only when the server names one of its sends as granted (an answer that never came),
+    // and dropped when it names another device's send or none of its own. So a kill at any moment pays it once. A
+    // refusal drops the note: the server said no to this device, whatever another device of the account was granted;
+    // only a note that an unanswered claim left before this one stays, since that claim may be the one granted.
     static void NoteClaim(int eventId, const std::string& rewardText, const std::string& changeType);
     static GameRewards BookClaim(int eventId);
     // True, with the note kept, when `granted` is one of the note's own sends: the refusal is this device's yes.

@@ -462,29 +462,30 @@ void GuildQuestController::Claim(int questId) {
             // A note left by an unanswered claim stays through a refusal: that claim may be the one granted.
             const bool resent = GuildQuestManager::HasClaimNote(questId);
             if (pays) GuildQuestManager::NoteClaim(questId, *items);
-            GuildQuestAPI::ClaimReward(questId, GuildQuestManager::ClaimId(questId),
-                                       [self, own, questId, settle, resent](bool done, const std::string&,
-                                                                            bool answered, const std::string& granted) {
-                                           settle();
-                                           // A refusal that names one of the note's own sends as the grant answers a
-                                           // send whose yes was lost.
-                                           if (!done && answered)
-                                               done = GuildQuestManager::DropRefusedClaim(questId, granted, resent);
-                                           if (!done) {
-                                               // Another device of the account took it: say so, and go on to the ranks
-                                               // as after a claim.
-                                               if (answered && self) {
-                                                   TipText::Create({}, TipDirection::Up, "EventPopup/claim_taken");
-                                                   self->PlayAnimRank();
-                                               }
-                                               return;
-                                           }
-                                           const GameRewards rewards =
-                                               GuildQuestManager::BookClaim(questId, ClaimAnalytics());
-                                           if (!self) return;
-                                           if (!rewards.HasReward() || !own) return self->PlayAnimRank();
-                                           self->PresentRewards(own, rewards);
-                                       });
+            GuildQuestAPI::ClaimReward(
+                questId, GuildQuestManager::ClaimId(questId),
+                [self, own, questId, settle, resent](bool done, const std::string&, bool answered,
+                                                     const std::string& granted) {
+                    settle();
+                    // A refusal that names one of the note's own sends as the grant answers a
+                    // send whose yes was lost.
+                    if (!done && answered) done = GuildQuestManager::DropRefusedClaim(questId, granted, resent);
+                    if (!done) {
+                        // Only a grant that the server names, none of this device's sends, is
+                        // another device's claim: say so then, and go on to the ranks as after
+                        // a claim. Any other refusal is no claim of the gift.
+                        if (answered && self) {
+                            TipText::Create({}, TipDirection::Up,
+                                            granted.empty() ? "Social/UNEXPECTED_ERROR_MSG" : "EventPopup/claim_taken");
+                            self->PlayAnimRank();
+                        }
+                        return;
+                    }
+                    const GameRewards rewards = GuildQuestManager::BookClaim(questId, ClaimAnalytics());
+                    if (!self) return;
+                    if (!rewards.HasReward() || !own) return self->PlayAnimRank();
+                    self->PresentRewards(own, rewards);
+                });
         },
         [settle](int64_t, const std::string&) { settle(); });
 }

@@ -47,11 +47,11 @@ public:
     // Reports the ids of the quests whose rewards wait. `forceReset` forgets the held list and asks again.
     static void GetRewardEvents(const Callback<const std::vector<int>&>& onLoaded = {}, bool forceReset = false);
     static void ResetListRewardEvent() { listEventIdsReward = std::vector<int>{}; }
-    // A claim's rewards are noted before it is sent and booked with the server's yes; a note whose quest the server no
-    // longer holds due was granted before a kill took the frame of its yes, and is booked at the next answer. A
-    // refusal drops the note: the quest no longer due may be another device's claim of the account. Each send carries
-    // a claim id kept with the note; a server that names the granted send settles the note by it: booked when it is
-    // one of the note's, else dropped.
+    // A claim's rewards are noted before it is sent and booked with the server's yes. Each send carries a claim id
+    // kept with the note. A note whose quest the server no longer holds due is booked only when the server names one
+    // of the note's sends as granted (a kill took the frame of its yes), and dropped when it names another device's
+    // send or none of the note's: a quest no longer due may be another device's claim, or one never granted. A
+    // refusal drops the note likewise.
     static void NoteClaim(int questId, const std::vector<GameRewardItem>& rewards);
     static GameRewards BookClaim(int questId, const Json& analytics, const std::string& granted = {});
     static void DropClaim(int questId);

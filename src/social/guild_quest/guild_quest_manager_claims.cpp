@@ -96,12 +96,14 @@ bool GuildQuestManager::DropRefusedClaim(int questId, const std::string& granted
 
 void GuildQuestManager::BookClaimsAnsweredElsewhere(const std::vector<int>& stillDue,
                                                     const std::map<int, std::string>& granted) {
-    const Json notes = ReadNotes();
-    for (const auto& [name, value] : notes.Members()) {
-        const std::optional<int64_t> id = Strings::TryParseLong(name);
-        if (id && !Contains(stillDue, static_cast<int>(*id))) {
-            BookClaim(static_cast<int>(*id), Json{{"change_type", "TEAM_QUEST_CLAIM_REWARD"}, {"location", "MAP"}},
-                      ClaimIds::GrantOf(granted, static_cast<int>(*id)));
-        }
-    }
+    const ClaimIds::Ledger ledger{
+        .askPath = "apix/team_quest_get_claims",
+        .note = [](int questId) { return HasClaimNote(questId) ? SendsOf(questId) : Json(); },
+        .book =
+            [](int questId, const std::string& send) {
+                BookClaim(questId, Json{{"change_type", "TEAM_QUEST_CLAIM_REWARD"}, {"location", "MAP"}}, send);
+            },
+        .drop = [](int questId) { DropClaim(questId); },
+    };
+    ClaimIds::SettleNotes(ledger, ReadNotes(), stillDue, granted);
 }

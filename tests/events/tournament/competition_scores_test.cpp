@@ -130,23 +130,72 @@ int GemsNow() {
     return DataManager::GetDataCurrency()->Gems();
 }
 
-// A claim that the server granted while the game was killed before its answer: the next fetch that no longer lists
-// the reward as due books the note, once; a reward still due is left for the board to claim.
-TEST_F(CompetitionScoresTest, AClaimWhoseAnswerNeverCameIsBookedOnceByTheNextFetch) {
-    const int before = GemsNow();
-    APIManager::NoteClaim(7, R"([{"type":"GEM","quantity":4,"icon":"Gem"}])", "REWARD_END_CT_REGULAR_V2");
-    KitchenRival::EventManager::NoteClaim(31, GameRewards{{{REWARD_TYPE::GEM, 3}}}, 2);
+// The claim ids of a note's sends, oldest first.
+std::vector<std::string> SentIds(const char* key, int eventId) {
+    const Json note = Json::Parse(DataUtils::GetString(key, "{}"))[std::to_string(eventId)];
+    std::vector<std::string> ids;
+    if (note["claim_ids"].IsArray()) {
+        for (const Json& id : note["claim_ids"].Items()) ids.push_back(id.AsString());
+    }
+    return ids;
+}
 
-    APIManager::BookClaimsAnsweredElsewhere({7});
-    KitchenRival::EventManager::BookClaimsAnsweredElsewhere({31});
-    EXPECT_EQ(GemsNow(), before) << "still due: the board claims it";
+// The server's answer about sends: those of `granted` that it granted.
+std::string GrantedAnswer(const std::vector<std::string>& granted) {
+    Json list = Json::MakeArray();
+    for (const std::string& id : granted) list.Append(id);
+    return Format(R"({{"status":"0","msg":"","data":{{"granted":{}}}}})", list.Write());
+}
 
-    APIManager::BookClaimsAnsweredElsewhere({});
-    KitchenRival::EventManager::BookClaimsAnsweredElsewhere({});
-    EXPECT_EQ(GemsNow(), before + 7);
-    APIManager::BookClaimsAnsweredElsewhere({});
-    KitchenRival::EventManager::BookClaimsAnsweredElsewhere({});
-    EXPECT_EQ(GemsNow(), before + 7) << "paid once";
+constexpr const char* kAskTournament = "/apix/event_ct_get_claims";
+constexpr const char* kAskRace = "/KitchenRival/event_kr_get_claims";
+
+// A claim whose answer never came, and that the fetch no longer lists as due nor names the grant of (the server names
+// them for recent events only): still due, it is left for the board to claim; else it is asked about by its own sends,
+// and booked once when the server says that one was granted, dropped when none was, and kept when the question fails.
+TEST_F(CompetitionScoresTest, AClaimWhoseAnswerNeverCameIsBookedOnlyWhenTheServerSaysItsOwnSendWasGranted) {
+    struct Case {
+        const char* name;
+        bool granted;
+        bool askFails;
+        int paid;
+        bool kept;
+    };
+    for (const Case& c :
+         {Case{"its own send granted", true, false, 7, false},
+          Case{"none of its sends granted", false, false, 0, false}, Case{"the question fails", true, true, 0, true}}) {
+        SCOPED_TRACE(c.name);
+        DataUtils::SetString(APIManager::claimNotes, "{}");
+        DataUtils::SetString(KitchenRival::EventManager::CLAIM_NOTES_KEY, "{}");
+        const int before = GemsNow();
+        APIManager::NoteClaim(7, R"([{"type":"GEM","quantity":4,"icon":"Gem"}])", "REWARD_END_CT_REGULAR_V2");
+        KitchenRival::EventManager::NoteClaim(31, GameRewards{{{REWARD_TYPE::GEM, 3}}}, 2);
+        const auto answer = [&c](const std::vector<std::string>& sends) {
+            return c.askFails ? std::string("not json") : GrantedAnswer(c.granted ? sends : std::vector<std::string>{});
+        };
+        Reply(kAskTournament, answer(SentIds(APIManager::claimNotes, 7)));
+        Reply(kAskRace, answer(SentIds(KitchenRival::EventManager::CLAIM_NOTES_KEY, 31)));
+        const std::size_t asked = RequestsTo(kAskTournament).size();
+
+        APIManager::BookClaimsAnsweredElsewhere({7});
+        KitchenRival::EventManager::BookClaimsAnsweredElsewhere({31});
+        RunFor(1);
+        EXPECT_EQ(GemsNow(), before) << "still due: the board claims it";
+        EXPECT_EQ(RequestsTo(kAskTournament).size(), asked) << "nothing to ask while due";
+
+        for (int fetch = 0; fetch < 2; ++fetch) {
+            APIManager::BookClaimsAnsweredElsewhere({});
+            KitchenRival::EventManager::BookClaimsAnsweredElsewhere({});
+            RunFor(1);
+            EXPECT_EQ(GemsNow(), before + c.paid) << "paid once";
+        }
+        ASSERT_FALSE(RequestsTo(kAskTournament).empty());
+        EXPECT_EQ(Json::Parse(RequestsTo(kAskTournament).back().Field("claim_ids")).Items().size(), 1u);
+        ASSERT_FALSE(RequestsTo(kAskRace).empty());
+        EXPECT_EQ(Json::Parse(RequestsTo(kAskRace).back().Field("claim_ids")).Items().size(), 1u);
+        EXPECT_EQ(DataUtils::GetString(APIManager::claimNotes, "{}") != "{}", c.kept);
+        EXPECT_EQ(DataUtils::GetString(KitchenRival::EventManager::CLAIM_NOTES_KEY, "{}") != "{}", c.kept);
+    }
 }
 
 }  // namespace
@@ -258,21 +307,15 @@ TEST_F(CompetitionScoresTest, ARefusalOfAClaimSentAgainLeavesTheUnansweredOnesNo
     APIManager::SetClaimRewardEndEvent(7, {}, {}, {});
     KitchenRival::APIManager::SetClaimEvent(31, {});
     RunFor(1);
+    // Asked about its sends, the server names the first.
+    Reply(kAskTournament, GrantedAnswer({SentIds(APIManager::claimNotes, 7).front()}));
+    Reply(kAskRace, GrantedAnswer({SentIds(KitchenRival::EventManager::CLAIM_NOTES_KEY, 31).front()}));
     for (int fetch = 0; fetch < 2; ++fetch) {
         APIManager::BookClaimsAnsweredElsewhere({});
         KitchenRival::EventManager::BookClaimsAnsweredElsewhere({});
+        RunFor(1);
     }
     EXPECT_EQ(GemsNow(), before + 7);
-}
-
-// The claim ids of a note's sends, oldest first.
-std::vector<std::string> SentIds(const char* key, int eventId) {
-    const Json note = Json::Parse(DataUtils::GetString(key, "{}"))[std::to_string(eventId)];
-    std::vector<std::string> ids;
-    if (note["claim_ids"].IsArray()) {
-        for (const Json& id : note["claim_ids"].Items()) ids.push_back(id.AsString());
-    }
-    return ids;
 }
 
 // The first send's answer was lost and the claim goes again. When the server names another device's send as the grant,

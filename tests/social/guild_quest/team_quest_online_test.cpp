@@ -5,6 +5,7 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "data/save/data_utils.h"
+#include "devserver/store/store.h"
 #include "engine/core/clock.h"
 #include "engine/core/date_time.h"
 #include "foundation/time/time_utils.h"
@@ -30,6 +31,7 @@
 namespace {
 
 constexpr const char* kAddScore = "/apix/team_quest_add_multi_v2";
+constexpr const char* kClaim = "/apix/team_quest_claim_reward_event";
 
 class TeamQuestOnline : public OnlineTest {
 protected:
@@ -128,6 +130,41 @@ protected:
         }
         EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems + (lostSendWasTheGrant ? 30 : 0));
         EXPECT_EQ(DataUtils::GetString(GuildQuestManager::CLAIM_NOTES_KEY), "{}");
+    }
+
+    // The tab's claim goes, and nothing of it comes back: `fault` Cut when the server granted it, Fail when it never
+    // arrived. Then the account's other device claims when `otherDevice`, and a week on this device fetches its due
+    // quests twice, when the quest has left the list and the list names no grant of it. The gems paid here.
+    int LoseTheClaimAndComeBackAWeekOn(devserver::Fault fault, bool otherDevice) {
+        const int questId = ScoreAndEndTheQuest();
+        if (questId <= 0) {
+            ADD_FAILURE() << "no ended quest";
+            return -1;
+        }
+        server.Inject(kClaim, fault);
+        const int gems = DataManager::GetDataCurrency()->Gems();
+        UIUtils::OpenSocial(SocialTabData{.tab = SOCIAL_TAB::GUILD_QUEST});
+        RunFor(3);
+        EXPECT_FALSE(RequestsTo(kClaim).empty());
+        EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems) << "nothing heard, nothing paid yet";
+        if (const Ref<SocialController> social = SocialController::Instance()) social->OnClickBtnClose();
+        RunFor(1);
+        server.ClearFaults();
+        EXPECT_NE(DataUtils::GetString(GuildQuestManager::CLAIM_NOTES_KEY), "{}");
+        if (otherDevice) {
+            APIHandler::SendPost(APITeamQuestClaimEvent(questId, "other-device"));
+            RunFor(1);
+        }
+        Clock::JumpWallClock(7 * 24 * 3600.0);
+        TimeUtils::SyncServerTime(DateTime::UtcNow());
+        for (int start = 0; start < 2; ++start) {
+            GuildQuestManager::GetRewardEvents({}, true);
+            RunFor(2);
+            EXPECT_FALSE(Contains(GuildQuestManager::listEventIdsReward.value_or(std::vector<int>{}), questId));
+        }
+        EXPECT_EQ(RequestsTo("/apix/team_quest_get_claims").size(), 1u) << "asked about by its own sends, once";
+        EXPECT_EQ(DataUtils::GetString(GuildQuestManager::CLAIM_NOTES_KEY), "{}") << "settled";
+        return DataManager::GetDataCurrency()->Gems() - gems;
     }
 
     int TeamScore() {
@@ -462,6 +499,84 @@ TEST_F(TeamQuestOnline, AClaimSentAgainAfterALostAnswerPaysNothingForAnotherDevi
 
 TEST_F(TeamQuestOnline, AClaimSentAgainAfterALostAnswerPaysTheLostSendsOwnGrantOnce) {
     ClaimAgainAfterALostAnswer(true);
+}
+
+// A week on, a noted claim is paid only for the server's word that one of its own sends was granted: the send whose
+// answer was lost, whether or not the other device tried after it; never a grant of the other device's send, nor a
+// claim that never reached the server, with or without another device.
+TEST_F(TeamQuestOnline, AWeekOnALostClaimGrantedToThisDeviceIsPaidOnce) {
+    EXPECT_EQ(LoseTheClaimAndComeBackAWeekOn(devserver::Fault::Cut, false), 30);
+}
+
+TEST_F(TeamQuestOnline, AWeekOnALostClaimGrantedBeforeTheOtherDevicesIsPaidOnce) {
+    EXPECT_EQ(LoseTheClaimAndComeBackAWeekOn(devserver::Fault::Cut, true), 30);
+}
+
+TEST_F(TeamQuestOnline, AWeekOnAClaimThatNeverArrivedIsNotPaidWhenTheOtherDeviceTookTheReward) {
+    EXPECT_EQ(LoseTheClaimAndComeBackAWeekOn(devserver::Fault::Fail, true), 0);
+    EXPECT_EQ(
+        devserver::Store(TestFolder() + "/server/server.db").database.Run("SELECT claim FROM quest_claims").size(), 1u)
+        << "the other device's grant is the only one";
+}
+
+TEST_F(TeamQuestOnline, AWeekOnAClaimThatNeverArrivedOnTheOnlyDeviceIsNotPaid) {
+    EXPECT_EQ(LoseTheClaimAndComeBackAWeekOn(devserver::Fault::Fail, false), 0);
+    EXPECT_TRUE(devserver::Store(TestFolder() + "/server/server.db").database.Run("SELECT 1 FROM quest_claims").empty())
+        << "the server granted nothing";
+}
+
+// A claim that never arrived, while the quest is still due: the list keeps its note, the tab sends it again, and the
+// yes pays once; nothing needs asking.
+TEST_F(TeamQuestOnline, AClaimThatNeverArrivedIsSentAgainWhileDueAndPaidOnce) {
+    const int questId = ScoreAndEndTheQuest();
+    ASSERT_GT(questId, 0);
+    server.Inject(kClaim, devserver::Fault::Fail);
+    const int gems = DataManager::GetDataCurrency()->Gems();
+    UIUtils::OpenSocial(SocialTabData{.tab = SOCIAL_TAB::GUILD_QUEST});
+    RunFor(3);
+    if (const Ref<SocialController> social = SocialController::Instance()) social->OnClickBtnClose();
+    RunFor(1);
+    server.ClearFaults();
+    const std::size_t lost = RequestsTo(kClaim).size();
+    ASSERT_GT(lost, 0u);
+    GuildQuestManager::GetRewardEvents({}, true);
+    RunFor(2);
+    EXPECT_NE(DataUtils::GetString(GuildQuestManager::CLAIM_NOTES_KEY), "{}") << "still due: kept to be sent again";
+    EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems);
+    UIUtils::OpenSocial(SocialTabData{.tab = SOCIAL_TAB::GUILD_QUEST});
+    RunFor(3);
+    ASSERT_EQ(RequestsTo(kClaim).size(), lost + 1);
+    EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems + 30);
+    if (const Ref<SocialController> social = SocialController::Instance()) social->OnClickBtnClose();
+    for (int start = 0; start < 2; ++start) {
+        GuildQuestManager::GetRewardEvents({}, true);
+        RunFor(2);
+    }
+    EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems + 30);
+    EXPECT_TRUE(RequestsTo("/apix/team_quest_get_claims").empty());
+}
+
+// The tab's claim is refused: "claimed already" only when the server names the send that took it, another device's;
+// a refusal that names none says no such thing.
+TEST_F(TeamQuestOnline, ARefusedClaimSaysClaimedAlreadyOnlyWhenTheServerNamesAnotherSend) {
+    const int questId = ScoreAndEndTheQuest();
+    ASSERT_GT(questId, 0);
+    Reply(kClaim, R"({"status":1,"msg":"no reward is due for this quest","data":""})");
+    UIUtils::OpenSocial(SocialTabData{.tab = SOCIAL_TAB::GUILD_QUEST});
+    ASSERT_TRUE(RunUntil([] { return Shows("UITips"); }, 5));
+    EXPECT_NE(TextOf("UITips/txtMsg"), "You have claimed this gift already.");
+    EXPECT_EQ(TextOf("UITips/txtMsg"), "Something went wrong. Please try again.");
+    if (const Ref<SocialController> social = SocialController::Instance()) social->OnClickBtnClose();
+    RunFor(3);
+
+    Reply(kClaim, R"({"status":1,"msg":"the reward was claimed already","data":{"claim_id":"other-device"}})");
+    const int gems = DataManager::GetDataCurrency()->Gems();
+    GuildQuestManager::listEventIdsReward = std::vector<int>{questId};
+    UIUtils::OpenSocial(SocialTabData{.tab = SOCIAL_TAB::GUILD_QUEST});
+    ASSERT_TRUE(RunUntil([] { return Shows("UITips"); }, 5));
+    EXPECT_EQ(TextOf("UITips/txtMsg"), "You have claimed this gift already.");
+    RunFor(2);
+    EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems);
 }
 
 }  // namespace
