@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <chrono>
+#include <sstream>
 #include <thread>
 
 #include "devserver/server.h"
+#include "devserver/store/quests.h"
 #include "devserver/store/store.h"
 #include "engine/core/strings.h"
 #include "engine/io/files.h"
@@ -70,6 +73,21 @@ protected:
             gems.push_back(std::atoi(log.c_str() + at + 5));
         }
         return gems;
+    }
+
+    // How many times the device booked a team quest's reward, by its gems.
+    static int Booked(const std::string& folder) {
+        const std::string path = Files::Join(folder, "analytics.jsonl");
+        if (!Files::Exists(path)) return 0;
+        std::istringstream lines(Files::Read(path));
+        int booked = 0;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("TEAM_QUEST_CLAIM_REWARD") != std::string::npos &&
+                line.find("WhiskChange") != std::string::npos) {
+                ++booked;
+            }
+        }
+        return booked;
     }
 
     // What differs between the server's copy of the save and the device's.
@@ -148,4 +166,60 @@ TEST_F(TwoDevices, ATournamentRewardThatThePhoneTookIsRefusedOnTheTabletAndHeldO
     for (const std::string& folder : {tablet, phone}) {
         for (const std::string& difference : Differences(folder)) ADD_FAILURE() << folder << ": " << difference;
     }
+}
+
+// The tablet's claim of a team quest's reward never reaches the server, and the phone takes the reward. A week on,
+// when the quest has left the server's list of due rewards and the list names its grant no more, the tablet is opened
+// again: its note is asked about by its own sends, none of which the server granted, and it pays nothing.
+TEST_F(TwoDevices, ATeamQuestRewardWhoseClaimNeverReachedTheServerIsNotPaidOnTheTabletAWeekOn) {
+    // The phone sends its save, which the tablet takes as it signs in.
+    ASSERT_EQ(Launch(phone, "0_phone_signs_in.drive"), "");
+    ASSERT_EQ(Launch(tablet, "4_tablet_signs_in.drive"), "");
+    std::int64_t accountId = 0;
+    const std::int64_t quest = devserver::QuestSchedule::RunningAt(DateTime::UtcNow().ToUnixSeconds());
+    {
+        devserver::Store store = Store();
+        const auto accounts = store.database.Run("SELECT id FROM accounts WHERE social_id LIKE '1:%'");
+        ASSERT_EQ(accounts.size(), 1u) << "both devices signed in to one account";
+        accountId = std::stoll(accounts[0][0]);
+        // The player's team, alone in its group, scores in the running quest, as a won level would.
+        const devserver::Team team = store.teams.Create({.name = "Spoon Club", .ownerId = accountId});
+        store.teams.AddMember(team.id, accountId);
+        store.quests.Place(quest, team.id, 0);
+        store.quests.AddScore(quest, team.id, accountId, 40);
+    }
+    Clock::JumpWallClock(
+        static_cast<double>(devserver::QuestSchedule::End(quest) + 3600 - DateTime::UtcNow().ToUnixSeconds()));
+    KeepOneTime();
+
+    server.Inject("/apix/team_quest_claim_reward_event", devserver::Fault::Fail);
+    ASSERT_EQ(Launch(tablet, "8_tablet_quest_claim_lost.drive"), "");
+    server.ClearFaults();
+    const std::vector<int> lost = Gems(tablet, "8_tablet_quest_claim_lost.drive");
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_NE(Log(tablet, "8_tablet_quest_claim_lost.drive").find("tq_claims = {\""), std::string::npos)
+        << "the tablet's claim is noted";
+    EXPECT_TRUE(Store().database.Run("SELECT 1 FROM quest_claims").empty()) << "no send reached the server";
+
+    ASSERT_EQ(Launch(phone, "9_phone_quest_claim.drive"), "");
+    EXPECT_EQ(Booked(phone), 1) << "the phone is paid the reward";
+    const auto grants = Store().database.Run("SELECT claim FROM quest_claims WHERE quest = ?", {quest});
+    ASSERT_EQ(grants.size(), 1u);
+
+    Clock::JumpWallClock(7 * 24 * 3600.0);
+    KeepOneTime();
+    ASSERT_EQ(Launch(tablet, "10_tablet_a_week_on.drive"), "");
+    const auto asked = server.Requests();
+    EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [](const devserver::Request& request) {
+        return request.path == "/apix/team_quest_get_claims";
+    })) << "asked about by its own sends";
+    EXPECT_EQ(Booked(phone), 1) << "the phone is paid once";
+    EXPECT_EQ(Booked(tablet), 0) << "the tablet never books it";
+    const std::string weekOn = Log(tablet, "10_tablet_a_week_on.drive");
+    const std::size_t notes = weekOn.rfind("tq_claims");
+    ASSERT_NE(notes, std::string::npos);
+    // Settled; or gone with the save of the phone, which the tablet may take.
+    const std::string left = weekOn.substr(notes, weekOn.find('\n', notes) - notes);
+    EXPECT_TRUE(left == "tq_claims = {}" || left == "tq_claims is not set") << left;
+    EXPECT_EQ(Store().database.Run("SELECT claim FROM quest_claims").size(), 1u) << "the phone's grant, the only one";
 }
