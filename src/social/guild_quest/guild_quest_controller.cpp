@@ -442,7 +442,8 @@ void GuildQuestController::CheckEndEvent() {
 
 // The rewards are noted before the claim goes and booked in the frame of the server's yes, even with the window gone;
 // the boxes only show them, so a quit while they play loses nothing, and the server pays no quest twice. A kill that
-// takes the frame of the yes leaves the note, which the next list of due quests books.
+// takes the frame of the yes leaves the note, which the next list of due quests books when the server says that one
+// of its sends was granted.
 //
 // One claim of a quest at a time, and none once booked. A refusal drops the note, so that the next list of due quests
 // does not book as granted unheard a quest that another device of the account claimed.
@@ -467,13 +468,12 @@ void GuildQuestController::Claim(int questId) {
                 [self, own, questId, settle, resent](bool done, const std::string&, bool answered,
                                                      const std::string& granted) {
                     settle();
-                    // A refusal that names one of the note's own sends as the grant answers a
-                    // send whose yes was lost.
+                    // A refusal that names one of the note's own sends as the grant answers a send whose yes was lost.
                     if (!done && answered) done = GuildQuestManager::DropRefusedClaim(questId, granted, resent);
                     if (!done) {
-                        // Only a grant that the server names, none of this device's sends, is
-                        // another device's claim: say so then, and go on to the ranks as after
-                        // a claim. Any other refusal is no claim of the gift.
+                        // Only a grant that the server names, none of this device's sends, is another device's
+                        // claim: say so then, and go on to the ranks as after a claim. Any other refusal says only
+                        // that the claim failed.
                         if (answered && self) {
                             TipText::Create({}, TipDirection::Up,
                                             granted.empty() ? "Social/UNEXPECTED_ERROR_MSG" : "EventPopup/claim_taken");
