@@ -33,6 +33,11 @@ namespace {
 constexpr const char* kAddScore = "/apix/team_quest_add_multi_v2";
 constexpr const char* kClaim = "/apix/team_quest_claim_reward_event";
 
+// Where VELMORA_SHOTS names a folder, what the screen shows.
+void KeepShot(const std::string& name) {
+    if (const char* folder = std::getenv("VELMORA_SHOTS")) Shot(Format("{}/team_quest_{}.png", folder, name));
+}
+
 class TeamQuestOnline : public OnlineTest {
 protected:
     TeamQuestOnline() {
@@ -566,6 +571,7 @@ TEST_F(TeamQuestOnline, ARefusedClaimSaysClaimedAlreadyOnlyWhenTheServerNamesAno
     ASSERT_TRUE(RunUntil([] { return Shows("UITips"); }, 5));
     EXPECT_NE(TextOf("UITips/txtMsg"), "You have claimed this gift already.");
     EXPECT_EQ(TextOf("UITips/txtMsg"), "Something went wrong. Please try again.");
+    KeepShot("refused_unnamed");
     if (const Ref<SocialController> social = SocialController::Instance()) social->OnClickBtnClose();
     RunFor(3);
 
@@ -575,6 +581,7 @@ TEST_F(TeamQuestOnline, ARefusedClaimSaysClaimedAlreadyOnlyWhenTheServerNamesAno
     UIUtils::OpenSocial(SocialTabData{.tab = SOCIAL_TAB::GUILD_QUEST});
     ASSERT_TRUE(RunUntil([] { return Shows("UITips"); }, 5));
     EXPECT_EQ(TextOf("UITips/txtMsg"), "You have claimed this gift already.");
+    KeepShot("refused_taken");
     RunFor(2);
     EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems);
 }
