@@ -55,8 +55,19 @@ Json LogIn(Store& store, const Request& request, Account account, bool firstSoci
     return reply;
 }
 
+// A device that still holds the save of a deleted account, as another device of the account or a copy of a data folder
+// does, is told so and forgets it, rather than bringing the account back with its save.
+bool NamesDeletedAccount(Store& store, const Request& request) {
+    return store.accounts.WasDeleted(Strings::TryParseLong(request.Field("user_id")).value_or(0));
+}
+
+Json AccountDeleted() {
+    return Refused("Account Deleted", {{"account_deleted", 1}});
+}
+
 Json LogInByDevice(Store& store, const Request& request) {
     if (request.Field("device_id").empty()) return Refused("no device id", {{"need_create_new_device", 1}});
+    if (NamesDeletedAccount(store, request)) return AccountDeleted();
     // A device's session is its own: a login that only names the device, without its token, would end it, so such a
     // device is sent to make an id of its own. A social sign-in proves itself and may take the device over.
     const std::string device = request.Field("device_id");
@@ -70,6 +81,7 @@ Json LogInByDevice(Store& store, const Request& request) {
 // The sign-ins are simulations without a password, so there is no provider to check the sign-in's token with.
 Json LogInSocially(Store& store, const Request& request) {
     if (request.Field("device_id").empty() || request.Field("username").empty()) return Refused("no identity");
+    if (NamesDeletedAccount(store, request)) return AccountDeleted();
     const std::string socialId = request.Field("login_type") + ":" + request.Field("username");
     if (const auto linked = store.accounts.FindBySocialId(socialId)) return LogIn(store, request, *linked, false);
 
@@ -94,6 +106,12 @@ Json RefreshToken(Store& store, const Request& request) {
     return reply;
 }
 
+// A logout ends the device's session with every token of it, so that none that the device leaves behind still works.
+Json LogOut(Store& store, const Request& request) {
+    if (!store.accounts.EndSession(request.Field("refresh_token"))) return Refused("unknown refresh token");
+    return Accepted();
+}
+
 // The session's player was bound at the handshake, from its token; the payload's identity only has to agree with it.
 Json GreetSocket(const Request&, const Session&) {
     return Accepted();
@@ -106,6 +124,7 @@ void AddLoginRoutes(Api& api) {
     api.Open("/apix/user_login_by_device_id", withStore(LogInByDevice));
     api.Open("/apix/user_login_by_cloud_username", withStore(LogInSocially));
     api.Open("/apix/user_refresh_token", withStore(RefreshToken));
+    api.Open("/apix/user_logout", withStore(LogOut));
     api.OnPlayerEvent("user_connect_socket", GreetSocket);
 }
 

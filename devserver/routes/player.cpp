@@ -1,9 +1,38 @@
 #include "devserver/routes/routes.h"
 #include "devserver/routes/team_records.h"
+#include "devserver/store/popup_claims.h"
 
 namespace devserver {
+namespace {
 
 using namespace engine;
+
+// Team mates can no longer answer what the player asked for: the lines leave their chat.
+void WithdrawHelpRequests(Store& store, Sockets& sockets, std::int64_t accountId) {
+    for (const Line& line : store.teams.HelpRequestsOf(accountId)) {
+        store.teams.RemoveLine(line.requestId);
+        sockets.ToRoom(TeamRoom(line.teamId), "team_has_request_remove_result",
+                       Accepted(Json::MakeArray({Json(line.requestId)})));
+    }
+}
+
+// Deletion is final: nothing of the player stays in any store, and no session of theirs answers any more. The team
+// goes on as if the player had left it, with an owner who can answer it.
+void DeleteAccount(Store& store, Sockets& sockets, std::int64_t accountId) {
+    WithdrawJoinRequest(store, sockets, accountId);
+    WithdrawHelpRequests(store, sockets, accountId);
+    LeaveTeam(store, sockets, accountId);
+    if (const auto account = store.accounts.Find(accountId)) ForgetSocialRequests(store, *account);
+    store.competitions.Forget(accountId);
+    store.quests.Forget(accountId);
+    store.tours.Forget(accountId);
+    PopupClaims(store.database).Forget(accountId);
+    // The rest goes with the account's row.
+    store.accounts.Delete(accountId);
+    sockets.Disconnect(accountId);
+}
+
+}  // namespace
 
 void AddPlayerRoutes(Api& api) {
     // The real server keeps these for its statistics and mailing lists. The game never reads them back.
@@ -15,12 +44,7 @@ void AddPlayerRoutes(Api& api) {
     // The game does send the blank at the end.
     api.ForPlayer("/apix/user_delete_account ",
                   [&store = api.store, &sockets = api.sockets](const Request&, const Session& session) {
-                      // The team goes on as if the player had left it, with an owner who can answer it, and no socket
-                      // of the gone account hears it any more.
-                      WithdrawJoinRequest(store, sockets, session.accountId);
-                      LeaveTeam(store, sockets, session.accountId);
-                      store.accounts.Delete(session.accountId);
-                      sockets.Disconnect(session.accountId);
+                      DeleteAccount(store, sockets, session.accountId);
                       return Accepted();
                   });
 

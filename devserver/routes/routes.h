@@ -20,6 +20,8 @@ void AddCloudSaveRoutes(Api& api);
 void AddPlayerRoutes(Api& api);
 /// What the desktop form of the social network asks: friends and the requests between them.
 void AddSocialNetworkRoutes(Api& api);
+/// Drops the social network's requests to and from the account, for its deletion.
+void ForgetSocialRequests(Store& store, const Account& account);
 /// Teams, their members, requests and invitations.
 void AddTeamRoutes(Api& api);
 /// The best coins of each level, by the world, the team and the friends.

@@ -119,6 +119,11 @@ Json SendRequest(Store& store, const Request& request, const Session& session) {
 
 }  // namespace
 
+void ForgetSocialRequests(Store& store, const Account& account) {
+    if (account.socialId.starts_with(kSocialKind))
+        store.friends.ForgetRequests(account.socialId.substr(kSocialKind.size()));
+}
+
 void AddSocialNetworkRoutes(Api& api) {
     Store& store = api.store;
     api.Open("/social/query", [&store](const Request& request) { return Query(store, request); });

@@ -94,8 +94,9 @@ public:
         const Json payload = Payload(request);
         const std::int64_t teamId = OwnTeam(payload, session);
         std::optional<Line> line = store_.teams.FindLine(payload["request_id"].AsLong());
-        if (!line || line->teamId != teamId || line->kind != kind) throw Refusal("no such request");
+        if (!line || line->teamId != teamId || line->kind != kind) throw Refusal("this request is no longer open");
         const Json shown = LineJson(*line);
+        if (!store_.accounts.Find(line->senderId)) throw Refusal("the player who asked has left the game", shown);
         const std::string me = std::to_string(session.accountId);
         if (line->senderId == session.accountId) throw Refusal("you cannot answer your own request", shown);
         if (Contains(line->acceptedUsers, me)) throw Refusal("you have answered this request", shown);

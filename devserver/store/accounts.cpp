@@ -9,6 +9,9 @@ namespace {
 using namespace engine;
 
 constexpr std::int64_t kAccessSeconds = 3600;
+// Requests that a device sent with the token that its login or refresh replaces are still on their way: they are
+// answered, not turned away, for so long.
+constexpr std::int64_t kReplacedSeconds = 60;
 
 std::string NewToken() {
     return Strings::ToHex(Crypto::RandomBytes(32));
@@ -38,6 +41,12 @@ Accounts::Accounts(Database& database) : database_(database), refreshSecret_(New
     if (database_.Run("SELECT 1 FROM pragma_table_info('sessions') WHERE name = 'previous'").empty()) {
         database_.Run("ALTER TABLE sessions ADD COLUMN previous TEXT");
     }
+    if (database_.Run("SELECT 1 FROM pragma_table_info('sessions') WHERE name = 'previous_until'").empty()) {
+        database_.Run("ALTER TABLE sessions ADD COLUMN previous_until INTEGER");
+    }
+    // A deleted account stays deleted: a device that still holds its save is told so, rather than given a new account
+    // of that save. Ids are never given twice.
+    database_.Run("CREATE TABLE IF NOT EXISTS deleted_accounts (id INTEGER PRIMARY KEY)");
 }
 
 Account Accounts::Create(const std::string& appVersion) {
@@ -72,23 +81,41 @@ void Accounts::Update(const Account& account) {
 }
 
 void Accounts::Delete(std::int64_t id) {
+    database_.Run("INSERT OR IGNORE INTO deleted_accounts (id) SELECT id FROM accounts WHERE id = ?", {id});
+    database_.Run("DELETE FROM sessions WHERE account = ?", {id});
     database_.Run("DELETE FROM accounts WHERE id = ?", {id});
+}
+
+bool Accounts::WasDeleted(std::int64_t id) {
+    return id != 0 && !database_.Run("SELECT 1 FROM deleted_accounts WHERE id = ?", {id}).empty();
+}
+
+bool Accounts::EndSession(const std::string& refreshToken) {
+    if (refreshToken.empty()) return false;
+    return !database_.Run("DELETE FROM sessions WHERE refresh = ? RETURNING device", {Digest(refreshToken)}).empty();
 }
 
 Tokens Accounts::OpenSession(const Session& session) {
     const Tokens tokens{NewToken(), NewToken()};
     // The token that the device held until now still shows that it is the device, for a game killed before it kept
     // the new one.
-    database_.Run(R"(INSERT OR REPLACE INTO sessions (device, account, access, expires, refresh, previous)
-                     VALUES (?, ?, ?, unixepoch() + ?, ?, (SELECT access FROM sessions WHERE device = ?)))",
-                  {session.deviceId, session.accountId, Digest(tokens.access), kAccessSeconds, Digest(tokens.refresh),
-                   session.deviceId});
+    // Only a login to the same account keeps the replaced token good for a while: another account's token answers
+    // for nothing from now on.
+    database_.Run(
+        R"(INSERT OR REPLACE INTO sessions (device, account, access, expires, refresh, previous, previous_until)
+                     SELECT ?1, ?2, ?3, unixepoch() + ?4, ?5, old.access,
+                            CASE WHEN old.account = ?2 THEN MIN(old.expires, unixepoch() + ?6) END
+                     FROM (SELECT 1) LEFT JOIN sessions AS old ON old.device = ?1)",
+        {session.deviceId, session.accountId, Digest(tokens.access), kAccessSeconds, Digest(tokens.refresh),
+         kReplacedSeconds});
     return tokens;
 }
 
 std::optional<Session> Accounts::Authenticate(const std::string& accessToken) {
-    const auto rows = database_.Run("SELECT account, device FROM sessions WHERE access = ? AND expires > unixepoch()",
-                                    {Digest(accessToken)});
+    const auto rows =
+        database_.Run(R"(SELECT account, device FROM sessions WHERE (access = ?1 AND expires > unixepoch())
+                                       OR (previous = ?1 AND previous_until > unixepoch()))",
+                      {Digest(accessToken)});
     if (rows.empty()) return std::nullopt;
     return Session{std::stoll(rows[0][0]), rows[0][1]};
 }
@@ -111,14 +138,15 @@ std::optional<std::string> Accounts::Refresh(const std::string& refreshToken) {
     const auto rows = database_.Run("SELECT device FROM sessions WHERE refresh = ?", {Digest(refreshToken)});
     if (rows.empty()) return std::nullopt;
     const std::string access = Strings::ToHex(Crypto::HmacSha256(refreshSecret_, refreshToken));
-    database_.Run(R"(UPDATE sessions SET previous = CASE WHEN access = ?1 THEN previous ELSE access END, access = ?1,
-                     expires = unixepoch() + ?2 WHERE device = ?3)",
-                  {Digest(access), kAccessSeconds, rows[0][0]});
+    database_.Run(R"(UPDATE sessions SET previous = CASE WHEN access = ?1 THEN previous ELSE access END,
+                     previous_until = CASE WHEN access = ?1 THEN previous_until ELSE MIN(expires, unixepoch() + ?4) END,
+                     access = ?1, expires = unixepoch() + ?2 WHERE device = ?3)",
+                  {Digest(access), kAccessSeconds, rows[0][0], kReplacedSeconds});
     return access;
 }
 
 void Accounts::ExpireAccessTokens() {
-    database_.Run("UPDATE sessions SET expires = 0");
+    database_.Run("UPDATE sessions SET expires = 0, previous_until = 0");
 }
 
 }  // namespace devserver

@@ -43,12 +43,17 @@ public:
     /// The account, provided that it is the one that the device last logged in to.
     std::optional<Account> FindOnDevice(std::int64_t id, const std::string& deviceId);
     void Update(const Account& account);
-    /// Takes the save and the sessions along.
+    /// Takes the save and the sessions along, and remembers the id for good.
     void Delete(std::int64_t id);
+    bool WasDeleted(std::int64_t id);
 
     /// Ends the device's earlier session.
     Tokens OpenSession(const Session& session);
+    /// The token's session: its latest token while it lasts, or the one that a login or refresh of the same account
+    /// replaced, for a minute, so that the requests sent with it are answered.
     std::optional<Session> Authenticate(const std::string& accessToken);
+    /// Ends the session that the refresh token belongs to, with every token of it; false when there is none.
+    bool EndSession(const std::string& refreshToken);
     /// Whether the token is the latest or the one before of the device's session, live or expired: what a device that
     /// logs in again still holds, even when it was stopped before keeping the latest.
     bool HoldsSession(const std::string& deviceId, const std::string& accessToken);

@@ -197,4 +197,10 @@ std::vector<std::int64_t> Competitions::BotAccounts() {
     return ids;
 }
 
+void Competitions::Forget(std::int64_t accountId) {
+    database_.Run("DELETE FROM tournament_records WHERE account = ?", {accountId});
+    database_.Run("DELETE FROM tournament_champions WHERE account = ?", {accountId});
+    database_.Run("DELETE FROM race_entries WHERE account = ?", {accountId});
+}
+
 }  // namespace devserver

@@ -44,6 +44,9 @@ public:
 
     explicit Competitions(Database& database);
 
+    /// Drops every row of the player, for a deleted account.
+    void Forget(std::int64_t accountId);
+
     std::optional<TournamentRecord> Record(std::int64_t eventId, std::int64_t accountId);
     /// Puts the player in the fullest group that has room for another player.
     TournamentRecord CreateRecord(std::int64_t eventId, std::int64_t accountId, int restId, bool champion);

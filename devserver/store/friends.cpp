@@ -86,6 +86,10 @@ bool Friends::DeleteRequest(const std::string& socialId, const std::string& requ
                 .empty();
 }
 
+void Friends::ForgetRequests(const std::string& socialId) {
+    database_.Run("DELETE FROM app_requests WHERE from_social = ?1 OR to_social = ?1", {socialId});
+}
+
 int Friends::CountSent(const std::string& fromSocialId, const std::string& toSocialId, const std::string& type,
                        const std::string& since) {
     return int(database_

@@ -35,6 +35,8 @@ public:
     std::vector<AppRequest> RequestsTo(const std::string& socialId);
     /// False when it is not addressed to that account.
     bool DeleteRequest(const std::string& socialId, const std::string& requestId);
+    /// Drops every request to or from the social id.
+    void ForgetRequests(const std::string& socialId);
     /// How many requests of that type went from one to the other since the time.
     int CountSent(const std::string& fromSocialId, const std::string& toSocialId, const std::string& type,
                   const std::string& since);

@@ -29,4 +29,8 @@ std::string PopupClaims::GrantedClaim(std::int64_t accountId, int eventId) {
     return rows.empty() ? std::string() : rows[0][0];
 }
 
+void PopupClaims::Forget(std::int64_t accountId) {
+    database_.Run("DELETE FROM popup_claims WHERE account = ?", {accountId});
+}
+
 }  // namespace devserver

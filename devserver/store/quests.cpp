@@ -137,4 +137,9 @@ std::vector<std::string> Quests::GrantedAmong(std::int64_t accountId, const std:
     return granted;
 }
 
+void Quests::Forget(std::int64_t accountId) {
+    database_.Run("DELETE FROM quest_members WHERE account = ?", {accountId});
+    database_.Run("DELETE FROM quest_claims WHERE account = ?", {accountId});
+}
+
 }  // namespace devserver

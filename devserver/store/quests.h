@@ -44,6 +44,9 @@ public:
 
     explicit Quests(Database& database);
 
+    /// Drops every row of the player, for a deleted account.
+    void Forget(std::int64_t accountId);
+
     std::optional<QuestEntry> Entry(std::int64_t questId, std::int64_t teamId);
     /// Places the team in the fullest group of its league that has room, or in a new one.
     QuestEntry Place(std::int64_t questId, std::int64_t teamId, int leagueId);

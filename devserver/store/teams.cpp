@@ -268,6 +268,18 @@ std::optional<Line> Teams::FindLine(std::int64_t requestId) {
     return rows.empty() ? std::nullopt : std::optional(ReadLine(rows[0]));
 }
 
+std::vector<Line> Teams::HelpRequestsOf(std::int64_t accountId) {
+    std::vector<Line> lines;
+    for (const auto& row :
+         database_.Run(Sql("SELECT {columns} FROM lines WHERE kind IN (0, 1, 11) AND sender = ? ORDER BY request_id",
+                           kLineColumns)
+                           .c_str(),
+                       {accountId})) {
+        lines.push_back(ReadLine(row));
+    }
+    return lines;
+}
+
 void Teams::UpdateLine(const Line& line) {
     database_.Run("UPDATE lines SET accepted_users = ?, msg = ?, data_ext = ? WHERE request_id = ?",
                   {AcceptedText(line), line.msg, line.dataExt, line.requestId});

@@ -108,6 +108,8 @@ public:
     std::vector<Line> RecentLines(std::int64_t teamId, int count);
     /// The open join request line of the player in the team, if any.
     std::optional<Line> JoinRequestLine(std::int64_t teamId, std::int64_t accountId);
+    /// The player's requests for lives, boosters and coins, in every team.
+    std::vector<Line> HelpRequestsOf(std::int64_t accountId);
 
     /// When the player may next ask for help of a kind; empty when they may now.
     std::string NextRequestTime(std::int64_t accountId, int kind);

@@ -23,4 +23,8 @@ void Tours::Put(std::int64_t accountId, int eventId, const TourTexts& texts) {
         {accountId, std::int64_t{eventId}, texts.restData, texts.ints, texts.floats, texts.texts});
 }
 
+void Tours::Forget(std::int64_t accountId) {
+    database_.Run("DELETE FROM tour_progress WHERE account = ?", {accountId});
+}
+
 }  // namespace devserver

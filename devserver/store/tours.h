@@ -20,6 +20,9 @@ class Tours {
 public:
     explicit Tours(Database& database);
 
+    /// Drops every row of the player, for a deleted account.
+    void Forget(std::int64_t accountId);
+
     std::optional<TourTexts> Get(std::int64_t accountId, int eventId);
     void Put(std::int64_t accountId, int eventId, const TourTexts& texts);
 

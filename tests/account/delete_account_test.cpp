@@ -6,8 +6,11 @@
 #include "data/save/data_manager.h"
 #include "devserver/store/store.h"
 #include "engine/io/prefs.h"
+#include "engine/net/http.h"
 #include "engine/net/network.h"
+#include "platform/desktop/simulated_account.h"
 #include "platform/dialogs.h"
+#include "server/login/api_server_manager.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
 #include "ui/popups/popup_manager.h"
@@ -84,6 +87,60 @@ TEST_F(DeleteAccountTest, TheDeviceForgetsTheAccountWithTheServersYes) {
         EXPECT_TRUE(stored.empty() || !Json::Parse(stored).Has("pg") || Json::Parse(stored)["pg"].AsInt() != 77)
             << seconds << ": " << stored;
         EXPECT_TRUE(Prefs::HasKey(TermOfUsController::Key_Term)) << "the kept keys went too";
+    }
+}
+
+// What another device of the account, or a copy of this data folder, does by the deletion windows.
+void DeleteElsewhere(const std::string& token) {
+    const HttpRequest request =
+        HttpRequest::Post("/apix/user_delete_account ", HttpForm()).Header("Authorization", "Bearer " + token).Send();
+    ASSERT_TRUE(RunUntil([&] { return request.IsDone(); }));
+    ASSERT_EQ(Json::Parse(request.Body())["status"].AsInt(), 0) << request.Body();
+}
+
+// No account on the server holds the save that the device had.
+void ExpectNoAccountHolds(int gems) {
+    devserver::Store store(TestFolder() + "/server/server.db");
+    for (const auto& row : store.database.Run("SELECT id FROM accounts")) {
+        const Json save = store.saves.Snapshot(std::stoll(row[0]));
+        if (!save.Has("cr_i")) continue;
+        EXPECT_NE(Json::Parse(save["cr_i"].AsString())["pg"].AsInt(), gems) << "account " << row[0];
+    }
+}
+
+// The account is deleted on its other device: the next launch here is told so in the deletion's own window, forgets
+// the save as the deleting device does, and brings back no account with it, by the social sign-in or by the device.
+TEST_F(DeleteAccountTest, AnAccountDeletedElsewhereIsForgottenAtTheNextLogin) {
+    for (const bool social : {true, false}) {
+        SCOPED_TRACE(social ? "signed in" : "by device");
+        if (social) {
+            SignIn("Dana");
+        } else {
+            APIServerManager::Instance()->DoLogOut();
+            RunFor(4);
+        }
+        const int deleted = DataLoginUtils::SyncUserId();
+        ASSERT_NE(deleted, 0);
+        SetGems(77);
+        RunFor(4);
+        ASSERT_EQ(CloudGems(), 77);
+        DeleteElsewhere(social ? OtherDevice("Dana").token : DataLoginUtils::Token());
+
+        APIServerManager::Instance()->DoLogin();
+        ASSERT_TRUE(RunUntil([] { return IsOpen(UIConstants::UIDeleteSuccess); }, 5));
+        EXPECT_EQ(DataLoginUtils::SyncUserId(), 0);
+        EXPECT_TRUE(DataLoginUtils::Token().empty());
+        EXPECT_NE(Gems(), 77);
+        RunFor(4);
+        ExpectNoAccountHolds(77);
+        const std::string socialId = "1:" + platform::SimulatedAccount::Named("social", "Dana").id;
+        EXPECT_FALSE(devserver::Store(TestFolder() + "/server/server.db").accounts.FindBySocialId(socialId));
+
+        Tap("btnNewGame");
+        RunFor(6);
+        EXPECT_NE(DataLoginUtils::SyncUserId(), 0);
+        EXPECT_NE(DataLoginUtils::SyncUserId(), deleted);
+        EXPECT_NE(Gems(), 77);
     }
 }
 

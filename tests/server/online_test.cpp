@@ -79,6 +79,10 @@ void OtherDevice::Claim(int gems, int levels) {
     ASSERT_EQ(reply["status"].AsInt(), 0);
 }
 
+Json OtherDevice::DeleteAccount() const {
+    return Post("/apix/user_delete_account ", {});
+}
+
 Json OtherDevice::Post(const std::string& path, HttpForm form) const {
     form.Add("device_id", "other");
     form.Add("client_info", R"({"device_name":"Tablet"})");

@@ -40,6 +40,8 @@ public:
     Json Push(const Json& payload, bool forced);
     /// Forces a whole save with so many gems, and so many levels won in the first restaurant.
     void Claim(int gems, int levels);
+    /// Deletes the account, as the deletion windows do.
+    Json DeleteAccount() const;
 
     /// The data of the login's reply.
     Json login;

@@ -1,5 +1,7 @@
 #include "server/login/api_server_manager.h"
 
+#include "account/ui_delete_succced.h"
+
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_social.h"
@@ -17,6 +19,8 @@
 #include "social/invites/invite_manager.h"
 #include "social/profile/profile_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_constants.h"
 
 COMPONENT_FIELDS(APIServerManager, ENABLE);
 
@@ -128,6 +132,14 @@ void StoreSocialIdentity(const APILoginResult& result, int loginType) {
     CheckSendFriendDataToServer();
 }
 
+// Another device of the account deleted it, and this one still holds its save.
+void OnAccountDeleted() {
+    // As on the deleting device: the save and the login go in the frame of the server's word, and the player hears it
+    // in the same window, which starts a new game or leaves.
+    UIDeleteSuccced::ForgetAccount();
+    PopupManager::Open(UIConstants::UIDeleteSuccess);
+}
+
 }  // namespace
 
 void APIServerManager::Start() {
@@ -164,6 +176,7 @@ void APIServerManager::OnDeviceReply(const std::shared_ptr<APIResultBase>& reply
     const auto result = std::dynamic_pointer_cast<APILoginResult>(reply);
     if (!result) return DoRetryLogin();
     loginRetryTimes = 0;
+    if (result->accountDeleted == 1) return OnAccountDeleted();
 
     if (!result->IsUsable()) {
         if (result->needCreateNewDeviceId != 1) return DoRetryLogin();
@@ -257,6 +270,7 @@ void APIServerManager::OnSocialReply(const std::shared_ptr<APIResultBase>& reply
         DoRetryLogin();
         return EventManager::RaiseAfterLoginEvent(nullptr, true);
     }
+    if (result->accountDeleted == 1) return OnAccountDeleted();
     if (!result->IsUsable()) {
         if (result->reloginAsNew != 1) return DoRetryLogin();
         DataLoginUtils::SetSyncUserId(0);

@@ -7,8 +7,10 @@
 #include "level/play/gameplay_manager.h"
 #include "platform/social_network.h"
 #include "platform/system_sign_in.h"
+#include "server/api/api_handler.h"
 #include "server/login/api_server_manager.h"
 #include "server/login/data_login_utils.h"
+#include "server/login/login_requests.h"
 #include "server/sync/data_sync_utils.h"
 #include "shop/store/store_controller.h"
 #include "ui/audio/audio_manager.h"
@@ -27,6 +29,9 @@ void APIServerManager::DoLogOut() {
 
     if (DataLoginUtils::SyncLoginType() == LoginType::kFacebook) platform::SocialNetwork::Get().LogOut();
     if (DataLoginUtils::SyncLoginType() == LoginType::kApple) platform::SystemSignIn::Get().Forget();
+    // The tokens are erased below; the server's session must end with them, or they would still open the account.
+    const bool hadSession = !DataLoginUtils::RefreshToken().empty();
+    const APIUserLogout endSession;
     DataSyncUtils::DeleteAllKeyWithIgnore();
     ClearLoginDatas();
     DataSyncUtils::ReloadGameDatas();
@@ -41,7 +46,13 @@ void APIServerManager::DoLogOut() {
     UIUtils::ClearAllGiftBox();
     if (!GameUtils::InSceneGamePlay()) PopupManager::Instance()->CreatLoadingScene(SceneName::SCENE_MAP);
 
-    DoLogin();
+    // The new login waits for the old session's end, so that it finds the device free and keeps its id.
+    if (hadSession) {
+        APIHandler::SendPost(endSession, Bind([this](const std::shared_ptr<APIResultBase>&) { DoLogin(); }),
+                             Bind([this](int64_t, const std::string&) { DoLogin(); }));
+    } else {
+        DoLogin();
+    }
     StoreController::ResetRecommendTab();
     if (const auto audio = AudioManager::Instance()) audio->StopAllMusicForce();
     EventPopupManager::Instance()->ClearAllEventPoupData();

@@ -25,13 +25,15 @@ struct APILoginResult : APITokenResult {
     std::string user_type;
     int sync_other_device = 0;
     int is_banned = 0;
+    // Another device of the account deleted it.
+    int accountDeleted = 0;
     RESULT_FIELDS(Named("user_id", userId), Named("fullname", fullName), Named("all_data", AsText(allDatas)),
                   Named("need_pull", needPull), Named("need_force_push", needForcePush),
                   Named("show_choice_popup", showChoicePopup), Named("sync_last_time", syncLastTime),
                   Named("need_create_new_device", needCreateNewDeviceId),
                   Named("is_first_login_cloud", firstLoginCloud), Named("relogin_cloud_as_new", reloginAsNew),
                   avatar_id, avatar_url, Named("server_time", ServerTime(serverTime)), ref_code, start_version,
-                  user_type, sync_other_device);
+                  user_type, sync_other_device, Named("account_deleted", accountDeleted));
 
 protected:
     // The tokens come first, from the envelope.

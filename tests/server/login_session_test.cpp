@@ -1,0 +1,51 @@
+#include "devserver/store/store.h"
+#include "server/api/api_handler.h"
+#include "server/login/api_server_manager.h"
+#include "server/login/data_login_utils.h"
+#include "server/login/login_requests.h"
+#include "server/online_test.h"
+
+namespace {
+
+class LoginSession : public OnlineTest {};
+
+// The logout erases the tokens, and the server's session ends with them: none that the device held still opens the
+// old account, and the device logs in again under its own id.
+TEST_F(LoginSession, ALogoutEndsTheOldSessionOnTheServer) {
+    LogIn();
+    const int before = DataLoginUtils::SyncUserId();
+    const std::string device = DataLoginUtils::GetDeviceID();
+    const std::string access = DataLoginUtils::Token();
+    ASSERT_FALSE(access.empty());
+
+    APIServerManager::Instance()->DoLogOut();
+    RunFor(6);
+    EXPECT_NE(DataLoginUtils::SyncUserId(), 0);
+    EXPECT_NE(DataLoginUtils::SyncUserId(), before);
+    EXPECT_EQ(DataLoginUtils::GetDeviceID(), device) << "the logout made a new device id";
+    EXPECT_FALSE(devserver::Store(TestFolder() + "/server/server.db").accounts.Authenticate(access).has_value());
+    EXPECT_EQ(RequestsTo("/apix/user_logout").size(), 1u);
+}
+
+// A launch sends its login and, before the reply, requests with the token that the login replaces: they are answered
+// as they are, with no 401 and no refresh.
+TEST_F(LoginSession, RequestsSentBeforeTheLoginsReplyAreAnswered) {
+    LogIn();
+    RunFor(2);
+    const size_t refreshes = RequestsTo("/apix/user_refresh_token").size();
+    APIServerManager::Instance()->DoLogin();
+    int answered = 0;
+    int failed = 0;
+    for (int i = 0; i < 4; ++i) {
+        APIHandler::SendPost(
+            APIUpdatePlayerInfo(),
+            [&](const std::shared_ptr<APIResultBase>& result) { answered += result && result->IsSucessRequest(); },
+            [&](int64_t, const std::string&) { ++failed; });
+    }
+    RunFor(3);
+    EXPECT_EQ(answered, 4);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(RequestsTo("/apix/user_refresh_token").size(), refreshes);
+}
+
+}  // namespace
