@@ -93,8 +93,13 @@ public:
     Json AnswerHelp(const Request& request, const Session& session, int kind) {
         const Json payload = Payload(request);
         const std::int64_t teamId = OwnTeam(payload, session);
-        std::optional<Line> line = store_.teams.FindLine(payload["request_id"].AsLong());
-        if (!line || line->teamId != teamId || line->kind != kind) throw Refusal("this request is no longer open");
+        const std::int64_t requestId = payload["request_id"].AsLong();
+        std::optional<Line> line = store_.teams.FindLine(requestId);
+        // The answer names the request, so that the game can set its row right; a request of a deleted account has
+        // already left the chat.
+        if (!line || line->teamId != teamId || line->kind != kind) {
+            throw Refusal("this request is no longer open", {{"request_id", requestId}});
+        }
         const Json shown = LineJson(*line);
         if (!store_.accounts.Find(line->senderId)) throw Refusal("the player who asked has left the game", shown);
         const std::string me = std::to_string(session.accountId);

@@ -13,6 +13,7 @@
 #include "server/login/api_server_manager.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
+#include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -93,7 +94,7 @@ TEST_F(DeleteAccountTest, TheDeviceForgetsTheAccountWithTheServersYes) {
 // What another device of the account, or a copy of this data folder, does by the deletion windows.
 void DeleteElsewhere(const std::string& token) {
     const HttpRequest request =
-        HttpRequest::Post("/apix/user_delete_account ", HttpForm()).Header("Authorization", "Bearer " + token).Send();
+        HttpRequest::Post("/apix/user_delete_account%20", HttpForm()).Header("Authorization", "Bearer " + token).Send();
     ASSERT_TRUE(RunUntil([&] { return request.IsDone(); }));
     ASSERT_EQ(Json::Parse(request.Body())["status"].AsInt(), 0) << request.Body();
 }
@@ -111,13 +112,13 @@ void ExpectNoAccountHolds(int gems) {
 // The account is deleted on its other device: the next launch here is told so in the deletion's own window, forgets
 // the save as the deleting device does, and brings back no account with it, by the social sign-in or by the device.
 TEST_F(DeleteAccountTest, AnAccountDeletedElsewhereIsForgottenAtTheNextLogin) {
+    LogIn();
     for (const bool social : {true, false}) {
         SCOPED_TRACE(social ? "signed in" : "by device");
+        // The second round plays on the new game that the first one started.
         if (social) {
             SignIn("Dana");
-        } else {
-            APIServerManager::Instance()->DoLogOut();
-            RunFor(4);
+            UIUtils::ClearAllGiftBox();
         }
         const int deleted = DataLoginUtils::SyncUserId();
         ASSERT_NE(deleted, 0);

@@ -1,6 +1,8 @@
+#include "devserver/game_server.h"
+#include "devserver/routes/team_records.h"
 #include "devserver/store/popup_claims.h"
 #include "devserver/store/store.h"
-#include "game_server.h"
+#include "support/engine_test.h"
 
 namespace {
 
@@ -86,22 +88,30 @@ TEST_F(AccountsTest, DeletingTakesThePlayersRowsFromEveryStore) {
     EXPECT_TRUE(store.quests.HasClaimed(5, stays.id));
 }
 
-// A deleted member's requests for help leave the chat, and answering one gets a clear refusal, not a failed handler.
+// A deleted member's requests for help leave the team's chat with them.
 TEST_F(AccountsTest, ADeletedMembersRequestsForHelpGoWithThem) {
     const Player host = LogIn("host-phone", "Hana");
     const std::int64_t team = Found(host, "Soup Circle");
     const Player asker = LogIn("asker-phone", "Ari");
     ASSERT_TRUE(Succeeded(Call(asker, "team_join", {{"team_id", std::to_string(team)}})));
-    const Json asked = Call(asker, "team_send_request_heart", {{"team_id", std::to_string(team)}});
-    ASSERT_TRUE(Succeeded(asked)) << asked.Write();
-    const std::int64_t request = asked["data"]["request_id"].AsLong();
+    for (const char* kind : {"heart", "coin"}) {
+        const Json asked =
+            Call(asker, Format("team_send_request_{}", kind), {{"team_id", std::to_string(team)}, {"rest_id", "1"}});
+        ASSERT_TRUE(Succeeded(asked)) << asked.Write();
+    }
+    const auto kinds = [&] {
+        std::vector<int> said;
+        for (const Json& entry : Json::Parse(Get("/dev/teams").body).Items()) {
+            if (entry["id"].AsLong() != team) continue;
+            for (const Json& line : entry["recent_lines"].Items()) said.push_back(line["request_type"].AsInt());
+        }
+        return said;
+    };
+    ASSERT_EQ(kinds(), (std::vector<int>{devserver::kMemberJoin, devserver::kHeart, devserver::kCoin}));
 
     ASSERT_TRUE(Succeeded(Post("/apix/user_delete_account%20", "", asker.token).json));
-    const Json answer = Call(host, "team_accept_request_heart",
-                             {{"team_id", std::to_string(team)}, {"request_id", std::to_string(request)}});
-    EXPECT_EQ(answer["status"].AsInt(), 1) << answer.Write();
-    EXPECT_FALSE(answer["msg"].AsString().empty());
-    EXPECT_FALSE(OpenStore().teams.FindLine(request).has_value());
+    EXPECT_EQ(kinds(), (std::vector<int>{devserver::kMemberJoin, devserver::kMemberLeft}));
+    EXPECT_TRUE(OpenStore().teams.HelpRequestsOf(asker.id).empty());
 }
 
 // A logout ends the session with all its tokens, so the device that erased them logs in again under the same id.

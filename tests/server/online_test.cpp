@@ -80,7 +80,7 @@ void OtherDevice::Claim(int gems, int levels) {
 }
 
 Json OtherDevice::DeleteAccount() const {
-    return Post("/apix/user_delete_account ", {});
+    return Post("/apix/user_delete_account%20", {});
 }
 
 Json OtherDevice::Post(const std::string& path, HttpForm form) const {

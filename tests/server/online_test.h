@@ -43,10 +43,10 @@ public:
     /// Deletes the account, as the deletion windows do.
     Json DeleteAccount() const;
 
+    /// Posts a form as this device, with its token.
+    Json Post(const std::string& path, HttpForm form) const;
+
     /// The data of the login's reply.
     Json login;
     std::string token;
-
-private:
-    Json Post(const std::string& path, HttpForm form) const;
 };

@@ -1,6 +1,7 @@
 #include "server/login/api_server_manager.h"
 
 #include "account/ui_delete_succced.h"
+#include "app/guide/ui_focus_helper.h"
 
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
@@ -8,6 +9,7 @@
 #include "events/weekly/api_event_manager.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/time/time_utils.h"
+#include "level/tutorial/tutorial_manager.h"
 #include "quests/daily_quests/daily_quest_manager.h"
 #include "server/api/api_constants.h"
 #include "server/api/api_handler.h"
@@ -137,6 +139,9 @@ void OnAccountDeleted() {
     // As on the deleting device: the save and the login go in the frame of the server's word, and the player hears it
     // in the same window, which starts a new game or leaves.
     UIDeleteSuccced::ForgetAccount();
+    // A lesson of the forgotten save would stand over the window's buttons.
+    if (const auto focus = UIFocusHelper::Instance()) focus->HideForcus();
+    Gameplay::TutorialManager::Hide();
     PopupManager::Open(UIConstants::UIDeleteSuccess);
 }
 
