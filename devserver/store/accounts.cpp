@@ -99,12 +99,12 @@ Tokens Accounts::OpenSession(const Session& session) {
     const Tokens tokens{NewToken(), NewToken()};
     // The token that the device held until now still shows that it is the device, for a game killed before it kept
     // the new one.
-    // Only a login to the same account keeps the replaced token good for a while: another account's token answers
-    // for nothing from now on.
+    // A login to the same account keeps the replaced token good for a while, even one that had expired: a launch sends
+    // its first requests with it while the login travels. Another account's token answers for nothing from now on.
     database_.Run(
         R"(INSERT OR REPLACE INTO sessions (device, account, access, expires, refresh, previous, previous_until)
                      SELECT ?1, ?2, ?3, unixepoch() + ?4, ?5, old.access,
-                            CASE WHEN old.account = ?2 THEN MIN(old.expires, unixepoch() + ?6) END
+                            CASE WHEN old.account = ?2 THEN unixepoch() + ?6 END
                      FROM (SELECT 1) LEFT JOIN sessions AS old ON old.device = ?1)",
         {session.deviceId, session.accountId, Digest(tokens.access), kAccessSeconds, Digest(tokens.refresh),
          kReplacedSeconds});

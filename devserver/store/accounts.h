@@ -49,8 +49,8 @@ public:
 
     /// Ends the device's earlier session.
     Tokens OpenSession(const Session& session);
-    /// The token's session: its latest token while it lasts, or the one that a login or refresh of the same account
-    /// replaced, for a minute, so that the requests sent with it are answered.
+    /// The token's session: its latest token while it lasts, or for a minute the one that a login of the same account
+    /// replaced (or a refresh, if it had not expired), so that the requests sent with it are answered.
     std::optional<Session> Authenticate(const std::string& accessToken);
     /// Ends the session that the refresh token belongs to, with every token of it; false when there is none.
     bool EndSession(const std::string& refreshToken);

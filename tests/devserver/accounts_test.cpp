@@ -141,14 +141,22 @@ TEST_F(AccountsTest, TheTokenThatALoginReplacesAnswersOnlyForItsOwnAccount) {
     ASSERT_TRUE(Succeeded(again)) << again.Write();
     EXPECT_EQ(StatusWith(old), 200);
     EXPECT_EQ(StatusWith(again["accessToken"].AsString()), 200);
+    // A launch an hour on sends the token that had expired.
+    server.ExpireTokens();
+    const std::string expired = again["accessToken"].AsString();
+    ASSERT_EQ(StatusWith(expired), 401);
+    const Json later = Post("/apix/user_login_by_device_id", Format("device_id=phone&user_id={}", id), expired).json;
+    ASSERT_TRUE(Succeeded(later)) << later.Write();
+    EXPECT_EQ(StatusWith(expired), 200);
+    EXPECT_EQ(StatusWith(old), 401) << "only the token that the login replaced";
 
     const Json other = Post("/apix/user_login_by_cloud_username", "device_id=phone&login_type=1&username=eve",
-                            again["accessToken"].AsString())
+                            later["accessToken"].AsString())
                            .json;
     ASSERT_TRUE(Succeeded(other));
     ASSERT_NE(other["data"]["user_id"].AsLong(), id);
-    EXPECT_EQ(StatusWith(again["accessToken"].AsString()), 401);
-    EXPECT_EQ(StatusWith(old), 401);
+    EXPECT_EQ(StatusWith(later["accessToken"].AsString()), 401);
+    EXPECT_EQ(StatusWith(expired), 401);
 
     server.ExpireTokens();
     EXPECT_EQ(StatusWith(other["accessToken"].AsString()), 401);

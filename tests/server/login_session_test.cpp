@@ -32,20 +32,24 @@ TEST_F(LoginSession, ALogoutEndsTheOldSessionOnTheServer) {
 TEST_F(LoginSession, RequestsSentBeforeTheLoginsReplyAreAnswered) {
     LogIn();
     RunFor(2);
-    const size_t refreshes = RequestsTo("/apix/user_refresh_token").size();
-    APIServerManager::Instance()->DoLogin();
-    int answered = 0;
-    int failed = 0;
-    for (int i = 0; i < 4; ++i) {
-        APIHandler::SendPost(
-            APIUpdatePlayerInfo(),
-            [&](const std::shared_ptr<APIResultBase>& result) { answered += result && result->IsSucessRequest(); },
-            [&](int64_t, const std::string&) { ++failed; });
+    for (const bool anHourOn : {false, true}) {
+        SCOPED_TRACE(anHourOn ? "with a token that has expired" : "with a live token");
+        if (anHourOn) server.ExpireTokens();
+        const size_t refreshes = RequestsTo("/apix/user_refresh_token").size();
+        APIServerManager::Instance()->DoLogin();
+        int answered = 0;
+        int failed = 0;
+        for (int i = 0; i < 4; ++i) {
+            APIHandler::SendPost(
+                APIUpdatePlayerInfo(),
+                [&](const std::shared_ptr<APIResultBase>& result) { answered += result && result->IsSucessRequest(); },
+                [&](int64_t, const std::string&) { ++failed; });
+        }
+        RunFor(3);
+        EXPECT_EQ(answered, 4);
+        EXPECT_EQ(failed, 0);
+        EXPECT_EQ(RequestsTo("/apix/user_refresh_token").size(), refreshes);
     }
-    RunFor(3);
-    EXPECT_EQ(answered, 4);
-    EXPECT_EQ(failed, 0);
-    EXPECT_EQ(RequestsTo("/apix/user_refresh_token").size(), refreshes);
 }
 
 }  // namespace
