@@ -101,7 +101,8 @@ TEST_F(AccountsTest, ADeletedMembersRequestsForHelpGoWithThem) {
     }
     const auto kinds = [&] {
         std::vector<int> said;
-        for (const Json& entry : Json::Parse(Get("/dev/teams").body).Items()) {
+        const Json teams = Json::Parse(Get("/dev/teams").body);
+        for (const Json& entry : teams.Items()) {
             if (entry["id"].AsLong() != team) continue;
             for (const Json& line : entry["recent_lines"].Items()) said.push_back(line["request_type"].AsInt());
         }

@@ -124,7 +124,8 @@ TEST_F(CompetitionsServerTest, EveryTiersBubbleTellsWhatItsClaimPays) {
     ASSERT_GT(tiers.Size(), 0);
     for (const Json& tier : tiers.Items()) {
         if (tier["has_all_boost"].AsInt() == 0) continue;
-        for (const Json& item : Json::Parse(tier["reward_gift"].AsString()).Items()) {
+        const Json gifts = Json::Parse(tier["reward_gift"].AsString());
+        for (const Json& item : gifts.Items()) {
             EXPECT_TRUE(item["type"].AsString() == "GEM" || item["type"].AsString() == "HEART")
                 << tier["rank_from"].AsInt() << " " << item["type"].AsString();
         }

@@ -276,7 +276,8 @@ TEST_F(TeamsTest, AWaitBetweenRequestsForHelpEndsOnlyWhenPaidOrWatched) {
 TEST_F(TeamsTest, JoiningAndLeavingAreHeldToAPace) {
     const auto notices = [this] {
         int count = 0;
-        for (const Json& team : Json::Parse(Get("/dev/teams").body).Items()) {
+        const Json teams = Json::Parse(Get("/dev/teams").body);
+        for (const Json& team : teams.Items()) {
             for (const Json& line : team["recent_lines"].Items()) {
                 const int kind = line["request_type"].AsInt();
                 count += kind == devserver::kMemberJoin || kind == devserver::kMemberLeft;
