@@ -6,7 +6,8 @@ namespace devserver {
 
 PopupOffers::PopupOffers(Database& database) : database_(database) {
     database_.Run(R"(CREATE TABLE IF NOT EXISTS popup_offers (
-        account INTEGER, event INTEGER, ends INTEGER, PRIMARY KEY (account, event)))");
+        account INTEGER REFERENCES accounts ON DELETE CASCADE, event INTEGER, ends INTEGER,
+        PRIMARY KEY (account, event)))");
 }
 
 std::int64_t PopupOffers::End(std::int64_t accountId, int eventId, std::int64_t endIfFirst) {

@@ -1,6 +1,7 @@
 #include "devserver/game_server.h"
 #include "devserver/routes/team_records.h"
 #include "devserver/store/popup_claims.h"
+#include "devserver/store/popup_offers.h"
 #include "devserver/store/store.h"
 #include "support/engine_test.h"
 
@@ -65,6 +66,7 @@ TEST_F(AccountsTest, DeletingTakesThePlayersRowsFromEveryStore) {
             store.quests.MarkClaimed(5, player->id, "c1");
             store.tours.Put(player->id, 2, {});
             devserver::PopupClaims(store.database).Claim(player->id, 9, "[]", "c2");
+            devserver::PopupOffers(store.database).End(player->id, 9, 3600);
         }
     }
     ASSERT_TRUE(Succeeded(Post("/apix/user_delete_account%20", "", gone.token).json));
