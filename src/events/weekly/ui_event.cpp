@@ -55,10 +55,8 @@ void UIEvent::OnEnable() {
     }
     WireButton(btnHelp, this, &UIEvent::OnClickBtnHelp);
     WireButton(btnTutorial, this, &UIEvent::OnClickBtnTutorial);
-    if (!APIEventManager::HasTut()) {
-        objTut->SetActive(true);
-        APIEventManager::SetKeyTutorial();
-    }
+    // Marked seen only once its button is tapped, so that a lesson cut short by closing the game comes back.
+    if (!APIEventManager::HasTut()) objTut->SetActive(true);
     instance = this;
 }
 
@@ -162,6 +160,7 @@ void UIEvent::OnClickBtnPlay() {
 
 void UIEvent::OnClickBtnTutorial() {
     objTut->SetActive(false);
+    APIEventManager::SetKeyTutorial();
     OnClickBtnHelp();
 }
 

@@ -1,0 +1,65 @@
+#include "data/save/data_manager.h"
+#include "data/save/data_model.h"
+#include "events/weekly/api_event_manager.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr std::pair<int, int> kShapes[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
+
+// The screen's first lesson speaks of its three restaurants: its bubble, chef and button leave every card in sight,
+// at every shape and in both languages.
+TEST_F(GameTest, TheWeeklyLessonLeavesTheThreeRestaurantsInSight) {
+    for (const auto& [width, height] : kShapes) {
+        for (const char* language : {"English", "French"}) {
+            SCOPED_TRACE(Format("{}x{} in {}", width, height, language));
+            Screen::SetSize(width, height);
+            Canvas::FitAll();
+            Terms::SetLanguage(language);
+            DataManager::GetDataModel().tutorial->SetInt("tut_wqt", 0);
+            Node& window = drive::Open("Prefabs/UI/Event/UIEvent");
+            RunFor(1);
+            ASSERT_TRUE(Shows("objTut"));
+            const Node& lesson = *window.FindDeep("objTut");
+            for (const char* card : {"card0", "card1", "card2"}) {
+                const Rect kept = window.FindDeep(card)->WorldRect();
+                for (const Ref<Node>& part : lesson.Children()) {
+                    if (part->GetComponent<Button>() && part->WorldRect().Width() > kept.Width() * 3) continue;
+                    EXPECT_TRUE(part->WorldRect().Intersection(kept).IsEmpty()) << part->Path() << " covers " << card;
+                }
+            }
+            if (const char* folder = std::getenv("VELMORA_SHOTS")) {
+                Shot(Format("{}/weekly_lesson_{}x{}_{}.png", folder, width, height, language));
+            }
+            Destroy(window);
+            RunFrames(2);
+        }
+    }
+}
+
+// The lesson counts as seen once its button is tapped, not when it shows: a game closed during it shows it again.
+TEST_F(GameTest, TheWeeklyLessonComesBackUntilItsButtonIsTapped) {
+    DataManager::GetDataModel().tutorial->SetInt("tut_wqt", 0);
+    Node& first = drive::Open("Prefabs/UI/Event/UIEvent");
+    RunFor(1);
+    ASSERT_TRUE(Shows("objTut"));
+    EXPECT_FALSE(APIEventManager::HasTut()) << "shown is not seen";
+    Destroy(first);
+    RunFrames(2);
+
+    Node& again = drive::Open("Prefabs/UI/Event/UIEvent");
+    RunFor(1);
+    ASSERT_TRUE(Shows("objTut"));
+    Tap("btnTutorial");
+    RunFor(0.5f);
+    EXPECT_FALSE(Shows("objTut"));
+    EXPECT_TRUE(APIEventManager::HasTut());
+    Destroy(again);
+    RunFrames(2);
+
+    drive::Open("Prefabs/UI/Event/UIEvent");
+    RunFor(1);
+    EXPECT_FALSE(Shows("objTut"));
+}
+
+}  // namespace
