@@ -166,7 +166,6 @@ void DailyBonusController::CheckShowTut() {
     if (const auto row = m_dailyBonusItem->GetComponentInParent<LayoutGroup>()) row->Arrange(true);
     const Ref<Node> focus = m_dailyBonusItem->node().Child(0);
     focus->GetOrAddComponent<GetWorldPos>()->ConfigureName = "daily_item";
-    if (circleTut) circleTut->SetActive(true);
     tutorials->ActiveTutorial();
 }
 

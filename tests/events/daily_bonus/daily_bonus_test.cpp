@@ -105,6 +105,8 @@ TEST_F(DailyBonusTest, TheWindowPaysTodayInTheFrameOfTheTapAndNextDayTheNext) {
     // The lesson ends with the claim: no hand leads a new player on to the paid pack.
     EXPECT_FALSE(Shows("focusCircle1"));
     EXPECT_FALSE(Shows("imgFocus"));
+    // Nor does a halo stay over the first day and the frame.
+    EXPECT_FALSE(Shows("circleTut"));
     RunFor(1);
     window->OnClickBtnClose();
     ASSERT_TRUE(RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIDailyBonus); }));
