@@ -7,6 +7,7 @@
 #include "level/customers/order_food_panel.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_pop_windows.h"
+#include "ui/top_bar/ui_topbar_manager.h"
 
 namespace Gameplay {
 namespace {
@@ -19,6 +20,8 @@ constexpr float kBackdropShare = 0.6f;
 // beside a picture, which tell the same, give way first.
 constexpr float kLookedFor = 30;
 constexpr float kPicture = 3;
+// The top bar's counters and buttons stay in sight over any window, so a bubble gives up anything else first.
+constexpr float kTopBar = 300;
 // Where no place at full size hides nothing, a smaller bubble is tried, in these steps, down to the size at which its
 // letters would fall below what can be read at a phone's size, in layout pixels.
 constexpr float kShrinkStep = 0.1f;
@@ -364,6 +367,20 @@ void AddWindowSights(const Node& window, const Rect& screen, std::vector<Sight>&
     }
 }
 
+// The top bar's strips, their pictures and its buttons, while it shows: its pills count though their taps are held.
+void AddTopBarSights(const Rect& screen, std::vector<Sight>& sights) {
+    if (!UITopbarManager::IsInstanced()) return;
+    const Ref<Node> bar = UITopbarManager::Instance()->rect;
+    if (!bar || !bar->IsActiveInTree() || bar->LocalScale().x == 0) return;
+    for (const Ref<Image>& image : bar->GetComponentsInChildren<Image>()) {
+        if (!image->IsEnabled() || image->sprite.FullName().empty()) continue;
+        const Rect seen = image->node().WorldRect().Intersection(screen);
+        const bool backdrop =
+            seen.Width() > screen.Width() * kBackdropShare || seen.Height() > screen.Height() * kBackdropShare;
+        if (!seen.IsEmpty() && !backdrop) sights.push_back({Grown(seen, kGap / 2), kTopBar});
+    }
+}
+
 }  // namespace
 
 COMPONENT_FIELDS(TutorialBubblePlacer);
@@ -386,6 +403,7 @@ std::vector<Sight> TutorialBubblePlacer::KeptInSight() {
             if (!drawn.IsEmpty()) sights.push_back({Grown(drawn, kGap / 2), kLookedFor});
         }
     }
+    AddTopBarSights(screen, sights);
     DropContained(sights);
     return sights;
 }
@@ -423,7 +441,7 @@ void TutorialBubblePlacer::LateUpdate() {
         const float least = LeastShrink();
         Move best = MoveOff(drawn, holes, sights, screen);
         float bestShrink = 1;
-        for (float by = 1 - kShrinkStep; best.hidden > 0 && by >= least - 1e-4f; by -= kShrinkStep) {
+        const auto trySize = [&](float by) {
             std::vector<Rect> smaller;
             for (const Rect& part : drawn) smaller.push_back(Shrunk(part, pivot, by));
             // Only a smaller bubble that hides less than the best so far is taken, so no move that hides as much is
@@ -433,7 +451,12 @@ void TutorialBubblePlacer::LateUpdate() {
                 best = move;
                 bestShrink = by;
             }
-        }
+        };
+        float by = 1 - kShrinkStep;
+        for (; best.hidden > 0 && by >= least - 1e-4f; by -= kShrinkStep) trySize(by);
+        // The least readable size last, where the steps passed it: it may just fit beside a window's frame, on the
+        // dimmed screen, where every larger size hides something.
+        if (best.hidden > 0 && by + kShrinkStep > least + 1e-4f) trySize(least);
         lastMove = best.by;
         lastShrink = bestShrink;
         lastInputs = std::move(inputs);

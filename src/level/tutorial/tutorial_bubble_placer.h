@@ -5,10 +5,10 @@
 namespace Gameplay {
 
 // Keeps the mascot and its speech bubble off the holes of the focus overlay, and as far as the screen allows off what
-// the player must still read or tap: the title, buttons and words of the window on top, and the customers' orders. A
-// bubble that its step put over any of them moves above, below or beside them, to the nearest place that hides
-// nothing, or else the least, and stays on the screen at any shape. Where no such place hides nothing, it tries a
-// smaller bubble, as long as its words stay readable.
+// the player must still read or tap: the title, buttons and words of the window on top, the top bar's strips, and the
+// customers' orders. A bubble that its step put over any of them moves above, below or beside them, to the nearest
+// place that hides nothing, or else the least, and stays on the screen at any shape. Where no such place hides nothing,
+// it tries a smaller bubble, as long as its words stay readable.
 class TutorialBubblePlacer : public Component {
     COMPONENT(TutorialBubblePlacer, Component);
 
@@ -21,7 +21,7 @@ class TutorialBubblePlacer : public Component {
         float weight = 1;
         bool operator==(const Sight&) const = default;
     };
-    // The top window's title, shown buttons, words and pictures, and the open orders.
+    // The top window's title, shown buttons, words and pictures, the open orders, and the top bar's strips.
     static std::vector<Sight> KeptInSight();
 
     Ref<Node> bubble;

@@ -670,11 +670,58 @@ void PrintTo(const GoalShape& shape, std::ostream* out) {
     *out << shape.width << "x" << shape.height << " in " << shape.language;
 }
 
-class BoosterLessonShapes : public GuidedTutorial, public ::testing::WithParamInterface<GoalShape> {};
+class BoosterLessonShapes : public GuidedTutorial, public ::testing::WithParamInterface<GoalShape> {
+protected:
+    // What the goal's window and the top bar show: the title, the stars, the buttons, every word and picture, the
+    // friends' board and the top bar's strips.
+    static std::vector<std::pair<std::string, Rect>> KeptInSight(const char* window = "UILevelGoal") {
+        std::vector<std::pair<std::string, Rect>> kept;
+        if (Shows("normalRoot")) kept.push_back({"title", Find("normalRoot").WorldRect()});
+        for (const char* star : {"star1", "star2", "star3"}) {
+            if (Shows(star)) kept.push_back({star, Find(star).WorldRect()});
+        }
+        Node& goal = Find(window);
+        for (const Ref<Button>& button : goal.GetComponentsInChildren<Button>()) {
+            const Node& node = button->node();
+            if (node.WorldRect().Width() > Camera::WorldSize().x / 2) continue;
+            kept.push_back({node.Path(), node.WorldRect()});
+        }
+        for (const Ref<Text>& words : goal.GetComponentsInChildren<Text>()) {
+            if (!words->node().IsActiveInTree() || words->GetText().empty()) continue;
+            kept.push_back({words->node().Path(), words->node().WorldTransform().Bounds(words->TextBounds())});
+        }
+        for (const Ref<Image>& image : goal.GetComponentsInChildren<Image>()) {
+            const std::string& sprite = image->sprite.FullName();
+            if (sprite.empty() || sprite.starts_with("kit/") || sprite.starts_with("fx/")) continue;
+            kept.push_back({image->node().Path(), image->node().WorldRect()});
+        }
+        for (const char* strip : {"coinBar", "btnAddGem", "heartPill", "iconGem", "btnSetting"}) {
+            if (Shows(strip)) kept.push_back({strip, Find(strip).WorldRect()});
+        }
+        return kept;
+    }
 
-// The combo's lesson speaks beside the goal's window, not over its title, stars or buttons, nor over the friends' board
-// beside it, at every shape: where no place at full size is free, a smaller bubble finds one.
-TEST_P(BoosterLessonShapes, TheComboLessonLeavesTheGoalsTitleStarsButtonsAndFriendsInSight) {
+    static void ExpectBubbleClear(const std::vector<std::pair<std::string, Rect>>& kept, const std::string& when) {
+        Node& bubble = Find("Tutorial Bubble");
+        const Ref<Node> content = bubble.Child(0)->Find("content");
+        ASSERT_TRUE(content);
+        const float font =
+            content->GetComponent<Text>()->FittedFontSize() * content->WorldScale().x / bubble.Parent()->WorldScale().x;
+        EXPECT_GE(font, 26) << "the lesson's words shrink too small to read " << when;
+        for (const char* drawn : {"Background", "mcGo", "mcRightGo", "btnOke"}) {
+            if (!Shows(drawn)) continue;
+            for (const auto& [name, rect] : kept) {
+                EXPECT_TRUE(Find(drawn).WorldRect().Intersection(rect).IsEmpty())
+                    << drawn << " covers " << name << " " << when;
+            }
+        }
+    }
+};
+
+// The combo's lesson speaks beside the goal's window, not over its title, stars, buttons, words or pictures, nor over
+// the friends' board beside it or the top bar, at every shape, from its first frame to its next bubble: where no place
+// at full size is free, a smaller bubble stands beside the window's frame.
+TEST_P(BoosterLessonShapes, TheComboLessonLeavesTheGoalsWindowAndTheTopBarInSight) {
     const GoalShape& shape = GetParam();
     Screen::SetSize(shape.width, shape.height);
     Canvas::FitAll();
@@ -688,35 +735,40 @@ TEST_P(BoosterLessonShapes, TheComboLessonLeavesTheGoalsTitleStarsButtonsAndFrie
     PopupManager::Instance()->ClearAllPopWindows();
     WorldMapUIController::Instance()->OnClickBtnLevel(4, 7, 1);
     ASSERT_TRUE(RunUntil([] { return Current() == "combo" && OverlayShows(); }, 5));
-    RunFor(1.5f);
+    for (const float at : {0.3f, 1.2f, 3.0f}) {
+        RunFor(at);
+        ExpectBubbleClear(KeptInSight(), Format("after {} s", at));
+    }
     if (const char* folder = std::getenv("VELMORA_SHOTS")) {
         Shot(Format("{}/combo_lesson_{}x{}_{}.png", folder, shape.width, shape.height, shape.language));
     }
-    std::vector<std::pair<std::string, Rect>> kept{{"title", Find("normalRoot").WorldRect()}};
-    for (const char* star : {"star1", "star2", "star3"}) kept.push_back({star, Find(star).WorldRect()});
-    for (const Ref<Button>& button : Find("UILevelGoal").GetComponentsInChildren<Button>()) {
-        const Node& node = button->node();
-        if (node.WorldRect().Width() > Camera::WorldSize().x / 2) continue;
-        kept.push_back({node.Path(), node.WorldRect()});
+    TapFocus();
+    RunFor(1.5f);
+    ASSERT_TRUE(Shows("txtChooseBoost"));
+    ExpectBubbleClear(KeptInSight(), "at its next bubble");
+    if (const char* folder = std::getenv("VELMORA_SHOTS")) {
+        Shot(Format("{}/combo_lesson_play_{}x{}_{}.png", folder, shape.width, shape.height, shape.language));
     }
-    if (Shows("levelLeaderBoard")) {
-        for (const Ref<Text>& words : Find("levelLeaderBoard").GetComponentsInChildren<Text>()) {
-            if (!words->node().IsActiveInTree() || words->GetText().empty()) continue;
-            kept.push_back({words->node().Path(), words->node().WorldTransform().Bounds(words->TextBounds())});
-        }
+}
+
+// The daily bonus's first lesson points at its Claim beside the days and the pack, and covers none of their words, such
+// as the pack's "Up to 600 gems", nor their pictures.
+TEST_P(BoosterLessonShapes, TheDailyBonusLessonLeavesTheDaysAndThePackInSight) {
+    const GoalShape& shape = GetParam();
+    Screen::SetSize(shape.width, shape.height);
+    Canvas::FitAll();
+    Terms::SetLanguage(shape.language);
+    UseShippedTable();
+    Flags().SetInt("daily_bonus", 0);
+    EnterMap();
+    PopupManager::Instance()->ClearAllPopWindows();
+    PopupManager::Open(UIConstants::UIDailyBonus);
+    ASSERT_TRUE(RunUntil([] { return Current() == "daily_bonus" && OverlayShows(); }, 5));
+    RunFor(1.5f);
+    if (const char* folder = std::getenv("VELMORA_SHOTS")) {
+        Shot(Format("{}/daily_bonus_lesson_{}x{}_{}.png", folder, shape.width, shape.height, shape.language));
     }
-    Node& bubble = Find("Tutorial Bubble");
-    const Ref<Node> content = bubble.Child(0)->Find("content");
-    ASSERT_TRUE(content);
-    const float font =
-        content->GetComponent<Text>()->FittedFontSize() * content->WorldScale().x / bubble.Parent()->WorldScale().x;
-    EXPECT_GE(font, 26) << "the lesson's words shrink too small to read";
-    for (const char* drawn : {"Background", "mcGo", "btnOke"}) {
-        if (!Shows(drawn)) continue;
-        for (const auto& [name, rect] : kept) {
-            EXPECT_TRUE(Find(drawn).WorldRect().Intersection(rect).IsEmpty()) << drawn << " covers " << name;
-        }
-    }
+    ExpectBubbleClear(KeptInSight("UIDailyBonus"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BoosterLessonShapes,
