@@ -1,5 +1,6 @@
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
+#include "data/save/data_model.h"
 #include "engine/render/camera.h"
 #include "foundation/events/event_manager.h"
 #include "server/login/data_login_utils.h"
@@ -474,4 +475,53 @@ TEST_F(TeamPages, ALongDescriptionKeepsClearOfTheFigures) {
     const Rect firstRow = Camera::ScreenRect(*window->txtType->node().Parent());
     const float gap = std::max(words.min.y - firstRow.max.y, firstRow.min.y - words.max.y);
     EXPECT_GE(gap, 12) << "the description runs into the figures";
+}
+
+// Opened for the first time on a joined team, the team page's tip points up at its own tab, and leaves the team's
+// name, its member count and the members' names in sight, at every shape and in both languages.
+TEST_F(TeamPages, TheTeamPagesFirstTipPointsAtItsTabAndHidesNoName) {
+    Reply("/apix/team_get_info", R"({"status":0,"data":{"team_info":"{\"id\":5,\"name\":\"The Wonderful Spoons\"}",)"
+                                 R"("mem":"[{\"id\":40,\"name\":\"Wilhelmina Q.\"},{\"id\":60,\"name\":\"Cook 60\"},)"
+                                 R"({\"id\":61,\"name\":\"Cook 61\"}]"}})");
+    const auto drawn = [](const Node& node) {
+        const Ref<Text> words = node.GetComponent<Text>();
+        return words ? node.WorldTransform().Bounds(words->TextBounds()) : node.WorldRect();
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2560, 1080}}) {
+        for (const char* language : {"English", "French"}) {
+            SCOPED_TRACE(Format("{}x{} in {}", width, height, language));
+            Screen::SetSize(width, height);
+            Canvas::FitAll();
+            Terms::SetLanguage(language);
+            DataManager::GetDataModel().tutorial->SetInt("my_team", 0);
+            const auto page = OpenMyTeam(Team(5, 60));
+            ASSERT_TRUE(page);
+            RunFor(2);
+            ASSERT_TRUE(Shows("tutMyTeam"));
+            ASSERT_FALSE(page->memberDatas.empty());
+            Node& tip = Find("tutMyTeam");
+            const Rect tail = tip.FindDeep("imgTail")->WorldRect();
+            const Rect tab = Find("btnMyTeam").WorldRect();
+            EXPECT_GT(tail.Center().x, tab.min.x) << "the tail points beside its tab";
+            EXPECT_LT(tail.Center().x, tab.max.x) << "the tail points beside its tab";
+            std::vector<std::pair<std::string, Rect>> kept;
+            for (const Ref<Text>& words : page->node().GetComponentsInChildren<Text>()) {
+                const std::string& name = words->node().Name();
+                if (name == "txtName" || name == "txtMembers")
+                    kept.emplace_back(words->node().Path(), drawn(words->node()));
+            }
+            ASSERT_GT(kept.size(), 3u);
+            for (const char* button : {"btnAbout", "btnTopTeam"}) kept.emplace_back(button, Find(button).WorldRect());
+            for (const Rect& part : {tip.WorldRect(), tail}) {
+                for (const auto& [what, rect] : kept)
+                    EXPECT_TRUE(part.Intersection(rect).IsEmpty()) << "covers " << what;
+            }
+            if (const char* folder = std::getenv("VELMORA_SHOTS")) {
+                Shot(Format("{}/my_team_tip_joined_{}x{}_{}.png", folder, width, height, language));
+            }
+            Tap("btnFinish");
+            Tap("btnClose");
+            RunFor(1);
+        }
+    }
 }
