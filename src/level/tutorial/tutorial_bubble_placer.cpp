@@ -350,10 +350,20 @@ void AddWindowSights(const Node& window, const Rect& screen, std::vector<Sight>&
         const Rect seen = rect.Intersection(screen);
         if (!seen.IsEmpty()) sights.push_back({Grown(seen, kGap / 2), weight});
     };
-    for (const Ref<Image>& image : window.GetComponentsInChildren<Image>()) {
+    const std::vector<Ref<Image>> images = window.GetComponentsInChildren<Image>();
+    const auto frame = std::ranges::find_if(
+        images, [](const Ref<Image>& image) { return image->IsEnabled() && image->sprite.FullName() == "kit/frame"; });
+    for (const Ref<Image>& image : images) {
         if (!image->IsEnabled()) continue;
-        if (image->sprite.FullName().starts_with("kit/ribbon")) keep(image->node().WorldRect(), kLookedFor);
+        const std::string& sprite = image->sprite.FullName();
+        if (sprite.starts_with("kit/ribbon")) keep(image->node().WorldRect(), kLookedFor);
         if (IsPicture(*image)) keep(image->node().WorldRect(), kPicture);
+        // A board that stands beside the frame, such as the friends' scores, is read as a whole, also while its rows
+        // are still on their way.
+        const Rect rect = image->node().WorldRect();
+        if (frame != images.end() && sprite.starts_with("kit/panel") &&
+            !(*frame)->node().WorldRect().Contains(rect.Center()))
+            keep(rect, 1);
     }
     for (const Ref<Button>& button : window.GetComponentsInChildren<Button>()) {
         const Rect rect = button->node().WorldRect();

@@ -735,6 +735,15 @@ TEST_P(BoosterLessonShapes, TheComboLessonLeavesTheGoalsWindowAndTheTopBarInSigh
     PopupManager::Instance()->ClearAllPopWindows();
     WorldMapUIController::Instance()->OnClickBtnLevel(4, 7, 1);
     ASSERT_TRUE(RunUntil([] { return Current() == "combo" && OverlayShows(); }, 5));
+    if (Shows("levelLeaderBoard")) {
+        // Online, the friends' board waits a while for its rows: the bubble keeps off it from the first.
+        Find("connectFBMsg").SetActive(false);
+        Find("loadIndicator").SetActive(true);
+        RunFor(0.3f);
+        ExpectBubbleClear({{"the friends' board", Find("levelLeaderBoard").WorldRect()}}, "while the board loads");
+        Find("loadIndicator").SetActive(false);
+        Find("connectFBMsg").SetActive(true);
+    }
     for (const float at : {0.3f, 1.2f, 3.0f}) {
         RunFor(at);
         ExpectBubbleClear(KeptInSight(), Format("after {} s", at));
