@@ -355,6 +355,9 @@ void EventPopupBtnController::OnClaimReply(const std::shared_ptr<APIResultBase>&
     const Json analytics =
         Json({{"change_type", "EVENT_POPUP_CLAIM"}, {"change_location", "MAP"}, {"detail", std::to_string(popup->id)}});
     const GameRewards rewards = EventPopupManager::BookClaim(popup->id, granted);
+    // Paid, the button has nothing more to give while the box flies and the window closes.
+    busy_ = true;
+    btnComponent->SetInteractable(false);
     SetKeyClaim();
     EventPopupUtils::CheckAndAddToListBtn(popup);
     EventPopupUtils::AddToListCacheClickButton(popup->id);
