@@ -44,6 +44,9 @@ COMPONENT_FIELDS(EmailController, emailDetailCtrl, scrollEmail, emailItem);
 namespace {
 
 constexpr const char* kErrorTerm = "Social/UNEXPECTED_ERROR_MSG";
+// A refused claim of a gift that none of this device's sends took was taken by another device of the account.
+constexpr const char* kClaimedElsewhere = "Social/gift_claimed_elsewhere";
+constexpr const char* kClaimedHere = "EventPopup/claim_taken";
 
 void ErrorTip(Ref<Node> anchor) {
     TipText::Create(anchor, TipDirection::Up, kErrorTerm, {.timeFly = 1});
@@ -332,7 +335,9 @@ void EmailDetailController::OnClickBtnClaim() {
                 if (result && (result->msg == "Claimed" || !ClaimIds::Granted(result->dataResponse).empty())) {
                     self->SetActiveBtnClaim(false);
                     self->emailItemsClaim.push_back(mail->id);
-                    return self->ShowError(self->btnClaimDis);
+                    const bool here = EmailManager::WasPaidHere(mail->id);
+                    return TipText::Create(&self->btnClaimDis->node(), TipDirection::Up,
+                                           here ? kClaimedHere : kClaimedElsewhere, {.timeFly = 3});
                 }
                 self->btnClaim->SetInteractable(true);
                 self->ShowError(self->btnClaim);

@@ -1,5 +1,7 @@
 #include "social/mail/email_manager.h"
 
+#include <set>
+
 #include "app/guide/tutorial_map_manager.h"
 #include "app/guide/ui_focus_helper.h"
 #include "app/map/world_map_ui_controller.h"
@@ -243,6 +245,11 @@ std::string NewSend(int mailId, const Json& mail) {
     return id;
 }
 
+std::set<int>& PaidHere() {
+    static std::set<int> paid;
+    return paid;
+}
+
 std::optional<EmailData> NotedClaim(const Json& note) {
     try {
         EmailData mail;
@@ -295,7 +302,12 @@ std::optional<GameRewards> EmailManager::PayGift(EmailData& mail) {
         }
     }
     DropClaim(mail.id);
+    PaidHere().insert(mail.id);
     return rewards;
+}
+
+bool EmailManager::WasPaidHere(int mailId) {
+    return PaidHere().contains(mailId);
 }
 
 void EmailManager::ResumePendingClaim() {

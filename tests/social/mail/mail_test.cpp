@@ -311,7 +311,9 @@ TEST_F(MailOnline, AGiftTakenWhileTheWindowListsItReadsAsClaimedAfterTheRefusal)
         const char* name;
         bool paidByTheStart;
         int paid;
-    } cases[] = {{"paid by the start's resend", true, 30}, {"taken by another device", false, 0}};
+        const char* says;
+    } cases[] = {{"paid by the start's resend", true, 30, "You have claimed this gift already."},
+                 {"taken by another device", false, 0, "This gift was claimed on another device."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetGems(0);
@@ -336,7 +338,9 @@ TEST_F(MailOnline, AGiftTakenWhileTheWindowListsItReadsAsClaimedAfterTheRefusal)
         const EmailDetailController& panel = *window->emailDetailCtrl;
         ASSERT_TRUE(panel.btnClaim->IsActiveSelf());
         Tap("btnClaim");
-        RunFor(1.5f);
+        ASSERT_TRUE(RunUntil([] { return Shows("UITips"); }));
+        EXPECT_EQ(TextOf("UITips"), c.says);
+        RunFor(3.5f);
         EXPECT_EQ(Gems(), c.paid);
         for (int shown = 0; shown < 2; ++shown) {
             EXPECT_FALSE(panel.btnClaim->IsActiveSelf()) << "a live button that pays nothing";
