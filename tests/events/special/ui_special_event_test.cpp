@@ -60,6 +60,7 @@ TEST_F(SpecialEventScreenTest, TheThirdWinTurnsItsCardAndPaysItsGiftInTheFrameOf
     Tap("blurBtn");  // Still turning: ignored.
     RunFor(2);
     EXPECT_TRUE(Shows("txtTap"));
+    EXPECT_FALSE(Shows("UISpecialEvent/root/btnClose")) << "bright over the dimmed reveal";
     // The reveal darkens the whole screen, not a square in its middle.
     const Rect backdrop = Camera::ScreenRect(Find("blurBtn"));
     EXPECT_LE(backdrop.min.x, 0);
@@ -75,6 +76,7 @@ TEST_F(SpecialEventScreenTest, TheThirdWinTurnsItsCardAndPaysItsGiftInTheFrameOf
     ClaimGift();
     EXPECT_EQ(Coins(), before + 300);
     EXPECT_FALSE(APIItemMapSupport::isShowingGiftBox);
+    EXPECT_TRUE(Shows("UISpecialEvent/root/btnClose"));
 }
 
 TEST_F(SpecialEventScreenTest, AnOpeningThatWasCutShortPaysItsGiftNextTime) {

@@ -101,7 +101,9 @@ TEST_F(SpinWheelTest, TheRevealCollectsAndTheLastSpinClosesTheWindow) {
     PopupManager::Open(UIConstants::UISpinWheel);
     Settle();
     Tap("btnSpin");
+    ASSERT_TRUE(Shows("UISpinWheel/root/btnClose"));
     ASSERT_TRUE(RunUntil([] { return Shows("btnCollect"); }, 8));
+    EXPECT_FALSE(Shows("UISpinWheel/root/btnClose")) << "bright over the dimmed reveal";
     Tap("btnCollect");
     ASSERT_TRUE(RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UISpinWheel); }, 4));
     EXPECT_EQ(Gems(), 3);
