@@ -546,7 +546,7 @@ void GuildQuestController::PlayAnimRank() {
         guildQuestFx->OnRankRemain(before, iconBefore);
         guildQuestFx->PlayAnimRemain();
     } else if (change == GuildQuestRankChange::Down) {
-        guildQuestFx->OnRankDown(after, iconAfter);
+        guildQuestFx->OnRankDown(after, iconAfter, before);
         guildQuestFx->PlayAnimRankDown(before);
     } else {
         guildQuestFx->OnRankUp(after, iconBefore, iconAfter);

@@ -89,9 +89,10 @@ void GuildQuestFx::PlayRankUp() {
         .SetTarget(this);
 }
 
-void GuildQuestFx::OnRankDown(int league, const Sprite& icon) {
+void GuildQuestFx::OnRankDown(int league, const Sprite& icon, int fromLeague) {
     ShowOnly(rankDown);
-    SetLeagueText(txtRankDown, txtRankDownContent, league, "Event/rank_down_text");
+    SetLeagueText(txtRankDown, txtRankDownContent, league,
+                  fromLeague == league ? "Event/rank_remain_text" : "Event/rank_down_text");
     imgRankDown->sprite = icon;
     SetShown(txtRankDown, false);
     SetShown(txtRankDownContent, false);

@@ -9,7 +9,8 @@ class GuildQuestFx : public Component {
 
     void OnRankUp(int newLeagueId, const Sprite& oldIcon, const Sprite& newIcon);
     void PlayRankUp();
-    void OnRankDown(int leagueId, const Sprite& icon);
+    // `fromLeagueId` is the league that the team left; at the lowest the effect plays and the words say it stays.
+    void OnRankDown(int leagueId, const Sprite& icon, int fromLeagueId = -1);
     void PlayAnimRankDown(int leagueId, Action done = {});
     void OnRankRemain(int leagueId, const Sprite& icon);
     void PlayAnimRemain();

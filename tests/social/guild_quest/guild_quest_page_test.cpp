@@ -86,6 +86,23 @@ TEST_F(GuildQuestPage, AnEndedQuestShowsItsResultsByLeagueAndTheRoyalLeagueIsLit
     EXPECT_TRUE(page->lightLeaderBoard->IsActiveSelf());
 }
 
+// A team that drops from a league reads that it moves down; one already in the lowest sees the effect, and reads that
+// it stays.
+TEST_F(GuildQuestPage, TheDropEffectClaimsAMoveOnlyWhereThereWasOne) {
+    const Ref<GuildQuestController> page = Open(1, 2, -3);
+    ASSERT_TRUE(page);
+    const struct {
+        int from, to;
+        const char* says;
+    } cases[] = {{1, 0, "Your team moves down to the Wooden League."},
+                 {0, 0, "Your team stays in the Wooden League."},
+                 {3, 2, "Your team moves down to the Silver League."}};
+    for (const auto& c : cases) {
+        page->guildQuestFx->OnRankDown(c.to, {}, c.from);
+        EXPECT_EQ(page->guildQuestFx->txtRankDownContent->GetText(), c.says) << c.from;
+    }
+}
+
 // While its results are made the page says what the quest counted, beside the board without league headers; with no
 // quest at all no board shows.
 TEST_F(GuildQuestPage, AWaitingQuestKeepsItsGoalAndNoQuestShowsNoBoard) {
