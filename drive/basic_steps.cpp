@@ -188,8 +188,10 @@ void Leave(const Arguments& args) {
         }
         followed.reset();
         std::vector<Node*> buttons = ShowingPressables();
-        // The way back to play pays for nothing: the store's Buy closes its dialog too, and Cancel is its way out.
-        std::erase_if(buttons, [](Node* button) { return TextOf(*button) == "Buy"; });
+        // The way back to play pays for nothing: the store's Buy closes its dialog too, Leave pending leaves a payment
+        // that the store may approve later, and Cancel is its way out.
+        std::erase_if(buttons,
+                      [](Node* button) { return TextOf(*button) == "Buy" || TextOf(*button) == "Leave pending"; });
         random.Shuffle(buttons);
         std::stable_partition(buttons.begin(), buttons.end(), [](Node* node) { return LooksLikeAWayOut(*node); });
         const bool wayOut = !buttons.empty() && LooksLikeAWayOut(*buttons.front());

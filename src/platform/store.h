@@ -69,8 +69,9 @@ protected:
 
 // The in-app store. The desktop form sells the products at the prices of the game's own table, in US dollars or the
 // currency of the setting "store_currency", and asks in a dialog that says no money is charged: Buy, Cancel, Decline
-// or Leave pending. A pending purchase completes at the next start. The setting "store_answer" answers the dialog
-// ahead: "buy", "cancel", "decline", "pending"; empty asks.
+// or Leave pending. A pending purchase stays pending until the setting "store_pending" settles it at a start:
+// "approve" or "decline". The setting "store_answer" answers the dialog ahead: "buy", "cancel", "decline", "pending";
+// empty asks.
 class Store : public Service<Store> {
 public:
     using Fetched = engine::Callback<const std::vector<StoreProduct>&>;

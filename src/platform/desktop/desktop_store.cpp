@@ -175,13 +175,18 @@ private:
         });
     }
 
-    // At each start: what was left pending is approved now, and every payment not yet confirmed is reported again.
+    // At each start every payment not yet confirmed is reported again. One left pending stays so until the store
+    // settles it (`store_pending`: "approve" or "decline"), as a real store's approval comes from outside the game.
     void ReportWaiting() {
         std::vector<Transaction> ledger = ReadLedger();
-        for (Transaction& transaction : ledger) transaction.state = "paid";
+        const std::string settle = Strings::ToLower(Strings::Trim(Settings::Get("store_pending")));
+        if (settle == "decline") std::erase_if(ledger, [](const Transaction& t) { return t.state == "pending"; });
+        if (settle == "approve") {
+            for (Transaction& transaction : ledger) transaction.state = "paid";
+        }
         WriteLedger(ledger);
         for (const Transaction& transaction : ledger) {
-            if (listener_) listener_->OnPurchaseComplete(Signed(transaction), false);
+            if (transaction.state == "paid" && listener_) listener_->OnPurchaseComplete(Signed(transaction), false);
         }
         if (listener_) listener_->OnFinishedConfirming();
     }

@@ -41,12 +41,19 @@ protected:
 // pay for something on the player's behalf.
 TEST_F(DesktopStoreTest, LeavingTheDialogBuysNothing) {
     ConnectStore("");
-    Buy();
-    ASSERT_TRUE(RunUntil([] { return Shows("btnFourth"); }));
-    RunScript("try leave 4");
-    Settle();
-    EXPECT_EQ(paid, 0);
-    EXPECT_FALSE(Shows("btnFourth"));
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        Buy();
+        ASSERT_TRUE(RunUntil([] { return Shows("btnFourth"); }));
+        RunScript("try leave 4");
+        Settle();
+        EXPECT_EQ(paid, 0);
+        EXPECT_FALSE(Shows("btnFourth"));
+        PopupManager::Instance()->ClearAllPopWindows();
+        Settle();
+    }
+    // Nor does it leave a payment pending, which the store might approve later.
+    const std::optional<std::string> ledger = Files::TryRead(Files::DataPath("store.json"));
+    EXPECT_TRUE(!ledger || ledger->find("pending") == std::string::npos) << *ledger;
 }
 
 TEST_F(DesktopStoreTest, TheDialogsAnswersBuyCancelAndDecline) {
@@ -93,7 +100,8 @@ TEST_F(DesktopStoreTest, AMisspeltAnswerAsksAndAPaymentItCannotRecordIsNotTaken)
     EXPECT_EQ(Gems(), 0);
 }
 
-TEST_F(DesktopStoreTest, APurchaseLeftPendingIsPaidOnceByTheNextStartsGrantStep) {
+// A purchase left pending is paid only once the store approves it: a start alone approves nothing.
+TEST_F(DesktopStoreTest, APurchaseLeftPendingIsPaidOnceByTheGrantStepOfTheStartAfterTheStoreApprovesIt) {
     ConnectStore("pending");
     Buy();
     ASSERT_TRUE(RunUntil([&] { return !failures.empty(); }));
@@ -101,6 +109,15 @@ TEST_F(DesktopStoreTest, APurchaseLeftPendingIsPaidOnceByTheNextStartsGrantStep)
     EXPECT_EQ(StateOfOnlyRecord(), PurchaseState::Started);
     PopupManager::Instance()->ClearAllPopWindows();
 
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        EXPECT_EQ(StateOfOnlyRecord(), PurchaseState::Started) << "approved by a start alone";
+        IAPManager::CanAutoPop([] {})();
+        EXPECT_EQ(Gems(), 0);
+    }
+    PopupManager::Instance()->ClearAllPopWindows();
+
+    Settings::Set("store_pending", "approve");
     Restart();
     EXPECT_EQ(StateOfOnlyRecord(), PurchaseState::AwaitingGrant);
     EXPECT_EQ(Gems(), 0);
