@@ -93,6 +93,33 @@ void EventPopupController::Init(const std::shared_ptr<EventPopupData>& popup, PO
     PlayVideo();
 }
 
+// A built-in template says what its popup does by the terms and picture that the popup's data names ("title",
+// "heading", "message", "picture"); a name the game does not know leaves the template's own.
+void EventPopupController::ShowContent(const std::vector<KeyValueObj>& values) {
+    for (const auto& [key, label] :
+         {std::pair{"title", "txtTitle"}, std::pair{"heading", "txtHeading"}, std::pair{"message", "txtMessage"}}) {
+        const std::string* term = FindKeyValue(values, key);
+        const Ref<Node> found = node().FindDeep(label);
+        const Ref<Text> text = found ? found->GetComponent<Text>() : nullptr;
+        if (!term || !text) continue;
+        if (!I18nManager::CheckTermExist(*term)) {
+            Log::Warning(Format("Popup {}: no term {}", data->id, *term));
+            continue;
+        }
+        I18nManager::SetLabelTerm(text, *term);
+    }
+    const std::string* picture = FindKeyValue(values, "picture");
+    const Ref<Node> icon = node().FindDeep("imgPicture");
+    const Ref<Image> image = icon ? icon->GetComponent<Image>() : nullptr;
+    if (picture && image) {
+        const Sprite sprite = Sprite::Find(*picture);
+        if (sprite)
+            image->sprite = sprite;
+        else
+            Log::Warning(Format("Popup {}: no picture {}", data->id, *picture));
+    }
+}
+
 void EventPopupController::InitTemplate() {
     if (imgBG) imgBG->SetActive(false);
     if (!data->img_url.empty() && EventPopupFiles::IsAllowedAddress(data->img_url)) {
@@ -129,6 +156,7 @@ void EventPopupController::InitTemplate() {
 
     Log::Info(std::string("keyValueCfg : ") + (cfg->keyValueCfg ? "True" : "False"));
     if (!cfg->keyValueCfg) return;
+    ShowContent(*cfg->keyValueCfg);
     const EventPopupBtnCfg& buttons = cfg->btnCfg;
     if (btnController0) {
         btnController0->Init(*cfg->keyValueCfg, buttons.btn0_color, buttons.btn0_text, buttons.btn0_action);

@@ -80,6 +80,9 @@ TEST_F(EventPopupOnlineTest, AClaimPaysWhatTheServerGrantsOnceInTheFrameOfItsRep
     ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }));
     Settle();
     Tap("btnClaim");
+    // While the box flies and the window closes, its own Claim has nothing more to give.
+    ASSERT_TRUE(Shows("btn0"));
+    EXPECT_FALSE(Find("btn0").GetComponent<Button>()->IsInteractable());
     ASSERT_TRUE(RunUntil([] {
         return !PopupManager::Instance()->IsActivePopup(
             EventPopupUtils::GetPopupNameByTemplate(EVENT_POPUP_TEMPLATE::TWO_BUTTONS) + "_101");
@@ -99,6 +102,25 @@ TEST_F(EventPopupOnlineTest, AClaimPaysWhatTheServerGrantsOnceInTheFrameOfItsRep
     for (int session = 0; session < 2; ++session) {
         EventPopupManager::Instance()->ResetListShowEventPopupIds();
         for (const int id : Picks()) EXPECT_NE(id, 101) << session;
+    }
+}
+
+// Two popups of one template say each what it does: the gift of gems and the shop's news.
+TEST_F(EventPopupOnlineTest, EachTemplatePopupSaysWhatItsButtonDoes) {
+    Fetch();
+    const struct {
+        int id;
+        const char *title, *heading, *picture;
+    } cases[] = {{101, "A Gift of Gems", "10 gems for you!", "common/gems_medium"},
+                 {103, "Shop News", "Fresh packs in the shop", "common/shop"}};
+    for (const auto& c : cases) {
+        const Ref<EventPopupController> window = Open(c.id);
+        ASSERT_TRUE(window) << c.id;
+        EXPECT_EQ(window->node().FindDeep("txtTitle")->GetComponent<Text>()->GetText(), c.title);
+        EXPECT_EQ(window->node().FindDeep("txtHeading")->GetComponent<Text>()->GetText(), c.heading);
+        EXPECT_EQ(window->node().FindDeep("imgPicture")->GetComponent<Image>()->sprite.FullName(), c.picture);
+        window->OnClickBtnClose();
+        RunFor(1);
     }
 }
 
