@@ -14,6 +14,7 @@
 #include "support/store_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
+#include "ui/widgets/strike_through.h"
 
 namespace {
 
@@ -221,7 +222,15 @@ TEST_F(EventPopupOnlineTest, AnOfferIsBoughtThroughTheStoreAndMarksItselfBought)
     const Ref<EventPopupController> window = Open(102);
     ASSERT_TRUE(window);
     EXPECT_NE(TextOf("btnOffer"), "-");
-    EXPECT_NE(TextOf("txtSalePrice"), "");
+    EXPECT_EQ(TextOf("txtSalePrice"), "$3.98");
+    // The old price is struck through, from just before its first letter to just after its last.
+    RunFrames(2);
+    const Ref<Node> strike = &Find("imgStrike");
+    ASSERT_TRUE(strike && strike->GetComponent<StrikeThrough>());
+    EXPECT_TRUE(strike->GetComponent<Image>()->IsEnabled());
+    const float width = Find("txtSalePrice").GetComponent<Text>()->TextBounds().Width();
+    EXPECT_GT(strike->Size().x, width);
+    EXPECT_LT(strike->Size().x, width + 24);
     Tap("btnOffer");
     ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }));
     EXPECT_EQ(Gems(), 80);
