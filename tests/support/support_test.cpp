@@ -54,6 +54,19 @@ TEST_F(SupportTest, TheFaqLeadsToAConversationThatIsKeptOnTheDevice) {
     EXPECT_EQ(stored[1].from, "bot");
     EXPECT_TRUE(Files::Exists(Files::Join(Files::DataFolder(), SupportDesk::kConversationFile)));
     EXPECT_TRUE(ShowsMessage("Where are my pies?"));
+    // Every message, the bot's three lines too, keeps clear of its bubble's edges.
+    for (const Ref<Node>& row : Find("listMessages").Children()) {
+        if (!row->IsActiveSelf()) continue;
+        const Ref<Text> text = row->GetComponentInChildren<Text>();
+        const Vec2 half = text->node().Parent()->Size() / 2;
+        const Vec2 at = text->node().LocalPosition();
+        const Rect drawn = text->TextBounds();
+        SCOPED_TRACE(text->GetText());
+        EXPECT_GE(half.y - (at.y + drawn.max.y), 16);
+        EXPECT_GE(half.y + (at.y + drawn.min.y), 16);
+        EXPECT_GE(half.x - (at.x + drawn.max.x), 16);
+        EXPECT_GE(half.x + (at.x + drawn.min.x), 16);
+    }
 
     Tap("btnClose");
     RunFor(0.8f);
