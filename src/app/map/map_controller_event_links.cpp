@@ -86,6 +86,12 @@ void ShowWonIngredient(const Action& next) {
     Collection::ResetCacheCollected();
     if (!won) return next();
     if (const auto flight = MapContext::OpenOrGoOn(UIConstants::UICollectEventCL, next).As<UICollectEventCL>()) {
+        // Clear of both button columns, whose buttons stay live under it.
+        const Ref<WorldMapUIController> hud = WorldMapUIController::Instance();
+        if (hud && hud->scrollGroupBtnLeft && hud->scrollGroupBtnRight) {
+            flight->StandBetween(hud->scrollGroupBtnLeft->node().WorldRect().max.x,
+                                 hud->scrollGroupBtnRight->node().WorldRect().min.x);
+        }
         flight->InitData(*won, *event);
     }
 }

@@ -1,5 +1,7 @@
 #include "events/recipes/ui_recipes.h"
 
+#include "app/map/map_controller.h"
+#include "app/map/world_map_ui_controller.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "content/bundles/asset_bundle_support.h"
 #include "data/config/game_config_manager.h"
@@ -235,5 +237,28 @@ TEST_F(RecipeBookTest, EveryRecipeNamesItsPicturesForEachState) {
                     << recipe.event_id << " ingredient " << item.id << ": " << picture;
             }
         }
+    }
+}
+
+// A won ingredient's words and cards stand between the map's two button columns, whose buttons stay live beside them,
+// at every screen shape.
+TEST_F(RecipeBookTest, TheWonIngredientStandsClearOfBothButtonColumns) {
+    EnterMap();
+    const struct {
+        int width, height;
+    } shapes[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(Format("{}x{}", shape.width, shape.height));
+        Screen::SetSize(shape.width, shape.height);
+        Canvas::FitAll();
+        RunFrames(2);
+        Collection::indexIngreCollected = Recipe().ingredient_datas.front().id;
+        MapController::CanAutoCollectIngreEventCL([] {})();
+        ASSERT_TRUE(RunUntil([] { return Shows("UICollectEventCL/root/inside/content"); }));
+        RunFor(0.5f);
+        const Rect content = Find("UICollectEventCL/root/inside/content").WorldRect();
+        EXPECT_GT(content.min.x, Hud()->scrollGroupBtnLeft->node().WorldRect().max.x);
+        EXPECT_LT(content.max.x, Hud()->scrollGroupBtnRight->node().WorldRect().min.x);
+        ASSERT_TRUE(RunUntil([] { return !Shows("UICollectEventCL"); }, 8));
     }
 }
