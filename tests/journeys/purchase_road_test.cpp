@@ -25,9 +25,12 @@ TEST_F(PurchaseRoadTest, ABoughtPackLandsAndIsThereAfterARestart) {
     ASSERT_EQ(Launch("gems_42_on_map.drive"), "");
 }
 
-TEST_F(PurchaseRoadTest, APurchaseLeftPendingIsPaidOnceByTheNextLaunch) {
+// A start alone approves nothing: the pack is paid once by the launch after the store approves it.
+TEST_F(PurchaseRoadTest, APurchaseLeftPendingIsPaidOnceByTheLaunchAfterTheStoreApprovesIt) {
     ASSERT_EQ(Launch("leave_gem_pack_pending.drive"), "");
-    ASSERT_EQ(Launch("gems_40_on_map.drive"), "");
+    ASSERT_EQ(Launch("pending_not_paid_on_map.drive"), "");
+    Files::Write(Files::Join(data, "settings.json"), R"({"store_pending": "approve"})");
+    ASSERT_EQ(Launch("gems_42_on_map.drive"), "");
     ASSERT_EQ(Launch("gems_42_on_map.drive"), "");
 }
 
