@@ -30,6 +30,8 @@ struct ProductDefinition {
     std::string id;
     ProductKind kind = ProductKind::Consumable;
     engine::Decimal referencePrice;
+    // What the store lists it as, as its catalogue would name it; empty for a name made of the id.
+    std::string title;
 };
 
 // A product as the store offers it, priced in the player's currency.

@@ -47,10 +47,14 @@ const StoreCurrency& ChosenCurrency() {
     return kCurrencies[0];
 }
 
-// "gems_40" sells as "Gems 40 (Velmora)", as a store names a product after its app.
-std::string TitleOf(std::string_view productId) {
-    std::string title = Strings::Replace(productId, "_", " ");
-    if (!title.empty() && title[0] >= 'a' && title[0] <= 'z') title[0] = static_cast<char>(title[0] - 'a' + 'A');
+// A product sells under the name that the game lists for it, as "40 Gems (Velmora)", the app's name after it as a
+// store writes it; one without a name reads as its id, "gems_40" as "Gems 40 (Velmora)".
+std::string TitleOf(const ProductDefinition& product) {
+    std::string title = product.title;
+    if (title.empty()) {
+        title = Strings::Replace(product.id, "_", " ");
+        if (!title.empty() && title[0] >= 'a' && title[0] <= 'z') title[0] = static_cast<char>(title[0] - 'a' + 'A');
+    }
     return Format("{} ({})", title, Settings::Get("product_name"));
 }
 
@@ -140,7 +144,7 @@ private:
                 .availableToPurchase = definition.referencePrice > Decimal(0),
                 .localizedPrice = (definition.referencePrice * rate).Rounded(currency.decimals),
                 .isoCurrencyCode = std::string(currency.code),
-                .title = TitleOf(definition.id),
+                .title = TitleOf(definition),
             });
         }
         return products;

@@ -394,7 +394,8 @@ void IAPManager::InitProductPrice() {
     WatchSaveTrouble();
     std::vector<platform::ProductDefinition> products;
     for (const IAPPack& pack : TablePacks()) {
-        products.push_back({pack.id, KindOf(pack.type), Decimal::FromFloat(pack.price)});
+        products.push_back(
+            {pack.id, KindOf(pack.type), Decimal::FromFloat(pack.price), IAPUtils::ProductTitle(pack.id)});
     }
     platform::Store::Get().Initialize(std::move(products), this);
 }

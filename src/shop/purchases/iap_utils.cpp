@@ -2,6 +2,7 @@
 
 #include "engine/render/text/font.h"
 #include "shop/purchases/iap_data.h"
+#include "ui/i18n/i18n_manager.h"
 
 namespace {
 
@@ -85,4 +86,18 @@ bool IAPUtils::FontsDraw(std::string_view text) {
         if (!Font::For(character, FontWeight::ExtraBold).Has(character)) return false;
     }
     return true;
+}
+
+std::string IAPUtils::ProductTitle(std::string_view productId) {
+    const std::string whole = Format("Packs/{}", productId);
+    if (I18nManager::CheckTermExist(whole)) return I18nManager::GetTextI18n(whole);
+    const std::size_t cut = productId.find_last_of('_');
+    if (cut == std::string_view::npos) return {};
+    const std::optional<int64_t> number = Strings::TryParseLong(productId.substr(cut + 1));
+    const std::string stem = Format("Packs/{}", productId.substr(0, cut));
+    if (!number || !I18nManager::CheckTermExist(stem)) return {};
+    const std::string restaurant = Format("REST_NAME_{}", *number);
+    return I18nManager::GetTextI18n(
+        stem, {{"COUNT", std::to_string(*number)},
+               {"REST_NAME", I18nManager::CheckTermExist(restaurant) ? I18nManager::GetTextI18n(restaurant) : ""}});
 }

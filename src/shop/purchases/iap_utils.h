@@ -25,6 +25,10 @@ public:
     static std::string FormatPriceBeforeDiscount(const IAPData& data, int discount);
     // The store's title without the app's name in parentheses: "Gems (Velmora)" gives "Gems".
     static std::string CutTitle(std::string_view title);
+    // The name that the game gives a product in the player's language: "Packs/<id>", or for an id that ends in a
+    // number, "Packs/<the rest>" with that number as COUNT and as the restaurant of REST_NAME ("starter_welcome_6" is
+    // "Welcome to Seafood Shack"). Empty for a product that the terms do not name.
+    static std::string ProductTitle(std::string_view productId);
     // Whether every character of the text is drawn by the packed fonts, or draws nothing.
     static bool FontsDraw(std::string_view text);
 };

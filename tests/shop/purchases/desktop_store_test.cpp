@@ -60,7 +60,7 @@ TEST_F(DesktopStoreTest, TheDialogsAnswersBuyCancelAndDecline) {
     ConnectStore("");
     Buy();
     ASSERT_TRUE(RunUntil([] { return Shows("btnFourth"); }));
-    EXPECT_EQ(TextOf("txtMessage"), "Simulated purchase: no money is charged.\nGems 40 (Velmora)\n1.99 USD");
+    EXPECT_EQ(TextOf("txtMessage"), "Simulated purchase: no money is charged.\n40 Gems (Velmora)\n1.99 USD");
     Settle();
     Tap("btnNegative");
     ASSERT_TRUE(RunUntil([] { return PopupManager::Instance()->IsActivePopup(UIConstants::UIPurchaseCancelled); }));
@@ -177,6 +177,26 @@ TEST(IAPUtils, StrikesThroughThePriceBeforeTheDiscountAsTheStoresDecimalDoes) {
     }
     EXPECT_EQ(IAPUtils::FormatPriceBeforeDiscount({"p", Decimal::FromText("1500"), "KRW", "₩1,500", "P"}, 40),
               "₩2,500");
+}
+
+// The store lists each product under the game's own name for it, not its id.
+TEST_F(DesktopStoreTest, TheStoreNamesAProductAsTheGameDoes) {
+    const struct {
+        const char *id, *title;
+    } cases[] = {{"gems_40", "40 Gems"},
+                 {"starter_welcome_6", "Welcome to Seafood Shack"},
+                 {"coins_4", "Coins for Corner Deli"},
+                 {"bundle_lunch", "Lunch Hamper"},
+                 {"flavor_pack", "Flavor Pack"},
+                 {"no_such_pack", ""}};
+    for (const auto& c : cases) EXPECT_EQ(IAPUtils::ProductTitle(c.id), c.title) << c.id;
+    ConnectStore("");
+    IAPManager::Instance()->BuyProduct(
+        PurchasePack::Starter_Pack, "starter_welcome_6", kForty, [] {}, [](PurchaseFailureReason) {}, "IAP", true,
+        1.99f);
+    ASSERT_TRUE(RunUntil([] { return Shows("btnFourth"); }));
+    EXPECT_EQ(TextOf("txtMessage"),
+              "Simulated purchase: no money is charged.\nWelcome to Seafood Shack (Velmora)\n1.99 USD");
 }
 
 TEST(IAPUtils, NamesCurrenciesAndCutsTitles) {
