@@ -337,7 +337,8 @@ void EmailDetailController::OnClickBtnClaim() {
                     self->emailItemsClaim.push_back(mail->id);
                     const bool here = EmailManager::WasPaidHere(mail->id);
                     return TipText::Create(&self->btnClaimDis->node(), TipDirection::Up,
-                                           here ? kClaimedHere : kClaimedElsewhere, {.timeFly = 3});
+                                           here ? kClaimedHere : kClaimedElsewhere,
+                                           {.textWidth = 600, .marginPosX = -60, .marginPosY = 150, .timeFly = 3});
                 }
                 self->btnClaim->SetInteractable(true);
                 self->ShowError(self->btnClaim);
