@@ -19,6 +19,7 @@
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/i18n/i18n_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/tips/tip_text.h"
 
@@ -103,7 +104,12 @@ void EventPopupBtnController::Init(const std::vector<KeyValueObj>& list, EVENT_P
         if (const Sprite sprite = controller->GetSpriteBtn(color)) image->sprite = sprite;
     }
     const Ref<Text> label = txtButton ? txtButton : btnComponent->node().GetComponentInChildren<Text>();
-    if (label) label->SetText(text);
+    // A label that names a term reads in the player's language; any other text shows as the server wrote it.
+    if (label && I18nManager::CheckTermExist(text)) {
+        I18nManager::SetLabelTerm(label, text);
+    } else if (label) {
+        label->SetText(text);
+    }
     const std::string* product = Value("bundle");
     if (action != EVENT_BUTTON_ACTION::BUY_IAP_SPECIAL_OFFER || !product || product->empty() || text != kPrice) return;
     if (label) label->SetText("");

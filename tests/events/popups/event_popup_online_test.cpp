@@ -111,15 +111,16 @@ TEST_F(EventPopupOnlineTest, EachTemplatePopupSaysWhatItsButtonDoes) {
     Fetch();
     const struct {
         int id;
-        const char *title, *heading, *picture;
-    } cases[] = {{101, "A Gift of Gems", "10 gems for you!", "common/gems_medium"},
-                 {103, "Shop News", "Fresh packs in the shop", "common/shop"}};
+        const char *title, *heading, *picture, *button;
+    } cases[] = {{101, "A Gift of Gems", "10 gems for you!", "common/gems_medium", "Claim"},
+                 {103, "Shop News", "Fresh packs in the shop", "common/shop", "Shop"}};
     for (const auto& c : cases) {
         const Ref<EventPopupController> window = Open(c.id);
         ASSERT_TRUE(window) << c.id;
         EXPECT_EQ(window->node().FindDeep("txtTitle")->GetComponent<Text>()->GetText(), c.title);
         EXPECT_EQ(window->node().FindDeep("txtHeading")->GetComponent<Text>()->GetText(), c.heading);
         EXPECT_EQ(window->node().FindDeep("imgPicture")->GetComponent<Image>()->sprite.FullName(), c.picture);
+        EXPECT_EQ(TextOf("btn0"), c.button);
         window->OnClickBtnClose();
         RunFor(1);
     }
