@@ -13,7 +13,7 @@ void AddAllRoutes(Dispatcher& dispatcher, Store& store, const Options& options) 
     AddTeamRoutes(api);
     AddMailRoutes(api, options);
     AddFriendRoutes(api);
-    AddTeamSocketRoutes(api);
+    AddTeamSocketRoutes(api, options);
     AddHighScoreRoutes(api);
     AddWeeklyEventRoutes(api);
     AddProfileRoutes(api);

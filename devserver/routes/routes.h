@@ -35,7 +35,7 @@ void AddProfileRoutes(Api& api);
 /// The weekly event on the server's clock: its boards, rewards and scores.
 void AddWeeklyEventRoutes(Api& api);
 /// The team chat and help on the socket.
-void AddTeamSocketRoutes(Api& api);
+void AddTeamSocketRoutes(Api& api, const Options& options);
 /// The team quests on the server's clock: league groups, points, results and claims.
 void AddTeamQuestRoutes(Api& api, Scheduler& scheduler, const Options& options);
 /// The world tour on the server's clock: its event, reward steps and level file, and each player's progress.

@@ -1,8 +1,13 @@
+#include <set>
+
 #include "devserver/routes/routes.h"
 #include "devserver/routes/team_records.h"
 #include "engine/core/clock.h"
 #include "engine/core/date_time.h"
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "engine/io/crypto.h"
+#include "engine/io/files.h"
 
 namespace devserver {
 namespace {
@@ -11,12 +16,33 @@ using namespace engine;
 
 constexpr int kStickerCategories = 100;
 constexpr int kBoosters = 100;
+constexpr const char* kStickerTable = "table_social_sticker.json";
+
+/// The stickers that the game can draw, as (category, id), from the served table; empty when it cannot be read.
+std::set<std::pair<int, int>> ReadStickers(const Options& options) {
+    std::set<std::pair<int, int>> stickers;
+    const std::string path = Files::Join(options.remoteFolder, kStickerTable);
+    try {
+        const std::string bytes = Files::Read(path);
+        const Json table =
+            Json::Parse(bytes.starts_with('[') ? bytes : DataCipher::DecryptText(bytes, options.dataPassPhrase));
+        for (const Json& category : table.Items()) {
+            for (const Json& item : category["items"].Items()) {
+                stickers.emplace(category["id"].AsInt(), item["id"].AsInt());
+            }
+        }
+    } catch (const std::exception& error) {
+        Log::Warning(Format("The sticker table {} could not be read: {}", path, error.what()));
+    }
+    return stickers;
+}
 
 /// The team's chat and its requests for help. Every event names its team, which must be the session's player's; the
 /// line carries the player's stored name and picture, whatever the payload says.
 class TeamChannel {
 public:
-    TeamChannel(Store& store, Sockets& sockets) : store_(store), sockets_(sockets) {}
+    TeamChannel(Store& store, Sockets& sockets, std::set<std::pair<int, int>> stickers)
+        : store_(store), sockets_(sockets), stickers_(std::move(stickers)) {}
 
     Json JoinTopic(const Request& request, const Session& session) {
         const std::int64_t teamId = OwnTeam(Payload(request), session);
@@ -59,8 +85,10 @@ public:
         line.stickerCategory = BoundedInt(payload["sticker_cate"], 0, kStickerCategories);
         line.msg = CleanText(payload["msg"].IsNull() ? "" : payload["msg"].AsString(), Rules().chatCharacters);
         if (line.msg.empty()) throw Refusal("an empty line");
-        std::int64_t& last = (line.stickerId != 0 ? lastSticker_ : lastText_)[session.accountId];
-        const int wait = line.stickerId != 0 ? Rules().stickerWaitSeconds : Rules().chatWaitSeconds;
+        // The wait is that of what the team mates' games will show: a line under an id that draws no sticker is text.
+        const bool sticker = ShowsSticker(line);
+        std::int64_t& last = (sticker ? lastSticker_ : lastText_)[session.accountId];
+        const int wait = sticker ? Rules().stickerWaitSeconds : Rules().chatWaitSeconds;
         const std::int64_t now = Clock::UtcTicks();
         // A sender that does not wait as the game does, as a flood, is refused; a clock set back waits no longer.
         if (last != 0 && now >= last && now - last < wait * Clock::kTicksPerSecond) {
@@ -118,6 +146,13 @@ public:
     }
 
 private:
+    // As the game picks a chat line's row: a sticker row needs both numbers, and it falls back to the text when the
+    // table has no such sticker. Without a table, only the first rule can be held.
+    bool ShowsSticker(const Line& line) const {
+        if (line.stickerId == 0 || line.stickerCategory == 0) return false;
+        return stickers_.empty() || stickers_.contains({line.stickerCategory, line.stickerId});
+    }
+
     std::int64_t OwnTeam(const Json& payload, const Session& session) {
         const std::int64_t teamId = payload["team_id"].IsNull() ? 0 : payload["team_id"].AsLong();
         const std::optional<Member> member = store_.teams.MemberOf(session.accountId);
@@ -185,6 +220,7 @@ private:
 
     Store& store_;
     Sockets& sockets_;
+    const std::set<std::pair<int, int>> stickers_;
     /// When each player's last text line and last sticker were said, in the clock's ticks.
     std::map<std::int64_t, std::int64_t> lastText_;
     std::map<std::int64_t, std::int64_t> lastSticker_;
@@ -192,8 +228,8 @@ private:
 
 }  // namespace
 
-void AddTeamSocketRoutes(Api& api) {
-    const auto channel = std::make_shared<TeamChannel>(api.store, api.sockets);
+void AddTeamSocketRoutes(Api& api, const Options& options) {
+    const auto channel = std::make_shared<TeamChannel>(api.store, api.sockets, ReadStickers(options));
     const auto bind = [channel](auto method, auto... extra) {
         return [channel, method, extra...](const Request& request, const Session& session) {
             return ((*channel).*method)(request, session, extra...);
