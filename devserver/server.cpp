@@ -6,18 +6,21 @@
 #include <array>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
+#include <deque>
 #include <filesystem>
 #include <list>
 #include <optional>
 #include <thread>
 
 #include "devserver/dispatcher.h"
+#include "devserver/reserve.h"
 #include "devserver/routes/routes.h"
 #include "devserver/routes/team_records.h"
 #include "devserver/socket_session.h"
@@ -34,6 +37,10 @@ using asio::ip::tcp;
 using boost::system::error_code;
 
 constexpr size_t kBodyLimit = size_t{16} << 20;
+// The bytes of the bodies being read or served at once: many large ones together would otherwise each hold their
+// whole size. A small body always passes, as the game's forms are, and counts all the same.
+constexpr size_t kBodiesInFlight = size_t{64} << 20;
+constexpr size_t kSmallBody = size_t{64} << 10;
 constexpr std::string_view kFilesPrefix = "/files/";
 constexpr auto kPaceStep = std::chrono::milliseconds(20);
 // After a failed accept, as when the process is out of descriptors, trying again at once would only spin.
@@ -53,26 +60,36 @@ std::string Head(const Response& response) {
 }
 
 class Connection;
-/// The connections that have not yet sent their whole request, oldest first: the first to go when descriptors run
-/// short.
-using Waiting = std::list<std::weak_ptr<Connection>>;
+
+/// The room for bodies. A large body that finds none waits unread, its sender held back by the connection's own flow
+/// control, until the bodies before it are served; the parser makes room for a body only once it begins to read it.
+struct BodyRoom {
+    size_t inFlight = 0;
+    std::deque<std::weak_ptr<Connection>> queued;
+    /// Off once the server stops, when nothing more is let in.
+    bool open = true;
+};
 
 /// One request and its answer. It lives for as long as an operation of its own is pending.
-class Connection : public std::enable_shared_from_this<Connection> {
+class Connection : public std::enable_shared_from_this<Connection>, public Waiting::Holder {
 public:
-    Connection(tcp::socket socket, Dispatcher& dispatcher, const Options& options, Waiting& waiting)
+    Connection(tcp::socket socket, Dispatcher& dispatcher, const Options& options, Waiting& waiting, BodyRoom& room)
         : socket_(std::move(socket)),
           dispatcher_(dispatcher),
           options_(options),
           filesRate_(options.filesRate),
           timer_(socket_.get_executor()),
           deadline_(socket_.get_executor()),
-          waiting_(waiting) {}
+          waiting_(waiting),
+          room_(room) {}
 
-    ~Connection() { StopWaiting(); }
+    ~Connection() override {
+        StopWaiting();
+        ReleaseBody();
+    }
 
     void Start() {
-        waitingAt_ = waiting_.insert(waiting_.end(), weak_from_this());
+        waitingAt_ = waiting_.Add(weak_from_this());
         parser_.body_limit(kBodyLimit);
         // An idle or half-sent request would otherwise hold its descriptor for ever.
         deadline_.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -84,18 +101,34 @@ public:
         });
         http::async_read_header(socket_, buffer_, parser_, [self = shared_from_this()](error_code error, size_t) {
             if (error) return self->Refuse(error);
-            if (!Strings::EqualsIgnoreCase(std::string(self->parser_.get()[http::field::expect]), "100-continue")) {
-                return self->ReadBody();
-            }
-            // A client that waits for leave to send a large body would otherwise wait its whole patience.
-            asio::async_write(self->socket_, asio::buffer(kContinue), [self](error_code written, size_t) {
-                if (!written) self->ReadBody();
-            });
+            if (self->TakeRoom()) return self->BeginBody();
+            self->room_.queued.push_back(self);
+        });
+    }
+
+    /// Takes the room for its body, if there is enough.
+    bool TakeRoom() {
+        const size_t length = parser_.content_length() ? static_cast<size_t>(*parser_.content_length())
+                              : parser_.chunked()      ? kBodyLimit
+                                                       : 0;
+        if (length > kSmallBody && room_.inFlight + length > kBodiesInFlight) return false;
+        reservedBody_ = length;
+        room_.inFlight += length;
+        return true;
+    }
+
+    void BeginBody() {
+        if (!Strings::EqualsIgnoreCase(std::string(parser_.get()[http::field::expect]), "100-continue")) {
+            return ReadBody();
+        }
+        // A client that waits for leave to send a large body would otherwise wait its whole patience.
+        asio::async_write(socket_, asio::buffer(kContinue), [self = shared_from_this()](error_code written, size_t) {
+            if (!written) self->ReadBody();
         });
     }
 
     /// Closes a connection that is still waiting for its request, so that its descriptor serves another.
-    void Close() {
+    void Evict() override {
         StopWaiting();
         deadline_.cancel();
         error_code ignored;
@@ -115,7 +148,21 @@ private:
     }
 
     void StopWaiting() {
-        if (waitingAt_) waiting_.erase(*std::exchange(waitingAt_, std::nullopt));
+        if (waitingAt_) waiting_.Remove(*std::exchange(waitingAt_, std::nullopt));
+    }
+
+    // Gives the body's room back, and lets in the bodies waiting for it in their order.
+    void ReleaseBody() {
+        const size_t released = std::exchange(reservedBody_, 0);
+        if (released == 0) return;
+        room_.inFlight -= released;
+        if (released > kSmallBody) NoteFreed(released);
+        while (room_.open && !room_.queued.empty()) {
+            const std::shared_ptr<Connection> next = room_.queued.front().lock();
+            if (next && !next->TakeRoom()) break;
+            room_.queued.pop_front();
+            if (next) asio::post(next->socket_.get_executor(), [next] { next->BeginBody(); });
+        }
     }
 
     void Refuse(error_code error) {
@@ -155,11 +202,18 @@ private:
     void Serve() {
         if (parser_.upgrade() && parser_.get().target().starts_with("/socket.io/")) {
             return StartSocketSession(std::move(socket_), parser_.get(), dispatcher_,
-                                      {options_.pingInterval, options_.pingTimeout});
+                                      {options_.pingInterval, options_.pingTimeout, options_.socketSignInTime},
+                                      waiting_);
         }
-        Request request = TakeRequest();
-        const bool paced = filesRate_ > 0 && request.path.starts_with(kFilesPrefix);
-        Send(dispatcher_.Handle(request), paced);
+        Answer answer;
+        bool paced = false;
+        {
+            const Request request = TakeRequest();
+            paced = filesRate_ > 0 && request.path.starts_with(kFilesPrefix);
+            answer = dispatcher_.Handle(request);
+        }
+        ReleaseBody();
+        Send(answer, paced);
     }
 
     Request TakeRequest() {
@@ -216,7 +270,9 @@ private:
     asio::steady_timer timer_;
     asio::steady_timer deadline_;
     Waiting& waiting_;
-    std::optional<Waiting::iterator> waitingAt_;
+    std::optional<Waiting::Place> waitingAt_;
+    BodyRoom& room_;
+    size_t reservedBody_ = 0;
     std::array<char, 4096> drained_;
 };
 
@@ -254,6 +310,7 @@ public:
     ~Listener() {
         context_.stop();
         thread_.join();
+        bodyRoom_.open = false;
     }
 
     /// Guarded by the dispatcher's mutex.
@@ -267,30 +324,17 @@ private:
             if (!error) {
                 // A new descriptor is the lowest free one, so all below it are taken: into the reserve, the oldest
                 // idle connection makes room, rather than a new client waiting for the idle ones' deadline.
-                if (socket.native_handle() >= descriptorsForConnections_) CloseOldestWaiting();
-                std::make_shared<Connection>(std::move(socket), dispatcher, options_, waiting_)->Start();
+                if (socket.native_handle() >= descriptorsForConnections_) waiting_.EvictOldest();
+                std::make_shared<Connection>(std::move(socket), dispatcher, options_, waiting_, bodyRoom_)->Start();
                 return Accept();
             }
             if (error == asio::error::operation_aborted) return;
-            if (OutOfDescriptors(error) && CloseOldestWaiting()) return Accept();
+            if (OutOfDescriptors(error) && waiting_.EvictOldest()) return Accept();
             backoff_.expires_after(kAcceptBackoff);
             backoff_.async_wait([this](error_code waited) {
                 if (!waited) Accept();
             });
         });
-    }
-
-    bool CloseOldestWaiting() {
-        while (!waiting_.empty()) {
-            const std::shared_ptr<Connection> oldest = waiting_.front().lock();
-            if (!oldest) {
-                waiting_.pop_front();
-                continue;
-            }
-            oldest->Close();
-            return true;
-        }
-        return false;
     }
 
     // The bots and schedules act on the server's clock even while nobody asks anything.
@@ -310,6 +354,7 @@ private:
     const int descriptorsForConnections_ = DescriptorsForConnections();
     // Before the context, whose end ends the connections that are in it.
     Waiting waiting_;
+    BodyRoom bodyRoom_;
     asio::io_context context_;
     tcp::acceptor acceptor_;
     asio::steady_timer backoff_;

@@ -26,6 +26,8 @@ struct Options {
     /// The socket's Engine.IO pings, in real time.
     std::chrono::milliseconds pingInterval{25000};
     std::chrono::milliseconds pingTimeout{20000};
+    /// A socket session that has not signed in for so long is closed: the game sends its token at once.
+    std::chrono::milliseconds socketSignInTime{5000};
     /// The simulated players and teams that make a fresh server a living game. The program starts with them; a test
     /// asks for them.
     bool bots = false;

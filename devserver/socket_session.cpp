@@ -6,6 +6,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/stream.hpp>
 #include <deque>
+#include <optional>
 
 #include "engine/core/json.h"
 
@@ -18,23 +19,45 @@ using boost::system::error_code;
 using Clock = std::chrono::steady_clock;
 
 constexpr size_t kMessageLimit = 1'000'000;
-// What may wait for a peer that reads too slowly or not at all. One past it is dropped, so that it cannot make the
-// server hold without end what it is sent.
+// What may wait for a peer that reads too slowly or not at all, counted as what the queue costs the server. One past it
+// is dropped, so that it cannot make the server hold without end what it is sent.
 constexpr size_t kQueueLimit = size_t{4} << 20;
+// A socket.io acknowledgement id is a counter; a longer one is no packet of a client.
+constexpr size_t kAckDigits = 16;
 constexpr std::string_view kPing = "2";
 constexpr std::string_view kPong = "3";
 constexpr std::string_view kConnect = "40";
 constexpr std::string_view kDisconnect = "41";
 constexpr std::string_view kEvent = "42";
 
+// What a queued packet costs besides its text: its place in the queue, and the block that holds the string and its
+// count, as the allocator rounds and heads it.
+constexpr size_t kQueuedOverhead = sizeof(std::shared_ptr<const std::string>) + 64;
+constexpr size_t kAllocationHead = 16;
+
+size_t Footprint(const std::string& packet) {
+    const char* const text = packet.data();
+    const bool inside =
+        text >= reinterpret_cast<const char*>(&packet) && text < reinterpret_cast<const char*>(&packet) + sizeof packet;
+    return kQueuedOverhead + (inside ? 0 : packet.capacity() + 1 + kAllocationHead);
+}
+
 /// One peer. Reads run one after another, writes go from a queue, and a timer pings; it lives for as long as one of
 /// them is pending.
-class SocketSession : public std::enable_shared_from_this<SocketSession> {
+class SocketSession : public std::enable_shared_from_this<SocketSession>, public Waiting::Holder {
 public:
-    SocketSession(tcp::socket socket, Dispatcher& dispatcher, SocketTiming timing)
-        : stream_(std::move(socket)), dispatcher_(dispatcher), timing_(timing), pinger_(stream_.get_executor()) {}
+    SocketSession(tcp::socket socket, Dispatcher& dispatcher, SocketTiming timing, Waiting& waiting)
+        : stream_(std::move(socket)),
+          dispatcher_(dispatcher),
+          timing_(timing),
+          pinger_(stream_.get_executor()),
+          signIn_(stream_.get_executor()),
+          waiting_(waiting) {}
+
+    ~SocketSession() override { StopWaiting(); }
 
     void Start(const boost::beast::http::request<boost::beast::http::string_body>& upgrade) {
+        AwaitSignIn();
         stream_.read_message_max(kMessageLimit);
         stream_.text(true);
         // A handshake that stalls is dropped; idle peers are Engine.IO's to judge, by its pings.
@@ -51,7 +74,29 @@ public:
         });
     }
 
+    /// A session that has not signed in makes room for a new client when descriptors run short.
+    void Evict() override { Close(); }
+
 private:
+    // Without a player, the session serves nobody: it holds its descriptor only for a while, and is the first to give
+    // it up.
+    void AwaitSignIn() {
+        if (!waitingAt_) waitingAt_ = waiting_.Add(weak_from_this());
+        signIn_.expires_after(timing_.signInTime);
+        signIn_.async_wait([self = shared_from_this()](error_code error) {
+            if (!error && !self->connected_) self->Close();
+        });
+    }
+
+    void SignedIn() {
+        StopWaiting();
+        signIn_.cancel();
+    }
+
+    void StopWaiting() {
+        if (waitingAt_) waiting_.Remove(*std::exchange(waitingAt_, std::nullopt));
+    }
+
     std::shared_ptr<const std::string> OpenPacket() const {
         return std::make_shared<const std::string>(
             Format(R"(0{{"sid":"s{}","upgrades":[],"pingInterval":{},"pingTimeout":{},"maxPayload":{}}})", id_,
@@ -83,7 +128,7 @@ private:
 
     void Queue(std::shared_ptr<const std::string> packet) {
         if (closed_) return;
-        queued_ += packet->size();
+        queued_ += Footprint(*packet);
         outgoing_.push_back(std::move(packet));
         if (queued_ > kQueueLimit) return Close();
         if (outgoing_.size() == 1) WriteFront();
@@ -95,7 +140,7 @@ private:
         stream_.async_write(boost::asio::buffer(*outgoing_.front()),
                             [self = shared_from_this()](error_code error, size_t) {
                                 if (error) return self->Close();
-                                self->queued_ -= self->outgoing_.front()->size();
+                                self->queued_ -= Footprint(*self->outgoing_.front());
                                 self->outgoing_.pop_front();
                                 if (!self->outgoing_.empty()) return self->WriteFront();
                                 if (self->ending_) self->Close();
@@ -138,9 +183,17 @@ private:
     void Close() {
         if (std::exchange(closed_, true)) return;
         Unregister();
+        StopWaiting();
         pinger_.cancel();
+        signIn_.cancel();
         // The packet being written stays until its write ends; the rest need not wait for a closed peer.
-        if (outgoing_.size() > 1) outgoing_.erase(outgoing_.begin() + 1, outgoing_.end());
+        if (outgoing_.size() > 1) {
+            size_t freed = 0;
+            for (auto packet = outgoing_.begin() + 1; packet != outgoing_.end(); ++packet) freed += Footprint(**packet);
+            outgoing_.erase(outgoing_.begin() + 1, outgoing_.end());
+            queued_ -= freed;
+            NoteFreed(freed);
+        }
         error_code ignored;
         stream_.next_layer().shutdown(tcp::socket::shutdown_both, ignored);
         stream_.next_layer().close(ignored);
@@ -171,13 +224,18 @@ private:
             if (player) dispatcher_.sockets.Bind(id_, *player);
         }
         connected_ = player.has_value();
-        if (!player) return Queue(std::string(R"(44{"message":"not logged in"})"));
+        if (!player) {
+            AwaitSignIn();
+            return Queue(std::string(R"(44{"message":"not logged in"})"));
+        }
+        SignedIn();
         Queue(Format(R"(40{{"sid":"s{}"}})", id_));
     }
 
     // "42[name,payload]", or "42<ack>[name,payload]" when the peer wants an acknowledgement.
     void OnEvent(std::string_view text) {
         const size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
+        if (digits > kAckDigits) return;
         const std::string ack(text.substr(0, digits));
         std::string name;
         std::string payload;
@@ -205,6 +263,9 @@ private:
     Dispatcher& dispatcher_;
     const SocketTiming timing_;
     boost::asio::steady_timer pinger_;
+    boost::asio::steady_timer signIn_;
+    Waiting& waiting_;
+    std::optional<Waiting::Place> waitingAt_;
     boost::beast::flat_buffer incoming_;
     std::deque<std::shared_ptr<const std::string>> outgoing_;
     /// The bytes in outgoing_.
@@ -219,8 +280,8 @@ private:
 }  // namespace
 
 void StartSocketSession(tcp::socket socket, const boost::beast::http::request<boost::beast::http::string_body>& upgrade,
-                        Dispatcher& dispatcher, SocketTiming timing) {
-    std::make_shared<SocketSession>(std::move(socket), dispatcher, timing)->Start(upgrade);
+                        Dispatcher& dispatcher, SocketTiming timing, Waiting& waiting) {
+    std::make_shared<SocketSession>(std::move(socket), dispatcher, timing, waiting)->Start(upgrade);
 }
 
 }  // namespace devserver

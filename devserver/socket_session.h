@@ -5,18 +5,21 @@
 #include <boost/beast/http/string_body.hpp>
 
 #include "devserver/dispatcher.h"
+#include "devserver/reserve.h"
 
 namespace devserver {
 
 struct SocketTiming {
     std::chrono::milliseconds pingInterval;
     std::chrono::milliseconds pingTimeout;
+    std::chrono::milliseconds signInTime;
 };
 
 /// Takes over a connection that has asked for a WebSocket, and speaks socket.io on it until the peer leaves. The
 /// player is the one of the token in the CONNECT packet's auth ({"token": ...}); without one the session is refused.
+/// Until it signs in, the session is among the waiting, and it is closed when it has not signed in in time.
 void StartSocketSession(boost::asio::ip::tcp::socket socket,
                         const boost::beast::http::request<boost::beast::http::string_body>& upgrade,
-                        Dispatcher& dispatcher, SocketTiming timing);
+                        Dispatcher& dispatcher, SocketTiming timing, Waiting& waiting);
 
 }  // namespace devserver

@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "devserver/game_server.h"
@@ -186,6 +188,72 @@ TEST(AbuseProgram, LargeBodiesLeaveNoLastingMemory) {
     const long before = ResidentBytes(server.pid);
     for (int i = 0; i < 48; ++i) ASSERT_TRUE(post()) << i;
     EXPECT_LT(ResidentBytes(server.pid) - before, 150L << 20);
+}
+
+// Large bodies sent all at once are read only so far as the bytes in flight allow, the rest refused for a while, and
+// what they took is given back once they are served.
+TEST(AbuseProgram, LargeBodiesAtOnceLeaveNoLastingMemory) {
+    const Program server(TestFolder() + "/together");
+    const std::string request = Format("POST /apix/utc HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n", 15 << 20) +
+                                std::string(15 << 20, 'x');
+    const long before = ResidentBytes(server.pid);
+    constexpr int kBodies = 48;
+    std::vector<std::string> answers(kBodies);
+    std::vector<std::thread> senders;
+    for (int i = 0; i < kBodies; ++i) {
+        senders.emplace_back([&, i] {
+            const int socket = Connect(server.port);
+            answers[i] = Exchange(socket, request);
+            ::close(socket);
+        });
+    }
+    for (std::thread& sender : senders) sender.join();
+    int served = 0;
+    for (const std::string& answer : answers) {
+        served += answer.starts_with("HTTP/1.1 200");
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 200") || answer.starts_with("HTTP/1.1 503")) << answer;
+    }
+    EXPECT_GE(served, 1);
+    const std::string status = Files::Read(Format("/proc/{}/status", server.pid));
+    long peakKilobytes = 0;
+    std::sscanf(status.c_str() + status.find("VmHWM:"), "VmHWM: %ld", &peakKilobytes);
+    EXPECT_LT((peakKilobytes << 10) - before, 200L << 20);
+    // The drained refusals end within their time; then only what is kept for tests may stay.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_LT(ResidentBytes(server.pid) - before, 50L << 20);
+}
+
+// Socket sessions that never sign in hold descriptors as idle connections do, and give them up as readily: at a
+// thousand of them a new client is answered at once.
+TEST(AbuseProgram, ANewClientIsServedWhileUnsignedSocketsHoldEveryDescriptor) {
+    rlimit own{};
+    ::getrlimit(RLIMIT_NOFILE, &own);
+    if (own.rlim_cur < 2048 && own.rlim_max >= 2048) {
+        own.rlim_cur = 2048;
+        ::setrlimit(RLIMIT_NOFILE, &own);
+    }
+    const Program server(TestFolder() + "/sessions", 1024);
+    const std::string upgrade =
+        "GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\n"
+        "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+    // More than the descriptors hold, each upgraded as soon as the server takes it.
+    std::vector<int> sessions;
+    for (int i = 0; i < 1050; ++i) {
+        sessions.push_back(Connect(server.port));
+        ::send(sessions.back(), upgrade.data(), upgrade.size(), MSG_NOSIGNAL);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto held = std::distance(std::filesystem::directory_iterator(Format("/proc/{}/fd", server.pid)), {});
+    EXPECT_GE(held, 1000);
+
+    const auto start = std::chrono::steady_clock::now();
+    const int asking = Connect(server.port);
+    const std::string answer = Exchange(asking, "POST /apix/utc HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n", 5);
+    const double waited = Seconds(std::chrono::steady_clock::now() - start).count();
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer;
+    EXPECT_LT(waited, 1);
+    for (const int socket : sessions) ::close(socket);
+    ::close(asking);
 }
 
 // Idle connections hold every descriptor that the program may have: a new client is served at once all the same, in

@@ -1,6 +1,7 @@
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/stream.hpp>
@@ -8,12 +9,14 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 #include "devserver/game_server.h"
 #include "devserver/routes/team_records.h"
 #include "devserver/store/store.h"
 #include "engine/core/clock.h"
 #include "engine/io/files.h"
+#include "engine/io/settings.h"
 #include "social/teams/table_social.h"
 #include "support/engine_test.h"
 
@@ -46,6 +49,16 @@ public:
 
     bool Emit(const std::string& event, const Json& payload) {
         return Send("42" + Json::MakeArray({Json(event), Json(payload.Write())}).Write());
+    }
+
+    /// Writes so many pings at once, each a whole masked frame (with a mask of zeros), as fast as a peer can.
+    bool Ping(int times) {
+        static constexpr char kFrame[] = {'\x81', '\x81', 0, 0, 0, 0, '2'};
+        std::string frames;
+        for (int i = 0; i < times; ++i) frames.append(kFrame, sizeof kFrame);
+        error_code error;
+        asio::write(stream_.next_layer(), asio::buffer(frames), error);
+        return !error;
     }
 
     bool Send(const std::string& packet) {
@@ -97,7 +110,10 @@ private:
 
 class SocketLimits : public GameServerTest {
 protected:
-    SocketLimits() {
+    // The game's own pass phrase lets the server read the stickers that the game can draw.
+    SocketLimits()
+        : GameServerTest(
+              {.socketSignInTime = std::chrono::seconds(1), .dataPassPhrase = Settings::Get("data_pass_phrase")}) {
         ada = LogIn("phone-a", "Ada");
         bo = LogIn("phone-b", "Bo");
         team = Found(ada, "Copper Pots");
@@ -113,10 +129,11 @@ protected:
         return peer;
     }
 
-    // The status of the answer to a line from the peer: its own echo, or the refusal.
-    int Say(Peer& peer, const std::string& text, int sticker = 0) {
+    // The status of the answer to a line from the peer: its own echo, or the refusal. A sticker is of the faces.
+    int Say(Peer& peer, const std::string& text, int sticker = 0, int category = 1) {
         Json line{{"team_id", team}, {"msg", text}};
         if (sticker != 0) line["sticker_id"] = sticker;
+        if (sticker != 0 && category != 0) line["sticker_cate"] = category;
         peer.Emit("team_chat_send_message", line);
         const Json answer = peer.Next("team_chat_send_message_result");
         return answer.IsNull() ? -1 : answer["status"].AsInt();
@@ -199,6 +216,87 @@ TEST_F(SocketLimits, AMembersLinesKeepTheGamesWait) {
     const std::unique_ptr<Peer> other = InTopic(bo);
     EXPECT_EQ(Say(*other, "hello"), 0);
     EXPECT_EQ(StoredLines(), 5);
+}
+
+// A peer that reads nothing and pings without end has a pong queued for every ping; what the queue costs, not the few
+// bytes of its pongs, is what drops it, long before the server grows large.
+TEST_F(SocketLimits, APeerThatNeverReadsAndKeepsPingingIsDroppedSmall) {
+    const std::unique_ptr<Peer> silent = InTopic(ada, 4096);
+    ClearPeakResident();
+    const long before = PeakResidentBytes();
+    const auto start = std::chrono::steady_clock::now();
+    const auto within = [&] { return std::chrono::steady_clock::now() - start < std::chrono::seconds(8); };
+    int pings = 0;
+    for (; within() && silent->Ping(10'000); pings += 10'000) {
+    }
+    while (silent->Read(std::chrono::seconds(2)).has_value()) {
+    }
+    EXPECT_TRUE(silent->closed) << pings << " pings";
+    EXPECT_TRUE(within()) << pings << " pings";
+    EXPECT_LT(PeakResidentBytes() - before, 50L << 20);
+
+    const std::unique_ptr<Peer> other = InTopic(bo);
+    EXPECT_EQ(Say(*other, "still here"), 0);
+}
+
+// A socket that names no player serves nobody: it is closed once its time to sign in is up, pings or not, and so is
+// one whose only connect was refused.
+TEST_F(SocketLimits, ASocketThatDoesNotSignInIsClosedInTime) {
+    Peer quiet(server.Port());
+    Peer pinging(server.Port());
+    Peer refused(server.Port());
+    EXPECT_TRUE(refused.SignIn("forged").starts_with("44{"));
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 20 && pinging.Send("2"); ++i) {
+        EXPECT_EQ(pinging.Read(), "3");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    for (Peer* peer : {&quiet, &pinging, &refused}) {
+        EXPECT_EQ(peer->Read(std::chrono::seconds(3)), std::nullopt);
+        EXPECT_TRUE(peer->closed);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+
+    // One that signs in stays past it.
+    const std::unique_ptr<Peer> member = InTopic(ada);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    EXPECT_EQ(Say(*member, "still here"), 0);
+}
+
+// An acknowledgement id is a counter, echoed in the answer: one of no counter's length gets no answer at all.
+TEST_F(SocketLimits, AnAckIdOfNoCountersLengthIsNotEchoed) {
+    const std::unique_ptr<Peer> peer = InTopic(ada);
+    const std::string event =
+        Json::MakeArray({Json("team_user_request_time"), Json(Json{{"team_id", team}}.Write())}).Write();
+    peer->Send("42" + std::string(500'000, '7') + event);
+    peer->Send("427" + event);
+    std::vector<std::string> acks;
+    while (const auto packet = peer->Read(std::chrono::milliseconds(500))) {
+        if (packet->starts_with("43")) acks.push_back(packet->substr(0, 4));
+    }
+    EXPECT_EQ(acks, std::vector<std::string>{"437["});
+}
+
+// The wait of a line is that of what the team mates' games show: a text under a sticker id that draws no sticker (no
+// category, an unknown one, or an id that its category lacks) waits as text, and a real sticker as a sticker.
+TEST_F(SocketLimits, ALineWaitsAsWhatTheGameShowsIt) {
+    const std::unique_ptr<Peer> peer = InTopic(ada);
+    const double stickerWait = devserver::Rules().stickerWaitSeconds + 0.05;
+    const double textWait = devserver::Rules().chatWaitSeconds - stickerWait;
+    struct Case {
+        int sticker;
+        int category;
+    };
+    for (const Case& text : {Case{3, 0}, Case{3, 77}, Case{999, 1}}) {
+        SCOPED_TRACE(Format("sticker {} of category {}", text.sticker, text.category));
+        EXPECT_EQ(Say(*peer, "a text", text.sticker, text.category), 0);
+        Clock::JumpWallClock(stickerWait);
+        EXPECT_EQ(Say(*peer, "too soon", text.sticker, text.category), 1);
+        EXPECT_EQ(Say(*peer, "face_wink", 3), 0) << "a sticker keeps its own wait";
+        Clock::JumpWallClock(textWait);
+        EXPECT_EQ(Say(*peer, "in time", text.sticker, text.category), 0);
+        Clock::JumpWallClock(devserver::Rules().chatWaitSeconds);
+    }
 }
 
 // Every connect packet starts the session anew: one with a bad token leaves it signed out, in no room.
