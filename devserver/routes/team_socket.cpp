@@ -24,6 +24,8 @@ std::set<std::pair<int, int>> ReadStickers(const Options& options) {
     const std::string path = Files::Join(options.remoteFolder, kStickerTable);
     try {
         const std::string bytes = Files::Read(path);
+        // Without the pass phrase, as in tests that need none, an enciphered table is left unread.
+        if (!bytes.starts_with('[') && options.dataPassPhrase.empty()) return stickers;
         const Json table =
             Json::Parse(bytes.starts_with('[') ? bytes : DataCipher::DecryptText(bytes, options.dataPassPhrase));
         for (const Json& category : table.Items()) {
