@@ -17,15 +17,13 @@
 #include "server/login/api_server_manager.h"
 #include "server/login/data_login_utils.h"
 #include "social/invites/invite_manager.h"
+#include "social/leaderboards/leader_board_buttons.h"
 #include "social/leaderboards/leader_board_item_ctrl.h"
 #include "social/leaderboards/leader_board_manager.h"
 #include "social/leaderboards/leader_board_tab_ctrl.h"
 #include "social/teams/social_manager.h"
-#include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/i18n/i18n_manager.h"
-#include "ui/popups/popup_manager.h"
-#include "ui/tips/tip_text.h"
 #include "ui/widgets/wire_button.h"
 
 using Gameplay::GameplayManager;
@@ -411,21 +409,15 @@ void LeaderBoardCtrl::CheckMemberDataExits(const Rows& rows) {
 }
 
 void LeaderBoardCtrl::OnClickBtnInvite() {
-    if (InviteManager::GetMyShortLink().empty()) {
-        TipText::Create(btnInvite->node(), TipDirection::Up, "unexpected_error_msg", {.timeFly = 1});
-        return;
-    }
-    PopupManager::Open(UIConstants::UIInviteFriend);
+    LeaderBoardButtons::Invite(btnInvite);
 }
 
 void LeaderBoardCtrl::OnClickBtnConnectFB() {
-    if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
-    APIServerManager::Instance()->LoginByFacebook();
+    LeaderBoardButtons::ConnectFacebook();
 }
 
-// The login's own listener grants the first cloud login's reward; the board only loads again.
 void LeaderBoardCtrl::OnAfterLogin(const std::shared_ptr<APIResultBase>& result, bool loginCloud) {
-    if (!result || !result->IsSucessRequest() || !loginCloud) return;
+    if (!LeaderBoardButtons::LoadsAgainAfter(result, loginCloud)) return;
     if (APIServerManager::Instance() && APIServerManager::Instance()->IsChooseData) return;
     ResetData();
     OpenTab(currentTab);

@@ -7,15 +7,12 @@
 #include "foundation/events/notification_center.h"
 #include "level/play/gameplay_manager.h"
 #include "server/api/api_handler.h"
-#include "server/login/api_server_manager.h"
 #include "server/login/data_login_utils.h"
 #include "social/invites/invite_manager.h"
 #include "social/leaderboards/high_score_requests.h"
+#include "social/leaderboards/leader_board_buttons.h"
 #include "social/leaderboards/level_leader_board_item.h"
 #include "social/teams/social_manager.h"
-#include "ui/facade/ui_utils.h"
-#include "ui/popups/popup_manager.h"
-#include "ui/tips/tip_text.h"
 #include "ui/widgets/wire_button.h"
 
 using Gameplay::GameplayManager;
@@ -180,21 +177,15 @@ void LevelLeaderBoardCtrl::UpdateScrollView() {
 }
 
 void LevelLeaderBoardCtrl::OnClickBtnInvite() {
-    if (InviteManager::GetMyShortLink().empty()) {
-        TipText::Create(btnInvite->node(), TipDirection::Up, "unexpected_error_msg", {.timeFly = 1});
-        return;
-    }
-    PopupManager::Open(UIConstants::UIInviteFriend);
+    LeaderBoardButtons::Invite(btnInvite);
 }
 
 void LevelLeaderBoardCtrl::OnClickBtnConnect() {
-    if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
-    APIServerManager::Instance()->LoginByFacebook();
+    LeaderBoardButtons::ConnectFacebook();
 }
 
-// The login's own listener grants the first cloud login's reward; the board only loads again.
 void LevelLeaderBoardCtrl::OnAfterLogin(const std::shared_ptr<APIResultBase>& result, bool loginCloud) {
-    if (!result || !result->IsSucessRequest() || !loginCloud) return;
+    if (!LeaderBoardButtons::LoadsAgainAfter(result, loginCloud)) return;
     Init(crrLevelId, crrLevelStage, gameplayDataRow);
 }
 
