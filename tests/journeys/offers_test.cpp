@@ -1,10 +1,6 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <functional>
 #include <sstream>
 
-#include "app/start_game.h"
 #include "data/config/game_config_manager.h"
 #include "data/currency/data_currency.h"
 #include "data/hearts/heart_controller.h"
@@ -15,9 +11,7 @@
 #include "data/save/data_restaurant.h"
 #include "devserver/server.h"
 #include "drive/level_step.h"
-#include "drive/sample.h"
 #include "engine/io/files.h"
-#include "engine/io/prefs.h"
 #include "foundation/time/date_time_utils.h"
 #include "progression/rules/api_item_map_support.h"
 #include "shop/dynamic_offers/dynamic_offer_non_purchaser.h"
@@ -77,25 +71,6 @@ protected:
     static int Stored(const std::string& log, const std::string& name) {
         const std::size_t at = log.rfind("\"" + name + "\":");
         return at == std::string::npos ? -1 : std::atoi(log.c_str() + at + name.size() + 3);
-    }
-
-    // Changes the save in a process of its own, as a launch would.
-    static void InSave(const std::string& folder, const std::function<void()>& change) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) try {
-                StartManagers({.dataDir = folder, .offline = true});
-                drive::SkipBoot();
-                change();
-                RunFrames(3);
-                Prefs::Close();
-                _exit(0);
-            } catch (const std::exception&) {
-                _exit(1);
-            }
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
 
     // Moves the clock that the next launch on the folder starts from, as days passing between two launches.
@@ -166,7 +141,7 @@ TEST_F(OffersJourney, TheGemTopUpComesAgainOnANewDayAndAfterItsAttempts) {
     MoveClock(player, 13 * 3600);
     ASSERT_EQ(Launch("dynamic_offer_first.drive"), "");
     MoveClock(player, 24 * 3600);
-    InSave(player, [] {
+    ChangeSave(player, [] {
         const int attempts = GameConfigManager::Instance()->tableDynamicOffer->non_purchaser_data.auto_popup_attempts;
         DataManager::GetDataModel().common->SetInt(DynamicOfferNonPurchaser::KEY_ATTEMPTS, attempts - 1);
     });

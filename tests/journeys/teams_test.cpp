@@ -1,9 +1,5 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <thread>
 
-#include "app/start_game.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_manager_base.h"
@@ -11,9 +7,7 @@
 #include "data/save/data_restaurant.h"
 #include "devserver/server.h"
 #include "devserver/store/store.h"
-#include "drive/sample.h"
 #include "engine/io/files.h"
-#include "engine/io/prefs.h"
 #include "support/drive_launch.h"
 #include "support/engine_test.h"
 #include "support/prepared_save.h"
@@ -30,23 +24,9 @@ protected:
     // A save at the deli's tenth level with its lessons done, made in a process of its own as a launch would.
     static void PrepareSave(const std::string& folder) { PrepareSaveAtTheTeams(folder, kGems); }
 
-    // Takes the save's hearts down to `hearts`, in a process of its own as a launch would.
+    // Takes the save's hearts down to `hearts`, as a launch would.
     static void SetHearts(const std::string& folder, int hearts) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) try {
-                StartManagers({.dataDir = folder, .offline = true});
-                drive::SkipBoot();
-                DataManager::GetDataCurrency()->SetHeart(hearts);
-                RunFrames(3);
-                Prefs::Close();
-                _exit(0);
-            } catch (const std::exception&) {
-                _exit(1);
-            }
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ChangeSave(folder, [hearts] { DataManager::GetDataCurrency()->SetHeart(hearts); });
     }
 
     std::string Launch(const std::string& folder, const std::string& script) {

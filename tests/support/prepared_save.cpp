@@ -59,6 +59,24 @@ void PrepareSaveOnMap(const std::string& folder, const std::function<void()>& pr
     Files::Write(Files::Join(folder, "drive_clock.txt"), Format("{} {}\n", Clock::UtcTicks(), 0));
 }
 
+void ChangeSave(const std::string& folder, const std::function<void()>& change) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) try {
+            StartManagers({.dataDir = folder, .offline = true});
+            drive::SkipBoot();
+            change();
+            RunFrames(3);
+            Prefs::Close();
+            _exit(0);
+        } catch (const std::exception&) {
+            _exit(1);
+        }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 void PrepareSaveAtTheTeams(const std::string& folder, int gems, const std::function<void()>& more) {
     PrepareSaveOnMap(folder, [&] {
         for (const int restaurant : {1, 4}) DataManager::GetDataRes(restaurant)->SetUnlockState(1);

@@ -13,6 +13,10 @@ std::set<std::string> AllLessons();
 /// frames committed. The drive clock starts at the test's own time.
 void PrepareSaveOnMap(const std::string& folder, const std::function<void()>& prepare);
 
+/// Changes the save in `folder` as a launch would, in a process of its own: the boot passed, then `change` run on the
+/// started managers, and a few frames committed.
+void ChangeSave(const std::string& folder, const std::function<void()>& change);
+
 /// A save made as `PrepareSaveOnMap` makes it, at the deli's tenth level, where teams open: the café and the deli
 /// unlocked, `gems` gems and the stars that the bots' teams ask of a member; then `more`, if given.
 void PrepareSaveAtTheTeams(const std::string& folder, int gems, const std::function<void()>& more = {});
