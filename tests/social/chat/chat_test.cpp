@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <set>
 
 #include "data/config/game_config_manager.h"
@@ -8,14 +6,12 @@
 #include "foundation/events/event_manager.h"
 #include "foundation/time/time_utils.h"
 #include "server/login/data_login_utils.h"
-#include "server/online_test.h"
 #include "social/chat/chat_controller.h"
 #include "social/chat/social_sticker_controller.h"
 #include "social/chat/speed_up_request.h"
-#include "social/teams/game_socket_manager.h"
 #include "social/teams/social_controller.h"
-#include "social/teams/social_manager.h"
 #include "social/teams/table_social.h"
+#include "social/teams/team_member_fixture.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
@@ -44,20 +40,9 @@ std::shared_ptr<MessageData> Held(const MessageData& line) {
 }
 
 // The player in team 5 with the chat open, the server's answers on the socket set by each test.
-class Chat : public OnlineTest {
+class Chat : public TeamMemberTest {
 protected:
-    Chat() {
-        Answer("team_join_topic", R"({"status":0})");
-        Reply("/apix/team_me", R"({"status":0,"data":{"team_info":"{\"id\":5,\"join_status\":0}","mem":"[]"}})");
-        SocialManager::Instance()->m_teamData =
-            std::make_shared<TeamData>(TeamData{.id = 5, .name = "Spoons", .join_status = JOIN_TEAM_STATUS::JOINED});
-        LogIn();
-        me = DataLoginUtils::SyncUserId();
-    }
-
-    void Answer(const std::string& event, const std::string& reply) {
-        server.OnEvent(event, [reply](const devserver::Request&) { return devserver::Response::Json(reply); });
-    }
+    Chat() : TeamMemberTest("Spoons") { me = DataLoginUtils::SyncUserId(); }
 
     void ServeLines(const std::vector<MessageData>& lines) {
         Json data = Json::MakeArray();
@@ -76,19 +61,9 @@ protected:
         return SocialController::Instance()->FindPage(SOCIAL_TAB::CHAT).As<ChatController>();
     }
 
-    static void Await(const std::function<bool()>& done) {
-        for (int i = 0; i < 2000 && !done(); ++i) {
-            usleep(2000);
-            RunFrames();
-        }
-        ASSERT_TRUE(done());
-    }
-
-    // Replies come in order: the answer to a last question means that the earlier ones were handled.
+    // And a moment for what the replies changed to show.
     void Drain() {
-        const size_t before = RequestsTo("team_get_current_message").size();
-        GameSocketManager::Instance()->EmitTeamJoinTopic();
-        Await([&] { return RequestsTo("team_get_current_message").size() > before; });
+        TeamMemberTest::Drain();
         RunFor(0.2f);
     }
 

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include "data/config/game_config_manager.h"
 #include "data/currency/data_currency.h"
 #include "data/records/daily_quest_model.h"
@@ -9,12 +7,12 @@
 #include "foundation/events/event_manager.h"
 #include "quests/daily_quests/daily_quest_context.h"
 #include "quests/daily_quests/daily_quest_manager.h"
-#include "server/online_test.h"
 #include "server/sync/data_sync_utils.h"
 #include "social/chat/message_data.h"
 #include "social/teams/game_socket_manager.h"
 #include "social/teams/social_manager.h"
 #include "social/teams/table_social.h"
+#include "social/teams/team_member_fixture.h"
 
 namespace {
 
@@ -33,39 +31,14 @@ private:
     Callback<Args...> listener_;
 };
 
-class TeamSocket : public OnlineTest {
+class TeamSocket : public TeamMemberTest {
 protected:
     TeamSocket() {
-        Answer("team_join_topic", R"({"status":0})");
-        // The login fetches the player's team, which must stay the one that the tests put the player in.
-        Reply("/apix/team_me", R"({"status":0,"data":{"team_info":"{\"id\":5,\"join_status\":0}","mem":"[]"}})");
-        SocialManager::Instance()->m_teamData = Team(5);
-        LogIn();
         Await([&] { return !RequestsTo("team_get_current_message").empty(); });
     }
 
     static std::shared_ptr<TeamData> Team(int id) {
         return std::make_shared<TeamData>(TeamData{.id = id, .join_status = JOIN_TEAM_STATUS::JOINED});
-    }
-
-    void Answer(const std::string& event, const std::string& reply) {
-        server.OnEvent(event, [reply](const devserver::Request&) { return devserver::Response::Json(reply); });
-    }
-
-    // What the server says on the socket arrives in real time.
-    static void Await(const std::function<bool()>& done) {
-        for (int i = 0; i < 2000 && !done(); ++i) {
-            usleep(2000);
-            RunFrames();
-        }
-        ASSERT_TRUE(done());
-    }
-
-    // Replies come in order, so the answer to a last question means that all earlier ones were handled.
-    void Drain() {
-        const size_t before = RequestsTo("team_get_current_message").size();
-        Socket().EmitTeamJoinTopic();
-        Await([&] { return RequestsTo("team_get_current_message").size() > before; });
     }
 
     static GameSocketManager& Socket() { return *GameSocketManager::Instance(); }
