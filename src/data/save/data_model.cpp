@@ -14,7 +14,25 @@
 #include "data/save/data_restaurant.h"
 #include "data/save/data_social.h"
 
-using Stores = std::initializer_list<std::shared_ptr<DataManagerBase>>;
+namespace {
+
+struct Category {
+    std::shared_ptr<DataManagerBase> store;
+    bool progress;  // Emptied by ReloadDatas.
+};
+
+// The categories that LoadAllDatas reads again, in its order, and those of them that ReloadDatas empties: one list, so
+// that a new category takes its place in both at once.
+std::vector<Category> ReadAgain(const DataModel& model) {
+    return {{model.common, true},        {model.achievement, true},     {model.dailyBonus, true},
+            {model.currency, true},      {model.social, true},          {model.happiness, true},
+            {model.store, true},         {model.downloadKey, false},    {model.tutorial, true},
+            {model.starterPack, false},  {model.dailyTask, true},       {model.unlockState, false},
+            {model.eventCollect, false}, {model.dataDailyQuest, false}, {model.dataEvtFood, false},
+            {model.pnGeneral, false},    {model.evtTeamQuest, false}};
+}
+
+}  // namespace
 
 DataModel::DataModel()
     : currency(std::make_shared<DataCurrency>()),
@@ -44,18 +62,13 @@ DataModel::DataModel()
                 tutorial, unlockState, eventCollect, dataDailyQuest, dataEvtFood, evtTeamQuest} {}
 
 void DataModel::LoadAllDatas() {
-    for (const auto& category :
-         Stores{common, achievement, dailyBonus, currency, social, happiness, store, downloadKey, tutorial, starterPack,
-                dailyTask, unlockState, eventCollect, dataDailyQuest, dataEvtFood, pnGeneral, evtTeamQuest}) {
-        category->LoadAllDatas();
-    }
+    for (const Category& category : ReadAgain(*this)) category.store->LoadAllDatas();
     restaurants.clear();
 }
 
 void DataModel::ReloadDatas() {
-    for (const auto& category :
-         Stores{common, achievement, dailyBonus, currency, social, happiness, store, dailyTask, tutorial}) {
-        category->LoadAllDatas("{}", "{}", "{}");
+    for (const Category& category : ReadAgain(*this)) {
+        if (category.progress) category.store->LoadAllDatas("{}", "{}", "{}");
     }
     restaurants.clear();
 }

@@ -59,6 +59,23 @@ TEST_F(Save, AReloadReadsWhatTheServerWroteButKeepsTheEventStores) {
     EXPECT_EQ(model.evtPopupData->GetInt("seen"), 1);
 }
 
+// The preferences keep their texts until each store's next write, and restaurants are read from them afresh.
+TEST_F(Save, AnEmptyingReloadClearsOnlyTheProgressAndOnlyInMemory) {
+    DataModel& model = DataManager::GetDataModel();
+    model.tutorial->SetInt("step", 4);
+    model.happiness->SetInt("mark", 5);
+    model.downloadKey->SetInt("file", 2);
+    model.starterPack->SetInt("seen", 1);
+    DataManager::SetRestaurantKeys(4, 2);
+    model.ReloadDatas();
+    EXPECT_EQ(model.tutorial->GetInt("step"), 0);
+    EXPECT_EQ(model.happiness->GetInt("mark"), 0);
+    EXPECT_EQ(Prefs::GetString("tutorial_i"), R"({"step":4})");
+    EXPECT_EQ(model.downloadKey->GetInt("file"), 2);
+    EXPECT_EQ(model.starterPack->GetInt("seen"), 1);
+    EXPECT_EQ(DataManager::GetRestaurantKeys(4), 2);
+}
+
 TEST_F(Save, ProgressOnlyRisesAndLostLevelsSurviveAReload) {
     DataManager::SetRestaurantLevels(1, 8);
     DataManager::SetRestaurantLevels(1, 5);
