@@ -9,7 +9,8 @@
 enum class BOOST_TYPE;
 
 // The one road of analytics events. A parameter map is a Json object, or null for an empty one. Whatever is reported
-// before the FirebaseController is ready is dropped.
+// before the FirebaseController is ready is dropped. The bodies are in game_analytic_manager.cpp but where a comment
+// names another file.
 class GameAnalyticManager {
 public:
     static constexpr const char* LIFE_TIME_ATTEMPTS_KEY = "lt_att";
@@ -31,13 +32,15 @@ public:
     // Prefixes the name with "WorldTour_" while a level of the tour is played.
     static void TrackEventNew(std::string_view eventName, Json parameters);
 
-    // The reports that read a feature are defined in its folder: the level start beside the map's keys, the endless
-    // runs in the weekly event, the special event's play in the special event. The tutorials' steps read only the
-    // restaurants' order and stand here.
+    // The reports that read a feature are defined in its folder: the level start beside the map's keys
+    // (progression/rules/game_analytic_manager_progress.cpp), the endless runs and their event play in the weekly
+    // event (events/weekly/game_analytic_manager_weekly.cpp), the special event's play in the special event
+    // (events/special/game_analytic_manager_special.cpp).
     static void TrackingLevelStart();
     static void TrackingEndlessStart();
     static void TrackingEventPlay(int point);
     static void TrackingEventPlayBirthday();
+    // These read no feature, and stand here, in game_analytic_manager_reports.cpp.
     static void TrackingGameplayTutorialStep(int rest, int level, int stage, int stepIndex, std::string_view key);
     static void TrackingMapTutorialStep(int rest, int level, int stage, int stepIndex, std::string_view key);
     static void TrackingTimeFirstOpen();
@@ -86,7 +89,8 @@ public:
     static bool IsTrackLifeTimeAttempts();
     static void CountLifeTimeAttempts();
 
-    // The trail of the last places visited ("STEP"), and the present scene and window ("POS").
+    // The trail of the last places visited ("STEP"), and the present scene and window ("POS"), in
+    // game_analytic_manager_position.cpp.
     static void TrackPosition(std::string_view pos);
     static void TrackScene(std::string_view sceneCode);
     static void TrackPopup(std::string_view popupCode);
@@ -106,7 +110,7 @@ public:
     static inline std::string useBoostInLocation;
     static inline std::string currentDBVersion;
     static inline CURRENCY_CHANGE_LOCATION boostChangeLocation = CURRENCY_CHANGE_LOCATION::GAMEPLAY;
-    // The version of the played restaurant's level data. The level data store sets it as it is made; until then the
-    // version is empty.
+    // The version of the played restaurant's level data. The level data store (kitchen/level_data/) sets it as it is
+    // made; until then the version is empty.
     static inline std::function<std::string()> levelDataVersion;
 };

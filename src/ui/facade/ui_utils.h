@@ -17,10 +17,12 @@ struct GiftBoxArgs;
 struct LevelConfigure;
 struct SocialTabData;
 
-// The windows that the whole game opens, and the small functions that every window needs.
+// The windows that the whole game opens, and the small functions that every window needs. Each section names the file
+// of its bodies; those of the nodes, the colours and the counting are in ui_utils.cpp, and a window of a feature opens
+// from a body in the feature's folder, so that this floor includes no feature.
 class UIUtils {
 public:
-    // --- Message boxes and notices ---
+    // --- Message boxes and notices (ui_utils_notices.cpp; the event's lock notices in ui_utils_event_notices.cpp) ---
 
     static void ShowMsgBox(const MessageBoxData& data, const std::string& suffix = {}, Action onShow = {},
                            Action onHide = {});
@@ -44,19 +46,23 @@ public:
     static void NativePopup(const NativePopupData& data);
 
     // --- Common windows. A restaurant of -1 is the one being played. ---
-    // A feature's window opens from a body in the feature's folder (ui_utils_store.cpp, ui_utils_upgrade.cpp,
-    // ui_utils_social.cpp, ui_utils_hearts.cpp), so that this floor includes no feature.
+    // The loading indicator, ShowIfUnlocked and OpenSocialPopup are in ui_utils_windows.cpp; the others open a
+    // feature's window, and each names the folder of its body.
 
-    // The store's opening on its first tab, which the shop hands down for the notice that sends the player there.
+    // The store's opening on its first tab, for the notice that sends the player there; the start of the game hands it
+    // down (app/start_game.cpp).
     static inline Action openStore;
-    // A store that is open already only changes its tab, and `onCloseCb` then runs at once.
+    // A store that is open already only changes its tab, and `onCloseCb` then runs at once. Its body lives with the
+    // store (shop/store/ui_utils_store.cpp).
     static void OpenStoreTab(int mapId = -1, STORE_TYPE tab = STORE_TYPE::BUNDLE, Action onCloseCb = {},
                              bool showAll = false, POPUP_SHOW_TYPE popupShowType = POPUP_SHOW_TYPE::AUTO_POP);
-    // Opens nothing, and calls nothing, when the restaurant has no upgrade data.
+    // Opens nothing, and calls nothing, when the restaurant has no upgrade data. Its body lives with the restaurant's
+    // loading (app/restaurant_loader/ui_utils_upgrade.cpp).
     static void OpenUpgrade(int resId, Action onHideCallback = {}, UpgradeTab tab = UpgradeTab::Invalid,
                             bool playFullEffect = false, Callback<Ref<UIPopWindows>> onLoaded = {},
                             POPUP_SHOW_TYPE popupShowType = POPUP_SHOW_TYPE::CLICK_OPEN, int currentLevel = -1,
                             int currentTier = -1);
+    // Their bodies live with the teams (social/teams/ui_utils_social.cpp).
     static void OpenSocial(SOCIAL_TAB tab);
     static void OpenSocial(const SocialTabData& data);
     static void OpenSocialPopup();
@@ -68,12 +74,15 @@ public:
     // A control that leads into a feature shows only while the feature is there for the player, so that a feature not
     // built yet, whose stand-in answers "not unlocked", leaves no button that does nothing, and shows it once built.
     static void ShowIfUnlocked(Node& control, bool featureUnlocked, bool wanted = true);
-    // For a player who is short of gems: opens the offer that ends soonest, or else the store.
+    // For a player who is short of gems: opens the offer that ends soonest, or else the store. Its body lives with the
+    // store (shop/store/ui_utils_store.cpp).
     static void OpenSmallIAP(int gemsNeeded, int restId = -1);
-    // The heart purchase window, whose offer is reported as shown by `popupShowType`.
+    // The heart purchase window, whose offer is reported as shown by `popupShowType`. Its body lives with the hearts
+    // (shop/hearts/ui_utils_hearts.cpp).
     static void OpenBuyHeart(POPUP_SHOW_TYPE popupShowType = POPUP_SHOW_TYPE::CLICK_OPEN);
 
-    // --- Gift boxes (ui/facade/gift_box_args.h). Each gives an empty Ref when the box's template cannot be loaded. ---
+    // --- Gift boxes (ui_utils_gift_boxes.cpp; the arguments in gift_box_args.h). Each gives an empty Ref when the
+    // box's template cannot be loaded. ---
 
     static Ref<GameRewardController> CreateGiftBox(const GiftBoxArgs& args);
     static Ref<GameRewardController> CreateChest(const GiftBoxArgs& args);
