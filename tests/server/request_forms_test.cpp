@@ -228,3 +228,31 @@ TEST(ResultFields, APushsReplySetsTheOtherDevicesState) {
     EXPECT_EQ(APIServerManager::sync_other_device, 0);
     APIServerManager::sync_other_device = 0;
 }
+
+// A reader that catches its own reading error keeps what it read, but logs the error under its name and marks the reply
+// damaged, as one whose error reaches the envelope's reading does.
+TEST(ResultFields, AHandWrittenReaderLogsAndMarksWhatItCannotRead) {
+    struct Case {
+        const char* path;
+        const char* reply;
+        const char* logged;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"apix/team_info_get_list", R"~({"status":0,"data":{"12":"{\"id\":"}})~", "APITeamInfoGetListResult : "},
+             {"apix/user_info_get_list", R"~({"status":0,"data":{"40":"[1"}})~", "APIUserInfoGetListResult : "},
+             {"apix/highscore_level_get_team", R"~({"status":0,"data":[1]})~", "APIHighScoreGetTeamResult : "},
+             {"apix/highscore_level_get_friend", R"~({"status":0,"data":[1]})~", "APIHighScoreGetFriendResult : "},
+             {"apix/highscore_level_get_global", R"~({"status":0,"data":{"global":[1]}})~",
+              "APIHighScoreGlobalResult : "},
+             {"apix/highscore_level_add", R"~({"status":0,"data":{"rest_id":2,"tier":"x"}})~",
+              "APIHighScoreAddResult : "},
+             {"apix/highscore_level_add_multi", R"~({"status":0,"data":{"data":5}})~", "APIHighScoreAddMultiResult : "},
+             {"apix/event_user_send_score_multi", R"~({"status":0,"data":[1]})~", "APIHighScoreEventMultiAddResult : "},
+         }) {
+        SCOPED_TRACE(c.path);
+        const std::shared_ptr<APIResultBase> result = APIResultBase::_Parse(c.reply, c.path);
+        EXPECT_TRUE(result->IsSucessRequest());
+        EXPECT_TRUE(result->damaged);
+        EXPECT_TRUE(WasLogged(c.logged));
+    }
+}

@@ -90,8 +90,9 @@ void APIHighScoreEventMultiAddResult::ReadFields(const Json&) {
     if (!dataJArray) return;
     try {
         listUpdated = FromJson<std::vector<ModelScoreEvent>>(*dataJArray);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         listUpdated.clear();
+        MarkDamaged("APIHighScoreEventMultiAddResult", error);
     }
 }
 
@@ -106,6 +107,7 @@ void APIEventTimeGetOnResult::ReadFields(const Json&) {
         read("wqt", eventWqt, haseventWqt);
         read("team_quest", eventTeamQuest, haseventTeamQuest);
     } catch (const std::exception& error) {
-        Log::Error(std::string("APIEventTimeGetAllResult : ") + error.what());
+        // Under the other time reply's name, as it always was.
+        MarkDamaged("APIEventTimeGetAllResult", error);
     }
 }

@@ -105,8 +105,7 @@ APIResultBase& APIResultBase::Parse(std::string_view json) {
         try {
             read();
         } catch (const std::exception& error) {
-            damaged = true;
-            DataUtils::LogException(typeid(*this).name(), error);
+            MarkDamaged(typeid(*this).name(), error);
         }
     };
     Json reply;
@@ -116,6 +115,11 @@ APIResultBase& APIResultBase::Parse(std::string_view json) {
     });
     if (reply.IsObject()) attempt([&] { ReadFields(reply); });
     return *this;
+}
+
+void APIResultBase::MarkDamaged(std::string_view typeName, const std::exception& error) {
+    damaged = true;
+    DataUtils::LogException(typeName, error);
 }
 
 void APIResultBase::ReadFields(const Json& reply) {

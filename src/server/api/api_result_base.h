@@ -40,6 +40,9 @@ struct APIResultBase {
     virtual std::string GetMessage() const { return msg.empty() ? "unexpected_error_msg" : msg; }
     // The fields that RESULT_FIELDS names; none for the envelope alone.
     virtual void ListDataFields(FieldList& /*fields*/) {}
+    // For a reader that catches its own reading error and keeps what it has read: reports and logs the error under
+    // `typeName`, as Parse does with an error that reaches it, and marks the reply damaged.
+    void MarkDamaged(std::string_view typeName, const std::exception& error);
 
     std::string status;
     std::string msg;

@@ -1,6 +1,5 @@
 #include "server/player/player_requests.h"
 
-#include "data/save/data_utils.h"
 #include "platform/device.h"
 
 namespace {
@@ -37,8 +36,7 @@ APIResultBase& APIGetCountryResult::Parse(std::string_view json) {
         countryCode = reply.countryCode;
         city = reply.city;
     } catch (const JsonError& error) {
-        damaged = true;
-        DataUtils::LogException("APIGetCountryResult", error);
+        MarkDamaged("APIGetCountryResult", error);
     }
     return *this;
 }

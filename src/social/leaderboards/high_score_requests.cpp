@@ -10,13 +10,13 @@ const APIResultRegistration<APIHighScoreGetMeResult> kMe("apix/highscore_level_g
 const APIResultRegistration<APIHighScoreGlobalResult> kGlobal("apix/highscore_level_get_global");
 
 // The rows of a "data" array; an object or an empty "data" leaves them missing.
-void ReadRows(const APIResultBase& result, std::optional<MemberList>& rows, std::string_view name) {
+void ReadRows(APIResultBase& result, std::optional<MemberList>& rows, std::string_view name) {
     if (!result.dataJArray) return;
     try {
         rows = FromJson<MemberList>(*result.dataJArray);
     } catch (const JsonError& error) {
         rows.reset();
-        Log::Error(Format("{} : {}", name, error.what()));
+        result.MarkDamaged(name, error);
     }
 }
 
@@ -38,7 +38,7 @@ void APIHighScoreGlobalResult::ReadFields(const Json&) {
         const Json& global = (*dataResponse)["global"];
         if (global.IsArray()) globalRank = FromJson<MemberList>(global);
     } catch (const JsonError& error) {
-        Log::Error(Format("APIHighScoreGlobalResult : {}", error.what()));
+        MarkDamaged("APIHighScoreGlobalResult", error);
     }
 }
 
@@ -48,13 +48,15 @@ void APIHighScoreAddResult::ReadFields(const Json&) {
         ReadData("tier", tier);
         ReadData("level", level);
         ReadData("score", score);
-    } catch (const JsonError&) {
+    } catch (const JsonError& error) {
+        MarkDamaged("APIHighScoreAddResult", error);
     }
 }
 
 void APIHighScoreAddMultiResult::ReadFields(const Json&) {
     try {
         ReadData("data", listUpdated);
-    } catch (const JsonError&) {
+    } catch (const JsonError& error) {
+        MarkDamaged("APIHighScoreAddMultiResult", error);
     }
 }

@@ -64,13 +64,14 @@ void APITeamInfoGetListResult::ReadFields(const Json&) {
     try {
         ReadRecordMap(*this, teamDatas);
     } catch (const JsonError& error) {
-        Log::Error(Format("APITeamInfoGetListResult : {}", error.what()));
+        MarkDamaged("APITeamInfoGetListResult", error);
     }
 }
 
 void APIUserInfoGetListResult::ReadFields(const Json&) {
     try {
         ReadRecordMap(*this, memberData);
-    } catch (const JsonError&) {
+    } catch (const JsonError& error) {
+        MarkDamaged("APIUserInfoGetListResult", error);
     }
 }
