@@ -248,6 +248,10 @@ TEST(ResultFields, AHandWrittenReaderLogsAndMarksWhatItCannotRead) {
               "APIHighScoreAddResult : "},
              {"apix/highscore_level_add_multi", R"~({"status":0,"data":{"data":5}})~", "APIHighScoreAddMultiResult : "},
              {"apix/event_user_send_score_multi", R"~({"status":0,"data":[1]})~", "APIHighScoreEventMultiAddResult : "},
+             {"apix/event_popup_get", R"~({"status":0,"data":[1]})~", "APIEventPopupGetResult : "},
+             {"apix/world_tour_get_all", R"~({"status":0,"data":{"event_data":[1]}})~", "APIWorldTourGetAllResult : "},
+             {"apix/event_get_event_this_week", R"~({"status":0,"data":{"id":"x"}})~", "APIGetEventResult : "},
+             {"apix/event_rank_get_me", R"~({"status":0,"data":{"7":"[1"}})~", "APIEventRankGetMeResult : "},
          }) {
         SCOPED_TRACE(c.path);
         const std::shared_ptr<APIResultBase> result = APIResultBase::_Parse(c.reply, c.path);

@@ -24,6 +24,6 @@ void APIEventPopupGetResult::ReadFields(const Json&) {
         }
     } catch (const std::exception& error) {
         listEvents.clear();
-        DataUtils::LogException(error);
+        MarkDamaged("APIEventPopupGetResult", error);
     }
 }

@@ -70,7 +70,7 @@ void APIGetEventResult::ReadFields(const Json&) {
         modelEvent = std::move(event);
     } catch (const std::exception& error) {
         modelEvent.reset();
-        DataUtils::LogException("APIGetEventResult", error);
+        MarkDamaged("APIGetEventResult", error);
     }
 }
 
@@ -82,7 +82,7 @@ void APIEventRankGetMeResult::ReadFields(const Json&) {
         for (const auto& [key, text] : dicData) dicScoreMeResult[key] = ParseJson<ModelEventScoreMe>(text);
     } catch (const std::exception& error) {
         dicScoreMeResult.clear();
-        DataUtils::LogException("APIEventRankGetMeResult", error);
+        MarkDamaged("APIEventRankGetMeResult", error);
     }
 }
 

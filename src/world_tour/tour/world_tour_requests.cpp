@@ -18,6 +18,6 @@ void APIWorldTourGetAllResult::ReadFields(const Json&) {
     try {
         config = FromJson<WorldTourData>(*dataResponse);
     } catch (const std::exception& error) {
-        DataUtils::LogException("APIWorldTourGetAllResult", error);
+        MarkDamaged("APIWorldTourGetAllResult", error);
     }
 }
