@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "app/boot/game_manager.h"
-#include "app/guide/ui_focus_helper.h"
 #include "drive/player.h"
 #include "drive/script.h"
 #include "engine/core/strings.h"
@@ -16,6 +15,7 @@
 #include "engine/net/network.h"
 #include "engine/render/screen.h"
 #include "engine/ui/pointer.h"
+#include "ui/guide/ui_focus_helper.h"
 
 namespace drive {
 namespace {

@@ -1,6 +1,5 @@
 #include "drive/level_step.h"
 
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "content/files/service_container.h"
 #include "data/config/table_upgrade.h"
 #include "data/records/data_upgrade.h"
@@ -13,6 +12,7 @@
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 #include "level/play/gameplay_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 #include "level/tutorial/tutorial_manager.h"
 #include "shop/ads/iron_source_controller.h"
 #include "shop/ads/tapjoy_controller.h"

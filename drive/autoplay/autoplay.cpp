@@ -1,6 +1,5 @@
 #include "drive/autoplay/autoplay.h"
 
-#include "app/guide/ui_focus_helper.h"
 #include "drive/autoplay/cook.h"
 #include "drive/player.h"
 #include "drive/script.h"
@@ -9,6 +8,7 @@
 #include "level/customers/customers_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "level/tutorial/tutorial_manager.h"
+#include "ui/guide/ui_focus_helper.h"
 
 #include <deque>
 

@@ -1,4 +1,3 @@
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "data/config/table_upgrade.h"
 #include "data/records/data_upgrade.h"
 #include "data/save/data_manager.h"
@@ -6,6 +5,7 @@
 #include "drive/sample.h"
 #include "foundation/time/date_time_utils.h"
 #include "foundation/time/time_utils.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 #include "upgrades/decorations/decorate_convert_controller.h"

@@ -1,4 +1,3 @@
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "data/config/table_upgrade.h"
 #include "data/config/upgrade_data.h"
 #include "data/currency/data_currency.h"
@@ -10,6 +9,7 @@
 #include "drive/sample.h"
 #include "foundation/time/date_time_utils.h"
 #include "foundation/time/time_utils.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_show_type.h"

@@ -5,12 +5,14 @@
 #include "app/boot/game_config_manager_tables.h"
 #include "app/built_in_settings.h"
 #include "app/loading/popup_manager_loading.h"
+#include "app/map/world_map_controller.h"
 #include "app/sync/api_handler_start.h"
 #include "app/sync/support_listener_listening.h"
 #include "engine/core/launch_marks.h"
 #include "engine/io/settings.h"
 #include "engine/scene/lifecycle.h"
 #include "foundation/scenes/scene_name.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 #include "platform/adverts.h"
 #include "platform/startup.h"
 #include "shop/ads/simulated_advert_window.h"
@@ -30,6 +32,9 @@ void HandDownLowerFloors() {
     HandDownSupportListening();
     UIUtils::openStore = [] { UIUtils::OpenStoreTab(); };
     AppsFlyerManager::keepInvitedByRefCode = InviteManager::SetInvitedByRefCode;
+    LoadRestaurantManager::letGoOfMap = [] {
+        if (const Ref<WorldMapController> map = WorldMapController::Instance()) map->LetGo();
+    };
 }
 
 }  // namespace

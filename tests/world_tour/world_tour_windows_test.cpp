@@ -1,4 +1,3 @@
-#include "app/guide/get_world_pos.h"
 #include "data/currency/data_currency.h"
 #include "data/hearts/heart_controller.h"
 #include "data/rules/game_utils.h"
@@ -8,6 +7,7 @@
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/guide/get_world_pos.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
 #include "world_tour/lives/world_tour_heart_controller.h"

@@ -75,6 +75,7 @@ void MarkTester(bool isTester) {
 
 void GameManager::Awake() {
     Base::Awake();
+    find = []() -> GameHubView* { return Instance().Get(); };
     if (Instance().Get() != this) return;
     openedByNotification = DeviceNotification::GetLastLocalNotificationEnum();
     // The listener subscribes as it is made; a second subscription would report every tap twice.
@@ -243,18 +244,4 @@ void GameManager::LoadBuildInfo() {
     } catch (const std::exception&) {
         // The build's own number stays.
     }
-}
-
-// --- One-way reports ---
-
-void GameManager::SendAPIUserQuitGame(int rest_id, const std::string& lvlFormat) {
-    APIHandler::SendPost(APIUserQuitGame(rest_id, lvlFormat));
-}
-
-void GameManager::SendAPIUserLastLevel(int rest_id, const std::string& lvlFormat) {
-    APIHandler::SendPost(APIUserLastLevel(rest_id, lvlFormat));
-}
-
-void GameManager::SendAPIUserJoinNewsletter(const std::string& userName, const std::string& email) {
-    APIHandler::SendPost(APIUserJoinNewsletter(userName, email));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/boot/deep_link_action.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
 #include "server/network/internet_reachability_verifier.h"
+#include "ui/facade/game_hub_view.h"
 #include "ui/message_box/message_box_data.h"
 #include "ui/notifications/local_notification_enum.h"
 
@@ -11,8 +11,9 @@ struct APIResultBase;
 class INotificationListener;
 
 // Handles what belongs to the whole run rather than to one screen: the heartbeat, focus and its reminders, the back
-// key and the exit, deep links, the file of server addresses, the tester check, and the reactions to the account.
-class GameManager : public SingletonPersistent<GameManager> {
+// key and the exit, deep links, the file of server addresses, the tester check, and the reactions to the account. The
+// features reach it through `GameHubView`, which it answers and which holds the one-way reports.
+class GameManager : public SingletonPersistent<GameManager>, public GameHubView {
     COMPONENT(GameManager, SingletonPersistent<GameManager>);
 
     static constexpr const char* SERVER_CONFIG_NAME = "utc_config_v2";
@@ -25,8 +26,8 @@ class GameManager : public SingletonPersistent<GameManager> {
 
     // Records the action that a link asks for; screens consume it. A malformed link changes only `deeplinkURL`.
     void OnDeepLinkActivated(const std::string& url);
-    bool IsDeepLinkForThisAction(DEEP_LINK_ACTION action) const { return deepLinkAction == action; }
-    void ResetDeepLinkData();
+    bool IsDeepLinkForThisAction(DEEP_LINK_ACTION action) const override { return deepLinkAction == action; }
+    void ResetDeepLinkData() override;
 
     void NeedCheckTesterDevice();
     // Creates the developer cheat canvas once, and shows it. Hiding is not its business.
@@ -39,11 +40,6 @@ class GameManager : public SingletonPersistent<GameManager> {
     // The orderly exit; a second request while one is under way is ignored.
     void TryQuitApp();
     void InvokeCheckCountDown();
-
-    // One-way reports to the server.
-    static void SendAPIUserQuitGame(int rest_id, const std::string& lvlFormat);
-    static void SendAPIUserLastLevel(int rest_id, const std::string& lvlFormat);
-    static void SendAPIUserJoinNewsletter(const std::string& userName, const std::string& email);
 
     std::string lastActiveScene;
     MessageBoxData msgBoxData;

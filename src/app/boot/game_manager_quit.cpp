@@ -1,7 +1,6 @@
 // The back key, the quit confirmation and the orderly exit.
 
 #include "app/boot/game_manager.h"
-#include "app/guide/ui_focus_helper.h"
 #include "app/loading/loading_controller.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "data/config/game_config_manager.h"
@@ -19,6 +18,7 @@
 #include "server/login/api_server_manager.h"
 #include "shop/ads/simulated_advert_window.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/guide/ui_focus_helper.h"
 #include "ui/popups/popup_manager.h"
 
 #if VELMORA_DEVELOPER_TOOLS

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/guide/tutorial_model.h"
 #include "data/config/table_file.h"
 #include "engine/engine.h"
+#include "ui/guide/tutorial_model.h"
 
 // The guided tutorials. Every load hands them to TutorialMapManager.
 struct TableTutorialMap : WrappedTable<TableTutorialMap> {

@@ -1,9 +1,7 @@
 #include "app/guide/tutorial_map_manager.h"
 
-#include "app/guide/get_world_pos.h"
+#include "ui/guide/get_world_pos.h"
 
-#include "app/guide/tutorial_model.h"
-#include "app/guide/ui_focus_helper.h"
 #include "app/map/map_controller.h"
 #include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
@@ -20,6 +18,8 @@
 #include "progression/rules/api_item_map_support.h"
 #include "social/teams/social_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
+#include "ui/guide/tutorial_model.h"
+#include "ui/guide/ui_focus_helper.h"
 #include "ui/widgets/bottom_ui.h"
 #include "upgrades/rules/upgrade_utils.h"
 
@@ -80,6 +80,9 @@ bool StartsAtHiddenMapButton(const TutorialModel& tutorial) {
 
 void TutorialMapManager::Awake() {
     Base::Awake();
+    find = []() -> TutorialMapView* { return Instance().Get(); };
+    checkInitTutorialCondition = &TutorialMapManager::CheckInitTutorialCondition;
+    onUpgradeBought = &TutorialMapManager::OnUpgradeBought;
     Scenes::Unloaded().Add(this, [this](const std::string&) { OnSceneUnloaded(); });
 }
 
@@ -315,10 +318,6 @@ void TutorialMapManager::NoteMapArrowsUsed() {
 bool TutorialMapManager::IsStepDone(const StepTutorialModel& step) {
     const bool pointsAtArrows = step.obj_focus == "map_btn_previous_rest" || step.obj_focus == "map_btn_next_rest";
     return pointsAtArrows && Flags().GetInt(kMapArrowsUsed) == 1;
-}
-
-bool TutorialMapManager::CheckHasStep(const std::shared_ptr<TutorialModel>& tutorial) {
-    return tutorial && tutorial->current_step < static_cast<int>(tutorial->list_step.size());
 }
 
 bool TutorialMapManager::CheckHasCurrentTutorial() const {

@@ -5,17 +5,16 @@
 
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
+#include "ui/guide/tutorial_map_view.h"
 #include "ui/i18n/i18n_params.h"
 
 enum class BOOST_TYPE;
-enum class LocationTutorial;
 struct BoosterItemCfg;
-struct StepTutorialModel;
-struct TutorialModel;
 
 // Runs the guided tutorials outside the levels: it chooses the one that is due, shows its steps one by one over the
-// focus overlay with the mascot's bubble, does what their taps name, and remembers which are finished.
-class TutorialMapManager : public SingletonPersistent<TutorialMapManager> {
+// focus overlay with the mascot's bubble, does what their taps name, and remembers which are finished. The features
+// reach it through `TutorialMapView`, which it answers.
+class TutorialMapManager : public SingletonPersistent<TutorialMapManager>, public TutorialMapView {
     COMPONENT(TutorialMapManager, SingletonPersistent<TutorialMapManager>);
 
     // The booster purchase tutorials: the key of each, and the flag that it is due.
@@ -33,31 +32,30 @@ class TutorialMapManager : public SingletonPersistent<TutorialMapManager> {
     // --- Choosing (tutorial_map_manager.cpp). A check that says yes has made its tutorial the current one. ---
 
     // Level and tier are -1 on the map; in the level goal popup they are the level's.
-    bool CheckHasTutorialByLevel(LocationTutorial localtion, int lvOnSelectLv = -1, int tier = -1);
-    bool CheckHasTutorialDailyBonus();
-    bool CheckHasTutorialDailyBonusIap();
-    bool CheckHasTutorialCombo();
-    bool CheckHasTutorialHappyHand();
-    bool CheckHasTutorialUpgradeReminder();
-    bool CheckHasTutWorldTour();
-    bool CheckHasTutUpgradeDelivery();
+    bool CheckHasTutorialByLevel(LocationTutorial localtion, int lvOnSelectLv = -1, int tier = -1) override;
+    bool CheckHasTutorialDailyBonus() override;
+    bool CheckHasTutorialDailyBonusIap() override;
+    bool CheckHasTutorialCombo() override;
+    bool CheckHasTutorialHappyHand() override;
+    bool CheckHasTutorialUpgradeReminder() override;
+    bool CheckHasTutWorldTour() override;
+    bool CheckHasTutUpgradeDelivery() override;
     bool CheckHasTutorialUnlockAchi();
     bool CheckHasTutorialFullPiggy();
     bool CheckHasTutRecommendKeyLevel();
-    bool CheckHasTutByKeyTut(const std::string& key);
-    bool CheckHasTutByKeyTutAndNotFinish(const std::string& key);
+    bool CheckHasTutByKeyTut(const std::string& key) override;
+    bool CheckHasTutByKeyTutAndNotFinish(const std::string& key) override;
     // Null when the table has no such tutorial. The current one stays.
-    std::shared_ptr<TutorialModel> GetTutDataByKey(const std::string& key) const;
-    void SetDataAndActiveTut(std::shared_ptr<TutorialModel> tutorial);
+    std::shared_ptr<TutorialModel> GetTutDataByKey(const std::string& key) const override;
+    void SetDataAndActiveTut(std::shared_ptr<TutorialModel> tutorial) override;
 
     // --- Running ---
 
     // Shows the current tutorial's next step, or ends it when none is left.
-    void ActiveTutorial();
-    static bool CheckHasStep(const std::shared_ptr<TutorialModel>& tutorial);
-    bool CheckHasCurrentTutorial() const;
-    bool IsShowingTut() const;
-    bool IsShowingUpgradeDeliveryTut() const;
+    void ActiveTutorial() override;
+    bool CheckHasCurrentTutorial() const override;
+    bool IsShowingTut() const override;
+    bool IsShowingUpgradeDeliveryTut() const override;
     // Stores the flag unless the tutorial may run again, or waits for what it asks the player to do.
     static void SetFinishTutorial(const std::shared_ptr<TutorialModel>& tutorial);
     // Shown in this launch while what it asks is not done: it comes again only at the next launch.
@@ -69,11 +67,11 @@ class TutorialMapManager : public SingletonPersistent<TutorialMapManager> {
     static void NoteMapArrowsUsed();
     static bool IsStepDone(const StepTutorialModel& step);
     // Both end the current tutorial; the first stores its flag in any case.
-    void SetFinishCurrentTut();
-    void HideTut();
+    void SetFinishCurrentTut() override;
+    void HideTut() override;
     // Marks as finished the restaurant's tutorials that show up to that level.
     void ForceSaveTutorial(int level, int restId);
-    void ResetStepTutorial();
+    void ResetStepTutorial() override;
     void CheckHeartToDeleteTutorial();
     // Where the map's chain of automatic popups goes on after a tutorial that it started.
     void SetNextStepAction(Action action) { nextStepAction = std::move(action); }
@@ -115,11 +113,8 @@ class TutorialMapManager : public SingletonPersistent<TutorialMapManager> {
     void ReCheckPositonForcus();
     static Vec2 ReGetPosCircle(const TutorialModel& tutorial);
     static Vec2 ReGetSizeCircle(const TutorialModel& tutorial);
-    // Points the step that comes next at places that the caller worked out.
-    static std::shared_ptr<TutorialModel> SetFocusPosition(std::shared_ptr<TutorialModel> tutorial, Vec2 first,
-                                                           Vec2 second);
     // Where the map's ads button stands in the world; zero when there is none.
-    Vec2 GetPosBtnAds() const;
+    Vec2 GetPosBtnAds() const override;
     // Null without names.
     static std::optional<I18nParams> GetTextParams(const std::vector<std::string>& names);
     static std::string GetTextParamValue(const std::string& name);
@@ -140,18 +135,15 @@ class TutorialMapManager : public SingletonPersistent<TutorialMapManager> {
     Action CheckTutBuyCombo(const Action& next);
     Action CheckTutBuyHappyHand(const Action& next);
     Action CheckTutBuyBoost(const Action& next, const std::string& cacheKey, const std::string& buyKey);
-    static bool IsShowTutForBoost(BOOST_TYPE type);
-    static void ResetLastShowTut() { lastShowTut = nullptr; }
     // Notes what a lost level leaves for later tutorials.
     static void CheckInitTutorialCondition(bool isBackMap);
 
     // The loaded table, whose records carry their cursors.
     static inline std::vector<std::shared_ptr<TutorialModel>> ListTutorial;
     std::shared_ptr<TutorialModel> _currentTut;
+    std::shared_ptr<TutorialModel>& CurrentTutorial() override { return _currentTut; }
     Tween tweenAutoNextStep;
-    static inline std::shared_ptr<TutorialModel> lastShowTut;
     static inline Action nextStepAction;
-    static inline bool showTutUpgrade = false;
     // What the last booster lesson paid back, for the step that shows it; unknown after a restart.
     static inline std::optional<int> paidBackGems;
 

@@ -1,5 +1,4 @@
 #include "app/guide/tutorial_map_manager.h"
-#include "app/guide/tutorial_model.h"
 #include "app/map/map_context.h"
 #include "data/config/booster_item_cfg.h"
 #include "data/currency/boost_type.h"
@@ -8,6 +7,7 @@
 #include "data/save/data_restaurant.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_item_map_support.h"
+#include "ui/guide/tutorial_model.h"
 #include "ui/popups/ui_constants.h"
 
 namespace {
@@ -94,16 +94,6 @@ Action TutorialMapManager::CheckTutBuyBoost(const Action& next, const std::strin
         }
         if (next) next();
     });
-}
-
-bool TutorialMapManager::IsShowTutForBoost(BOOST_TYPE type) {
-    static const std::map<BOOST_TYPE, std::string> kUseTutorials{{BOOST_TYPE::MONEY_MAKER, "double_coin"},
-                                                                 {BOOST_TYPE::TEFLON, "no_burn2"},
-                                                                 {BOOST_TYPE::FLASH_FRY, "flash_fry"},
-                                                                 {BOOST_TYPE::COMBO, "combo"},
-                                                                 {BOOST_TYPE::HAPPY_HAND, "happy_hand"}};
-    const auto use = kUseTutorials.find(type);
-    return use != kUseTutorials.end() && lastShowTut && lastShowTut->key_tut == use->second;
 }
 
 void TutorialMapManager::CheckInitTutorialCondition(bool isBackMap) {

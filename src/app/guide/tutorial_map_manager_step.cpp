@@ -1,7 +1,4 @@
-#include "app/guide/get_world_pos.h"
 #include "app/guide/tutorial_map_manager.h"
-#include "app/guide/tutorial_model.h"
-#include "app/guide/ui_focus_helper.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_booster.h"
 #include "data/rules/game_utils.h"
@@ -9,6 +6,9 @@
 #include "level/tutorial/tutorial_manager.h"
 #include "progression/navigation/ui_navigation.h"
 #include "progression/rules/api_item_map_support.h"
+#include "ui/guide/get_world_pos.h"
+#include "ui/guide/tutorial_model.h"
+#include "ui/guide/ui_focus_helper.h"
 #include "ui/i18n/i18n_extension.h"
 
 namespace {
@@ -256,17 +256,6 @@ Vec2 TutorialMapManager::ReGetPosCircle(const TutorialModel& tutorial) {
 Vec2 TutorialMapManager::ReGetSizeCircle(const TutorialModel& tutorial) {
     const StepTutorialModel* shown = StepAt(tutorial, tutorial.current_step - 1);
     return shown ? SizeOf(*shown) : Vec2();
-}
-
-std::shared_ptr<TutorialModel> TutorialMapManager::SetFocusPosition(std::shared_ptr<TutorialModel> tutorial, Vec2 first,
-                                                                    Vec2 second) {
-    if (!CheckHasStep(tutorial)) return tutorial;
-    StepTutorialModel& step = *tutorial->list_step[tutorial->current_step];
-    step.focus_pos_x1 = first.x;
-    step.focus_pos_y1 = first.y;
-    step.focus_pos_x2 = second.x;
-    step.focus_pos_y2 = second.y;
-    return tutorial;
 }
 
 Vec2 TutorialMapManager::GetPosBtnAds() const {

@@ -16,6 +16,11 @@ constexpr float kHideDelay = 0.4f;
 
 }  // namespace
 
+void LoadingController::Awake() {
+    Base::Awake();
+    find = []() -> LoadingView* { return Instance().Get(); };
+}
+
 void LoadingController::LoadNextScene(const std::string& sceneName, Action onHide, bool isAllowActiveScene) {
     AssetBundleLoader::Instance()->LoadAllAssetCommon(Bind([this, sceneName, onHide, isAllowActiveScene] {
         StartRoutine(LoadHeld(sceneName, onHide, isAllowActiveScene));

@@ -2,7 +2,6 @@
 
 #include "app/boot/game_start_point.h"
 #include "app/probes/game_performance_manager.h"
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "content/update/download_controller.h"
 #include "content/update/update_version_controller.h"
@@ -10,6 +9,7 @@
 #include "foundation/diagnostics/time_measure.h"
 #include "foundation/scenes/scene_name.h"
 #include "level/play/gameplay_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 #include "progression/rules/api_item_map_support.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/audio/audio_constant.h"

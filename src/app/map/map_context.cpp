@@ -1,7 +1,6 @@
 #include "app/map/map_context.h"
 
 #include "app/guide/tutorial_map_manager.h"
-#include "app/guide/tutorial_model.h"
 #include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/level_configure.h"
@@ -11,6 +10,7 @@
 #include "data/save/data_manager_base.h"
 #include "level/play/gameplay_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
+#include "ui/guide/tutorial_model.h"
 #include "ui/popups/popup_manager.h"
 
 namespace MapContext {

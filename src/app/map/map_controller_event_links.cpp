@@ -1,6 +1,5 @@
 #include "app/map/map_controller.h"
 
-#include "app/boot/deep_link_action.h"
 #include "app/boot/game_manager.h"
 #include "app/map/map_context.h"
 #include "app/map/world_map_ui_controller.h"
@@ -28,6 +27,7 @@
 #include "events/weekly/ui_event.h"
 #include "shop/ads/iron_source_controller.h"
 #include "ui/analytics/game_analytic_manager.h"
+#include "ui/facade/deep_link_action.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_show_type.h"
 #include "world_tour/tour/world_tour_manager.h"

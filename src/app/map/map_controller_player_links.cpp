@@ -1,6 +1,5 @@
 #include "app/map/map_controller.h"
 
-#include "app/guide/get_world_pos.h"
 #include "app/guide/tutorial_map_manager.h"
 #include "app/map/map_context.h"
 #include "app/map/world_map_ui_controller.h"
@@ -31,6 +30,7 @@
 #include "social/teams/ui_social_invite_join_team.h"
 #include "support/ai_help_service_manager.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/guide/get_world_pos.h"
 #include "ui/notifications/one_signal_custom_action.h"
 #include "ui/popups/popup_manager.h"
 

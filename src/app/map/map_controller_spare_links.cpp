@@ -2,7 +2,6 @@
 
 #include "account/app_tracking_transparency_manager.h"
 #include "app/guide/tutorial_map_manager.h"
-#include "app/guide/tutorial_model.h"
 #include "app/map/map_context.h"
 #include "app/map/world_map_ui_controller.h"
 #include "app/what_new/preview_manager.h"
@@ -27,6 +26,7 @@
 #include "shop/special_offers/table_special_offer.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/guide/tutorial_model.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_show_type.h"
 #include "upgrades/rules/upgrade_manager.h"

@@ -1,7 +1,6 @@
 #include "app/map/world_map_ui_controller.h"
 
 #include "app/guide/tutorial_map_manager.h"
-#include "app/guide/tutorial_model.h"
 #include "app/map/map_context.h"
 #include "app/map_widgets/btn_activity_controller.h"
 #include "app/map_widgets/map_button.h"
@@ -45,6 +44,7 @@
 #include "social/teams/social_helper.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/audio/type_audio.h"
+#include "ui/guide/tutorial_model.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_show_type.h"

@@ -1,10 +1,10 @@
 #include "app/notifications/notification_general_reminder.h"
 
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/save/data_manager.h"
 #include "events/happiness/happiness_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 #include "server/login/data_login_utils.h"
 #include "social/teams/social_manager.h"
 #include "ui/i18n/i18n_extension.h"

@@ -1,12 +1,12 @@
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_upgrade.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "upgrades/screen/ui_upgrade.h"
 #include "upgrades/screen/upgrade_args.h"
 
-// Here, beside the loader, because the upgrade window opens on the restaurant's atlases that the loader holds.
+// Here, above both, because the upgrades' window opens on the restaurant's atlases that the loader holds.
 void UIUtils::OpenUpgrade(int resId, Action onHideCallback, UpgradeTab tab, bool playFullEffect,
                           Callback<Ref<UIPopWindows>> onLoaded, POPUP_SHOW_TYPE popupShowType, int currentLevel,
                           int currentTier) {

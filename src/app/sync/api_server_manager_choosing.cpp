@@ -1,5 +1,4 @@
 #include "app/boot/game_start_point.h"
-#include "app/guide/ui_focus_helper.h"
 #include "app/loading/loading_controller.h"
 #include "app/loading/scene_loading_handle.h"
 #include "app/map/topbar_map.h"
@@ -26,6 +25,7 @@
 #include "ui/audio/audio_controller.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/guide/ui_focus_helper.h"
 #include "ui/popups/popup_manager.h"
 
 using Gameplay::GameplayManager;

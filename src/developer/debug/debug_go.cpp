@@ -1,8 +1,8 @@
 #include "developer/debug/debug_go.h"
 
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "developer/debug/debug_content.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 #include "ui/i18n/i18n_manager.h"
 
 COMPONENT_FIELDS(DebugGo, Optional(tmpCanvas), restCheat, levelCheat, classCheat, tutorialLang, notClearAll,

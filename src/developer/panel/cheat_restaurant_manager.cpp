@@ -6,7 +6,6 @@
 
 #include "app/loading/loading_controller.h"
 #include "app/map/world_map_controller.h"
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "content/download/download_coroutine_runner.h"
 #include "content/files/file_service.h"
@@ -36,6 +35,7 @@
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 #include "level/play/gameplay_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 #include "platform/device.h"
 #include "progression/level_select/ui_select_level.h"
 #include "progression/map_table/table_map.h"

@@ -1,7 +1,5 @@
 #include "events/daily_bonus/daily_bonus_controller.h"
 
-#include "app/guide/get_world_pos.h"
-#include "app/guide/tutorial_map_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/currency/data_manager_event.h"
@@ -18,6 +16,8 @@
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/guide/get_world_pos.h"
+#include "ui/guide/tutorial_map_view.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 #include "ui/widgets/wire_button.h"
 
@@ -160,7 +160,7 @@ void DailyBonusController::SaveProgressD7() {
 }
 
 void DailyBonusController::CheckShowTut() {
-    const Ref<TutorialMapManager> tutorials = TutorialMapManager::Instance();
+    TutorialMapView* const tutorials = TutorialMapView::Find();
     if (!tutorials || !tutorials->CheckHasTutorialDailyBonus()) return;
     if (!m_dailyBonusItem || m_dailyBonusItem->node().ChildCount() == 0) return Log::Error("Get child tut null");
     if (const auto row = m_dailyBonusItem->GetComponentInParent<LayoutGroup>()) row->Arrange(true);
@@ -272,7 +272,7 @@ void DailyBonusController::HideAnimator() {
 }
 
 void DailyBonusController::CheckoutShowTutIap() {
-    const Ref<TutorialMapManager> tutorials = TutorialMapManager::Instance();
+    TutorialMapView* const tutorials = TutorialMapView::Find();
     if (tutorials && tutorials->CheckHasTutorialDailyBonusIap()) tutorials->ActiveTutorial();
 }
 

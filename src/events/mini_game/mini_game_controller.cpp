@@ -1,7 +1,5 @@
 #include "events/mini_game/mini_game_controller.h"
 
-#include "app/guide/tutorial_map_manager.h"
-#include "app/guide/tutorial_model.h"
 #include "app/map/map_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/item_map_configure.h"
@@ -19,6 +17,8 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/guide/tutorial_map_view.h"
+#include "ui/guide/tutorial_model.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/reward_flight/route_setup.h"
@@ -51,9 +51,11 @@ std::string OwedKey(int restId) {
 }
 
 std::string CurrentMapTutorial() {
-    const Ref<TutorialMapManager> guide = TutorialMapManager::Instance();
-    if (!guide || !guide->CheckHasTutorialByLevel(LocationTutorial::Map, -1, -1) || !guide->_currentTut) return "";
-    return guide->_currentTut->key_tut;
+    TutorialMapView* const guide = TutorialMapView::Find();
+    if (!guide || !guide->CheckHasTutorialByLevel(LocationTutorial::Map, -1, -1) || !guide->CurrentTutorial()) {
+        return "";
+    }
+    return guide->CurrentTutorial()->key_tut;
 }
 
 // The restaurant list, scrolled to an entry whose download starts once it has popped in.
@@ -208,7 +210,7 @@ void MiniGameController::OpenMiniGame() {
     contenMinigame->SetActive(true);
     ballCenter->SetActive(true);
     bubbleMini->SetActive(true);
-    if (CurrentMapTutorial() == "tapball_minigame") TutorialMapManager::Instance()->ActiveTutorial();
+    if (CurrentMapTutorial() == "tapball_minigame") TutorialMapView::Get().ActiveTutorial();
     UITopbarManager::Instance()->HideTopbarMap();
     AudioManager& audio = *AudioManager::Instance();
     audio.PauseMusicSingle(TypeAudio::Music_Map);
@@ -380,7 +382,7 @@ void MiniGameController::OpenNavigation() {
         if (tutorial == "unlock_rest3") Log::Trace("tutorial rest3");
         UIUtils::ClearAllGiftBox();
         OpenNavigationAt(index, [](UINavigation& list, int at) { list.Download(at, true); });
-        return TutorialMapManager::Instance()->ActiveTutorial();
+        return TutorialMapView::Get().ActiveTutorial();
     }
     const int index = Map::GetIndexResById(nextRestId);
     const Action onHide = [] {

@@ -1,6 +1,5 @@
 #include "events/special/ui_level_goal.h"
 
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "content/bundles/resource_manager.h"
 #include "data/hearts/heart_controller.h"
@@ -13,6 +12,7 @@
 #include "level/boosters/info_boost_controll.h"
 #include "level/boosters/using_pre_play_boost.h"
 #include "level/play/gameplay_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 #include "progression/rules/api_level_support.h"
 #include "shop/hearts/ui_buy_heart.h"
 #include "ui/analytics/game_analytic_manager.h"

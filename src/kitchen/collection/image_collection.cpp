@@ -1,8 +1,8 @@
 #include "kitchen/collection/image_collection.h"
 
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "kitchen/common/zanfor_utilities.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 
 namespace Gameplay {
 

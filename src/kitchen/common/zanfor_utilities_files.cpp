@@ -1,10 +1,10 @@
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "foundation/diagnostics/developer_seam.h"
 #include "foundation/utilities/files.h"
 #include "kitchen/common/data_file_reader.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "kitchen/item/resource_files_data.h"
 #include "level/gateway/gameplay_api_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 
 namespace Utilities = Vostrel::Utilities;
 

@@ -1,6 +1,5 @@
 #include "kitchen/config/configs_manager.h"
 
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "foundation/diagnostics/developer_seam.h"
@@ -11,6 +10,7 @@
 #include "level/customers/customers_manager.h"
 #include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 #include "level/tutorial/tutorial_manager.h"
 
 namespace Gameplay {

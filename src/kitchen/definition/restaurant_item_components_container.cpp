@@ -1,6 +1,6 @@
 #include "kitchen/definition/restaurant_item_components_container.h"
 
-#include "app/restaurant_loader/load_restaurant_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 
 namespace Gameplay {
 namespace {

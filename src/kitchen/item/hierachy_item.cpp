@@ -1,6 +1,5 @@
 #include "kitchen/item/hierachy_item.h"
 
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "data/config/upgrade_data.h"
 #include "foundation/countdowns/tween_tag.h"
 #include "foundation/diagnostics/developer_seam.h"
@@ -10,6 +9,7 @@
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 #include "level/gateway/gameplay_api_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 
 namespace Gameplay {
 

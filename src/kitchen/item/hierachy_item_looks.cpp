@@ -1,9 +1,9 @@
 #include "kitchen/item/hierachy_item.h"
 
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/play/gameplay_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 
 namespace Gameplay {
 

@@ -1,6 +1,5 @@
 #include "kitchen/restaurant/general_resources_manager.h"
 
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "foundation/bundles/asset_bundle_manager.h"
 #include "foundation/bundles/atlas_hub.h"
@@ -8,6 +7,7 @@
 #include "foundation/diagnostics/exception_man.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "level/hud/ui_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 
 namespace Gameplay {
 namespace {

@@ -1,6 +1,5 @@
 #include "kitchen/restaurant/restaurant_controller.h"
 
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "data/config/upgrade_data.h"
 #include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/exception_man.h"
@@ -11,6 +10,7 @@
 #include "level/customers/caching_food_order.h"
 #include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 #include "progression/rules/api_level_support.h"
 
 namespace Gameplay {

@@ -1,6 +1,5 @@
 #include "kitchen/restaurant/restaurant_controller.h"
 
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "foundation/utilities/device.h"
 #include "kitchen/common/zanfor_utilities.h"
@@ -8,6 +7,7 @@
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 #include "level/hud/ui_manager.h"
 #include "level/play/gameplay_hierachy_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 
 namespace Gameplay {
 namespace {

@@ -1,6 +1,5 @@
 #include "kitchen/restaurant/restaurant_controller.h"
 
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "foundation/values/bool_extra.h"
@@ -12,6 +11,7 @@
 #include "level/gateway/gameplay_api_manager.h"
 #include "level/hud/ui_manager.h"
 #include "level/play/gameplay_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 #include "level/tutorial/tutorial_manager.h"
 
 namespace Gameplay {

@@ -1,6 +1,5 @@
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "data/config/upgrade_data.h"
 #include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/exception_man.h"
@@ -9,6 +8,7 @@
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 
 namespace Gameplay {
 namespace {

@@ -1,6 +1,5 @@
 #include "level/booster_shop/booster_controller.h"
 
-#include "app/guide/get_world_pos.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_booster.h"
 #include "data/rules/game_utils.h"
@@ -10,6 +9,7 @@
 #include "level/boosters/booster_notes.h"
 #include "shop/store/store_controller.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/guide/get_world_pos.h"
 #include "ui/widgets/scroll_rect_utility.h"
 
 COMPONENT_FIELDS(BoosterController, currentRectTransform, scrollRect, scrollRectTransform, scrollRectUtility,

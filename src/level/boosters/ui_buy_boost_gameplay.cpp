@@ -1,6 +1,5 @@
 #include "level/boosters/ui_buy_boost_gameplay.h"
 
-#include "app/guide/tutorial_map_manager.h"
 #include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_booster.h"
@@ -12,6 +11,7 @@
 #include "level/play/gameplay_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/guide/tutorial_map_view.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 
@@ -36,7 +36,7 @@ std::string AnimationOf(BOOST_TYPE type) {
 }
 
 void ShowUseTutorial() {
-    const Ref<TutorialMapManager> guide = TutorialMapManager::Instance();
+    TutorialMapView* const guide = TutorialMapView::Find();
     if (guide && guide->CheckHasTutByKeyTut(kUseTutorial)) guide->ActiveTutorial();
 }
 

@@ -1,7 +1,5 @@
 #include "level/continuations/warning_popup_base_controller.h"
 
-#include "app/guide/tutorial_map_manager.h"
-#include "app/guide/tutorial_model.h"
 #include "content/bundles/resource_manager.h"
 #include "events/golden_box/golden_box_controller.h"
 #include "events/rivals/kitchen_rival_event_manager.h"
@@ -16,6 +14,8 @@
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/effects/ui_fly_fx.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/guide/tutorial_map_view.h"
+#include "ui/guide/tutorial_model.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 
@@ -170,11 +170,10 @@ void WarningPopupBaseController::ShowCommonSprite(Ref<Image> image, const std::s
 }
 
 bool WarningPopupBaseController::FocusOn(const std::string& tutorialKey, Vec2 worldPosition) {
-    const Ref<TutorialMapManager> guide = TutorialMapManager::Instance();
-    const std::shared_ptr<TutorialModel> tutorial = guide->GetTutDataByKey(tutorialKey);
+    TutorialMapView& guide = TutorialMapView::Get();
+    const std::shared_ptr<TutorialModel> tutorial = guide.GetTutDataByKey(tutorialKey);
     if (!tutorial) return false;
-    guide->SetDataAndActiveTut(
-        TutorialMapManager::SetFocusPosition(tutorial->CloneObject(), worldPosition, worldPosition));
+    guide.SetDataAndActiveTut(TutorialMapView::SetFocusPosition(tutorial->CloneObject(), worldPosition, worldPosition));
     return true;
 }
 
@@ -202,7 +201,7 @@ void WarningPopupBaseController::EndBanner() {
     Tween::MoveLocalY(groupReason, -kBannerOffScreenY, kBannerMoveSeconds).SetEase(Ease::InBack);
     Tween::Delay(kBannerMoveSeconds + kPauseAfterBanner, Bind([this, bannerShows] {
                      if (bannerShows()) {
-                         TutorialMapManager::Instance()->SetFinishCurrentTut();
+                         TutorialMapView::Get().SetFinishCurrentTut();
                          HideReason();
                      }
                      ZanforUtilities::SetIsEnableEventSystem(true);
@@ -237,11 +236,10 @@ void WarningPopupBaseController::HideReason() {
 }
 
 bool WarningPopupBaseController::StartBoosterTutorial(const std::string& tutorialKey) {
-    const Ref<TutorialMapManager> guide = TutorialMapManager::Instance();
     const bool teaches = APILevelSupport::IsShowEndOfBoosterTutorial(
         GameplayManager::CurrentRestaurant, GameplayManager::CurrentLevel, GameplayManager::CurrentClass);
-    if (!teaches || !guide->CheckHasTutByKeyTutAndNotFinish(tutorialKey)) return false;
-    guide->ActiveTutorial();
+    if (!teaches || !TutorialMapView::Get().CheckHasTutByKeyTutAndNotFinish(tutorialKey)) return false;
+    TutorialMapView::Get().ActiveTutorial();
     OnFadeBlurShow();
     SetupUiForTutorial();
     return true;

@@ -1,9 +1,9 @@
 #include "level/customers/caching_food_order.h"
 
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "level/customers/load_food_support.h"
 #include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 
 namespace {
 

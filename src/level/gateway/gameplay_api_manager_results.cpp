@@ -1,4 +1,3 @@
-#include "app/boot/game_manager.h"
 #include "data/hearts/heart_controller.h"
 #include "data/remote/firebase_controller.h"
 #include "data/rules/game_utils.h"
@@ -14,6 +13,7 @@
 #include "shop/starter_packs/starter_pack_manager.h"
 #include "shop/store/store_gift_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
+#include "ui/facade/game_hub_view.h"
 #include "world_tour/lives/world_tour_heart_controller.h"
 #include "world_tour/tour/world_tour_manager.h"
 
@@ -63,7 +63,7 @@ void APIManager::Track_SetLastLevelPlayed() {
     } else {
         GameAnalyticManager::TrackingLevelStart();
         firebase->SetLastLevelPlayed(rest, stage, level);
-        GameManager::SendAPIUserLastLevel(rest, GameAnalyticManager::GetLevelFormat(rest, stage, level));
+        GameHubView::SendAPIUserLastLevel(rest, GameAnalyticManager::GetLevelFormat(rest, stage, level));
         GameAnalyticManager::CountLifeTimeAttempts();
     }
 }

@@ -1,15 +1,15 @@
 #include "level/goal/goal_window.h"
 
-#include "app/loading/loading_controller.h"
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "events/popups/event_popup_utils.h"
 #include "events/weekly/api_event_manager.h"
 #include "foundation/scenes/scene_name.h"
 #include "level/boosters/booster_notes.h"
 #include "level/boosters/using_pre_play_boost.h"
 #include "level/play/gameplay_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 #include "ui/audio/audio_constant.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/popups/loading_view.h"
 #include "ui/popups/popup_manager.h"
 
 using Gameplay::GameplayManager;
@@ -31,7 +31,7 @@ void ReturnToMap() {
     // Or the next level would spend the boosters chosen for this one.
     GameplayManager::Instance()->ResetStatusVariables(false);
     // The loading screen is holding the level's scene back, and has to let go of it before it can fetch the map.
-    LoadingController::Instance()->AllowActiveScene([] {
+    LoadingView::Get().AllowActiveScene([] {
         PopupManager::Instance()->CreatLoadingScene(SceneName::SCENE_MAP, [] {
             UIUtils::ShowMsgBox({.title = "LevelGoal/load_failed_title",
                                  .message = "LevelGoal/load_failed",
@@ -76,7 +76,7 @@ void GoalWindow::EnterLevel(Callback<Action> load, Action onReady) {
         });
         load([=] {
             stopWatching();
-            LoadingController::Instance()->AllowActiveScene(onReady);
+            LoadingView::Get().AllowActiveScene(onReady);
             AudioConstant::locationAudio = LocationAudio::GamePlay;
         });
     });

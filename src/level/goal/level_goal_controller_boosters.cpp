@@ -1,7 +1,5 @@
 #include "level/goal/level_goal_controller.h"
 
-#include "app/guide/tutorial_map_manager.h"
-#include "app/guide/tutorial_model.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_booster.h"
 #include "data/rules/game_utils.h"
@@ -9,6 +7,8 @@
 #include "level/boosters/boost_recommend_logic.h"
 #include "level/boosters/using_pre_play_boost.h"
 #include "level/play/gameplay_manager.h"
+#include "ui/guide/tutorial_map_view.h"
+#include "ui/guide/tutorial_model.h"
 
 std::pair<Ref<UsingPrePlayBoost>, Ref<Node>> LevelGoalController::ToggleAndRibbon(BOOST_TYPE type) const {
     switch (type) {
@@ -68,7 +68,7 @@ void LevelGoalController::ReCheckRecomentBoost() {
                                                               {"no_burn2", BOOST_TYPE::TEFLON},
                                                               {"flash_fry", BOOST_TYPE::FLASH_FRY},
                                                               {"combo", BOOST_TYPE::COMBO}};
-    const auto tutorial = TutorialMapManager::Instance()->_currentTut;
+    const auto tutorial = TutorialMapView::Get().CurrentTutorial();
     if (!tutorial) return;
     HideRecommendation();
     const auto taught = kTaught.find(tutorial->key_tut);
@@ -78,8 +78,8 @@ void LevelGoalController::ReCheckRecomentBoost() {
 }
 
 void LevelGoalController::CheckBoosterTutorials() {
-    TutorialMapManager& guide = *TutorialMapManager::Instance();
-    if (guide._currentTut && guide._currentTut->location != LocationTutorial::None) return;
+    TutorialMapView& guide = TutorialMapView::Get();
+    if (guide.CurrentTutorial() && guide.CurrentTutorial()->location != LocationTutorial::None) return;
     if (guide.CheckHasTutorialByLevel(LocationTutorial::SelectLevel, levelId, tier)) {
         Layout::Rebuild(*rectButton);
     } else if (!IsTutorialDue(BOOST_TYPE::HAPPY_HAND, "happy_hand", GameUtils::IsLevelLike(currentIsFinish),
@@ -100,7 +100,7 @@ bool LevelGoalController::IsTutorialDue(BOOST_TYPE type, const char* key, bool g
     if (!row) return false;
     const bool qualifies = goalSuits || DataManager::GetRestaurantLevels(row->unlockRes) <= row->unlockLvl;
     if (selectTutorial() && qualifies) return true;
-    TutorialMapManager::Instance()->_currentTut = nullptr;
+    TutorialMapView::Get().CurrentTutorial() = nullptr;
     return false;
 }
 

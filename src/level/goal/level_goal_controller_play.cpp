@@ -1,6 +1,5 @@
 #include "level/goal/level_goal_controller.h"
 
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "data/hearts/heart_controller.h"
 #include "data/save/data_manager.h"
@@ -10,6 +9,7 @@
 #include "level/boosters/using_pre_play_boost.h"
 #include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 #include "progression/level_select/ui_select_level.h"
 #include "progression/rules/api_level_support.h"
 #include "shop/dynamic_offers/dynamic_offer_non_purchaser.h"

@@ -1,7 +1,5 @@
 #include "level/goal/level_goal_event_controller.h"
 
-#include "app/guide/tutorial_map_manager.h"
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "content/bundles/resource_manager.h"
 #include "data/rules/game_utils.h"
@@ -14,9 +12,11 @@
 #include "level/boosters/info_boost_controll.h"
 #include "level/hud/ui_manager.h"
 #include "level/play/gameplay_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/guide/tutorial_map_view.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/tips/description_icon.h"
@@ -67,7 +67,7 @@ void LevelGoalEventController::ShowBestScore() {
 }
 
 void LevelGoalEventController::UpdateUpgradeRedPoint() {
-    const bool show = !TutorialMapManager::showTutUpgrade && UpgradeUtils::HasNewItem(currentRest);
+    const bool show = !TutorialMapView::showTutUpgrade && UpgradeUtils::HasNewItem(currentRest);
     redUpgradeNote->SetActive(show);
     if (lightUpgradeAnim) lightUpgradeAnim->SetActive(show);
 }

@@ -1,6 +1,5 @@
 #include "level/hud/ui_manager.h"
 
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "data/currency/data_manager_event.h"
 #include "data/rules/game_utils.h"
 #include "foundation/bundles/atlas_hub.h"
@@ -17,6 +16,7 @@
 #include "level/hud/ui_menu_params.h"
 #include "level/play/gameplay_hierachy_manager.h"
 #include "level/play/gameplay_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 #include "level/tutorial/tutorial_manager.h"
 #include "shop/ads/iron_source_controller.h"
 #include "shop/store/store_controller.h"

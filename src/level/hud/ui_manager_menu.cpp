@@ -1,10 +1,10 @@
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "foundation/bundles/atlas_hub.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "kitchen/restaurant/general_resources_manager.h"
 #include "level/hud/ui_manager.h"
 #include "level/hud/ui_menu_params.h"
 #include "level/play/gameplay_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 
 namespace Gameplay {
 namespace {

@@ -1,6 +1,5 @@
 #include "level/pause/dont_give_up_controller.h"
 
-#include "app/guide/tutorial_map_manager.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "content/bundles/resource_manager.h"
 #include "data/hearts/heart_controller.h"
@@ -15,6 +14,7 @@
 #include "level/pause/quitting.h"
 #include "level/play/gameplay_manager.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/guide/tutorial_map_view.h"
 
 using namespace Gameplay;
 using KitchenRival::EVENT_TYPE;
@@ -102,7 +102,7 @@ void DontGiveUpController::OnClosedpButton() {
     Click("OnClosedpButton");
     switch (GameplayManager::Instance()->CurrentPopupType) {
         case GAMEPLAY_POPUP_TYPE::LOST_HEART:
-            TutorialMapManager::CheckInitTutorialCondition(true);
+            TutorialMapView::checkInitTutorialCondition(true);
             Close(Quitting::LeaveLevel);
             Quitting::TrackQuit(false);
             Quitting::MarkLevelLost();

@@ -1,6 +1,5 @@
 #include "level/pause/lost_heart_controller.h"
 
-#include "app/guide/tutorial_map_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/hearts/heart_controller.h"
@@ -11,6 +10,7 @@
 #include "level/pause/quitting.h"
 #include "level/play/gameplay_manager.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/guide/tutorial_map_view.h"
 #include "ui/hearts/heart_animation.h"
 #include "ui/popups/popup_manager.h"
 #include "world_tour/tour/world_tour_manager.h"
@@ -85,14 +85,14 @@ void LostHeartController::QuitNow() {
     btnNo->onClick.Clear();
     RemoveBtnListeners();
 
-    TutorialMapManager::CheckInitTutorialCondition(true);
+    TutorialMapView::checkInitTutorialCondition(true);
     UIUtils::DelayCall(0.2f, Bind([this] { Close(Quitting::LeaveLevel); }));
     TrackingQuitGame();
     Quitting::ForfeitStakes();
 }
 
 void LostHeartController::OnQuitLevel() {
-    TutorialMapManager::CheckInitTutorialCondition(true);
+    TutorialMapView::checkInitTutorialCondition(true);
     Quitting::LeaveLevel();
     TrackingQuitGame();
     Quitting::ForfeitStakes();

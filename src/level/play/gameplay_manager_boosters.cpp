@@ -1,4 +1,3 @@
-#include "app/guide/tutorial_map_manager.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "foundation/countdowns/countdown.h"
@@ -10,6 +9,7 @@
 #include "level/play/gameplay_manager.h"
 #include "level/tutorial/tutorial_manager.h"
 #include "progression/rules/api_level_support.h"
+#include "ui/guide/tutorial_map_view.h"
 
 namespace Gameplay {
 namespace {
@@ -21,8 +21,8 @@ void PayForBoost(BOOST_TYPE type, bool& isLimitTime, Countdown& countdown, Actio
     if (isLimitTime) {
         countdown.Start(COUNTDOWN_TAG::NONE, secondsLeft, 0, -1, 1, [](int) {}, onTimeUp);
         // The booster that its tutorial hands out is used up all the same.
-        if (!TutorialMapManager::IsShowTutForBoost(type)) return;
-        TutorialMapManager::ResetLastShowTut();
+        if (!TutorialMapView::IsShowTutForBoost(type)) return;
+        TutorialMapView::ResetLastShowTut();
     }
     APIManager::Instance()->MinusBoost(type);
 }

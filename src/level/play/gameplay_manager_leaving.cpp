@@ -1,5 +1,3 @@
-#include "app/boot/game_manager.h"
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "events/weekly/api_event_manager.h"
 #include "foundation/scenes/scene_name.h"
 #include "kitchen/common/zanfor_utilities.h"
@@ -9,8 +7,10 @@
 #include "level/play/gameplay_hierachy_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "level/popups/gameplay_popup_base_controller.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 #include "level/tutorial/tutorial_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
+#include "ui/facade/game_hub_view.h"
 #include "ui/popups/popup_manager.h"
 
 namespace Gameplay {
@@ -53,7 +53,7 @@ void GameplayManager::OnPausePopupButtonPressed_Resume(bool useBoost_MoneyMaker,
 void GameplayManager::OnLostHeartPopupButtonPressed_OK() {
     APIManager::Instance()->OnLostHeartPopupButtonPressed_OK();
     OnBreak(false);
-    GameManager::SendAPIUserQuitGame(
+    GameHubView::SendAPIUserQuitGame(
         CurrentRestaurant, GameAnalyticManager::GetLevelFormat(CurrentRestaurant, CurrentClass, CurrentLevel));
 }
 

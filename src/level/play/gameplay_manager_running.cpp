@@ -1,4 +1,3 @@
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
@@ -23,6 +22,7 @@
 #include "level/hud/ui_manager.h"
 #include "level/play/gameplay_hierachy_manager.h"
 #include "level/play/gameplay_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 #include "level/results/ui_game_lose.h"
 #include "level/tutorial/tutorial_manager.h"
 

@@ -1,6 +1,5 @@
 #include "level/results/ui_game_lose.h"
 
-#include "app/guide/tutorial_map_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
@@ -23,6 +22,7 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/effects/ui_coin_fly_anim.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/guide/tutorial_map_view.h"
 #include "ui/hearts/heart_animation.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/tips/msg_indicator_controller.h"
@@ -88,7 +88,7 @@ void UIGameLose::OnEnable() {
     ShowConditions(row.isFinish);
     TrackLose();
 
-    TutorialMapManager::CheckInitTutorialCondition(false);
+    TutorialMapView::checkInitTutorialCondition(false);
     if (GameUtils::IsScreenIpad()) character->SetActive(false);
     Base::OnEnable();
     AudioManager::Instance()->PlayMusicNormal(TypeAudio::Game_Lose);

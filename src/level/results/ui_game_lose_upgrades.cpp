@@ -1,5 +1,3 @@
-#include "app/guide/tutorial_map_manager.h"
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/currency/data_currency.h"
@@ -8,10 +6,12 @@
 #include "data/save/data_manager.h"
 #include "foundation/bundles/atlas_hub.h"
 #include "level/play/gameplay_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 #include "level/results/ui_game_lose.h"
 #include "progression/rules/api_item_map_support.h"
 #include "progression/rules/api_level_support.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/guide/tutorial_map_view.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
 #include "upgrades/offers/ui_reward_coin_gem.h"
@@ -113,7 +113,7 @@ void UIGameLose::ShowTutUpgrade() {
 
 void UIGameLose::CheckUpgradeReminder() {
     hasTutorial = false;
-    const Ref<TutorialMapManager> guide = TutorialMapManager::Instance();
+    TutorialMapView* const guide = TutorialMapView::Find();
     if (!guide) return;
     const int playedLevel = GameplayManager::CurrentLevel;
     const int playedTier = GameplayManager::CurrentClass;
@@ -126,8 +126,8 @@ void UIGameLose::CheckUpgradeReminder() {
         hasTutorial = !HasTutUpgrade() && guide->CheckHasTutorialUpgradeReminder();
         if (!hasTutorial) return;
         // Ends with this screen, so that it cannot end a tutorial shown after it.
-        UIUtils::DelayCall(2, Bind([this, guide] {
-                               guide->HideTut();
+        UIUtils::DelayCall(2, Bind([this] {
+                               TutorialMapView::Get().HideTut();
                                hasTutorial = false;
                            }))
             .SetTarget(this);

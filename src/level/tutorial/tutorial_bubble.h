@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/guide/ui_focus_helper.h"
 #include "engine/engine.h"
 #include "foundation/values/value_records.h"
 #include "level/tutorial/mc_emotion.h"
+#include "ui/guide/ui_focus_helper.h"
 
 namespace Gameplay {
 

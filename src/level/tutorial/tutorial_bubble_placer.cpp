@@ -2,9 +2,9 @@
 
 #include <bit>
 
-#include "app/guide/ui_focus_helper.h"
 #include "level/customers/customers_manager.h"
 #include "level/customers/order_food_panel.h"
+#include "ui/guide/ui_focus_helper.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_pop_windows.h"
 #include "ui/top_bar/ui_topbar_manager.h"

@@ -1,6 +1,5 @@
 #include "level/tutorial/tutorial_manager.h"
 
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "content/files/file_service.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_manager_base.h"
@@ -11,6 +10,7 @@
 #include "kitchen/config/configs_manager.h"
 #include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 #include "level/tutorial/tutorial_data.h"
 
 namespace Gameplay {

@@ -1,4 +1,3 @@
-#include "app/guide/tutorial_map_manager.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "kitchen/restaurant/restaurant_controller.h"
@@ -8,6 +7,7 @@
 #include "level/tutorial/tutorial_data.h"
 #include "level/tutorial/tutorial_manager.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/guide/tutorial_map_view.h"
 
 namespace Gameplay {
 namespace {
@@ -149,7 +149,7 @@ TutorialManager::Spot TutorialManager::PlaceSpot(const TutorialFocusModel& focus
             return {hud->BoostButtonWorldPosition(BOOST_TYPE::HAPPY_HOUR),
                     [hud] { hud->OnBoostButtonPressed_HappyHour(true); }};
         case AdsButton:
-            return {TutorialMapManager::IsInstanced() ? TutorialMapManager::Instance()->GetPosBtnAds() : Vec2()};
+            return {TutorialMapView::Find() ? TutorialMapView::Find()->GetPosBtnAds() : Vec2()};
         case WarningPopupButton:
             Log::Error("WarningPopupButton 2222");
             return {kWarningPopupButton, [] { Log::Error("WarningPopupButton"); }};

@@ -1,13 +1,13 @@
-#include "app/guide/ui_focus_helper.h"
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "foundation/bundles/asset_bundle_manager.h"
 #include "foundation/routines/mono_manager.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "level/gateway/gameplay_api_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 #include "level/tutorial/tutorial_background_size_controller.h"
 #include "level/tutorial/tutorial_bubble_placer.h"
 #include "level/tutorial/tutorial_manager.h"
+#include "ui/guide/ui_focus_helper.h"
 #include "ui/i18n/i18n_extension.h"
 
 namespace Gameplay {

@@ -1,5 +1,3 @@
-#include "app/guide/tutorial_map_manager.h"
-#include "app/guide/tutorial_model.h"
 #include "app/map/map_controller.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
@@ -16,6 +14,8 @@
 #include "ui/effects/effect_utils.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/guide/tutorial_map_view.h"
+#include "ui/guide/tutorial_model.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/reward_boxes/chest_animation.h"
 #include "ui/reward_flight/route_setup.h"
@@ -29,9 +29,9 @@ bool IsNavigationOpen() {
 }
 
 std::string PendingMapTutorial() {
-    const Ref<TutorialMapManager> tutorials = TutorialMapManager::Instance();
+    TutorialMapView* const tutorials = TutorialMapView::Find();
     const bool isPending = tutorials && tutorials->CheckHasTutorialByLevel(LocationTutorial::Map, -1, -1);
-    return isPending ? tutorials->_currentTut->key_tut : "";
+    return isPending ? tutorials->CurrentTutorial()->key_tut : "";
 }
 
 // The third restaurant is the first to be downloaded, so a tutorial walks through its unlocking.
@@ -171,7 +171,7 @@ void UISelectLevel::LeadToNextRestaurant(bool withKeyFlight) {
 
     UIUtils::ClearAllGiftBox();
     if (tutorial == "unlock_rest3") OpenNavigationForTutorial(withKeyFlight);
-    TutorialMapManager::Instance()->ActiveTutorial();
+    TutorialMapView::Get().ActiveTutorial();
 }
 
 void UISelectLevel::OnClickBtnUnlock() {

@@ -1,7 +1,5 @@
 #include "progression/navigation/ui_navigation.h"
 
-#include "app/guide/get_world_pos.h"
-#include "app/guide/tutorial_map_manager.h"
 #include "data/rules/game_utils.h"
 #include "foundation/diagnostics/developer_seam.h"
 #include "level/play/gameplay_manager.h"
@@ -9,6 +7,8 @@
 #include "progression/navigation/navi_item_row.h"
 #include "progression/rules/api_item_map_support.h"
 #include "server/network/internet_manager.h"
+#include "ui/guide/get_world_pos.h"
+#include "ui/guide/tutorial_map_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/wire_button.h"
 
@@ -28,7 +28,7 @@ constexpr float kSpacingTrim = 10;
 }  // namespace
 
 bool UINavigation::IsTutorialCurrent() {
-    const Ref<TutorialMapManager> tutorials = TutorialMapManager::Instance();
+    TutorialMapView* const tutorials = TutorialMapView::Find();
     return tutorials && tutorials->CheckHasCurrentTutorial();
 }
 

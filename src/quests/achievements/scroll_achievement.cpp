@@ -1,9 +1,9 @@
 #include "quests/achievements/scroll_achievement.h"
 
-#include "app/guide/get_world_pos.h"
-#include "app/guide/tutorial_map_manager.h"
 #include "quests/achievements/achievement_item.h"
 #include "quests/achievements/achievement_manager.h"
+#include "ui/guide/get_world_pos.h"
+#include "ui/guide/tutorial_map_view.h"
 
 COMPONENT_FIELDS(ScrollAchievement, scrollAchievement);
 
@@ -16,7 +16,7 @@ constexpr char kTutorialClaim[] = "achievement_btn_claim";
 }  // namespace
 
 void ScrollAchievement::Start() {
-    const Ref<TutorialMapManager> guide = TutorialMapManager::Instance();
+    TutorialMapView* const guide = TutorialMapView::Find();
     isHasTut = guide && guide->CheckHasCurrentTutorial();
     NumAchievement = Count(AchievementManager::ListAchievement);
     scrollAchievement->Init(NumAchievement, [this](int index) { BuildRow(index); });

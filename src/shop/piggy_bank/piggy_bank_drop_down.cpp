@@ -1,7 +1,7 @@
 #include "shop/piggy_bank/piggy_bank_drop_down.h"
 
-#include "app/probes/remove_stats.h"
 #include "events/special/special_event_manager.h"
+#include "foundation/diagnostics/remove_stats.h"
 #include "foundation/skeletons/spine_controller.h"
 #include "foundation/utilities/animations.h"
 #include "foundation/utilities/input.h"

@@ -1,6 +1,5 @@
 #include "social/guild_quest/guild_quest_popup_logic.h"
 
-#include "app/boot/game_manager.h"
 #include "app/map/map_controller.h"
 #include "data/save/data_manager.h"
 #include "server/api/api_handler.h"
@@ -10,6 +9,7 @@
 #include "social/guild_quest/ui_team_quest_intro.h"
 #include "social/teams/social_controller.h"
 #include "social/teams/social_manager.h"
+#include "ui/facade/game_hub_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 
@@ -78,7 +78,7 @@ Action GuildQuestPopupLogic::CanAutoPopupRewardTeamQuest(const Action& nextActio
 
 Action GuildQuestPopupLogic::CanAutoPopupTeamQuestIntro(const Action& nextAction) {
     return [nextAction] {
-        const Ref<GameManager> game = GameManager::Instance();
+        GameHubView* const game = GameHubView::Find();
         if (game && game->IsDeepLinkForThisAction(DEEP_LINK_ACTION::EVENT_TEAM_QUEST)) {
             game->ResetDeepLinkData();
             const auto quest = GuildQuestManager::GetAvailableEvent();

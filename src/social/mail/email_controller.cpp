@@ -1,6 +1,5 @@
 #include "social/mail/email_controller.h"
 
-#include "app/guide/tutorial_map_manager.h"
 #include "content/bundles/resource_manager.h"
 #include "data/hearts/heart_controller.h"
 #include "data/rewards/claim_ids.h"
@@ -23,6 +22,7 @@
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/guide/tutorial_map_view.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/message_box/message_box_data.h"
 #include "ui/popups/popup_manager.h"
@@ -424,7 +424,7 @@ void EmailDetailController::ApplyConfirmedForceSet(const std::shared_ptr<EmailDa
     DataLoginUtils::SetSyncForceLastDeviceId(1);
     if (const auto topBar = UITopbarManager::Instance()) topBar->HideTopbarMap();
     GameUtils::ReloadGameData();
-    if (const auto tutorial = TutorialMapManager::Instance()) tutorial->ResetStepTutorial();
+    if (TutorialMapView* const tutorial = TutorialMapView::Find()) tutorial->ResetStepTutorial();
     PopupManager::Instance()->ClearAllPopWindows();
     PopupManager::Instance()->CreatLoadingScene(SceneName::SCENE_MAP, {}, true, false);
     APIHandler::SendPost(APIClaimForceSetSuccess(mail->id));

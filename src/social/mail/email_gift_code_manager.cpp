@@ -1,6 +1,5 @@
 #include "social/mail/email_gift_code_manager.h"
 
-#include "app/boot/game_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/rules/game_utils.h"

@@ -2,8 +2,6 @@
 
 #include <set>
 
-#include "app/guide/tutorial_map_manager.h"
-#include "app/guide/ui_focus_helper.h"
 #include "app/map/world_map_ui_controller.h"
 #include "data/currency/data_currency.h"
 #include "data/rewards/claim_ids.h"
@@ -20,6 +18,8 @@
 #include "server/login/data_login_utils.h"
 #include "social/chat/message_data.h"
 #include "social/mail/mail_requests.h"
+#include "ui/guide/tutorial_map_view.h"
+#include "ui/guide/ui_focus_helper.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 
@@ -147,7 +147,7 @@ void EmailManager::ApplyForceSet(const std::shared_ptr<EmailData>& mail) {
     DataLoginUtils::SetSyncForceLastDeviceId(1);
     GameUtils::ReloadGameData();
     if (const auto level = Gameplay::GameplayManager::Instance()) level->OnSync(false, false);
-    if (const auto tutorial = TutorialMapManager::Instance()) tutorial->ResetStepTutorial();
+    if (TutorialMapView* const tutorial = TutorialMapView::Find()) tutorial->ResetStepTutorial();
     PopupManager::Instance()->ClearAllPopWindows();
     PopupManager::Instance()->CreatLoadingScene(SceneName::SCENE_MAP, {}, true, false);
     ReportAppliedForceSets();

@@ -1,6 +1,5 @@
 #include "social/mail/ui_email_gift.h"
 
-#include "app/boot/game_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/rules/game_utils.h"
@@ -9,6 +8,7 @@
 #include "server/login/data_login_utils.h"
 #include "social/mail/email_gift_code_manager.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/facade/game_hub_view.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
@@ -239,7 +239,7 @@ void UIEmail::AddReward() {
 }
 
 void UIEmail::PushServer() {
-    GameManager::SendAPIUserJoinNewsletter(Strings::Trim(inputFieldFirstName->GetText()),
+    GameHubView::SendAPIUserJoinNewsletter(Strings::Trim(inputFieldFirstName->GetText()),
                                            Strings::Trim(inputFieldEmail->GetText()));
 }
 

@@ -1,11 +1,11 @@
 #include "social/teams/tut_social_controller.h"
 
-#include "app/guide/tutorial_map_manager.h"
-#include "app/guide/tutorial_model.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_manager_base.h"
 #include "data/save/data_model.h"
 #include "ui/analytics/game_analytic_manager.h"
+#include "ui/guide/tutorial_map_view.h"
+#include "ui/guide/tutorial_model.h"
 #include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(TutSocialController, tutJoinTeam, tutCreatTeam, tutTopTeam, tutFB, tutFBConnect, tutChat, tutMyTeam,
@@ -25,8 +25,8 @@ void TutSocialController::HideAllTut() {
 
 // The flags live in the save's lesson store, so that a tip seen on one device is not shown again on another.
 void TutSocialController::ShowTip(const Ref<Node>& tip, const char* key, const char* event) {
-    const Ref<TutorialMapManager> guide = TutorialMapManager::Instance();
-    if (guide && guide->_currentTut && guide->_currentTut->location != LocationTutorial::None) return;
+    TutorialMapView* const guide = TutorialMapView::Find();
+    if (guide && guide->CurrentTutorial() && guide->CurrentTutorial()->location != LocationTutorial::None) return;
     DataManagerBase& done = *DataManager::GetDataModel().tutorial;
     if (done.GetInt(key) != 0) return;
     tip->SetActive(true);

@@ -1,8 +1,6 @@
 // A card's purchase: the confirm step, gems for missing coins, the stored level and its delivery, the effect, and the
 // anchors that the guided tutorial points at.
 
-#include "app/guide/get_world_pos.h"
-#include "app/guide/tutorial_map_manager.h"
 #include "data/config/table_upgrade.h"
 #include "data/currency/data_currency.h"
 #include "data/records/data_upgrade.h"
@@ -18,6 +16,8 @@
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/guide/get_world_pos.h"
+#include "ui/guide/tutorial_map_view.h"
 #include "ui/popups/popup_manager.h"
 #include "upgrades/rules/upgrade_manager.h"
 #include "upgrades/rules/upgrade_utils.h"
@@ -98,7 +98,7 @@ void UIUpgradeItem::OnClickBtnUpgradeCancel() {
 
 // An ingredient that the reminder tutorial explains: the card is brought forward and its price pointed at.
 void UIUpgradeItem::OnClickBtnItem() {
-    const Ref<TutorialMapManager> tutorials = TutorialMapManager::Instance();
+    TutorialMapView* const tutorials = TutorialMapView::Find();
     if (currentItemState != UPGRADE_STATE::AVAILABLE || currentItemData->tab != 0 || !tutorials) return;
     if (DataManager::GetDataModel().tutorial->GetInt("upgr_reminder_lvlg", 0) != 1) return;
     if (!tutorials->CheckHasTutByKeyTutAndNotFinish("upgr_reminder_infor")) return;
@@ -114,7 +114,7 @@ void UIUpgradeItem::OnClickBtnItem() {
 void UIUpgradeItem::SaveUpgradeData(DataRestaurant& restaurant) {
     DataUpgrade& store = *restaurant.dataUpgrade;
     const UpgradeData row = *upgradeData;
-    TutorialMapManager::OnUpgradeBought(restaurant.Id, row.id);
+    TutorialMapView::onUpgradeBought(restaurant.Id, row.id);
     ModelUpgradeData record = store.GetUpgradeData(row.id);
     record.lvl = row.level;
     if (row.waittingTime > 0 && !UpgradeManager::HasNoDelivery(restId)) {
@@ -146,7 +146,7 @@ void UIUpgradeItem::SaveUpgradeData(DataRestaurant& restaurant) {
 }
 
 void UIUpgradeItem::OfferDeliveryTutorial() {
-    const Ref<TutorialMapManager> tutorials = TutorialMapManager::Instance();
+    TutorialMapView* const tutorials = TutorialMapView::Find();
     if (!tutorials || !tutorials->CheckHasTutUpgradeDelivery()) return;
     AddAnchor("delivery_time", objDeliveryTime, {0, 0});
     if (btnSpeedUp) AddAnchor("speedUpBtn", Ref<Node>(&btnSpeedUp->node()), {0, 0});

@@ -1,4 +1,3 @@
-#include "app/guide/tutorial_map_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/currency/data_currency.h"
@@ -13,6 +12,7 @@
 #include "shop/ads/iron_source_controller.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/guide/tutorial_map_view.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
@@ -94,7 +94,7 @@ void UIUpgradeItem::UpdateDeliveryTimer() {
     const std::optional<int> left = SecondsLeft(restId, currentItemData->id);
     if (!left) return;
 
-    const Ref<TutorialMapManager> guide = TutorialMapManager::Instance();
+    TutorialMapView* const guide = TutorialMapView::Find();
     const bool lastBought = controller && controller->currentUpgradedItem.Get() == this;
     if (lastBought && guide && guide->IsShowingUpgradeDeliveryTut()) return ShowTutorialDelivery();
 

@@ -1,13 +1,13 @@
 // What the screen does after a purchase or a claim: the badge moves, the grid re-orders, the deliveries are handed
 // over. And what the guided tutorial presses.
 
-#include "app/guide/tutorial_map_manager.h"
 #include "data/records/data_upgrade.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "foundation/events/event_manager.h"
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 #include "quests/daily_quests/daily_quest_manager.h"
+#include "ui/guide/tutorial_map_view.h"
 #include "ui/popups/popup_manager.h"
 #include "upgrades/deliveries/upgrade_deliver_controller.h"
 #include "upgrades/rules/upgrade_manager.h"
@@ -156,7 +156,7 @@ void UIUpgrade::PlayAnimFadeInOut(Ref<UIUpgradeItem> item) {
 
 void UIUpgrade::CheckDeliveredItem() {
     if (UpgradeDeliverController::isShowing) return;
-    if (TutorialMapManager::Instance() && TutorialMapManager::Instance()->IsShowingUpgradeDeliveryTut()) return;
+    if (TutorialMapView::Find() && TutorialMapView::Find()->IsShowingUpgradeDeliveryTut()) return;
     if (PopupManager::Instance()->IsActivePopup(UIConstants::UIUpgradeOffer)) return;
     const std::vector<UpgradeData> arrived = UpgradeManager::GetListUnClaimItems(mapId());
     if (arrived.empty()) return;
@@ -169,7 +169,7 @@ void UIUpgrade::CheckDeliveredItem() {
 // A delivery bought before the game closed, with its lesson not yet done, gets the lesson when the screen shows it
 // again, rather than only at the next purchase while its speed-up costs gems.
 void UIUpgrade::OfferLessonForRunningDelivery() {
-    const Ref<TutorialMapManager> guide = TutorialMapManager::Instance();
+    TutorialMapView* const guide = TutorialMapView::Find();
     if (!guide || guide->IsShowingTut() || DataManager::GetDataModel().tutorial->GetInt("delivery1", 0) == 1) return;
     for (const Ref<UIUpgradeItem>& card : DisplayOrder()) {
         if (card->currentItemState != UPGRADE_STATE::COUNT_DOWN || card->DisableSpeedUpOption()) continue;

@@ -1,6 +1,5 @@
 #include "upgrades/screen/upgrade_controller.h"
 
-#include "app/guide/tutorial_map_manager.h"
 #include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
@@ -19,6 +18,7 @@
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/guide/tutorial_map_view.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/top_bar/ui_topbar_manager.h"
@@ -317,7 +317,7 @@ void UpgradeController::DoCheckDeliveredItemLoop() {
 
 void UpgradeController::CheckDeliveredItem() {
     if (UpgradeDeliverController::isShowing) return;
-    const Ref<TutorialMapManager> guide = TutorialMapManager::Instance();
+    TutorialMapView* const guide = TutorialMapView::Find();
     if (guide && guide->IsShowingUpgradeDeliveryTut()) return;
     const std::vector<UpgradeData> arrived = UpgradeManager::GetListUnClaimItems(upgradeArgs.mapId);
     if (arrived.empty()) return;

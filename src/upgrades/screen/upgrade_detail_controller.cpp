@@ -1,6 +1,5 @@
 #include "upgrades/screen/upgrade_detail_controller.h"
 
-#include "app/guide/tutorial_map_manager.h"
 #include "content/bundles/resource_manager.h"
 #include "data/config/table_upgrade.h"
 #include "data/currency/data_currency.h"
@@ -18,6 +17,7 @@
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/guide/tutorial_map_view.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/ui_progress_bar.h"
@@ -94,7 +94,7 @@ void UpgradeDetailController::Init(const UpgradeData& prev, const UpgradeData& c
             break;
         case UPGRADE_STATE::AVAILABLE: {
             OnAvailableState();
-            const Ref<TutorialMapManager> guide = TutorialMapManager::Instance();
+            TutorialMapView* const guide = TutorialMapView::Find();
             const bool ingredient = current.tab == static_cast<int>(UpgradeTab::Ingredient);
             if (ingredient && guide && DataManager::GetDataModel().tutorial->GetInt("upgr_reminder_lvlg", 0) == 1 &&
                 guide->CheckHasTutByKeyTutAndNotFinish("upgr_reminder_infor")) {

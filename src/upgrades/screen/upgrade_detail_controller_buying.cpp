@@ -1,6 +1,5 @@
 // The older panel's purchase in one press, its delivery countdown and its speed-ups.
 
-#include "app/guide/tutorial_map_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/config/table_upgrade.h"
@@ -21,6 +20,7 @@
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/guide/tutorial_map_view.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/tips/tip_text.h"
@@ -53,7 +53,7 @@ AnalyticDatas Spend(const UpgradeData& row, std::optional<int> restId) {
 }
 
 bool DeliveryTutorialShows() {
-    const Ref<TutorialMapManager> guide = TutorialMapManager::Instance();
+    TutorialMapView* const guide = TutorialMapView::Find();
     return guide && guide->IsShowingUpgradeDeliveryTut();
 }
 
@@ -100,7 +100,7 @@ void UpgradeDetailController::BuyWithExchange(int gemsAsked) {
 void UpgradeDetailController::SaveUpgradeData(DataRestaurant& restaurant) {
     DataUpgrade& store = *restaurant.dataUpgrade;
     const UpgradeData row = upgradeData;
-    TutorialMapManager::OnUpgradeBought(restaurant.Id, row.id);
+    TutorialMapView::onUpgradeBought(restaurant.Id, row.id);
     ModelUpgradeData record = store.GetUpgradeData(row.id);
     record.lvl = row.level;
     if (row.waittingTime < 1) {
@@ -267,7 +267,7 @@ void UpgradeDetailController::OnAdEnded(bool rewarded) {
 // --- The delivery tutorial ---
 
 void UpgradeDetailController::CheckShowTutDelivery() {
-    const Ref<TutorialMapManager> guide = TutorialMapManager::Instance();
+    TutorialMapView* const guide = TutorialMapView::Find();
     if (!guide || !guide->CheckHasTutUpgradeDelivery()) return;
     tutDelivery->SetActive(true);
     // It is done when it ends, in the frame of the free finish: closed before that, it is offered again.
@@ -281,5 +281,5 @@ void UpgradeDetailController::OnClickBtnTutDelivery() {
 
 void UpgradeDetailController::HideTut() {
     tutDelivery->SetActive(false);
-    if (DeliveryTutorialShows()) TutorialMapManager::Instance()->SetFinishCurrentTut();
+    if (DeliveryTutorialShows()) TutorialMapView::Get().SetFinishCurrentTut();
 }

@@ -1,6 +1,5 @@
 #include "world_tour/screens/ui_level_goal_world_tour.h"
 
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "content/bundles/resource_manager.h"
 #include "data/rules/game_utils.h"
@@ -9,6 +8,7 @@
 #include "level/boosters/info_boost_controll.h"
 #include "level/boosters/using_pre_play_boost.h"
 #include "level/play/gameplay_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 #include "progression/level_select/ui_select_level.h"
 #include "progression/rules/api_level_support.h"
 #include "ui/analytics/game_analytic_manager.h"

@@ -1,13 +1,13 @@
 #include "world_tour/screens/ui_world_tour.h"
 
-#include "app/guide/get_world_pos.h"
-#include "app/guide/tutorial_map_manager.h"
 #include "data/rules/game_utils.h"
 #include "events/help/help_event_infor.h"
 #include "events/tournament/msg_reward_infor.h"
 #include "foundation/routines/mono_extensions.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/guide/get_world_pos.h"
+#include "ui/guide/tutorial_map_view.h"
 #include "ui/i18n/i18n_extension.h"
 #include "world_tour/lives/ui_world_tour_heart.h"
 #include "world_tour/screens/world_tour_child_item.h"
@@ -402,7 +402,7 @@ void UIWorldTour::PlayIntroduction() {
 }
 
 void UIWorldTour::CheckTutBubble() {
-    const Ref<TutorialMapManager> tutorials = TutorialMapManager::Instance();
+    TutorialMapView* const tutorials = TutorialMapView::Find();
     if (!tutorials || !tutorials->CheckHasTutWorldTour()) return;
     if (const Ref<WorldTourChildItem> entry = EntryAt(scrollRect, 1)) {
         if (!entry->tutRoot->GetComponent<GetWorldPos>()) {

@@ -1,5 +1,4 @@
 #include "app/boot/game_manager.h"
-#include "app/guide/ui_focus_helper.h"
 #include "app/loading/loading_controller.h"
 #include "data/cipher/encrypt_utils.h"
 #include "data/config/game_config_manager.h"
@@ -21,6 +20,7 @@
 #include "server/login/api_server_manager.h"
 #include "support/game_test.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/guide/ui_focus_helper.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {

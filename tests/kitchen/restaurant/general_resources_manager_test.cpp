@@ -1,9 +1,9 @@
 #include "kitchen/restaurant/general_resources_manager.h"
 
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "developer/debug/debug_go.h"
 #include "engine/io/files.h"
 #include "kitchen/common/zanfor_utilities.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 #include "support/game_test.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "app/guide/tutorial_map_manager.h"
-#include "app/guide/tutorial_model.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "foundation/countdowns/countdown.h"
 #include "level/customers/customers_manager.h"
 #include "support/playing_test.h"
+#include "ui/guide/tutorial_model.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "data/hearts/heart_controller.h"
 #include "level/popups/gameplay_popup_base_controller.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 #include "support/playing_test.h"
 
 namespace {

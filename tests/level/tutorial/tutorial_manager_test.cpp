@@ -1,6 +1,5 @@
 #include "level/tutorial/tutorial_manager.h"
 
-#include "app/guide/ui_focus_helper.h"
 #include "drive/level_step.h"
 #include "kitchen/item/hierachy_item.h"
 #include "kitchen/item/hierachy_item_part.h"
@@ -12,6 +11,7 @@
 #include "level/play/gameplay_manager.h"
 #include "support/data_files.h"
 #include "support/game_test.h"
+#include "ui/guide/ui_focus_helper.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "upgrades/screen/upgrade_controller.h"
 
 #include "app/guide/tutorial_map_manager.h"
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/config/table_upgrade.h"
@@ -11,6 +10,7 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "foundation/events/event_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 #include "support/game_test.h"
 #include "ui/popups/popup_manager.h"
 #include "upgrades/screen/upgrade_btn_controller.h"

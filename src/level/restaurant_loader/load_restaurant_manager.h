@@ -29,6 +29,9 @@ class LoadRestaurantManager : public SingletonPersistent<LoadRestaurantManager> 
     void LoadGameplayEndless(int rest, Callback<float> processCallback, Action onFinish, bool loadScene = true);
     // With the error's text, for whoever has a loading screen up.
     static inline Event<const std::string&> LoadFailed;
+    // Stops the map's pages from choosing the restaurant while a level of it loads. The boot hands it down from the
+    // map (`StartManagers`); it reads the map when called, and does nothing without one.
+    static inline Action letGoOfMap;
 
     static bool IsLoadedRestaurant(int rest) { return stuffs.contains(rest); }
     // Tears the level down when another restaurant than the current one is loaded.

@@ -1,4 +1,4 @@
-#include "app/guide/get_world_pos.h"
+#include "ui/guide/get_world_pos.h"
 
 COMPONENT_FIELDS(GetWorldPos, ConfigureName);
 

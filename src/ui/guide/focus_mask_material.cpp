@@ -1,4 +1,4 @@
-#include "app/guide/focus_mask_material.h"
+#include "ui/guide/focus_mask_material.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/guide/focus_mask_material.h"
-#include "app/guide/ui_focus_hand_direction.h"
 #include "engine/engine.h"
 #include "engine/render/cover.h"
 #include "foundation/singletons/singleton_persistent.h"
+#include "ui/guide/focus_mask_material.h"
+#include "ui/guide/ui_focus_hand_direction.h"
 
 // The overlay has one hole for each.
 ENUM(UIFocusType, Circle1, Circle2, Circle3, Rect1, Rect2, Rect3);

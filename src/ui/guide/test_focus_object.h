@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/guide/ui_focus_helper.h"
 #include "engine/engine.h"
+#include "ui/guide/ui_focus_helper.h"
 
 // For trying the focus overlay out: it points at its own node.
 class TestFocusObject : public Component {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/guide/ui_focus_hand_direction.h"
 #include "engine/engine.h"
+#include "ui/guide/ui_focus_hand_direction.h"
 
 ENUM(LocationTutorial, Map = 1, SelectLevel = 2, None = 3);
 

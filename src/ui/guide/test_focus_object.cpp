@@ -1,4 +1,4 @@
-#include "app/guide/test_focus_object.h"
+#include "ui/guide/test_focus_object.h"
 
 COMPONENT_FIELDS(TestFocusObject, focusType, size, handAnim);
 

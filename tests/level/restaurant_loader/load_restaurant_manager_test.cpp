@@ -1,4 +1,4 @@
-#include "app/restaurant_loader/load_restaurant_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 
 #include "data/save/data_manager.h"
 #include "kitchen/config/configs_manager.h"

@@ -1,4 +1,4 @@
-#include "app/guide/ui_focus_helper.h"
+#include "ui/guide/ui_focus_helper.h"
 
 #include "support/game_test.h"
 

@@ -1,4 +1,4 @@
-#include "app/guide/ui_focus_helper.h"
+#include "ui/guide/ui_focus_helper.h"
 
 #include "ui/audio/audio_manager.h"
 

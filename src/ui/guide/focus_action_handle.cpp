@@ -1,7 +1,7 @@
-#include "app/guide/focus_action_handle.h"
+#include "ui/guide/focus_action_handle.h"
 
-#include "app/guide/ui_focus_helper.h"
 #include "foundation/routines/mono_extensions.h"
+#include "ui/guide/ui_focus_helper.h"
 
 COMPONENT_FIELDS(FocusActionHandle, focusIndex, timeBetweenTaps);
 

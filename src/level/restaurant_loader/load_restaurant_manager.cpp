@@ -1,6 +1,5 @@
-#include "app/restaurant_loader/load_restaurant_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 
-#include "app/map/world_map_controller.h"
 #include "content/bundles/asset_bundle_game_play.h"
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
@@ -106,7 +105,7 @@ void LoadRestaurantManager::LoadGameplay(int rest, int level, int stage, Callbac
     TimeMeasure::Instance()->Start(kSelectingSpan);
     SelectLevel(rest, level, stage);
     // A page still gliding under the loading screen would make another restaurant current under this kitchen.
-    if (const Ref<WorldMapController> map = WorldMapController::Instance()) map->LetGo();
+    letGoOfMap();
     CheckAndUnloadPreviousRest();
     SetIsLoadedAnyLevelToday();
     TimeMeasure::Instance()->End(kSelectingSpan);

@@ -1,4 +1,3 @@
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "engine/io/files.h"
 #include "foundation/bundles/asset_bundle_manager.h"
@@ -8,6 +7,7 @@
 #include "foundation/diagnostics/exception_man.h"
 #include "kitchen/common/data_file_reader.h"
 #include "kitchen/definition/restaurant_item_components_container.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 
 using namespace Gameplay;
 using Vostrel::AssetBundleManager;

@@ -1,4 +1,3 @@
-#include "app/restaurant_loader/load_restaurant_manager.h"
 #include "foundation/bundles/atlas_hub.h"
 #include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/exception_man.h"
@@ -6,6 +5,7 @@
 #include "kitchen/config/configs_manager.h"
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/play/gameplay_manager.h"
+#include "level/restaurant_loader/load_restaurant_manager.h"
 
 using namespace Gameplay;
 

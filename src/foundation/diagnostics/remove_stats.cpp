@@ -1,4 +1,4 @@
-#include "app/probes/remove_stats.h"
+#include "foundation/diagnostics/remove_stats.h"
 
 #include "foundation/utilities/device.h"
 
