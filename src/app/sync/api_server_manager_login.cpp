@@ -1,7 +1,7 @@
 #include "server/login/api_server_manager.h"
 
 #include "account/ui_delete_succced.h"
-#include "app/guide/ui_focus_helper.h"
+#include "ui/guide/ui_focus_helper.h"
 
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
