@@ -5,6 +5,7 @@
 #include "app/boot/game_config_manager_tables.h"
 #include "app/built_in_settings.h"
 #include "app/loading/popup_manager_loading.h"
+#include "app/map/map_controller.h"
 #include "app/map/world_map_controller.h"
 #include "app/sync/api_handler_start.h"
 #include "app/sync/support_listener_listening.h"
@@ -35,6 +36,9 @@ void HandDownLowerFloors() {
     LoadRestaurantManager::letGoOfMap = [] {
         if (const Ref<WorldMapController> map = WorldMapController::Instance()) map->LetGo();
     };
+    // The map's links that features run through its view.
+    MapView::canAutoPopupWorldTourEvent = MapController::CanAutoPopupWorldTourEvent;
+    MapView::canAutoDailyQuestAlert = MapController::CanAutoDailyQuestAlert;
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "rating/ui_rate.h"
 
-#include "app/map/map_controller.h"
-#include "app/map/topbar_map.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/currency/data_manager_event.h"
@@ -11,8 +9,10 @@
 #include "data/save/data_model.h"
 #include "ui/effects/effect_utils.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/map_view/map_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
+#include "ui/top_bar/top_bar_view.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 #include "ui/widgets/wire_button.h"
 
@@ -68,7 +68,7 @@ void UIRate::Claim() {
     // Paid in this frame; the flight only shows it.
     GameUtils::SaveGameRewardItem(*reward, false, {{"change_type", "RATE"}}, CURRENCY_CHANGE_TYPE::EARNED);
     FirebaseController::Instance()->TrackEvent("ClaimRate");
-    const Ref<TopbarMap> topbar = TopbarMap::Instance();
+    const Ref<TopBarView> topbar = TopBarView::Instance();
     if (!topbar) {
         DataManagerEvent::RaiseCurrencyEvents(DATA_CURRENCY::GEMS, 0);
         return ToStarWindow();
@@ -88,7 +88,7 @@ void UIRate::Claim() {
 void UIRate::ToStarWindow() {
     OnHide();
     PopupManager::Open(UIConstants::UIRateNew, {}, [] {
-        if (const Ref<MapController> map = MapController::Instance()) map->CanAutoPopLists();
+        if (const Ref<MapView> map = MapView::Instance()) map->CanAutoPopLists();
     });
     UITopbarManager::Instance()->UpdateTopBarState();
 }

@@ -2,25 +2,24 @@
 
 #include "app/guide/tutorial_map_manager.h"
 #include "app/map/world_map_ui_controller.h"
-#include "data/config/game_config_manager.h"
 #include "data/config/level_configure.h"
 #include "data/config/table_global.h"
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_manager_base.h"
-#include "level/play/gameplay_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/guide/tutorial_model.h"
+#include "ui/map_view/map_view.h"
 #include "ui/popups/popup_manager.h"
 
 namespace MapContext {
 
 int Restaurant() {
-    return Gameplay::GameplayManager::CurrentRestaurant;
+    return MapView::Restaurant();
 }
 
 const TableGlobal& Settings() {
-    return *GameConfigManager::Instance()->tableGlobal;
+    return MapView::Settings();
 }
 
 DataManagerBase& TutorialFlags() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "foundation/singletons/singleton.h"
+#include "ui/map_view/map_view.h"
 
 struct GameRewards;
 
@@ -9,13 +9,16 @@ struct GameRewards;
 //
 // The popups form a chain. A link takes the step that follows it, which may be empty, and gives its own step. That
 // step decides when it runs: it shows something and goes on when that closes, goes on at once, or ends the chain.
-class MapController : public Singleton<MapController> {
-    COMPONENT(MapController, Singleton<MapController>);
+// The features see it as `MapView`.
+class MapController : public MapView {
+    COMPONENT(MapController, MapView);
+
+    static Ref<MapController> Instance() { return static_cast<MapController*>(MapView::Instance().Get()); }
 
     // --- The chains (map_controller_chains.cpp) ---
 
     // Runs the map-entry chain from its first link.
-    void CanAutoPopLists();
+    void CanAutoPopLists() override;
     void CanAutoPopupByChangeMap();
 
     // --- The scene (map_controller.cpp) ---
@@ -24,11 +27,11 @@ class MapController : public Singleton<MapController> {
     Routine Init();
     void OnMapChangeEvent(int restId);
     static void SetScoreItemAchivement();
-    void SetMapOverlay(bool active) { mapOverlay->SetActive(active); }
+    void SetMapOverlay(bool active) override { mapOverlay->SetActive(active); }
     void SetAutoCallPopupUpgrade() { autoOpenUpgradeCalled = true; }
 
     // Watches the upgrade deliveries of the restaurant on screen.
-    void DoCheckDeliveringItemLoop();
+    void DoCheckDeliveringItemLoop() override;
     void CheckDeliveredItem();
     void stopCoroutineCheck();
 
@@ -128,8 +131,6 @@ class MapController : public Singleton<MapController> {
     // The scene came before the game data, and the map waits for it.
     bool waitsForData = false;
 
-    // Set by the win screen, whose closing effect runs the chain in the map's place.
-    static inline bool IsBackFromRestaurantScene = false;
     // The no-ads offer is due, and waits until it can be shown.
     static inline bool autoOpenANoads = false;
 

@@ -1,18 +1,19 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "foundation/singletons/singleton.h"
 #include "ui/top_bar/top_bar_view.h"
 
 enum class DATA_CURRENCY;
 
 // The bar of coins, gems and hearts above the map and its windows. Its tick is what regenerates hearts, so
 // UITopbarManager hides it by scale and never switches it off.
-class TopbarMap : public Singleton<TopbarMap>, public TopBarView {
-    COMPONENT(TopbarMap, Singleton<TopbarMap>);
+class TopbarMap : public TopBarView {
+    COMPONENT(TopbarMap, TopBarView);
 
     // Takes the flights of the rewards that it counts.
     TopbarMap();
+
+    static Ref<TopbarMap> Instance() { return static_cast<TopbarMap*>(TopBarView::Instance().Get()); }
 
     Ref<TopbarMap> MapBar() override { return this; }
 
@@ -48,34 +49,33 @@ class TopbarMap : public Singleton<TopbarMap>, public TopBarView {
     void UpdateCoinGemTopbar() override;
     void UpdateUIAnimation(DATA_CURRENCY type, int delta);
     // These three are about the figure on show, not the save.
-    void UpdateCoinText(int coin);
-    void AddCoin(int change) { UpdateCoinText(GetCoin() + change); }
-    int GetCoin() const;
+    void UpdateCoinText(int coin) override;
+    int GetCoin() const override;
     void CheckNewRewardLogicLoop();
 
     // --- Hearts (topbar_map_hearts.cpp) ---
 
-    void UpdateNumHeart();
+    void UpdateNumHeart() override;
     void OnUpdateTimeHeart();
 
     // --- Effects ---
 
-    Vec3 GetPosCoin() const;
-    Vec3 GetPosGem() const;
-    void ZoomGemTopbar();
-    void ZoomCoinTopbar();
-    void BounceCoinBar();
+    Vec3 GetPosCoin() const override;
+    Vec3 GetPosGem() const override;
+    void ZoomGemTopbar() override;
+    void ZoomCoinTopbar() override;
+    void BounceCoinBar() override;
     virtual void ScaleAllBooster();
     virtual void ScaleIconGem();
     virtual void ScaleIconCoin();
     void PlayAnimMove(Action onCompleted) override;
-    void EmitGotCoinEffect();
+    void EmitGotCoinEffect() override;
 
     Ref<Node> rootRect, transBgBarCoinGem, objBarTop, objBarCoinGem;
     Ref<Text> txtCoin, txtGem, txtHeart, txtHeartTimerSmall, txtCountInfinity, txtTimerNew, storeFreeGemCountdownTxt;
     Ref<Button> btnAddCoin, btnAddGem, btnAddGemOverlap, btnAddHeart, btnSetting;
     Ref<Node> rewardTimerRoot, addGemIcon, storeFreeGemCountdownGo, storeFreeGemAvailableGo;
-    Ref<Image> iconCoin, iconGem, imgHeart, imgAllBoosts, imgNumHeart, allBoostBar, coinBar;
+    Ref<Image> imgNumHeart, allBoostBar, coinBar;
     Ref<Node> groupHeartNormal, groupHeartInfinity;
     // One for each number of hearts, from none to all.
     std::vector<Sprite> lstSprHeart;

@@ -1,21 +1,25 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "foundation/singletons/singleton.h"
+#include "ui/map_view/map_pages_view.h"
 
 class ScrollSnapRect;
 class WorldMapItem;
 
 // The world map's pager, with one restaurant to a page. The page on screen is the game's current restaurant.
-class WorldMapController : public Singleton<WorldMapController> {
-    COMPONENT(WorldMapController, Singleton<WorldMapController>);
+// The features see it as `MapPagesView`.
+class WorldMapController : public MapPagesView {
+    COMPONENT(WorldMapController, MapPagesView);
+
+    static Ref<WorldMapController> Instance() {
+        return static_cast<WorldMapController*>(MapPagesView::Instance().Get());
+    }
 
     using OnMapChange = Callback<int>;
 
     void Init();
     void InitMap();
-    // Jumps, also to a restaurant that cannot be played. One that is not on the map is ignored.
-    void SrollToPageWorldMap(int restId, bool forceReload = false);
+    void SrollToPageWorldMap(int restId, bool forceReload = false) override;
     void ScrollNextWorldMap();
     void ScrollPreviousWorldMap();
     // From now on a page that settles no longer changes the current restaurant: a level of it is being loaded.
@@ -25,9 +29,6 @@ class WorldMapController : public Singleton<WorldMapController> {
     bool PlayAnimUnlockRest(int restId, const Action& onFinish);
     static void OnCheckShowUITopbar();
     static void RaiseMapChangeEvent(int restId);
-
-    // With the restaurant's id.
-    static inline Event<int> onMapChangeEvent;
 
     Ref<ScrollSnapRect> _scrollSnapRect;
     // The recycled slots, which take the pages in turn.

@@ -2,57 +2,55 @@
 
 #include "app/map/menu_map.h"
 #include "engine/engine.h"
-#include "foundation/singletons/singleton.h"
+#include "ui/map_view/map_hud_view.h"
 
-class BottomUI;
 class BtnActivityController;
-class BtnSocialController;
 class BtnWatchAd;
 class DailyQuestButton;
 class GemPackBtn;
 class HappinessButton;
-class KRButtonController;
 class MapButton;
 class SpecialOfferButton;
-class StarterPackBtn;
 class StoreBtnController;
 class UIDynamicOfferButton;
 class UIDynamicOfferPurchaserButton;
 class UIFlavorButton;
-class WorldTourButton;
 
 // The panels of buttons around the world map. Each feature has its own rules; the HUD asks, and shows the answer.
-class WorldMapUIController : public Singleton<WorldMapUIController> {
-    COMPONENT(WorldMapUIController, Singleton<WorldMapUIController>);
+// The features see it as `MapHudView`.
+class WorldMapUIController : public MapHudView {
+    COMPONENT(WorldMapUIController, MapHudView);
+
+    static Ref<WorldMapUIController> Instance() {
+        return static_cast<WorldMapUIController*>(MapHudView::Instance().Get());
+    }
 
     static constexpr float hegihtBtnInGroup = 185;
-    // Stands in for a countdown during its last hour.
-    static constexpr const char* KeyMultiHurryUp = "GamePlay/level_time_close_text";
 
     // --- The frame (world_map_ui_controller.cpp) ---
 
     void HideCanvas();
     // `onShown` runs once: when the panels are back, or at once if they never left.
-    void ShowCanvas(Action onShown = {});
+    void ShowCanvas(Action onShown = {}) override;
     void ShowPreventTouch();
     void HidePreventTouch();
-    void TurnOnBlurInCanvasMap() { blurForWin->SetActive(true); }
-    void OnWinClose() { blurForWin->SetActive(false); }
-    void CheckShowBtnNext(bool shown) { btnNext->SetActive(shown); }
-    void CheckShowBtnPrevious(bool shown) { btnPrevious->SetActive(shown); }
+    void TurnOnBlurInCanvasMap() override { blurForWin->SetActive(true); }
+    void OnWinClose() override { blurForWin->SetActive(false); }
+    void CheckShowBtnNext(bool shown) override { btnNext->SetActive(shown); }
+    void CheckShowBtnPrevious(bool shown) override { btnPrevious->SetActive(shown); }
     void OnClickBtnNext();
-    void OnClickBtnPrevious();
+    void OnClickBtnPrevious() override;
     // A level without data opens nothing, and never calls `onHide`.
-    void OnClickBtnLevel(int restId, int level, int tier, Action onHide = {});
+    void OnClickBtnLevel(int restId, int level, int tier, Action onHide = {}) override;
     void OnMapChangeEvent(int restId);
-    void CheckMenuBtnPos();
-    Ref<KRButtonController> GetKRButtonController() const { return krButtonController; }
+    void CheckMenuBtnPos() override;
+    Ref<KRButtonController> GetKRButtonController() const override { return krButtonController; }
 
     // --- The two columns ---
 
     void SetViewBtnInGrid(const Node& button);
-    void SetViewBtnInGridByString(std::string_view name);
-    void ScrollToBtnStarterPack();
+    void SetViewBtnInGridByString(std::string_view name) override;
+    void ScrollToBtnStarterPack() override;
     void ScrollToBtnStarterPackFail() { ScrollToBtnStarterPack(); }
     void ScrollToBtnIAPSale();
     void ScrollToBtnSpeicalOffer();
@@ -72,32 +70,32 @@ class WorldMapUIController : public Singleton<WorldMapUIController> {
     // Restarts the guard that lets a column scroll only while it shows its arrows.
     void UpdateCoinPackBtn();
     void UpdateGemPackBtn();
-    void UpdateBtnStarterPackV2();
-    void UpdateFlavorPackButton();
-    void UpdateDynamicOfferButton();
-    void UpdateDynamicOfferPurchaserButton();
+    void UpdateBtnStarterPackV2() override;
+    void UpdateFlavorPackButton() override;
+    void UpdateDynamicOfferButton() override;
+    void UpdateDynamicOfferPurchaserButton() override;
     void OnBoughtInAppEvent();
     void SetupSpecialOfferV2Button();
     void UpdateSpecialOfferV2Button();
-    void UpdateSpecialOfferButton();
+    void UpdateSpecialOfferButton() override;
     void UpdateBtnIAPSale();
     void InvokeCheckWatchAdsBtn();
-    void UpdateMenuNotePoint(bool hasMail, bool hasGemMail);
+    void UpdateMenuNotePoint(bool hasMail, bool hasGemMail) override;
     void UpdateEmailRedDotTeamInvite();
     void UpdateUpgradeRedDot();
-    void CheckDeliveringTime();
+    void CheckDeliveringTime() override;
     void UpdateDailyQuestButton();
-    void UpdateHappinessButton();
-    void UpdateListEventPopupButtons() { menuMap->InitListEventPopupButtons(); }
+    void UpdateHappinessButton() override;
+    void UpdateListEventPopupButtons() override { menuMap->InitListEventPopupButtons(); }
     void OnBoughtEvent(int eventId) { menuMap->OnBoughtEvent(eventId); }
-    void CheckShowBtnAchievement();
-    void ShowNoteIconAchi();
-    void HideNoteIconAchi() { iconNoteAchi->SetActive(false); }
-    void CheckShowBtnEventCL();
-    void CheckShowBtnSpin();
-    void ShowBtnFailuePack() { btnFailurePack->SetActive(true); }
-    void ScaleBtnBook();
-    void ScaleBtnUpgrade();
+    void CheckShowBtnAchievement() override;
+    void ShowNoteIconAchi() override;
+    void HideNoteIconAchi() override { iconNoteAchi->SetActive(false); }
+    void CheckShowBtnEventCL() override;
+    void CheckShowBtnSpin() override;
+    void ShowBtnFailuePack() override { btnFailurePack->SetActive(true); }
+    void ScaleBtnBook() override;
+    void ScaleBtnUpgrade() override;
 
     // --- What the buttons open (world_map_ui_controller_taps.cpp) ---
 
@@ -124,7 +122,6 @@ class WorldMapUIController : public Singleton<WorldMapUIController> {
     Ref<Button> btnNext, btnPrevious, btnUpButtonLeft, btnDownButtonLeft, btnUpButtonRight, btnDownButtonRight;
     Ref<ScrollView> scrollGroupBtnLeft, scrollGroupBtnRight;
     Ref<Mask> rectMaskScrollBtnLeft, rectMaskScrollBtnRight;
-    Ref<BottomUI> uibottom;
     Ref<Image> blurForWin;
 
     Ref<UIDynamicOfferButton> uiDynamicOfferButton;
@@ -132,18 +129,14 @@ class WorldMapUIController : public Singleton<WorldMapUIController> {
     Ref<MapButton> specialOfferV2Btn;
     Ref<UIFlavorButton> uiFlavorButton;
     Ref<HappinessButton> happinessButton;
-    Ref<WorldTourButton> worldTourButton;
     Ref<DailyQuestButton> dailyQuestButton;
     Ref<StoreBtnController> storeBtnCtrl;
-    Ref<BtnSocialController> btnSocialController;
     Ref<BtnActivityController> btnIapSale, btnStarterPackV2;
-    Ref<StarterPackBtn> starterPackBtn;
     Ref<Node> coinPackBtn;
     Ref<SpecialOfferButton> specialOfferButton;
     Ref<GemPackBtn> gemPackBtn;
     Ref<BtnWatchAd> btnWatchAds;
-    Ref<Button> btnLolliPop, btnHappiness, btnStarterPack, btnUpgrade, btnAchievement, btnBook, btnRate, btnFailurePack,
-        btnSpin;
+    Ref<Button> btnLolliPop, btnHappiness, btnStarterPack, btnAchievement, btnRate, btnFailurePack, btnSpin;
     Ref<Node> notePointMenu, upgradeRedDot, iconNoteAchi, objDeliveringTime;
     Ref<Image> notePointEmail;
     Ref<Text> txtNoteEmail, txtUpgradeRedDot, txtDeliveringTime;

@@ -1,7 +1,5 @@
 #include "events/happiness/happiness_controller.h"
 
-#include "app/map/map_controller.h"
-#include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/save/data_manager_base.h"
 #include "engine/io/resources.h"
@@ -12,6 +10,8 @@
 #include "quests/daily_quests/daily_quest_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/map_view/map_hud_view.h"
+#include "ui/map_view/map_view.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 
 namespace {
@@ -221,11 +221,11 @@ void HappinessController::OnClickBtnClose() {
     if (lockClose) return;
     AchievementManager::SortListAchievement();
     onHideCallBack = [] {
-        if (const Ref<MapController> map = MapController::Instance()) map->CanAutoPopLists();
+        if (const Ref<MapView> map = MapView::Instance()) map->CanAutoPopLists();
     };
     Base::OnClickBtnClose();
     UITopbarManager::Instance()->UpdateTopBarState();
-    if (const Ref<WorldMapUIController> hud = WorldMapUIController::Instance()) hud->UpdateHappinessButton();
+    if (const Ref<MapHudView> hud = MapHudView::Instance()) hud->UpdateHappinessButton();
 }
 
 void HappinessController::OnClickBtnOutSide() {

@@ -1,6 +1,5 @@
 #include "events/happiness/happiness_item.h"
 
-#include "app/map/topbar_map.h"
 #include "content/bundles/resource_manager.h"
 #include "data/currency/data_manager_event.h"
 #include "data/rules/game_utils.h"
@@ -16,6 +15,7 @@
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
+#include "ui/top_bar/top_bar_view.h"
 #include "ui/widgets/wire_button.h"
 
 namespace {
@@ -29,7 +29,7 @@ HappinessManager& Tasks() {
 }
 
 Ref<Node> FlightTarget(REWARD_TYPE type) {
-    const Ref<TopbarMap> bar = TopbarMap::Instance();
+    const Ref<TopBarView> bar = TopBarView::Instance();
     if (!bar) return nullptr;
     if (type == REWARD_TYPE::GEM) return bar->iconGem->node();
     if (type == REWARD_TYPE::COIN) return bar->iconCoin->node();
@@ -163,7 +163,7 @@ void HappinessItem::OnClaim() {
                                       {{"change_type", "DAILY_HAPPINESS"}, {"detail", happinessData.content}});
         EffectUtils::CreatOneItemCollect(
             txtReward->node(), FlightTarget(item.type), item, kFlySeconds, {}, Bind([this, item] {
-                if (const Ref<TopbarMap> bar = TopbarMap::Instance()) {
+                if (const Ref<TopBarView> bar = TopBarView::Instance()) {
                     if (item.type == REWARD_TYPE::GEM) bar->ZoomGemTopbar();
                     if (item.type == REWARD_TYPE::COIN) bar->ZoomCoinTopbar();
                 }

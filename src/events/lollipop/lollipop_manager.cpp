@@ -1,10 +1,10 @@
 #include "events/lollipop/lollipop_manager.h"
 
-#include "app/map/map_controller.h"
 #include "data/currency/data_manager_event.h"
 #include "events/lollipop/api_lollipop_support.h"
 #include "foundation/time/date_time_utils.h"
 #include "ui/i18n/i18n_manager.h"
+#include "ui/map_view/map_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 #include "ui/widgets/wire_button.h"
@@ -32,7 +32,7 @@ void LollipopManager::OnDisable() {
 
 void LollipopManager::OnClickButtonLollipop() {
     PopupManager::Instance()->OpenPopupWindows(UIConstants::UILollipop, {}, {}, {}, [] {
-        if (const Ref<MapController> map = MapController::Instance()) map->CanAutoPopLists();
+        if (const Ref<MapView> map = MapView::Instance()) map->CanAutoPopLists();
     });
 }
 

@@ -1,6 +1,5 @@
 #include "events/lollipop/ui_lollipop.h"
 
-#include "app/map/topbar_map.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/currency/data_currency.h"
@@ -18,6 +17,7 @@
 #include "ui/message_box/message_box_data.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
+#include "ui/top_bar/top_bar_view.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 #include "ui/widgets/wire_button.h"
 
@@ -130,7 +130,7 @@ void UILollipop::OnClickButtonCollect(bool isTutorial, int collectQty) {
     if (const Ref<LollipopManager> button = LollipopManager::Instance()) button->OnUpdateData();
     RefreshButtons();
     const GameRewardItem item{.type = REWARD_TYPE::LOLLIPOP, .quantity = quantity};
-    if (const Ref<TopbarMap> bar = TopbarMap::Instance()) {
+    if (const Ref<TopBarView> bar = TopBarView::Instance()) {
         EffectUtils::CreatOneItemCollect(btnCollect->node(), bar->imgAllBoosts->node(), item, kFlySeconds, {}, {},
                                          false, false, false);
     }

@@ -1,6 +1,5 @@
 #include "events/mini_game/mini_game_controller.h"
 
-#include "app/map/map_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/item_map_configure.h"
 #include "data/rules/game_utils.h"
@@ -20,6 +19,7 @@
 #include "ui/guide/tutorial_map_view.h"
 #include "ui/guide/tutorial_model.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/map_view/map_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/reward_flight/route_setup.h"
 #include "ui/reward_popup/game_reward_controller.h"
@@ -387,7 +387,7 @@ void MiniGameController::OpenNavigation() {
     const int index = Map::GetIndexResById(nextRestId);
     const Action onHide = [] {
         APILevelSupport::GetListLevelRecoment();
-        if (const Ref<MapController> map = MapController::Instance()) map->CanAutoPopLists();
+        if (const Ref<MapView> map = MapView::Instance()) map->CanAutoPopLists();
     };
     if (UINavigation::mapIdPlayAnimUnLock == nextRestId) return OpenNavigationWithUnlock(index, onHide);
     OpenNavigationAt(index, [](UINavigation& list, int at) { list.Download3(at); }, onHide);

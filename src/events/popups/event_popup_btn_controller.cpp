@@ -1,6 +1,5 @@
 #include "events/popups/event_popup_btn_controller.h"
 
-#include "app/map/map_controller.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
@@ -20,6 +19,7 @@
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_manager.h"
+#include "ui/map_view/map_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/tips/tip_text.h"
 
@@ -40,7 +40,7 @@ void SetKey(const std::string& key) {
 }
 
 void RerunChain() {
-    if (const Ref<MapController> map = MapController::Instance()) map->CanAutoPopLists();
+    if (const Ref<MapView> map = MapView::Instance()) map->CanAutoPopLists();
 }
 
 // What a bought offer marks, in the frame that stores its goods: now, or when the grant step pays it after a restart.

@@ -1,7 +1,5 @@
 #include "events/popups/event_popup_controller.h"
 
-#include "app/map/map_controller.h"
-#include "app/map/world_map_ui_controller.h"
 #include "content/download/io_utils.h"
 #include "data/rules/game_utils.h"
 #include "events/popups/event_popup_btn_controller.h"
@@ -14,6 +12,8 @@
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_manager.h"
+#include "ui/map_view/map_hud_view.h"
+#include "ui/map_view/map_view.h"
 #include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(EventPopupController, Optional(countDownRoot), Optional(txtCountDown), Optional(endCountDownRoot),
@@ -227,7 +227,7 @@ void EventPopupController::SaveEventPopupSetting() {
 }
 
 void EventPopupController::NeedCheckShowBtn() {
-    if (const Ref<WorldMapUIController> hud = WorldMapUIController::Instance()) hud->UpdateListEventPopupButtons();
+    if (const Ref<MapHudView> hud = MapHudView::Instance()) hud->UpdateListEventPopupButtons();
 }
 
 Sprite EventPopupController::GetSpriteBtn(EVENT_POPUP_BTN_COLOR color) const {
@@ -253,7 +253,7 @@ void EventPopupController::HideAction() {
         std::exchange(onCloseNotBuy, {})();
     } else {
         onHideCallBack = [] {
-            if (const Ref<MapController> map = MapController::Instance()) map->CanAutoPopLists();
+            if (const Ref<MapView> map = MapView::Instance()) map->CanAutoPopLists();
         };
     }
     Base::OnClickBtnClose();

@@ -1,8 +1,8 @@
 #include "events/recipes/ingredient_fly_item.h"
 
-#include "app/map/world_map_ui_controller.h"
 #include "foundation/routines/mono_extensions.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/map_view/map_hud_view.h"
 
 COMPONENT_FIELDS(IngredientFlyItem, objLight, imgIcon);
 
@@ -27,12 +27,12 @@ void IngredientFlyItem::Show(float delayShow, float delayFly, Sprite sprite) {
 void IngredientFlyItem::Fly(float delayFly) {
     Tween::Delay(delayFly, Bind([this] {
                      objLight->SetActive(true);
-                     const Ref<WorldMapUIController> map = WorldMapUIController::Instance();
+                     const Ref<MapHudView> map = MapHudView::Instance();
                      const Vec2 target = map && map->btnBook ? map->btnBook->node().Position() : node().Position();
                      Tween::Move(node(), target, 0.4f)
                          .SetRealTime()
                          .OnComplete(Bind([this] {
-                             if (const auto hud = WorldMapUIController::Instance()) {
+                             if (const auto hud = MapHudView::Instance()) {
                                  AudioManager::Instance()->PlaySoundBtn();
                                  hud->ScaleBtnBook();
                              }

@@ -1,6 +1,5 @@
 #include "events/recipes/ui_recipes.h"
 
-#include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/rules/count_down_time_util.h"
 #include "events/recipes/event_cl_event_manager.h"
@@ -10,6 +9,7 @@
 #include "events/tournament/msg_reward_infor.h"
 #include "foundation/routines/mono_extensions.h"
 #include "ui/i18n/i18n_manager.h"
+#include "ui/map_view/map_hud_view.h"
 #include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(UIRecipes, panelTime, txtTimeRemain, pageInforFoods, pageInforIngredient, pageComingSoon, tutCook,
@@ -106,13 +106,13 @@ int UIRecipes::CurrentPaper() const {
 void UIRecipes::OnClickBtnClose() {
     if (forceShow) return OnClickBtnStart();
     Base::OnClickBtnClose();
-    if (const auto map = WorldMapUIController::Instance()) map->CheckShowBtnEventCL();
+    if (const auto map = MapHudView::Instance()) map->CheckShowBtnEventCL();
 }
 
 void UIRecipes::OnClickBtnOutSide() {
     if (forceShow) return OnClickBtnStart();
     Base::OnClickBtnOutSide();
-    if (const auto map = WorldMapUIController::Instance()) map->CheckShowBtnEventCL();
+    if (const auto map = MapHudView::Instance()) map->CheckShowBtnEventCL();
 }
 
 void UIRecipes::OnClickBtnHelp() {

@@ -2,12 +2,12 @@
 
 #include "data/rewards/claim_ids.h"
 
-#include "app/map/map_context.h"
 #include "data/config/table_global.h"
 #include "data/rules/game_utils.h"
 #include "events/rivals/kitchen_rival_event_manager.h"
 #include "events/rivals/rival_requests.h"
 #include "server/api/api_handler.h"
+#include "ui/map_view/map_view.h"
 
 namespace KitchenRival {
 namespace {
@@ -48,7 +48,7 @@ void SendForDone(const APIBase& request, const Callback<bool>& callback) {
 }  // namespace
 
 bool APIManager::IsUnLock() {
-    return GameUtils::IsFeatureUnlocked(MapContext::Settings().kitchen_rival_unlock);
+    return GameUtils::IsFeatureUnlocked(MapView::Settings().kitchen_rival_unlock);
 }
 
 void APIManager::GetEvent(const Callback<const std::optional<std::vector<EventData>>&>& callback) {

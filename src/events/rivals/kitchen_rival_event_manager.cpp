@@ -2,7 +2,6 @@
 
 #include "data/rewards/claim_ids.h"
 
-#include "app/map/world_map_ui_controller.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_utils.h"
@@ -17,6 +16,7 @@
 #include "server/login/data_login_utils.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/map_view/map_hud_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/tips/tip_text.h"
 
@@ -417,7 +417,7 @@ Action EventManager::CanAutoPlayAnimCollect(const Action& nextStep) {
             if (nextStep) nextStep();
         };
         if (lastCollectedScore < 1) return run();
-        const auto hud = WorldMapUIController::Instance();
+        const auto hud = MapHudView::Instance();
         const auto controller = hud ? hud->GetKRButtonController() : nullptr;
         if (!controller) return run();
         const Ref<KRButton>* button = FindIf(controller->buttons, [](const Ref<KRButton>& candidate) {

@@ -1,6 +1,5 @@
 #include "events/rivals/kr_button.h"
 
-#include "app/map/map_context.h"
 #include "data/config/table_global.h"
 #include "data/rules/game_utils.h"
 #include "events/rivals/event_base.h"
@@ -12,6 +11,7 @@
 #include "foundation/routines/mono_extensions.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/map_view/map_view.h"
 #include "ui/message_box/msg_box_texture_controller.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/wire_button.h"
@@ -125,7 +125,7 @@ void KRButton::OnClickButton() {
     if (!evtBase) return;
     if (!EventManager::IsUnLock()) {
         const std::string medal = Format("medal_unknown{}", static_cast<int>(eventType));
-        UIUtils::ShowMsgUnlockEvent(MapContext::Settings().kitchen_rival_unlock.value_or(LevelConfigure()),
+        UIUtils::ShowMsgUnlockEvent(MapView::Settings().kitchen_rival_unlock.value_or(LevelConfigure()),
                                     Format("Event/event_kr_quest_type{}", static_cast<int>(eventType)),
                                     [medal](Ref<MsgBoxTextureController> box) {
                                         EventManager::LoadSprite(medal, [box](Sprite sprite) {

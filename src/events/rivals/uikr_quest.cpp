@@ -1,6 +1,5 @@
 #include "events/rivals/uikr_quest.h"
 
-#include "app/map/map_context.h"
 #include "data/config/table_global.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_restaurant.h"
@@ -15,6 +14,7 @@
 #include "social/profile/profile_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/map_view/map_view.h"
 #include "ui/widgets/wire_button.h"
 
 using KitchenRival::EventManager;
@@ -110,7 +110,7 @@ void UIKRUnlock::Setup(const KitchenRival::EventData& race) {
     m_EventData = race;
     const int kind = static_cast<int>(race.count_by);
     I18nExtension::SetTextI18n(txtTitle, "UIPopup/unlock_to_play_popup_title");
-    const LevelConfigure gate = MapContext::Settings().kitchen_rival_unlock.value_or(LevelConfigure());
+    const LevelConfigure gate = MapView::Settings().kitchen_rival_unlock.value_or(LevelConfigure());
     I18nParams params = {{"LEVEL", gate.NumLevel},
                          {"EVENT", I18nExtension::GetTextI18n(Format("Event/event_kr_quest_type{}", kind))}};
     DataRestaurant* rest = GameUtils::GetDataRest(gate.RestID);

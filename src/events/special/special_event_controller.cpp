@@ -1,6 +1,5 @@
 #include "events/special/special_event_controller.h"
 
-#include "app/map/world_map_ui_controller.h"
 #include "data/rules/count_down_time_util.h"
 #include "data/rules/game_utils.h"
 #include "events/special/special_event_manager.h"
@@ -10,6 +9,7 @@
 #include "progression/rules/api_item_map_support.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_manager.h"
+#include "ui/map_view/map_hud_view.h"
 #include "ui/message_box/message_box_data.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
@@ -24,7 +24,7 @@ void SpecialEventController::Start() {
     // The event's time is known only from the login's server time, which may come after the map.
     EventManager::onAfterLoginEvent.Add(this, [this](const std::shared_ptr<APIResultBase>&, bool) {
         CheckShow();
-        if (const auto hud = WorldMapUIController::Instance()) hud->CheckShowBtnEventCL();
+        if (const auto hud = MapHudView::Instance()) hud->CheckShowBtnEventCL();
     });
 }
 

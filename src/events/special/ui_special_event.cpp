@@ -1,6 +1,5 @@
 #include "events/special/ui_special_event.h"
 
-#include "app/map/world_map_ui_controller.h"
 #include "data/hearts/heart_controller.h"
 #include "data/rules/count_down_time_util.h"
 #include "data/rules/game_utils.h"
@@ -19,6 +18,7 @@
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_manager.h"
+#include "ui/map_view/map_hud_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_show_type.h"
 #include "ui/popups/ui_constants.h"
@@ -228,7 +228,7 @@ void UISpecialEvent::CloseThen(bool outside) {
             kept();
         }
     };
-    if (const auto map = WorldMapUIController::Instance()) map->SetViewBtnInGridByString("btnBirthday");
+    if (const auto map = MapHudView::Instance()) map->SetViewBtnInGridByString("btnBirthday");
     if (outside) return Base::OnClickBtnOutSide();
     Base::OnClickBtnClose();
 }

@@ -1,9 +1,9 @@
 #include "events/spin_wheel/spin_button_controller.h"
 
-#include "app/map/map_context.h"
-#include "app/map/world_map_ui_controller.h"
 #include "events/spin_wheel/spining_manager.h"
 #include "progression/rules/api_item_map_support.h"
+#include "ui/map_view/map_hud_view.h"
+#include "ui/map_view/map_view.h"
 #include "ui/widgets/wire_button.h"
 
 namespace {
@@ -17,7 +17,7 @@ COMPONENT_FIELDS(SpinButtonController, btnNotiSpin, objSpinNoti);
 void SpinButtonController::Start() {
     Base::Start();
     WireButton(btnNotiSpin, this, [] {
-        if (const Ref<WorldMapUIController> hud = WorldMapUIController::Instance()) hud->OnClickBtnPrevious();
+        if (const Ref<MapHudView> hud = MapHudView::Instance()) hud->OnClickBtnPrevious();
     });
 }
 
@@ -31,7 +31,7 @@ void SpinButtonController::CheckShowSpinNoti() {
         HideIconNoti();
         tweenHide.Kill();
     }
-    const int previous = APIItemMapSupport::GetIdPreviousRest(MapContext::Restaurant());
+    const int previous = APIItemMapSupport::GetIdPreviousRest(MapView::Restaurant());
     if (previous == -1 || SpiningManager::IsMaxTimeSpin(previous)) {
         return HideIconNoti();
     }

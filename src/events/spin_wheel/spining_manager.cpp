@@ -1,7 +1,5 @@
 #include "events/spin_wheel/spining_manager.h"
 
-#include "app/map/map_context.h"
-#include "app/map/world_map_ui_controller.h"
 #include "content/bundles/resource_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
@@ -15,6 +13,8 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/map_view/map_hud_view.h"
+#include "ui/map_view/map_view.h"
 #include "ui/reward_flight/route_setup.h"
 #include "ui/reward_popup/reward_item.h"
 #include "ui/tips/tip_text.h"
@@ -30,7 +30,7 @@ const TableSpinWheel* Wheels() {
 }
 
 int CurrentRestaurant() {
-    return MapContext::Restaurant();
+    return MapView::Restaurant();
 }
 
 AnalyticDatas SpinData(int index, bool levelAsText) {
@@ -84,7 +84,7 @@ void SpiningManager::OnShow() {
 void SpiningManager::SetDataReward() {
     const int restId = CurrentRestaurant();
     if (IsMaxTimeSpin(restId)) {
-        if (const Ref<WorldMapUIController> hud = WorldMapUIController::Instance()) hud->CheckShowBtnSpin();
+        if (const Ref<MapHudView> hud = MapHudView::Instance()) hud->CheckShowBtnSpin();
         return Close();
     }
     btnSpin->SetActive(true);

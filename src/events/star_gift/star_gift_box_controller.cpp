@@ -1,7 +1,5 @@
 #include "events/star_gift/star_gift_box_controller.h"
 
-#include "app/map/map_context.h"
-#include "app/map/world_map_controller.h"
 #include "data/rules/game_utils.h"
 #include "events/star_gift/reward_box_star_gift.h"
 #include "events/star_gift/star_gift_box_manager.h"
@@ -11,6 +9,8 @@
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/map_view/map_pages_view.h"
+#include "ui/map_view/map_view.h"
 #include "ui/reward_flight/route_setup.h"
 #include "ui/reward_popup/game_reward_controller.h"
 
@@ -41,7 +41,7 @@ COMPONENT_FIELDS(StarGiftBoxController, Optional(root), Optional(bgProcess), Opt
 void StarGiftBoxController::OnEnable() {
     Base::OnEnable();
     CheckSceneType();
-    WorldMapController::onMapChangeEvent.Add(this, [this](int) {
+    MapPagesView::onMapChangeEvent.Add(this, [this](int) {
         HideBubble();
         CheckShowStreak();
     });
@@ -75,7 +75,7 @@ float StarGiftBoxController::Fraction(int stars) const {
 
 void StarGiftBoxController::CheckShowStreak() {
     if (!HasBar()) return;
-    restId = MapContext::Restaurant();
+    restId = MapView::Restaurant();
     if (StarGiftBoxManager::IsHide(restId)) return rootScale->SetActive(false);
     currentStage = StarGiftBoxManager::GetCurrentStage(restId);
     indexGiftClaimed = StarGiftBoxManager::GetIndexBoxClaimed(restId);

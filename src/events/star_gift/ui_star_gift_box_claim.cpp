@@ -1,9 +1,9 @@
 #include "events/star_gift/ui_star_gift_box_claim.h"
 
-#include "app/map/map_context.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "events/star_gift/star_gift_box_controller.h"
+#include "ui/map_view/map_view.h"
 #include "ui/widgets/wire_button.h"
 
 namespace {
@@ -21,7 +21,7 @@ COMPONENT_FIELDS(UIStarGiftBoxClaim, objMove, iconStar, flareStar, objTut, btnTu
 void UIStarGiftBoxClaim::OnEnable() {
     Base::OnEnable();
     WireButton(btnTut, this, &UIStarGiftBoxClaim::OnClickBtnTut);
-    isHasTut = MapContext::Restaurant() == 1 && DataManager::GetRestaurantLevels(1) == 1 &&
+    isHasTut = MapView::Restaurant() == 1 && DataManager::GetRestaurantLevels(1) == 1 &&
                DataManager::GetDataRes(1)->Stars() == 1;
     objTut->SetActive(false);
 }

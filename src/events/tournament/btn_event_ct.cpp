@@ -1,7 +1,5 @@
 #include "events/tournament/btn_event_ct.h"
 
-#include "app/map/map_context.h"
-#include "app/map/world_map_ui_controller.h"
 #include "data/config/table_global.h"
 #include "data/rules/game_utils.h"
 #include "events/tournament/event_ct_api_manager.h"
@@ -13,6 +11,8 @@
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/map_view/map_hud_view.h"
+#include "ui/map_view/map_view.h"
 #include "ui/message_box/msg_box_texture_controller.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/tips/tip_text.h"
@@ -60,7 +60,7 @@ void BtnEventCT::ShowIntroThen(const Action& next) {
 
 void BtnEventCT::OnClickBtnEvent() {
     if (!APIManager::IsUnlockEventCT()) {
-        const auto& gate = MapContext::Settings().unlockEventCT;
+        const auto& gate = MapView::Settings().unlockEventCT;
         UIUtils::ShowMsgUnlockEvent(gate.value_or(LevelConfigure()), "Event/ev_ct_event_name",
                                     [](Ref<MsgBoxTextureController> box) {
                                         if (box && box->imgIcon)
@@ -136,7 +136,7 @@ void BtnEventCT::OnShowClaimUnlock() {
                 {}, {}, pending);
             const Action collected = [self] {
                 PopupManager::Instance()->DestroyUIPopup(UIConstants::UIQuestEventCT);
-                if (const auto hud = WorldMapUIController::Instance()) hud->ShowCanvas();
+                if (const auto hud = MapHudView::Instance()) hud->ShowCanvas();
                 if (self) self->OnShowLeaderBoard();
                 APIItemMapSupport::isShowingGiftBox = false;
             };

@@ -2,8 +2,6 @@
 
 #include "data/rewards/claim_ids.h"
 
-#include "app/map/map_context.h"
-#include "app/map/world_map_ui_controller.h"
 #include "data/config/table_global.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
@@ -19,6 +17,8 @@
 #include "server/api/api_handler.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/map_view/map_hud_view.h"
+#include "ui/map_view/map_view.h"
 #include "ui/notifications/device_notification.h"
 #include "ui/popups/popup_manager.h"
 
@@ -66,7 +66,7 @@ const CountKind* KindOf(int countBy) {
 }  // namespace
 
 bool APIManager::IsUnlockEventCT() {
-    return GameUtils::IsFeatureUnlocked(MapContext::Settings().unlockEventCT);
+    return GameUtils::IsFeatureUnlocked(MapView::Settings().unlockEventCT);
 }
 
 bool APIManager::CheckHasEventNow() {
@@ -188,7 +188,7 @@ GameRewards APIManager::ParseRewards(const std::string& text) {
 }
 
 void APIManager::ShowPopupPlayToUnLock(const Action& chooseOkCallBack) {
-    const auto& gate = MapContext::Settings().unlockEventCT;
+    const auto& gate = MapView::Settings().unlockEventCT;
     const I18nParams params = {{"LEVEL", gate ? gate->NumLevel : 0},
                                {"REST_NAME", APIItemMapSupport::GetNameRestI18(gate ? gate->RestID : 1)}};
     UIUtils::ShowMsgBox({.title = "event_ct_unlock_title",
@@ -437,7 +437,7 @@ void APIManager::FetchNewDataEvent() {
             if (UIUtils::AnyGiftBoxActive()) return;
             PopupManager::Instance()->DestroyUIPopup(UIConstants::UILeaderEventCT);
             PopupManager::Instance()->DestroyUIPopup(UIConstants::UIQuestEventCT);
-            if (const auto hud = WorldMapUIController::Instance()) hud->ShowCanvas();
+            if (const auto hud = MapHudView::Instance()) hud->ShowCanvas();
         },
         {}, true);
 }
@@ -572,7 +572,7 @@ void APIManager::CheckPushNoti() {
         const int first = eventModel->front().id;
         if (GetScorePlayerByEventId(first) < 1) return;
         const int left = GetTimeRemainingEvent(first);
-        for (const int offset : MapContext::Settings().eventKRPushNoti) {
+        for (const int offset : MapView::Settings().eventKRPushNoti) {
             if (left - offset > 0) {
                 DeviceNotification::SendNotification(left - offset, I18nExtension::GetTextI18n("event_ct_push_noti"),
                                                      "", LocalNotificationEnum::Event_CT);

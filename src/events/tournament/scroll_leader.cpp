@@ -1,6 +1,5 @@
 #include "events/tournament/scroll_leader.h"
 
-#include "app/map/world_map_controller.h"
 #include "data/rules/game_utils.h"
 #include "events/tournament/event_ct_api_manager.h"
 #include "events/tournament/item_leader_board.h"
@@ -12,6 +11,7 @@
 #include "ui/effects/effect_utils.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/map_view/map_pages_view.h"
 
 namespace EventCT {
 
@@ -140,7 +140,7 @@ void ScrollLeader::MovePanelToMe(int eventId) {
             });
         },
         [] {
-            if (!WorldMapController::Instance()) return;
+            if (!MapPagesView::Instance()) return;
             if (UILeaderBoard::Instance) UILeaderBoard::Instance->isShowAnim = false;
             APIItemMapSupport::isShowingGiftBox = false;
             UIUtils::UnexpectErrorNotice();

@@ -1,6 +1,5 @@
 #include "events/tournament/scroll_leader_champion.h"
 
-#include "app/map/world_map_controller.h"
 #include "data/rules/game_utils.h"
 #include "events/tournament/event_ct_api_manager.h"
 #include "events/tournament/item_leader_board.h"
@@ -12,6 +11,7 @@
 #include "ui/effects/effect_utils.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/map_view/map_pages_view.h"
 
 namespace EventCT {
 
@@ -156,7 +156,7 @@ void ScrollLeaderChampion::FinishLoading() {
 }
 
 void ScrollLeaderChampion::FailStep() {
-    if (!WorldMapController::Instance()) return;
+    if (!MapPagesView::Instance()) return;
     EndClaim();
     UIUtils::UnexpectErrorNotice();
     APIManager::listEventReward.clear();

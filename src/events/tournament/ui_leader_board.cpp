@@ -1,6 +1,5 @@
 #include "events/tournament/ui_leader_board.h"
 
-#include "app/map/world_map_controller.h"
 #include "data/rules/count_down_time_util.h"
 #include "data/save/data_manager.h"
 #include "events/tournament/event_ct_api_manager.h"
@@ -20,6 +19,7 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/map_view/map_pages_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/tips/tip_text.h"
 #include "ui/widgets/wire_button.h"
@@ -44,7 +44,7 @@ void UILeaderBoard::PlayRestaurant(int restId) {
     if (APIItemMapSupport::RestCanPlayNow(restId)) {
         if (restId == Gameplay::GameplayManager::CurrentRestaurant) {
             if (const auto path = UISelectLevel::Instance()) path->OnClickBtnNextLevel();
-        } else if (const auto map = WorldMapController::Instance()) {
+        } else if (const auto map = MapPagesView::Instance()) {
             map->SrollToPageWorldMap(restId, true);
         }
         return;
@@ -76,7 +76,7 @@ void UILeaderBoard::OnEnable() {
     WireButton(btnTouchTutorial, this, [this] { OnClickBtnTut(); });
     WireButton(btnHelp, this, [this] { OnClickBtnHelp(); });
     // Paging the map while the board is open plays the new restaurant.
-    WorldMapController::onMapChangeEvent.Add(this, [](int) {
+    MapPagesView::onMapChangeEvent.Add(this, [](int) {
         if (const auto path = UISelectLevel::Instance()) path->OnClickBtnNextLevel();
     });
     GetDataEvent();
@@ -183,7 +183,7 @@ void UILeaderBoard::OnClickBtnLeader(int eventId, bool forceClick) {
     const Ref<UILeaderBoard> self = this;
     const int shown = APIManager::currentEventId;
     const Action failed = [self] {
-        if (self && WorldMapController::Instance()) UIUtils::UnexpectErrorNotice();
+        if (self && MapPagesView::Instance()) UIUtils::UnexpectErrorNotice();
     };
     APIManager::GetUserInforByEventId(
         shown, [self, shown, eventId, failed](const EventCT::ModelSetGetUserRest& record) {
@@ -227,7 +227,7 @@ void UILeaderBoard::OnClickBtnChampion(int eventId, bool forceClick) {
     const Ref<UILeaderBoard> self = this;
     const int shown = APIManager::currentEventId;
     const Action failed = [self] {
-        if (self && WorldMapController::Instance()) UIUtils::UnexpectErrorNotice();
+        if (self && MapPagesView::Instance()) UIUtils::UnexpectErrorNotice();
     };
     APIManager::GetUserInforByEventId(shown, [self, shown, eventId, failed](const EventCT::ModelSetGetUserRest&) {
         if (!self) return;

@@ -1,6 +1,5 @@
 #include "events/tournament/ui_quest.h"
 
-#include "app/map/world_map_controller.h"
 #include "data/rules/count_down_time_util.h"
 #include "events/tournament/event_ct_api_manager.h"
 #include "events/tournament/help_infor.h"
@@ -14,6 +13,7 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/map_view/map_pages_view.h"
 #include "ui/widgets/ui_progress_bar.h"
 #include "ui/widgets/wire_button.h"
 
@@ -39,7 +39,7 @@ void UIQuest::OnEnable() {
     WireButton(btnPlay, this, [this] { OnClickBtnPlay(); });
     WireButton(btnGift, this, [this] { OnClickBtnGift(); });
     WireButton(btnHelp, this, [this] { OnClickBtnHelp(); });
-    WorldMapController::onMapChangeEvent.Add(this, [](int) {
+    MapPagesView::onMapChangeEvent.Add(this, [](int) {
         if (const auto path = UISelectLevel::Instance()) path->OnClickBtnNextLevel();
     });
     SetData();

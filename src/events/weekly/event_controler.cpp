@@ -1,6 +1,5 @@
 #include "events/weekly/event_controler.h"
 
-#include "app/map/map_controller.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
@@ -16,6 +15,7 @@
 #include "server/network/internet_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/map_view/map_view.h"
 #include "ui/message_box/msg_box_texture_controller.h"
 #include "ui/notifications/device_notification.h"
 #include "ui/popups/popup_manager.h"
@@ -73,7 +73,7 @@ void EventControler::LoadAPIEvent() {
     if (!GameUtils::HasInternet()) return SetUiDeactive();
     const Ref<EventControler> self = this;
     APIEventManager::GetEventData(false, [self] {
-        if (!self || !MapController::Instance() || !self->IsActiveInTree() || self->refresh_.IsRunning()) return;
+        if (!self || !MapView::Instance() || !self->IsActiveInTree() || self->refresh_.IsRunning()) return;
         self->refresh_ = MonoExtensions::InvokeRepeatingSafe(
             self, [self] { self->SetUIEvent(); }, WaitRealSeconds(0), WaitRealSeconds(1));
     });

@@ -1,6 +1,5 @@
 #include "level/boosters/ui_buy_boost_gameplay.h"
 
-#include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_booster.h"
 #include "data/currency/data_currency.h"
@@ -13,6 +12,7 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/guide/tutorial_map_view.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/map_view/map_hud_view.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 
 using namespace Gameplay;
@@ -185,7 +185,7 @@ void UIBuyBoostGameplay::UnBlockTouch() {
 }
 
 void UIBuyBoostGameplay::OnClickBtnClose() {
-    if (!WorldMapUIController::Instance()) Quitting::ResumeLevel();
+    if (!MapHudView::Instance()) Quitting::ResumeLevel();
     // The base runs it before it returns.
     onHideCallBack = [this] { CheckUsingBoost(); };
     Base::OnClickBtnClose();

@@ -1,7 +1,5 @@
 #include "level/results/ui_game_win.h"
 
-#include "app/map/map_controller.h"
-#include "app/map/world_map_ui_controller.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
@@ -18,6 +16,8 @@
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/map_view/map_hud_view.h"
+#include "ui/map_view/map_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 #include "ui/widgets/drop_down_controller.h"
@@ -54,7 +54,7 @@ bool UIGameWin::IsSilverStar() const {
 
 // The base's wiring is left out on purpose: only the celebration on the map closes this window.
 void UIGameWin::OnEnable() {
-    MapController::IsBackFromRestaurantScene = true;
+    MapView::IsBackFromRestaurantScene = true;
     node().SetAnchoredPosition(recttransformInit);
     ReadLevel();
     btnGreat->onClick.RemoveAll(this);
@@ -105,7 +105,7 @@ void UIGameWin::TrackWin() const {
 }
 
 void UIGameWin::Start() {
-    MapController::IsBackFromRestaurantScene = true;
+    MapView::IsBackFromRestaurantScene = true;
     AudioManager::Instance()->PlayMusicNormal(TypeAudio::Game_Win);
     AudioManager::Instance()->ResetMusicGamePlay();
     Scenes::Unloaded().Add(this, &UIGameWin::OnSceneUnloaded);
@@ -113,7 +113,7 @@ void UIGameWin::Start() {
 }
 
 void UIGameWin::OnShow() {
-    MapController::IsBackFromRestaurantScene = true;
+    MapView::IsBackFromRestaurantScene = true;
     btnAds->SetEnabled(false);
     btnGreat->SetEnabled(false);
     onShowCallBack = [opener = onShowCallBack, ads = btnAds, great = btnGreat] {
@@ -240,5 +240,5 @@ void UIGameWin::OnDestroy() {
     Base::OnDestroy();
     const Ref<UITopbarManager> topBar = UITopbarManager::Instance();
     if (topBar && !UIUtils::AnyGiftBoxActive()) topBar->UpdateTopBarState();
-    if (const auto mapButtons = WorldMapUIController::Instance()) mapButtons->OnWinClose();
+    if (const auto mapButtons = MapHudView::Instance()) mapButtons->OnWinClose();
 }

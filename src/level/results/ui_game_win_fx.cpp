@@ -1,8 +1,5 @@
 #include "level/results/ui_game_win_fx.h"
 
-#include "app/map/map_controller.h"
-#include "app/map/topbar_map.h"
-#include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/currency/data_manager_event.h"
 #include "data/rules/game_utils.h"
@@ -23,8 +20,11 @@
 #include "ui/effects/ui_coin_fly_anim.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/map_view/map_hud_view.h"
+#include "ui/map_view/map_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/reward_flight/route_setup.h"
+#include "ui/top_bar/top_bar_view.h"
 
 using Gameplay::GameplayManager;
 
@@ -92,7 +92,7 @@ Routine Fly_CRT(Flight flight) {
 }
 
 void CountCoinInTopBar(bool isLast, int stored) {
-    const Ref<TopbarMap> bar = TopbarMap::Instance();
+    const Ref<TopBarView> bar = TopBarView::Instance();
     if (!bar) return;
     bar->BounceCoinBar();
     bar->EmitGotCoinEffect();
@@ -123,7 +123,7 @@ void UIGameWinFx::OnSceneLoaded(const std::string& scene) {
 }
 
 void UIGameWinFx::Show() {
-    if (const auto mapButtons = WorldMapUIController::Instance()) mapButtons->TurnOnBlurInCanvasMap();
+    if (const auto mapButtons = MapHudView::Instance()) mapButtons->TurnOnBlurInCanvasMap();
     blurBack->SetActive(false);
     AudioManager::Instance()->PlaySoundOpenPopup();
     needPlayKeyAnim = APIItemMapSupport::needPlayAddKeyAnim && !uiGameWin->IsReplayLevel;
@@ -135,7 +135,7 @@ Routine UIGameWinFx::Open_CRT() {
     co_await NextFrame();
     const int coin = GameplayManager::Coin * (std::exchange(UIGameWin::isWatchAds, false) ? 2 : 1);
     txtCoin->SetText(Strings::ToString(coin));
-    if (const auto bar = TopbarMap::Instance()) {
+    if (const auto bar = TopBarView::Instance()) {
         bar->UpdateCoinText(DataManager::GetRestaurantCoins(uiGameWin->idRes) - coin);
     }
     loading->SetActive(false);
@@ -156,7 +156,7 @@ void UIGameWinFx::PlayAnimation() {
     blurOrder = std::min(blurOrder, kLiftedOrder - 1);
     order = std::max(order, kLiftedOrder + 1);
     PopupManager::popupOrderInLayer = std::max(PopupManager::popupOrderInLayer, order + 1);
-    if (const auto bar = TopbarMap::Instance()) {
+    if (const auto bar = TopBarView::Instance()) {
         cachedOrderTopBar = bar->GetOrderInLayer();
         bar->OnSetLayerTopbar(order + 1);
     }
@@ -178,7 +178,7 @@ Routine UIGameWinFx::Celebrate_CRT() {
 
 Routine UIGameWinFx::FlyCoins_CRT() {
     FadeOutReward(rootCoinImages, txtCoin);
-    const Ref<TopbarMap> bar = TopbarMap::Instance();
+    const Ref<TopBarView> bar = TopBarView::Instance();
     if (!bar || GameplayManager::Coin < 1) co_return;
     LevelResult::ShowCoinIcon(coinFly->skeleton.As<Image>());
     co_await PlayCoinShower({.coinFly = coinFly,
@@ -272,11 +272,11 @@ Routine UIGameWinFx::WrapUp_CRT() {
     for (const Ref<Canvas>& canvas : lifted) DestroyComponent(canvas);
     if (!uiGameWin->IsReplayLevel) co_await Blink_CRT(starButton);
     co_await Blink_CRT(keyBox);
-    if (const auto bar = TopbarMap::Instance()) bar->OnSetLayerTopbar(cachedOrderTopBar);
+    if (const auto bar = TopBarView::Instance()) bar->OnSetLayerTopbar(cachedOrderTopBar);
     co_await NextFrame();
 
     if (const auto levels = UISelectLevel::Instance()) Layout::Rebuild(levels->node());
     uiGameWin->Close();
     APIItemMapSupport::needPlayAddKeyAnim = false;
-    if (const auto map = MapController::Instance()) map->CanAutoPopLists();
+    if (const auto map = MapView::Instance()) map->CanAutoPopLists();
 }

@@ -1,12 +1,12 @@
 #include "progression/carousel/item_level.h"
 
-#include "app/map/world_map_ui_controller.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "data/save/data_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/carousel/level_carousel.h"
 #include "progression/rules/api_item_map_support.h"
 #include "progression/rules/api_level_support.h"
+#include "ui/map_view/map_hud_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/wire_button.h"
 
@@ -110,7 +110,7 @@ void ItemLevel::OnClickButtonLevel() {
     GameplayManager::CurrentLevel = numLevel;
     if (numLevel > currentlevel) return;
     APILevelSupport::PlayOrOfferHearts(Bind([this] {
-        if (tier <= numStage) return WorldMapUIController::Instance()->OnClickBtnLevel(idRestaurant, numLevel, tier);
+        if (tier <= numStage) return MapHudView::Instance()->OnClickBtnLevel(idRestaurant, numLevel, tier);
         PopupManager::Open(UIConstants::UIPopupReplayLevel);
     }));
 }
@@ -143,5 +143,5 @@ void ItemLevelReplay::OnChangeBgItem(float scale, const LevelCarousel& list) {
 }
 
 void ItemLevelReplay::OnClickButtonLevel() {
-    WorldMapUIController::Instance()->OnClickBtnLevel(idRestaurant, numLevel, tier);
+    MapHudView::Instance()->OnClickBtnLevel(idRestaurant, numLevel, tier);
 }

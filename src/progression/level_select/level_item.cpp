@@ -1,6 +1,5 @@
 #include "progression/level_select/level_item.h"
 
-#include "app/map/world_map_ui_controller.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "level/play/gameplay_manager.h"
@@ -8,6 +7,7 @@
 #include "progression/rules/api_item_map_support.h"
 #include "progression/rules/api_level_support.h"
 #include "ui/effects/effect_utils.h"
+#include "ui/map_view/map_hud_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/reward_boxes/chest_animation.h"
 #include "ui/tips/tip_text.h"
@@ -188,7 +188,7 @@ void LevelItem::Press(bool byPlayer) {
 
 void LevelItem::OpenLevelScreen() {
     APILevelSupport::PlayOrOfferHearts(
-        Bind([this] { WorldMapUIController::Instance()->OnClickBtnLevel(_idRest, _level, _tier); }));
+        Bind([this] { MapHudView::Instance()->OnClickBtnLevel(_idRest, _level, _tier); }));
 }
 
 void LevelItem::OnClickNoteEndless() {

@@ -1,7 +1,5 @@
 #include "progression/level_select/ui_select_level.h"
 
-#include "app/map/world_map_controller.h"
-#include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/rules/game_utils.h"
@@ -17,6 +15,8 @@
 #include "progression/rules/api_level_support.h"
 #include "server/login/support_listener.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/map_view/map_hud_view.h"
+#include "ui/map_view/map_pages_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/wire_button.h"
 
@@ -42,7 +42,7 @@ int RowOf(int level) {
 void UISelectLevel::Start() {
     Map::RecheckAllRestKey();
     ReadRestaurant();
-    WorldMapController::onMapChangeEvent.Add(this, &UISelectLevel::OnMapChange);
+    MapPagesView::onMapChangeEvent.Add(this, &UISelectLevel::OnMapChange);
     WireButton(btnUnlock, this, &UISelectLevel::OnClickBtnUnlock);
     WireButton(btnNavigation, this, &UISelectLevel::OnClickBtnNavigation);
     WireButton(btnNextLevel, this, &UISelectLevel::OnClickBtnNextLevel);
@@ -52,7 +52,7 @@ void UISelectLevel::Start() {
     btnNavigation->SetActive(
         GameUtils::IsFeatureUnlocked(GameConfigManager::Instance()->tableGlobal->unlock_navigation));
     CheckShowBtnNextBack();
-    if (const auto hud = WorldMapUIController::Instance()) hud->CheckMenuBtnPos();
+    if (const auto hud = MapHudView::Instance()) hud->CheckMenuBtnPos();
     if (GameUtils::IsScreenIpad5_3()) groupbtnNextLv->SetLocalPosition(groupbtnNextLv->LocalPosition() - Vec2{0, 17});
 
     if (Map::lastLvPlay) {
@@ -169,7 +169,7 @@ void UISelectLevel::OnMapChange(int restId) {
 }
 
 void UISelectLevel::CheckShowBtnNextBack() {
-    const Ref<WorldMapUIController> hud = WorldMapUIController::Instance();
+    const Ref<MapHudView> hud = MapHudView::Instance();
     if (!hud) return;
     hud->CheckShowBtnPrevious(Map::RestCanPlayNow(idPreviousRest));
     hud->CheckShowBtnNext(Map::RestCanPlayNow(idNextRest));
@@ -239,7 +239,7 @@ void UISelectLevel::OnClickBtnNavigation() {
 void UISelectLevel::CheckSyncData() {
     const Ref<SupportListener> choice = SupportListener::Instance();
     if (!choice || !choice->IsChooseData) return;
-    WorldMapController::Instance()->SrollToPageWorldMap(Map::GetLastRestCanPlayNow(), false);
+    MapPagesView::Instance()->SrollToPageWorldMap(Map::GetLastRestCanPlayNow(), false);
     if (choice->IsSyncUp()) {
         const auto navigation = PopupManager::Open<UINavigation>(UIConstants::UINavigation);
         if (navigation) navigation->ScrollToRest(choice->idRestSync);

@@ -1,4 +1,3 @@
-#include "app/map/map_controller.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
@@ -16,6 +15,7 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/guide/tutorial_map_view.h"
 #include "ui/guide/tutorial_model.h"
+#include "ui/map_view/map_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/reward_boxes/chest_animation.h"
 #include "ui/reward_flight/route_setup.h"
@@ -55,7 +55,7 @@ void OpenNavigationForTutorial(bool withKeyFlight) {
 void OpenNavigationToUnlock(int restId, bool withKeyFlight) {
     const auto navigation = PopupManager::Open<UINavigation>(UIConstants::UINavigation, {}, [] {
         APILevelSupport::GetListLevelRecoment();
-        if (const auto map = MapController::Instance()) map->CanAutoPopLists();
+        if (const auto map = MapView::Instance()) map->CanAutoPopLists();
     });
     if (!navigation) return;
     const int position = Map::GetIndexResById(restId);

@@ -1,4 +1,3 @@
-#include "app/map/map_controller.h"
 #include "data/save/data_manager.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "level/goal/level_goal_controller.h"
@@ -6,6 +5,7 @@
 #include "progression/rules/api_item_map_support.h"
 #include "progression/rules/api_level_support.h"
 #include "ui/analytics/game_analytic_manager.h"
+#include "ui/map_view/map_view.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -61,7 +61,7 @@ void UISelectLevel::OnClickBtnNextLevel() {
     const LevelConfigure next = FreshRecommendation(idCurrentRest);
     if (next.NumLevel == -1) {
         Log::Error(Format("idCurrentRest={}", idCurrentRest));
-        MapController::Instance()->CanAutoPopLists();
+        MapView::Instance()->CanAutoPopLists();
         return;
     }
     if (next.Class == APILevelSupport::kReplayTier) {

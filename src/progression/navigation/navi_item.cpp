@@ -1,6 +1,5 @@
 #include "progression/navigation/navi_item.h"
 
-#include "app/map/world_map_controller.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "content/files/service_container.h"
 #include "data/save/data_manager.h"
@@ -14,6 +13,7 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/effects/effect_utils.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/map_view/map_pages_view.h"
 #include "ui/popups/popup_manager.h"
 
 using Map = APIItemMapSupport;
@@ -278,7 +278,7 @@ bool NaviItem::OpenNewestMapOK() {
 }
 
 void NaviItem::LoadPrefabMap(int idMap) {
-    const Ref<WorldMapController> map = WorldMapController::Instance();
+    const Ref<MapPagesView> map = MapPagesView::Instance();
     if (!map || !IsReadyToPlay()) return;
     map->SrollToPageWorldMap(idMap, justDownloaded);
 }

@@ -1,4 +1,3 @@
-#include "app/map/world_map_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/rules/game_utils.h"
@@ -10,6 +9,7 @@
 #include "progression/navigation/ui_navigation.h"
 #include "progression/rules/api_item_map_support.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/map_view/map_pages_view.h"
 #include "ui/popups/popup_manager.h"
 
 using Gameplay::GameplayManager;
@@ -91,8 +91,7 @@ bool APIItemMapSupport::CheckShowStarterPack() {
 
 void APIItemMapSupport::OpenLevelGoal(int restId, int level) {
     if (RestCanPlayNow(restId)) {
-        if (restId != GameplayManager::CurrentRestaurant)
-            WorldMapController::Instance()->SrollToPageWorldMap(restId, true);
+        if (restId != GameplayManager::CurrentRestaurant) MapPagesView::Instance()->SrollToPageWorldMap(restId, true);
         UISelectLevel::Instance()->ScrollToIndexAndOpenGoal(level);
         return;
     }
@@ -111,7 +110,7 @@ void APIItemMapSupport::ShowPopupPlayMiniGame(int restId) {
     const auto goThere = [restId] {
         if (const auto navigation = PopupManager::Instance()->GetActiveUIPopup(UIConstants::UINavigation))
             navigation->OnClickBtnClose();
-        const auto map = WorldMapController::Instance();
+        const auto map = MapPagesView::Instance();
         if (map && RestCanPlayNow(restId)) map->SrollToPageWorldMap(restId, false);
     };
     UIUtils::ShowMsgBox({.title = "title_warring_minigame",

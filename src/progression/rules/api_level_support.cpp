@@ -1,6 +1,5 @@
 #include "progression/rules/api_level_support.h"
 
-#include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/hearts/heart_controller.h"
@@ -11,6 +10,7 @@
 #include "progression/rules/api_item_map_support.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/map_view/map_hud_view.h"
 
 namespace {
 
@@ -163,7 +163,7 @@ void APILevelSupport::ClickButtonPlayMap(int restId) {
             Map::ShowMessage("You are finished all levels in this restaurant!");
             return;
         }
-        WorldMapUIController::Instance()->OnClickBtnLevel(restId, next.NumLevel, next.Class);
+        MapHudView::Instance()->OnClickBtnLevel(restId, next.NumLevel, next.Class);
         TrackingShowLevelGoal();
     });
 }

@@ -1,6 +1,5 @@
 #include "quests/achievements/achievement_item.h"
 
-#include "app/map/topbar_map.h"
 #include "data/config/game_config_manager.h"
 #include "data/currency/data_manager_event.h"
 #include "data/rules/game_utils.h"
@@ -19,6 +18,7 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/reward_flight/one_item_reward.h"
 #include "ui/reward_flight/reward_icon.h"
+#include "ui/top_bar/top_bar_view.h"
 #include "ui/widgets/ui_progress_bar.h"
 
 COMPONENT_FIELDS(AchievementItem, progressBar, groupProcess, groupReward, rewardList, txtAchiName, txtContent,
@@ -233,7 +233,7 @@ void AchievementItem::CreatReward(const GameRewards& reward) {
     ShowRewardIcon(fly->iconReward, GameUtils::GetGameRewardItemSpriteName2(reward.config.front()));
     fly->SetActive(true);
     fly->FlyAchievement([gems] {
-        if (const Ref<TopbarMap> topBar = TopbarMap::Instance()) topBar->ZoomGemTopbar();
+        if (const Ref<TopBarView> topBar = TopBarView::Instance()) topBar->ZoomGemTopbar();
         DataManagerEvent::RaiseCurrencyEvents(DATA_CURRENCY::GEMS, gems);
     });
 }

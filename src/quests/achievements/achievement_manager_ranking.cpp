@@ -1,6 +1,5 @@
 // The ranked list of the achievement window, the achievement that the map announces, and the map's note icon.
 
-#include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/records/data_achievement.h"
 #include "data/rewards/reward_type.h"
@@ -11,6 +10,7 @@
 #include "quests/achievements/achievement_support.h"
 #include "quests/achievements/table_achievement.h"
 #include "quests/daily_tasks/daily_task_manager.h"
+#include "ui/map_view/map_hud_view.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ void AchievementManager::SortListAchievement() {
     std::stable_sort(ListAchievement.begin(), ListAchievement.end(),
                      [](const auto& a, const auto& b) { return a->percentDone > b->percentDone; });
     CheckShowIconNoti();
-    if (const Ref<WorldMapUIController> hud = WorldMapUIController::Instance()) hud->CheckShowBtnAchievement();
+    if (const Ref<MapHudView> hud = MapHudView::Instance()) hud->CheckShowBtnAchievement();
 }
 
 void AchievementManager::SetRecomentAchievement(int id, const ModelAchievementData& record) {
@@ -103,7 +103,7 @@ bool AchievementManager::AchievementHasClaim() {
 }
 
 void AchievementManager::CheckShowIconNoti() {
-    const Ref<WorldMapUIController> hud = WorldMapUIController::Instance();
+    const Ref<MapHudView> hud = MapHudView::Instance();
     if (!hud) return;
     if (AchievementHasClaim()) {
         hud->ShowNoteIconAchi();

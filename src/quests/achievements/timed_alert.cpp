@@ -1,7 +1,7 @@
 #include "quests/achievements/timed_alert.h"
 
-#include "app/map/map_controller.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/map_view/map_view.h"
 #include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(TimedAlert, btnAlert, txtContent);
@@ -19,7 +19,7 @@ void TimedAlert::TimeUp() {
     OnTimeUp();
     closeCall.Kill();
     onHideCallBack = [] {
-        if (const Ref<MapController> map = MapController::Instance()) map->CanAutoPopLists();
+        if (const Ref<MapView> map = MapView::Instance()) map->CanAutoPopLists();
     };
     OnHide();
 }

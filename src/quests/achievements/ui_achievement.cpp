@@ -1,8 +1,8 @@
 #include "quests/achievements/ui_achievement.h"
 
-#include "app/map/map_controller.h"
 #include "quests/achievements/achievement_manager.h"
 #include "quests/daily_tasks/daily_task_manager.h"
+#include "ui/map_view/map_view.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 #include "ui/widgets/wire_button.h"
 
@@ -40,7 +40,7 @@ void UIAchievement::Relayout(bool withTabs) {
 void UIAchievement::OnClickBtnClose() {
     UITopbarManager::Instance()->UpdateTopBarState();
     AchievementManager::SortListAchievement();
-    if (const Ref<MapController> map = MapController::Instance()) map->CanAutoPopLists();
+    if (const Ref<MapView> map = MapView::Instance()) map->CanAutoPopLists();
     Base::OnClickBtnClose();
 }
 

@@ -1,9 +1,9 @@
 #include "quests/daily_quests/daily_quest_alert.h"
 
-#include "app/map/map_controller.h"
 #include "foundation/routines/mono_extensions.h"
 #include "quests/daily_quests/daily_quest_utils.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/map_view/map_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/wire_button.h"
 
@@ -37,7 +37,7 @@ void DailyQuestAlert::OnShow() {
 
 void DailyQuestAlert::ResumeMapChain() {
     onHideCallBack = [] {
-        if (const Ref<MapController> map = MapController::Instance()) map->CanAutoPopLists();
+        if (const Ref<MapView> map = MapView::Instance()) map->CanAutoPopLists();
     };
 }
 

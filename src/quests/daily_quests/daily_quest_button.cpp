@@ -1,8 +1,8 @@
 #include "quests/daily_quests/daily_quest_button.h"
 
-#include "app/map/world_map_ui_controller.h"
 #include "quests/daily_quests/daily_quest_manager.h"
 #include "quests/daily_quests/daily_quest_utils.h"
+#include "ui/map_view/map_hud_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/bottom_ui.h"
 #include "ui/widgets/wire_button.h"
@@ -26,7 +26,7 @@ void DailyQuestButton::UpdateRedDot() {
     imgRedDot->sprite = DailyQuestManager::HasUnClaimTaskHasGems() ? sprDotGem : sprDotNote;
     const bool waiting = DailyQuestManager::GetUnClaimTask() != nullptr;
     redDot->SetActive(waiting);
-    const Ref<WorldMapUIController> hud = WorldMapUIController::Instance();
+    const Ref<MapHudView> hud = MapHudView::Instance();
     if (waiting && hud && hud->uibottom) hud->uibottom->CheckShowNoteBtnArrow();
 }
 

@@ -1,6 +1,5 @@
 #include "quests/daily_quests/daily_quest_controller.h"
 
-#include "app/map/map_controller.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "events/tournament/msg_reward_infor.h"
@@ -15,6 +14,7 @@
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/map_view/map_view.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 #include "ui/widgets/ui_progress_bar.h"
 
@@ -120,7 +120,7 @@ void DailyQuestController::OnHideAnimation(Action onHideDone) {
     if (std::exchange(holdsTopBar, false)) UITopbarManager::Instance()->UpdateTopBarState();
     if (checkCanAutoPopupAlert && !onHideCallBack) {
         onHideCallBack = [] {
-            if (const Ref<MapController> map = MapController::Instance()) map->CanAutoPopLists();
+            if (const Ref<MapView> map = MapView::Instance()) map->CanAutoPopLists();
         };
     }
     dailyQuestPoupActive = false;

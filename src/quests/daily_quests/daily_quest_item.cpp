@@ -1,6 +1,5 @@
 #include "quests/daily_quests/daily_quest_item.h"
 
-#include "app/map/topbar_map.h"
 #include "data/currency/data_currency.h"
 #include "data/currency/data_manager_event.h"
 #include "data/records/data_daily_quest.h"
@@ -24,6 +23,7 @@
 #include "ui/i18n/i18n_extension.h"
 #include "ui/reward_flight/reward_icon.h"
 #include "ui/tips/tip_text.h"
+#include "ui/top_bar/top_bar_view.h"
 #include "ui/widgets/ui_progress_bar.h"
 
 using DailyQuestContext::Store;
@@ -39,7 +39,7 @@ void PlayButtonSound() {
 
 // Where a claimed reward flies on the top bar.
 Ref<Node> FlyTarget(const GameRewardItem& reward) {
-    const Ref<TopbarMap> bar = TopbarMap::Instance();
+    const Ref<TopBarView> bar = TopBarView::Instance();
     if (!bar) return nullptr;
     const bool gem = reward.type == REWARD_TYPE::GEM;
     const bool coin = reward.type == REWARD_TYPE::COIN;
@@ -317,7 +317,7 @@ void DailyQuestItem::OnClickBtnClaim() {
     if (parent) parent->ShowTouchBlock();
     const GameRewardItem reward = dailyQuestReward;
     const Action landed = Bind([this, reward, next] {
-        if (const Ref<TopbarMap> bar = TopbarMap::Instance()) {
+        if (const Ref<TopBarView> bar = TopBarView::Instance()) {
             if (reward.type == REWARD_TYPE::GEM) bar->ZoomGemTopbar();
             if (reward.type == REWARD_TYPE::COIN) bar->ZoomCoinTopbar();
         }

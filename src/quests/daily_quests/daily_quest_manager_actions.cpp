@@ -1,8 +1,5 @@
 // Where a card's go button takes the player.
 
-#include "app/map/map_context.h"
-#include "app/map/map_controller.h"
-#include "app/map/world_map_ui_controller.h"
 #include "data/config/table_upgrade.h"
 #include "data/config/upgrade_data.h"
 #include "data/records/daily_quest_model.h"
@@ -25,6 +22,8 @@
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/facade/store_type.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/map_view/map_hud_view.h"
+#include "ui/map_view/map_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/tips/tip_text.h"
 #include "upgrades/rules/upgrade_utils.h"
@@ -77,7 +76,7 @@ void GoWeeklyEvent() {
 }
 
 void GoUpgradeAnyItemAnyRest() {
-    int restId = MapContext::Restaurant();
+    int restId = MapView::Restaurant();
     if (GameUtils::IsFullUpgrade(restId)) {
         std::vector<int> restaurants;
         UpgradeUtils::CanMakeUpgradeItemCount(restaurants);
@@ -107,7 +106,7 @@ void GoProfile() {
 }
 
 void PressSocialButton() {
-    const auto hud = WorldMapUIController::Instance();
+    const auto hud = MapHudView::Instance();
     if (hud && hud->btnSocialController) hud->btnSocialController->OnClickBtnSocial(false, true);
 }
 
@@ -171,12 +170,12 @@ void DailyQuestManager::OnTaskAction(DailyQuestAction action, const DailyQuestMo
 }
 
 void DailyQuestManager::OpenNextLevel() {
-    if (APILevelSupport::DisableReplayRest(MapContext::Restaurant())) {
+    if (APILevelSupport::DisableReplayRest(MapView::Restaurant())) {
         return DailyQuestUtils::OpenLatestLevel(APIItemMapSupport::GetMapToScroll());
     }
     if (const auto path = UISelectLevel::Instance()) path->OnClickBtnNextLevel();
 }
 
 void DailyQuestManager::CheckAutoPopupAlert() {
-    if (PopupManager::Instance()->IsNoActivePopup()) MapController::CanAutoDailyQuestAlert([] {})();
+    if (PopupManager::Instance()->IsNoActivePopup()) MapView::CanAutoDailyQuestAlert([] {})();
 }

@@ -1,7 +1,5 @@
 #include "quests/daily_quests/daily_quest_utils.h"
 
-#include "app/map/map_context.h"
-#include "app/map/world_map_controller.h"
 #include "data/records/data_daily_quest.h"
 #include "data/save/data_manager.h"
 #include "progression/level_select/ui_select_level.h"
@@ -12,6 +10,8 @@
 #include "quests/daily_quests/daily_quest_manager.h"
 #include "quests/daily_quests/table_daily_quest.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/map_view/map_pages_view.h"
+#include "ui/map_view/map_view.h"
 #include "ui/popups/popup_manager.h"
 #include "upgrades/rules/upgrade_utils.h"
 
@@ -31,8 +31,8 @@ void MarkAnnounced(int questId) {
 
 void DailyQuestUtils::OpenLatestLevel(int restId) {
     if (APIItemMapSupport::RestCanPlayNow(restId)) {
-        if (restId != MapContext::Restaurant()) {
-            if (const auto pages = WorldMapController::Instance()) pages->SrollToPageWorldMap(restId);
+        if (restId != MapView::Restaurant()) {
+            if (const auto pages = MapPagesView::Instance()) pages->SrollToPageWorldMap(restId);
         }
         if (const auto path = UISelectLevel::Instance()) path->OnClickBtnNextLevel();
         return;

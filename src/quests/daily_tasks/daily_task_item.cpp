@@ -1,6 +1,5 @@
 #include "quests/daily_tasks/daily_task_item.h"
 
-#include "app/map/topbar_map.h"
 #include "data/currency/data_manager_event.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
@@ -12,6 +11,7 @@
 #include "ui/effects/effect_utils.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/reward_flight/reward_icon.h"
+#include "ui/top_bar/top_bar_view.h"
 
 COMPONENT_FIELDS(DailyTaskItem, groupProcess, groupReward, rewardList, txtContent, txtProcess, txtComplete, txtNone,
                  txtNumReward, iconReward, imgProcess, imgBg, imgIcon, bgNormal, bgFinishAll, btnClaim,
@@ -137,7 +137,7 @@ void DailyTaskItem::OnClickButtonClaim() {
 
 // The first item flies to its own counter on the top bar, which then catches up.
 void DailyTaskItem::CreateEffectReward(const GameRewardItem& item) {
-    const Ref<TopbarMap> topBar = TopbarMap::Instance();
+    const Ref<TopBarView> topBar = TopBarView::Instance();
     if (!topBar) return;
     const Ref<Image> target = item.IsGem() ? topBar->iconGem : item.IsCoin() ? topBar->iconCoin : topBar->imgAllBoosts;
     const bool gem = item.IsGem();
@@ -147,7 +147,7 @@ void DailyTaskItem::CreateEffectReward(const GameRewardItem& item) {
         txtNumReward.front()->node().Position(), target ? Ref<Node>(&target->node()) : Ref<Node>(), item, kFlySeconds,
         {},
         [gem, coin, quantity] {
-            const Ref<TopbarMap> bar = TopbarMap::Instance();
+            const Ref<TopBarView> bar = TopBarView::Instance();
             if (gem) {
                 if (bar) bar->ZoomGemTopbar();
                 DataManagerEvent::RaiseCurrencyEvents(DATA_CURRENCY::GEMS, quantity);

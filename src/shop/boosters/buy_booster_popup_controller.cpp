@@ -1,6 +1,5 @@
 #include "shop/boosters/buy_booster_popup_controller.h"
 
-#include "app/map/world_map_ui_controller.h"
 #include "content/bundles/resource_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_booster.h"
@@ -10,6 +9,7 @@
 #include "level/play/gameplay_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/map_view/map_hud_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 
@@ -29,7 +29,7 @@ constexpr std::array<const char*, 6> kHosts{UIConstants::UIGameLose,          UI
 
 bool OpenedFromPause() {
     const auto isOpen = [](const char* path) { return PopupManager::Instance()->IsActivePopup(path); };
-    return !WorldMapUIController::Instance() && std::ranges::none_of(kHosts, isOpen);
+    return !MapHudView::Instance() && std::ranges::none_of(kHosts, isOpen);
 }
 
 AnalyticDatas PurchaseReport(BOOST_TYPE type) {

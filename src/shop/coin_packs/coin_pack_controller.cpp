@@ -1,6 +1,5 @@
 #include "shop/coin_packs/coin_pack_controller.h"
 
-#include "app/map/map_context.h"
 #include "content/bundles/resource_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/rules/game_utils.h"
@@ -9,6 +8,7 @@
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/map_view/map_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/reward_flight/route_setup.h"
 #include "ui/widgets/wire_button.h"
@@ -93,6 +93,6 @@ void CoinPackBtn::Awake() {
 }
 
 void CoinPackBtn::OnClickCoinPackBtn() {
-    const int restaurant = MapContext::Restaurant();
+    const int restaurant = MapView::Restaurant();
     if (const auto pack = PopupManager::Open<CoinPackController>(UIConstants::UICoinPack)) pack->Setup(restaurant);
 }

@@ -1,11 +1,11 @@
 #include "shop/dynamic_offers/ui_dynamic_offer.h"
 
-#include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "shop/dynamic_offers/dynamic_offer_non_purchaser.h"
 #include "shop/dynamic_offers/dynamic_offer_purchaser.h"
 #include "shop/dynamic_offers/ui_dynamic_offer_purchaser.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/map_view/map_hud_view.h"
 
 COMPONENT_FIELDS(UIDynamicOffer, txtTitle, txtGem);
 COMPONENT_FIELDS(UIDynamicOfferPurchaser);
@@ -56,7 +56,7 @@ void UIDynamicOffer::ShowContent(const TimedOfferSale& sale) {
 }
 
 void UIDynamicOffer::OnHidden() {
-    const Ref<WorldMapUIController> map = WorldMapUIController::Instance();
+    const Ref<MapHudView> map = MapHudView::Instance();
     if (!map) return;
     if (ForPurchaser()) return map->UpdateDynamicOfferPurchaserButton();
     map->UpdateDynamicOfferButton();

@@ -1,6 +1,5 @@
 #include "shop/dynamic_offers/ui_dynamic_offer_button.h"
 
-#include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/rules/game_utils.h"
 #include "foundation/routines/mono_extensions.h"
@@ -11,6 +10,7 @@
 #include "shop/dynamic_offers/ui_dynamic_offer_purchaser.h"
 #include "shop/dynamic_offers/ui_dynamic_offer_purchaser_button.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/map_view/map_hud_view.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -63,7 +63,7 @@ void UIDynamicOfferButton::Tick() {
         StopTimeCoroutine();
         return SetActive(false);
     }
-    if (left < kHurrySeconds) return I18nExtension::SetTextI18n(txtTime, WorldMapUIController::KeyMultiHurryUp);
+    if (left < kHurrySeconds) return I18nExtension::SetTextI18n(txtTime, MapHudView::KeyMultiHurryUp);
     txtTime->SetText(GameUtils::GetTimeStringMapBtn(left));
 }
 

@@ -1,11 +1,11 @@
 #include "shop/flavor_pack/ui_flavor_button.h"
 
-#include "app/map/world_map_ui_controller.h"
 #include "data/rules/game_utils.h"
 #include "foundation/routines/mono_extensions.h"
 #include "shop/flavor_pack/flavor_pack_manager.h"
 #include "shop/flavor_pack/ui_flavor_pack.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/map_view/map_hud_view.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -41,7 +41,7 @@ void UIFlavorButton::Tick() {
         return SetActive(false);
     }
     if (secondsLeft < kHurrySeconds) {
-        I18nExtension::SetTextI18n(txtTime, WorldMapUIController::KeyMultiHurryUp);
+        I18nExtension::SetTextI18n(txtTime, MapHudView::KeyMultiHurryUp);
     } else {
         txtTime->SetText(GameUtils::GetTimeStringMapBtn(secondsLeft));
     }

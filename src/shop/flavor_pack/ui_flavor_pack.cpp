@@ -1,6 +1,5 @@
 #include "shop/flavor_pack/ui_flavor_pack.h"
 
-#include "app/map/world_map_ui_controller.h"
 #include "content/bundles/resource_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/rules/game_utils.h"
@@ -8,6 +7,7 @@
 #include "shop/flavor_pack/table_flavor_pack.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/map_view/map_hud_view.h"
 #include "ui/reward_popup/reward_item.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 
@@ -67,5 +67,5 @@ void UIFlavorPack::ShowTopBar() {
 }
 
 void UIFlavorPack::OnHidden() {
-    if (const Ref<WorldMapUIController> map = WorldMapUIController::Instance()) map->UpdateFlavorPackButton();
+    if (const Ref<MapHudView> map = MapHudView::Instance()) map->UpdateFlavorPackButton();
 }

@@ -1,6 +1,5 @@
 #include "shop/purchases/iap_service_restore.h"
 
-#include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_store.h"
 #include "data/currency/data_currency.h"
@@ -24,6 +23,7 @@
 #include "ui/effects/effect_utils.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/map_view/map_hud_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/reward_flight/route_setup.h"
 #include "ui/reward_popup/game_reward_controller.h"
@@ -43,9 +43,9 @@ std::optional<int> IntegerOf(const Json& data, std::string_view name) {
     return value.IsString() ? Strings::TryParseInt(value.AsString()) : std::nullopt;
 }
 
-Action Refresh(void (WorldMapUIController::*button)()) {
+Action Refresh(void (MapHudView::*button)()) {
     return [button] {
-        if (const Ref<WorldMapUIController> map = WorldMapUIController::Instance()) ((*map).*button)();
+        if (const Ref<MapHudView> map = MapHudView::Instance()) ((*map).*button)();
     };
 }
 
@@ -88,24 +88,19 @@ std::map<std::string, IAPServiceAlreadyRestored::MakeAction, std::less<>>& Actio
          }},
         {EnumName(PurchasePack::Dynamic_Offer_NonPurchaser),
          [](Record) {
-             return Plain(&DynamicOfferNonPurchaser::OnBuy, Refresh(&WorldMapUIController::UpdateDynamicOfferButton));
+             return Plain(&DynamicOfferNonPurchaser::OnBuy, Refresh(&MapHudView::UpdateDynamicOfferButton));
          }},
         {EnumName(PurchasePack::Dynamic_Offer),
          [](Record) {
-             return Plain(&DynamicOfferPurchaser::OnBuy,
-                          Refresh(&WorldMapUIController::UpdateDynamicOfferPurchaserButton));
+             return Plain(&DynamicOfferPurchaser::OnBuy, Refresh(&MapHudView::UpdateDynamicOfferPurchaserButton));
          }},
         {EnumName(PurchasePack::Daily_Bonus_Pack1), [](Record) { return Plain(&DailyBonusManager::OnBuy); }},
         {EnumName(PurchasePack::Beginner_Pack),
-         [](Record) {
-             return Plain(&FlavorPackManager::OnBuy, Refresh(&WorldMapUIController::UpdateFlavorPackButton));
-         }},
+         [](Record) { return Plain(&FlavorPackManager::OnBuy, Refresh(&MapHudView::UpdateFlavorPackButton)); }},
         {EnumName(PurchasePack::Instance_Delivery), [](Record) { return Plain(&UIUpgradeOffer::OnBuySuccessAction); }},
         {EnumName(PurchasePack::Special_Offer_V2), [](Record) { return Plain(&SpecialOfferManagerV2::OnBuy); }},
         {EnumName(PurchasePack::Special_Offer),
-         [](Record) {
-             return Plain(&SpecialOfferManager::OnBuy, Refresh(&WorldMapUIController::UpdateSpecialOfferButton));
-         }},
+         [](Record) { return Plain(&SpecialOfferManager::OnBuy, Refresh(&MapHudView::UpdateSpecialOfferButton)); }},
         {StarterPackV2Manager::BOOK_AS,
          [](Record record) {
              // The kitchens it upgrades, as the purchase kept them.
@@ -116,7 +111,7 @@ std::map<std::string, IAPServiceAlreadyRestored::MakeAction, std::less<>>& Actio
                  }
              }
              return Plain([upgradeRest] { StarterPackV2Manager::BookPurchase(upgradeRest); },
-                          Refresh(&WorldMapUIController::UpdateBtnStarterPackV2));
+                          Refresh(&MapHudView::UpdateBtnStarterPackV2));
          }},
         {EnumName(PurchasePack::Coin_Pack),
          [](Record record) {

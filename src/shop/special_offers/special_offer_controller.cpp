@@ -1,6 +1,5 @@
 #include "shop/special_offers/special_offer_controller.h"
 
-#include "app/map/world_map_ui_controller.h"
 #include "content/bundles/resource_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/rules/game_utils.h"
@@ -15,6 +14,7 @@
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_manager.h"
+#include "ui/map_view/map_hud_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/reward_popup/game_reward_controller.h"
 #include "ui/reward_popup/reward_item.h"
@@ -35,7 +35,7 @@ Json GiftAnalytics() {
 }
 
 void RefreshHudButton() {
-    if (const Ref<WorldMapUIController> hud = WorldMapUIController::Instance()) hud->UpdateSpecialOfferButton();
+    if (const Ref<MapHudView> hud = MapHudView::Instance()) hud->UpdateSpecialOfferButton();
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "shop/starter_packs/starter_pack_controller.h"
 
-#include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/rules/game_utils.h"
@@ -18,6 +17,7 @@
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/map_view/map_hud_view.h"
 #include "ui/reward_popup/reward_item.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 
@@ -202,7 +202,7 @@ void StarterPackController::OnClickBtnCloseAction() {
     closing_ = true;
     IronSourceController::Instance()->ShowInterstitial("StarterPack");
     UITopbarManager::Instance()->UpdateTopBarState();
-    if (const Ref<WorldMapUIController> hud = WorldMapUIController::Instance()) {
+    if (const Ref<MapHudView> hud = MapHudView::Instance()) {
         if (hud->starterPackBtn && hud->starterPackBtn->IsActiveInTree()) {
             ScrollToIconStarterPack();
         } else {
@@ -215,7 +215,7 @@ void StarterPackController::OnClickBtnCloseAction() {
 }
 
 void StarterPackController::ScrollToIconStarterPack() {
-    if (const Ref<WorldMapUIController> hud = WorldMapUIController::Instance()) hud->ScrollToBtnStarterPack();
+    if (const Ref<MapHudView> hud = MapHudView::Instance()) hud->ScrollToBtnStarterPack();
 }
 
 void StarterPackController::Track(const char* eventName, Json extra) const {

@@ -1,6 +1,5 @@
 #include "shop/starter_packs/starter_pack_manager.h"
 
-#include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/currency/boost_type.h"
@@ -23,6 +22,7 @@
 #include "shop/starter_packs/table_starter_pack_mega.h"
 #include "shop/starter_packs/table_starter_pack_super.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/map_view/map_hud_view.h"
 #include "ui/notifications/device_notification.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_show_type.h"
@@ -214,7 +214,7 @@ bool BoosterFailurePack(const Action& onClose) {
     StarterPackManager::ShowPackFailByModel(*row, onClose, POPUP_SHOW_TYPE::CLICK_OPEN);
     store.SetString("tsp", DateTimeUtils::ToStringFormatExact(DateTime::Now()));
     store.SetInt("sp", kind);
-    if (const auto hud = WorldMapUIController::Instance()) hud->ShowBtnFailuePack();
+    if (const auto hud = MapHudView::Instance()) hud->ShowBtnFailuePack();
     return true;
 }
 

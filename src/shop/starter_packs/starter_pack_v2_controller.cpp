@@ -1,6 +1,5 @@
 #include "shop/starter_packs/starter_pack_v2_controller.h"
 
-#include "app/map/world_map_ui_controller.h"
 #include "data/rules/count_down_time_util.h"
 #include "data/rules/game_utils.h"
 #include "foundation/routines/mono_extensions.h"
@@ -16,6 +15,7 @@
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_manager.h"
+#include "ui/map_view/map_hud_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/reward_popup/game_reward_controller.h"
 #include "ui/reward_popup/reward_item.h"
@@ -182,7 +182,7 @@ void StarterPackV2Controller::Close(bool outside) {
     closing_ = true;
     countTime_.Stop();
     UITopbarManager::Instance()->UpdateTopBarState();
-    if (const Ref<WorldMapUIController> hud = WorldMapUIController::Instance()) hud->UpdateBtnStarterPackV2();
+    if (const Ref<MapHudView> hud = MapHudView::Instance()) hud->UpdateBtnStarterPackV2();
     if (outside) {
         Base::OnClickBtnOutSide();
     } else {

@@ -1,9 +1,9 @@
 #include "shop/starter_packs/ui_starter_pack_v2_collect.h"
 
-#include "app/map/world_map_ui_controller.h"
 #include "foundation/routines/mono_extensions.h"
 #include "shop/starter_packs/starter_pack_v2_fly_item.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/map_view/map_hud_view.h"
 
 COMPONENT_FIELDS(UIStarterPackV2Collect, listCard, timeDelayShow, timeDelayFly);
 COMPONENT_FIELDS(StarterPackV2FlyItem, objLight);
@@ -41,11 +41,11 @@ void StarterPackV2FlyItem::Fly(float /*showDelay*/, float flyDelay) {
         this,
         [this] {
             objLight->SetActive(true);
-            const Ref<WorldMapUIController> hud = WorldMapUIController::Instance();
+            const Ref<MapHudView> hud = MapHudView::Instance();
             const Vec2 target = hud && hud->btnUpgrade ? hud->btnUpgrade->node().Position() : Vec2{};
             AudioManager::Instance()->PlayMusicNormal2(TypeAudio::Sound_Fly_Item);
             move_ = Tween::Move(node(), target, 0.8f).SetRealTime().OnComplete(Bind([this] {
-                if (const Ref<WorldMapUIController> map = WorldMapUIController::Instance()) map->ScaleBtnUpgrade();
+                if (const Ref<MapHudView> map = MapHudView::Instance()) map->ScaleBtnUpgrade();
                 SetActive(false);
             }));
         },

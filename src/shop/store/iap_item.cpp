@@ -1,6 +1,5 @@
 #include "shop/store/iap_item.h"
 
-#include "app/map/topbar_map.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/currency/data_manager_event.h"
@@ -20,6 +19,7 @@
 #include "ui/notifications/device_notification.h"
 #include "ui/notifications/local_notification_enum.h"
 #include "ui/reward_flight/route_setup.h"
+#include "ui/top_bar/top_bar_view.h"
 #include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(IAPItem, Optional(itemRoot), Optional(txtReward), Optional(imgIcon), Optional(btnBuy),
@@ -265,7 +265,7 @@ void IAPItem::FlyGem(Ref<Node> from, int count, const Json& tracking) {
     const GameRewardItem item{.type = REWARD_TYPE::GEM, .quantity = count, .icon = "Gem"};
     // The gem is the player's from the tap, in the frame that stores the claim; the flight only shows it.
     GameUtils::SaveGameRewardItem(item, true, tracking, CURRENCY_CHANGE_TYPE::EARNED);
-    const Ref<TopbarMap> topbar = TopbarMap::Instance();
+    const Ref<TopBarView> topbar = TopBarView::Instance();
     if (!from || !topbar) return DataManagerEvent::RaiseCurrencyEvents(DATA_CURRENCY::GEMS, 0);
     EffectUtils::CreatOneItemCollect(
         from->Position(), topbar->iconGem->node(), item, kFlySeconds, {},

@@ -1,6 +1,5 @@
 #include "shop/store/iap_small_controller.h"
 
-#include "app/map/map_context.h"
 #include "data/config/game_config_manager.h"
 #include "data/rules/game_utils.h"
 #include "shop/purchases/iap_manager.h"
@@ -9,6 +8,7 @@
 #include "social/mail/email_gift_code_manager.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/map_view/map_view.h"
 #include "ui/popups/popup_show_type.h"
 #include "ui/reward_flight/route_setup.h"
 #include "ui/top_bar/ui_topbar_manager.h"
@@ -80,7 +80,7 @@ void IAPSmallItem::OnClickBuyBtn() {
 
 void IAPSmallItem::OnClickBtnMore() {
     if (controller) controller->OnClickBtnClose();
-    UIUtils::OpenStoreTab(MapContext::Restaurant(), STORE_TYPE::BUNDLE, {}, true, POPUP_SHOW_TYPE::AUTO_POP);
+    UIUtils::OpenStoreTab(MapView::Restaurant(), STORE_TYPE::BUNDLE, {}, true, POPUP_SHOW_TYPE::AUTO_POP);
 }
 
 // --- The popup ---

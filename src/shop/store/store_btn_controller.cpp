@@ -1,7 +1,7 @@
 #include "shop/store/store_btn_controller.h"
 
-#include "app/map/map_context.h"
 #include "shop/store/store_args.h"
+#include "ui/map_view/map_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/wire_button.h"
 
@@ -12,8 +12,7 @@ void StoreBtnController::Awake() {
 }
 
 void StoreBtnController::OnClickStore() {
-    PopupManager::Open(UIConstants::UIStore,
-                       StoreArgs{.storeTab = STORE_TYPE::BUNDLE, .mapId = MapContext::Restaurant()});
+    PopupManager::Open(UIConstants::UIStore, StoreArgs{.storeTab = STORE_TYPE::BUNDLE, .mapId = MapView::Restaurant()});
 }
 
 void StoreBtnController::SetRedDot(bool active) {

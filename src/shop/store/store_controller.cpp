@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/map/map_controller.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "content/bundles/resource_manager.h"
 #include "data/config/game_config_manager.h"
@@ -36,6 +35,7 @@
 #include "ui/effects/effect_utils.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/map_view/map_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_show_type.h"
 #include "ui/reward_flight/route_setup.h"
@@ -128,7 +128,7 @@ void StoreController::OnShow() {
         storeGift->Init(this);
         if (storeGift->IsActiveSelf()) storeGift->UpdateGiftState();
     }
-    if (const Ref<MapController> map = MapController::Instance()) map->SetMapOverlay(false);
+    if (const Ref<MapView> map = MapView::Instance()) map->SetMapOverlay(false);
     TapjoyController::Instance()->SetOfferWallCallBack(TapjoyController::CanAutoPopup([] {}));
 }
 
@@ -291,7 +291,7 @@ void StoreController::OnClickBtnClose() {
                                                  : time_delay_iap;
     UIUtils::DelayCall(timeDelayHide, Bind([this] { FinishClose(); })).SetTarget(this);
     if (const Ref<UITopbarManager> topBar = UITopbarManager::Instance()) topBar->UpdateTopBarState();
-    if (const Ref<MapController> map = MapController::Instance()) map->SetMapOverlay(true);
+    if (const Ref<MapView> map = MapView::Instance()) map->SetMapOverlay(true);
     IronSourceController::Instance()->ShowInterstitial("Shop");
     Track("IAP_POPUP_CLOSE",
           Json({{"show_product", buyProductId}, {"close_type", "CLICK_CLOSE"}, {"is_bought", buyIAP ? "1" : "0"}}));
@@ -301,8 +301,8 @@ void StoreController::FinishClose() {
     Hide();
     OnHideAnimation();
     if (!openFromEventPopup) return CheckInifinitePopup();
-    if (MapController::Instance()) {
-        MapController::Instance()->CanAutoPopLists();
+    if (MapView::Instance()) {
+        MapView::Instance()->CanAutoPopLists();
     } else {
         CheckInifinitePopup();
     }
@@ -321,7 +321,7 @@ void StoreController::CheckInifinitePopup() {
 
 void StoreController::RunAutoPopupIfAsked() {
     if (!std::exchange(needCallAutoPopup, false)) return;
-    if (const Ref<MapController> map = MapController::Instance()) map->CanAutoPopLists();
+    if (const Ref<MapView> map = MapView::Instance()) map->CanAutoPopLists();
 }
 
 void StoreController::UpdateRedPoint() {

@@ -1,9 +1,9 @@
 #include "shop/store/ui_new_reward_iap.h"
 
-#include "app/map/map_context.h"
 #include "shop/store/store_manager.h"
 #include "ui/facade/store_type.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/map_view/map_view.h"
 #include "ui/popups/popup_show_type.h"
 #include "ui/widgets/wire_button.h"
 
@@ -32,6 +32,6 @@ void UINewRewardIAP::ShowTime() {
 void UINewRewardIAP::OnClickBtnShop() {
     // The shop takes over the window's continuation, so the chain waits for the shop.
     const Action next = std::exchange(onHideCallBack, {});
-    UIUtils::OpenStoreTab(MapContext::Restaurant(), STORE_TYPE::BUNDLE, next, false, POPUP_SHOW_TYPE::AUTO_POP);
+    UIUtils::OpenStoreTab(MapView::Restaurant(), STORE_TYPE::BUNDLE, next, false, POPUP_SHOW_TYPE::AUTO_POP);
     OnHide();
 }

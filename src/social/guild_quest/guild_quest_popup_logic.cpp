@@ -1,6 +1,5 @@
 #include "social/guild_quest/guild_quest_popup_logic.h"
 
-#include "app/map/map_controller.h"
 #include "data/save/data_manager.h"
 #include "server/api/api_handler.h"
 #include "social/guild_quest/guild_quest_manager.h"
@@ -10,6 +9,7 @@
 #include "social/teams/social_controller.h"
 #include "social/teams/social_manager.h"
 #include "ui/facade/game_hub_view.h"
+#include "ui/map_view/map_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 
@@ -67,10 +67,11 @@ Action GuildQuestPopupLogic::CanAutoPopupRewardTeamQuest(const Action& nextActio
                 GuildQuestManager::currentGuildQuest = result->configs;
                 // Opened straight on the quest: a window that first showed the chat would leave the chat's first
                 // tip standing over the claim and the change of league.
-                PopupManager::Instance()->OpenPopupWindows(
-                    UIConstants::UISocial, {}, SocialTabData{.tab = SOCIAL_TAB::GUILD_QUEST}, {}, [] {
-                        if (const Ref<MapController> map = MapController::Instance()) map->CanAutoPopLists();
-                    });
+                PopupManager::Instance()->OpenPopupWindows(UIConstants::UISocial, {},
+                                                           SocialTabData{.tab = SOCIAL_TAB::GUILD_QUEST}, {}, [] {
+                                                               if (const Ref<MapView> map = MapView::Instance())
+                                                                   map->CanAutoPopLists();
+                                                           });
             },
             [nextAction](int64_t, const std::string&) { nextAction(); });
     };

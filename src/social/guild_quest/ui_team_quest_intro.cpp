@@ -1,11 +1,11 @@
 #include "social/guild_quest/ui_team_quest_intro.h"
 
-#include "app/map/world_map_ui_controller.h"
 #include "data/rules/count_down_time_util.h"
 #include "foundation/routines/mono_extensions.h"
 #include "social/guild_quest/guild_quest_manager.h"
 #include "social/teams/btn_social_controller.h"
 #include "ui/i18n/i18n_manager.h"
+#include "ui/map_view/map_hud_view.h"
 #include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(UITeamQuestIntro, btnContinue, txtTime, txtContent, imgGoal);
@@ -14,7 +14,7 @@ COMPONENT_FIELDS(UITeamQuestIntro2);
 namespace {
 
 void TapTeamButton(bool rerunList) {
-    const Ref<WorldMapUIController> hud = WorldMapUIController::Instance();
+    const Ref<MapHudView> hud = MapHudView::Instance();
     if (hud && hud->btnSocialController) hud->btnSocialController->OnClickBtnSocial(rerunList, false);
 }
 

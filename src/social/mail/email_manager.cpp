@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "app/map/world_map_ui_controller.h"
 #include "data/currency/data_currency.h"
 #include "data/rewards/claim_ids.h"
 #include "data/rewards/game_rewards.h"
@@ -20,6 +19,7 @@
 #include "social/mail/mail_requests.h"
 #include "ui/guide/tutorial_map_view.h"
 #include "ui/guide/ui_focus_helper.h"
+#include "ui/map_view/map_hud_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 
@@ -86,7 +86,7 @@ void EmailManager::CheckHasMail() {
         bool hasMail = false;
         bool hasGemMail = false;
         HasEmail(list->datas, hasMail, hasGemMail);
-        if (const auto hud = WorldMapUIController::Instance()) hud->UpdateMenuNotePoint(hasMail, hasGemMail);
+        if (const auto hud = MapHudView::Instance()) hud->UpdateMenuNotePoint(hasMail, hasGemMail);
     });
 }
 

@@ -1,12 +1,12 @@
 #include "social/teams/btn_social_controller.h"
 
-#include "app/map/map_controller.h"
 #include "data/rules/game_utils.h"
 #include "foundation/events/event_manager.h"
 #include "social/teams/social_helper.h"
 #include "social/teams/social_manager.h"
 #include "social/teams/social_tab_data.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/map_view/map_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/wire_button.h"
 
@@ -55,7 +55,7 @@ void BtnSocialController::OnClickBtnSocial(bool isShowPopupList, bool openFromDa
         UIUtils::OpenSocial(social->IsJoinTeam() ? SOCIAL_TAB::CHAT : SOCIAL_TAB::JOIN_TEAM);
     } else {
         const Action next = isShowPopupList ? Action([] {
-            if (const Ref<MapController> map = MapController::Instance()) map->CanAutoPopLists();
+            if (const Ref<MapView> map = MapView::Instance()) map->CanAutoPopLists();
         })
                                             : Action();
         PopupManager::Open(UIConstants::UISocial, {}, next);

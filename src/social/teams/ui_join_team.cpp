@@ -1,7 +1,7 @@
 #include "social/teams/ui_join_team.h"
 
-#include "app/map/world_map_ui_controller.h"
 #include "social/teams/btn_social_controller.h"
+#include "ui/map_view/map_hud_view.h"
 #include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(UIJoinTeam, btnJoin);
@@ -29,6 +29,6 @@ void UIJoinTeam::OnClosed() {
 }
 
 void UIJoinTeam::OpenTeams() {
-    const Ref<WorldMapUIController> hud = WorldMapUIController::Instance();
+    const Ref<MapHudView> hud = MapHudView::Instance();
     if (hud && hud->btnSocialController) hud->btnSocialController->OnClickBtnSocial(true);
 }

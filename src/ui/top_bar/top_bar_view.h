@@ -1,15 +1,19 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "foundation/singletons/singleton.h"
 
 class TopbarMap;
 
-// What the top bar manager asks of the bar it shows, found on the bar's root. The map's bar answers, so that the
-// manager can show it without knowing the map.
-class TopBarView {
+// The bar of coins, gems and hearts as the top bar manager, which finds it on the bar's root, and the features see it.
+// The map's `TopbarMap` answers, and is the one instance while it lives, so that neither needs to know the map; an
+// empty `Instance()` means no bar.
+class TopBarView : public Singleton<TopBarView> {
 public:
-    // The bar as the features and the tests read it.
+    // The bar as the manager keeps it (`UITopbarManager::topBarMap`), which the tests read.
     virtual Ref<TopbarMap> MapBar() = 0;
+
+    // --- What the manager asks ---
 
     virtual void ScaleStrips() = 0;
     virtual void OnSetDataUI() = 0;
@@ -22,6 +26,19 @@ public:
     virtual void OnSetLayerTopbar(int sortingOrder) = 0;
     virtual int GetOrderInLayer() const = 0;
 
-protected:
-    ~TopBarView() = default;
+    // --- What the features ask: the figures on show, not the save, and where rewards fly ---
+
+    virtual void UpdateCoinText(int coin) = 0;
+    void AddCoin(int change) { UpdateCoinText(GetCoin() + change); }
+    virtual int GetCoin() const = 0;
+    virtual void UpdateNumHeart() = 0;
+    virtual Vec3 GetPosCoin() const = 0;
+    virtual Vec3 GetPosGem() const = 0;
+    virtual void ZoomGemTopbar() = 0;
+    virtual void ZoomCoinTopbar() = 0;
+    virtual void BounceCoinBar() = 0;
+    virtual void EmitGotCoinEffect() = 0;
+
+    // The icons that rewards fly to; the bar's template sets them.
+    Ref<Image> iconCoin, iconGem, imgHeart, imgAllBoosts;
 };

@@ -1,11 +1,11 @@
 #include "upgrades/deliveries/upgrade_deliver_controller.h"
 
-#include "app/map/map_controller.h"
 #include "data/save/data_manager.h"
 #include "foundation/bundles/atlas_hub.h"
 #include "foundation/events/event_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/map_view/map_view.h"
 #include "ui/widgets/wire_button.h"
 #include "upgrades/rules/upgrade_manager.h"
 #include "upgrades/screen/ui_upgrade.h"
@@ -132,7 +132,7 @@ void UpgradeDeliverController::OnHideRaise() {
 void UpgradeDeliverController::AfterLastClaim(int itemId) {
     const Ref<UIUpgrade> screen = UIUpgrade::Instance();
     if (!screen) {
-        if (const Ref<MapController> map = MapController::Instance()) map->DoCheckDeliveringItemLoop();
+        if (const Ref<MapView> map = MapView::Instance()) map->DoCheckDeliveringItemLoop();
         return;
     }
     screen->PlayAnimFadeInOut(itemId);

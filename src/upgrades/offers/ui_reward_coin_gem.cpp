@@ -1,12 +1,12 @@
 #include "upgrades/offers/ui_reward_coin_gem.h"
 
-#include "app/map/topbar_map.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/reward_flight/one_item_reward.h"
+#include "ui/top_bar/top_bar_view.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 #include "ui/widgets/wire_button.h"
 #include "upgrades/screen/ui_upgrade.h"
@@ -75,7 +75,7 @@ void UIRewardCoinGem::SetUI() {
 
 void UIRewardCoinGem::OnClickClaim() {
     btnClaim->SetInteractable(false);
-    const Ref<TopbarMap> bar = TopbarMap::Instance();
+    const Ref<TopBarView> bar = TopBarView::Instance();
     const int restId = GameplayManager::CurrentRestaurant;
     const auto fly = [&](Ref<OneItemReward> item, Ref<Text> from, Vec2 to, Action credit) {
         ++flying_;

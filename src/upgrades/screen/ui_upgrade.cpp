@@ -1,6 +1,5 @@
 #include "upgrades/screen/ui_upgrade.h"
 
-#include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/rewards/reward_type.h"
 #include "data/rules/game_utils.h"
@@ -13,6 +12,7 @@
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/effects/effect_manager.h"
+#include "ui/map_view/map_hud_view.h"
 #include "ui/popups/popup_manager.h"
 #include "upgrades/offers/ui_upgrade_iap.h"
 #include "upgrades/rules/upgrade_manager.h"
@@ -162,7 +162,7 @@ void UIUpgrade::OnClickBtnOutSide() {
 
 void UIUpgrade::AfterClose() {
     if (closeCallBack) std::exchange(closeCallBack, nullptr)();
-    if (const Ref<WorldMapUIController> map = WorldMapUIController::Instance()) map->CheckDeliveringTime();
+    if (const Ref<MapHudView> map = MapHudView::Instance()) map->CheckDeliveringTime();
 }
 
 // --- Analytics ---

@@ -1,6 +1,5 @@
 #include "upgrades/screen/upgrade_controller.h"
 
-#include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/records/data_upgrade.h"
@@ -20,6 +19,7 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/guide/tutorial_map_view.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/map_view/map_hud_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 #include "ui/widgets/ui_progress_bar.h"
@@ -375,7 +375,7 @@ void UpgradeController::OnClickBtnOutSide() {
 
 void UpgradeController::AfterClose() {
     if (closeCallBack) std::exchange(closeCallBack, nullptr)();
-    if (const Ref<WorldMapUIController> map = WorldMapUIController::Instance()) map->CheckDeliveringTime();
+    if (const Ref<MapHudView> map = MapHudView::Instance()) map->CheckDeliveringTime();
     EventManager::RaiseOnUpdateRedDot();
 }
 

@@ -1,7 +1,5 @@
 #include "world_tour/lives/ui_buy_heart_world_tour.h"
 
-#include "app/map/map_controller.h"
-#include "app/map/topbar_map.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/currency/data_currency.h"
@@ -16,8 +14,10 @@
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/map_view/map_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/tips/tip_text.h"
+#include "ui/top_bar/top_bar_view.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 #include "world_tour/lives/ui_reward_heart_world_tour.h"
 #include "world_tour/lives/world_tour_heart_controller.h"
@@ -164,12 +164,12 @@ void UIRewardHeartWorldTour::OnEnable() {
 }
 
 void UIRewardHeartWorldTour::OnClickBtnClose() {
-    if (MapController::Instance()) {
-        if (const Ref<TopbarMap> topBar = TopbarMap::Instance()) topBar->UpdateNumHeart();
+    if (MapView::Instance()) {
+        if (const Ref<TopBarView> topBar = TopBarView::Instance()) topBar->UpdateNumHeart();
     }
     Base::OnClickBtnClose();
 }
 
 void UIRewardHeartWorldTour::OnClickBtnOutSide() {
-    if (MapController::Instance()) OnClickBtnClose();
+    if (MapView::Instance()) OnClickBtnClose();
 }

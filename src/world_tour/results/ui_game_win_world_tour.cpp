@@ -1,6 +1,5 @@
 #include "world_tour/results/ui_game_win_world_tour.h"
 
-#include "app/map/topbar_map.h"
 #include "content/bundles/resource_manager.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
@@ -12,6 +11,7 @@
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/reward_flight/one_item_reward.h"
+#include "ui/top_bar/top_bar_view.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 #include "world_tour/tour/world_tour_manager.h"
 
@@ -217,7 +217,7 @@ void UIGameWinWorldTour::PlayAnimCoinTotal(int amount, Ref<OneItemReward> flyer)
             spineCoin->timeScale = kCoinSpin;
             spineCoin->Play("animation", false);
             // The coins fly to the top bar only where one is shown.
-            if (!TopbarMap::Instance()) return;
+            if (!TopBarView::Instance()) return;
             flyer->node().SetActive(true);
             flyer->FlyGameWin([] {});
         }));

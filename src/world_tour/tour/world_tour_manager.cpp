@@ -1,6 +1,5 @@
 #include "world_tour/tour/world_tour_manager.h"
 
-#include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/currency/boost_type.h"
@@ -17,6 +16,7 @@
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/map_view/map_hud_view.h"
 #include "ui/notifications/device_notification.h"
 #include "world_tour/screens/world_tour_button.h"
 #include "world_tour/tour/world_tour_requests.h"
@@ -183,7 +183,7 @@ void WorldTourManager::ApplyRewardConfig(std::vector<WorldTourRewardData> list) 
         if (restaurant != entry.reward.end()) restaurant->resId = bound.rest_id;
         ++restIndex;
     }
-    if (const Ref<WorldMapUIController> hud = WorldMapUIController::Instance()) {
+    if (const Ref<MapHudView> hud = MapHudView::Instance()) {
         if (hud->worldTourButton) hud->worldTourButton->UpdateButtonUi();
     }
 }

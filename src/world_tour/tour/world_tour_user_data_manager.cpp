@@ -1,7 +1,5 @@
 #include "world_tour/tour/world_tour_user_data_manager.h"
 
-#include "app/map/map_controller.h"
-#include "app/map/world_map_ui_controller.h"
 #include "data/records/data_world_tour.h"
 #include "data/records/data_world_tour_progress.h"
 #include "data/save/data_manager.h"
@@ -15,6 +13,8 @@
 #include "server/network/internet_manager.h"
 #include "server/sync/world_tour_user_data_utils.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/map_view/map_hud_view.h"
+#include "ui/map_view/map_view.h"
 #include "ui/popups/popup_manager.h"
 #include "world_tour/screens/world_tour_button.h"
 #include "world_tour/tour/world_tour_manager.h"
@@ -48,7 +48,7 @@ void StoreAndReload(const std::string& restData, const std::string& ints, const 
 }
 
 void RefreshMapButton() {
-    if (const Ref<WorldMapUIController> hud = WorldMapUIController::Instance()) {
+    if (const Ref<MapHudView> hud = MapHudView::Instance()) {
         if (hud->worldTourButton) hud->worldTourButton->UpdateButtonUi();
     }
 }
@@ -99,8 +99,8 @@ void WorldTourUserDataManager::GetUserData(int eventId) {
                     UIUtils::DelayCall(kReopenDelay, [] {
                         const Ref<PopupManager> popups = PopupManager::Instance();
                         if (popups && popups->IsNoActivePopup() && Scenes::ActiveName() == SceneName::SCENE_MAP &&
-                            MapController::Instance()) {
-                            MapController::CanAutoPopupWorldTourEvent([] {})();
+                            MapView::Instance()) {
+                            MapView::CanAutoPopupWorldTourEvent([] {})();
                         }
                         RefreshMapButton();
                     });
