@@ -8,6 +8,7 @@
 #include "app/map/map_controller.h"
 #include "app/map/world_map_controller.h"
 #include "app/sync/api_handler_start.h"
+#include "app/sync/api_server_manager_hand_down.h"
 #include "app/sync/support_listener_listening.h"
 #include "engine/core/launch_marks.h"
 #include "engine/io/settings.h"
@@ -30,6 +31,7 @@ void HandDownLowerFloors() {
     HandDownRemoteValues();
     HandDownLoadingTime();
     HandDownRequestsStart();
+    HandDownLogin();
     HandDownSupportListening();
     UIUtils::openStore = [] { UIUtils::OpenStoreTab(); };
     AppsFlyerManager::keepInvitedByRefCode = InviteManager::SetInvitedByRefCode;

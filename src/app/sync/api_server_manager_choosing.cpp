@@ -175,10 +175,6 @@ void APIServerManager::RunOrDefer(bool waitOnTitle, Action step) {
     }
 }
 
-void APIServerManager::InvokeDoChooseData() {
-    std::exchange(doChooseDataCb, nullptr)();
-}
-
 // Going on would end in a forced push of this device's save over a cloud copy that may hold far more.
 bool APIServerManager::RefuseUnreadable(const std::string& snapshot) {
     if (DataSyncUtils::IsReadableSnapshot(snapshot)) return false;

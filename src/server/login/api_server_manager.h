@@ -9,8 +9,9 @@ struct APIPushDataResult;
 struct APIResultBase;
 
 // Logs the player in and out, keeps the cloud copy of the save in step with the device, and settles which of the two
-// is kept when they disagree. The login hands its answer to the features, and the choice and the logout reload the
-// map and reset them, so their bodies live on the boot's floor (app/sync/); the pushes stay in server/sync/.
+// is kept when they disagree. The login is here and the pushes in server/sync/; the choice and the logout reload the
+// map and reset the features, so their bodies live on the boot's floor (app/sync/). What the login gives the features,
+// and the choice and the logout, are handed down to it by the boot (app/sync/api_server_manager_hand_down.cpp).
 class APIServerManager : public SingletonPersistent<APIServerManager> {
     COMPONENT(APIServerManager, SingletonPersistent<APIServerManager>);
 
@@ -22,6 +23,7 @@ class APIServerManager : public SingletonPersistent<APIServerManager> {
     void LoginByApple();
     // Takes a profile with "id", "name" and perhaps "email".
     void LoginFacebookCallBack(const Json& profile);
+    // Its body is the boot's (app/sync/); the login window calls it through `logOut`.
     void DoLogOut();
     static void ClearLoginDatas();
     static void SendAPIUpdatePlayerInfo();
@@ -31,7 +33,8 @@ class APIServerManager : public SingletonPersistent<APIServerManager> {
     void StopSyncAfterSeconds();
     void DoSyncData();
 
-    // Keeps the copy with more progress.
+    // The save choice, whose bodies are the boot's (app/sync/) but for InvokeDoChooseData; the login and the pushes
+    // call it through `saveChoice`. Keeps the copy with more progress.
     void DoChooseDataAuto(const std::string& snapshot, Action firstStep, Action serverStep = nullptr);
     // These let the player choose.
     void DoMultipleDeviceLogin(const std::string& snapshot, const std::optional<Json>& replyData, int userId,
@@ -44,10 +47,49 @@ class APIServerManager : public SingletonPersistent<APIServerManager> {
     void DoCheckPopupNeedPull2(const std::string& snapshot);
     // Reloads the map when the save is of another economy than the loaded tables.
     void DoCheckReloadData();
-    // Runs the choice or pull that was held back while the game loaded.
+    // Runs the choice or pull that was held back while the game loaded; each loaded scene calls it.
     void InvokeDoChooseData();
     void SetChooseDataVariable() { IsChooseData = true; }
     void ResetChooseDataVariable() { IsChooseData = false; }
+
+    // What a login gives the features, each called where the login reaches that moment. One that was not handed down
+    // does nothing; without the first the name counts as never given here.
+    struct Features {
+        // Whether the player gave the name on this device, which the server's name must not replace.
+        std::function<bool()> userChangedName;
+        // Sends the name and avatar kept on the device to the server.
+        Callback<const std::string& /*name*/, int /*avatarId*/, const std::string& /*avatarUrl*/> pushProfile;
+        // Counts the Facebook connection toward the daily quests.
+        Action countFacebookConnected;
+        // Tells the server who invited the player, at the account's first Facebook login.
+        Action reportInviter;
+        // Makes and keeps the player's invite link, after a login that needed no choice.
+        Action makeInviteLink;
+        // Fetches this week's event again, before the player's info is sent.
+        Action refreshWeeklyEvent;
+        // Forgets the save and the login of an account that another device deleted, then hides the lessons, before
+        // the deletion's window opens.
+        Action forgetAccount;
+        Action hideLessons;
+    };
+    static inline Features features;
+
+    // The members of the save choice that the login and the pushes call, handed down by the boot; one that was not
+    // handed down does nothing.
+    struct SaveChoice {
+        // DoChooseDataAuto(snapshot, firstStep).
+        Callback<APIServerManager&, const std::string&, Action> chooseDataAuto;
+        // DoMultipleDeviceLogin(snapshot, replyData, userId, localStep, serverStep).
+        Callback<APIServerManager&, const std::string&, const std::optional<Json>&, int, Action, Action>
+            multipleDeviceLogin;
+        // DoShowPopupSavedProgress(snapshot).
+        Callback<APIServerManager&, const std::string&> showPopupSavedProgress;
+        // DoCheckReloadData().
+        Callback<APIServerManager&> checkReloadData;
+    };
+    static inline SaveChoice saveChoice;
+    // DoLogOut, for the login window; one that was not handed down does nothing.
+    static inline Callback<APIServerManager&> logOut;
 
     bool ENABLE = true;
     // A save choice is waiting for the player.

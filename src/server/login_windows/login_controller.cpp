@@ -36,7 +36,7 @@ void LoginController::OnClickBtnFacebook() {
 void LoginController::OnClickLogOut() {
     if (!LoginOffer::RequireInternet()) return;
     OnHide();
-    APIServerManager::Instance()->DoLogOut();
+    APIServerManager::logOut(*APIServerManager::Instance());
 }
 
 void LoginController::OnLoginSucess(const std::shared_ptr<APIResultBase>& result, bool loginCloud) {

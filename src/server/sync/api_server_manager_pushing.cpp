@@ -72,8 +72,8 @@ void APIServerManager::OnPushEnded(const Push& push, const std::shared_ptr<APIRe
             DataLoginUtils::SetSyncFullName(result->fullName);
             DataManager::GetDataModel().social->SetAvatarId(result->avatarId);
         };
-        DoMultipleDeviceLogin(result->allDatas, result->dataResponse, DataLoginUtils::SyncUserId(), takeProfile,
-                              takeProfile);
+        saveChoice.multipleDeviceLogin(*this, result->allDatas, result->dataResponse, DataLoginUtils::SyncUserId(),
+                                       takeProfile, takeProfile);
     } else if (result && result->needReLogin == 1) {
         StopSyncAfterSeconds();
         DoLogin();

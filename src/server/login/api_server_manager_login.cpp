@@ -1,16 +1,10 @@
 #include "server/login/api_server_manager.h"
 
-#include "account/ui_delete_succced.h"
-#include "ui/guide/ui_focus_helper.h"
-
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_social.h"
-#include "events/weekly/api_event_manager.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/time/time_utils.h"
-#include "level/tutorial/tutorial_manager.h"
-#include "quests/daily_quests/daily_quest_manager.h"
 #include "server/api/api_constants.h"
 #include "server/api/api_handler.h"
 #include "server/api/global_table.h"
@@ -18,8 +12,6 @@
 #include "server/login/data_login_utils.h"
 #include "server/login/login_requests.h"
 #include "server/social_platform/social_platform_manager.h"
-#include "social/invites/invite_manager.h"
-#include "social/profile/profile_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
@@ -41,8 +33,13 @@ FacebookManager& Facebook() {
     return *SocialPlatformManager::Instance()->facebookManager;
 }
 
+bool IsUserChangedName() {
+    const auto& changed = APIServerManager::features.userChangedName;
+    return changed && changed();
+}
+
 void TrackConnectedFacebook() {
-    DailyQuestManager::TrackConnectFacebook();
+    APIServerManager::features.countFacebookConnected();
     const int restId = DataManager::GetNewestResId();
     GameAnalyticManager::TrackEvent("Connected_Facebook", {{"rest_id", restId},
                                                            {"gem", DataManager::GetDataCurrency()->Gems()},
@@ -78,7 +75,7 @@ void SetUserPropertyStartVersion(const std::string& version) {
 }
 
 void PushLocalProfile() {
-    ProfileManager::PushProfileData(DataLoginUtils::SyncFullName(), Social().avatarId(), Social().avatarUrl());
+    APIServerManager::features.pushProfile(DataLoginUtils::SyncFullName(), Social().avatarId(), Social().avatarUrl());
 }
 
 void StoreAccountTraits(const APILoginResult& result) {
@@ -93,7 +90,7 @@ void StoreDeviceIdentity(const APILoginResult& result) {
     DataLoginUtils::SetReferralCode(result.ref_code);
     DataLoginUtils::SetIsBanned(result.is_banned);
     Social().SetAvatarUrl(result.avatar_url);
-    if (ProfileManager::IsUserChangedName()) {
+    if (IsUserChangedName()) {
         PushLocalProfile();
     } else {
         DataLoginUtils::SetSyncFullName(result.fullName);
@@ -106,18 +103,18 @@ void StoreDeviceIdentity(const APILoginResult& result) {
 // What a social login stores at once, even if a save choice is still to come.
 void StoreSocialProfile(const APILoginResult& result, int loginType) {
     const bool firstFacebookLogin = loginType == LoginType::kFacebook && result.firstLoginCloud == 1;
-    if (firstFacebookLogin) InviteManager::SendAPIInviteSetInviteMe();
+    if (firstFacebookLogin) APIServerManager::features.reportInviter();
     if (loginType == LoginType::kApple) Social().SetAvatarUrl(result.avatar_url);
     DataLoginUtils::SetReferralCode(result.ref_code);
     DataLoginUtils::SetIsBanned(result.is_banned);
     TimeUtils::SyncServerTime(result.serverTime);
-    if (!ProfileManager::IsUserChangedName()) DataLoginUtils::SetSyncFullName(result.fullName);
+    if (!IsUserChangedName()) DataLoginUtils::SetSyncFullName(result.fullName);
     Social().SetAvatarId(firstFacebookLogin ? kProfilePictureAvatar : result.avatar_id);
     DataLoginUtils::SetSyncLoginType(loginType);
 }
 
 bool TakesServerName(const APILoginResult& result, int loginType) {
-    if (!ProfileManager::IsUserChangedName()) return true;
+    if (!IsUserChangedName()) return true;
     const std::string name = DataLoginUtils::SyncFullName();
     if (loginType == LoginType::kFacebook) return Strings::EqualsIgnoreCase(name, kDefaultName);
     return name == kDefaultName && result.firstLoginCloud == 1;
@@ -138,10 +135,9 @@ void StoreSocialIdentity(const APILoginResult& result, int loginType) {
 void OnAccountDeleted() {
     // As on the deleting device: the save and the login go in the frame of the server's word, and the player hears it
     // in the same window, which starts a new game or leaves.
-    UIDeleteSuccced::ForgetAccount();
+    APIServerManager::features.forgetAccount();
     // A lesson of the forgotten save would stand over the window's buttons.
-    if (const auto focus = UIFocusHelper::Instance()) focus->HideForcus();
-    Gameplay::TutorialManager::Hide();
+    APIServerManager::features.hideLessons();
     PopupManager::Open(UIConstants::UIDeleteSuccess);
 }
 
@@ -149,6 +145,10 @@ void OnAccountDeleted() {
 
 void APIServerManager::Start() {
     Scenes::Loaded().Add(this, [this](const std::string&) { InvokeDoChooseData(); });
+}
+
+void APIServerManager::InvokeDoChooseData() {
+    std::exchange(doChooseDataCb, nullptr)();
 }
 
 void APIServerManager::DoLogin() {
@@ -192,7 +192,7 @@ void APIServerManager::OnDeviceReply(const std::shared_ptr<APIResultBase>& reply
     TimeUtils::SyncServerTime(result->serverTime);
     if (result->showChoicePopup == 1) {
         StopSyncAfterSeconds();
-        return DoChooseDataAuto(result->allDatas, [result] { StoreDeviceIdentity(*result); });
+        return saveChoice.chooseDataAuto(*this, result->allDatas, [result] { StoreDeviceIdentity(*result); });
     }
     StoreDeviceIdentity(*result);
     EventManager::RaiseAfterLoginEvent(result, false);
@@ -286,7 +286,8 @@ void APIServerManager::OnSocialReply(const std::shared_ptr<APIResultBase>& reply
     EventManager::RaiseAfterLoginEvent(result, true);
     if (result->showChoicePopup == 1) {
         StopSyncAfterSeconds();
-        return DoChooseDataAuto(result->allDatas, [result, loginType] { StoreSocialIdentity(*result, loginType); });
+        return saveChoice.chooseDataAuto(*this, result->allDatas,
+                                         [result, loginType] { StoreSocialIdentity(*result, loginType); });
     }
     StoreSocialIdentity(*result, loginType);
     StartSyncAfterLogin(*result, true);
@@ -296,14 +297,14 @@ void APIServerManager::StartSyncAfterLogin(const APILoginResult& result, bool lo
     if (result.needForcePush == 1) {
         DataLoginUtils::SetSyncAllDatas(1);
         DoSyncAfterSeconds();
-        if (loginCloud) DoCheckReloadData();
+        if (loginCloud) saveChoice.checkReloadData(*this);
         TrackEvent("SYNC_PUSH_DATA");
     } else if (result.needPull == 1) {
-        DoShowPopupSavedProgress(result.allDatas);
+        saveChoice.showPopupSavedProgress(*this, result.allDatas);
     } else {
         DoSyncAfterSeconds();
     }
-    InviteManager::NeedCreateAndSaveInviteLink();
+    features.makeInviteLink();
 }
 
 void APIServerManager::ClearLoginDatas() {
@@ -324,7 +325,7 @@ void APIServerManager::ClearLoginDatas() {
 
 void APIServerManager::SendAPIUpdatePlayerInfo() {
     if (!DataLoginUtils::IsLoginedServer()) return;
-    APIEventManager::GetEventData(false);
+    features.refreshWeeklyEvent();
     APIHandler::SendPost(APIUpdatePlayerInfo());
 }
 
