@@ -1,13 +1,13 @@
 #include "app/sync/api_server_manager_hand_down.h"
 
 #include "account/ui_delete_succced.h"
-#include "app/guide/ui_focus_helper.h"
 #include "events/weekly/api_event_manager.h"
 #include "level/tutorial/tutorial_manager.h"
 #include "quests/daily_quests/daily_quest_manager.h"
 #include "server/login/api_server_manager.h"
 #include "social/invites/invite_manager.h"
 #include "social/profile/profile_manager.h"
+#include "ui/guide/ui_focus_helper.h"
 
 void HandDownLogin() {
     APIServerManager::features = {
