@@ -25,6 +25,8 @@ namespace {
 
 const std::string kScripts = "tests/journeys/online";
 const std::string kServerSeeds = "tests/journeys/road_server";
+// The seconds between the café's launch and the deli's, as the kill test's road has them.
+constexpr double kAwayAfterTheCafe = 600;
 
 // The steps that a player's hands and eyes can take; any other, such as `level` or `open`, skips a part of the road.
 // `clock` may only move on, as waiting does, and `try` is judged by the step that it tries.
@@ -94,6 +96,14 @@ protected:
         Clock::JumpWallClock(static_cast<double>(morning.Ticks() - Clock::UtcTicks()) / Clock::kTicksPerSecond);
     }
 
+    // A while with the game closed, on the save's clock and on the server's.
+    void Away(double seconds) const {
+        std::istringstream stored(Files::Read(Files::Join(device, "drive_clock.txt")));
+        std::int64_t ticks = 0;
+        stored >> ticks;
+        SleepUntil(DateTime(ticks).AddSeconds(seconds));
+    }
+
     SyncedSave ServerCopy(int userId, const std::set<std::string>& categories) const {
         return ServerSave(Files::Join(serverFolder, "server.db"), userId, categories);
     }
@@ -161,13 +171,15 @@ protected:
     devserver::Server server{{.dataFolder = serverFolder, .bots = true, .competitions = true}};
 };
 
-// The café on the first day, then after each restart the next restaurant, the last two downloaded from the server,
-// an evening in the fourth with what the game has besides its levels, and the next morning. A launch fails on a logged
-// fault and on a label that reads as a raw term key.
+// The café on the first day, then after a while away and each restart the next restaurant, the last two downloaded
+// from the server, an evening in the fourth with what the game has besides its levels, and the next morning. A launch
+// fails on a logged fault and on a label that reads as a raw term key.
 TEST_F(Road, AFreshSaveReachesTheFourthRestaurantByTapsAlone) {
     for (const char* run :
          {"1_first_day.drive", "2_deli.drive", "3_seafood.drive", "4_sushi.drive", "5_sushi_evening.drive"}) {
         ASSERT_EQ(Launch(run), "") << run;
+        // The juice machine ordered for the café's last level arrives while the game is closed.
+        if (run == std::string("1_first_day.drive")) Away(kAwayAfterTheCafe);
     }
     SleepUntil(DateTime(2024, 6, 13, 9));
     ASSERT_EQ(Launch("6_next_morning.drive"), "");
