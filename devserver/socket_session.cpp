@@ -81,7 +81,9 @@ private:
     // Without a player, the session serves nobody: it holds its descriptor only for a while, and is the first to give
     // it up.
     void AwaitSignIn() {
-        if (!waitingAt_) waitingAt_ = waiting_.Add(weak_from_this());
+        // A refused connect buys no more time: the time runs from when the session last stopped serving a player.
+        if (waitingAt_) return;
+        waitingAt_ = waiting_.Add(weak_from_this());
         signIn_.expires_after(timing_.signInTime);
         signIn_.async_wait([self = shared_from_this()](error_code error) {
             if (!error && !self->connected_) self->Close();

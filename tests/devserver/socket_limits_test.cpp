@@ -257,6 +257,16 @@ TEST_F(SocketLimits, ASocketThatDoesNotSignInIsClosedInTime) {
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 
+    // Connects that are refused, again and again, give it no more time.
+    Peer retrying(server.Port());
+    const auto retried = std::chrono::steady_clock::now();
+    while (!retrying.closed && std::chrono::steady_clock::now() - retried < std::chrono::seconds(4)) {
+        retrying.SignIn("forged");
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    EXPECT_TRUE(retrying.closed);
+    EXPECT_LT(std::chrono::steady_clock::now() - retried, std::chrono::seconds(2));
+
     // One that signs in stays past it.
     const std::unique_ptr<Peer> member = InTopic(ada);
     std::this_thread::sleep_for(std::chrono::milliseconds(1200));
