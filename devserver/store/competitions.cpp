@@ -13,6 +13,17 @@ int Int(const std::string& text) {
     return static_cast<int>(Long(text));
 }
 
+// Of these sends, those of the account's granted claims in the table (one of ours, never the client's).
+std::vector<std::string> GrantedAmong(Database& database, const std::string& table, std::int64_t accountId,
+                                      const std::vector<std::string>& claimIds) {
+    const std::string sql = "SELECT 1 FROM " + table + " WHERE account = ? AND claimed = 1 AND claim = ?";
+    std::vector<std::string> granted;
+    for (const std::string& id : claimIds) {
+        if (!id.empty() && !database.Run(sql.c_str(), {accountId, id}).empty()) granted.push_back(id);
+    }
+    return granted;
+}
+
 constexpr const char* kRecordColumns =
     "event, account, rest, score, unlocked, champion, grp, claimed, COALESCE(unlock_claim, ''), COALESCE(claim, '')";
 constexpr const char* kEntryColumns = "race, account, score, updated, claimed, COALESCE(claim, '')";
@@ -104,17 +115,7 @@ void Competitions::MarkTournamentClaimed(std::int64_t eventId, std::int64_t acco
 
 std::vector<std::string> Competitions::GrantedTournamentClaims(std::int64_t accountId,
                                                                const std::vector<std::string>& claimIds) {
-    std::vector<std::string> granted;
-    for (const std::string& id : claimIds) {
-        if (id.empty()) continue;
-        if (!database_
-                 .Run("SELECT 1 FROM tournament_records WHERE account = ? AND claimed = 1 AND claim = ?",
-                      {accountId, id})
-                 .empty()) {
-            granted.push_back(id);
-        }
-    }
-    return granted;
+    return GrantedAmong(database_, "tournament_records", accountId, claimIds);
 }
 
 std::vector<TournamentRecord> Competitions::Group(std::int64_t eventId, int group) {
@@ -170,16 +171,7 @@ void Competitions::MarkRaceClaimed(std::int64_t raceId, std::int64_t accountId, 
 
 std::vector<std::string> Competitions::GrantedRaceClaims(std::int64_t accountId,
                                                          const std::vector<std::string>& claimIds) {
-    std::vector<std::string> granted;
-    for (const std::string& id : claimIds) {
-        if (id.empty()) continue;
-        if (!database_
-                 .Run("SELECT 1 FROM race_entries WHERE account = ? AND claimed = 1 AND claim = ?", {accountId, id})
-                 .empty()) {
-            granted.push_back(id);
-        }
-    }
-    return granted;
+    return GrantedAmong(database_, "race_entries", accountId, claimIds);
 }
 
 std::vector<RaceEntry> Competitions::Racers(std::int64_t raceId) {

@@ -27,6 +27,20 @@ protected:
         return kinds;
     }
 
+    // The team's latest lines that carry data, with that data parsed, as the inspection route shows them.
+    std::vector<std::pair<Json, Json>> LinesWithDataIn(std::int64_t team) const {
+        std::vector<std::pair<Json, Json>> lines;
+        const Json teams = Json::Parse(Get("/dev/teams").body);
+        for (const Json& row : teams.Items()) {
+            if (row["id"].AsLong() != team) continue;
+            for (const Json& line : row["recent_lines"].Items()) {
+                if (!line["dataExt"].AsString().empty())
+                    lines.emplace_back(line, Json::Parse(line["dataExt"].AsString()));
+            }
+        }
+        return lines;
+    }
+
     // Moves the server's clock, and lets it act on what has come due.
     void Pass(double seconds) const {
         Clock::JumpWallClock(seconds);
@@ -92,16 +106,10 @@ TEST_F(BotsTest, TheWorldsLinesNameRestaurantsOfTheMap) {
     }
     const std::int64_t team = TeamNamed(player, "Copper");
     int named = 0;
-    const Json teams = Json::Parse(Get("/dev/teams").body);
-    for (const Json& row : teams.Items()) {
-        if (row["id"].AsLong() != team) continue;
-        for (const Json& line : row["recent_lines"].Items()) {
-            if (line["dataExt"].AsString().empty()) continue;
-            const Json data = Json::Parse(line["dataExt"].AsString());
-            if (!data["rest_id"].IsNumber()) continue;
-            ++named;
-            EXPECT_TRUE(Contains(restaurants, data["rest_id"].AsInt())) << line.Write();
-        }
+    for (const auto& [line, data] : LinesWithDataIn(team)) {
+        if (!data["rest_id"].IsNumber()) continue;
+        ++named;
+        EXPECT_TRUE(Contains(restaurants, data["rest_id"].AsInt())) << line.Write();
     }
     EXPECT_GE(named, 2) << "the new restaurant's gift and the full upgrade";
 }
@@ -113,17 +121,11 @@ TEST_F(BotsTest, TheWorldsNoticesNameTermsInBothLanguages) {
     const Json english = Json::Parse(Files::Read(SourcePath("assets/terms/en/Social.json")));
     const Json french = Json::Parse(Files::Read(SourcePath("assets/terms/fr/Social.json")));
     int named = 0;
-    const Json teams = Json::Parse(Get("/dev/teams").body);
-    for (const Json& row : teams.Items()) {
-        if (row["id"].AsLong() != team) continue;
-        for (const Json& line : row["recent_lines"].Items()) {
-            if (line["dataExt"].AsString().empty()) continue;
-            const Json data = Json::Parse(line["dataExt"].AsString());
-            if (!data["term"].IsString()) continue;
-            ++named;
-            const std::string key = data["term"].AsString().substr(std::string("Social/").size());
-            EXPECT_TRUE(english.Has(key) && french.Has(key)) << line.Write();
-        }
+    for (const auto& [line, data] : LinesWithDataIn(team)) {
+        if (!data["term"].IsString()) continue;
+        ++named;
+        const std::string key = data["term"].AsString().substr(std::string("Social/").size());
+        EXPECT_TRUE(english.Has(key) && french.Has(key)) << line.Write();
     }
     EXPECT_GE(named, 4) << "the welcome, the weekly challenge, the chat's manners and the team quest";
 }
