@@ -223,3 +223,40 @@ TEST_F(TwoDevices, ATeamQuestRewardWhoseClaimNeverReachedTheServerIsNotPaidOnThe
     EXPECT_TRUE(left == "tq_claims = {}" || left == "tq_claims is not set") << left;
     EXPECT_EQ(Store().database.Run("SELECT claim FROM quest_claims").size(), 1u) << "the phone's grant, the only one";
 }
+
+// The phone deletes the account that the tablet is signed in to as well. The tablet's next launch is told so and
+// forgets the save, as the phone did; the server makes no new account of the social id or of the tablet's save.
+TEST_F(TwoDevices, AnAccountThatThePhoneDeletedComesNotBackThroughTheTablet) {
+    ASSERT_EQ(Launch(phone, "0_phone_signs_in.drive"), "");
+    ASSERT_EQ(Launch(tablet, "4_tablet_signs_in.drive"), "");
+    const auto social = [this] { return Store().database.Run("SELECT id FROM accounts WHERE social_id LIKE '1:%'"); };
+    ASSERT_EQ(social().size(), 1u) << "both devices signed in to one account";
+    const std::string accountId = social()[0][0];
+    const std::vector<int> held = Gems(tablet, "4_tablet_signs_in.drive");
+    ASSERT_EQ(held.size(), 1u);
+    const auto before = Store().database.Run("SELECT id FROM accounts");
+
+    ASSERT_EQ(Launch(phone, "11_phone_deletes_the_account.drive"), "");
+    EXPECT_TRUE(social().empty());
+    EXPECT_FALSE(Store().database.Run("SELECT 1 FROM deleted_accounts WHERE id = ?", {std::stoll(accountId)}).empty());
+
+    // The refused login carries no tokens, which the game logs as an error: the server's word, not a fault.
+    std::string complaint = Launch(tablet, "12_tablet_after_the_deletion.drive");
+    for (const char* refused : {"logged: error: can not find accessToken in response !!!!\n",
+                                "logged: error: can not find refreshToken in response !!!!\n"}) {
+        if (const std::size_t at = complaint.find(refused); at != std::string::npos) {
+            complaint.erase(at, std::string(refused).size());
+        }
+    }
+    ASSERT_EQ(complaint, "") << "told \"Account Deleted\"";
+    EXPECT_TRUE(social().empty()) << "the social id came back with a new account";
+    const std::string log = Log(tablet, "12_tablet_after_the_deletion.drive");
+    EXPECT_EQ(log.find("SyncUserId = " + accountId + "\n"), std::string::npos) << "the tablet holds the account still";
+    // No account made since holds the tablet's save.
+    devserver::Store store = Store();
+    for (const auto& row : store.database.Run("SELECT id FROM accounts")) {
+        if (std::find(before.begin(), before.end(), row) != before.end()) continue;
+        const Json save = store.saves.Snapshot(std::stoll(row[0]));
+        if (save.Has("cr_i")) EXPECT_NE(Json::Parse(save["cr_i"].AsString())["pg"].AsInt(), held[0]) << row[0];
+    }
+}
