@@ -3,6 +3,7 @@
 #include "app/map/world_map_ui_controller.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_booster.h"
+#include "data/config/table_global.h"
 #include "data/currency/boost_type.h"
 #include "data/currency/data_currency.h"
 #include "data/hearts/heart_controller.h"
@@ -14,6 +15,7 @@
 #include "engine/net/network.h"
 #include "level/play/gameplay_manager.h"
 #include "level/results/ui_game_lose.h"
+#include "level/results/winning_streak_manager.h"
 #include "level/tutorial/tutorial_manager.h"
 #include "shop/store/store_controller.h"
 #include "support/map_test.h"
@@ -758,6 +760,46 @@ TEST_P(BoosterLessonShapes, TheComboLessonLeavesTheGoalsWindowAndTheTopBarInSigh
     if (const char* folder = std::getenv("VELMORA_SHOTS")) {
         Shot(Format("{}/combo_lesson_play_{}x{}_{}.png", folder, shape.width, shape.height, shape.language));
     }
+}
+
+// In the deli's 11-1 the goal's window also has its Upgrade button with its badge, and the win streak's sign drops in
+// beside it and shows its hint for 1.5 s while the lesson speaks: the bubble keeps off the hint's words too, from the
+// sign's drop to the hint's end, and comes back to its place when the hint is gone.
+TEST_P(BoosterLessonShapes, TheComboLessonLeavesTheStreaksHintInSight) {
+    const GoalShape& shape = GetParam();
+    Screen::SetSize(shape.width, shape.height);
+    Canvas::FitAll();
+    Terms::SetLanguage(shape.language);
+    UseShippedTable();
+    GameConfigManager::Instance()->tableGlobal->enableWinningStreak = 1;
+    WinningStreakManager::CountWinning();
+    WinningStreakManager::CountWinning();
+    DataManager::SetRestaurantLevels(1, 40);
+    Unlock(4);
+    GameplayManager::CurrentRestaurant = 4;
+    DataManager::SetRestaurantLevels(4, 10);
+    for (const auto& shipped : TutorialMapManager::ListTutorial) {
+        if (shipped->key_tut != "combo") Flags().SetInt(shipped->key_tut, 1);
+    }
+    Flags().SetInt("combo", 0);
+    EnterMap();
+    PopupManager::Instance()->ClearAllPopWindows();
+    WorldMapUIController::Instance()->OnClickBtnLevel(4, 11, 1);
+    ASSERT_TRUE(RunUntil([] { return Current() == "combo" && OverlayShows(); }, 5)) << Current();
+    ASSERT_TRUE(Shows("btnUpgrade"));
+    bool hinted = false;
+    for (int tenth = 1; tenth <= 30; ++tenth) {
+        RunFor(0.1f);
+        if (Shows("bubbleInfor") && !hinted) {
+            hinted = true;
+            if (const char* folder = std::getenv("VELMORA_SHOTS")) {
+                Shot(Format("{}/combo_lesson_hint_{}x{}_{}.png", folder, shape.width, shape.height, shape.language));
+            }
+        }
+        if (tenth >= 3) ExpectBubbleClear(KeptInSight(), Format("after {} s", tenth / 10.f));
+    }
+    EXPECT_TRUE(hinted) << "the streak's hint never showed";
+    EXPECT_FALSE(Shows("bubbleInfor"));
 }
 
 // The daily bonus's first lesson points at its Claim beside the days and the pack, and covers none of their words, such
