@@ -433,11 +433,21 @@ void TutorialBubblePlacer::LateUpdate() {
     // from frame to frame.
     const Vec2 pivot = bubble->Parent()->LocalToWorld(wanted);
     const Vec2 shift = bubble->Position() - pivot;
-    std::vector<Rect> drawn;
-    for (const Ref<Node>& part : parts) {
-        if (part && part->IsActiveInTree())
-            drawn.push_back(Shrunk(Moved(part->WorldRect(), -shift), pivot, 1 / shrunk));
-    }
+    // A mascot smaller than the bubble by `mascotBy` shrinks toward it, about the middle of its side that faces it.
+    const auto measure = [&](float mascotBy) {
+        std::vector<Rect> drawn;
+        for (const Ref<Node>& part : parts) {
+            if (!part || !part->IsActiveInTree()) continue;
+            Rect rect = part->WorldRect();
+            if (part == leftMascot || part == rightMascot) {
+                const Vec2 facing{part == leftMascot ? rect.max.x : rect.min.x, rect.Center().y};
+                if (mascotBy != mascotShrunk) rect = Shrunk(rect, facing, mascotBy / mascotShrunk);
+            }
+            drawn.push_back(Shrunk(Moved(rect, -shift), pivot, 1 / shrunk));
+        }
+        return drawn;
+    };
+    const std::vector<Rect> drawn = measure(1);
     if (drawn.empty()) return;
     const Vec2 half = Camera::WorldSize() / 2;
     const Rect screen{-half + Vec2{kGap, kGap}, half - Vec2{kGap, kGap}};
@@ -451,27 +461,38 @@ void TutorialBubblePlacer::LateUpdate() {
         const float least = LeastShrink();
         Move best = MoveOff(drawn, holes, sights, screen);
         float bestShrink = 1;
-        const auto trySize = [&](float by) {
+        float bestMascot = 1;
+        const auto trySize = [&](const std::vector<Rect>& parts, float by, float mascotBy) {
             std::vector<Rect> smaller;
-            for (const Rect& part : drawn) smaller.push_back(Shrunk(part, pivot, by));
+            for (const Rect& part : parts) smaller.push_back(Shrunk(part, pivot, by));
             // Only a smaller bubble that hides less than the best so far is taken, so no move that hides as much is
             // worked out to its end.
             const Move move = MoveOff(smaller, holes, sights, screen, best.hidden);
             if (move.hidden < best.hidden) {
                 best = move;
                 bestShrink = by;
+                bestMascot = mascotBy;
             }
         };
         float by = 1 - kShrinkStep;
-        for (; best.hidden > 0 && by >= least - 1e-4f; by -= kShrinkStep) trySize(by);
+        for (; best.hidden > 0 && by >= least - 1e-4f; by -= kShrinkStep) trySize(drawn, by, 1);
         // The least readable size last, where the steps passed it: it may just fit beside a window's frame, on the
         // dimmed screen, where every larger size hides something.
-        if (best.hidden > 0 && by + kShrinkStep > least + 1e-4f) trySize(least);
+        if (best.hidden > 0 && by + kShrinkStep > least + 1e-4f) trySize(drawn, least, 1);
+        // Where even that hides something, the bubble stays at that size and the mascot, which has no words to read,
+        // shrinks further beside it.
+        const bool mascotShown =
+            (leftMascot && leftMascot->IsActiveInTree()) || (rightMascot && rightMascot->IsActiveInTree());
+        for (float mascotBy = 1 - kShrinkStep; best.hidden > 0 && mascotShown && mascotBy >= kLeastShrink - 1e-4f;
+             mascotBy -= kShrinkStep)
+            trySize(measure(mascotBy), least, mascotBy);
         lastMove = best.by;
         lastShrink = bestShrink;
+        lastMascot = bestMascot;
         lastInputs = std::move(inputs);
         lastSights = std::move(sights);
     }
+    if (lastMascot != mascotShrunk) ShrinkMascots(lastMascot);
     if (lastShrink != shrunk) {
         lastScale = bubble->LocalScale() / shrunk * lastShrink;
         shrunk = lastShrink;
@@ -479,6 +500,26 @@ void TutorialBubblePlacer::LateUpdate() {
     }
     const Vec2 target = pivot + lastMove;
     if (Distance(target, bubble->Position()) > 1e-4f) bubble->SetPosition(target);
+}
+
+void TutorialBubblePlacer::ShrinkMascots(float by) {
+    const Ref<Node> mascots[2] = {leftMascot, rightMascot};
+    if (!mascotsKept) {
+        for (int i = 0; i < 2; ++i) {
+            if (!mascots[i]) continue;
+            mascotScales[i] = mascots[i]->LocalScale();
+            mascotPlaces[i] = mascots[i]->AnchoredPosition();
+        }
+        mascotsKept = true;
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (!mascots[i]) continue;
+        // Each keeps the middle of its side that faces the bubble where it was: the left one's right side.
+        const float half = mascots[i]->Size().x * std::abs(mascotScales[i].x) / 2;
+        mascots[i]->SetLocalScale(mascotScales[i] * by);
+        mascots[i]->SetAnchoredPosition(mascotPlaces[i] + Vec2{(1 - by) * half * (i == 0 ? 1.f : -1.f), 0});
+    }
+    mascotShrunk = by;
 }
 
 float TutorialBubblePlacer::LeastShrink() const {

@@ -8,7 +8,8 @@ namespace Gameplay {
 // the player must still read or tap: the title, buttons and words of the window on top, the top bar's strips, and the
 // customers' orders. A bubble that its step put over any of them moves above, below or beside them, to the nearest
 // place that hides nothing, or else the least, and stays on the screen at any shape. Where no such place hides nothing,
-// it tries a smaller bubble, as long as its words stay readable.
+// it tries a smaller bubble, as long as its words stay readable, and last a mascot smaller than the bubble, which has
+// no words to keep readable.
 class TutorialBubblePlacer : public Component {
     COMPONENT(TutorialBubblePlacer, Component);
 
@@ -27,6 +28,9 @@ class TutorialBubblePlacer : public Component {
     Ref<Node> bubble;
     // What is drawn of it: the bubble's background, the two mascots and the buttons, of which the shown ones count.
     std::vector<Ref<Node>> parts;
+    // The mascot on either side of the bubble: where set, drawn smaller than the bubble when only then nothing is
+    // hidden.
+    Ref<Node> leftMascot, rightMascot;
 
 protected:
     void LateUpdate() override;
@@ -41,6 +45,13 @@ private:
     std::vector<Sight> lastSights;
     Vec2 lastMove;
     float lastShrink = 1;
+    float lastMascot = 1;
+    // How much smaller than the bubble the mascots are drawn, against their own scales and places.
+    void ShrinkMascots(float by);
+    float mascotShrunk = 1;
+    bool mascotsKept = false;
+    Vec2 mascotScales[2];
+    Vec2 mascotPlaces[2];
     // How much smaller than the step made it the bubble is drawn, and the scale that was set for that.
     float shrunk = 1;
     Vec2 lastScale;

@@ -90,6 +90,8 @@ bool TutorialManager::LoadBundle() {
     originScale = view.bubbleGo->LocalScale();
     view.placer = root->AddComponent<TutorialBubblePlacer>();
     view.placer->bubble = view.bubbleGo;
+    view.placer->leftMascot = view.background->mcGo;
+    view.placer->rightMascot = view.background->mcRightGo;
     view.placer->parts = {background,
                           view.background->mcGo,
                           view.background->mcRightGo,
