@@ -2,7 +2,7 @@
 #include "content/bundles/asset_bundle_support.h"
 #include "content/bundles/resource_manager.h"
 #include "content/files/file_service.h"
-#include "support/game_test.h"
+#include "harness/game_test.h"
 #include "ui/audio/audio_manager.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/io/crypto.h"
 #include "engine/io/files.h"
 #include "engine/io/temporary_folder.h"
-#include "support/engine_test.h"
-#include "support/fake_services.h"
+#include "harness/engine_test.h"
+#include "harness/fake_services.h"
 
 // The real managers, online against a development server on which a test stages its own files.
 class DeliveryTest : public EngineTest {

@@ -1,9 +1,9 @@
 #include "content/update/download_controller.h"
 #include "content/update/update_version_controller.h"
 #include "data/remote/firebase_controller.h"
+#include "harness/fake_services.h"
+#include "harness/game_test.h"
 #include "platform/device.h"
-#include "support/fake_services.h"
-#include "support/game_test.h"
 
 namespace {
 

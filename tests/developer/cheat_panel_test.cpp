@@ -1,6 +1,6 @@
 #include "app/start_game.h"
 #include "engine/io/settings.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "developer/panel/cheat_restaurant_manager.h"
 #include "events/special/special_event_manager.h"
 #include "events/special/table_special_event.h"
+#include "harness/map_test.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
-#include "support/map_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 

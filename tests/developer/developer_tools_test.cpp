@@ -27,10 +27,10 @@
 #include "engine/net/http.h"
 #include "engine/net/network.h"
 #include "foundation/utilities/files.h"
+#include "harness/game_test.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "level/play/gameplay_manager.h"
 #include "platform/device.h"
-#include "support/game_test.h"
 
 namespace {
 

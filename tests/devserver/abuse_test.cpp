@@ -15,7 +15,7 @@
 #include "devserver/store/store.h"
 #include "engine/core/strings.h"
 #include "engine/io/files.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

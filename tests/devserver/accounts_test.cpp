@@ -3,7 +3,7 @@
 #include "devserver/store/popup_claims.h"
 #include "devserver/store/popup_offers.h"
 #include "devserver/store/store.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

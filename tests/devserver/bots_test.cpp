@@ -1,7 +1,7 @@
 #include "devserver/game_server.h"
 #include "engine/core/clock.h"
 #include "engine/io/files.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "devserver/store/database.h"
 #include "engine/engine.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

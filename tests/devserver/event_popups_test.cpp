@@ -1,6 +1,6 @@
 #include "devserver/game_server.h"
 #include "engine/io/files.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

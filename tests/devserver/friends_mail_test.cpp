@@ -1,7 +1,7 @@
 #include "devserver/game_server.h"
 #include "devserver/store/store.h"
 #include "engine/io/files.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "devserver/store/store.h"
 #include "engine/core/strings.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 GameServerTest::GameServerTest(devserver::Options options)
     : server([&] {

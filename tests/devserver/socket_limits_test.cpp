@@ -17,8 +17,8 @@
 #include "engine/core/clock.h"
 #include "engine/io/files.h"
 #include "engine/io/settings.h"
+#include "harness/engine_test.h"
 #include "social/teams/table_social.h"
-#include "support/engine_test.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "devserver/game_server.h"
 #include "engine/core/strings.h"
 #include "engine/io/files.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

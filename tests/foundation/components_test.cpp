@@ -6,7 +6,7 @@
 #include "foundation/input/pointer_hover_handler.h"
 #include "foundation/labels/zoom_text.h"
 #include "foundation/utilities/files.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

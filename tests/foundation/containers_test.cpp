@@ -2,7 +2,7 @@
 #include "foundation/containers/pool.h"
 #include "foundation/containers/priority_queue.h"
 #include "foundation/routines/time_to_live.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "foundation/countdowns/count_down_over_time.h"
 #include "foundation/countdowns/count_down_times.h"
 #include "foundation/countdowns/new_day_count_down_time.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "foundation/countdowns/call_interval.h"
 #include "foundation/routines/time_to_live.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

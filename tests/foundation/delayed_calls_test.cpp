@@ -6,7 +6,7 @@
 #include "foundation/routines/mono_manager.h"
 #include "foundation/routines/time_to_live.h"
 #include "foundation/timers/timer.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

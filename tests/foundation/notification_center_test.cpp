@@ -1,6 +1,6 @@
 #include "foundation/events/notification_center.h"
 
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

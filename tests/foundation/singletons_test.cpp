@@ -2,7 +2,7 @@
 #include "foundation/routines/mono_manager.h"
 #include "foundation/singletons/singleton.h"
 #include "foundation/singletons/tools_singleton.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "foundation/skeletons/spine_controller.h"
 
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "foundation/time/date_time_utils.h"
 #include "foundation/time/time_utils.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

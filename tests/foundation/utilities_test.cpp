@@ -9,7 +9,7 @@
 #include "foundation/utilities/md5_utils.h"
 #include "foundation/utilities/qavi_utils.h"
 #include "foundation/values/rect_transform_data.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

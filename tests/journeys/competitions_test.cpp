@@ -1,9 +1,9 @@
 #include "devserver/server.h"
 #include "devserver/store/store.h"
 #include "engine/io/files.h"
-#include "support/drive_launch.h"
-#include "support/engine_test.h"
-#include "support/prepared_save.h"
+#include "harness/drive_launch.h"
+#include "harness/engine_test.h"
+#include "harness/prepared_save.h"
 
 // A player past the seafood shack's tenth level, against a development server that runs its tournaments and races: the
 // tournament from its introduction to its end reward, and a race from its join to its end gift.

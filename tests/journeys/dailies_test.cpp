@@ -11,9 +11,9 @@
 #include "events/spin_wheel/spining_manager.h"
 #include "events/star_gift/star_gift_box_manager.h"
 #include "events/star_gift/table_star_gift.h"
+#include "harness/map_test.h"
 #include "progression/rules/api_item_map_support.h"
 #include "progression/rules/api_level_support.h"
-#include "support/map_test.h"
 
 // The map's daily features played by taps alone, from a save of a café player who won its first fifteen levels.
 namespace {

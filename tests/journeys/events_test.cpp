@@ -8,9 +8,9 @@
 #include "devserver/server.h"
 #include "engine/io/files.h"
 #include "engine/io/settings.h"
-#include "support/drive_launch.h"
-#include "support/engine_test.h"
-#include "support/prepared_save.h"
+#include "harness/drive_launch.h"
+#include "harness/engine_test.h"
+#include "harness/prepared_save.h"
 
 // The seasonal events by taps, against a development server whose clock stands in their season: the birthday party
 // played from its map button, and the recipe book filled by ordinary wins.

@@ -7,10 +7,10 @@
 #include "devserver/store/store.h"
 #include "engine/io/files.h"
 #include "engine/net/http.h"
+#include "harness/drive_launch.h"
+#include "harness/engine_test.h"
+#include "harness/prepared_save.h"
 #include "platform/desktop/simulated_account.h"
-#include "support/drive_launch.h"
-#include "support/engine_test.h"
-#include "support/prepared_save.h"
 #include "ui/analytics/apps_flyer_manager.h"
 
 // Two players on one development server, each on a data folder of their own, signed in with the simulated social

@@ -3,8 +3,8 @@
 #include "devserver/server.h"
 #include "engine/io/files.h"
 #include "engine/io/temporary_folder.h"
-#include "support/drive_launch.h"
-#include "support/engine_test.h"
+#include "harness/drive_launch.h"
+#include "harness/engine_test.h"
 
 // The real program, launched twice on one data folder, as a player who starts the game for the first time, plays the
 // first level and comes back later: offline, against the development server, and against a server that takes the

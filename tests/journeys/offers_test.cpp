@@ -13,15 +13,15 @@
 #include "drive/level_step.h"
 #include "engine/io/files.h"
 #include "foundation/time/date_time_utils.h"
+#include "harness/drive_launch.h"
+#include "harness/engine_test.h"
+#include "harness/prepared_save.h"
+#include "harness/server_copy.h"
 #include "progression/rules/api_item_map_support.h"
 #include "shop/dynamic_offers/dynamic_offer_non_purchaser.h"
 #include "shop/dynamic_offers/dynamic_offers_recommended_boosters.h"
 #include "shop/dynamic_offers/table_dynamic_offer.h"
 #include "shop/special_offers/special_offer_manager_v2.h"
-#include "support/drive_launch.h"
-#include "support/engine_test.h"
-#include "support/prepared_save.h"
-#include "support/server_copy.h"
 
 // The offers that lost levels open, played by taps against the development server on a save past the lessons, at the
 // point where each offer's rules let it open.

@@ -1,8 +1,8 @@
 #include "devserver/server.h"
 #include "engine/io/files.h"
 #include "engine/io/temporary_folder.h"
-#include "support/drive_launch.h"
-#include "support/engine_test.h"
+#include "harness/drive_launch.h"
+#include "harness/engine_test.h"
 
 // The real program against the development server, buying gem packs of the upgrade screen in the simulated store's
 // dialog by taps, and launched again as a player who quits and comes back.

@@ -13,10 +13,10 @@
 #include "events/daily_bonus/daily_bonus_manager.h"
 #include "events/happiness/happiness_manager.h"
 #include "events/happiness/table_happiness.h"
-#include "support/drive_launch.h"
-#include "support/engine_test.h"
-#include "support/prepared_save.h"
-#include "support/server_copy.h"
+#include "harness/drive_launch.h"
+#include "harness/engine_test.h"
+#include "harness/prepared_save.h"
+#include "harness/server_copy.h"
 
 // A new player's road, played by the real program in launches on one save, against the development server on loopback.
 // Each launch is a run of the game; the next one on the same save is a restart. The scripts act only by taps, drags,

@@ -12,10 +12,10 @@
 #include "engine/core/date_time.h"
 #include "engine/core/strings.h"
 #include "engine/io/files.h"
+#include "harness/drive_launch.h"
+#include "harness/engine_test.h"
+#include "harness/prepared_save.h"
 #include "social/guild_quest/guild_quest_send_score_model.h"
-#include "support/drive_launch.h"
-#include "support/engine_test.h"
-#include "support/prepared_save.h"
 
 // A member of a team plays through the team quest on a development server with its bots, by taps only: the running
 // quest's points from a won level on the team's row and on the server, points kept while the server is down and sent

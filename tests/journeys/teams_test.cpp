@@ -8,9 +8,9 @@
 #include "devserver/server.h"
 #include "devserver/store/store.h"
 #include "engine/io/files.h"
-#include "support/drive_launch.h"
-#include "support/engine_test.h"
-#include "support/prepared_save.h"
+#include "harness/drive_launch.h"
+#include "harness/engine_test.h"
+#include "harness/prepared_save.h"
 
 // Two players on one development server, each on a data folder of their own, past the level at which teams open: one
 // founds a team for gems, the other finds it by name and joins it, and asks to join a closed team that accepts.

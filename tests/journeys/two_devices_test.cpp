@@ -8,10 +8,10 @@
 #include "devserver/store/store.h"
 #include "engine/core/strings.h"
 #include "engine/io/files.h"
-#include "support/drive_launch.h"
-#include "support/engine_test.h"
-#include "support/prepared_save.h"
-#include "support/server_copy.h"
+#include "harness/drive_launch.h"
+#include "harness/engine_test.h"
+#include "harness/prepared_save.h"
+#include "harness/server_copy.h"
 
 // One player with two devices of her own, a phone and a tablet, each with its own data folder and so its own device id,
 // signed in to one account with the social network, against a development server that runs its tournaments. The phone

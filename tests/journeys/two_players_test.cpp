@@ -9,11 +9,11 @@
 #include "engine/core/strings.h"
 #include "engine/io/files.h"
 #include "engine/net/http.h"
+#include "harness/drive_launch.h"
+#include "harness/engine_test.h"
+#include "harness/prepared_save.h"
+#include "harness/server_copy.h"
 #include "platform/desktop/simulated_account.h"
-#include "support/drive_launch.h"
-#include "support/engine_test.h"
-#include "support/prepared_save.h"
-#include "support/server_copy.h"
 
 // Two new-ish players on one development server with its bots, each on a data folder of their own and launching in
 // turn: Ann signs in with the social network, founds a team and sends her invitation link; Bob opens the game from it

@@ -6,9 +6,9 @@
 #include "devserver/server.h"
 #include "devserver/store/store.h"
 #include "engine/io/files.h"
-#include "support/drive_launch.h"
-#include "support/engine_test.h"
-#include "support/prepared_save.h"
+#include "harness/drive_launch.h"
+#include "harness/engine_test.h"
+#include "harness/prepared_save.h"
 
 // The weekly endless event by taps, against a development server whose clock stands in an event week: its map button,
 // its screen of three restaurants, a run whose score reaches the board, a score kept while the server refuses it and

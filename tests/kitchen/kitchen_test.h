@@ -1,8 +1,8 @@
 #pragma once
 
+#include "harness/game_test.h"
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/play/gameplay_manager.h"
-#include "support/game_test.h"
 
 /// A level of a shipped restaurant, loaded as the game loads it.
 class KitchenTest : public GameTest {

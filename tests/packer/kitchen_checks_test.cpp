@@ -1,7 +1,7 @@
 #include "packer/checks/content_checks.h"
 
 #include "engine/core/strings.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

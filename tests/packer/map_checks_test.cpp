@@ -1,6 +1,6 @@
 #include "engine/core/strings.h"
+#include "harness/engine_test.h"
 #include "packer/checks/content_checks.h"
-#include "support/engine_test.h"
 
 namespace {
 

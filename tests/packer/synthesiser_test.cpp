@@ -1,7 +1,7 @@
 #include "packer/sound/synthesiser.h"
 
 #include "engine/audio/vorbis_stream.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

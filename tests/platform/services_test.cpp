@@ -2,6 +2,8 @@
 
 #include "engine/net/http.h"
 #include "engine/net/peer.h"
+#include "harness/engine_test.h"
+#include "harness/fake_services.h"
 #include "platform/attribution.h"
 #include "platform/credentials.h"
 #include "platform/desktop/storage.h"
@@ -12,8 +14,6 @@
 #include "platform/startup.h"
 #include "platform/system_sign_in.h"
 #include "platform/trusted_clock.h"
-#include "support/engine_test.h"
-#include "support/fake_services.h"
 
 namespace {
 

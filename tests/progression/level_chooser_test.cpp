@@ -1,10 +1,10 @@
 #include "data/save/data_manager.h"
+#include "harness/game_test.h"
 #include "progression/carousel/item_level.h"
 #include "progression/carousel/level_carousel.h"
 #include "progression/key_prompts/ui_require_key_level.h"
 #include "progression/rules/api_item_map_support.h"
 #include "progression/select/pos_selected.h"
-#include "support/game_test.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {

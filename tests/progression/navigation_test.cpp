@@ -6,10 +6,10 @@
 #include "data/save/data_restaurant.h"
 #include "engine/io/files.h"
 #include "engine/net/network.h"
+#include "harness/map_test.h"
 #include "progression/navigation/navi_item.h"
 #include "progression/navigation/ui_navigation.h"
 #include "progression/rules/api_item_map_support.h"
-#include "support/map_test.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {

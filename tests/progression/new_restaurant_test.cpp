@@ -1,12 +1,12 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "data/save/data_utils.h"
+#include "harness/map_test.h"
 #include "progression/navigation/navi_item.h"
 #include "progression/navigation/ui_navigation.h"
 #include "progression/navigation/ui_popup_coming_soon.h"
 #include "progression/navigation/ui_unlock_new_rest.h"
 #include "progression/rules/api_item_map_support.h"
-#include "support/map_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/reward_popup/reward_item.h"
 

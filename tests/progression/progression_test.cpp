@@ -2,11 +2,11 @@
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
+#include "harness/game_test.h"
 #include "progression/level_select/level_item.h"
 #include "progression/level_select/ui_select_level.h"
 #include "progression/rules/api_item_map_support.h"
 #include "progression/rules/api_level_support.h"
-#include "support/game_test.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {

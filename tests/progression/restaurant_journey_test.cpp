@@ -1,11 +1,11 @@
 #include "data/save/data_manager.h"
+#include "harness/map_test.h"
 #include "progression/level_select/level_item.h"
 #include "progression/level_select/ui_select_level.h"
 #include "progression/navigation/navi_item.h"
 #include "progression/navigation/ui_navigation.h"
 #include "progression/rules/api_item_map_support.h"
 #include "progression/rules/api_level_support.h"
-#include "support/map_test.h"
 
 namespace {
 

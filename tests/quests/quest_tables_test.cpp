@@ -1,10 +1,10 @@
 #include "data/config/game_config_manager.h"
 #include "data/records/data_daily_quest.h"
+#include "harness/game_test.h"
 #include "quests/achievements/table_achievement.h"
 #include "quests/daily_quests/daily_quest_context.h"
 #include "quests/daily_quests/daily_quest_manager.h"
 #include "quests/daily_quests/table_daily_quest.h"
-#include "support/game_test.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "engine/core/log_events.h"
+#include "harness/game_test.h"
 #include "platform/device.h"
 #include "platform/review.h"
 #include "progression/rules/api_item_map_support.h"
 #include "rating/in_app_review.h"
 #include "rating/ui_review_thanks.h"
-#include "support/game_test.h"
 #include "support/support_desk.h"
 #include "ui/popups/popup_manager.h"
 

@@ -3,11 +3,11 @@
 #include "data/save/data_social.h"
 #include "engine/net/network.h"
 #include "events/tournament/event_ct_api_manager.h"
+#include "harness/fake_services.h"
 #include "server/login/api_server_manager.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
 #include "server/sync/data_sync_utils.h"
-#include "support/fake_services.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 

@@ -5,9 +5,9 @@
 #include "data/save/data_manager_base.h"
 #include "data/save/data_model.h"
 #include "data/save/data_restaurant.h"
+#include "harness/game_test.h"
 #include "progression/rules/api_item_map_support.h"
 #include "server/sync/storage_data.h"
-#include "support/game_test.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "devserver/store/store.h"
 #include "engine/io/settings.h"
 #include "engine/net/network.h"
+#include "harness/fake_services.h"
 #include "platform/desktop/simulated_account.h"
 #include "server/login/api_server_manager.h"
 #include "server/login/data_login_utils.h"
-#include "support/fake_services.h"
 
 OnlineTest::OnlineTest(bool bots) : server({.dataFolder = TestFolder() + "/server", .bots = bots}) {
     Settings::Set("server_url", server.Url());

@@ -2,7 +2,7 @@
 
 #include "devserver/server.h"
 #include "engine/net/http.h"
-#include "support/game_test.h"
+#include "harness/game_test.h"
 
 constexpr const char* kLoginPath = "/apix/user_login_by_device_id";
 constexpr const char* kPushPath = "/apix/user_sync_data";

@@ -1,5 +1,6 @@
 #include "events/rivals/rival_requests.h"
 #include "events/tournament/tournament_requests.h"
+#include "harness/game_test.h"
 #include "server/api/api_refresh_token.h"
 #include "server/login/api_server_manager.h"
 #include "server/login/data_login_utils.h"
@@ -10,7 +11,6 @@
 #include "social/leaderboards/high_score_requests.h"
 #include "social/mail/mail_requests.h"
 #include "social/teams/team_requests.h"
-#include "support/game_test.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "data/remote/firebase_controller.h"
 #include "engine/io/compression.h"
 #include "engine/net/network.h"
+#include "harness/fake_services.h"
 #include "server/api/api_handler.h"
 #include "server/api/api_server_cfg.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
 #include "server/player/player_requests.h"
-#include "support/fake_services.h"
 
 namespace {
 

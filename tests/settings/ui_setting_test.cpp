@@ -2,9 +2,9 @@
 
 #include "engine/io/prefs.h"
 #include "foundation/events/event_manager.h"
+#include "harness/game_test.h"
 #include "server/login/api_login_result.h"
 #include "server/login/data_login_utils.h"
-#include "support/game_test.h"
 #include "ui/audio/audio_constant.h"
 #include "ui/i18n/i18n_manager.h"
 #include "ui/popups/popup_manager.h"

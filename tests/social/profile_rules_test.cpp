@@ -3,11 +3,11 @@
 #include "data/save/data_manager.h"
 #include "drive/player.h"
 #include "engine/io/files.h"
+#include "harness/game_test.h"
 #include "server/login/data_login_utils.h"
 #include "social/profile/profile_controller.h"
 #include "social/profile/profile_manager.h"
 #include "social/teams/social_resouces.h"
-#include "support/game_test.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {

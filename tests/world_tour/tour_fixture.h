@@ -5,8 +5,8 @@
 #include "data/records/data_world_tour.h"
 #include "data/records/data_world_tour_progress.h"
 #include "data/save/data_manager.h"
+#include "harness/game_test.h"
 #include "server/api/api_result_base.h"
-#include "support/game_test.h"
 #include "world_tour/tour/world_tour_manager.h"
 #include "world_tour/tour/world_tour_requests.h"
 

@@ -1,3 +1,4 @@
+#include "harness/fake_services.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "server/api/api_handler.h"
 #include "server/login/api_server_manager.h"
@@ -5,7 +6,6 @@
 #include "server/online_test.h"
 #include "server/sync/world_tour_user_data_utils.h"
 #include "shop/ads/iron_source_controller.h"
-#include "support/fake_services.h"
 #include "ui/popups/popup_manager.h"
 #include "world_tour/lives/world_tour_heart_controller.h"
 #include "world_tour/tour/world_tour_user_data_manager.h"

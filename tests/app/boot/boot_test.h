@@ -6,9 +6,9 @@
 #include "content/update/download_controller.h"
 #include "data/remote/firebase_controller.h"
 #include "foundation/scenes/scene_name.h"
+#include "harness/engine_test.h"
+#include "harness/fake_services.h"
 #include "level/gateway/gameplay_api_manager.h"
-#include "support/engine_test.h"
-#include "support/fake_services.h"
 
 /// Keeps when each event came, in game time.
 class TimedAnalytics : public RecordedAnalytics {

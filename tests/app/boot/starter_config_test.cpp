@@ -2,8 +2,8 @@
 #include "data/remote/firebase_controller.h"
 #include "engine/io/settings.h"
 #include "engine/net/network.h"
-#include "support/fake_services.h"
-#include "support/game_test.h"
+#include "harness/fake_services.h"
+#include "harness/game_test.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include "app/loading/loading_tips.h"
 #include "app/loading/start_game_main.h"
 #include "foundation/scenes/scene_name.h"
+#include "harness/game_test.h"
+#include "harness/map_test.h"
 #include "level/gateway/gameplay_api_manager.h"
 #include "quests/daily_quests/daily_quest_manager.h"
 #include "social/teams/social_manager.h"
-#include "support/game_test.h"
-#include "support/map_test.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 

@@ -1,5 +1,5 @@
 #include "data/hearts/heart_controller.h"
-#include "support/map_test.h"
+#include "harness/map_test.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {

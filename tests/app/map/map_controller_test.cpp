@@ -9,12 +9,12 @@
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_utils.h"
+#include "harness/map_test.h"
 #include "platform/device.h"
 #include "progression/level_select/ui_select_level.h"
 #include "progression/rules/api_item_map_support.h"
 #include "progression/rules/api_level_support.h"
 #include "server/login/data_login_utils.h"
-#include "support/map_test.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "data/hearts/heart_controller.h"
 #include "data/save/data_manager.h"
 #include "engine/render/camera.h"
-#include "support/reward_test.h"
+#include "harness/reward_test.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 
 namespace {

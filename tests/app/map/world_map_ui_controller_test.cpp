@@ -7,8 +7,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/screen.h"
+#include "harness/map_test.h"
 #include "shop/store/store_manager.h"
-#include "support/map_test.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "app/map_widgets/go_hide.h"
 #include "app/map_widgets/navigation_effector.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "engine/io/settings.h"
 #include "foundation/diagnostics/remove_stats.h"
 #include "foundation/diagnostics/time_measure.h"
+#include "harness/game_test.h"
 #include "platform/device.h"
-#include "support/game_test.h"
 
 TEST_F(EngineTest, TheWatchdogCountsAGapOfEightSecondsOrMoreAsAFreeze) {
     struct Case {

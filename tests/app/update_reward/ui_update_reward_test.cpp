@@ -2,7 +2,7 @@
 
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
-#include "support/reward_test.h"
+#include "harness/reward_test.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "data/save/data_restaurant.h"
 #include "data/save/data_utils.h"
 #include "engine/net/network.h"
+#include "harness/game_test.h"
 #include "platform/device.h"
 #include "server/network/internet_manager.h"
-#include "support/game_test.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "data/cipher/encrypt_utils.h"
 
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 TEST(EncryptUtils, AgreesBothWaysWithTheOpensslCommand) {
     // From "openssl kdf" (PBKDF2 of the settings' pass phrase and salt) and "openssl enc -aes-256-cbc".

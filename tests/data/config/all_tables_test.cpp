@@ -1,5 +1,5 @@
 #include "data/config/game_config_manager.h"
-#include "support/game_test.h"
+#include "harness/game_test.h"
 
 using AllTables = GameTest;
 

@@ -4,8 +4,8 @@
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "foundation/events/event_manager.h"
+#include "harness/game_test.h"
 #include "server/login/api_login_result.h"
-#include "support/game_test.h"
 
 using Config = GameTest;
 

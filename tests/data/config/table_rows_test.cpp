@@ -7,6 +7,7 @@
 #include "events/recipes/table_event_collection.h"
 #include "events/special/table_special_event.h"
 #include "events/star_gift/table_star_gift.h"
+#include "harness/engine_test.h"
 #include "shop/coin_packs/table_coin_pack.h"
 #include "shop/dynamic_offers/table_dynamic_offer.h"
 #include "shop/feedback/table_fake_iap.h"
@@ -31,7 +32,6 @@
 #include "social/profile/table_user_avatar.h"
 #include "social/teams/table_social.h"
 #include "social/teams/table_social_avatar.h"
-#include "support/engine_test.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "data/currency/data_currency.h"
 
 #include "data/save/data_manager.h"
-#include "support/game_test.h"
+#include "harness/game_test.h"
 
 using Currency = GameTest;
 

@@ -2,8 +2,8 @@
 
 #include "data/config/game_config_manager.h"
 #include "data/config/table_store.h"
+#include "harness/game_test.h"
 #include "platform/local_notifications.h"
-#include "support/game_test.h"
 
 namespace {
 

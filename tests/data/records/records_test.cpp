@@ -2,7 +2,7 @@
 #include "data/records/data_event_collection.h"
 #include "data/records/data_event_food.h"
 #include "data/records/data_world_tour.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 TEST(DataEventFood, StoresEachLevelOnceAndReadsAReplacedSave) {
     DataEventFood store;

@@ -6,10 +6,10 @@
 #include "devserver/server.h"
 #include "engine/io/settings.h"
 #include "engine/net/network.h"
+#include "harness/reporting_test.h"
 #include "server/api/api_server_cfg.h"
 #include "server/login/data_login_utils.h"
 #include "shop/ads/table_ads.h"
-#include "support/reporting_test.h"
 
 namespace {
 

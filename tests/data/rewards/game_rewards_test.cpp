@@ -1,6 +1,6 @@
 #include "data/rewards/game_rewards.h"
 
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 using enum REWARD_TYPE;
 

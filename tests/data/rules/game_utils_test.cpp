@@ -13,10 +13,10 @@
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
+#include "harness/reporting_test.h"
 #include "level/boosters/boost_recommend_logic.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_level_support.h"
-#include "support/reporting_test.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "data/rules/game_utils.h"
 #include "foundation/time/time_convert.h"
 #include "foundation/time/time_utils.h"
+#include "harness/engine_test.h"
 #include "level/play/gameplay_manager.h"
-#include "support/engine_test.h"
 
 TEST(TimeTexts, EachFormChangesUnitsAtItsOwnPoint) {
     const struct {

@@ -7,8 +7,8 @@
 #include "data/save/data_restaurant.h"
 #include "data/save/data_social.h"
 #include "data/save/qavi_player_prefs.h"
+#include "harness/game_test.h"
 #include "server/sync/data_sync_utils.h"
-#include "support/game_test.h"
 
 using Save = GameTest;
 

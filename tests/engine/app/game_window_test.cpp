@@ -21,7 +21,7 @@
 #include "engine/net/peer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/lifecycle.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

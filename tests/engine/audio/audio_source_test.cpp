@@ -7,7 +7,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/io/resources.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "engine/core/decimal.h"
 
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <functional>
 
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/io/compression.h"
 #include "engine/io/settings.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

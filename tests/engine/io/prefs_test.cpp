@@ -12,7 +12,7 @@
 
 #include "engine/io/file_descriptor.h"
 #include "engine/io/files.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

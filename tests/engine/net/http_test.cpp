@@ -4,7 +4,7 @@
 #include "engine/io/settings.h"
 #include "engine/net/network.h"
 #include "engine/net/peer.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

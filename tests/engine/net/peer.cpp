@@ -7,7 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 Peer::Peer(Security security) {
     if (security == Security::Tls) {

@@ -7,7 +7,7 @@
 #include "engine/net/network.h"
 #include "engine/net/peer.h"
 #include "engine/net/stopwatch.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

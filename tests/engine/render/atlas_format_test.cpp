@@ -1,7 +1,7 @@
 #include <zstd.h>
 
 #include "engine/render/atlas_format.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

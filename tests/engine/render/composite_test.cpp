@@ -9,7 +9,7 @@
 #include "engine/render/draw_order.h"
 #include "engine/render/gl/gl_window.h"
 #include "engine/render/gl/renderer.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

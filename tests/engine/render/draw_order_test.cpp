@@ -1,7 +1,7 @@
 #include "engine/render/draw_order.h"
 
 #include "engine/render/cover.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/io/files.h"
 #include "engine/render/gl/gl_window.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

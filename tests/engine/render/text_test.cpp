@@ -1,5 +1,5 @@
 #include "engine/render/text/font.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "engine/scene/lifecycle.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/drop_down.h"
 
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "support/engine_test.h"
-#include "support/layout_check.h"
+#include "harness/engine_test.h"
+#include "harness/layout_check.h"
 
 namespace {
 

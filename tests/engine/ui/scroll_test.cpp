@@ -1,6 +1,6 @@
 #include <map>
 
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

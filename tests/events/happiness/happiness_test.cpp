@@ -7,7 +7,7 @@
 #include "events/happiness/happiness_manager.h"
 #include "events/happiness/table_happiness.h"
 #include "foundation/time/date_time_utils.h"
-#include "support/reward_test.h"
+#include "harness/reward_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 

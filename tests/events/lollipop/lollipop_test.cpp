@@ -4,7 +4,7 @@
 #include "events/lollipop/api_lollipop_support.h"
 #include "events/lollipop/ui_lollipop.h"
 #include "events/lollipop/ui_lollipop_capacity.h"
-#include "support/reward_test.h"
+#include "harness/reward_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 

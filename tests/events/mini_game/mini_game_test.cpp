@@ -9,10 +9,10 @@
 #include "engine/io/prefs.h"
 #include "events/mini_game/item_ballons.h"
 #include "events/mini_game/table_mini_game.h"
+#include "harness/map_test.h"
 #include "progression/level_select/ui_select_level.h"
 #include "progression/navigation/ui_navigation.h"
 #include "progression/rules/api_item_map_support.h"
-#include "support/map_test.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 

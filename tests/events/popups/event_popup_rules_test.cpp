@@ -9,8 +9,8 @@
 #include "events/popups/event_popup_opener.h"
 #include "events/popups/event_popup_utils.h"
 #include "foundation/time/date_time_utils.h"
+#include "harness/game_test.h"
 #include "shop/purchases/iap_data.h"
-#include "support/game_test.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "data/save/data_model.h"
 #include "events/recipes/table_event_collection.h"
 #include "foundation/time/time_utils.h"
-#include "support/game_test.h"
+#include "harness/game_test.h"
 
 using Collection = EventCL::EventManager;
 

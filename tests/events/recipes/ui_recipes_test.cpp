@@ -17,7 +17,7 @@
 #include "events/recipes/table_event_collection.h"
 #include "events/recipes/ui_collect_ingredient_progress.h"
 #include "foundation/time/time_utils.h"
-#include "support/map_test.h"
+#include "harness/map_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/ui_progress_bar.h"
 

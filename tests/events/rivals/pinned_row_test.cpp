@@ -1,5 +1,5 @@
 #include "events/rivals/pinned_row.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 using KitchenRival::PinnedRow;
 

@@ -1,7 +1,7 @@
 #include "drive/sample.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
-#include "support/game_test.h"
+#include "harness/game_test.h"
 #include "ui/popups/ui_constants.h"
 
 namespace {

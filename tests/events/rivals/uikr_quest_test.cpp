@@ -1,5 +1,5 @@
 #include "events/rivals/uikr_quest.h"
-#include "support/game_test.h"
+#include "harness/game_test.h"
 #include "ui/popups/popup_manager.h"
 
 // The race intro's Start only checks the connection: offline it says so, and it opens nothing else.

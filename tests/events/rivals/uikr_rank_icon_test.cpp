@@ -1,6 +1,6 @@
 #include "events/rivals/uikr_rank_icon.h"
 #include "events/rivals/event_rank_data.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 using KitchenRival::EVENT_TYPE;
 

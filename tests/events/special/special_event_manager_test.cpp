@@ -4,7 +4,7 @@
 #include "data/save/data_model.h"
 #include "events/special/table_special_event.h"
 #include "foundation/time/time_utils.h"
-#include "support/game_test.h"
+#include "harness/game_test.h"
 
 using EventSP::SpecialEventManager;
 

@@ -3,9 +3,9 @@
 #include "events/special/event_sp_ui_game_lose.h"
 #include "events/special/event_sp_ui_game_win.h"
 #include "events/special/special_event_manager.h"
+#include "harness/reporting_test.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "level/play/gameplay_manager.h"
-#include "support/reporting_test.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {

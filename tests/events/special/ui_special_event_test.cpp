@@ -11,9 +11,9 @@
 #include "events/special/table_special_event.h"
 #include "events/special/ui_level_goal.h"
 #include "foundation/time/time_utils.h"
+#include "harness/map_test.h"
 #include "kitchen/level_data/gameplay_data_row.h"
 #include "progression/rules/api_item_map_support.h"
-#include "support/map_test.h"
 #include "ui/popups/popup_manager.h"
 
 using EventSP::SpecialEventManager;

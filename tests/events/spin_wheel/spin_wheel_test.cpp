@@ -4,8 +4,8 @@
 #include "data/save/data_restaurant.h"
 #include "events/spin_wheel/spining_manager.h"
 #include "events/spin_wheel/table_spin_wheel.h"
-#include "support/layout_check.h"
-#include "support/reward_test.h"
+#include "harness/layout_check.h"
+#include "harness/reward_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 

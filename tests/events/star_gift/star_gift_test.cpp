@@ -3,8 +3,8 @@
 #include "events/star_gift/star_gift_box_controller.h"
 #include "events/star_gift/star_gift_box_manager.h"
 #include "events/star_gift/table_star_gift.h"
+#include "harness/map_test.h"
 #include "level/play/gameplay_manager.h"
-#include "support/map_test.h"
 
 namespace {
 

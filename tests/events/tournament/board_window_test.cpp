@@ -1,7 +1,7 @@
 #include "app/map/topbar_map.h"
 #include "drive/sample.h"
 #include "engine/render/camera.h"
-#include "support/game_test.h"
+#include "harness/game_test.h"
 #include "ui/popups/ui_constants.h"
 
 // A tournament's windows bring no top bar of their own and open over the map's, dimmed: their ribbon and frame stay

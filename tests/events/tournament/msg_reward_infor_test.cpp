@@ -1,7 +1,7 @@
 #include "events/tournament/msg_reward_infor.h"
 
 #include "data/rewards/game_rewards.h"
-#include "support/game_test.h"
+#include "harness/game_test.h"
 
 namespace {
 

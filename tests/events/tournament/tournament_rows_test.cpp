@@ -2,7 +2,7 @@
 #include "events/tournament/scroll_leader_champion.h"
 #include "events/tournament/tournament_requests.h"
 #include "events/tournament/ui_quest.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "events/tournament/ui_quest.h"
 #include "data/save/data_manager.h"
+#include "harness/game_test.h"
 #include "server/login/data_login_utils.h"
 #include "social/profile/profile_manager.h"
-#include "support/game_test.h"
 #include "ui/popups/popup_manager.h"
 
 // Play asks for a name once a run: after the profile window has been offered, a player still called "Chef" goes on.

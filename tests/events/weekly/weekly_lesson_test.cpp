@@ -1,7 +1,7 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "events/weekly/api_event_manager.h"
-#include "support/game_test.h"
+#include "harness/game_test.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "events/weekly/score_event_item.h"
 #include "events/weekly/ui_event_leader_board.h"
 #include "foundation/time/time_utils.h"
+#include "harness/game_test.h"
 #include "progression/rules/api_item_map_support.h"
 #include "progression/select/pos_selected.h"
-#include "support/game_test.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "kitchen/common/zanfor_utilities.h"
 
 #include "foundation/utilities/device.h"
+#include "harness/game_test.h"
 #include "level/play/gameplay_manager.h"
-#include "support/game_test.h"
 
 namespace {
 

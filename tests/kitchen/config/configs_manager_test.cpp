@@ -1,8 +1,8 @@
 #include "kitchen/config/configs_manager.h"
 
+#include "harness/game_test.h"
 #include "kitchen/config/table_ingredient_map.h"
 #include "progression/rules/api_level_support.h"
-#include "support/game_test.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
+#include "harness/engine_test.h"
 #include "kitchen/definition/restaurant_item_components_container.h"
 #include "level/play/gameplay_manager.h"
-#include "support/engine_test.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "data/records/data_upgrade.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
+#include "harness/data_files.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "kitchen/kitchen_test.h"
-#include "support/data_files.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "data/config/upgrade_data.h"
+#include "harness/data_files.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "kitchen/config/configs_manager.h"
 #include "kitchen/kitchen_test.h"
 #include "kitchen/level_data/gameplay_data_row_endless.h"
 #include "kitchen/upgrades/spine_timescale_by_item.h"
 #include "level/gateway/gameplay_api_manager.h"
-#include "support/data_files.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "kitchen/level_data/gameplay_data_manager.h"
 
 #include "engine/io/files.h"
+#include "harness/data_files.h"
+#include "harness/game_test.h"
 #include "kitchen/config/configs_manager.h"
 #include "level/play/gameplay_manager.h"
-#include "support/data_files.h"
-#include "support/game_test.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "kitchen/level_data/order_generator.h"
 
-#include "support/data_files.h"
-#include "support/engine_test.h"
+#include "harness/data_files.h"
+#include "harness/engine_test.h"
 
 namespace {
 

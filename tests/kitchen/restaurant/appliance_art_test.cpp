@@ -1,5 +1,5 @@
 #include "engine/render/sprite.h"
-#include "support/playing_test.h"
+#include "harness/playing_test.h"
 
 namespace {
 

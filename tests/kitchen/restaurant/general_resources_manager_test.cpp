@@ -2,9 +2,9 @@
 
 #include "developer/debug/debug_go.h"
 #include "engine/io/files.h"
+#include "harness/game_test.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "level/restaurant_loader/load_restaurant_manager.h"
-#include "support/game_test.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "drive/sample.h"
+#include "harness/game_test.h"
 #include "level/booster_shop/booster_controller.h"
 #include "level/booster_shop/booster_item.h"
 #include "level/booster_shop/booster_sales_manager.h"
-#include "support/game_test.h"
 
 using BoosterShopTest = GameTest;
 

@@ -2,8 +2,8 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "foundation/countdowns/countdown.h"
+#include "harness/playing_test.h"
 #include "level/customers/customers_manager.h"
-#include "support/playing_test.h"
 #include "ui/guide/tutorial_model.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "drive/level_step.h"
+#include "harness/data_files.h"
+#include "harness/game_test.h"
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/customers/customers_manager.h"
 #include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "level/tutorial/tutorial_manager.h"
-#include "support/data_files.h"
-#include "support/game_test.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
+#include "harness/game_test.h"
 #include "level/effects/arc_movement.h"
 #include "level/effects/bezier_path.h"
 #include "level/effects/ui_time_up.h"
-#include "support/game_test.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_manager_base.h"
 #include "developer/debug/debug_go.h"
+#include "harness/game_test.h"
 #include "level/play/gameplay_manager.h"
-#include "support/game_test.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "engine/render/camera.h"
+#include "harness/reporting_test.h"
 #include "level/boosters/using_pre_play_boost.h"
 #include "level/goal/level_goal_controller.h"
 #include "level/goal/ui_goal.h"
 #include "level/play/gameplay_manager.h"
-#include "support/reporting_test.h"
 #include "ui/popups/popup_manager.h"
 
 using Gameplay::GameplayManager;

@@ -3,10 +3,10 @@
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "drive/level_step.h"
+#include "harness/game_test.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "level/hud/support_ui_gameplay.h"
 #include "level/play/gameplay_manager.h"
-#include "support/game_test.h"
 
 using namespace Gameplay;
 

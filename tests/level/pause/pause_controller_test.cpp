@@ -4,9 +4,9 @@
 #include "drive/level_step.h"
 #include "engine/io/prefs.h"
 #include "engine/scene/lifecycle.h"
+#include "harness/game_test.h"
 #include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
-#include "support/game_test.h"
 
 using namespace Gameplay;
 

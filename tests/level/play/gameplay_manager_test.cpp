@@ -1,8 +1,8 @@
 #include "data/hearts/heart_controller.h"
 #include "foundation/countdowns/countdown.h"
+#include "harness/playing_test.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "level/customers/customers_manager.h"
-#include "support/playing_test.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "data/hearts/heart_controller.h"
+#include "harness/playing_test.h"
 #include "level/popups/gameplay_popup_base_controller.h"
 #include "level/restaurant_loader/load_restaurant_manager.h"
-#include "support/playing_test.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "level/restaurant_loader/load_restaurant_manager.h"
 
 #include "data/save/data_manager.h"
+#include "harness/data_files.h"
+#include "harness/game_test.h"
 #include "kitchen/config/configs_manager.h"
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/play/gameplay_manager.h"
-#include "support/data_files.h"
-#include "support/game_test.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "level/tutorial/tutorial_bubble_placer.h"
 
 #include "data/save/data_model.h"
+#include "harness/playing_test.h"
 #include "level/customers/customers_manager.h"
 #include "level/customers/order_food_panel.h"
 #include "level/tutorial/tutorial_manager.h"
-#include "support/playing_test.h"
 
 namespace {
 

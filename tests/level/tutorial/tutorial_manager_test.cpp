@@ -1,6 +1,8 @@
 #include "level/tutorial/tutorial_manager.h"
 
 #include "drive/level_step.h"
+#include "harness/data_files.h"
+#include "harness/game_test.h"
 #include "kitchen/item/hierachy_item.h"
 #include "kitchen/item/hierachy_item_part.h"
 #include "kitchen/restaurant/restaurant_controller.h"
@@ -9,8 +11,6 @@
 #include "level/gateway/gameplay_api_manager.h"
 #include "level/hud/ui_manager.h"
 #include "level/play/gameplay_manager.h"
-#include "support/data_files.h"
-#include "support/game_test.h"
 #include "ui/guide/ui_focus_helper.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "devserver/server.h"
 #include "engine/io/settings.h"
 #include "engine/net/network.h"
+#include "harness/fake_services.h"
 #include "quests/achievements/achievement_item.h"
 #include "quests/achievements/achievement_manager.h"
 #include "quests/achievements/achievement_support.h"
@@ -11,7 +12,6 @@
 #include "server/login/api_server_manager.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
-#include "support/fake_services.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {

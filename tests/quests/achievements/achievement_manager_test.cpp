@@ -6,11 +6,11 @@
 #include "data/records/data_achievement.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
+#include "harness/reporting_test.h"
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 #include "quests/achievements/achievement_support.h"
 #include "quests/achievements/table_achievement.h"
 #include "server/sync/data_sync_utils.h"
-#include "support/reporting_test.h"
 #include "world_tour/tour/world_tour_manager.h"
 
 namespace {

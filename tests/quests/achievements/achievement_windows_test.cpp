@@ -5,6 +5,8 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "data/save/data_restaurant.h"
+#include "harness/fake_services.h"
+#include "harness/reward_test.h"
 #include "quests/achievements/achievement_item.h"
 #include "quests/achievements/achievement_manager.h"
 #include "quests/achievements/achievement_support.h"
@@ -15,8 +17,6 @@
 #include "quests/daily_tasks/daily_task_support.h"
 #include "quests/daily_tasks/scroll_daily_task.h"
 #include "quests/daily_tasks/table_daily_task.h"
-#include "support/fake_services.h"
-#include "support/reward_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/ui_progress_bar.h"
 

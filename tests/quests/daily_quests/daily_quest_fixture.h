@@ -4,10 +4,10 @@
 #include "data/records/data_daily_quest.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
+#include "harness/reward_test.h"
 #include "quests/daily_quests/daily_quest_context.h"
 #include "quests/daily_quests/daily_quest_manager.h"
 #include "quests/daily_quests/table_daily_quest.h"
-#include "support/reward_test.h"
 
 /// A player who has reached the daily quests: the café finished and three levels of the deli won.
 class DailyQuestTest : public RewardTest {

@@ -3,10 +3,10 @@
 #include "data/records/data_daily_task.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
+#include "harness/game_test.h"
 #include "quests/daily_tasks/daily_task_manager.h"
 #include "quests/daily_tasks/daily_task_support.h"
 #include "quests/daily_tasks/table_daily_task.h"
-#include "support/game_test.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "data/remote/firebase_controller.h"
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
-#include "support/fake_services.h"
-#include "support/game_test.h"
+#include "harness/fake_services.h"
+#include "harness/game_test.h"
 
 namespace {
 

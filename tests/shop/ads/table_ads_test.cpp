@@ -1,6 +1,6 @@
 #include "shop/ads/table_ads.h"
 
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 TEST(TableAds, CarriesRemoteValuesButNotThePredictionToTheNextRun) {
     TableAds first;

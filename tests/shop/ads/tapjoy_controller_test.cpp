@@ -1,9 +1,9 @@
 #include "shop/ads/tapjoy_controller.h"
 
+#include "harness/fake_services.h"
+#include "harness/reward_test.h"
 #include "platform/adverts.h"
 #include "shop/ads/iron_source_controller.h"
-#include "support/fake_services.h"
-#include "support/reward_test.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include "data/config/table_global.h"
 #include "data/save/data_common.h"
 #include "foundation/time/time_utils.h"
+#include "harness/fake_services.h"
+#include "harness/reward_test.h"
 #include "platform/local_notifications.h"
 #include "shop/ads/iron_source_controller.h"
 #include "shop/ads/watch_ad_shop_controller.h"
-#include "support/fake_services.h"
-#include "support/reward_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 

@@ -1,7 +1,7 @@
 #include "drive/sample.h"
 #include "engine/render/camera.h"
 #include "engine/render/text.h"
-#include "support/game_test.h"
+#include "harness/game_test.h"
 #include "ui/popups/ui_constants.h"
 
 // The video gift's windows: the hint under the gem amount wraps onto two lines in French, and must still clear the

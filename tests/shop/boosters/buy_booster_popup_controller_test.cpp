@@ -2,7 +2,7 @@
 #include "data/config/table_booster.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
-#include "support/game_test.h"
+#include "harness/game_test.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {

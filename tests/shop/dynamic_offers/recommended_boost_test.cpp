@@ -4,10 +4,10 @@
 #include "data/currency/data_currency.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
+#include "harness/reward_test.h"
+#include "harness/store_test.h"
 #include "level/play/gameplay_manager.h"
 #include "shop/dynamic_offers/ui_dynamic_offers_recommended_boost.h"
-#include "support/reward_test.h"
-#include "support/store_test.h"
 #include "ui/popups/popup_manager.h"
 #include "upgrades/rules/upgrade_utils.h"
 

@@ -2,9 +2,9 @@
 
 #include "data/config/game_config_manager.h"
 #include "engine/ui/drop_down.h"
+#include "harness/layout_check.h"
+#include "harness/reporting_test.h"
 #include "shop/feedback/table_fake_iap.h"
-#include "support/layout_check.h"
-#include "support/reporting_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 

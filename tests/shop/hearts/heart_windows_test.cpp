@@ -5,10 +5,10 @@
 #include "shop/hearts/ui_buy_heart.h"
 #include "shop/hearts/ui_free_heart.h"
 
+#include "harness/reward_test.h"
+#include "harness/store_test.h"
 #include "shop/store/table_store_common.h"
 #include "social/teams/social_manager.h"
-#include "support/reward_test.h"
-#include "support/store_test.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {

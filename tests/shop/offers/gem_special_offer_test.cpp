@@ -4,9 +4,9 @@
 #include "data/save/data_common.h"
 #include "data/save/data_restaurant.h"
 #include "foundation/time/date_time_utils.h"
+#include "harness/reward_test.h"
 #include "shop/special_offers/gem_special_offer_manager.h"
 #include "shop/special_offers/table_gem_special_offer.h"
-#include "support/reward_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 

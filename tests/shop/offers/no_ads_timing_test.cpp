@@ -1,8 +1,8 @@
 #include "app/map/map_controller.h"
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
+#include "harness/game_test.h"
 #include "shop/ads/iron_source_controller.h"
-#include "support/game_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 

@@ -2,7 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/graphic.h"
-#include "support/game_test.h"
+#include "harness/game_test.h"
 #include "ui/popups/ui_constants.h"
 
 // An offer's sale tag sits on a corner of the panel below it; drawn before the panel, half its words are hidden.

@@ -2,6 +2,8 @@
 #include "data/save/data_common.h"
 #include "engine/net/network.h"
 #include "foundation/time/date_time_utils.h"
+#include "harness/reward_test.h"
+#include "harness/store_test.h"
 #include "server/network/internet_manager.h"
 #include "shop/feedback/table_fake_iap.h"
 #include "shop/purchases/iap_service_restore.h"
@@ -10,8 +12,6 @@
 #include "shop/special_offers/special_offer_miss_out.h"
 #include "shop/special_offers/table_special_offer.h"
 #include "social/mail/email_gift_code_manager.h"
-#include "support/reward_test.h"
-#include "support/store_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 

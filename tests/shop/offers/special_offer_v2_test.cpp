@@ -3,6 +3,8 @@
 #include "data/save/data_restaurant.h"
 #include "engine/net/network.h"
 #include "foundation/time/date_time_utils.h"
+#include "harness/reward_test.h"
+#include "harness/store_test.h"
 #include "platform/local_notifications.h"
 #include "server/network/internet_manager.h"
 #include "shop/dynamic_offers/dynamic_offer_purchaser.h"
@@ -12,8 +14,6 @@
 #include "shop/special_offers/table_special_offer_v2.h"
 #include "shop/special_offers/ui_special_offer_v2.h"
 #include "shop/store/table_iap.h"
-#include "support/reward_test.h"
-#include "support/store_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 

@@ -4,9 +4,9 @@
 #include "data/save/data_model.h"
 #include "engine/core/clock.h"
 #include "foundation/time/date_time_utils.h"
+#include "harness/game_test.h"
 #include "shop/piggy_bank/piggy_bank_drop_down.h"
 #include "shop/piggy_bank/table_piggy_bank.h"
-#include "support/game_test.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "engine/io/files.h"
+#include "harness/reward_test.h"
+#include "harness/store_test.h"
 #include "shop/purchases/iap_manager.h"
 #include "shop/purchases/iap_utils.h"
 #include "shop/purchases/purchase_record.h"
-#include "support/reward_test.h"
-#include "support/store_test.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {

@@ -5,14 +5,14 @@
 #include "data/remote/global_remote_config.h"
 #include "data/save/data_common.h"
 #include "engine/io/files.h"
+#include "harness/fake_services.h"
+#include "harness/reward_test.h"
+#include "harness/store_test.h"
 #include "server/login/data_login_utils.h"
 #include "shop/piggy_bank/gem_pack_manager.h"
 #include "shop/purchases/iap_service_restore.h"
 #include "shop/purchases/purchase_record.h"
 #include "shop/purchases/purchase_unicorn_controller.h"
-#include "support/fake_services.h"
-#include "support/reward_test.h"
-#include "support/store_test.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {

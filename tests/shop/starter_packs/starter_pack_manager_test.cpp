@@ -9,6 +9,7 @@
 #include "data/save/data_manager_base.h"
 #include "data/save/data_model.h"
 #include "data/save/data_restaurant.h"
+#include "harness/game_test.h"
 #include "level/play/gameplay_manager.h"
 #include "platform/local_notifications.h"
 #include "progression/rules/api_item_map_support.h"
@@ -21,7 +22,6 @@
 #include "shop/starter_packs/table_starter_pack_ab.h"
 #include "shop/starter_packs/table_starter_pack_failure.h"
 #include "shop/starter_packs/table_starter_pack_super.h"
-#include "support/game_test.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {

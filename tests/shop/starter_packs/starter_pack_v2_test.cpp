@@ -4,6 +4,8 @@
 #include "data/save/data_restaurant.h"
 #include "engine/net/network.h"
 #include "foundation/time/date_time_utils.h"
+#include "harness/reward_test.h"
+#include "harness/store_test.h"
 #include "level/play/gameplay_manager.h"
 #include "server/network/internet_manager.h"
 #include "shop/purchases/iap_service_restore.h"
@@ -11,8 +13,6 @@
 #include "shop/starter_packs/starter_pack_v2_controller.h"
 #include "shop/starter_packs/starter_pack_v2_manager.h"
 #include "shop/starter_packs/table_starter_pack_v2.h"
-#include "support/reward_test.h"
-#include "support/store_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 

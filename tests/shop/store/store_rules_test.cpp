@@ -6,6 +6,7 @@
 #include "engine/core/clock.h"
 #include "foundation/time/date_time_utils.h"
 #include "foundation/time/time_utils.h"
+#include "harness/game_test.h"
 #include "shop/coin_packs/coin_pack_manager.h"
 #include "shop/store/iap_item.h"
 #include "shop/store/iap_small_controller.h"
@@ -14,7 +15,6 @@
 #include "shop/store/store_manager.h"
 #include "shop/store/table_iap.h"
 #include "shop/store/table_store_common.h"
-#include "support/game_test.h"
 
 namespace {
 

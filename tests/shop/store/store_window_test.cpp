@@ -4,6 +4,8 @@
 #include "engine/core/strings.h"
 #include "engine/io/settings.h"
 #include "engine/net/network.h"
+#include "harness/reward_test.h"
+#include "harness/store_test.h"
 #include "level/booster_shop/booster_item.h"
 #include "shop/piggy_bank/gem_pack_controller.h"
 #include "shop/piggy_bank/gem_pack_manager.h"
@@ -16,8 +18,6 @@
 #include "shop/store/store_controller.h"
 #include "shop/store/store_gift_manager.h"
 #include "shop/store/table_store_common.h"
-#include "support/reward_test.h"
-#include "support/store_test.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {

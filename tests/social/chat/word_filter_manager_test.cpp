@@ -1,5 +1,5 @@
 #include "social/chat/word_filter_manager.h"
-#include "support/game_test.h"
+#include "harness/game_test.h"
 
 TEST(WordFilter, CleansWordsAddressesShoutingAndPunctuation) {
     WordFilterManager::Init();

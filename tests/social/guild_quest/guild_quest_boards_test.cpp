@@ -1,7 +1,7 @@
+#include "harness/game_test.h"
 #include "social/guild_quest/guild_quest_manager.h"
 #include "social/teams/social_manager.h"
 #include "social/teams/team_data.h"
-#include "support/game_test.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "events/tournament/msg_reward_infor.h"
 #include "foundation/time/date_time_utils.h"
 #include "foundation/time/time_utils.h"
+#include "harness/game_test.h"
 #include "social/guild_quest/guild_quest_controller.h"
 #include "social/guild_quest/guild_quest_fx.h"
 #include "social/guild_quest/guild_quest_manager.h"
@@ -9,7 +10,6 @@
 #include "social/teams/social_manager.h"
 #include "social/teams/social_tab_data.h"
 #include "social/teams/team_data.h"
-#include "support/game_test.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_manager.h"
 

@@ -1,5 +1,5 @@
 #include "engine/render/camera.h"
-#include "support/game_test.h"
+#include "harness/game_test.h"
 
 namespace {
 class BoardRows : public GameTest {};

@@ -1,10 +1,10 @@
 #include "foundation/time/time_utils.h"
+#include "harness/game_test.h"
 #include "server/login/data_login_utils.h"
 #include "social/chat/message_data.h"
 #include "social/teams/choose_boost_data_cfg.h"
 #include "social/teams/social_helper.h"
 #include "social/teams/team_requests.h"
-#include "support/game_test.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
+#include "harness/game_test.h"
 #include "social/teams/member_data.h"
 #include "social/teams/my_team_controller.h"
-#include "support/game_test.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "content/bundles/asset_bundle_loader.h"
 #include "engine/io/files.h"
 #include "engine/io/resources.h"
+#include "harness/engine_test.h"
 #include "level/play/gameplay_manager.h"
-#include "support/engine_test.h"
 #include "ui/audio/audio_controller.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/effects/effect_manager.h"
 
-#include "support/game_test.h"
+#include "harness/game_test.h"
 
 namespace {
 

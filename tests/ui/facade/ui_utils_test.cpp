@@ -3,7 +3,7 @@
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
-#include "support/game_test.h"
+#include "harness/game_test.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/top_bar/ui_topbar_manager.h"

@@ -1,6 +1,6 @@
 #include "ui/guide/ui_focus_helper.h"
 
-#include "support/game_test.h"
+#include "harness/game_test.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "support/game_test.h"
+#include "harness/game_test.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
 

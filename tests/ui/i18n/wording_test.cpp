@@ -5,7 +5,7 @@
 #include <set>
 #include <sstream>
 
-#include "support/game_test.h"
+#include "harness/game_test.h"
 
 namespace {
 

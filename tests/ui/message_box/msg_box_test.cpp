@@ -1,4 +1,4 @@
-#include "support/game_test.h"
+#include "harness/game_test.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/message_box/msg_box_base.h"
 #include "ui/popups/popup_manager.h"

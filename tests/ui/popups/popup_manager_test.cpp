@@ -1,6 +1,6 @@
 #include "ui/popups/popup_manager.h"
 
-#include "support/game_test.h"
+#include "harness/game_test.h"
 #include "ui/analytics/game_analytic_manager.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "support/reward_test.h"
+#include "harness/reward_test.h"
 #include "ui/effects/effect_utils.h"
 #include "ui/effects/route_controller.h"
 #include "ui/popups/popup_manager.h"

@@ -1,7 +1,7 @@
 #include "ui/reward_popup/game_reward_controller.h"
 
 #include "data/hearts/heart_controller.h"
-#include "support/reward_test.h"
+#include "harness/reward_test.h"
 #include "ui/effects/effect_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/reward_popup/reward_item.h"

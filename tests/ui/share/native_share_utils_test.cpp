@@ -1,7 +1,7 @@
 #include "ui/share/native_share_utils.h"
+#include "harness/game_test.h"
 #include "platform/device.h"
 #include "platform/share_sheet.h"
-#include "support/game_test.h"
 #include "ui/share/screen_shot_utility.h"
 
 namespace {

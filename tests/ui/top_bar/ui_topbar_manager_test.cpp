@@ -2,7 +2,7 @@
 
 #include "app/map/topbar_map.h"
 #include "data/hearts/heart_controller.h"
-#include "support/game_test.h"
+#include "harness/game_test.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "data/config/table_global.h"
 #include "data/save/data_common.h"
 #include "foundation/time/time_utils.h"
-#include "support/reward_test.h"
+#include "harness/reward_test.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "support/game_test.h"
+#include "harness/game_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/tips/description_icon.h"
 #include "ui/tips/msg_indicator_controller.h"

@@ -1,6 +1,6 @@
 #include "upgrades/deliveries/rolling_digits.h"
 
-#include "support/game_test.h"
+#include "harness/game_test.h"
 #include "upgrades/screen/ui_upgrade_item.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "foundation/events/event_manager.h"
 #include "foundation/time/date_time_utils.h"
 #include "foundation/time/time_utils.h"
-#include "support/game_test.h"
+#include "harness/game_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 #include "upgrades/rules/upgrade_manager.h"

@@ -1,7 +1,7 @@
 #include "engine/io/files.h"
 #include "engine/io/temporary_folder.h"
-#include "support/drive_launch.h"
-#include "support/engine_test.h"
+#include "harness/drive_launch.h"
+#include "harness/engine_test.h"
 
 // The real program, launched twice on one data folder: the player buys the fryer's next level and leaves while it is
 // on its way; on coming back the map hands it over and the fryer is at its top level.

@@ -1,7 +1,7 @@
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/config/table_upgrade.h"
-#include "support/game_test.h"
+#include "harness/game_test.h"
 #include "upgrades/screen/ui_upgrade_item.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include "data/save/data_restaurant.h"
 #include "foundation/time/date_time_utils.h"
 #include "foundation/time/time_utils.h"
+#include "harness/data_files.h"
+#include "harness/reporting_test.h"
 #include "platform/local_notifications.h"
 #include "progression/rules/api_item_map_support.h"
-#include "support/data_files.h"
-#include "support/reporting_test.h"
 
 namespace {
 

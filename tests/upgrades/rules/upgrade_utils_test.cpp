@@ -9,8 +9,8 @@
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
-#include "support/data_files.h"
-#include "support/game_test.h"
+#include "harness/data_files.h"
+#include "harness/game_test.h"
 #include "upgrades/rules/upgrade_manager.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
-#include "support/game_test.h"
+#include "harness/game_test.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 

@@ -1,7 +1,7 @@
 #include "data/records/data_upgrade.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
-#include "support/game_test.h"
+#include "harness/game_test.h"
 
 namespace {
 

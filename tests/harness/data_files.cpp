@@ -1,4 +1,4 @@
-#include "support/data_files.h"
+#include "harness/data_files.h"
 
 #include "content/files/file_service.h"
 #include "data/cipher/encrypt_utils.h"

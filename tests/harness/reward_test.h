@@ -3,7 +3,7 @@
 #include "app/map/topbar_map.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
-#include "support/game_test.h"
+#include "harness/game_test.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"

@@ -1,4 +1,4 @@
-#include "support/game_test.h"
+#include "harness/game_test.h"
 
 #include "app/map/topbar_map.h"
 #include "app/start_game.h"

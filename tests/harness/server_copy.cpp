@@ -1,4 +1,4 @@
-#include "support/server_copy.h"
+#include "harness/server_copy.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,9 +7,9 @@
 #include "devserver/store/store.h"
 #include "drive/sample.h"
 #include "engine/io/files.h"
+#include "harness/engine_test.h"
 #include "server/login/data_login_utils.h"
 #include "server/sync/data_sync_utils.h"
-#include "support/engine_test.h"
 
 namespace {
 

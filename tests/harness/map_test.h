@@ -7,7 +7,7 @@
 #include "app/map/world_map_ui_controller.h"
 #include "data/save/data_restaurant.h"
 #include "foundation/scenes/scene_name.h"
-#include "support/reward_test.h"
+#include "harness/reward_test.h"
 
 /// The game on its world map, without the guided tutorials. Set the save up, then enter.
 class MapTest : public RewardTest {

@@ -1,4 +1,4 @@
-#include "support/layout_check.h"
+#include "harness/layout_check.h"
 
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"

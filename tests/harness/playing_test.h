@@ -7,10 +7,10 @@
 #include "developer/debug/hero.h"
 #include "drive/autoplay/autoplay.h"
 #include "drive/level_step.h"
+#include "harness/reporting_test.h"
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
-#include "support/reporting_test.h"
 
 using Gameplay::GameplayManager;
 using Gameplay::PREVIOUS_GAMEPLAY_STATE;

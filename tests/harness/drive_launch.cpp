@@ -1,4 +1,4 @@
-#include "support/drive_launch.h"
+#include "harness/drive_launch.h"
 
 #include <array>
 #include <cstdlib>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/io/settings.h"
+#include "harness/engine_test.h"
 #include "platform/desktop/later.h"
 #include "platform/store.h"
 #include "shop/purchases/iap_manager.h"
-#include "support/engine_test.h"
 
 /// Connects the store and, for the simulated one, has its dialog answered as a player who presses `answer`: "buy",
 /// "cancel", "decline" or "pending" (empty shows the dialog).

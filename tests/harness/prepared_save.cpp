@@ -1,4 +1,4 @@
-#include "support/prepared_save.h"
+#include "harness/prepared_save.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,8 +15,8 @@
 #include "drive/sample.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
+#include "harness/engine_test.h"
 #include "server/login/data_login_utils.h"
-#include "support/engine_test.h"
 
 std::set<std::string> AllLessons() {
     std::set<std::string> lessons;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/remote/firebase_controller.h"
-#include "support/fake_services.h"
-#include "support/game_test.h"
+#include "harness/fake_services.h"
+#include "harness/game_test.h"
 
 /// The fixture for code whose analytics are checked: the service has started, and keeps what it is told.
 class ReportingTest : public GameTest {

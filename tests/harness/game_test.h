@@ -1,7 +1,7 @@
 #pragma once
 
 #include "drive/sample.h"
-#include "support/engine_test.h"
+#include "harness/engine_test.h"
 
 /// The fixture for game code: the real managers, tables and sounds and a fresh save, offline, in a plain scene and
 /// without the boot.
