@@ -56,13 +56,14 @@ public:
     // store (shop/store/ui_utils_store.cpp).
     static void OpenStoreTab(int mapId = -1, STORE_TYPE tab = STORE_TYPE::BUNDLE, Action onCloseCb = {},
                              bool showAll = false, POPUP_SHOW_TYPE popupShowType = POPUP_SHOW_TYPE::AUTO_POP);
-    // Opens nothing, and calls nothing, when the restaurant has no upgrade data. Its body lives with the restaurant's
-    // loading (app/restaurant_loader/ui_utils_upgrade.cpp).
+    // Opens nothing, and calls nothing, when the restaurant has no upgrade data. Its body lives above the upgrades'
+    // window and the restaurant's loader, whose atlases it opens on (app/restaurant_loader/ui_utils_upgrade.cpp).
     static void OpenUpgrade(int resId, Action onHideCallback = {}, UpgradeTab tab = UpgradeTab::Invalid,
                             bool playFullEffect = false, Callback<Ref<UIPopWindows>> onLoaded = {},
                             POPUP_SHOW_TYPE popupShowType = POPUP_SHOW_TYPE::CLICK_OPEN, int currentLevel = -1,
                             int currentTier = -1);
-    // Their bodies live with the teams (social/teams/ui_utils_social.cpp).
+    // The two OpenSocial bodies live with the teams (social/teams/ui_utils_social.cpp); OpenSocialPopup's is in
+    // ui_utils_windows.cpp.
     static void OpenSocial(SOCIAL_TAB tab);
     static void OpenSocial(const SocialTabData& data);
     static void OpenSocialPopup();
