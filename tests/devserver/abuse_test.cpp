@@ -190,8 +190,8 @@ TEST(AbuseProgram, LargeBodiesLeaveNoLastingMemory) {
     EXPECT_LT(ResidentBytes(server.pid) - before, 150L << 20);
 }
 
-// Large bodies sent all at once are read only so far as the bytes in flight allow, the rest refused for a while, and
-// what they took is given back once they are served.
+// Large bodies sent all at once are read only so far as the bytes in flight allow, the rest held back, and what they
+// took is given back once they are served. A sender held back past its time is closed, with no answer.
 TEST(AbuseProgram, LargeBodiesAtOnceLeaveNoLastingMemory) {
     const Program server(TestFolder() + "/together");
     const std::string request = Format("POST /apix/utc HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n", 15 << 20) +
@@ -199,19 +199,24 @@ TEST(AbuseProgram, LargeBodiesAtOnceLeaveNoLastingMemory) {
     const long before = ResidentBytes(server.pid);
     constexpr int kBodies = 48;
     std::vector<std::string> answers(kBodies);
+    std::vector<double> waits(kBodies);
     std::vector<std::thread> senders;
     for (int i = 0; i < kBodies; ++i) {
         senders.emplace_back([&, i] {
+            const auto start = std::chrono::steady_clock::now();
             const int socket = Connect(server.port);
-            answers[i] = Exchange(socket, request);
+            answers[i] = Exchange(socket, request, 20);
             ::close(socket);
+            waits[i] = Seconds(std::chrono::steady_clock::now() - start).count();
         });
     }
     for (std::thread& sender : senders) sender.join();
     int served = 0;
-    for (const std::string& answer : answers) {
-        served += answer.starts_with("HTTP/1.1 200");
-        EXPECT_TRUE(answer.starts_with("HTTP/1.1 200") || answer.starts_with("HTTP/1.1 503")) << answer;
+    for (int i = 0; i < kBodies; ++i) {
+        served += answers[i].starts_with("HTTP/1.1 200");
+        // Closed when the server's 10 seconds for a request ran out, not left open for the client's 20.
+        EXPECT_TRUE(answers[i].starts_with("HTTP/1.1 200") || (answers[i].empty() && waits[i] > 9.5 && waits[i] < 19.5))
+            << answers[i] << " after " << waits[i] << " s";
     }
     EXPECT_GE(served, 1);
     const std::string status = Files::Read(Format("/proc/{}/status", server.pid));

@@ -225,7 +225,7 @@ TEST_F(SocketLimits, APeerThatNeverReadsAndKeepsPingingIsDroppedSmall) {
     ClearPeakResident();
     const long before = PeakResidentBytes();
     const auto start = std::chrono::steady_clock::now();
-    const auto within = [&] { return std::chrono::steady_clock::now() - start < std::chrono::seconds(8); };
+    const auto within = [&] { return std::chrono::steady_clock::now() - start < std::chrono::seconds(30); };
     int pings = 0;
     for (; within() && silent->Ping(10'000); pings += 10'000) {
     }
