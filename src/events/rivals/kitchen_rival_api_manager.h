@@ -29,8 +29,9 @@ public:
                               const Callback<bool>& callback);
     static void AddScore(int eventId, int score, const Callback<bool>& callback);
     // A refusal drops the gift's note: what another device of the account took is never booked here.
-    // `onRefused` runs before the callback when the server answers no.
-    static void SetClaimEvent(int eventId, const Callback<bool>& callback, const Action& onRefused = {});
+    // `onRefused` runs before the callback when the server answers no; it hears true when the refusal names another
+    // send of the account as the grant.
+    static void SetClaimEvent(int eventId, const Callback<bool>& callback, const Callback<bool>& onRefused = {});
 };
 
 }  // namespace KitchenRival

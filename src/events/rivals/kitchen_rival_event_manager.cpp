@@ -399,10 +399,11 @@ Action EventManager::CanAutoPopupRewardEvents(const Action& nextAction) {
                                 board->CheckRewardEndEvent(rewards);
                             });
                         },
-                        // Another device of the account took it: say so, and close the board whose gift still
-                        // looks due.
-                        [board] {
-                            TipText::Create({}, TipDirection::Up, "EventPopup/claim_taken");
+                        // Claimed already only when another send of the account took it, else the claim
+                        // failed; either way the board whose gift still looks due closes.
+                        [board](bool taken) {
+                            TipText::Create({}, TipDirection::Up,
+                                            taken ? "EventPopup/claim_taken" : "Social/UNEXPECTED_ERROR_MSG");
                             if (board) board->OnClickBtnClose();
                         });
                 });

@@ -20,10 +20,6 @@
 
 using EventCT::APIManager;
 
-namespace {
-constexpr const char* kTaken = "EventPopup/claim_taken";
-}  // namespace
-
 COMPONENT_FIELDS(BtnEventCT, btnEvent, txtTimeRemain);
 
 void BtnEventCT::OnEnable() {
@@ -158,6 +154,9 @@ void BtnEventCT::OnShowClaimUnlock() {
         [pending] {
             if (pending) pending();
         },
-        // Another device of the account took it: say so where the player tapped.
-        [self] { TipText::Create(self ? self->btnEvent->node() : Ref<Node>{}, TipDirection::Up, kTaken); });
+        // Said where the player tapped: claimed already only when another send of the account took it.
+        [self](bool taken) {
+            TipText::Create(self ? self->btnEvent->node() : Ref<Node>{}, TipDirection::Up,
+                            taken ? "EventPopup/claim_taken" : "Social/UNEXPECTED_ERROR_MSG");
+        });
 }

@@ -270,7 +270,8 @@ void APIManager::GetEventInfor(int eventId, const Callback<const ModelEvent&>& o
     });
 }
 
-void APIManager::SetClaimUnlock(int eventId, const Action& onFinish, const Action& onFail, const Action& onRefused) {
+void APIManager::SetClaimUnlock(int eventId, const Action& onFinish, const Action& onFail,
+                                const Callback<bool>& onRefused) {
     if (!eventModel) {
         if (onFail) onFail();
         return;
@@ -282,8 +283,10 @@ void APIManager::SetClaimUnlock(int eventId, const Action& onFinish, const Actio
                 // A refusal ends the note: the unlocked record that a later fetch finds is another device's claim.
                 // One that names one of the note's own sends as the grant answers a send whose yes was lost.
                 const bool refused = reply && !reply->IsSucessRequest();
-                if (!refused || !DropJoinClaim(eventId, GrantedClaim(*reply))) {
-                    if (refused && onRefused) onRefused();
+                const std::string granted = refused ? GrantedClaim(*reply) : std::string();
+                if (!refused || !DropJoinClaim(eventId, granted)) {
+                    // Any send that the refusal names is another's now: this device's own is a yes.
+                    if (refused && onRefused) onRefused(!granted.empty());
                     if (onFail) onFail();
                     return;
                 }
@@ -393,7 +396,7 @@ void APIManager::GetRewardEndEvent(const Callback<const std::vector<int>&>& onFi
 }
 
 void APIManager::SetClaimRewardEndEvent(int eventId, const Action& onFinish, const Action& onFail,
-                                        const Action& onFail2) {
+                                        const Callback<bool>& onFail2) {
     APIHandler::SendPost(
         APIClaimRewardEvent(eventId, ClaimId(eventId)),
         [eventId, onFinish, onFail2](const std::shared_ptr<APIResultBase>& reply) {
@@ -401,12 +404,13 @@ void APIManager::SetClaimRewardEndEvent(int eventId, const Action& onFinish, con
                 // Refused, so not paid here: without its note, the fetch that no longer lists the reward as due
                 // books nothing that another device of the account took. A refusal that names one of the note's own
                 // sends as the grant answers a send whose yes was lost: it is this device's yes.
-                const bool ownGrant = reply && !reply->IsSucessRequest() && DropClaim(eventId, GrantedClaim(*reply));
-                if (!ownGrant) {
+                const bool refused = reply && !reply->IsSucessRequest();
+                const std::string granted = refused ? GrantedClaim(*reply) : std::string();
+                if (!refused || !DropClaim(eventId, granted)) {
                     // Nor is it due here any more, or the map would open its board again for a claim that cannot be
                     // made; the next fetch lists it again if the server still holds it.
                     std::erase(listEventReward, eventId);
-                    if (onFail2) onFail2();
+                    if (onFail2) onFail2(!granted.empty());
                     return;
                 }
             }

@@ -146,10 +146,10 @@ void ScrollLeader::MovePanelToMe(int eventId) {
             UIUtils::UnexpectErrorNotice();
             APIManager::listEventReward.clear();
         },
-        // Refused: another device of the account took it.
-        [] {
+        // Refused: `taken` when another send of the account took it.
+        [](bool taken) {
             APIItemMapSupport::isShowingGiftBox = false;
-            if (UILeaderBoard::Instance) UILeaderBoard::Instance->CloseOnClaimTaken();
+            if (UILeaderBoard::Instance) UILeaderBoard::Instance->CloseOnRefusedClaim(taken);
         });
 }
 

@@ -199,11 +199,11 @@ void ScrollLeaderChampion::ShowRewardBox(int eventId) {
                 [self] {
                     if (self) self->FailStep();
                 },
-                // Refused: another device of the account took it.
-                [] {
+                // Refused: `taken` when another send of the account took it.
+                [](bool taken) {
                     if (!UILeaderBoard::Instance) return;
                     EndClaim();
-                    UILeaderBoard::Instance->CloseOnClaimTaken();
+                    UILeaderBoard::Instance->CloseOnRefusedClaim(taken);
                 });
         },
         [self] {

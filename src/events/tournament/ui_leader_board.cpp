@@ -292,7 +292,7 @@ void UILeaderBoard::OnClickBtnClose() {
 
 // What the close opens next, such as the next tournament's intro, would come under the flying words; the board stays,
 // closed to taps, until they have gone.
-void UILeaderBoard::CloseOnClaimTaken() {
+void UILeaderBoard::CloseOnRefusedClaim(bool taken) {
     isShowAnim = true;
     const Ref<UILeaderBoard> self = this;
     const Action close = [self] {
@@ -300,7 +300,8 @@ void UILeaderBoard::CloseOnClaimTaken() {
         self->isShowAnim = false;
         self->OnClickBtnClose();
     };
-    TipText::Create({}, TipDirection::Up, "EventPopup/claim_taken", {.onEnd = close});
+    TipText::Create({}, TipDirection::Up, taken ? "EventPopup/claim_taken" : "Social/UNEXPECTED_ERROR_MSG",
+                    {.onEnd = close});
 }
 
 void UILeaderBoard::OnClickBtnOutSide() {

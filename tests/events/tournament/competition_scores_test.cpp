@@ -221,6 +221,27 @@ TEST_F(CompetitionScoresTest, AJoinClaimWhoseAnswerNeverCameIsBookedWithTheUnloc
 namespace {
 
 constexpr const char* kRefused = R"({"status":"1","msg":"the reward was claimed already","data":""})";
+constexpr const char* kTakenElsewhere =
+    R"({"status":"1","msg":"the reward was claimed already","data":{"claim_id":"other-device"}})";
+constexpr const char* kNotDue = R"({"status":"1","msg":"no reward is due","data":""})";
+
+// Where VELMORA_SHOTS names a folder, what the screen shows.
+void KeepShot(const std::string& name) {
+    if (const char* folder = std::getenv("VELMORA_SHOTS")) Shot(Format("{}/competition_{}.png", folder, name));
+}
+
+// What the player reads of a refused claim: "claimed already" only when the server names another send as the grant.
+struct Refusal {
+    const char* language;
+    const char* answer;
+    const char* said;
+};
+constexpr Refusal kRefusals[] = {
+    {"English", kTakenElsewhere, "You have claimed this gift already."},
+    {"English", kNotDue, "Something went wrong. Please try again."},
+    {"French", kTakenElsewhere, "Tu as déjà reçu ce cadeau."},
+    {"French", kNotDue, "Un problème est survenu. Réessaie."},
+};
 
 // Another device of the account took each reward first, so the server refuses this device's claim; the fetch that then
 // no longer lists the reward as due, or shows the record unlocked, books nothing here.
@@ -234,12 +255,13 @@ TEST_F(CompetitionScoresTest, AClaimRefusedBecauseAnotherDeviceTookItIsNeverBook
     const int before = GemsNow();
     int refused = 0;
     APIManager::NoteClaim(7, R"([{"type":"GEM","quantity":4,"icon":"Gem"}])", "REWARD_END_CT_REGULAR_V2");
-    APIManager::SetClaimRewardEndEvent(7, {}, {}, [&] { ++refused; });
+    APIManager::SetClaimRewardEndEvent(7, {}, {}, [&](bool) { ++refused; });
     APIManager::NoteJoinClaim(7, R"([{"type":"GEM","quantity":5,"icon":"Gem"}])");
     int told = 0;
-    APIManager::SetClaimUnlock(7, {}, [&] { ++refused; }, [&] { ++told; });
+    APIManager::SetClaimUnlock(7, {}, [&] { ++refused; }, [&](bool) { ++told; });
     KitchenRival::EventManager::NoteClaim(31, GameRewards{{{REWARD_TYPE::GEM, 3}}}, 2);
-    KitchenRival::APIManager::SetClaimEvent(31, [&](bool claimed) { refused += claimed ? 0 : 1; }, [&] { ++told; });
+    KitchenRival::APIManager::SetClaimEvent(
+        31, [&](bool claimed) { refused += claimed ? 0 : 1; }, [&](bool) { ++told; });
     RunFor(1);
     ASSERT_EQ(refused, 3);
     EXPECT_EQ(told, 2) << "a refusal is the player's to hear";
@@ -257,18 +279,39 @@ TEST_F(CompetitionScoresTest, ARefusedClaimIsNoLongerDueSoTheMapDoesNotOpenItsBo
     Reply("/apix/event_ct_claim_reward_event", kRefused);
     APIManager::listEventReward = {7, 9};
     int refused = 0;
-    APIManager::SetClaimRewardEndEvent(7, {}, {}, [&] { ++refused; });
+    APIManager::SetClaimRewardEndEvent(7, {}, {}, [&](bool) { ++refused; });
     RunFor(1);
     ASSERT_EQ(refused, 1);
     EXPECT_EQ(APIManager::listEventReward, std::vector<int>{9});
 }
 
-// The ended board that the map's chain opens claims its reward, which another device took. The board says so and
+// Each of the three claims hears from its refusal whether the server named another send of the account as the grant:
+// a refusal that names no send is no "claimed already".
+TEST_F(CompetitionScoresTest, ARefusalTellsItsCallerWhetherAnotherSendTookTheClaim) {
+    APIManager::eventModel = std::vector<EventCT::ModelEvent>{{.id = 7, .time_to = InAnHour(), .count_by = 2}};
+    for (const auto& [answer, taken] : {std::pair{kTakenElsewhere, true}, std::pair{kNotDue, false}}) {
+        SCOPED_TRACE(answer);
+        Reply("/apix/event_ct_claim_reward_event", answer);
+        Reply("/apix/event_ct_set_claim_unlock", answer);
+        Reply("/KitchenRival/event_kr_claim_reward_event", answer);
+        APIManager::NoteClaim(7, R"([{"type":"GEM","quantity":4,"icon":"Gem"}])", "REWARD_END_CT_REGULAR_V2");
+        APIManager::NoteJoinClaim(7, R"([{"type":"GEM","quantity":5,"icon":"Gem"}])");
+        KitchenRival::EventManager::NoteClaim(31, GameRewards{{{REWARD_TYPE::GEM, 3}}}, 2);
+        std::vector<bool> heard;
+        const auto hear = [&heard](bool named) { heard.push_back(named); };
+        APIManager::SetClaimRewardEndEvent(7, {}, {}, hear);
+        APIManager::SetClaimUnlock(7, {}, {}, hear);
+        KitchenRival::APIManager::SetClaimEvent(31, {}, hear);
+        RunFor(1);
+        EXPECT_EQ(heard, std::vector<bool>(3, taken));
+    }
+}
+
+// The ended board that the map's chain opens claims its reward, which the server refuses. The board says why and
 // closes once the words have gone, so that none fly over what its close opens next, such as the next tournament's
-// intro.
+// intro: "claimed already" only when the server names another send as the grant, else the game's error.
 TEST_F(CompetitionScoresTest, AnEndedTournamentsRefusedClaimIsSaidBeforeItsBoardCloses) {
     const int me = DataLoginUtils::SyncUserId();
-    Reply("/apix/event_ct_claim_reward_event", kRefused);
     Reply("/apix/event_ct_set_get_user_rest",
           R"({"status":"0","msg":"","data":{"rest_id":6,"event_id":7,"score":60,"unlocked":1}})");
     Reply("/apix/event_ct_get_leaderboard",
@@ -278,20 +321,61 @@ TEST_F(CompetitionScoresTest, AnEndedTournamentsRefusedClaimIsSaidBeforeItsBoard
           R"("group_is_end":1,"reward_gift":"[{\"type\":\"GEM\",\"quantity\":4,\"icon\":\"Gem\"}]"}]})");
     const std::string ended = TimeUtils::GetStableServerTime().AddSeconds(-3600).ToString("yyyy/MM/dd HH:mm:ss");
     APIManager::eventModel = std::vector<EventCT::ModelEvent>{{.id = 7, .time_to = ended, .count_by = 1}};
-    APIManager::listEventReward = {7};
-    APIManager::currentEventId = 7;
     const int before = GemsNow();
-    bool closed = false;
-    const auto board = PopupManager::Open<UILeaderBoard>(UIConstants::UILeaderEventCT, {}, [&] { closed = true; });
-    ASSERT_TRUE(board);
-    board->isShowAnim = true;
-    board->OnClickBtnLeader(7, true);
-    ASSERT_TRUE(RunUntil([] { return Shows("UITips"); }, 5));
-    EXPECT_EQ(TextOf("UITips/txtMsg"), "You have claimed this gift already.");
-    EXPECT_FALSE(closed) << "the board closed under the words";
-    ASSERT_TRUE(RunUntil([&] { return closed; }, 5));
-    EXPECT_FALSE(Shows("UITips")) << "the words still fly as the board's close goes on";
-    EXPECT_EQ(GemsNow(), before);
+    for (const Refusal& refusal : kRefusals) {
+        SCOPED_TRACE(Format("{}: {}", refusal.language, refusal.answer));
+        Terms::SetLanguage(refusal.language);
+        Reply("/apix/event_ct_claim_reward_event", refusal.answer);
+        APIManager::listEventReward = {7};
+        APIManager::currentEventId = 7;
+        bool closed = false;
+        const auto board = PopupManager::Open<UILeaderBoard>(UIConstants::UILeaderEventCT, {}, [&] { closed = true; });
+        ASSERT_TRUE(board);
+        board->isShowAnim = true;
+        board->OnClickBtnLeader(7, true);
+        ASSERT_TRUE(RunUntil([] { return Shows("UITips"); }, 5));
+        EXPECT_EQ(TextOf("UITips/txtMsg"), refusal.said);
+        KeepShot(Format("tournament_{}_{}", refusal.language, refusal.answer == kNotDue ? "unnamed" : "taken"));
+        EXPECT_FALSE(closed) << "the board closed under the words";
+        ASSERT_TRUE(RunUntil([&] { return closed; }, 5));
+        EXPECT_FALSE(Shows("UITips")) << "the words still fly as the board's close goes on";
+        EXPECT_EQ(GemsNow(), before);
+        RunFor(1);
+    }
+    Terms::SetLanguage("English");
+}
+
+// The ended race's board, which the map's chain opens, claims its reward and the server refuses: it says why, as the
+// tournament's does, and closes, paying nothing.
+TEST_F(CompetitionScoresTest, AnEndedRacesRefusedClaimSaysWhyAndClosesItsBoard) {
+    const int me = DataLoginUtils::SyncUserId();
+    const std::string ended = TimeUtils::GetStableServerTime().AddSeconds(-3600).ToString("yyyy/MM/dd HH:mm:ss");
+    Reply("/KitchenRival/event_kr_get_config_by_event_id",
+          Format(R"({{"status":"0","msg":"","data":{{"id":31,"count_by":0,"time_to":"{}"}}}})", ended));
+    Reply("/KitchenRival/event_kr_get_reward_config",
+          R"({"status":"0","msg":"","data":[{"id":1,"rank_from":1,"rank_to":10,"gift_id":1,"event_type":0,)"
+          R"("reward_gift":"[{\"type\":\"GEM\",\"quantity\":3,\"icon\":\"Gem\"}]"}]})");
+    Reply("/KitchenRival/event_kr_get_leaderboard_me",
+          Format(R"({{"status":"0","msg":"","data":{{"user_id":{},"score":9,"rank":1}}}})", me));
+    Reply("/KitchenRival/event_kr_get_leaderboard",
+          Format(R"({{"status":"0","msg":"","data":[{{"user_id":{},"score":9,"rank":1}}]}})", me));
+    const int before = GemsNow();
+    for (const Refusal& refusal : kRefusals) {
+        SCOPED_TRACE(Format("{}: {}", refusal.language, refusal.answer));
+        Terms::SetLanguage(refusal.language);
+        Reply("/KitchenRival/event_kr_claim_reward_event", refusal.answer);
+        KitchenRival::EventManager::listRewardEvents = std::vector<int>{31};
+        KitchenRival::EventManager::CanAutoPopupRewardEvents({})();
+        ASSERT_TRUE(RunUntil([] { return Shows("UITips"); }, 5));
+        EXPECT_EQ(TextOf("UITips/txtMsg"), refusal.said);
+        KeepShot(Format("race_{}_{}", refusal.language, refusal.answer == kNotDue ? "unnamed" : "taken"));
+        ASSERT_TRUE(
+            RunUntil([] { return !PopupManager::Instance()->GetActiveUIPopup(UIConstants::UIKRLeaderBoard); }, 5))
+            << "the board stays open";
+        ASSERT_TRUE(RunUntil([] { return !Shows("UITips"); }, 5));
+        EXPECT_EQ(GemsNow(), before);
+    }
+    Terms::SetLanguage("English");
 }
 
 // This device sent the claim before and never heard back, so the note it left may be that claim's grant: a refusal of
