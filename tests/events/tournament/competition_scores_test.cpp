@@ -369,9 +369,9 @@ TEST_F(CompetitionScoresTest, AnEndedRacesRefusedClaimSaysWhyAndClosesItsBoard) 
         ASSERT_TRUE(RunUntil([] { return Shows("UITips"); }, 5));
         EXPECT_EQ(TextOf("UITips/txtMsg"), refusal.said);
         KeepShot(Format("race_{}_{}", refusal.language, refusal.answer == kNotDue ? "unnamed" : "taken"));
-        ASSERT_TRUE(
-            RunUntil([] { return !PopupManager::Instance()->GetActiveUIPopup(UIConstants::UIKRLeaderBoard); }, 5))
-            << "the board stays open";
+        const Ref<UIPopWindows> board = PopupManager::Instance()->GetActiveUIPopup(UIConstants::UIKRLeaderBoard);
+        ASSERT_TRUE(board);
+        ASSERT_TRUE(RunUntil([&] { return !board || !board->node().IsActiveInTree(); }, 5)) << "the board stays open";
         ASSERT_TRUE(RunUntil([] { return !Shows("UITips"); }, 5));
         EXPECT_EQ(GemsNow(), before);
     }
