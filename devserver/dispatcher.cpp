@@ -43,9 +43,13 @@ Answer Dispatcher::Handle(const Request& request) {
     return {std::move(response), fault};
 }
 
-std::optional<Session> Dispatcher::Authenticate(const std::string& token) {
+std::optional<Session> Dispatcher::SignIn(Sockets::Id socket, const std::string& token) {
     const std::lock_guard lock(mutex);
-    return store && !token.empty() ? store->accounts.Authenticate(token) : std::nullopt;
+    const std::optional<Session> player = store && !token.empty() ? store->accounts.Authenticate(token) : std::nullopt;
+    // Nothing that an earlier player joined stays with the next.
+    sockets.Unbind(socket);
+    if (player) sockets.Bind(socket, *player);
+    return player;
 }
 
 void Dispatcher::Tick() {

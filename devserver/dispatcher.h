@@ -28,8 +28,9 @@ struct Answer {
 /// What the server's thread shares with its owner. Hold the mutex to touch the fields.
 struct Dispatcher {
     Answer Handle(const Request& request);
-    /// The player of a live access token. Locks the mutex.
-    std::optional<Session> Authenticate(const std::string& token);
+    /// Signs the socket session in anew as the player of a live access token, or leaves it signed out, and gives the
+    /// player. Locks the mutex, so that no logout ends the token between the check and the binding.
+    std::optional<Session> SignIn(Sockets::Id socket, const std::string& token);
     /// Runs what the server's clock has made due. Hold the mutex.
     void Tick();
 

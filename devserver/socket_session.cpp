@@ -217,14 +217,8 @@ private:
             if (fields["token"].IsString()) token = fields["token"].AsString();
         } catch (const JsonError&) {
         }
-        const std::optional<Session> player = dispatcher_.Authenticate(token);
-        {
-            // Each connect packet starts the session anew: a refused one leaves it signed out, and nothing that an
-            // earlier player joined stays with the next.
-            const std::lock_guard lock(dispatcher_.mutex);
-            dispatcher_.sockets.Unbind(id_);
-            if (player) dispatcher_.sockets.Bind(id_, *player);
-        }
+        // Each connect packet starts the session anew: a refused one leaves it signed out.
+        const std::optional<Session> player = dispatcher_.SignIn(id_, token);
         connected_ = player.has_value();
         if (!player) {
             AwaitSignIn();

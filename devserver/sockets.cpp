@@ -34,9 +34,19 @@ void Sockets::Unbind(Id id) {
 }
 
 void Sockets::Disconnect(std::int64_t accountId) {
+    DisconnectWhere([accountId](const Session& player) { return player.accountId == accountId; });
+}
+
+void Sockets::Disconnect(const Session& ended) {
+    DisconnectWhere([&ended](const Session& player) {
+        return player.accountId == ended.accountId && player.deviceId == ended.deviceId;
+    });
+}
+
+void Sockets::DisconnectWhere(const std::function<bool(const Session&)>& signedInWith) {
     std::vector<Id> ending;
     for (const auto& [id, peer] : peers_) {
-        if (peer.player && peer.player->accountId == accountId) ending.push_back(id);
+        if (peer.player && signedInWith(*peer.player)) ending.push_back(id);
     }
     for (const Id id : ending) {
         Unbind(id);

@@ -32,6 +32,9 @@ public:
     void Unbind(Id id);
     /// Ends every session of the player, as when the account is deleted.
     void Disconnect(std::int64_t accountId);
+    /// Ends the sessions signed in with that device's session of the player, as when it logs out: a socket must not
+    /// outlive the login that opened it.
+    void Disconnect(const Session& ended);
     std::optional<Session> PlayerOf(Id id) const;
 
     void Join(Id id, const std::string& room);
@@ -56,6 +59,8 @@ private:
         std::optional<Session> player;
         std::set<std::string> rooms;
     };
+
+    void DisconnectWhere(const std::function<bool(const Session&)>& signedInWith);
 
     Id next_ = 0;
     std::map<Id, Peer> peers_;

@@ -28,7 +28,7 @@ struct World {
         dispatcher.Handle(found);
         for (const std::string& token : tokens) {
             const Sockets::Id id = dispatcher.sockets.Add([](std::shared_ptr<const std::string>) {});
-            dispatcher.sockets.Bind(id, *dispatcher.Authenticate(token));
+            dispatcher.SignIn(id, token);
             sockets.push_back(id);
         }
     }

@@ -36,7 +36,7 @@ void AddSyncOrders(Store& store, const Request& request, Account& account, Json&
     if (account.lastDevice == device) account.lastDevice.clear();
 }
 
-Json LogIn(Store& store, const Request& request, Account account, bool firstSocialLogin) {
+Json LogIn(Store& store, Sockets& sockets, const Request& request, Account account, bool firstSocialLogin) {
     Json data = {{"user_id", account.id},
                  {"fullname", account.fullName},
                  {"avatar_url", account.avatarUrl},
@@ -48,7 +48,11 @@ Json LogIn(Store& store, const Request& request, Account account, bool firstSoci
     AddSyncOrders(store, request, account, data);
     store.accounts.Update(account);
 
+    const std::optional<Session> replaced = store.accounts.SessionOn(request.Field("device_id"));
     const Tokens tokens = store.accounts.OpenSession({account.id, request.Field("device_id")});
+    // A login to another account ends the device's session of the one before, and the sockets that it signed in go
+    // with it.
+    if (replaced && replaced->accountId != account.id) sockets.Disconnect(*replaced);
     Json reply = Accepted(std::move(data));
     reply["accessToken"] = tokens.access;
     reply["refreshToken"] = tokens.refresh;
@@ -65,7 +69,7 @@ Json AccountDeleted() {
     return Refused("Account Deleted", {{"account_deleted", 1}});
 }
 
-Json LogInByDevice(Store& store, const Request& request) {
+Json LogInByDevice(Store& store, Sockets& sockets, const Request& request) {
     if (request.Field("device_id").empty()) return Refused("no device id", {{"need_create_new_device", 1}});
     if (NamesDeletedAccount(store, request)) return AccountDeleted();
     // A device's session is its own: a login that only names the device, without its token, would end it, so such a
@@ -75,15 +79,17 @@ Json LogInByDevice(Store& store, const Request& request) {
         return Refused("this device is signed in to another session", {{"need_create_new_device", 1}});
     }
     const std::optional<Account> known = AccountOnDevice(store, request);
-    return LogIn(store, request, known ? *known : store.accounts.Create(request.Field("app_ver")), false);
+    return LogIn(store, sockets, request, known ? *known : store.accounts.Create(request.Field("app_ver")), false);
 }
 
 // The sign-ins are simulations without a password, so there is no provider to check the sign-in's token with.
-Json LogInSocially(Store& store, const Request& request) {
+Json LogInSocially(Store& store, Sockets& sockets, const Request& request) {
     if (request.Field("device_id").empty() || request.Field("username").empty()) return Refused("no identity");
     if (NamesDeletedAccount(store, request)) return AccountDeleted();
     const std::string socialId = request.Field("login_type") + ":" + request.Field("username");
-    if (const auto linked = store.accounts.FindBySocialId(socialId)) return LogIn(store, request, *linked, false);
+    if (const auto linked = store.accounts.FindBySocialId(socialId)) {
+        return LogIn(store, sockets, request, *linked, false);
+    }
 
     const std::optional<Account> own = AccountOnDevice(store, request);
     Account account = own && own->socialId.empty() ? *own : store.accounts.Create(request.Field("app_ver"));
@@ -94,7 +100,7 @@ Json LogInSocially(Store& store, const Request& request) {
         account.fullName = name;
     }
     account.avatarUrl = request.Field("avatar_url");
-    return LogIn(store, request, account, true);
+    return LogIn(store, sockets, request, account, true);
 }
 
 Json RefreshToken(Store& store, const Request& request) {
@@ -106,9 +112,12 @@ Json RefreshToken(Store& store, const Request& request) {
     return reply;
 }
 
-// A logout ends the device's session with every token of it, so that none that the device leaves behind still works.
-Json LogOut(Store& store, const Request& request) {
-    if (!store.accounts.EndSession(request.Field("refresh_token"))) return Refused("unknown refresh token");
+// A logout ends the device's session with every token of it, so that none that the device leaves behind still works,
+// and so do the sockets that the session signed in.
+Json LogOut(Store& store, Sockets& sockets, const Request& request) {
+    const std::optional<Session> ended = store.accounts.EndSession(request.Field("refresh_token"));
+    if (!ended) return Refused("unknown refresh token");
+    sockets.Disconnect(*ended);
     return Accepted();
 }
 
@@ -121,10 +130,13 @@ Json GreetSocket(const Request&, const Session&) {
 
 void AddLoginRoutes(Api& api) {
     const auto withStore = [&api](auto handler) { return std::bind_front(handler, std::ref(api.store)); };
-    api.Open("/apix/user_login_by_device_id", withStore(LogInByDevice));
-    api.Open("/apix/user_login_by_cloud_username", withStore(LogInSocially));
+    const auto withSockets = [&api](auto handler) {
+        return std::bind_front(handler, std::ref(api.store), std::ref(api.sockets));
+    };
+    api.Open("/apix/user_login_by_device_id", withSockets(LogInByDevice));
+    api.Open("/apix/user_login_by_cloud_username", withSockets(LogInSocially));
     api.Open("/apix/user_refresh_token", withStore(RefreshToken));
-    api.Open("/apix/user_logout", withStore(LogOut));
+    api.Open("/apix/user_logout", withSockets(LogOut));
     api.OnPlayerEvent("user_connect_socket", GreetSocket);
 }
 

@@ -90,9 +90,18 @@ bool Accounts::WasDeleted(std::int64_t id) {
     return id != 0 && !database_.Run("SELECT 1 FROM deleted_accounts WHERE id = ?", {id}).empty();
 }
 
-bool Accounts::EndSession(const std::string& refreshToken) {
-    if (refreshToken.empty()) return false;
-    return !database_.Run("DELETE FROM sessions WHERE refresh = ? RETURNING device", {Digest(refreshToken)}).empty();
+std::optional<Session> Accounts::EndSession(const std::string& refreshToken) {
+    if (refreshToken.empty()) return std::nullopt;
+    const auto rows =
+        database_.Run("DELETE FROM sessions WHERE refresh = ? RETURNING account, device", {Digest(refreshToken)});
+    if (rows.empty()) return std::nullopt;
+    return Session{std::stoll(rows[0][0]), rows[0][1]};
+}
+
+std::optional<Session> Accounts::SessionOn(const std::string& deviceId) {
+    const auto rows = database_.Run("SELECT account, device FROM sessions WHERE device = ?", {deviceId});
+    if (rows.empty()) return std::nullopt;
+    return Session{std::stoll(rows[0][0]), rows[0][1]};
 }
 
 Tokens Accounts::OpenSession(const Session& session) {

@@ -49,11 +49,14 @@ public:
 
     /// Ends the device's earlier session.
     Tokens OpenSession(const Session& session);
+    /// Whose session the device holds, if any.
+    std::optional<Session> SessionOn(const std::string& deviceId);
     /// The token's session: its latest token while it lasts, or for a minute the one that a login of the same account
     /// replaced (or a refresh, if it had not expired), so that the requests sent with it are answered.
     std::optional<Session> Authenticate(const std::string& accessToken);
-    /// Ends the session that the refresh token belongs to, with every token of it; false when there is none.
-    bool EndSession(const std::string& refreshToken);
+    /// Ends the session that the refresh token belongs to, with every token of it, and gives whose it was; nothing when
+    /// there is none.
+    std::optional<Session> EndSession(const std::string& refreshToken);
     /// Whether the token is the latest or the one before of the device's session, live or expired: what a device that
     /// logs in again still holds, even when it was stopped before keeping the latest.
     bool HoldsSession(const std::string& deviceId, const std::string& accessToken);

@@ -66,7 +66,8 @@ engine::Json GameServerTest::Call(const Player& player, const std::string& path,
 
 GameServerTest::Player GameServerTest::LogIn(const std::string& device, const std::string& name) const {
     const engine::Json reply = Post("/apix/user_login_by_device_id", "device_id=" + device).json;
-    Player player{reply["data"]["user_id"].AsLong(), reply["accessToken"].AsString(), device};
+    Player player{reply["data"]["user_id"].AsLong(), reply["accessToken"].AsString(), device,
+                  reply["refreshToken"].AsString()};
     if (!name.empty()) {
         // A name is only ever set by a social sign-in, so a test names its players in the store.
         devserver::Store store(TestFolder() + "/server/server.db");

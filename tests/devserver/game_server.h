@@ -22,6 +22,7 @@ protected:
         std::int64_t id = 0;
         std::string token;
         std::string device;
+        std::string refresh;
     };
 
     explicit GameServerTest(devserver::Options options = {});

@@ -75,7 +75,8 @@ TEST_F(HighScoresTest, TheFriendsBoardHoldsThePlayersFriends) {
         const Json reply = Post("/apix/user_login_by_cloud_username",
                                 "device_id=" + device + "&login_type=1&username=" + socialId + "&fullname=" + name)
                                .json;
-        return Player{reply["data"]["user_id"].AsLong(), reply["accessToken"].AsString(), device};
+        return Player{reply["data"]["user_id"].AsLong(), reply["accessToken"].AsString(), device,
+                      reply["refreshToken"].AsString()};
     };
     const Player ann = signIn("dev-ann", "1001", "Ann");
     const Player bob = signIn("dev-bob", "1002", "Bob");

@@ -337,3 +337,57 @@ TEST_F(SocketLimits, DeletingTheAccountEndsItsSockets) {
 }
 
 }  // namespace
+
+// A socket lasts no longer than the session that signed it in: a logout ends every socket of it, and so does a login of
+// its device to another account. The player's other sessions go on, and so does a socket whose device logs in to the
+// same account again.
+TEST_F(SocketLimits, EndingASessionEndsItsSockets) {
+    const auto ended = [](Peer& peer) {
+        std::vector<std::string> heard;
+        while (const auto packet = peer.Read(std::chrono::seconds(3))) heard.push_back(*packet);
+        return peer.closed && !heard.empty() && heard.back() == "41";
+    };
+    const auto signedIn = [](Peer& peer) {
+        peer.Emit("user_connect_socket", Json::MakeObject());
+        const Json answer = peer.Next("user_connect_socket_result");
+        return !answer.IsNull() && answer["status"].AsInt() == 0;
+    };
+    const auto signIn = [&](const std::string& token) {
+        auto peer = std::make_unique<Peer>(server.Port());
+        EXPECT_TRUE(peer->SignIn(token).starts_with("40{"));
+        return peer;
+    };
+
+    const std::unique_ptr<Peer> bosChat = InTopic(bo);
+    const std::unique_ptr<Peer> bosOther = signIn(bo.token);
+    const std::unique_ptr<Peer> adas = InTopic(ada);
+    ASSERT_TRUE(Succeeded(Post("/apix/user_logout", "device_id=phone-b&refresh_token=" + bo.refresh).json));
+    EXPECT_TRUE(ended(*bosChat));
+    EXPECT_TRUE(ended(*bosOther));
+    EXPECT_EQ(Say(*adas, "still here"), 0);
+
+    const Json again =
+        Post("/apix/user_login_by_device_id", Format("device_id=phone-a&user_id={}", ada.id), ada.token).json;
+    ASSERT_TRUE(Succeeded(again)) << again.Write();
+    EXPECT_EQ(again["data"]["user_id"].AsLong(), ada.id);
+    EXPECT_TRUE(signedIn(*adas));
+
+    // Cy plays on a tablet, and then on Ada's phone too.
+    const auto signInAsCy = [&](const std::string& device, const std::string& token) {
+        const Json reply =
+            Post("/apix/user_login_by_cloud_username", "device_id=" + device + "&login_type=1&username=cy", token).json;
+        EXPECT_TRUE(Succeeded(reply)) << reply.Write();
+        return reply;
+    };
+    const std::unique_ptr<Peer> cysTablet = signIn(signInAsCy("tablet", "")["accessToken"].AsString());
+    const Json onPhone = signInAsCy("phone-a", again["accessToken"].AsString());
+    EXPECT_NE(onPhone["data"]["user_id"].AsLong(), ada.id);
+    EXPECT_TRUE(ended(*adas));
+    EXPECT_TRUE(signedIn(*cysTablet));
+
+    const std::unique_ptr<Peer> cysPhone = signIn(onPhone["accessToken"].AsString());
+    ASSERT_TRUE(Succeeded(
+        Post("/apix/user_logout", "device_id=phone-a&refresh_token=" + onPhone["refreshToken"].AsString()).json));
+    EXPECT_TRUE(ended(*cysPhone));
+    EXPECT_TRUE(signedIn(*cysTablet));
+}
