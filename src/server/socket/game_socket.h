@@ -12,6 +12,7 @@ public:
     bool Create(Action onConnect, Action onRenewed);
     void Open();
     void Close();
+    bool IsConnected() const { return client && client->IsConnected(); }
 
     void On(std::string_view event, SocketClient::Handler handler);
     void Off(std::string_view event);

@@ -58,7 +58,12 @@ void GameSocketManager::Start() {
     EventManager::onBeforeLoginEvent.Add(this, &GameSocketManager::DisconnectSocket);
     EventManager::onBeforeChooseDataEvent.Add(this, leave);
     EventManager::onAfterChooseDataEvent.Add(this, &GameSocketManager::InitSocket);
-    EventManager::onLogoutEvent.Add(this, leave);
+    // The socket speaks as the account that opened it: after a logout it waits for the next login, which opens it as
+    // the new one.
+    EventManager::onLogoutEvent.Add(this, [this, leave] {
+        leave();
+        CloseSocket();
+    });
     EventManager::onTeamDataEvent.Add(this, [this](const auto&, const auto&) { NeedJoinOrLeaveTopic(); });
 }
 

@@ -14,6 +14,7 @@ class GameSocketManager : public SingletonPersistent<GameSocketManager> {
 
     void InitSocket();
     void CloseSocket();
+    bool IsConnected() const { return socialSocket.IsConnected(); }
     // Tells the server that the player is leaving; the connection stays.
     void DisconnectSocket();
     void ShutDownAllEvents();

@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include "foundation/events/event_manager.h"
+#include "server/login/api_server_manager.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
 #include "social/chat/message_data.h"
@@ -37,18 +38,19 @@ protected:
     }
 
     void AwaitTeam() {
+        const size_t asked = RequestsTo("team_get_current_message").size();
         SocialManager::Instance()->LoadTeamDatas();
         ASSERT_TRUE(RunUntil([] {
             const auto team = SocialManager::GetMyTeamData();
             return team && team->join_status == JOIN_TEAM_STATUS::JOINED;
         }));
         // Joining the topic brings the team's lines.
-        ASSERT_TRUE(AwaitReal([&] { return !RequestsTo("team_get_current_message").empty(); }));
+        ASSERT_TRUE(AwaitReal([&] { return RequestsTo("team_get_current_message").size() > asked; }));
     }
 
-    void Found() {
+    void Found(const std::string& name = "Copper Pots") {
         HttpForm form;
-        form.Add("team_name", "Copper Pots");
+        form.Add("team_name", name);
         form.Add("team_type", 0);
         form.Add("team_description", "");
         form.Add("team_avatar_id", 1);
@@ -96,6 +98,25 @@ TEST_F(TeamChatOnline, AnExpiredTokenIsRenewedForTheSocketOnce) {
     GameSocketManager::Instance()->InitSocket();
     ASSERT_TRUE(AwaitReal([&] { return RequestsTo("team_join_topic").size() > joins; }));
     EXPECT_EQ(RequestsTo("/apix/user_refresh_token").size(), 1u);
+}
+
+// The socket speaks as the account that opened it. A logout closes it at once, before the server has heard of the
+// logout, and the next login opens it as the new account.
+TEST_F(TeamChatOnline, ALogoutClosesTheSocketAndTheNextLoginOpensItAsTheNewAccount) {
+    Found();
+    const int before = DataLoginUtils::SyncUserId();
+    ASSERT_TRUE(GameSocketManager::Instance()->IsConnected());
+    APIServerManager::Instance()->DoLogOut();
+    EXPECT_FALSE(GameSocketManager::Instance()->IsConnected());
+    ASSERT_TRUE(RunUntil([&] { return DataLoginUtils::SyncUserId() != 0; }));
+    ASSERT_NE(DataLoginUtils::SyncUserId(), before);
+
+    lines.clear();
+    Found("Brass Pans");
+    GameSocketManager::Instance()->SendChatMsg("new here");
+    ASSERT_TRUE(AwaitReal([&] { return !lines.empty(); }));
+    EXPECT_EQ(lines.back()->msg, "new here");
+    EXPECT_EQ(lines.back()->user_id, DataLoginUtils::SyncUserId());
 }
 
 class BotTeamOnline : public TeamChatOnline {
