@@ -7,9 +7,38 @@ namespace {
 
 constexpr std::pair<int, int> kShapes[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
 
-// The screen's first lesson speaks of its three restaurants: its bubble, chef and button leave every card in sight,
-// at every shape and in both languages.
-TEST_F(GameTest, TheWeeklyLessonLeavesTheThreeRestaurantsInSight) {
+bool IsUnder(const Node& node, const Node& ancestor) {
+    for (const Node* at = &node; at; at = at->Parent()) {
+        if (at == &ancestor) return true;
+    }
+    return false;
+}
+
+// The words and buttons of the window that a player sees, by the box of their letters or of the button.
+std::vector<std::pair<std::string, Rect>> WordsAndButtons(Node& window, const Node& lesson) {
+    std::vector<std::pair<std::string, Rect>> seen;
+    for (const Ref<Button>& button : window.GetComponentsInChildren<Button>()) {
+        const Node& node = button->node();
+        if (!node.IsActiveInTree() || IsUnder(node, lesson)) continue;
+        if (node.WorldRect().Width() > Camera::WorldSize().x / 2) continue;  // the tap outside the frame
+        seen.push_back({node.Path(), node.WorldRect()});
+    }
+    for (const Ref<Text>& words : window.GetComponentsInChildren<Text>()) {
+        const Node& node = words->node();
+        if (!node.IsActiveInTree() || IsUnder(node, lesson) || words->GetText().empty()) continue;
+        seen.push_back({node.Path(), node.WorldTransform().Bounds(words->TextBounds())});
+    }
+    return seen;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.Intersection(outer) == inner;
+}
+
+// The screen's first lesson speaks of its three restaurants: its bubble, chef and button lie over no word or button
+// of the window, such as the help button beside the chef, at every shape and in both languages. The bubble stands in
+// the place of the Ranks and Play buttons and hides them whole; nothing lies half under it.
+TEST_F(GameTest, TheWeeklyLessonCoversNoWordOrButtonOfTheWindow) {
     for (const auto& [width, height] : kShapes) {
         for (const char* language : {"English", "French"}) {
             SCOPED_TRACE(Format("{}x{} in {}", width, height, language));
@@ -21,11 +50,14 @@ TEST_F(GameTest, TheWeeklyLessonLeavesTheThreeRestaurantsInSight) {
             RunFor(1);
             ASSERT_TRUE(Shows("objTut"));
             const Node& lesson = *window.FindDeep("objTut");
-            for (const char* card : {"card0", "card1", "card2"}) {
-                const Rect kept = window.FindDeep(card)->WorldRect();
+            const Ref<Node> bubble = window.FindDeep("tutBubble");
+            ASSERT_TRUE(bubble && IsUnder(*bubble, lesson));
+            for (const auto& [name, kept] : WordsAndButtons(window, lesson)) {
                 for (const Ref<Node>& part : lesson.Children()) {
-                    if (part->GetComponent<Button>() && part->WorldRect().Width() > kept.Width() * 3) continue;
-                    EXPECT_TRUE(part->WorldRect().Intersection(kept).IsEmpty()) << part->Path() << " covers " << card;
+                    const Rect drawn = part->WorldRect();
+                    if (drawn.Width() > Camera::WorldSize().x / 2) continue;  // the dim behind it
+                    if (part == bubble && Inside(kept, drawn)) continue;
+                    EXPECT_TRUE(drawn.Intersection(kept).IsEmpty()) << part->Path() << " covers " << name;
                 }
             }
             if (const char* folder = std::getenv("VELMORA_SHOTS")) {
