@@ -7,6 +7,36 @@ namespace {
 
 constexpr std::pair<int, int> kShapes[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
 
+// The screen's first lesson speaks of its three restaurants: its bubble, chef and button leave every card in sight,
+// at every shape and in both languages.
+TEST_F(GameTest, TheWeeklyLessonLeavesTheThreeRestaurantsInSight) {
+    for (const auto& [width, height] : kShapes) {
+        for (const char* language : {"English", "French"}) {
+            SCOPED_TRACE(Format("{}x{} in {}", width, height, language));
+            Screen::SetSize(width, height);
+            Canvas::FitAll();
+            Terms::SetLanguage(language);
+            DataManager::GetDataModel().tutorial->SetInt("tut_wqt", 0);
+            Node& window = drive::Open("Prefabs/UI/Event/UIEvent");
+            RunFor(1);
+            ASSERT_TRUE(Shows("objTut"));
+            const Node& lesson = *window.FindDeep("objTut");
+            for (const char* card : {"card0", "card1", "card2"}) {
+                const Rect kept = window.FindDeep(card)->WorldRect();
+                for (const Ref<Node>& part : lesson.Children()) {
+                    if (part->GetComponent<Button>() && part->WorldRect().Width() > kept.Width() * 3) continue;
+                    EXPECT_TRUE(part->WorldRect().Intersection(kept).IsEmpty()) << part->Path() << " covers " << card;
+                }
+            }
+            if (const char* folder = std::getenv("VELMORA_SHOTS")) {
+                Shot(Format("{}/weekly_lesson_{}x{}_{}.png", folder, width, height, language));
+            }
+            Destroy(window);
+            RunFrames(2);
+        }
+    }
+}
+
 bool IsUnder(const Node& node, const Node& ancestor) {
     for (const Node* at = &node; at; at = at->Parent()) {
         if (at == &ancestor) return true;
