@@ -180,6 +180,25 @@ TEST_F(GuildQuestPage, TheTipsGrowOneLeagueAfterAnotherAndTakeTapsOnlyOnceGrown)
     EXPECT_FALSE(tips->IsActiveSelf());
 }
 
+// The league's effect dims the page under it and stays until its own button closes it, which works once the effect
+// has played: the window's close button does not stand bright over it, and comes back when the effect is closed.
+TEST_F(GuildQuestPage, TheLeagueEffectHidesTheWindowsCloseUntilItsOwnButtonClosesIt) {
+    const Ref<GuildQuestController> page = Open(2, 2, -3);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(Shows("UISocial/root/btnClose"));
+    GuildQuestManager::currentLeaderBoardData = GuildQuestManager::dictRankingData[41];
+    page->PlayAnimRank();
+    RunFor(0.2f);
+    ASSERT_TRUE(Shows("rankFxRoot"));
+    EXPECT_FALSE(Shows("UISocial/root/btnClose")) << "bright over the league's effect";
+    RunFor(2);
+    if (const char* folder = std::getenv("VELMORA_SHOTS")) Shot(Format("{}/league_effect.png", folder));
+    Tap("guild_quest_fx/btnClose");
+    RunFor(0.5f);
+    EXPECT_FALSE(Shows("rankFxRoot"));
+    EXPECT_TRUE(Shows("UISocial/root/btnClose"));
+}
+
 TEST(GuildQuestFxNames, EachLeagueHasItsAnimationAndOthersPlayBronze) {
     const std::vector<std::pair<int, std::string>> cases = {
         {0, "Wooden"}, {1, "Bronze"}, {2, "Sliver"}, {3, "Gold"},    {4, "Emerald"},
