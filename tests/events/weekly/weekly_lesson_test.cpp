@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "events/weekly/api_event_manager.h"
@@ -7,9 +9,8 @@ namespace {
 
 constexpr std::pair<int, int> kShapes[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
 
-// The screen's first lesson speaks of its three restaurants: its bubble, chef and button leave every card in sight,
-// at every shape and in both languages.
-TEST_F(GameTest, TheWeeklyLessonLeavesTheThreeRestaurantsInSight) {
+// Opens the screen with its first lesson at every shape and in both languages, and hands both to the check.
+void AtEveryShape(const std::function<void(Node& window, const Node& lesson)>& check) {
     for (const auto& [width, height] : kShapes) {
         for (const char* language : {"English", "French"}) {
             SCOPED_TRACE(Format("{}x{} in {}", width, height, language));
@@ -20,14 +21,7 @@ TEST_F(GameTest, TheWeeklyLessonLeavesTheThreeRestaurantsInSight) {
             Node& window = drive::Open("Prefabs/UI/Event/UIEvent");
             RunFor(1);
             ASSERT_TRUE(Shows("objTut"));
-            const Node& lesson = *window.FindDeep("objTut");
-            for (const char* card : {"card0", "card1", "card2"}) {
-                const Rect kept = window.FindDeep(card)->WorldRect();
-                for (const Ref<Node>& part : lesson.Children()) {
-                    if (part->GetComponent<Button>() && part->WorldRect().Width() > kept.Width() * 3) continue;
-                    EXPECT_TRUE(part->WorldRect().Intersection(kept).IsEmpty()) << part->Path() << " covers " << card;
-                }
-            }
+            check(window, *window.FindDeep("objTut"));
             if (const char* folder = std::getenv("VELMORA_SHOTS")) {
                 Shot(Format("{}/weekly_lesson_{}x{}_{}.png", folder, width, height, language));
             }
@@ -35,6 +29,20 @@ TEST_F(GameTest, TheWeeklyLessonLeavesTheThreeRestaurantsInSight) {
             RunFrames(2);
         }
     }
+}
+
+// The screen's first lesson speaks of its three restaurants: its bubble, chef and button leave every card in sight,
+// at every shape and in both languages.
+TEST_F(GameTest, TheWeeklyLessonLeavesTheThreeRestaurantsInSight) {
+    AtEveryShape([](Node& window, const Node& lesson) {
+        for (const char* card : {"card0", "card1", "card2"}) {
+            const Rect kept = window.FindDeep(card)->WorldRect();
+            for (const Ref<Node>& part : lesson.Children()) {
+                if (part->GetComponent<Button>() && part->WorldRect().Width() > kept.Width() * 3) continue;
+                EXPECT_TRUE(part->WorldRect().Intersection(kept).IsEmpty()) << part->Path() << " covers " << card;
+            }
+        }
+    });
 }
 
 bool IsUnder(const Node& node, const Node& ancestor) {
@@ -69,34 +77,18 @@ bool Inside(const Rect& inner, const Rect& outer) {
 // of the window, such as the help button beside the chef, at every shape and in both languages. The bubble stands in
 // the place of the Ranks and Play buttons and hides them whole; nothing lies half under it.
 TEST_F(GameTest, TheWeeklyLessonCoversNoWordOrButtonOfTheWindow) {
-    for (const auto& [width, height] : kShapes) {
-        for (const char* language : {"English", "French"}) {
-            SCOPED_TRACE(Format("{}x{} in {}", width, height, language));
-            Screen::SetSize(width, height);
-            Canvas::FitAll();
-            Terms::SetLanguage(language);
-            DataManager::GetDataModel().tutorial->SetInt("tut_wqt", 0);
-            Node& window = drive::Open("Prefabs/UI/Event/UIEvent");
-            RunFor(1);
-            ASSERT_TRUE(Shows("objTut"));
-            const Node& lesson = *window.FindDeep("objTut");
-            const Ref<Node> bubble = window.FindDeep("tutBubble");
-            ASSERT_TRUE(bubble && IsUnder(*bubble, lesson));
-            for (const auto& [name, kept] : WordsAndButtons(window, lesson)) {
-                for (const Ref<Node>& part : lesson.Children()) {
-                    const Rect drawn = part->WorldRect();
-                    if (drawn.Width() > Camera::WorldSize().x / 2) continue;  // the dim behind it
-                    if (part == bubble && Inside(kept, drawn)) continue;
-                    EXPECT_TRUE(drawn.Intersection(kept).IsEmpty()) << part->Path() << " covers " << name;
-                }
+    AtEveryShape([](Node& window, const Node& lesson) {
+        const Ref<Node> bubble = window.FindDeep("tutBubble");
+        ASSERT_TRUE(bubble && IsUnder(*bubble, lesson));
+        for (const auto& [name, kept] : WordsAndButtons(window, lesson)) {
+            for (const Ref<Node>& part : lesson.Children()) {
+                const Rect drawn = part->WorldRect();
+                if (drawn.Width() > Camera::WorldSize().x / 2) continue;  // the dim behind it
+                if (part == bubble && Inside(kept, drawn)) continue;
+                EXPECT_TRUE(drawn.Intersection(kept).IsEmpty()) << part->Path() << " covers " << name;
             }
-            if (const char* folder = std::getenv("VELMORA_SHOTS")) {
-                Shot(Format("{}/weekly_lesson_{}x{}_{}.png", folder, width, height, language));
-            }
-            Destroy(window);
-            RunFrames(2);
         }
-    }
+    });
 }
 
 // The lesson counts as seen once its button is tapped, not when it shows: a game closed during it shows it again.
