@@ -1,6 +1,7 @@
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "foundation/countdowns/countdown.h"
+#include "foundation/diagnostics/exception_man.h"
 #include "kitchen/config/configs_manager.h"
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/customers/customers_manager.h"
@@ -16,7 +17,9 @@ namespace {
 
 // Pays for a booster that lasts the level. One chosen from the unlimited-time stock is free, and ends with that time.
 void PayForBoost(BOOST_TYPE type, bool& isLimitTime, Countdown& countdown, Action onTimeUp) {
-    const int secondsLeft = DataManager::GetDataCurrency()->GetBoosterUnlimit(type);
+    DataCurrency* wallet = DataManager::GetDataCurrency();
+    if (!wallet) throw ExceptionMan::GetException("No currencies are loaded to pay for the booster ", EnumName(type));
+    const int secondsLeft = wallet->GetBoosterUnlimit(type);
     if (secondsLeft < 1) isLimitTime = false;
     if (isLimitTime) {
         countdown.Start(COUNTDOWN_TAG::NONE, secondsLeft, 0, -1, 1, [](int) {}, onTimeUp);

@@ -1,6 +1,7 @@
 #include "data/hearts/heart_controller.h"
 #include "foundation/countdowns/countdown.h"
 #include "harness/playing_test.h"
+#include "kitchen/config/configs_manager.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "level/customers/customers_manager.h"
 
@@ -69,6 +70,37 @@ TEST_F(PlayingTest, CoinsAreFoodTipsAndCombosAndTheMoneyMakerDoublesOnlyTheFood)
     EXPECT_EQ(GameplayManager::CoinByFood, perfectFood * 2);
     EXPECT_EQ(GameplayManager::CoinByTips, GameplayManager::TipNumber * 3);
     EXPECT_FALSE(Level().IsUsingBoost_MoneyMaker);
+}
+
+TEST_F(PlayingTest, AtTheEndALevelIsWorthItsGoalAndARushHourPaysForEachCustomer) {
+    struct Case {
+        int level;
+        MODE_GAMEPLAY mode;
+        // What the level is valued by; none keeps its coins.
+        int* counter;
+    };
+    const Case cases[] = {{kCoins, MODE_GAMEPLAY::COIN, nullptr},
+                          {kRushHour, MODE_GAMEPLAY::RUSH_HOUR, nullptr},
+                          {kLikes, MODE_GAMEPLAY::LIKE, &GameplayManager::LikeNumber},
+                          {kDishes, MODE_GAMEPLAY::SERVED_FOOD, &GameplayManager::ServedFoodNumber},
+                          {kCustomers, MODE_GAMEPLAY::SERVED_CUSTOMERS, &GameplayManager::ServedCusNumber}};
+    for (const Case& c : cases) {
+        Enter(c.level);
+        ASSERT_TRUE(Level().IsMode(c.mode)) << c.level;
+        GameplayManager::Coin = 100;
+        GameplayManager::LikeNumber = 4;
+        GameplayManager::ServedFoodNumber = 6;
+        GameplayManager::ServedCusNumber = 3;
+        GameplayManager::CoinByCombo = 5;
+        GameplayManager::CoinByTips = 7;
+        const int ratio = GameplayDataManager::Instance()->CurrentGameplayDataRow()->convertCoinRatio;
+        const int perCustomer = ConfigsManager::Instance()->CoinMultiWithServedCusInRushHour();
+        const int expected = c.mode == MODE_GAMEPLAY::RUSH_HOUR ? 100 + 3 * perCustomer
+                             : c.counter                        ? *c.counter * ratio + 5 + 7
+                                                                : 100;
+        Level().AddCoinLevelCompleted();
+        EXPECT_EQ(GameplayManager::Coin, expected) << c.level;
+    }
 }
 
 TEST_F(PlayingTest, AChainPaysFromItsThirdServeAndEndsAtItsFifth) {
