@@ -54,77 +54,7 @@ Ref<Node> FlyTarget(const GameRewardItem& reward) {
 }  // namespace
 
 COMPONENT_FIELDS(DailyQuestItem, progressBar, timerRoot, txtTimer, txtTitle, txtPrice, txtProgress, txtReward, btnClaim,
-                 btnAction, btnRefresh, btnWatchAd, imgReward, imgSlot, objDone, colorProgressDefault,
-                 colorProgressFocus, slotSprites, Optional(chestPoint));
-
-// The picture of what the quest asks for, so that the card reads as its task; the slot's picture stands in for the
-// rest.
-std::string DailyQuestItem::TaskIcon(DailyQuestAction action) {
-    using A = DailyQuestAction;
-    switch (action) {
-        case A::USE_BOOSTER:
-        case A::PURCHASE_BOOSTER:
-            return "common/all_boosters";
-        case A::ADD_TOPPING:
-        case A::ADD_TOPPING_IN_REST:
-        case A::SERVE_DISHES:
-            return "common/dish";
-        case A::SERVER_DRINK:
-            return "common/drink";
-        case A::UPGRADE:
-        case A::UPGRADE_FULL:
-        case A::UPGRADE_ANY_ITEM_IN_REST:
-        case A::UPGRADE_ANY_ITEM_ANY_REST:
-            return "common/upgrade";
-        case A::SERVE_CUSTOMERS:
-        case A::SERVE_CUSTOMERS_IN_REST:
-            return "common/customer";
-        case A::EARN_STARS:
-        case A::EARN_STARS_IN_REST:
-        case A::REACH_STARS:
-        case A::REACH_STARS_IN_REST:
-            return "common/golden_star";
-        case A::WATCH_ADS:
-            return "common/video_ad";
-        case A::EARN_COINS:
-        case A::EARN_COINS_IN_REST:
-            return "common/coin_group";
-        case A::SPEND_GEMS:
-            return "common/Gem";
-        case A::GET_KEY:
-        case A::COLLECT_KEYS:
-            return "common/key";
-        case A::COLLECT_LOLLIPOP:
-            return "common/lollipop_booster";
-        case A::MAKE_COMBO_5:
-            return "common/combo_booster";
-        case A::COMPLETE_LEVELS:
-        case A::WIN_LEVEL_IN_A_ROW:
-        case A::PLAY_WQT_LEVEL:
-            return "common/trophy";
-        case A::WIN_LEVEL_WITHOUT_BURNING_FOOD:
-            return "common/no_burn";
-        case A::WIN_LEVEL_WITHOUT_TRASHING_FOOD:
-            return "common/no_trash";
-        case A::WIN_LEVEL_WITHOUT_CUSTOMER_LEAVING:
-            return "common/no_leave";
-        case A::COMPLETE_HAPPINESS:
-        case A::COMPLETE_ALL_HAPPINESS_TASK:
-            return "common/like";
-        case A::REQUEST_HEART:
-        case A::SEND_HEART:
-            return "common/heart";
-        case A::JOIN_TEAM:
-        case A::INVITE_FRIEND:
-        case A::REQUEST_COIN:
-        case A::SEND_COIN:
-            return "common/team";
-        case A::UPDATE_PLAYER_NAME:
-            return "common/pencil";
-        default:
-            return {};
-    }
-}
+                 btnAction, btnRefresh, btnWatchAd, imgReward, colorProgressDefault, colorProgressFocus);
 
 void DailyQuestItem::Awake() {
     btnClaim->onClick.Add(this, &DailyQuestItem::OnClickBtnClaim);
@@ -141,13 +71,6 @@ void DailyQuestItem::Init(const DailyQuestData& row, Ref<DailyQuestController> w
     isClaiming = false;
     // A new quest is not yet claimed, even when the card's last one was: else it would offer no refresh.
     isClaimed = false;
-    const size_t slot = static_cast<size_t>(row.type);
-    if (const Sprite task = Sprite::Find(TaskIcon(row.action)))
-        imgSlot->sprite = task;
-    else if (slot < slotSprites.size())
-        imgSlot->sprite = slotSprites[slot];
-    // Once every chest of the week is paid, a claim earns no more points.
-    if (chestPoint) chestPoint->SetActive(!DailyQuestSegment::IsClaimAllSegment());
     ChooseReward();
     ShowProgress();
     ShowFill(true);
@@ -186,6 +109,10 @@ void DailyQuestItem::ShowProgress() {
     } else {
         I18nExtension::SetTextI18n(txtProgress, "DailyQuest/btn_complete");
     }
+}
+
+void DailyQuestItem::ShowProgressOutline() {
+    const DailyQuestModel record = Store().GetModelData(data.id);
     const float fill = static_cast<float>(record.score) / static_cast<float>(std::max(data.score, 1));
     txtProgress->SetEdgeColor(fill >= 0.5f ? colorProgressFocus : colorProgressDefault);
 }
@@ -222,6 +149,7 @@ void DailyQuestItem::OnUpdateScoreEvent(int questId) {
 void DailyQuestItem::UpdateScore() {
     ShowFill(false);
     MonoExtensions::InvokeSafe(this, [this] { ShowProgress(); }, 0.4f);
+    ShowProgressOutline();
     ShowButtons(false);
 }
 
@@ -232,11 +160,9 @@ void DailyQuestItem::HideButtons() {
 void DailyQuestItem::ShowButtons(bool allowFinished) {
     const DailyQuestModel record = Store().GetModelData(data.id);
     HideButtons();
-    objDone->SetActive(false);
     if (allowFinished && record.claim == 1 && data.IsCompleteTask()) {
         // The day's chain is done: the card waits for tomorrow.
         isClaimed = true;
-        objDone->SetActive(true);
         return;
     }
     if (record.score < data.score) {
@@ -382,16 +308,23 @@ void DailyQuestItem::OnClickBtnWatchAd() {
             card->UpdateWatchAdsButton();
             return;
         }
-        card->Invoke("refresh", 0.5f, [card] {
-            DailyQuestCategory::CountAdTimeV2();
-            DailyQuestManager::TrackWatchAd();
+        // The watched video's refresh is counted and stored in this frame; the card shows it a moment later.
+        DailyQuestCategory::CountAdTimeV2();
+        DailyQuestManager::TrackWatchAd();
+        Json report = card->RefreshAnalytics();
+        report["target"] = card->data.score;
+        report["current_score"] = Store().GetModelData(card->data.id).score;
+        GameAnalyticManager::TrackEvent("DAILY_QUEST_WATCH_ADS", report);
+        std::optional<DailyQuestData> next;
+        if (const DailyQuestData* row = DailyQuestController::ReplaceQuest(card->data, false, false, true)) next = *row;
+        card->Invoke("refresh", 0.5f, [card, next] {
             card->UpdateOtherTaskWatchAdsButton();
+            if (next) {
+                card->Init(*next, card->parent);
+                card->ForgetEndTime();
+            }
+            card->isClaimed = false;
             card->UpdateWatchAdsButton();
-            Json report = card->RefreshAnalytics();
-            report["target"] = card->data.score;
-            report["current_score"] = Store().GetModelData(card->data.id).score;
-            GameAnalyticManager::TrackEvent("DAILY_QUEST_WATCH_ADS", report);
-            card->OnRefreshQuest(false, false, true);
         });
     };
     const auto canShow = [card](bool shows) {

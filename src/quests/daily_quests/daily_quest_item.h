@@ -28,8 +28,6 @@ class DailyQuestItem : public Component {
     void OnClickBtnWatchAd();
 
     const DailyQuestData& Data() const { return data; }
-    // The common atlas's picture of what a quest of that action asks for; empty when it has none.
-    static std::string TaskIcon(DailyQuestAction action);
     bool IsClaiming() const { return isClaiming; }
     bool IsClaimed() const { return isClaimed; }
 
@@ -37,12 +35,9 @@ class DailyQuestItem : public Component {
     Ref<Node> timerRoot;
     Ref<Text> txtTimer, txtTitle, txtPrice, txtProgress, txtReward;
     Ref<Button> btnClaim, btnAction, btnRefresh, btnWatchAd;
-    Ref<Image> imgReward, imgSlot;
-    Ref<Node> objDone, chestPoint;
+    Ref<Image> imgReward;
     Color colorProgressDefault = Color::FromBytes(74, 36, 24);
     Color colorProgressFocus = Color::FromBytes(46, 125, 28);
-    // One picture for each slot.
-    std::vector<Sprite> slotSprites;
 
 protected:
     void Awake() override;
@@ -50,6 +45,8 @@ protected:
 private:
     void ChooseReward();
     void ShowProgress();
+    // Only a change of progress recolours the count.
+    void ShowProgressOutline();
     void ShowFill(bool animate);
     void ShowButtons(bool allowFinished);
     void HideButtons();

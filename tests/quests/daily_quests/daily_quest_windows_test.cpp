@@ -1,13 +1,18 @@
 #include "app/map/world_map_ui_controller.h"
+#include "data/remote/firebase_controller.h"
 #include "engine/render/camera.h"
 #include "foundation/scenes/scene_name.h"
+#include "harness/fake_services.h"
+#include "platform/adverts.h"
 #include "quests/daily_quests/daily_quest_alert.h"
 #include "quests/daily_quests/daily_quest_button.h"
+#include "quests/daily_quests/daily_quest_category.h"
 #include "quests/daily_quests/daily_quest_controller.h"
 #include "quests/daily_quests/daily_quest_fixture.h"
 #include "quests/daily_quests/daily_quest_item.h"
 #include "quests/daily_quests/daily_quest_segment.h"
 #include "quests/daily_quests/daily_quest_utils.h"
+#include "shop/ads/iron_source_controller.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/ui_progress_bar.h"
 
@@ -50,22 +55,6 @@ TEST_F(DailyQuestWindowTest, AClaimStoresItsRewardPointAndNextQuestAtOnce) {
     EXPECT_EQ(TextOf("txtSegmentProgress"), "1/6");
     EXPECT_EQ(TextOf("txtProgress#1"), Format("0/{}", Row(Active()[0]).score));
     ExpectStoredAfterARestart(stored);
-}
-
-// Each card pictures its own task, and says that claiming it moves the week's chests on, while it still does.
-TEST_F(DailyQuestWindowTest, ACardShowsItsTaskAndTheChestPointItEarns) {
-    Hold({{2, 15}, {5, 0}, {10, 0}});
-    const auto cards = [] { return Open()->node().GetComponentsInChildren<DailyQuestItem>(); };
-    for (const Ref<DailyQuestItem>& card : cards()) {
-        const std::string icon = DailyQuestItem::TaskIcon(card->Data().action);
-        ASSERT_FALSE(icon.empty()) << EnumName(card->Data().action);
-        EXPECT_EQ(card->imgSlot->sprite, Sprite::Find(icon)) << EnumName(card->Data().action);
-        EXPECT_TRUE(card->chestPoint->IsActiveInTree());
-    }
-    PopupManager::Instance()->ClearAllPopWindows();
-    RunFor(1);
-    for (const DailyQuestDifficulty& row : Table().diff_config) DailyQuestSegment::SetSegmentClaimed(row.segment);
-    for (const Ref<DailyQuestItem>& card : cards()) EXPECT_FALSE(card->chestPoint->IsActiveInTree());
 }
 
 // The sparkle that rides on the end of a card's bar never lies on its count, which moves to the bar's free side.
@@ -154,6 +143,38 @@ TEST_F(DailyQuestWindowTest, AGemRefreshWantsTheGemsAndSwapsTheQuest) {
     EXPECT_EQ(Gems(), 10 - Table().costNewQuest);
     EXPECT_NE(Active()[0], 2);
     EXPECT_EQ(TextOf("txtProgress#1"), Format("0/{}", Row(Active()[0]).score));
+}
+
+// A watched video's refresh is stored when the video pays, before the card shows the new quest.
+TEST_F(DailyQuestWindowTest, AVideoRefreshIsCountedAndStoredWhenTheVideoPays) {
+    Hold({{2, 3}, {5, 0}, {10, 0}});
+    auto& ads = platform::Adverts::Replace<FakeAdverts>();
+    FirebaseController::Instance()->Initialize(nullptr);
+    RunFrames(2);
+    IronSourceController::Instance()->DoInit();
+    ads.MakeReady();
+    Open();
+    ASSERT_TRUE(Shows("btnWatchAd#1"));
+    Tap("btnWatchAd#1");
+    RunFor(0.6f);
+    ASSERT_FALSE(ads.shows.empty());
+    EXPECT_EQ(ads.shows.back(), "DailyQuest");
+    EXPECT_EQ(Active()[0], 2) << "nothing before the video has been watched";
+    ads.listener.onRewarded(platform::AdKind::Rewarded);
+    ads.listener.onClosed(platform::AdKind::Rewarded);
+    ASSERT_TRUE(RunUntil([] { return Active()[0] != 2; }, 5));
+    const int next = Active()[0];
+    const auto stored = [next] {
+        EXPECT_EQ(Store().GetInt("ad_count_new"), 1);
+        EXPECT_EQ(ParseJson<std::vector<int>>(Store().GetString("list_ids"))[0], next);
+        EXPECT_FALSE(HasRecord(2));
+        EXPECT_TRUE(HasRecord(next));
+    };
+    stored();
+    EXPECT_EQ(TextOf("txtProgress#1"), "3/" + std::to_string(Row(2).score)) << "the card shows the new quest later";
+    RunFor(1);
+    EXPECT_EQ(TextOf("txtProgress#1"), Format("0/{}", Row(next).score));
+    ExpectStoredAfterARestart(stored);
 }
 
 TEST_F(DailyQuestWindowTest, AQuestOfSeveralRewardsKeepsTheOneDrawnAndAStaleOnePaysAGem) {
