@@ -5,17 +5,14 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/map_view/map_view.h"
 #include "ui/popups/popup_manager.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(DailyQuestAlert, btnDailyQuest, txtTitle);
 
 void DailyQuestAlert::Awake() {
     Base::Awake();
+    // The alert has sounded already; its button adds no click.
+    btnDailyQuest->onClick.Add(this, &DailyQuestAlert::OnClickBtnDailyQuest);
     AudioManager::Instance()->PlayMusicNormal(TypeAudio::Achievement_Alert);
-}
-
-void DailyQuestAlert::InitBtnEvents() {
-    WireButton(btnDailyQuest, this, &DailyQuestAlert::OnClickBtnDailyQuest);
 }
 
 void DailyQuestAlert::Init(const std::string& title, int questId) {

@@ -10,7 +10,6 @@ class DailyQuestAlert : public UIPopWindows {
 
     void Init(const std::string& title, int questId);
     using Base::Init;
-    void InitBtnEvents() override;
     void OnShow() override;
     void OnClickBtnOutSide() override;
     void OnClickBtnDailyQuest();

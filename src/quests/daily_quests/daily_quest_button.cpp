@@ -5,13 +5,13 @@
 #include "ui/map_view/map_hud_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/bottom_ui.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(DailyQuestButton, btnDailyQuest, txtCountDown, redDot, imgRedDot, sprDotGem, sprDotNote, newTaskBubble,
                  bubblePosX, bubbleAnimPosX);
 
 void DailyQuestButton::Awake() {
-    WireButton(btnDailyQuest, this, &DailyQuestButton::OnClickBtnDailyQuest);
+    // The button makes no click of its own.
+    btnDailyQuest->onClick.Add(this, &DailyQuestButton::OnClickBtnDailyQuest);
     UpdateNewBubbleUi();
     DailyQuestManager::onTaskExpried.Add(this, &DailyQuestButton::UpdateNewBubbleUi);
     DailyQuestManager::onUpdateScoreEvent.Add(this, [this](int) { UpdateRedDot(); });
