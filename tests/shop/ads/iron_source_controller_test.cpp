@@ -123,6 +123,16 @@ TEST_F(AdGatewayTest, CapsTheDoubleCoinVideosOnTheServerDay) {
     EXPECT_EQ(Common().GetInt("RewardDoubleCoinCount", -1), 0);
 }
 
+// A count without a day belongs to no day: it starts over, even under a cap that leaves no video for a day.
+TEST_F(AdGatewayTest, ADoubleCoinCountWithoutItsDayStartsOver) {
+    Global().limit_watch_ads_game_win = 0;
+    Common().SetInt("RewardDoubleCoinCount", 3);
+    EXPECT_TRUE(Gateway()->IsShowDoubleCoinV2());
+    EXPECT_EQ(Common().GetInt("RewardDoubleCoinCount", -1), 0);
+    EXPECT_FALSE(Common().GetString("RewardDoubleCoinDay", "").empty());
+    EXPECT_FALSE(Gateway()->IsShowDoubleCoinV2());
+}
+
 TEST_F(AdGatewayTest, LogsImpressionsInOurOwnNamesWithoutRevenue) {
     ads.listener.onImpressions({{"simulated", "WatchAdsMap", "rewardedvideo", 0.0}});
     const auto impression = analytics.Last("ad_impression");
