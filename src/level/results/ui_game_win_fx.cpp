@@ -31,7 +31,7 @@ using Gameplay::GameplayManager;
 COMPONENT_FIELDS(UIGameWinFx, targetAlphaWhenOpen, speedFadeBlurWhenOpen, uiGameWin, coinRoot, starRoot, keyRoot,
                  txtCoin, txtStar, txtKey, rootCoinImages, rootStarImages, rootKeyImages, coinFly, starFly, keyFly,
                  starImage, keyImage, greyStarSprite, particleStar, particleStarSilver, particleKey, blur, blurBack,
-                 loading);
+                 loading, Optional(routes));
 
 namespace {
 
@@ -258,12 +258,15 @@ void UIGameWinFx::GiveLuckyBox() {
         UIUtils::OnPlayCountAnimation(0, GameplayManager::Coin, kCountSeconds, txtCoin, "",
                                       Bind([this] { StartRoutine(WrapUp_CRT()); }));
     });
-    UIUtils::CreateGiftBox(
-        {.routeSetup = Qavi::Tools::RouteSetup::From(starButton ? starButton->Position() : Vec2{}, 0.5f),
-         .gameReward = rewards,
-         .onClaimCb = onClaimed,
-         .speedModifier = 1,
-         .analyticDatas = LevelResult::ChangeData(EVENT_NAME::LUCKY_BOX)});
+    const Vec2 from = starButton ? starButton->Position() : Vec2{};
+    if (!routes.empty()) routes.front()->Init(from, {});
+    UIUtils::CreateGiftBox({.routeSetup = Qavi::Tools::RouteSetup::From(from, 0.5f),
+                            .gameReward = rewards,
+                            .onClaimCb = onClaimed,
+                            .autoPlay = true,
+                            .speedModifier = 1,
+                            .analyticDatas = LevelResult::ChangeData(EVENT_NAME::LUCKY_BOX),
+                            .routes = routes});
     GoldenBoxManager::CheckSetKeyFirstTime();
 }
 

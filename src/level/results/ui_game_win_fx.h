@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "ui/reward_flight/route.h"
 
 class LevelItem;
 class UICoinFlyAnim;
@@ -28,6 +29,8 @@ class UIGameWinFx : public Component {
     Ref<Particles> particleStar, particleStarSilver, particleKey;
     Ref<Image> blur, blurBack;
     Ref<Node> loading;
+    // The lucky box's way from the level's button.
+    Qavi::Tools::Routes routes;
 
 protected:
     void Start() override;
