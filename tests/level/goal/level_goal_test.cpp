@@ -3,6 +3,7 @@
 #include "data/config/table_global.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
+#include "data/save/data_restaurant.h"
 #include "engine/render/camera.h"
 #include "harness/reporting_test.h"
 #include "level/boosters/using_pre_play_boost.h"
@@ -98,6 +99,28 @@ TEST_F(LevelGoalTest, PlayGoesOnOnceEvenWithoutTheRestaurantsSounds) {
     EXPECT_EQ(report["level"], "77_2_005");
     EXPECT_EQ(report["teflon"], "1");
     EXPECT_EQ(report["combo"], "0");
+}
+
+// The streak of levels started without a booster counts only once one of the first three boosters is unlocked.
+TEST_F(LevelGoalTest, LevelsStartedWithoutABoosterAreCountedOnceTheFirstOnesAreUnlocked) {
+    const auto goal = Open();
+    for (const auto& [levels, expected] : {std::pair{5, 3}, {14, 4}}) {
+        DataManager::GetDataRes(1)->SetLevels(levels);
+        Prefs::SetInt("cnub", 3);
+        goal->CheckUsingBoost();
+        EXPECT_EQ(Prefs::GetInt("cnub", -1), expected) << levels;
+    }
+}
+
+TEST_F(LevelGoalTest, ABoosterChosenInItsUnlimitedTimeIsHandedOverWithItsMarkAndEndsTheStreak) {
+    Prefs::SetInt("cnub", 3);
+    const auto goal = Open();
+    wallet.AddBoosterUnlimit(BOOST_TYPE::COMBO, 60, {});
+    RunFor(1);
+    goal->OnClickBtnPlay();
+    ASSERT_TRUE(RunUntil([] { return Prefs::GetInt("cnub", -1) == 0; }));
+    EXPECT_TRUE(GameplayManager::Instance()->IsLimitTimeBoost_Combo);
+    EXPECT_EQ(analytics.Last("MapClickPlayLevelNew")["combo"], "1");
 }
 
 TEST_F(LevelGoalTest, ARetryWithoutHeartsOffersThemAndClosingLeadsBack) {
