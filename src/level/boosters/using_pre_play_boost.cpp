@@ -108,7 +108,7 @@ void UsingPrePlayBoost::UpdateQuantity() {
     if (!isUnLock || IsUsingBoost()) return;
     numBoost = DataManager::GetDataCurrency()->GetBooster(_boostType);
     txtNumBoost->SetText(Strings::ToString(numBoost));
-    btnBuy->SetActive(!IsOwned());
+    btnBuy->SetActive(numBoost < 1);
 }
 
 void UsingPrePlayBoost::SetActiveNormalUi() {

@@ -1,3 +1,4 @@
+#include "level/pause/pause_controller.h"
 #include "data/currency/data_currency.h"
 #include "data/hearts/heart_controller.h"
 #include "data/save/data_manager.h"
@@ -5,6 +6,7 @@
 #include "engine/io/prefs.h"
 #include "engine/scene/lifecycle.h"
 #include "harness/game_test.h"
+#include "level/boosters/using_pre_play_boost.h"
 #include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
 
@@ -86,6 +88,19 @@ TEST_F(PauseTest, ABoosterBoughtWhilePausedStartsOnResuming) {
     EXPECT_TRUE(GameplayManager::Instance()->IsUsingBoost_MoneyMaker);
     EXPECT_EQ(currency.MoneyMakerBooster(), 2);
     EXPECT_FALSE(IsPaused());
+}
+
+// Paused, a booster on unlimited time waits to be chosen, and one that the player holds none of is still for sale.
+TEST_F(PauseTest, AnUnlimitedBoosterWaitsForTheChoiceAndStaysForSale) {
+    DataCurrency& currency = *DataManager::GetDataCurrency();
+    currency.SetBooster(BOOST_TYPE::TEFLON, 0, {});
+    currency.AddBoosterUnlimit(BOOST_TYPE::TEFLON, 60, {});
+    RunFor(1);
+    const auto pause = GameplayPopupBaseController::Instance().As<PauseController>();
+    ASSERT_TRUE(pause);
+    EXPECT_FALSE(pause->boostNoBurn->isUseBoost);
+    EXPECT_TRUE(pause->boostNoBurn->unlimitRoot->IsActiveInTree());
+    EXPECT_TRUE(Shows("boostNoBurn/btnBuy"));
 }
 
 TEST_F(PauseTest, QuittingCostsOneHeartHoweverOftenItIsTapped) {
