@@ -17,16 +17,16 @@
 
 namespace {
 
-// The bubble lists of the live windows that show toggles, the nearest first.
+// The bubble lists of the live windows that show toggles, the one that takes a new bubble first.
 std::vector<BoosterNotes::Bubbles*> ScreenBubbles() {
     std::vector<BoosterNotes::Bubbles*> lists;
     const auto add = [&lists](const auto& window) {
         if (window) lists.push_back(&window->list_msg);
     };
-    // The goal windows also open over a lost level.
-    add(LevelGoalController::Instance());
-    if (lists.empty()) add(LevelGoalEventController::Instance());
-    if (!APIItemMapSupport::StayOnMap()) {
+    if (APIItemMapSupport::StayOnMap()) {
+        add(LevelGoalController::Instance());
+        if (lists.empty()) add(LevelGoalEventController::Instance());
+    } else {
         add(UIGameLose::Instance());
         add(GameplayPopupBaseController::Instance().As<PauseController>());
     }

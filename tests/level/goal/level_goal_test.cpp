@@ -74,6 +74,10 @@ TEST_F(LevelGoalTest, ABoosterWithoutStockIsOfferedForSaleButFreeInItsTutorial) 
 }
 
 TEST_F(LevelGoalTest, UnlimitedTimeUnlocksAndChoosesABoosterUntilItEnds) {
+    // On the map, where the window gathers its toggles' notes.
+    Templates::Define("Scenes/SceneMap", "<Node><Canvas/></Node>");
+    Scenes::Load("SceneMap");
+    RunFrames(1);
     const auto goal = Open();
     wallet.AddBoosterUnlimit(BOOST_TYPE::COMBO, 5, {});
     RunFor(1);
