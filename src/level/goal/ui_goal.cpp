@@ -167,7 +167,7 @@ void UIGoal::OnShowAnimation() {
     After(0.5f, Bind([this, mascotPlace] {
               AudioManager::Instance()->PlayMusicNormal(TypeAudio::Goal_Appear);
               iconChar->SetActive(true);
-              Tween::MoveLocalX(iconChar, mascotPlace.x, 0.4f).SetEase(Ease::OutQuad);
+              Tween::MoveLocalX(iconChar, mascotPlace.x, 0.4f).SetEase(Ease::OutQuad).SetRealTime();
           }));
 }
 
@@ -176,8 +176,8 @@ void UIGoal::FlyItemToTopbar() {
     if (const Ref<SupportUIGameplay> topBar = SupportUIGameplay::Instance()) {
         const auto fly = [topBar](Ref<Image> icon, Vec2 place, bool revealsIcons) {
             if (!icon->IsActiveSelf()) return;
-            Tween::Scale(icon->node(), 0.85f, kFlightSeconds);
-            Tween::Move(icon->node(), place, kFlightSeconds).OnComplete([=] {
+            Tween::Scale(icon->node(), 0.85f, kFlightSeconds).SetRealTime();
+            Tween::Move(icon->node(), place, kFlightSeconds).SetRealTime().OnComplete([=] {
                 icon->SetActive(false);
                 if (revealsIcons && topBar) topBar->ShowAllIcon();
             });
@@ -195,7 +195,6 @@ void UIGoal::FlyItemToTopbar() {
 void UIGoal::OnHideAnimation(Action onHideDone) {
     // The level must start only once, however often the banner is told to close.
     if (std::exchange(leaving, true)) return;
-    Tween::MoveLocalX(iconChar, iconChar->LocalPosition().x - 600, 0.4f).SetEase(Ease::InQuad).SetRealTime();
     Tween::MoveLocalY(barConditon, kOffScreenY, 0.4f).SetRealTime().OnComplete(Bind([this, onHideDone] {
         onHideCallBack();
         barConditon->SetActive(false);
