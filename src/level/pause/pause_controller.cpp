@@ -89,9 +89,7 @@ void PauseController::UpdateUI() {
     UpdateRedDotHelpMsg();
     AIHelpServiceManager::onAiHelpNewMsg.Add(this, &PauseController::UpdateRedDotHelpMsg);
     btnSupport->SetActive(false);
-    UIUtils::DelayCall(0.5f, [button = btnSupport] {
-        UIUtils::ShowIfUnlocked(button->node(), AIHelpServiceManager::IsEnable());
-    }).SetTarget(btnSupport);
+    UIUtils::DelayCall(0.5f, [button = btnSupport] { button->SetActive(true); }).SetTarget(btnSupport);
 }
 
 void PauseController::OnShow() {
