@@ -33,7 +33,7 @@ Callback<Sprite> ShowIn(Ref<Image> image) {
 
 void Click(const std::string& buttonName) {
     APIManager::Instance()->PlaySound(TypeAudio::Sound_Click_Button);
-    Log::Trace(buttonName + EnumName(GameplayManager::Instance()->CurrentPopupType));
+    Log::Error(buttonName + EnumName(GameplayManager::Instance()->CurrentPopupType));
 }
 
 }  // namespace
