@@ -35,7 +35,15 @@ Failure FailureOf(Gameplay::PREVIOUS_GAMEPLAY_STATE state) {
     return {"GamePlay/Lose_by_trash", "NoTrash"};
 }
 
-void SubmitRun() {
+int BestScore(int restId) {
+    const auto onServer = APIEventManager::dicScoreMe.find(Strings::ToString(restId));
+    const int local = APIEventManager::GetLocalCacheBestScore(restId);
+    return onServer == APIEventManager::dicScoreMe.end() ? local : std::max(local, onServer->second.best_score);
+}
+
+}  // namespace
+
+void UIGameLoseEndless::OnSubmitScoreEvent() {
     const int score = GameplayManager::Coin;
     if (APIEventManager::GetTimeRemainingEvent() > 0) {
         APIEventManager::HighScoreSend({.rest_id = GameplayManager::CurrentRestaurant, .score = score});
@@ -47,17 +55,9 @@ void SubmitRun() {
     DailyQuestManager::TrackMakeCombo5(GameplayManager::Combo5Count);
 }
 
-int BestScore(int restId) {
-    const auto onServer = APIEventManager::dicScoreMe.find(Strings::ToString(restId));
-    const int local = APIEventManager::GetLocalCacheBestScore(restId);
-    return onServer == APIEventManager::dicScoreMe.end() ? local : std::max(local, onServer->second.best_score);
-}
-
-}  // namespace
-
 void UIGameLoseEndless::OnEnable() {
     Base::OnEnable();
-    SubmitRun();
+    OnSubmitScoreEvent();
     WireButtons();
     ShowScores();
     if (std::exchange(APIEventManager::isBackMap, false)) {

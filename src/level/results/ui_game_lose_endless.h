@@ -7,6 +7,9 @@
 class UIGameLoseEndless : public UIPopWindows {
     COMPONENT(UIGameLoseEndless, UIPopWindows);
 
+    // Hands in the run's score and counts it for the daily quests.
+    void OnSubmitScoreEvent();
+
     Ref<Node> panelFail, panelWin;
     Ref<Image> iconFail;
     Ref<Text> txtFail, txtCurrentScore, txtBestScore;
