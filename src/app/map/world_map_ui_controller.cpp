@@ -55,22 +55,13 @@ void Shift(Node& node, Vec2 by) {
     node.SetAnchoredPosition(node.AnchoredPosition() + by);
 }
 
-// An arrow brings in the buttons that are cut by the column's edge or lie beyond it, and stops with the first of them
-// at that edge, so that no button is passed over half seen and every one is whole in its turn.
+// An arrow moves its column by half of its scroll range, up to the column's end.
 void StepColumn(Ref<ScrollView> column, int down) {
-    constexpr float slot = WorldMapUIController::hegihtBtnInGroup;
-    constexpr float kSlack = 1;
-    const float view = column->Viewport().Size().y;
-    const float range = column->content->Size().y - view;
-    if (range <= 0) return;
     const float from = column->NormalizedPosition().y;
-    // From the top, in layout pixels.
-    const float offset = (1 - from) * range;
-    const float to = down > 0 ? std::floor((offset + view + kSlack) / slot) * slot
-                              : std::ceil((offset - kSlack) / slot) * slot - view;
+    const float to = down > 0 ? std::max(from - 0.5f, 0.f) : std::min(from + 0.5f, 1.f);
     const auto scroll = [column](float position) { column->SetVerticalPosition(position); };
     Tween::KillTarget(column);
-    Tween::Value(from, 1 - std::clamp(to, 0.f, range) / range, 0.3f, scroll).SetTarget(column);
+    Tween::Value(from, to, 0.3f, scroll).SetTarget(column);
 }
 
 void ShowArrows(const ScrollView& column, Button& up, Button& down) {

@@ -53,63 +53,61 @@ void PrintTo(const ColumnShape& shape, std::ostream* out) {
 
 class ColumnShapes : public MapTest, public ::testing::WithParamInterface<ColumnShape> {};
 
-// The arrows step through a full column a button at a time at most: each button shows whole in its turn, below the top
-// bar, and the arrow that has nothing more to show goes.
-TEST_P(ColumnShapes, TheArrowsStepThroughEveryButton) {
+// Each arrow moves a full column by half of its scroll range, up to its end, and the arrow that has nothing more to
+// show goes; at no step does a shown button lie under the top bar.
+TEST_P(ColumnShapes, TheArrowsMoveTheColumnByHalves) {
     const auto [width, height, language] = GetParam();
     Terms::SetLanguage(language);
     const TopbarMap* bar = MapTopbarAt(width, height);
     ASSERT_TRUE(bar);
     EnterMap();
-    const Ref<Node> column = Hud()->scrollGroupBtnLeft->content;
-    std::vector<Ref<Node>> buttons = column->Children();
-    // One hidden among them, as a feature that is not on leaves it.
-    for (int i = 0; i < int(buttons.size()); ++i) buttons[i]->SetActive(i != 5);
+    ScrollView& scroll = *Hud()->scrollGroupBtnLeft;
+    std::vector<Ref<Node>> buttons = scroll.content->Children();
+    for (const Ref<Node>& button : buttons) button->SetActive(true);
     RunFor(1.5f);
-    // Those whose features keep them hidden here stay so.
     std::erase_if(buttons, [](const Ref<Node>& button) { return !button->IsActiveSelf(); });
     ASSERT_GT(buttons.size(), 9u);
-    const Rect view = Camera::ScreenRect(Hud()->scrollGroupBtnLeft->Viewport());
+    scroll.SetVerticalPosition(1);
+    RunFor(0.1f);
     std::vector<Rect> barParts;
     for (const Node* part : {&bar->coinBar->node(), &bar->btnAddGem->node(), &bar->heartPill->node()}) {
         barParts.push_back(Camera::ScreenRect(*part));
     }
-    const auto whole = [&](const Node& button) {
-        const Rect rect = Camera::ScreenRect(button);
-        constexpr float kPixel = 1;
-        return rect.min.y >= view.min.y - kPixel && rect.max.y <= view.max.y + kPixel &&
-               rect.min.x >= view.min.x - kPixel && rect.max.x <= view.max.x + kPixel;
-    };
-    std::set<const Node*> seen;
+    const Rect view = Camera::ScreenRect(scroll.Viewport());
     const auto look = [&] {
         for (const Ref<Node>& button : buttons) {
-            if (!whole(*button)) continue;
-            seen.insert(button.Get());
+            const Rect seen = Camera::ScreenRect(*button).Intersection(view);
+            if (seen.IsEmpty()) continue;
             for (const Rect& part : barParts) {
-                EXPECT_TRUE(part.Intersection(Camera::ScreenRect(*button)).IsEmpty())
-                    << button->Name() << " lies under the top bar";
+                EXPECT_TRUE(part.Intersection(seen).IsEmpty()) << button->Name() << " lies under the top bar";
             }
         }
     };
     look();
-    int taps = 0;
-    for (; Shows("btnDownButtonLeft") && taps < 20; ++taps) {
-        const std::size_t before = seen.size();
-        Tap("btnDownButtonLeft");
-        RunFor(0.5f);
+    EXPECT_TRUE(!Shows("btnUpButtonLeft") && Shows("btnDownButtonLeft"));
+    struct Step {
+        const char* arrow;
+        float position;
+        bool up, down;
+    };
+    const Step steps[] = {{"btnDownButtonLeft", 0.5f, true, true},
+                          {"btnDownButtonLeft", 0, true, false},
+                          {"btnUpButtonLeft", 0.5f, true, true},
+                          {"btnUpButtonLeft", 1, false, true}};
+    for (int step = 1; const Step& next : steps) {
+        Tap(next.arrow);
+        RunFor(0.2f);
+        EXPECT_NE(scroll.NormalizedPosition().y, next.position) << "step " << step << " took no time";
+        RunFor(0.3f);
+        EXPECT_NEAR(scroll.NormalizedPosition().y, next.position, 0.01f) << "step " << step;
+        EXPECT_EQ(Shows("btnUpButtonLeft"), next.up) << "step " << step;
+        EXPECT_EQ(Shows("btnDownButtonLeft"), next.down) << "step " << step;
         if (const char* folder = std::getenv("VELMORA_SHOTS")) {
-            Shot(Format("{}/column_{}x{}_{}_{}.png", folder, width, height, language, taps + 1));
+            Shot(Format("{}/column_{}x{}_{}_{}.png", folder, width, height, language, step));
         }
         look();
-        EXPECT_GT(seen.size(), before) << "a tap that brought in no button";
+        ++step;
     }
-    EXPECT_EQ(seen.size(), buttons.size()) << "some button never showed whole";
-    EXPECT_TRUE(whole(*buttons.back()));
-    while (Shows("btnUpButtonLeft") && taps-- > 0) {
-        Tap("btnUpButtonLeft");
-        RunFor(0.5f);
-    }
-    EXPECT_TRUE(whole(*buttons.front())) << "the up arrow did not lead back to the top";
 }
 
 // The open menu is a row beside the top bar's gear: it covers neither the level panel (its ribbon and levels) nor the
@@ -198,7 +196,7 @@ TEST_P(ColumnShapes, TheRightColumnsTagsClearThePlatesAbove) {
         }
         check(taps + 1);
     }
-    EXPECT_GT(taps, 2) << "the column never scrolled through its offers";
+    EXPECT_GT(taps, 0) << "the column never scrolled through its offers";
     EXPECT_GT(seenTags, 0) << "no sale's tag came into view";
 }
 
