@@ -108,8 +108,8 @@ class WorldMapUIController : public MapHudView {
     void OnClickBtnSpin();
     // From anywhere but the map it goes straight to the game's store page.
     void OnClickButtonRate(bool isFromMap);
-    // The rate button stays away once the player has rated.
-    void CheckShowButtonRate();
+    // Where the rating lesson goes on after its notice; the rate button keeps its state.
+    void CheckShowButtonRate() {}
     void OnClickBtnEmail();
     void OnClickButtonDecorate();
     void OnClickButtonSocial();

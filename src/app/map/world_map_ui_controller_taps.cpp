@@ -17,7 +17,6 @@
 #include "shop/starter_packs/starter_pack_v2_controller.h"
 #include "shop/starter_packs/table_starter_pack_v2.h"
 #include "shop/store/store_args.h"
-#include "social/teams/btn_social_controller.h"
 #include "social/teams/social_manager.h"
 #include "ui/facade/store_type.h"
 #include "ui/facade/ui_utils.h"
@@ -89,17 +88,14 @@ void WorldMapUIController::OnClickBtnEmail() {
     menuMap->OnClickBtnEmail();
 }
 
-void WorldMapUIController::CheckShowButtonRate() {
-    if (MapContext::TutorialFlags().GetInt("is_rate") == 1) btnRate->SetActive(false);
-}
-
 void WorldMapUIController::OnClickButtonDecorate() {
     PopupManager::Open(UIConstants::UIEmailBox);
 }
 
-// The button's own controller decides between the teaser, a notice and the team window, and clears its dot.
 void WorldMapUIController::OnClickButtonSocial() {
-    if (btnSocialController) btnSocialController->OnClickBtnSocial();
+    if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
+    if (!SocialManager::Instance()->fetchDataSucess) return UIUtils::UnexpectErrorNotice();
+    PopupManager::Open(UIConstants::UISocial);
 }
 
 void WorldMapUIController::ShowPopupUnlockHappiness() {
