@@ -114,6 +114,9 @@ class MapController : public MapView {
     static Action CanAutoAlertDailyTask(const Action& next);
     static Action CanAutoPopupRate2(const Action& next);
     static Action CanAutoPopHappiness(const Action& next);
+    // Neither takes part in a chain: the first does nothing, and the step of the second shows nothing when it runs.
+    static void CanAutoShowUINoads() {}
+    static const Action& CheckAllIAPPopups();
 
     Ref<Node> CanvasMap;
     Ref<Node> snowFx;

@@ -20,6 +20,7 @@
 #include "quests/daily_tasks/daily_task_manager.h"
 #include "shop/coin_packs/coin_pack_controller.h"
 #include "shop/coin_packs/coin_pack_manager.h"
+#include "shop/flavor_pack/flavor_pack_manager.h"
 #include "shop/hearts/ui_buy_heart.h"
 #include "shop/special_offers/special_offer_controller.h"
 #include "shop/special_offers/special_offer_manager.h"
@@ -132,7 +133,8 @@ Action MapController::CanAutoPopupUpgradeWinLogic(const Action& next) {
 Action MapController::CanAutoPopupCoinPack(const Action& next) {
     return [next] {
         if (!CoinPackManager::IsEnable() || !CoinPackManager::CanAutoPopupCoinPack(Restaurant())) return next();
-        const auto pack = PopupManager::Open<CoinPackController>(UIConstants::UICoinPack, {}, next);
+        // The pack's window ends the run: nothing follows when it closes.
+        const auto pack = PopupManager::Open<CoinPackController>(UIConstants::UICoinPack);
         if (!pack) return next();
         pack->Setup(Restaurant());
     };
@@ -189,4 +191,10 @@ Action MapController::CanAutoPopupRate2(const Action& next) {
 
 Action MapController::CanAutoPopHappiness(const Action& next) {
     return [next] { MapContext::OpenOrGoOn(UIConstants::UIHappiness, next); };
+}
+
+const Action& MapController::CheckAllIAPPopups() {
+    // Built on first use and kept. It only builds the flavor pack's link, without a step after it, and never runs it.
+    static const Action step = [] { FlavorPackManager::CanAutoPopup({}); };
+    return step;
 }
