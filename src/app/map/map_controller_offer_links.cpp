@@ -187,7 +187,6 @@ Action MapController::CanAutoPopupUpgradeLoseLogic(const Action& next) {
 
 Action MapController::CanAutoPopupRate(const Action& next) {
     return [next] {
-        if (!MapContext::HasWindow(UIConstants::UIRate)) return next();
         if (MapContext::TutorialFlags().GetInt("tut_rate") == 0 &&
             MapContext::IsAtLevel(MapContext::Settings().lvl_rate)) {
             // It leads on to the second prompt, which runs the chain again.

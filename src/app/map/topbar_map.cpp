@@ -154,9 +154,8 @@ void TopbarMap::HideTopBarCustom() {
 }
 
 void TopbarMap::ShowAddGem(bool showPlus, bool clickable) {
-    const bool hasShop = MapContext::HasWindow(UIConstants::UIStore);
-    addGemIcon->SetActive(showPlus && hasShop);
-    btnAddGem->SetEnabled(clickable && hasShop);
+    addGemIcon->SetActive(showPlus);
+    btnAddGem->SetEnabled(clickable);
     txtGem->node().SetLocalPosition(addGemIcon->IsActiveSelf() ? posTxtGem : posTxtGemCenter);
 }
 

@@ -86,8 +86,7 @@ bool UpgradeTutorialShows() {
 }
 
 bool ShowsUpgrades() {
-    return (UpgradeManager::IsShowBtnUpgrade() || UpgradeTutorialShows()) &&
-           MapContext::HasWindow(UIConstants::UIUpgrade);
+    return UpgradeManager::IsShowBtnUpgrade() || UpgradeTutorialShows();
 }
 
 void Punch(Node& button, Tween& punch) {
@@ -102,7 +101,7 @@ void Punch(Node& button, Tween& punch) {
 }  // namespace
 
 void WorldMapUIController::RefreshButtons() {
-    storeBtnCtrl->SetActive(MapContext::HasWindow(UIConstants::UIStore));
+    storeBtnCtrl->SetActive(true);
     UpdateShopNotePoint();
     UpdateStarterPack();
     UpdateCoinPackBtn();
@@ -142,7 +141,6 @@ void WorldMapUIController::Repeat(RoutineHandle& timer, Action tick, float inter
 }
 
 void WorldMapUIController::UpdateShopNotePoint() {
-    if (!storeBtnCtrl->IsActiveSelf()) return;
     const auto tick = [this] {
         const bool onSale = BoosterSalesManager::Instance()->IsAvailable();
         storeBtnCtrl->SetRedDot(onSale);
@@ -354,7 +352,7 @@ bool WorldMapUIController::TickHappiness() {
 
 void WorldMapUIController::CheckShowBtnAchievement() {
     if (uibottom->isClickHide) return;
-    btnAchievement->SetActive(AreAchievementsOpen() && MapContext::HasWindow(UIConstants::UIAchievement));
+    btnAchievement->SetActive(AreAchievementsOpen());
 }
 
 void WorldMapUIController::ShowNoteIconAchi() {
