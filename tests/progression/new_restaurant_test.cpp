@@ -95,9 +95,12 @@ TEST_F(NewRestaurantTest, TheComingSoonPagesFollowOneAnotherAndNameARestaurantNo
     const Ref<UIPopupComingSoon> window = PopupManager::Open<UIPopupComingSoon>(UIConstants::UIPopupComingSoon);
     RunFor(0.6f);
     EXPECT_EQ(window->txtRestName->GetText(), "\u201cPizzeria Forno\u201d");
+    // The contact buttons stand on every page, and none of the window's buttons clicks.
+    EXPECT_TRUE(window->btnFace->IsActiveSelf() && window->btnInstagram->IsActiveSelf());
     for (const char* next : {"btnNext1", "btnNext2", "btnNext3"}) {
         Tap(next);
         EXPECT_EQ(CountIf(window->popups, [](const Ref<Node>& page) { return page->IsActiveSelf(); }), 1);
+        EXPECT_FALSE(Plays("Sound_Click_Button"));
     }
     Tap("btnDone");
     RunFor(1);

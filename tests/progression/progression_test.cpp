@@ -90,14 +90,19 @@ TEST_F(ProgressionTest, PathShowsStarsKeysAndWhatIsStillLocked) {
     EXPECT_TRUE(path.GetLevelItemByLevelIndex(3)->bgChoose->IsActiveInTree());
     EXPECT_TRUE(path.GetLevelItemByLevelIndex(6)->groupIconLock->IsActiveInTree());
 
+    // A closed level hands its own chest kind to the path, which the lock notice reads.
+    path.SetChestType(ChestType::Special);
     TapAt(ScreenCenter(path.GetLevelItemByLevelIndex(5)->node()));
     EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UILevelLock));
+    EXPECT_EQ(path.chestType, ChestType::Normal);
 }
 
-// By the map's check, a tap on the key box, and the tutorial's unlock button.
+// By the map's check, a tap on the key box, and the tutorial's unlock button. Only the map's check unlocks the next
+// restaurant itself; after the other two, the list's entry does when it is pressed.
 struct Claim {
     const char* name;
     void (*claim)(UISelectLevel&);
+    bool unlocksNext;
 };
 
 // Names the case by its claim, so that its name stays the same from one build to the next.
@@ -107,7 +112,7 @@ void PrintTo(const Claim& claim, std::ostream* out) {
 
 class LastChestTest : public ProgressionTest, public testing::WithParamInterface<Claim> {};
 
-TEST_P(LastChestTest, UnlocksTheNextRestaurantAndPaysOnceBeforeTheShow) {
+TEST_P(LastChestTest, PaysOnceBeforeTheShowAndUnlocksTheNextRestaurantByTheMapsCheckOnly) {
     WinUpTo(20);
     UISelectLevel& path = ShowPath();
     const int gemsBefore = DataManager::GetDataCurrency()->Gems();
@@ -115,7 +120,8 @@ TEST_P(LastChestTest, UnlocksTheNextRestaurantAndPaysOnceBeforeTheShow) {
     const int gemsInChest = FindIf(chest.config, [](const GameRewardItem& item) { return item.IsGem(); })->quantity;
 
     GetParam().claim(path);
-    EXPECT_EQ(DataManager::GetDataRes(4)->UnlockState(), 1);
+    EXPECT_EQ(DataManager::GetDataRes(4)->UnlockState(), GetParam().unlocksNext ? 1 : 0);
+    EXPECT_EQ(DataManager::GetDataRes(4)->NeedShowRewardOpen(), 1);
     EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gemsBefore + gemsInChest);
     EXPECT_FALSE(path.CheckClaimLastStage());
     ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }, 10));
@@ -125,11 +131,11 @@ TEST_P(LastChestTest, UnlocksTheNextRestaurantAndPaysOnceBeforeTheShow) {
     EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gemsBefore + gemsInChest);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryClaim, LastChestTest,
-                         testing::Values(Claim{"MapCheck",
-                                               [](UISelectLevel& path) { path.CheckShowAnimGiftBox(true); }},
-                                         Claim{"KeyBox", [](UISelectLevel&) { Tap("btnGiftBox"); }},
-                                         Claim{"UnlockButton", [](UISelectLevel& path) { path.OnClickBtnUnlock(); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    EveryClaim, LastChestTest,
+    testing::Values(Claim{"MapCheck", [](UISelectLevel& path) { path.CheckShowAnimGiftBox(true); }, true},
+                    Claim{"KeyBox", [](UISelectLevel&) { Tap("btnGiftBox"); }, false},
+                    Claim{"UnlockButton", [](UISelectLevel& path) { path.OnClickBtnUnlock(); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "progression/rules/api_level_support.h"
 #include "ui/map_view/map_hud_view.h"
 #include "ui/popups/popup_manager.h"
-#include "ui/widgets/wire_button.h"
 
 using Gameplay::GameplayManager;
 
@@ -48,7 +47,7 @@ Sprite ItemLevelStarSpriteCached::getItemLevelStarSprite(int stars) {
 
 void ItemLevel::OnSetEventButtonLevel() {
     btnLevel->onClick.RemoveAll(this);
-    WireButton(btnLevel, this, &ItemLevel::OnClickButtonLevel);
+    btnLevel->onClick.Add(this, &ItemLevel::OnClickButtonLevel);
 }
 
 void ItemLevel::InitData(int index, const LevelCarousel& list) {
@@ -126,7 +125,7 @@ void ItemLevelReplay::InitDataReplay(int index, const LevelCarousel& list) {
     objRoot->SetActive(index >= LevelCarousel::kEmptyCards && index <= numTier + 1);
     txtLevel->SetText(Format("{} - {}", numLevel, tier));
     btnLevel->onClick.RemoveAll(this);
-    WireButton(btnLevel, this, &ItemLevelReplay::OnClickButtonLevel);
+    btnLevel->onClick.Add(this, &ItemLevelReplay::OnClickButtonLevel);
 }
 
 // A card whose atlas is not at hand at once goes without its stars.

@@ -4,7 +4,6 @@
 #include "level/play/gameplay_manager.h"
 #include "progression/carousel/item_level.h"
 #include "progression/rules/api_item_map_support.h"
-#include "ui/widgets/wire_button.h"
 
 using Gameplay::GameplayManager;
 
@@ -27,8 +26,8 @@ float Shrink(LevelCard& card, float distance, float smallest) {
 }  // namespace
 
 void LevelCarousel::Start() {
-    WireButton(btnPrevious, this, &LevelCarousel::OnClickButtonPrevious);
-    WireButton(btnNext, this, &LevelCarousel::OnClickButtonNext);
+    btnPrevious->onClick.Add(this, &LevelCarousel::OnClickButtonPrevious);
+    btnNext->onClick.Add(this, &LevelCarousel::OnClickButtonNext);
     Reload();
     ScrollToIndex(0);
 }

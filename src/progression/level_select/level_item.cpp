@@ -11,7 +11,6 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/reward_boxes/chest_animation.h"
 #include "ui/tips/tip_text.h"
-#include "ui/widgets/wire_button.h"
 
 using Map = APIItemMapSupport;
 
@@ -35,9 +34,9 @@ const std::vector<std::vector<Vec2>> kStarArcs = {
 
 void LevelItem::InitEvent() {
     if (std::exchange(isInitEvent, true)) return;
-    WireButton(btnLevel, this, &LevelItem::OnTapkButtonLevel);
-    WireButton(btnGiftBox, this, &LevelItem::OnClickBtnGift);
-    WireButton(btnNoteEndless, this, &LevelItem::OnClickNoteEndless);
+    btnLevel->onClick.Add(this, &LevelItem::OnTapkButtonLevel);
+    btnGiftBox->onClick.Add(this, &LevelItem::OnClickBtnGift);
+    if (btnNoteEndless) btnNoteEndless->onClick.Add(this, &LevelItem::OnClickNoteEndless);
 }
 
 void LevelItem::ReadProgress() {
@@ -169,6 +168,7 @@ void LevelItem::Press(bool byPlayer) {
     UISelectLevel& path = Path();
     if (_level > path.NumLevelShow) return;
     if (_level > _maxLevelPlay + 1) {
+        path.SetChestType(chestType);
         PopupManager::Open(UIConstants::UILevelLock);
         return;
     }

@@ -18,7 +18,6 @@
 #include "ui/map_view/map_hud_view.h"
 #include "ui/map_view/map_pages_view.h"
 #include "ui/popups/popup_manager.h"
-#include "ui/widgets/wire_button.h"
 
 using Gameplay::GameplayManager;
 using Map = APIItemMapSupport;
@@ -43,9 +42,9 @@ void UISelectLevel::Start() {
     Map::RecheckAllRestKey();
     ReadRestaurant();
     MapPagesView::onMapChangeEvent.Add(this, &UISelectLevel::OnMapChange);
-    WireButton(btnUnlock, this, &UISelectLevel::OnClickBtnUnlock);
-    WireButton(btnNavigation, this, &UISelectLevel::OnClickBtnNavigation);
-    WireButton(btnNextLevel, this, &UISelectLevel::OnClickBtnNextLevel);
+    btnUnlock->onClick.Add(this, &UISelectLevel::OnClickBtnUnlock);
+    btnNavigation->onClick.Add(this, &UISelectLevel::OnClickBtnNavigation);
+    btnNextLevel->onClick.Add(this, &UISelectLevel::OnClickBtnNextLevel);
     scrollLevel->onScroll.Add(this, [this](Vec2) { UpdateShadows(); });
 
     SetUpSelectLevel();

@@ -125,7 +125,7 @@ private:
     bool IsLastChestDue() const;
     void OweGrandOpening();
     bool IsGrandOpeningOwed() const;
-    void PayLastChest(Vec2 from, const char* changeType, Action onClaimed);
+    void PayLastChest(Vec2 from, const char* changeType, bool unlocksNext, Action onClaimed);
     void OpenGrandOpening(bool withKeyFlight);
     void LeadToNextRestaurant(bool withKeyFlight);
     void FlyKey(Ref<CollectKey> key, bool nextCanPlay);

@@ -90,13 +90,15 @@ bool UISelectLevel::IsLastChestDue() const {
 }
 
 // The mark, the unlock and the goods are stored in one frame, so that leaving during the show loses none of them.
-void UISelectLevel::PayLastChest(Vec2 from, const char* changeType, Action onClaimed) {
+// Only the map's claim unlocks the next restaurant; after the key box or the unlock button, the list's entry that is
+// pressed for it does.
+void UISelectLevel::PayLastChest(Vec2 from, const char* changeType, bool unlocksNext, Action onClaimed) {
     const GameRewards rewards = Map::GetRewardLastStage(idCurrentRest);
     const Json analyticDatas = {{"change_type", changeType}, {"location", "MAP"}};
     Map::SetKeyClaimGiftUnlockRest(idCurrentRest);
     if (idNextRest != -1) {
         DataManager::GetDataRes(idNextRest)->SetNeedShowRewardOpen(1);
-        Map::UpdateKeyUnlockForRest(idNextRest);
+        if (unlocksNext) Map::UpdateKeyUnlockForRest(idNextRest);
     }
     GameUtils::SaveGameRewards(rewards, false, analyticDatas);
 
@@ -124,7 +126,7 @@ bool UISelectLevel::CheckClaimLastStage(Action showCommingSoon) {
     itemLevelKey->OffChestWhenTutOpenChestClick();
     SetRewardLastStage();
     OweGrandOpening();
-    PayLastChest(node().Position(), "REWARD_LAST_STAGE", Bind([this, showCommingSoon] {
+    PayLastChest(node().Position(), "REWARD_LAST_STAGE", true, Bind([this, showCommingSoon] {
                      if (!IsAlive()) return;
                      ResetLevel();
                      idNextRest == -1 ? showCommingSoon() : OpenGrandOpening(true);
@@ -136,7 +138,7 @@ void UISelectLevel::ClaimFromKeyBox(Vec2 from) {
     if (!PendingMapTutorial().empty() || !IsLastChestDue()) return;
     SetRewardLastStage();
     OweGrandOpening();
-    PayLastChest(from, "REWARD_LAST_STAGE", Bind([this] {
+    PayLastChest(from, "REWARD_LAST_STAGE", false, Bind([this] {
                      if (!IsAlive()) return;
                      ResetLevel();
                      if (idNextRest != -1) OpenGrandOpening(false);
@@ -181,7 +183,7 @@ void UISelectLevel::OnClickBtnUnlock() {
     } else if (idNextRest == -1) {
         Map::ShowMessage("comming_soon");
     } else if (IsLastChestDue()) {
-        PayLastChest(btnUnlock->node().Position(), "UNLOCK_REST", nullptr);
+        PayLastChest(btnUnlock->node().Position(), "UNLOCK_REST", false, nullptr);
         NotificationCenter::DefaultCenter()->PostNotification("MSG_UNLOCK_REST", {idNextRest});
         ResetLevel();
     }

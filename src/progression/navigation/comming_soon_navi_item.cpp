@@ -21,14 +21,6 @@ void OpenOutside(const std::string& address) {
 
 }  // namespace
 
-// A button that would lead nowhere stays hidden: the e-mail windows and the pages' addresses may be missing.
-void CommingSoonNaviItem::ShowContactButtons(Ref<Button> email, Ref<Button> face, Ref<Button> instagram) {
-    const TableGlobal& settings = *GameConfigManager::Instance()->tableGlobal;
-    email->SetActive(Templates::Exists(EmailGiftCodeManager::IsEmailInputed() ? kEmailChange : kEmailGift));
-    face->SetActive(!settings.link_face.empty());
-    instagram->SetActive(!settings.link_instagram.empty());
-}
-
 void CommingSoonNaviItem::Start() {
     if (const Ref<UINavigation> list = UINavigation::Instance()) root->SetLocalScale(list->itemScale);
     const auto withSound = [](void (*action)()) {
@@ -40,7 +32,6 @@ void CommingSoonNaviItem::Start() {
     btnEmail->onClick.Add(this, withSound(&CommingSoonNaviItem::OnClickBtnEmail));
     btnFace->onClick.Add(this, withSound(&CommingSoonNaviItem::OnClickBtnFace));
     btnInstagram->onClick.Add(this, withSound(&CommingSoonNaviItem::OnClickBtnInstagram));
-    ShowContactButtons(btnEmail, btnFace, btnInstagram);
 }
 
 void CommingSoonNaviItem::OnClickBtnEmail() {

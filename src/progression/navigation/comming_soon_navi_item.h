@@ -10,7 +10,6 @@ class CommingSoonNaviItem : public Component {
     static void OnClickBtnEmail();
     static void OnClickBtnFace();
     static void OnClickBtnInstagram();
-    static void ShowContactButtons(Ref<Button> email, Ref<Button> face, Ref<Button> instagram);
 
     Ref<Node> root;
     Ref<Button> btnEmail, btnFace, btnInstagram;

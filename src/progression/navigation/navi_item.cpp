@@ -11,7 +11,6 @@
 #include "progression/rules/api_item_map_support.h"
 #include "server/network/internet_manager.h"
 #include "ui/audio/audio_manager.h"
-#include "ui/effects/effect_utils.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/map_view/map_pages_view.h"
 #include "ui/popups/popup_manager.h"
@@ -223,15 +222,14 @@ void NaviItem::ShowPercent(float progress) {
     processDownload->SetFillAmount(Clamp01(progress));
 }
 
-void NaviItem::OnDownloadRestaurantComplete(bool isSuccess) {
+// Success and failure take the same road: a failure finds the download button again.
+void NaviItem::OnDownloadRestaurantComplete(bool /*isSuccess*/) {
     if (!IsAlive()) return;
-    Log::Info(Format("Restaurant {} downloaded: {}", idRest, isSuccess ? "yes" : "no"));
     if (idRest == Gameplay::GameplayManager::CurrentRestaurant) {
         if (const auto bundles = AssetBundleLoader::Instance()) bundles->ReleaseCachedBundle();
     }
     justDownloaded = true;
     ResolveState(false);
-    if (isSuccess && IsReadyToPlay()) EffectUtils::ScaleSimple(root);
 }
 
 // --- The buttons ---
@@ -244,7 +242,6 @@ void NaviItem::OnButtonUnlockClicked() {
 }
 
 void NaviItem::OnButtonDownloadClicked() {
-    AudioManager::Instance()->PlaySoundBtn();
     if (PopupManager::Instance()->IsActivePopup(UIConstants::UINavigation) && !InternetManager::HasInternet())
         return UIUtils::NoInternetNotice();
     if (navigationDownloadService->IsRestaurantDownloading(idRest) ||
@@ -260,7 +257,6 @@ void NaviItem::OnButtonDownloadClicked() {
 }
 
 void NaviItem::OnButtonMainClicked() {
-    AudioManager::Instance()->PlaySoundBtn();
     LoadPrefabMap(idRest);
     if (const Ref<UINavigation> list = UINavigation::Instance()) list->ClosePopup();
 }

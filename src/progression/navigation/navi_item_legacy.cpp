@@ -64,8 +64,8 @@ void NaviItem::SettleOfflineDownload(bool ready) {
             SetUILock();
             HideUIQueueDownload();
         }
+        DownloadDefine::RemoveFromListQueueDownload(idRest);
     }
-    DownloadDefine::RemoveFromListQueueDownload(idRest);
     if (!UINavigation::IsTutorialCurrent()) ShowNoInternet();
 }
 

@@ -10,7 +10,6 @@
 #include "ui/guide/get_world_pos.h"
 #include "ui/guide/tutorial_map_view.h"
 #include "ui/popups/popup_manager.h"
-#include "ui/widgets/wire_button.h"
 
 using Map = APIItemMapSupport;
 
@@ -44,8 +43,8 @@ void UINavigation::OnDisable() {
 
 void UINavigation::Start() {
     Base::Start();
-    WireButton(btnKeys, this, &UINavigation::OnClickBtnTotalKeys);
-    WireButton(btnTotalStars, this, &UINavigation::OnClickBtnTotalStars);
+    btnKeys->onClick.Add(this, &UINavigation::OnClickBtnTotalKeys);
+    btnTotalStars->onClick.Add(this, &UINavigation::OnClickBtnTotalStars);
     InternetManager::onNetWorkStateEvent.Add(
         this, [this](InternetReachabilityVerifier::Status status) { OnNetworkChanged(static_cast<int>(status)); });
 }
@@ -151,17 +150,18 @@ Ref<NaviItem> UINavigation::GetNaviItemByIndexRest(int indexRest) const {
     return nullptr;
 }
 
-// Brings the entry's row to the middle of the view, as far as the list's ends allow.
+// Counts the grid's children from its first, the hidden templates included; the view stops at the list's ends.
 void UINavigation::ScrollToIndex(int indexRest, bool hightLightItem) {
+    constexpr int kRowDivisor = 5;
     const Ref<NaviItem> item = GetNaviItemByIndexRest(indexRest);
     if (!item) return;
     Layout::Rebuild(node());
-    const int row = (item->indexRest - 1) / itemCountPerRow;
-    const float rowHeight = gridView->cell.y + gridView->gap.y;
     const Ref<Node> content = gridView->node();
-    const float view = scrollRect->Viewport().Size().y;
-    const float furthest = std::max(content->Size().y - view, 0.f);
-    const float y = std::clamp((static_cast<float>(row) + 0.5f) * rowHeight - view / 2, 0.f, furthest);
+    const int k = IndexOf(content->Children(), Ref<Node>(&item->node())) - 1;
+    const int rows = k / kRowDivisor + (k % itemCountPerRow > 0 ? 1 : 0);
+    const float rowHeight = gridView->cell.y + gridView->gap.y;
+    const float furthest = std::max(content->Size().y - scrollRect->Viewport().Size().y, 0.f);
+    const float y = std::clamp((static_cast<float>(rows) - 1.5f) * rowHeight, 0.f, furthest);
     content->SetAnchoredPosition({content->AnchoredPosition().x, y});
     scrollRect->StopMovement();
     if (!hightLightItem) return;

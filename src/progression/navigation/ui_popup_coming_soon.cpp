@@ -3,7 +3,6 @@
 #include "progression/navigation/comming_soon_navi_item.h"
 #include "progression/rules/api_item_map_support.h"
 #include "ui/i18n/i18n_extension.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(UIPopupComingSoon, btnNexts, popups, btnEmail, btnFace, btnInstagram, txtRestName);
 
@@ -30,16 +29,16 @@ void UIPopupComingSoon::InitEvent() {
     for (int index = 0; index < std::min(Count(btnNexts), kPageButtons); ++index) {
         btnNexts[index]->onClick.RemoveAll(this);
         if (index + 1 < kPageButtons) {
-            WireButton(btnNexts[index], this, [this, index] { ShowPopup(index + 1); });
+            btnNexts[index]->onClick.Add(this, [this, index] { ShowPopup(index + 1); });
         } else {
             btnNexts[index]->onClick.Add(this, [this] { Base::OnClickBtnClose(); });
         }
     }
+    // Unlike the list's cell, the window's buttons make no sound.
     for (const Ref<Button>& button : {btnEmail, btnFace, btnInstagram}) button->onClick.RemoveAll(this);
-    WireButton(btnEmail, this, &CommingSoonNaviItem::OnClickBtnEmail);
-    WireButton(btnFace, this, &CommingSoonNaviItem::OnClickBtnFace);
-    WireButton(btnInstagram, this, &CommingSoonNaviItem::OnClickBtnInstagram);
-    CommingSoonNaviItem::ShowContactButtons(btnEmail, btnFace, btnInstagram);
+    btnEmail->onClick.Add(this, [] { CommingSoonNaviItem::OnClickBtnEmail(); });
+    btnFace->onClick.Add(this, [] { CommingSoonNaviItem::OnClickBtnFace(); });
+    btnInstagram->onClick.Add(this, [] { CommingSoonNaviItem::OnClickBtnInstagram(); });
 }
 
 void UIPopupComingSoon::InitRestName() {

@@ -12,7 +12,6 @@
 #include "ui/reward_flight/route_setup.h"
 #include "ui/reward_popup/reward_item.h"
 #include "ui/top_bar/ui_topbar_manager.h"
-#include "ui/widgets/wire_button.h"
 
 using Map = APIItemMapSupport;
 
@@ -39,7 +38,7 @@ void Pop(Ref<Node> cell) {
 
 void UIUnlockNewRest::Start() {
     Base::Start();
-    WireButton(btnOk, this, &UIUnlockNewRest::OnClickBtnOk);
+    btnOk->onClick.Add(this, &UIUnlockNewRest::OnClickBtnOk);
 }
 
 void UIUnlockNewRest::OnShow() {
@@ -106,7 +105,6 @@ void UIUnlockNewRest::LoadPicture() {
 
 void UIUnlockNewRest::OnClickBtnOk() {
     if (std::exchange(isClaimed, true)) return;
-    AudioManager::Instance()->PlaySoundBtn();
     // With nothing to fly there is nothing to wait for.
     if (!currentReward.HasReward()) {
         if (okCallBack) okCallBack();
