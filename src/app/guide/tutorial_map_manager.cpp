@@ -31,7 +31,6 @@ constexpr int kFirstRestaurant = 1;
 constexpr int kSecondRestaurant = 4;
 constexpr int kDrinkMachine = 8;
 constexpr char kMachineLesson[] = "upgr_reminder_machine";
-constexpr char kUpgradeLesson[] = "tut_upgrade";
 
 DataManagerBase& Flags() {
     return *DataManager::GetDataModel().tutorial;
@@ -82,7 +81,6 @@ void TutorialMapManager::Awake() {
     Base::Awake();
     find = []() -> TutorialMapView* { return Instance().Get(); };
     checkInitTutorialCondition = &TutorialMapManager::CheckInitTutorialCondition;
-    onUpgradeBought = &TutorialMapManager::OnUpgradeBought;
     Scenes::Unloaded().Add(this, [this](const std::string&) { OnSceneUnloaded(); });
 }
 
@@ -341,14 +339,6 @@ void TutorialMapManager::SetFinishTutorial(const std::shared_ptr<TutorialModel>&
         return;
     }
     Flags().SetInt(tutorial->key_tut, 1);
-}
-
-void TutorialMapManager::OnUpgradeBought(int restId, int itemId) {
-    if (restId != kFirstRestaurant) return;
-    // A player who found the upgrades and bought one needs no lesson on where they are. Judged by the purchase, not
-    // by the stored levels, which the game also raises by itself.
-    Flags().SetInt(kUpgradeLesson, 1);
-    if (itemId == kDrinkMachine) Flags().SetInt(kMachineLesson, 1);
 }
 
 void TutorialMapManager::EndCurrent(bool storeWhatever) {

@@ -61,7 +61,6 @@ class TutorialMapManager : public SingletonPersistent<TutorialMapManager>, publi
     // Shown in this launch while what it asks is not done: it comes again only at the next launch.
     bool ShownThisLaunch(const std::string& key) const { return shownThisLaunch.contains(key); }
     // The player bought a level of an item: the lessons that ask for it are done in this frame.
-    static void OnUpgradeBought(int restId, int itemId);
     // The player paged the map by its arrows between restaurants: a step that would show them is passed over.
     static constexpr const char* kMapArrowsUsed = "map_arrows_used";
     static void NoteMapArrowsUsed();

@@ -25,6 +25,7 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_show_type.h"
 #include "ui/popups/ui_constants.h"
+#include "upgrades/rules/upgrade_utils.h"
 #include "upgrades/screen/ui_upgrade.h"
 
 namespace {
@@ -620,10 +621,17 @@ TEST_F(GuidedTutorial, TheJuiceMachinesLessonIsDoneByTheMachinesUpgradeNotByOpen
     UIUpgrade::Instance()->ScrollToItemAndUpgrade(kDrinkMachine);
     RunFor(0.5f);
     UIUpgrade::Instance()->UpgradeConfirmItem(kDrinkMachine);
-    EXPECT_EQ(Flags().GetInt("upgr_reminder_machine"), 1) << "not done in the frame of the upgrade";
+    ASSERT_TRUE(UpgradeUtils::IsUpgradedThisItem(1, kDrinkMachine));
+    // The upgraded machine is what ends it: the next launch offers it no more.
+    PopupManager::Instance()->ClearAllPopWindows();
+    Restart();
+    EnterMap();
+    RunFor(3);
+    EXPECT_NE(Current(), "upgr_reminder_machine");
+    EXPECT_EQ(UIUpgrade::Instance(), nullptr);
 }
 
-TEST_F(GuidedTutorial, APlayerWhoBoughtAnUpgradeIsNotWalkedToTheUpgrades) {
+TEST_F(GuidedTutorial, APlayerWhoBoughtAnUpgradeBeforeTheLessonIsStillWalkedToTheUpgrades) {
     UseShippedTable();
     for (const auto& shipped : TutorialMapManager::ListTutorial) {
         if (shipped->key_tut != "tut_upgrade") Flags().SetInt(shipped->key_tut, 1);
@@ -640,11 +648,12 @@ TEST_F(GuidedTutorial, APlayerWhoBoughtAnUpgradeIsNotWalkedToTheUpgrades) {
     UIUpgrade::Instance()->ScrollToItemAndUpgrade(kPlate);
     RunFor(0.5f);
     UIUpgrade::Instance()->UpgradeConfirmItem(kPlate);
-    EXPECT_EQ(Flags().GetInt("tut_upgrade"), 1) << "not done in the frame of the purchase";
+    ASSERT_TRUE(UpgradeUtils::IsUpgradedThisItem(1, kPlate));
+    EXPECT_EQ(Flags().GetInt("tut_upgrade"), 0) << "a purchase is no end of the lesson";
     PopupManager::Instance()->ClearAllPopWindows();
     EnterMap();
-    RunFor(3);
-    EXPECT_NE(Current(), "tut_upgrade");
+    ASSERT_TRUE(RunUntil([] { return OverlayShows(); }));
+    EXPECT_EQ(Current(), "tut_upgrade");
 }
 
 }  // namespace
