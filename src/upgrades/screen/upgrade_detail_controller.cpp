@@ -131,9 +131,7 @@ void UpgradeDetailController::OnLockState() {
     imgItem->SetNativeSize();
     imgItem->node().SetSizeDelta({200, 200});
     imgItem->node().SetLocalScale(1.3f);
-    // The level that opens the next one, which may lie beyond the current one's.
-    I18nExtension::SetTextI18n(txtUnlockAt, "Upgrade/Unlock_at",
-                               {{"LEVEL", std::max(currentData.unlockAt, upgradeData.unlockAt)}});
+    I18nExtension::SetTextI18n(txtUnlockAt, "Upgrade/Unlock_at", {{"LEVEL", currentData.unlockAt}});
 }
 
 void UpgradeDetailController::OnAvailableState() {

@@ -107,6 +107,12 @@ TEST_F(UpgradeScreenTest, ACardsStateComesFromItsRowsAndItsRecord) {
          UPGRADE_STATE::AVAILABLE},
         {"at the top", Row(1, 3, 1, 60), 3, {.lvl = 3, .claimdv = 1}, UPGRADE_STATE::FULL},
         {"a single row is full at level 1", Row(1, 1), 1, {.lvl = 1}, UPGRADE_STATE::FULL},
+        {"every row owned, its last opening later", Row(1, 3, 12), 3, {.lvl = 3}, UPGRADE_STATE::FULL},
+        {"the last row on its way, though it opens later",
+         Row(1, 3, 12, 60),
+         3,
+         {.lvl = 3, .timedv = In(30)},
+         UPGRADE_STATE::COUNT_DOWN},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(UIUpgrade::GetUpgradeState(kCafe, c.current, c.rows, c.record), c.expected) << c.what;
@@ -178,6 +184,18 @@ TEST_F(UpgradeScreenTest, ACardBoughtUpToALevelOutOfReachStaysOnSaleWithItsStars
     EXPECT_NE(card.stars[2]->sprite, card.sprStarFull);
     // The current row still locks by its own level.
     EXPECT_EQ(Card(kOven).currentItemState, UPGRADE_STATE::LOCK);
+}
+
+// Bought to its top on sale, the pink glaze owns every row, though its third opens with level 11.
+TEST_F(UpgradeScreenTest, ACardWithEveryRowOwnedIsFullThoughItsLastRowOpensLater) {
+    Store().SetData({.id = kPinkGlaze, .lvl = 3, .eff = 1});
+    Open();
+    UIUpgradeItem& card = Card(kPinkGlaze);
+    EXPECT_EQ(card.currentItemState, UPGRADE_STATE::FULL);
+    EXPECT_TRUE(card.fullRoot->IsActiveInTree());
+    EXPECT_FALSE(card.lockRoot->IsActiveInTree());
+    for (int star = 0; star < 3; ++star) EXPECT_EQ(card.stars[star]->sprite, card.sprStarFull) << star;
+    EXPECT_EQ(Shown().back(), kPinkGlaze) << "the full come last";
 }
 
 TEST_F(UpgradeScreenTest, TheFirstActiveCardWithinTheThresholdIsRequiredAndTheLaterOnesWearItsColours) {

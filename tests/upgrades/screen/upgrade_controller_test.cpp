@@ -96,7 +96,9 @@ TEST_F(LegacyUpgradeTest, OnePressBuysWhenThePlayerCanPayAndTheTabsAndBarFollow)
 
 // Only the level reached against the current row boxes an item: one bought up to a row out of reach stays on sale.
 TEST_F(LegacyUpgradeTest, ALevelOutOfReachIsBoxedWithTheLevelThatOpensIt) {
+    constexpr int kBerries = 6;
     Store().SetData({.id = kJuice, .lvl = 2, .eff = 1});  // Its third level opens with level 10.
+    Store().SetData({.id = kBerries, .lvl = 2, .eff = 1});
     const Ref<UpgradeController> screen = Open(UpgradeTab::Machine);
     EXPECT_EQ(Cell(screen, kJuice).state, UPGRADE_STATE::AVAILABLE);
     EXPECT_EQ(Cell(screen, kFryer).state, UPGRADE_STATE::AVAILABLE);
@@ -105,6 +107,23 @@ TEST_F(LegacyUpgradeTest, ALevelOutOfReachIsBoxedWithTheLevelThatOpensIt) {
     RunFor(0.5f);
     ASSERT_EQ(screen->selectedItem->currentData.id, kOven);
     EXPECT_EQ(screen->upgradeDetailController->txtUnlockAt->GetText(), "Unlocks at level 9");
+
+    // The berries' second level opens with level 13 and their third with 16: the panel names the level held.
+    screen->AutoSelectItem(kBerries, false);
+    ASSERT_EQ(screen->selectedItem->currentData.id, kBerries);
+    ASSERT_EQ(Cell(screen, kBerries).state, UPGRADE_STATE::LOCK);
+    EXPECT_EQ(screen->upgradeDetailController->txtUnlockAt->GetText(), "Unlocks at level 13");
+}
+
+// The juice machine's third level opens with level 10; once owned, nothing is left to unlock.
+TEST_F(LegacyUpgradeTest, AnItemWithEveryRowOwnedIsFullThoughItsLastRowOpensLater) {
+    Store().SetData({.id = kJuice, .lvl = 3, .eff = 1, .claimdv = 1});
+    const Ref<UpgradeController> screen = Open(UpgradeTab::Machine);
+    EXPECT_EQ(Cell(screen, kJuice).state, UPGRADE_STATE::FULL);
+    EXPECT_TRUE(Cell(screen, kJuice).imgFull->IsActiveSelf());
+    Cell(screen, kJuice).OnSelectItem(false, false);
+    EXPECT_TRUE(screen->upgradeDetailController->fullRoot->IsActiveSelf());
+    EXPECT_FALSE(screen->upgradeDetailController->lockRoot->IsActiveSelf());
 }
 
 TEST_F(LegacyUpgradeTest, CoinsShortAlwaysOfferTheExchangeWhichChecksTheGemsOnConfirm) {
