@@ -31,6 +31,7 @@ constexpr const char* kPlacement = "UpgradeSpeedUp";
 constexpr int kBlockSeconds = 900;
 constexpr int kGemsPerBlock = 2;
 constexpr float kTickSeconds = 0.5f;
+constexpr float kBlinkSeconds = 0.6f;
 constexpr float kGreyIconY = 10;
 
 const TableGlobal& Global() {
@@ -65,11 +66,11 @@ bool UIUpgradeItem::DisableSpeedUpOption() const {
 void UIUpgradeItem::StartDeliveryTimer() {
     StopDeliveryTimer();
     playingStarAnim = true;
-    if (objBlinkStar) {
+    if (const Ref<Image> star = objBlinkStar ? objBlinkStar->GetComponent<Image>() : nullptr) {
         objBlinkStar->SetActive(true);
         blink_ = Tween::Sequence()
-                     .Append(Tween::Scale(objBlinkStar, 1.3f, 0.4f))
-                     .Append(Tween::Scale(objBlinkStar, 1.0f, 0.4f))
+                     .Append(Tween::Fade(star, 0, kBlinkSeconds))
+                     .Append(Tween::Fade(star, 1, kBlinkSeconds))
                      .SetLoops(-1)
                      .SetRealTime()
                      .SetTarget(objBlinkStar);
@@ -86,7 +87,7 @@ void UIUpgradeItem::StopDeliveryTimer() {
 void UIUpgradeItem::StopBlinkStar() {
     playingStarAnim = false;
     blink_.Kill();
-    if (objBlinkStar) objBlinkStar->SetLocalScale(1);
+    if (const Ref<Image> star = objBlinkStar ? objBlinkStar->GetComponent<Image>() : nullptr) star->color.a = 1;
 }
 
 void UIUpgradeItem::UpdateDeliveryTimer() {

@@ -247,7 +247,15 @@ TEST_F(UpgradeScreenTest, ALevelWithADeliveryCountsDownKeepsItsPlaceAndArrivesIn
     EXPECT_EQ(Cafe().Coins(), 20);
     EXPECT_EQ(Wallet().Gems(), 3);
     EXPECT_EQ(Card(kFryer).currentItemState, UPGRADE_STATE::COUNT_DOWN);
-    RunFor(3);
+    // The level on its way fades out and back over its grey star; the stars before it stay full.
+    const Ref<Image> coming = Card(kFryer).stars[2];
+    EXPECT_EQ(coming->sprite, Card(kFryer).sprStarFull);
+    EXPECT_EQ(Card(kFryer).stars[1]->sprite, Card(kFryer).sprStarFull);
+    RunFor(0.6f);
+    EXPECT_LT(coming->color.a, 0.2f);
+    RunFor(0.6f);
+    EXPECT_GT(coming->color.a, 0.8f);
+    RunFor(1.8f);
     EXPECT_EQ(Shown(), before) << "it moves when it is collected";
     EXPECT_EQ(DataManager::GetUpgradeDataByConfigName(kCafe, "Fryer"), 2) << "play waits for the delivery";
 
