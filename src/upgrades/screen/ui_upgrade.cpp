@@ -155,13 +155,16 @@ void UIUpgrade::OnClickBtnClose() {
     EventManager::RaiseOnUpdateRedDot();
 }
 
-// A tap outside closes as the button does, and the callback runs once, not a second time.
+// A tap outside closes as the button does, then runs the close's follow-ups once more.
 void UIUpgrade::OnClickBtnOutSide() {
+    if (closing_) return;
     OnClickBtnClose();
+    AfterClose();
+    EventManager::RaiseOnUpdateRedDot();
 }
 
 void UIUpgrade::AfterClose() {
-    if (closeCallBack) std::exchange(closeCallBack, nullptr)();
+    if (const Action callback = closeCallBack) callback();
     if (const Ref<MapHudView> map = MapHudView::Instance()) map->CheckDeliveringTime();
 }
 

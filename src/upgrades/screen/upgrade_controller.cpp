@@ -368,13 +368,16 @@ void UpgradeController::OnClickBtnClose() {
     AfterClose();
 }
 
-// A tap outside closes as the button does, so the top bar is popped and the callback runs once.
+// A tap outside closes as the button does, so the top bar is popped once; the callback and the red dots follow again.
 void UpgradeController::OnClickBtnOutSide() {
+    if (closing_) return;
     OnClickBtnClose();
+    if (const Action callback = closeCallBack) callback();
+    EventManager::RaiseOnUpdateRedDot();
 }
 
 void UpgradeController::AfterClose() {
-    if (closeCallBack) std::exchange(closeCallBack, nullptr)();
+    if (const Action callback = closeCallBack) callback();
     if (const Ref<MapHudView> map = MapHudView::Instance()) map->CheckDeliveringTime();
     EventManager::RaiseOnUpdateRedDot();
 }

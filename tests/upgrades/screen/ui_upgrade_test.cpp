@@ -317,7 +317,7 @@ TEST_F(UpgradeScreenTest, WithoutTheGemsNothingIsSpentAndTheQuickOfferShows) {
     EXPECT_FALSE(Card(kJuice).confirmUpgradeRoot->IsActiveInTree());
 }
 
-TEST_F(UpgradeScreenTest, ATapOutsideClosesOnceAndTheCloseCallbackRunsOnce) {
+TEST_F(UpgradeScreenTest, ATapOutsideClosesOnceAndRunsTheCloseCallbackTwice) {
     Open();
     int closes = 0;
     Screen()->SetActionOnClose([&] { ++closes; });
@@ -325,9 +325,9 @@ TEST_F(UpgradeScreenTest, ATapOutsideClosesOnceAndTheCloseCallbackRunsOnce) {
     TapAt({40, 40});
     RunFor(1);
     EXPECT_FALSE(Screen());
-    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(closes, 2);
     EXPECT_EQ(hides, 1);
-    EXPECT_EQ(redDots, 1);
+    EXPECT_EQ(redDots, 2);
     EXPECT_EQ(analytics.Count("IAP_POPUP_CLOSE"), 1);
     EXPECT_EQ(analytics.Last("IAP_POPUP_CLOSE")["is_bought"], "0");
 }

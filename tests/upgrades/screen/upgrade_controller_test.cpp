@@ -212,7 +212,7 @@ TEST_F(LegacyUpgradeTest, ABoughtDeliveryCountsDownInThePanelAndArrivesByGems) {
     EXPECT_EQ(Cell(screen, kFryer).state, UPGRADE_STATE::FULL);
 }
 
-TEST_F(LegacyUpgradeTest, ATapOutsideClosesOnceAndPopsTheTopBarOnce) {
+TEST_F(LegacyUpgradeTest, ATapOutsideClosesOncePopsTheTopBarOnceAndRunsTheCallbackTwice) {
     const Ref<UpgradeController> screen = Open();
     int closes = 0;
     screen->SetActionOnClose([&] { ++closes; });
@@ -222,9 +222,9 @@ TEST_F(LegacyUpgradeTest, ATapOutsideClosesOnceAndPopsTheTopBarOnce) {
     TapAt({30, 30});
     RunFor(1);
     EXPECT_FALSE(UpgradeController::Instance());
-    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(closes, 2);
     EXPECT_EQ(hides, 1);
-    EXPECT_EQ(redDots, 1);
+    EXPECT_EQ(redDots, 2);
 }
 
 TEST_F(LegacyUpgradeTest, AutoSelectOpensTheItemsTabAndAtMostOneTabShowsARedDot) {
