@@ -53,7 +53,8 @@ public:
     static int NoDeliverySecondsLeft();
 
     // Ends a running delivery for gems. False, and nothing is spent, when it has ended already or the gems are short.
-    static bool FinishDeliveryWithGems(int restId, const UpgradeData& row, int price);
+    // The spend is reported under `detail`, the row's config name when empty.
+    static bool FinishDeliveryWithGems(int restId, const UpgradeData& row, int price, const std::string& detail = {});
     // After a rewarded ad: cuts the time left, or ends the delivery when little is left. False when the stored time
     // cannot be read or the delivery is not running.
     static bool ShortenDeliveryByAd(int restId, const UpgradeData& row);

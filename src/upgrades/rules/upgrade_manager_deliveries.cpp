@@ -153,7 +153,7 @@ int UpgradeManager::NoDeliverySecondsLeft() {
     return left > 0 ? std::max(static_cast<int>(left), 1) : 0;
 }
 
-bool UpgradeManager::FinishDeliveryWithGems(int restId, const UpgradeData& row, int price) {
+bool UpgradeManager::FinishDeliveryWithGems(int restId, const UpgradeData& row, int price, const std::string& detail) {
     ModelUpgradeData record = UpgradeRows::Record(restId, row.id);
     // Only a delivery on its way has a price: a second press, or one after the time ran out, costs nothing. A free
     // finish, as the first delivery's lesson gives while it holds the countdown, also ends one whose time ran out
@@ -163,7 +163,8 @@ bool UpgradeManager::FinishDeliveryWithGems(int restId, const UpgradeData& row, 
     DataCurrency& currency = *DataManager::GetDataCurrency();
     if (currency.Gems() < price) return false;
 
-    const Json report = DeliveryReport(restId, row);
+    Json report = DeliveryReport(restId, row);
+    if (!detail.empty()) report["detail"] = detail;
     if (price > 0) {
         currency.CostGem(price, report);
     }

@@ -32,7 +32,6 @@ void UpgradeBtnController::Select() {
 void UpgradeBtnController::Dis() {
     imgBG->sprite = sprBGDis;
     btnComponent->SetEnabled(true);
-    node().SetLocalScale(0.92f);
 }
 
 void UpgradeBtnController::DisableClick() {

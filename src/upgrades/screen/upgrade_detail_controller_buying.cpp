@@ -137,7 +137,7 @@ void UpgradeDetailController::TrackUpgradeMade() const {
                                                      {"upgrade_actual_order", GameUtils::UpgradeMadeCount(RestId())}});
 }
 
-// The picture pops and settles back, and the sparks go out a moment later.
+// The picture pops and grows on, and the sparks go out a moment later.
 void UpgradeDetailController::OnPlayUpgradeEffect() {
     Node& picture = imgItem->node();
     if (!upgradeEffectCtrl && upgradeEffect) {
@@ -151,7 +151,7 @@ void UpgradeDetailController::OnPlayUpgradeEffect() {
     effectScale_.Kill();
     effectScale_ = Tween::Sequence()
                        .Append(Tween::Scale(picture, 1.2f, 0.3f).SetEase(Ease::OutBack))
-                       .Append(Tween::Scale(picture, 1, 0.3f))
+                       .Append(Tween::Scale(picture, 1.3f, 0.3f))
                        .SetRealTime()
                        .SetTarget(this);
     MonoExtensions::InvokeSafe(this, [this] { HideUpgradeEffect(); }, kEffectSeconds);
@@ -219,8 +219,9 @@ void UpgradeDetailController::OnClickBtnSpeedUp() {
         return UIUtils::OpenSmallIAP(currentGemDelivery, Gameplay::GameplayManager::CurrentRestaurant);
     }
     StopCountDownCoroutine();
-    // It then counts as arrived: the screen's check hands it over.
-    if (UpgradeManager::FinishDeliveryWithGems(RestId(), currentData, currentGemDelivery)) OnNotClaimState();
+    // It then counts as arrived: the screen's check hands it over. The spend names the level after it.
+    if (UpgradeManager::FinishDeliveryWithGems(RestId(), currentData, currentGemDelivery, upgradeData.configName))
+        OnNotClaimState();
 }
 
 bool UpgradeDetailController::IsAdsAvailable() const {
