@@ -82,7 +82,6 @@ void UpgradeItemController::ShowPicture(const UpgradeData& row) {
 void UpgradeItemController::OnLockState(bool animate) {
     imgItem->sprite = upgradeController->spriteBoxLock;
     imgItem->SetNativeSize();
-    imgItem->node().SetSizeDelta({190, 190});
     imgItem->node().SetAnchoredPosition(lockBoxRect);
     imgItem->SetActive(!animate);
     I18nExtension::SetTextI18n(txtCost, "Upgrade/btn_locked");
