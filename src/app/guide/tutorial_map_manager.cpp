@@ -264,10 +264,6 @@ void TutorialMapManager::ActiveTutorial() {
         GameAnalyticManager::TrackingMapTutorialStep(tutorial->res_id, tutorial->level_show, 1, tutorial->current_step,
                                                      tutorial->key_tut);
     }
-    // A step about what the player has done already is passed over.
-    while (CheckHasStep(tutorial) && IsStepDone(*tutorial->list_step.at(tutorial->current_step))) {
-        ++tutorial->current_step;
-    }
     if (CheckHasStep(tutorial)) {
         const StepTutorialModel& step = *tutorial->list_step.at(tutorial->current_step);
         const bool neverByTaps = tutorial->key_tut == "tut_rate";
@@ -307,15 +303,6 @@ void TutorialMapManager::ActiveTutorial() {
             map->CanAutoPopLists();
         }
     }
-}
-
-void TutorialMapManager::NoteMapArrowsUsed() {
-    if (Flags().GetInt(kMapArrowsUsed) != 1) Flags().SetInt(kMapArrowsUsed, 1);
-}
-
-bool TutorialMapManager::IsStepDone(const StepTutorialModel& step) {
-    const bool pointsAtArrows = step.obj_focus == "map_btn_previous_rest" || step.obj_focus == "map_btn_next_rest";
-    return pointsAtArrows && Flags().GetInt(kMapArrowsUsed) == 1;
 }
 
 bool TutorialMapManager::CheckHasCurrentTutorial() const {

@@ -61,10 +61,7 @@ class TutorialMapManager : public SingletonPersistent<TutorialMapManager>, publi
     // Shown in this launch while what it asks is not done: it comes again only at the next launch.
     bool ShownThisLaunch(const std::string& key) const { return shownThisLaunch.contains(key); }
     // The player bought a level of an item: the lessons that ask for it are done in this frame.
-    // The player paged the map by its arrows between restaurants: a step that would show them is passed over.
-    static constexpr const char* kMapArrowsUsed = "map_arrows_used";
-    static void NoteMapArrowsUsed();
-    static bool IsStepDone(const StepTutorialModel& step);
+    static void OnUpgradeBought(int restId, int itemId);
     // Both end the current tutorial; the first stores its flag in any case.
     void SetFinishCurrentTut() override;
     void HideTut() override;

@@ -1,6 +1,5 @@
 #include "app/map/world_map_ui_controller.h"
 
-#include "app/guide/tutorial_map_manager.h"
 #include "app/map/map_controller.h"
 #include "app/map/world_map_controller.h"
 #include "app/map_widgets/btn_activity_controller.h"
@@ -205,14 +204,12 @@ void WorldMapUIController::HidePreventTouch() {
 void WorldMapUIController::OnClickBtnNext() {
     AudioManager::Instance()->PlaySoundBtn();
     if (AssetBundleSupport::CheckHasMapLoading()) return;
-    TutorialMapManager::NoteMapArrowsUsed();
     WorldMapController::Instance()->ScrollNextWorldMap();
 }
 
 void WorldMapUIController::OnClickBtnPrevious() {
     AudioManager::Instance()->PlaySoundBtn();
     if (AssetBundleSupport::CheckHasMapLoading() || !btnPrevious->IsActiveSelf()) return;
-    TutorialMapManager::NoteMapArrowsUsed();
     WorldMapController::Instance()->ScrollPreviousWorldMap();
 }
 

@@ -183,27 +183,25 @@ TEST_F(GuidedTutorial, TheDelisWelcomeNeedsNoArrowThatTheNewestRestaurantHides) 
     EXPECT_NE(Current(), "start_deli");
 }
 
-// The welcome's second step shows the map's arrows between restaurants, which a player who paged by them knows.
-TEST_F(GuidedTutorial, TheMapsArrowsAreNotedAsUsed) {
-    Unlock(4);
-    EnterMap();
-    EXPECT_EQ(Flags().GetInt(TutorialMapManager::kMapArrowsUsed), 0);
-    Hud()->OnClickBtnNext();
-    EXPECT_EQ(Flags().GetInt(TutorialMapManager::kMapArrowsUsed), 1);
-}
-
-TEST_F(GuidedTutorial, TheDelisWelcomeLeavesOutTheArrowsOnceThePlayerHasUsedThem) {
+// A save from before may hold a flag of the map's arrows; the welcome shows both its steps in order whatever it says.
+TEST_F(GuidedTutorial, TheDelisWelcomeShowsTheArrowsStepEvenToAPlayerWhoPagedByThem) {
     UseShippedTable();
     Unlock(4);
-    TutorialMapManager::NoteMapArrowsUsed();
+    Flags().SetInt("map_arrows_used", 1);
     GameplayManager::CurrentRestaurant = 4;
     EnterMap();
     ASSERT_TRUE(RunUntil([] { return OverlayShows(); }));
     ASSERT_EQ(Current(), "start_deli");
     RunFor(1);
     Tap("btnBackground");
+    RunFor(1);
+    ASSERT_EQ(Current(), "start_deli") << "the arrows' step was passed over";
+    EXPECT_EQ(Guide()._currentTut->current_step, 2);
+    EXPECT_EQ(Guide()._currentTut->list_step.at(1)->obj_focus, "map_btn_previous_rest");
+    EXPECT_EQ(Flags().GetInt("start_deli"), 0);
+    Tap("btnBackground");
     RunFor(0.5f);
-    EXPECT_EQ(Flags().GetInt("start_deli"), 1) << "the arrows' step came after all";
+    EXPECT_EQ(Flags().GetInt("start_deli"), 1);
     EXPECT_NE(Current(), "start_deli");
 }
 
