@@ -18,6 +18,7 @@
 #include "events/lollipop/ui_lollipop.h"
 #include "events/mini_game/mini_game_controller.h"
 #include "events/spin_wheel/spin_button_controller.h"
+#include "level/booster_shop/booster_controller.h"
 #include "level/boosters/ui_buy_boost_gameplay.h"
 #include "level/boosters/using_pre_play_boost.h"
 #include "level/continuations/warning_popup_base_controller.h"
@@ -382,19 +383,36 @@ Action UpgradingItem(int item, bool confirm) {
 }
 
 // The lesson is done, and its gems are paid back, in the frame of the purchase: a game closed before the step that
-// shows them coming back loses nothing. The purchase is for nothing, so a player who cannot pay its price is given the
-// boosters themselves, rather than the gems back of a purchase that the shop refused.
+// shows them coming back loses nothing. A row that the lesson makes free is pressed before the lesson is marked done,
+// which would end the free offer, and pays nothing back. A player who cannot pay a priced row is given the boosters
+// themselves, rather than the gems back of a purchase that the shop refused.
 Action BuyingBooster(BOOST_TYPE type) {
-    return FinishingTutorial([type] {
+    const Ref<TutorialMapManager> self = TutorialMapManager::Instance();
+    return [self, type] {
         DataCurrency& currency = *DataManager::GetDataCurrency();
         const int held = currency.GetBooster(type);
+        const bool free = TutorialMapView::IsBoostFreeForTutorial(type);
         const BoosterItemCfg* row = TutorialMapManager::BoosterRow(type);
-        if (row && currency.Gems() >= row->costX3) {
+        if (!free) TutorialMapManager::SetFinishTutorial(self->_currentTut);
+        if (free || (row && currency.Gems() >= row->costX3)) {
             WithStore([type](StoreController& store) { store.BuyBoostTutorial(type); });
         }
-        if (currency.GetBooster(type) > held) return TutorialMapManager::PayBackForBuyBoost(type);
+        if (free) {
+            TutorialMapManager::SetFinishTutorial(self->_currentTut);
+            // The row shows its price again.
+            WithStore([](StoreController& store) {
+                if (store.boosterController) store.boosterController->UpdateSalesBooster();
+            });
+        }
+        if (currency.GetBooster(type) > held) {
+            if (free) {
+                TutorialMapManager::paidBackGems = 0;
+                return;
+            }
+            return TutorialMapManager::PayBackForBuyBoost(type);
+        }
         TutorialMapManager::GiveBoostForTutorial(type);
-    });
+    };
 }
 
 // The focus on the map, its HUD and the teams.

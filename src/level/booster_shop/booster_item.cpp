@@ -15,6 +15,7 @@
 #include "shop/store/table_store_common.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/guide/tutorial_map_view.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/tips/msg_indicator_controller.h"
 
@@ -37,7 +38,7 @@ void BoosterItem::Init(const BoosterItemCfg& row, Ref<BoosterController> tab, in
     indexBoost = index;
     boosterCost = row.GetPrice();
     I18nExtension::SetTextI18n(txtName, row.name);
-    txtPrice->SetText(Strings::ToString(row.costNew));
+    ShowPrice(row.costNew);
     ShowPackSize();
     imgIcon->sprite = StoreController::GetSprite(row.img);
 
@@ -85,14 +86,31 @@ void BoosterItem::UpdateSales(bool onSale) {
     imgSale->SetActive(onSale);
     const int fullPrice = boosterItemCfg.GetPrice();
     boosterCost = onSale ? BoosterSalesManager::SalePrice(fullPrice, SalePercent()) : fullPrice;
-    txtPrice->SetText(Strings::ToString(boosterCost));
+    ShowPrice(boosterCost);
     ShowPackSize();
+}
+
+bool BoosterItem::IsFreeForTutorial() const {
+    return TutorialMapView::IsBoostFreeForTutorial(BoostType());
+}
+
+void BoosterItem::ShowPrice(int price) {
+    if (IsFreeForTutorial()) return I18nExtension::SetTextI18n(txtPrice, "Store/free");
+    txtPrice->SetText(Strings::ToString(price));
 }
 
 void BoosterItem::OnClickBuyBtn() {
     AudioManager::Instance()->PlaySoundBtn();
     if (isLock) return ToggleNote();
     DataCurrency& currency = *DataManager::GetDataCurrency();
+    if (IsFreeForTutorial()) {
+        currency.AddBooster(BoostType(), boosterItemCfg.GetNumber(),
+                            {{"location", "SHOP"}, {"change_type", "TUTORIAL"}, {"detail", EnumName(BoostType())}},
+                            true, CURRENCY_CHANGE_TYPE::EARNED);
+        if (const Ref<StoreController> store = StoreController::Instance()) store->needCallAutoPopup = true;
+        UpdateQuantity();
+        return PlayBuyAnimation();
+    }
     if (const int missing = boosterCost - currency.Gems(); missing > 0) {
         return UIUtils::OpenSmallIAP(missing, Gameplay::GameplayManager::CurrentRestaurant);
     }

@@ -19,6 +19,8 @@ class BoosterItem : public Component {
     void UpdateSales(bool onSale);
     void OnClickBuyBtn();
     void OnClickNoteBtn();
+    // While the shop's lesson of this booster runs and is not done, its pack costs nothing.
+    bool IsFreeForTutorial() const;
 
     Ref<Node> root;
     Ref<Animator> anim;
@@ -43,6 +45,7 @@ protected:
 
 private:
     void ShowPackSize();
+    void ShowPrice(int price);
     void UpdateQuantity();
     void PlayBuyAnimation();
     void FloatPackUp();

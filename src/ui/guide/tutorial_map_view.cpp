@@ -1,6 +1,7 @@
 #include "ui/guide/tutorial_map_view.h"
 
 #include "data/currency/boost_type.h"
+#include "data/save/data_manager.h"
 
 TutorialMapView& TutorialMapView::Get() {
     if (TutorialMapView* view = Find()) return *view;
@@ -30,4 +31,16 @@ bool TutorialMapView::IsShowTutForBoost(BOOST_TYPE type) {
                                                                  {BOOST_TYPE::HAPPY_HAND, "happy_hand"}};
     const auto use = kUseTutorials.find(type);
     return use != kUseTutorials.end() && lastShowTut && lastShowTut->key_tut == use->second;
+}
+
+bool TutorialMapView::IsBoostFreeForTutorial(BOOST_TYPE type) {
+    static const std::map<BOOST_TYPE, std::string> kFreeLessons{{BOOST_TYPE::MONEY_MAKER, "buy_double_coin"},
+                                                                {BOOST_TYPE::TEFLON, "buy_teflon"},
+                                                                {BOOST_TYPE::FLASH_FRY, "buy_flashfry"}};
+    const auto lesson = kFreeLessons.find(type);
+    TutorialMapView* guide = Find();
+    if (lesson == kFreeLessons.end() || !guide) return false;
+    const std::shared_ptr<TutorialModel>& current = guide->CurrentTutorial();
+    return current && current->key_tut == lesson->second &&
+           DataManager::GetDataModel().tutorial->GetInt(lesson->second) != 1;
 }

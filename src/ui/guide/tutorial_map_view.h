@@ -45,6 +45,8 @@ public:
     static std::shared_ptr<TutorialModel> SetFocusPosition(std::shared_ptr<TutorialModel> tutorial, Vec2 first,
                                                            Vec2 second);
     static bool IsShowTutForBoost(BOOST_TYPE type);
+    // The shop's row of a booster whose purchase lesson is current and not done gives its pack for nothing.
+    static bool IsBoostFreeForTutorial(BOOST_TYPE type);
     static void ResetLastShowTut() { lastShowTut = nullptr; }
 
     static inline std::shared_ptr<TutorialModel> lastShowTut;

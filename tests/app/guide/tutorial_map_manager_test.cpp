@@ -13,7 +13,11 @@
 #include "data/save/data_restaurant.h"
 #include "engine/io/settings.h"
 #include "engine/net/network.h"
+#include "engine/render/camera.h"
+#include "harness/layout_check.h"
 #include "harness/map_test.h"
+#include "level/booster_shop/booster_controller.h"
+#include "level/booster_shop/booster_item.h"
 #include "level/play/gameplay_manager.h"
 #include "level/results/ui_game_lose.h"
 #include "level/results/winning_streak_manager.h"
@@ -488,39 +492,81 @@ TEST_F(GuidedTutorial, TheGemsBackEqualTheThreePackPriceThatTheBubbleNames) {
     EXPECT_EQ(Gems(), before + price) << "the flight does not grant them again";
 }
 
-// With gems enough for the purchase, and with fewer: either way the lesson leaves its boosters and the gems as they
-// were.
-class BoosterLesson : public GuidedTutorial, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(BoosterLesson, PaysItsGemsBackOrGivesTheBoostersInTheFrameOfThePurchase) {
-    UseShippedTable();
-    const int price = GameConfigManager::Instance()->tableBooster->GetBoosterItemCfg(BOOST_TYPE::FLASH_FRY)->costX3;
-    const int gems = GetParam() ? price + 7 : price / 2;
-    DataManager::GetDataCurrency()->SetGems(gems);
-    const int held = DataManager::GetDataCurrency()->GetBooster(BOOST_TYPE::FLASH_FRY);
-    for (const auto& shipped : TutorialMapManager::ListTutorial) {
-        if (shipped->key_tut != TutorialMapManager::FLASH_FRY_BUY_TUT_KEY) Flags().SetInt(shipped->key_tut, 1);
+// The shop's first booster lesson, at the step that points at the teflon's row.
+class TeflonLesson : public GuidedTutorial {
+protected:
+    Ref<BoosterItem> OpenAtTheRow(int gems) {
+        UseShippedTable();
+        DataManager::GetDataCurrency()->SetGems(gems);
+        for (const auto& shipped : TutorialMapManager::ListTutorial) {
+            if (shipped->key_tut != TutorialMapManager::TEFLON_TUT_BUY_KEY) Flags().SetInt(shipped->key_tut, 1);
+        }
+        Flags().SetInt("no_burn", 0);
+        Flags().SetInt(TutorialMapManager::TEFLON_CACHE_KEY, 1);
+        DataManager::SetRestaurantLevels(1, 20);
+        EnterMap();
+        RunFor(1);
+        Guide().CheckTutBuyBoostTeflon({})();
+        if (Current() != TutorialMapManager::TEFLON_TUT_BUY_KEY) return nullptr;
+        Guide()._currentTut->current_step = 1;  // The map's chain may have shown the first step already.
+        // What the tap on the shop's button does: the step's action, then the next step.
+        Guide().GetActionFocus("show_shop")();
+        Guide().ActiveTutorial();
+        if (!RunUntil([] { return StoreController::Instance() != nullptr; })) return nullptr;
+        RunFor(2);
+        for (const Ref<BoosterItem>& item : StoreController::Instance()->boosterController->listItem) {
+            if (item->BoostType() == BOOST_TYPE::TEFLON) return item;
+        }
+        return nullptr;
     }
-    Flags().SetInt(TutorialMapManager::FLASH_FRY_CACHE_KEY, 1);
-    DataManager::SetRestaurantLevels(1, 20);  // Where the flash fry is on sale.
-    EnterMap();
-    RunFor(1);
-    Guide().CheckTutBuyFlashFry({})();
-    ASSERT_EQ(Current(), TutorialMapManager::FLASH_FRY_BUY_TUT_KEY);
-    Guide().GetActionFocus("show_shop")();
-    ASSERT_TRUE(RunUntil([] { return StoreController::Instance() != nullptr; }));
-    RunFor(2);
-    Guide().GetActionFocus("buy_boost_flash")();
-    // Bought, done and paid back before the step that shows the gems coming back: a kill now loses nothing.
-    ASSERT_GT(DataManager::GetDataCurrency()->GetBooster(BOOST_TYPE::FLASH_FRY), held);
-    EXPECT_EQ(Flags().GetInt(TutorialMapManager::FLASH_FRY_BUY_TUT_KEY), 1);
+
+    static int Price() {
+        return GameConfigManager::Instance()->tableBooster->GetBoosterItemCfg(BOOST_TYPE::TEFLON)->costX3;
+    }
+};
+
+// With gems enough for the purchase, and with fewer: the shop's row reads free while the lesson runs, and the lesson
+// leaves its boosters and the gems as they were, in the frame of the tap.
+class BoosterLesson : public TeflonLesson, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BoosterLesson, OffersItsRowFreeAndGivesTheBoostersInTheFrameOfTheTap) {
+    const int gems = GetParam() ? Price() + 7 : 7;
+    const int held = DataManager::GetDataCurrency()->GetBooster(BOOST_TYPE::TEFLON);
+    const Ref<BoosterItem> row = OpenAtTheRow(gems);
+    ASSERT_TRUE(row);
+    ASSERT_EQ(Guide()._currentTut->current_step, 2) << "the lesson is not at the row";
+    EXPECT_EQ(row->txtPrice->GetText(), "Free");
+    EXPECT_TRUE(Guide()._currentTut->list_step.at(1)->content_params.empty()) << "the bubble names a price";
+    Guide().GetActionFocus("buy_boost_teflon")();
+    // Given and done before anything else shows: a kill now loses nothing.
+    EXPECT_EQ(DataManager::GetDataCurrency()->GetBooster(BOOST_TYPE::TEFLON), held + 3);
+    EXPECT_EQ(Flags().GetInt(TutorialMapManager::TEFLON_TUT_BUY_KEY), 1);
     EXPECT_EQ(Gems(), gems);
-    Guide().GetActionBubble("reward_gem_for_buy_boost_flash_fry")();
+    RunFrames(2);
+    EXPECT_EQ(row->txtPrice->GetText(), std::to_string(Price())) << "the row stays free after the lesson";
     RunFor(4);
-    EXPECT_EQ(Gems(), gems) << "paid back twice";
+    EXPECT_EQ(Gems(), gems);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gems, BoosterLesson, ::testing::Bool());
+
+// French is the longer language, and 4:3 the narrower screen: the row's pack size keeps clear of its picture, its
+// badge and the price button that the lesson rings.
+TEST_F(TeflonLesson, TheRowReadsCleanlyInFrenchOnA4By3Screen) {
+    Terms::SetLanguage("French");
+    Screen::SetSize(1024, 768);
+    Canvas::FitAll();
+    const Ref<BoosterItem> row = OpenAtTheRow(7);
+    ASSERT_TRUE(row);
+    RunFor(1);
+    if (const char* folder = std::getenv("VELMORA_SHOTS")) Shot(Format("{}/teflon_lesson_4x3_fr.png", folder));
+    EXPECT_EQ(row->txtPrice->GetText(), "Gratuit");
+    EXPECT_EQ(LayoutProblems(row->node()), std::vector<std::string>());
+    const Rect pack = Camera::ScreenRect(row->txtReward->node());
+    for (const Node* other : {&row->imgIcon->node(), &row->imgQuantity->node(), &row->btnBuy->node()}) {
+        EXPECT_TRUE(Camera::ScreenRect(*other).Intersection(pack).IsEmpty()) << other->Name();
+    }
+}
 
 TEST_F(GuidedTutorial, AFocusFindsItsMarkerAndMovesWithItAfterItsDelay) {
     EnterMap();
