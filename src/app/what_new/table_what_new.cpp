@@ -2,10 +2,19 @@
 
 #include "data/config/table_file.h"
 
+namespace {
+
+// A file that cannot be read announces nothing.
+std::shared_ptr<TableWhatNew> OrEmpty(std::shared_ptr<TableWhatNew> table) {
+    return table ? table : std::make_shared<TableWhatNew>();
+}
+
+}  // namespace
+
 std::shared_ptr<TableWhatNew> TableWhatNew::LoadCfg() {
-    return RequireTable(ObjectTable<TableWhatNew>::LoadCfg(), TABLE_NAME);
+    return OrEmpty(ObjectTable<TableWhatNew>::LoadCfg());
 }
 
 std::shared_ptr<TableWhatNew> TableWhatNew::LoadInBuildCfg() {
-    return RequireTable(ObjectTable<TableWhatNew>::LoadInBuildCfg(), TABLE_NAME);
+    return OrEmpty(ObjectTable<TableWhatNew>::LoadInBuildCfg());
 }

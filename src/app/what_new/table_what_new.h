@@ -18,7 +18,7 @@ struct ModelWhatNew {
 struct TableWhatNew {
     static constexpr const char* TABLE_NAME = "table_what_new.json";
 
-    // Both throw when the file gives nothing.
+    // A file that gives nothing leaves both models empty.
     static std::shared_ptr<TableWhatNew> LoadCfg();
     static std::shared_ptr<TableWhatNew> LoadInBuildCfg();
 

@@ -39,9 +39,6 @@ void UIPreview::ShowPreviewSTT(int page) {
     popup1->SetActive(page == 1);
     popup2->SetActive(page == 2);
     popup3->SetActive(page == 3);
-    const Ref<Node> shown = page == 1 ? popup1 : page == 2 ? popup2 : popup3;
-    shown->SetLocalScale(0.9f);
-    Tween::Scale(shown, 1, 0.25f).SetEase(Ease::OutBack).SetRealTime();
 }
 
 void UIPreview::Finish() {
