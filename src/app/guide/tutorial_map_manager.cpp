@@ -81,6 +81,7 @@ void TutorialMapManager::Awake() {
     Base::Awake();
     find = []() -> TutorialMapView* { return Instance().Get(); };
     checkInitTutorialCondition = &TutorialMapManager::CheckInitTutorialCondition;
+    onUpgradeBought = &TutorialMapManager::OnUpgradeBought;
     Scenes::Unloaded().Add(this, [this](const std::string&) { OnSceneUnloaded(); });
 }
 
@@ -326,6 +327,10 @@ void TutorialMapManager::SetFinishTutorial(const std::shared_ptr<TutorialModel>&
         return;
     }
     Flags().SetInt(tutorial->key_tut, 1);
+}
+
+void TutorialMapManager::OnUpgradeBought(int restId, int itemId) {
+    if (restId == kFirstRestaurant && itemId == kDrinkMachine) Flags().SetInt(kMachineLesson, 1);
 }
 
 void TutorialMapManager::EndCurrent(bool storeWhatever) {

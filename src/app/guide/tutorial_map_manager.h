@@ -60,7 +60,7 @@ class TutorialMapManager : public SingletonPersistent<TutorialMapManager>, publi
     static void SetFinishTutorial(const std::shared_ptr<TutorialModel>& tutorial);
     // Shown in this launch while what it asks is not done: it comes again only at the next launch.
     bool ShownThisLaunch(const std::string& key) const { return shownThisLaunch.contains(key); }
-    // The player bought a level of an item: the lessons that ask for it are done in this frame.
+    // The player bought a level of an item: the machine's lesson, which asks for it, is done in this frame.
     static void OnUpgradeBought(int restId, int itemId);
     // Both end the current tutorial; the first stores its flag in any case.
     void SetFinishCurrentTut() override;

@@ -52,10 +52,11 @@ public:
     static inline std::shared_ptr<TutorialModel> lastShowTut;
     static inline bool showTutUpgrade = false;
 
-    // Handed down by the manager as it wakes: the manager itself and its `CheckInitTutorialCondition`, which need the
-    // map's rules. Before any manager woke, they do nothing.
+    // Handed down by the manager as it wakes: the manager itself, and its `CheckInitTutorialCondition` and
+    // `OnUpgradeBought`, which need the map's rules. Before any manager woke, they do nothing.
     static inline std::function<TutorialMapView*()> find;
     static inline Callback<bool> checkInitTutorialCondition;
+    static inline Callback<int, int> onUpgradeBought;
 
 protected:
     ~TutorialMapView() = default;

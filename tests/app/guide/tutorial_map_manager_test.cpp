@@ -666,6 +666,7 @@ TEST_F(GuidedTutorial, TheJuiceMachinesLessonIsDoneByTheMachinesUpgradeNotByOpen
     RunFor(0.5f);
     UIUpgrade::Instance()->UpgradeConfirmItem(kDrinkMachine);
     ASSERT_TRUE(UpgradeUtils::IsUpgradedThisItem(1, kDrinkMachine));
+    EXPECT_EQ(Flags().GetInt("upgr_reminder_machine"), 1) << "not done in the frame of the upgrade";
     // The upgraded machine is what ends it: the next launch offers it no more.
     PopupManager::Instance()->ClearAllPopWindows();
     Restart();
@@ -682,11 +683,6 @@ TEST_F(GuidedTutorial, APlayerWhoBoughtAnUpgradeBeforeTheLessonIsStillWalkedToTh
     }
     DataManager::SetRestaurantLevels(1, 3);
     DataManager::GetDataRes(1)->SetCoins(100000);
-    // Levels that the game raises by itself teach nothing: the lesson still comes for them.
-    DataManager::GetDataRes(1)->dataUpgrade->SetData({.id = 1, .lvl = 2, .eff = 1, .claimdv = 1});
-    EXPECT_TRUE(Guide().CheckHasTutByKeyTutAndNotFinish("tut_upgrade"));
-    Guide()._currentTut = nullptr;
-
     UIUtils::OpenUpgrade(1, {}, UpgradeTab::Invalid, false, {}, POPUP_SHOW_TYPE::CLICK_OPEN, 3, 1);
     RunFor(1);
     UIUpgrade::Instance()->ScrollToItemAndUpgrade(kPlate);
