@@ -28,7 +28,10 @@ void NSCPopupController::UpdateUI() {
 
 void NSCPopupController::UpdateUiTextButton() {
     ShowDeal(BOOST_TYPE::NSC);
-    if (GameplayManager::Instance()->ContinuationPrice(BOOST_TYPE::NSC) == 0) SetupUiForTutorial();
+    // Free beats a held booster here, though the deal still takes the booster.
+    if (GameplayManager::Instance()->ContinuationPrice(BOOST_TYPE::NSC) != 0) return;
+    use1BoostBtnPart->SetActive(false);
+    SetupUiForTutorial();
 }
 
 void NSCPopupController::SetupWithoutFocus() {

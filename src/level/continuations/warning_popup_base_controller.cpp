@@ -84,7 +84,8 @@ void WarningPopupBaseController::ShowDeal(BOOST_TYPE kind) {
     if (held > 0) return ShowDealWord("GamePlay/btn_continue");
     if (price == 0) return ShowFreeDeal();
     warningPopupDealText->SetText(std::to_string(price));
-    if (!txtContinue) return;
+    // The second chance leaves its second label as it was.
+    if (!txtContinue || kind == BOOST_TYPE::NSC) return;
     txtContinue->SetText(std::to_string(price));
     txtContinue->SetActive(false);
 }
@@ -96,9 +97,10 @@ void WarningPopupBaseController::ShowDealWord(const std::string& term) {
 }
 
 void WarningPopupBaseController::ShowFreeDeal() {
-    use1BoostBtnPart->SetActive(false);
     ShowDealWord("Free");
-    if (txtContinue) APIManager::Instance()->SetLocalText(txtContinue, "Free");
+    if (!txtContinue) return;
+    APIManager::Instance()->SetLocalText(txtContinue, "Free");
+    txtContinue->SetActive(true);
 }
 
 void WarningPopupBaseController::SetupUiForTutorial() {

@@ -118,6 +118,22 @@ TEST_F(ContinuationTest, TooFewGemsChangeNothingAndAFreeOfferIsNoPurchase) {
     EXPECT_EQ(Level().WarningPopupUseGemsIndex_NMT, 1);
 }
 
+// The second chance calls a free deal free even to a player who holds its booster, and the deal takes the booster.
+TEST_F(ContinuationTest, AFreeSecondChanceSaysFreeOverAHeldBoosterAndStillUsesIt) {
+    Global().gemsToContinueWhenNSC = {0};
+    Wallet().SetBooster(BOOST_TYPE::NSC, 1, {});
+    Enter(kNoBurning);
+    TapItem("Dough");
+    Await("warningPopupDealButton");
+    EXPECT_EQ(TextOf("warningPopupDealText"), "Free");
+    EXPECT_FALSE(Shows("iconNumber"));
+    EXPECT_FALSE(Shows("iconAdd"));
+    EXPECT_FALSE(Shows("use1BoostBtnPart"));
+    TakeOffer();
+    EXPECT_EQ(Wallet().GetBooster(BOOST_TYPE::NSC), 0);
+    EXPECT_EQ(Wallet().Gems(), 100);
+}
+
 TEST_F(ContinuationTest, TheOfferShowsAndTakesTapsWithoutItsFocusTutorial) {
     std::erase_if(TutorialMapManager::ListTutorial,
                   [](const auto& tutorial) { return tutorial->key_tut == "t_mode_gp"; });
