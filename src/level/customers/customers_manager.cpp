@@ -94,8 +94,6 @@ bool CustomersManager::LoadCustomer(const std::string& name) {
     const Ref<Skeleton> skeleton = go->GetComponent<Skeleton>();
     skeleton->takesTaps = false;
     const Shared<SpineController> spine = Make<SpineController>(skeleton, Vostrel::SPINE_TAG::GAMEPLAY);
-    // One mood blends into the next.
-    spine->NotSetToSetupPose = true;
 
     customers_s[name] = {go, panel, spine};
     CapHappyAnimation(name, *spine);
