@@ -38,13 +38,18 @@ void LeaveForMap() {
 
 }  // namespace
 
+// Only Help clicks; the other ways on are heard through what they open.
 void UIGameLose::WireButtons() {
-    WireButton(btnRetry, this, [this] {
+    const auto wire = [this](Ref<Button> button, Action handler) {
+        button->onClick.RemoveAll(this);
+        button->onClick.Add(this, handler);
+    };
+    wire(btnRetry, [this] {
         if (!TakesInput()) return;
         btnRetry->SetInteractable(false);
         Leave([this] { RetryLevel(BOOST_TYPE::BOOST_TYPE_COUNT); });
     });
-    WireButton(btnCancel, this, [this] {
+    wire(btnCancel, [this] {
         if (!TakesInput()) return;
         btnCancel->SetInteractable(false);
         Leave([] {
@@ -52,9 +57,9 @@ void UIGameLose::WireButtons() {
             LeaveForMap();
         });
     });
-    WireButton(btnUpgrade, this, &UIGameLose::OnClickBtnUpgrade);
-    WireButton(btnTutUpgrade, this, &UIGameLose::OnClickBtnUpgrade);
-    WireButton(btnInforBoost, this, [this] {
+    wire(btnUpgrade, [this] { OnClickBtnUpgrade(); });
+    wire(btnTutUpgrade, [this] { OnClickBtnUpgrade(); });
+    wire(btnInforBoost, [this] {
         if (disableAllInteractions) return;
         PopupManager::Open(UIConstants::UIInfoBoost);
         GameAnalyticManager::TrackEvent("SHOW_INFO_BOOST", {{"location", "GAME_LOSE"}});

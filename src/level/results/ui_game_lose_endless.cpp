@@ -68,14 +68,18 @@ void UIGameLoseEndless::OnEnable() {
 }
 
 void UIGameLoseEndless::WireButtons() {
-    // The run ends in the middle of fast tapping, which must not skip the reason.
-    UIUtils::DelayCall(1, Bind([this] { WireButton(btnNextFail, this, &UIGameLoseEndless::ShowScorePanel); }))
+    // The run ends in the middle of fast tapping, which must not skip the reason. Only Great clicks.
+    UIUtils::DelayCall(1, Bind([this] {
+                           btnNextFail->onClick.RemoveAll(this);
+                           btnNextFail->onClick.Add(this, &UIGameLoseEndless::ShowScorePanel);
+                       }))
         .SetTarget(this);
     WireButton(btnGreat, this, [this] {
         Gameplay::UIManager::Instance()->OnLevelCompletedPressed_GreatToMap();
         OnClickBtnClose();
     });
-    WireButton(btnRetry, this, [this] {
+    btnRetry->onClick.RemoveAll(this);
+    btnRetry->onClick.Add(this, [this] {
         if (const auto goal = PopupManager::Open<LevelGoalEventController>(UIConstants::UILevelGoalEvent)) {
             goal->SetOpenByGameLose();
         }

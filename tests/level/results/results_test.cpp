@@ -177,6 +177,7 @@ TEST_F(ResultsTest, TheCoinsLandBeforeRetryAndASecondButtonCannotCutIn) {
     const Ref<UIGameLose> lose = Lose(40);
     Settle();
     Tap("btnRetry");
+    EXPECT_FALSE(Plays("Sound_Click_Button")) << "the lose screen's ways on have no click of their own";
     lose->OnClickBtnUpgrade();
     ASSERT_TRUE(RunUntil([&] { return lose->coinEarned == 0; }));
     RunFor(0.9f);
@@ -213,6 +214,7 @@ TEST_F(ResultsTest, AnEndlessRunNamesItsFailureUnlessItWasLeftByChoice) {
     EXPECT_EQ(TextOf("txtFail"), I18nExtension::GetTextI18n("GamePlay/Lose_by_cus_leave"));
     RunFor(1.6f);
     Tap("btnNextFail");
+    EXPECT_FALSE(Plays("Sound_Click_Button"));
     RunFrames();
     EXPECT_EQ(TextOf("txtCurrentScore"), "500");
     EXPECT_EQ(TextOf("txtBestScore"), "800");
