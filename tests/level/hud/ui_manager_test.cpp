@@ -1,5 +1,8 @@
 #include "level/hud/ui_manager.h"
 
+#include "data/config/game_config_manager.h"
+#include "data/config/table_booster.h"
+#include "data/currency/boost_type.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "drive/level_step.h"
@@ -7,6 +10,7 @@
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "level/hud/support_ui_gameplay.h"
 #include "level/play/gameplay_manager.h"
+#include "ui/popups/popup_manager.h"
 
 using namespace Gameplay;
 
@@ -85,6 +89,33 @@ TEST_F(HudTest, AnEmptyBoosterIsBoughtAndUsedOnClosing) {
     EXPECT_EQ(Currency().Gems(), 500 - price);
     EXPECT_EQ(Currency().HappyHourBooster(), 1);
     EXPECT_TRUE(GameplayManager::Instance()->IsUsingBoost_HappyHour());
+}
+
+TEST_F(HudTest, ABoosterPackIsPricedByItsCountAndOnlyBoughtWithTheGemsForIt) {
+    Currency().SetHappyHourBooster(0);
+    Tap("boostHappyHourGo");
+    Settle();
+    const int single = GameConfigManager::Instance()->tableBooster->GetBoosterItemCfg(BOOST_TYPE::HAPPY_HOUR)->costX1;
+    Tap("btnSub");
+    EXPECT_EQ(TextOf("txtNumber"), "1");
+    Tap("btnAdd");
+    Tap("btnAdd");
+    EXPECT_EQ(TextOf("txtNumber"), "3");
+    EXPECT_EQ(TextOf("btnBuy/priceRow/txtPrice"), Strings::ToString(3 * single));
+
+    Currency().SetGems(3 * single - 1);
+    Tap("btnBuy");
+    RunFor(1);
+    EXPECT_EQ(Currency().Gems(), 3 * single - 1);
+    EXPECT_EQ(Currency().HappyHourBooster(), 0);
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIStore)) << "the gem offer should open";
+    PopupManager::Instance()->DestroyUIPopup(UIConstants::UIStore);
+    RunFrames(2);
+
+    Currency().SetGems(3 * single);
+    Tap("btnBuy");
+    EXPECT_EQ(Currency().Gems(), 0);
+    EXPECT_EQ(Currency().HappyHourBooster(), 3);
 }
 
 TEST_F(HudTest, ATutorialsFreeBoosterEndsWithTheTutorial) {
