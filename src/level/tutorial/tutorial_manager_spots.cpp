@@ -60,9 +60,8 @@ std::optional<Vec2> HudPosition(TutorialFocusPositionType type) {
             return hud->supporter->GetPosTrash();
         case NoCusLeaveCondition:
             return hud->supporter->GetPosCusLeave();
-        // The goal's lessons speak of its bar and its count, which lie right of the icon.
         case GoalTopBar:
-            return hud->supporter->GetFocusGoalProgres();
+            return hud->supporter->GetPosGoal();
         default:
             return std::nullopt;
     }

@@ -50,16 +50,16 @@ TEST_F(LevelTutorialTest, AStepWaitsForItsOwnBubbleDishAndTap) {
     EXPECT_TRUE(IsDone(TutorialEvent::None));
 }
 
-TEST_F(LevelTutorialTest, TheGoalsLessonsRingItsBarAndCountNotTheCounterBesideIt) {
+TEST_F(LevelTutorialTest, TheGoalsLessonsRingItsIconNotTheCounterBesideIt) {
     // Before the first guest orders, which starts the level's own first lesson.
     drive::EnterLevel(1, 1, 1);
     for (const char* bubble : {"coins", "dishes", "likes", "guests", "customers"}) {
         SCOPED_TRACE(bubble);
         TutorialManager::ShowBubbleID(bubble, {});
         RunFrames(2);
-        const Vec2 ring = ScreenCenter(Find("focusRect1"));
-        EXPECT_LT(Distance(ring, ScreenCenter(Find("goalBar"))), 4.f);
-        EXPECT_GT(Distance(ring, ScreenCenter(Find("groupCus"))), Find("focusRect1").Size().x / 2);
+        const Vec2 ring = ScreenCenter(Find("focusCircle1"));
+        EXPECT_LT(Distance(ring, ScreenCenter(Find("processBarIcon"))), 4.f);
+        EXPECT_GT(Distance(ring, ScreenCenter(Find("groupCus"))), Find("focusCircle1").Size().x / 2);
     }
 }
 
