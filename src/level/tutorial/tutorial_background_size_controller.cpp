@@ -6,19 +6,13 @@ namespace Gameplay {
 namespace {
 
 constexpr float kTextWidth = 500;
-constexpr float kMoveSeconds = 0.45f;
-
-// A loop that swings to its end and back, on a node of the mascot.
-void Loop(Tween tween) {
-    tween.SetEase(Ease::InOutSine).SetLoops(-1, LoopType::PingPong).SetRealTime();
-}
 
 }  // namespace
 
 COMPONENT_FIELDS(TutorialBackgroundSizeController, backgroundRect, contentTxtRect, mainBackgroundImage, btnOke,
-                 Optional(txtOke), spriteMcSmile, spriteMcUpset, Optional(spriteMcWave), Optional(spriteMcCheer),
-                 backgroundTargetRect, backgroundTargetRect_MCRight, mcGo, mcRightGo, mcGoImg, mcRightGoImg, nextGo,
-                 nextRightGo, arrowGo, arrowRightGo, backgroundSpriteLeft, backgroundSpriteRight);
+                 Optional(txtOke), spriteMcSmile, spriteMcUpset, backgroundTargetRect, backgroundTargetRect_MCRight,
+                 mcGo, mcRightGo, mcGoImg, mcRightGoImg, nextGo, nextRightGo, arrowGo, arrowRightGo,
+                 backgroundSpriteLeft, backgroundSpriteRight);
 
 void TutorialBackgroundSizeController::SetWidthText() {
     contentTxtRect->SetSize({kTextWidth, contentTxtRect->Size().y});
@@ -41,25 +35,6 @@ void TutorialBackgroundSizeController::SetMCPos(bool isLeft, bool showNextIcon, 
     nextGo->SetActive(isLeft && showNextIcon);
     nextRightGo->SetActive(!isLeft && showNextIcon);
     btnOke->SetActive(showOkBtn);
-}
-
-void TutorialBackgroundSizeController::PlayMCAnim(const std::string& animation) {
-    for (const Ref<Image>& mascot : {mcGoImg, mcRightGoImg}) {
-        const Ref<Node> body = mascot->node();
-        Tween::KillTarget(body);
-        body->SetLocalPosition({});
-        body->SetLocalRotation(0);
-        body->SetLocalScale(1);
-        if (animation == "wave" && spriteMcWave) {
-            mascot->sprite = spriteMcWave;
-            Loop(Tween::Rotate(body, 4, kMoveSeconds));
-        } else if (animation == "cheer" && spriteMcCheer) {
-            mascot->sprite = spriteMcCheer;
-            Loop(Tween::MoveLocalY(body, 18, kMoveSeconds * 0.6f));
-        } else if (!animation.empty()) {
-            Loop(Tween::ScaleY(body, 1.03f, kMoveSeconds));
-        }
-    }
 }
 
 void TutorialBackgroundSizeController::AddBtnCallBack(Action action) {

@@ -17,15 +17,12 @@ class TutorialBackgroundSizeController : public Component {
     // Takes the place of the OK button's earlier action.
     void AddBtnCallBack(Action action);
     void SetBtnText(const std::string& localizeTextCode);
-    // Loops one of the mascot's moves until the next is asked for.
-    void PlayMCAnim(const std::string& animation);
 
     Ref<Node> backgroundRect, contentTxtRect;
     Ref<Image> mainBackgroundImage;
     Ref<Button> btnOke;
     Ref<Text> txtOke;
     Sprite spriteMcSmile, spriteMcUpset;
-    Sprite spriteMcWave, spriteMcCheer;
 
     // Each pair is for the mascot on the left, and on the right.
     Ref<Node> backgroundTargetRect, backgroundTargetRect_MCRight;

@@ -36,7 +36,7 @@ struct TutorialSpeech {
     MC_EMOTION mcEmotion = MC_EMOTION::SMILE;
     Action actionBtnOk;
     std::string btnOkText;  // A term.
-    // The mascot's looping move: "talk", "wave" or "cheer"; empty keeps her still.
+    // Asked for by the map's lessons; the bubble does not play it.
     std::string animation;
 };
 
@@ -115,8 +115,6 @@ public:
     static void Hide(Action onComplete = {}, bool hideEffect = false);
     static void SetActiveBubble(bool active, Action onComplete, Vec2 activeScale, bool showEffect);
     static bool IsBubbleActive();
-    // While the bubble pops in or out, and takes no tap.
-    static bool IsBubblePopping();
     // Whether the node is part of the bubble.
     static bool HoldsNode(const Node& node);
     // Two more buttons for the bubble that is shown next. The texts are not terms.

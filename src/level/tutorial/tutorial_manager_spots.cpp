@@ -206,7 +206,6 @@ void TutorialManager::ActionOnClickBackground() {
 }
 
 void TutorialManager::OnTapBubble() {
-    if (IsBubblePopping()) return;
     if (OnTapBubbleCallback || OnTapBubbleCallback2) {
         OnTapBubbleCallback();
         OnTapBubbleCallback2();
@@ -218,7 +217,6 @@ void TutorialManager::OnTapBubble() {
 }
 
 void TutorialManager::OnTapOkButton() {
-    if (IsBubblePopping()) return;
     if (OnTapOkeBtnCallBack) {
         OnTapOkeBtnCallBack();
         OnTapOkeBtnCallBack = nullptr;

@@ -7,7 +7,6 @@
 #include "level/tutorial/tutorial_background_size_controller.h"
 #include "level/tutorial/tutorial_bubble_placer.h"
 #include "level/tutorial/tutorial_manager.h"
-#include "ui/guide/ui_focus_helper.h"
 #include "ui/i18n/i18n_extension.h"
 
 namespace Gameplay {
@@ -30,8 +29,8 @@ struct View {
     Ref<Button> rightButton;
     Ref<Node> iconKey;
     Ref<TutorialBubblePlacer> placer;
-    // Until when the bubble pops in or out, on the unscaled clock.
-    double poppingUntil = 0;
+    // Shared by all effects, so that input comes back even when one of them is cut short.
+    bool turnedInputOff = false;
 } view;
 
 Ref<Node> LoadViewTemplate() {
@@ -44,14 +43,16 @@ Ref<Node> LoadViewTemplate() {
     return Vostrel::AssetBundleManager::Instance()->LoadGameObject(path, kTemplate, error);
 }
 
-// While it plays, a tap on the bubble, its buttons or the dimmed background would be one meant for the speech before,
-// and is dropped; a tap on the hole that the hand points at is the one the step asks for, and counts.
+// No tap gets through while it plays.
 void PlayEffect(float from, float to, Action onComplete) {
-    view.poppingUntil = Clock::UnscaledTime() + kEffectSeconds;
-    if (const Ref<UIFocusHelper> focus = UIFocusHelper::Instance()) focus->HoldBackgroundTaps(kEffectSeconds);
+    if (Input::Enabled()) view.turnedInputOff = true;
+    Input::SetEnabled(false);
     view.bubbleEffect->SetLocalScale(from);
-    // On real time, so that it also ends in a paused game.
-    Tween::Scale(view.bubbleEffect, to, kEffectSeconds).SetRealTime().OnComplete(onComplete);
+    // On real time, so that a paused game gets its input back.
+    Tween::Scale(view.bubbleEffect, to, kEffectSeconds).SetRealTime().OnComplete([onComplete] {
+        if (std::exchange(view.turnedInputOff, false)) Input::SetEnabled(true);
+        onComplete();
+    });
 }
 
 void ShowCanvas() {
@@ -64,9 +65,7 @@ void SetupButton(Ref<Button> button, const std::string& text, Action action) {
     if (text.empty() || !action) return;
     button->node().Child(0)->GetComponent<Text>()->SetText(text);
     button->onClick.Clear();
-    button->onClick.Add([action] {
-        if (!TutorialManager::IsBubblePopping()) action();
-    });
+    button->onClick.Add(action);
     button->SetActive(true);
 }
 
@@ -119,7 +118,6 @@ void TutorialManager::ShowBubble(const TutorialSpeech& speech) {
     view.background->SetBtnText(speech.btnOkText);
     view.background->SetMCPos(!speech.showMCOnRightSide, speech.showTapToContinue, speech.showOkBtn,
                               speech.mcEmotion == MC_EMOTION::UPSET);
-    view.background->PlayMCAnim(speech.animation);
     SetActiveBubble(true, nullptr, speech.bubbleScale, speech.showEffect);
 }
 
@@ -148,10 +146,6 @@ void TutorialManager::SetActiveBubble(bool active, Action onComplete, Vec2 activ
         view.bubbleGo->SetLocalScale(activeScale.x == 0 ? Vec2{1, 1} : activeScale);
         onComplete();
     }
-}
-
-bool TutorialManager::IsBubblePopping() {
-    return Clock::UnscaledTime() < view.poppingUntil;
 }
 
 bool TutorialManager::IsBubbleActive() {

@@ -156,7 +156,7 @@ TEST_F(LevelTutorialTest, TheGroceriesLessonServesItsGuestAndLetsTheLevelGoOn) {
     EXPECT_TRUE(RunUntil([] { return Count(CustomersManager::Instance()->CurrentActiveBubbles()) > 1; }));
 }
 
-TEST_F(LevelTutorialTest, ASecondSpeechWaitsForTheFirstToHideAndTakesTapsOnceItHasPoppedIn) {
+TEST_F(LevelTutorialTest, ASecondSpeechWaitsForTheFirstToHideAndInputComesBack) {
     TutorialManager::LoadBundle();
     TutorialManager::ShowBubble({.content = "Tutorial/burnt"});
     Settle();
@@ -168,7 +168,7 @@ TEST_F(LevelTutorialTest, ASecondSpeechWaitsForTheFirstToHideAndTakesTapsOnceItH
                                  .onTapBubbleCallback = [&] { ++taps; },
                                  .showMCOnRightSide = true});
     EXPECT_EQ(TextOf("content"), first);
-    EXPECT_TRUE(TutorialManager::IsBubblePopping());
+    EXPECT_FALSE(Input::Enabled());
     Settle();
     EXPECT_NE(TextOf("content"), first);
     EXPECT_TRUE(Shows("nextRightGo") && !Shows("nextGo"));
@@ -179,8 +179,7 @@ TEST_F(LevelTutorialTest, ASecondSpeechWaitsForTheFirstToHideAndTakesTapsOnceItH
     TutorialManager::Hide();
     TutorialManager::ShowBubble({.content = "Tutorial/burnt"});
     Settle();
-    EXPECT_TRUE(TutorialManager::IsBubbleActive() && !TutorialManager::IsBubblePopping());
-    EXPECT_TRUE(Input::Enabled());
+    EXPECT_TRUE(TutorialManager::IsBubbleActive() && Input::Enabled());
 }
 
 }  // namespace
