@@ -8,6 +8,7 @@
 #include "drive/level_step.h"
 #include "harness/game_test.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
+#include "level/customers/customers_manager.h"
 #include "level/hud/support_ui_gameplay.h"
 #include "level/play/gameplay_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -116,6 +117,32 @@ TEST_F(HudTest, ABoosterPackIsPricedByItsCountAndOnlyBoughtWithTheGemsForIt) {
     Tap("btnBuy");
     EXPECT_EQ(Currency().Gems(), 0);
     EXPECT_EQ(Currency().HappyHourBooster(), 3);
+}
+
+TEST_F(HudTest, HappyHourTakesNoPressWhileItRunsAndLeavesTheLollipopUnspent) {
+    Currency().SetHappyHourBooster(2);
+    Currency().SetLollipopBooster(2);
+    Currency().SetGroceriesBooster(2);
+    ASSERT_TRUE(CustomersManager::Instance()->HasBubbleActiveAndNotCompleted());
+
+    Tap("boostHappyHourGo");
+    EXPECT_TRUE(GameplayManager::Instance()->IsUsingBoost_HappyHour());
+    EXPECT_EQ(Currency().HappyHourBooster(), 1);
+    EXPECT_TRUE(Shows("boostHappyHourCheck") && Shows("boostHappyHourCountdownText"));
+    EXPECT_FALSE(Hud().configs.boostValueGo_HappyHour->IsActiveSelf() ||
+                 Hud().configs.boostPlusGo_HappyHour->IsActiveSelf());
+    RunFor(1);
+
+    Tap("boostHappyHourGo");
+    EXPECT_FALSE(Plays("Sound_Click_Button"));
+    EXPECT_EQ(Currency().HappyHourBooster(), 1);
+    RunFor(1);
+
+    Tap("boostLollipopGo");
+    EXPECT_TRUE(Plays("Sound_Click_Button"));
+    EXPECT_EQ(Currency().LollipopBooster(), 2);
+    Tap("boostGroceriesGo");
+    EXPECT_EQ(Currency().GroceriesBooster(), 1);
 }
 
 TEST_F(HudTest, ATutorialsFreeBoosterEndsWithTheTutorial) {
