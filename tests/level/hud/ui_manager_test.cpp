@@ -57,6 +57,22 @@ TEST_F(HudTest, TheClockTicksOnlyFromTenToSix) {
     }
 }
 
+TEST_F(HudTest, TheComboBarShowsEachStepAndSoundsFromTheThird) {
+    for (const auto& [index, fill, sound] : {std::tuple{1, 0.395f, ""}, {2, 0.59f, "Combo3"}, {4, 1.f, "Combo5"}}) {
+        Hud().SetComboIndex(index);
+        EXPECT_TRUE(Hud().configs.txtCombo->IsActiveSelf()) << index;
+        EXPECT_EQ(TextOf("txtCombo"), Strings::ToString(index + 1));
+        EXPECT_FLOAT_EQ(Hud().configs.comboBarFillImage->FillAmount(), fill);
+        for (const char* combo : {"Combo3", "Combo4", "Combo5"}) {
+            EXPECT_EQ(Plays(combo), std::string_view(combo) == sound) << index << " " << combo;
+        }
+        RunFor(2);
+    }
+    Hud().SetComboIndex(-1);
+    EXPECT_FALSE(Hud().configs.txtCombo->IsActiveSelf());
+    EXPECT_EQ(Hud().configs.comboBarFillImage->FillAmount(), 0);
+}
+
 TEST_F(HudTest, ANewerComboReplacesTheOneOverItsBubble) {
     const Ref<Node> combos = Hud().configs.comboBubbleEffectCanvas->node();
     const auto showing = [&] {
