@@ -24,8 +24,6 @@ public:
     // Succeeds without a dialog, giving the user id alone, when this device has signed in before.
     virtual void QuickLogIn(Done done) = 0;
     virtual void LogIn(Done done) = 0;
-    // Makes the next QuickLogIn fail, so that another account can be chosen.
-    virtual void Forget() = 0;
 
     static std::unique_ptr<SystemSignIn> MakeDesktop();
 };

@@ -158,6 +158,30 @@ TEST_F(Cloud, ALogoutErasesTheTokensAndLeavesTheOldAccountAlone) {
     EXPECT_EQ(DataManager::GetRestaurantLevels(1), 9);
 }
 
+// The system's account stays this device's: after a logout its button signs in again without asking, to the same
+// account.
+TEST_F(Cloud, AfterALogoutTheSystemAccountComesBackWithoutAsking) {
+    LogIn();
+    int asked = 0;
+    platform::Dialogs::SetPresenter([&](const platform::Dialog&, platform::Dialogs::Reply reply) {
+        ++asked;
+        reply({platform::DialogAnswer::Button::Positive, "Margot"});
+    });
+    APIServerManager::Instance()->LoginByApple();
+    RunFor(4);
+    ASSERT_EQ(DataLoginUtils::SyncLoginType(), LoginType::kApple);
+    const int account = DataLoginUtils::SyncUserId();
+
+    APIServerManager::Instance()->DoLogOut();
+    RunFor(4);
+    ASSERT_EQ(DataLoginUtils::SyncLoginType(), LoginType::kDevice);
+    APIServerManager::Instance()->LoginByApple();
+    RunFor(4);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(DataLoginUtils::SyncLoginType(), LoginType::kApple);
+    EXPECT_EQ(DataLoginUtils::SyncUserId(), account);
+}
+
 TEST_F(Cloud, FailedLoginsAndPushesWaitLongerEachTime) {
     server.Inject(kLoginPath, Fault::Fail, 9);
     APIServerManager::Instance()->DoLogin();

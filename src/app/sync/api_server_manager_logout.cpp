@@ -6,7 +6,6 @@
 #include "foundation/scenes/scene_name.h"
 #include "level/play/gameplay_manager.h"
 #include "platform/social_network.h"
-#include "platform/system_sign_in.h"
 #include "server/api/api_handler.h"
 #include "server/login/api_server_manager.h"
 #include "server/login/data_login_utils.h"
@@ -28,7 +27,6 @@ void APIServerManager::DoLogOut() {
     DataSyncUtils::ClearSyncDatas();
 
     if (DataLoginUtils::SyncLoginType() == LoginType::kFacebook) platform::SocialNetwork::Get().LogOut();
-    if (DataLoginUtils::SyncLoginType() == LoginType::kApple) platform::SystemSignIn::Get().Forget();
     // The tokens are erased below; the server's session must end with them, or they would still open the account.
     const bool hadSession = !DataLoginUtils::RefreshToken().empty();
     const APIUserLogout endSession;

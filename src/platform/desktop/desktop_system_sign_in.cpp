@@ -26,8 +26,6 @@ public:
             done({.userId = account->id, .givenName = account->name, .identityToken = account->token});
         });
     }
-
-    void Forget() override { Credentials::Get().Erase(kCredential); }
 };
 
 }  // namespace
