@@ -213,13 +213,14 @@ TEST(ResultFields, ReadAsTextTimeOrWholeDataIfAny) {
     }
 }
 
-// A push's reply that names the other device's state makes it the game's, null included; one that does not, or that
-// does not read, leaves it.
+// Every push's reply that reads gives the game the other device's state, 0 where it names none; one that does not
+// read leaves it.
 TEST(ResultFields, APushsReplySetsTheOtherDevicesState) {
     APIServerManager::sync_other_device = 5;
     const auto push = [](std::string_view reply) { (void)APIResultBase::_Parse(reply, "apix/user_sync_data"); };
     push(R"~({"status":0,"data":{"all_data":{"a":1}}})~");
-    EXPECT_EQ(APIServerManager::sync_other_device, 5);
+    EXPECT_EQ(APIServerManager::sync_other_device, 0);
+    APIServerManager::sync_other_device = 5;
     push(R"~({"status":0,"data":{"sync_other_device":2,"need_relogin":"x"}})~");
     EXPECT_EQ(APIServerManager::sync_other_device, 5);
     push(R"~({"status":0,"data":{"sync_other_device":2}})~");

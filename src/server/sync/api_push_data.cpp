@@ -27,5 +27,5 @@ APIPushData::APIPushData(std::string_view payload, bool forced)
 }
 
 void APIPushDataResult::AfterFields(const Json&) {
-    if (dataResponse && dataResponse->Has("sync_other_device")) APIServerManager::sync_other_device = sync_other_device;
+    if (dataResponse) APIServerManager::sync_other_device = sync_other_device;
 }

@@ -29,6 +29,6 @@ struct APIPushDataResult : APIResultBase {
                   Named("last_time_sync", lastTimeSync), sync_other_device);
 
 protected:
-    // A reply that names the other device's state makes it the game's.
+    // The other device's state of every reply that read becomes the game's, 0 where the reply does not name it.
     void AfterFields(const Json& reply) override;
 };
