@@ -32,6 +32,9 @@ class APIServerManager : public SingletonPersistent<APIServerManager> {
     void DoSyncAfterSeconds();
     void StopSyncAfterSeconds();
     void DoSyncData();
+    // Forget a pending retry and its count.
+    void ResetRetryPushData();
+    void CancelRetryPushData();
 
     // The save choice, whose bodies are the boot's (app/sync/) but for InvokeDoChooseData; the login and the pushes
     // call it through `saveChoice`. Keeps the copy with more progress.

@@ -34,6 +34,15 @@ void APIServerManager::StopSyncAfterSeconds() {
     ++session;
 }
 
+void APIServerManager::ResetRetryPushData() {
+    isRetryPushData = false;
+    pushDataRetryTimes = 0;
+}
+
+void APIServerManager::CancelRetryPushData() {
+    ResetRetryPushData();
+}
+
 void APIServerManager::DoSyncData() {
     if (DataLoginUtils::SyncLoginType() == LoginType::kNever) return;
     if (!InternetManager::HasInternet()) return DataLoginUtils::SetSyncAllDatas(1);
