@@ -7,7 +7,6 @@
 #include "server/login/support_listener.h"
 #include "server/login_windows/login_offer.h"
 #include "ui/i18n/i18n_extension.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(LoginController, btnFacebook, txtFacebook);
 
@@ -26,7 +25,8 @@ void LoginController::InitBtnEvents() {
     const bool connected = DataLoginUtils::SyncLoginType() == LoginType::kFacebook;
     btnFacebook->SetActive(true);
     I18nExtension::SetTextI18n(txtFacebook, connected ? "Log_Out" : "Connect");
-    WireButton(btnFacebook, this, connected ? &LoginController::OnClickLogOut : &LoginController::OnClickBtnFacebook);
+    btnFacebook->onClick.Clear();
+    btnFacebook->onClick.Add(this, [this, connected] { connected ? OnClickLogOut() : OnClickBtnFacebook(); });
 }
 
 void LoginController::OnClickBtnFacebook() {
@@ -42,7 +42,11 @@ void LoginController::OnClickLogOut() {
 void LoginController::OnLoginSucess(const std::shared_ptr<APIResultBase>& result, bool loginCloud) {
     if (!loginCloud) return;
     const auto login = std::dynamic_pointer_cast<APILoginResult>(result);
-    if (!login || !login->IsSucessRequest() || login->firstLoginCloud != 1) return OnHide();
+    if (!login || !login->IsSucessRequest()) return OnHide();
+    if (login->firstLoginCloud != 1) {
+        OnHide();
+        return InitBtnEvents();
+    }
 
     // The listener gives the same gift for the same login, and the player must get it only once.
     if (SupportListener::IsInstanced()) {

@@ -2,13 +2,13 @@
 
 #include "server/login/api_server_manager.h"
 #include "server/login_windows/login_offer.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(UILoginAccept, btnOk);
 
 void UILoginAccept::InitBtnEvents() {
     btnOutSide->onClick.Clear();
-    WireButton(btnOk, this, &UILoginAccept::OnClickBtnOke);
+    btnOk->onClick.RemoveAll(this);
+    btnOk->onClick.Add(this, [this] { OnClickBtnOke(); });
 }
 
 void UILoginAccept::OnClickBtnOke() {

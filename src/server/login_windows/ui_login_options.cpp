@@ -5,14 +5,13 @@
 #include "server/login_windows/login_offer.h"
 #include "server/login_windows/ui_recoment_login.h"
 #include "ui/popups/popup_manager.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(UILoginOptions, txtNum, btnApple, btnFaceBook);
 
 void UILoginOptions::Awake() {
     Base::Awake();
-    WireButton(btnApple, this, &UILoginOptions::OnClickBtnApple);
-    WireButton(btnFaceBook, this, &UILoginOptions::OnClickBtnFaceBook);
+    btnApple->onClick.Add(this, [this] { OnClickBtnApple(); });
+    btnFaceBook->onClick.Add(this, [this] { OnClickBtnFaceBook(); });
     LoginOffer::MarkShown();
     EventManager::onAfterLoginEvent.Add(this, &UILoginOptions::GameLoginEvent);
     EventManager::onClaimGiftBoxLogin.Add(this, &UILoginOptions::OnClickBtnClose);
