@@ -95,7 +95,7 @@ std::string DataLoginUtils::SyncFullName() {
 }
 void DataLoginUtils::SetSyncFullName(std::string_view value) {
     DataUtils::SetString("SyncFullName", value);
-    OneSignalController::SendTag("SERVER_FULLNAME", value);
+    if (OneSignalController::IsInstanced()) OneSignalController::SendTag("SERVER_FULLNAME", value);
 }
 
 std::string DataLoginUtils::ReferralCode() {
