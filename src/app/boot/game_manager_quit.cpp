@@ -44,21 +44,9 @@ bool IsChoosingData() {
     return server && server->IsChooseData;
 }
 
-bool IsLessonShown() {
-    const Ref<UIFocusHelper> focus = UIFocusHelper::Instance();
-    return TutorialManager::IsBubbleActive() || (focus && focus->IsActiveFocus());
-}
-
 bool IsTutorialShown() {
-    return IsLessonShown() || TutorialManager::HasTutorial();
-}
-
-// The back key presses the close button of the window on top, as a tap would; a window without one stays.
-void CloseByBackKey(UIPopWindows& window) {
-    Button* close = window.btnClose.Get();
-    if (!close || !close->IsActiveInTree() || !close->RespondsToInput()) return;
-    close->Fire();
-    Button::onAnyPress.Raise(*close);
+    const Ref<UIFocusHelper> focus = UIFocusHelper::Instance();
+    return TutorialManager::IsBubbleActive() || (focus && focus->IsActiveFocus()) || TutorialManager::HasTutorial();
 }
 
 void OpenDontGiveUp(const DontGiveUpController::DontGiveUpData& data) {
@@ -89,20 +77,12 @@ void GameManager::Update() {
     if (Input::KeyPressed(Key::Back)) OnBackKey();
 }
 
-// The back key closes the window on top, the quit question too (which means staying); only over a bare screen does it
-// ask to quit. A lesson, a loading screen, a save choice or an advert holds it; an advert takes the key itself.
+// The back key only asks before quitting. An advert takes the key itself.
 void GameManager::OnBackKey() {
-    if (isQuiting || Scenes::ActiveName() == SceneName::SCENE_DOWNLOAD_DATA || LoadingController::Instance() ||
-        IsChoosingData() || IsLessonShown() || SimulatedAdvertWindow::IsShowing() ||
-        SimulatedOfferWallWindow::IsShowing()) {
-        return;
-    }
+    if (SimulatedAdvertWindow::IsShowing() || SimulatedOfferWallWindow::IsShowing()) return;
 #if VELMORA_DEVELOPER_TOOLS
     if (DeveloperSeam::CloseByBackKey()) return;
 #endif
-    if (const Ref<PopupManager> popups = PopupManager::Instance()) {
-        if (const Ref<UIPopWindows> top = popups->TopWindow()) return CloseByBackKey(*top);
-    }
     if (CanAskToQuit()) AskToQuit();
 }
 

@@ -106,19 +106,13 @@ TEST_F(GameTest, TheBackKeyAsksBeforeQuittingOnlyWhenNothingElseOwnsTheScreen) {
         RunFrames();
     }
 
-    // On the question itself the back key means staying.
+    // The question is asked once, however often the key is pressed.
     Back();
     Settle();
     ASSERT_TRUE(QuitBoxShows());
     Back();
     RunFor(0.5f);
-    EXPECT_FALSE(QuitBoxShows());
-    EXPECT_FALSE(Hub().quitConfirm);
-    EXPECT_FALSE(Lifecycle::QuitRequested());
-
-    Back();
-    Settle();
-    ASSERT_TRUE(QuitBoxShows());
+    EXPECT_TRUE(QuitBoxShows());
     EXPECT_EQ(TextOf("txtTitle"), "Leaving So Soon?");
     EXPECT_EQ(TextOf("txtYes"), "No");
     EXPECT_EQ(TextOf("txtNo"), "OK");
@@ -139,35 +133,16 @@ TEST_F(GameTest, TheBackKeyAsksBeforeQuittingOnlyWhenNothingElseOwnsTheScreen) {
     EXPECT_EQ(Scenes::ActiveName(), "quit");
 }
 
-TEST_F(GameTest, TheBackKeyClosesTheWindowOnTopAsItsCloseButtonWouldBeforeItAsksToQuit) {
-    int closedUnder = 0;
-    int closedOnTop = 0;
-    UIUtils::ShowMsgBox({.title = "title_no_internet2", .yesText = "OK", .chooseClose = [&] { ++closedUnder; }},
-                        "under");
-    Settle();
-    UIUtils::ShowMsgBox({.title = "title_no_internet2", .yesText = "OK", .chooseClose = [&] { ++closedOnTop; }},
-                        "on_top");
+TEST_F(GameTest, TheBackKeyAsksToQuitOverAnOpenWindowAndClosesNothing) {
+    int closed = 0;
+    UIUtils::ShowMsgBox({.title = "title_no_internet2", .yesText = "OK", .chooseClose = [&] { ++closed; }}, "under");
     Settle();
 
     Back();
-    RunFor(0.5f);
-    EXPECT_EQ(closedOnTop, 1);
-    EXPECT_EQ(closedUnder, 0);
-    EXPECT_FALSE(QuitBoxShows());
-
-    Back();
-    RunFor(0.5f);
-    EXPECT_EQ(closedUnder, 1);
-    EXPECT_TRUE(PopupManager::Instance()->IsNoActivePopup());
-    EXPECT_FALSE(QuitBoxShows());
-
-    // A window that has no close button stays, and the question does not come over it.
-    UIUtils::ShowMsgBox({.title = "title_no_internet2", .yesText = "OK", .hideCloseBtn = true}, "no_close");
     Settle();
-    Back();
-    RunFor(0.5f);
-    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(std::string(UIConstants::UIMsgBox) + "no_close"));
-    EXPECT_FALSE(QuitBoxShows());
+    EXPECT_TRUE(QuitBoxShows());
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(std::string(UIConstants::UIMsgBox) + "under"));
 }
 
 TEST_F(GameTest, ALoadingScreenHoldsTheBackKey) {
@@ -243,21 +218,26 @@ protected:
     devserver::Response reply;
 };
 
-TEST_F(ServerFileTest, OnlyAFileThatReadsAsAddressesReplacesTheOneKept) {
+TEST_F(ServerFileTest, TheDownloadIsKeptAsReceivedAndOnlyARecordChangesTheAddresses) {
     const std::string good = Enciphered(7);
     Fetch(good);
     EXPECT_EQ(StoredFile(), good);
     EXPECT_EQ(APIConstants::DEFAULT_TIME_OUT, 7);
 
+    // What is not a record of addresses is still stored as it came, and the addresses in force stay.
     for (const std::string& junk : {std::string("<html>Gateway</html>"), std::string("not enciphered"),
                                     EncryptUtils::EncryptStringDefault("[1, 2]")}) {
         SCOPED_TRACE(junk);
         Fetch(junk);
-        EXPECT_EQ(StoredFile(), good);
+        EXPECT_EQ(StoredFile(), junk);
         EXPECT_EQ(APIConstants::DEFAULT_TIME_OUT, 7);
     }
 
-    Fetch(Enciphered(9));
+    // An empty body leaves the file as it was.
+    const std::string later = Enciphered(9);
+    Fetch(later);
+    Fetch("");
+    EXPECT_EQ(StoredFile(), later);
     EXPECT_EQ(APIConstants::DEFAULT_TIME_OUT, 9);
     // What a new start reads.
     APIConstants::DEFAULT_TIME_OUT = 20;

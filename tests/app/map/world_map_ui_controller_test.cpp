@@ -9,6 +9,7 @@
 #include "engine/render/screen.h"
 #include "harness/map_test.h"
 #include "shop/store/store_manager.h"
+#include "ui/popups/popup_manager.h"
 
 namespace {
 
@@ -247,7 +248,7 @@ TEST_F(MapHudTest, TheMenuOffersWhatThisBuildCanOpenEveryTimeItOpens) {
             Tap(menu.btnComingSoon->node());
             RunFor(0.6f);
             EXPECT_TRUE(Shows("UIComingSoon"));
-            Back();
+            PopupManager::Instance()->TopWindow()->OnClickBtnClose();
             RunFor(0.6f);
         }
         Tap("btnMenu");

@@ -194,7 +194,6 @@ TEST_F(DailyBonusTest, AMissedDayLocksTheClaimUntilAChoiceAndGemsKeepTheCount) {
     EXPECT_FALSE(Shows("btnClose"));
     window->OnClickBtnClaim();
     window->OnClickBtnClose();
-    Back();
     RunFor(1);
     EXPECT_EQ(Gems(), 20) << "nothing is paid past the choice";
     EXPECT_EQ(Store().GetInt(DailyBonusManager::KEY_LAST_INDEX), 3);

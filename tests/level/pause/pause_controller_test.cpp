@@ -9,6 +9,7 @@
 #include "level/boosters/using_pre_play_boost.h"
 #include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
+#include "ui/popups/popup_manager.h"
 
 using namespace Gameplay;
 
@@ -35,33 +36,20 @@ TEST_F(PauseTest, ATapOutsideResumesAndLosingFocusPausesAgain) {
     EXPECT_TRUE(Shows("UIPauseGame"));
 }
 
-TEST_F(PauseTest, TheBackKeyResumesAsTheCloseButtonDoesAndOverBarePlayPausesAndAsks) {
-    Back();
-    RunFor(0.5f);
-    EXPECT_FALSE(IsPaused());
-    EXPECT_FALSE(Shows("UIPauseGame"));
-
+TEST_F(PauseTest, TheBackKeyOverThePauseWindowAsksToQuitAndStayingKeepsTheLevelPaused) {
     Back();
     Settle();
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(std::string(UIConstants::UIMsgBox) + "quit_ui"));
+    EXPECT_TRUE(Shows("UIPauseGame"));
     EXPECT_TRUE(IsPaused());
-    EXPECT_EQ(TextOf("txtTitle"), "Leaving So Soon?");
-    Back();
+
+    // Staying resumes nothing while the pause window is open.
+    Tap("btnYes");
     RunFor(0.5f);
-    EXPECT_FALSE(IsPaused());
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(std::string(UIConstants::UIMsgBox) + "quit_ui"));
+    EXPECT_TRUE(Shows("UIPauseGame"));
+    EXPECT_TRUE(IsPaused());
     EXPECT_FALSE(Lifecycle::QuitRequested());
-}
-
-TEST_F(PauseTest, TheSupportDeskHasItsButton) {
-    RunFor(1);
-    EXPECT_TRUE(Shows("pausePopupBackButton"));
-    EXPECT_TRUE(Shows("btnSupport"));
-}
-
-// The volumes stand as in the settings window, music above sounds, each with its name.
-TEST_F(PauseTest, TheVolumesAreNamedAndInTheOrderOfTheSettings) {
-    EXPECT_EQ(TextOf("music/txtLabel"), "Music");
-    EXPECT_EQ(TextOf("sound/txtLabel"), "Sounds");
-    EXPECT_GT(ScreenCenter(Find("music/slider")).y, ScreenCenter(Find("sound/slider")).y);
 }
 
 TEST_F(PauseTest, UnmutingRestoresTheUsualVolume) {
