@@ -2,12 +2,11 @@
 
 #include "app/probes/game_performance_manager.h"
 
-COMPONENT_FIELDS(LoadingController2, cover, imgBg);
+COMPONENT_FIELDS(LoadingController2, imgBg);
 
 namespace {
 
 constexpr float kReadyProgress = 0.9f;
-constexpr float kStreetFadeSeconds = 0.25f;
 constexpr float kFadeSeconds = 0.6f;
 constexpr float kHideDelay = 0.4f;
 
@@ -30,16 +29,12 @@ Routine LoadingController2::LoadHeld(std::string sceneName, Action onHide, bool 
 
 void LoadingController2::AllowActiveScene(Action onHide) {
     if (!async) return;
-    // A street of every restaurant dissolving into one restaurant's page reads as a building of another page: the
-    // street goes while nothing is under the sky yet.
-    Tween::FadeGroup(imgBg, 0, kStreetFadeSeconds).SetRealTime().OnComplete(Bind([this, onHide] {
-        async->allowActivation = true;
-        Tween::FadeGroup(cover, 0, kFadeSeconds).SetRealTime().OnComplete(Bind([this, onHide] {
-            Tween::Delay(kHideDelay, Bind([this, onHide] {
-                             Destroy(node());
-                             if (onHide) onHide();
-                         }))
-                .SetRealTime();
-        }));
+    async->allowActivation = true;
+    Tween::FadeGroup(imgBg, 0, kFadeSeconds).SetRealTime().OnComplete(Bind([this, onHide] {
+        Tween::Delay(kHideDelay, Bind([this, onHide] {
+                         Destroy(node());
+                         if (onHide) onHide();
+                     }))
+            .SetRealTime();
     }));
 }

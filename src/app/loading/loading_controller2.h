@@ -2,8 +2,7 @@
 
 #include "engine/engine.h"
 
-// The screen between two scenes that loads no bundles first. Its street fades into a plain sky before the scene
-// activates, and the sky fades out over the new scene.
+// The screen between two scenes that loads no bundles first; it fades out over the new scene.
 class LoadingController2 : public Component {
     COMPONENT(LoadingController2, Component);
 
@@ -11,7 +10,6 @@ class LoadingController2 : public Component {
     void AllowActiveScene(Action onHide = {});
 
     Shared<SceneLoad> async;
-    Ref<CanvasGroup> cover;
     Ref<CanvasGroup> imgBg;
 
 private:

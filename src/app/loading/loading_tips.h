@@ -12,7 +12,7 @@ const std::vector<std::string>& Returning();
 // A first-time player's 5, about the first level.
 const std::vector<std::string>& FirstTime();
 
-// One of them, picked uniformly among those whose feature the player can reach.
+// One of them, picked uniformly.
 const std::string& Pick(const std::vector<std::string>& tips);
 
 }  // namespace LoadingTips

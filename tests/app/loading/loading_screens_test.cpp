@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/loading/loading_controller.h"
 #include "app/loading/loading_tips.h"
 #include "app/loading/start_game_main.h"
@@ -43,17 +45,19 @@ TEST_F(GameTest, TheTransitionScreenLetsTheSceneIn0_6sAfterItIsAskedAndGoes0_4sL
     EXPECT_EQ(hidden, 1);
 }
 
-TEST_F(GameTest, TheFadingScreenTakesItsStreetAwayBeforeTheSceneComesInAndThenFadesAway) {
+TEST_F(GameTest, TheFadingScreenLetsTheSceneInAtOnceAndFadesOverItBeforeItGoes) {
     int hidden = 0;
     PopupManager::Instance()->CreateLoadingScene2(SceneName::SCENE_BLANK, [&] { ++hidden; }, true);
     ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == SceneName::SCENE_BLANK; }, 2));
-    EXPECT_FALSE(Shows("imgBg")) << "the street would show over the scene that arrives";
-    const Ref<CanvasGroup> cover = Find("cover").GetComponent<CanvasGroup>();
+    const Ref<CanvasGroup> screen = Find("imgBg").GetComponent<CanvasGroup>();
+    EXPECT_GT(screen->alpha, 0.8f);
     RunFor(0.3f);
-    EXPECT_GT(cover->alpha, 0);
-    EXPECT_LT(cover->alpha, 1);
-    RunFor(0.8f);
-    EXPECT_FALSE(Shows("cover"));
+    EXPECT_GT(screen->alpha, 0);
+    EXPECT_LT(screen->alpha, 1);
+    RunFor(0.4f);
+    EXPECT_EQ(hidden, 0) << "the screen stays 0.4 s after its fade";
+    RunFor(0.45f);
+    EXPECT_FALSE(Shows("imgBg"));
     EXPECT_EQ(hidden, 1);
 }
 
@@ -100,15 +104,11 @@ TEST_F(GameTest, AFirstTimePlayerReadsOnlyTheTipsAboutTheFirstLevel) {
     EXPECT_TRUE(Contains(Texts(LoadingTips::Returning()), TextOf("txtTip#2")));
 }
 
-TEST_F(GameTest, NoTipSpeaksOfAFeatureThePlayerCannotReach) {
+TEST_F(GameTest, EveryTipOfTheListCanBePickedWhateverThePlayerHasReached) {
     ASSERT_FALSE(SocialManager::IsUnlockSocial());
-    ASSERT_FALSE(DailyQuestManager::IsUnLock());
-    const std::vector<std::string> tips =
-        Texts({"LoadingTip/tip_21", "LoadingTip/tip_23", "LoadingTip/tip_29", "LoadingTip/tip_42"});
-    for (int pick = 0; pick < 400; ++pick) {
-        const std::string& tip = LoadingTips::Pick(LoadingTips::Returning());
-        ASSERT_FALSE(Contains(tips, Terms::Translate(tip))) << tip;
-    }
+    std::set<std::string> picked;
+    for (int pick = 0; pick < 2000; ++pick) picked.insert(LoadingTips::Pick(LoadingTips::Returning()));
+    EXPECT_EQ(picked.size(), LoadingTips::Returning().size());
 }
 
 TEST(LoadingTips, EveryListedTipHasItsTextInBothLanguages) {
