@@ -96,17 +96,17 @@ void GameManager::Start() {
         OnDeepLinkActivated(launchLink);
     }
     SpecialOfferManagerV2::ParseLastTimeActive();
-    StartRoutine(Heartbeat());
+    StartRoutine(IEUpdateLastActiveTime());
     DeviceNotification::CancelAll();
 }
 
 void GameManager::Subscribe() {
-    EventManager::onAfterLoginEvent.Add(this, &GameManager::OnAfterLogin);
-    EventManager::onAfterChooseDataEvent.Add(this, &GameManager::OnAfterChooseData);
-    EventManager::onAfterChooseDataEvent2.Add(this, &GameManager::OnAfterChooseData2);
-    EventManager::onLogoutEvent.Add(this, &GameManager::OnLogout);
+    EventManager::onAfterLoginEvent.Add(this, &GameManager::OnAfterLoginEvent);
+    EventManager::onAfterChooseDataEvent.Add(this, &GameManager::OnAfterChooseDataEvent);
+    EventManager::onAfterChooseDataEvent2.Add(this, &GameManager::OnAfterChooseDataEvent2);
+    EventManager::onLogoutEvent.Add(this, &GameManager::OnLogOutEvent);
     Scenes::Loaded().Add(this, &GameManager::OnSceneLoaded);
-    InternetManager::onNetWorkStateEvent.Add(this, &GameManager::OnNetworkState);
+    InternetManager::onNetWorkStateEvent.Add(this, &GameManager::OnNetworkChanged);
     platform::Device::Get().onDeepLink.Add(this, &GameManager::OnDeepLinkActivated);
 }
 
@@ -115,7 +115,7 @@ void GameManager::OnDestroy() {
     if (notificationListener) notificationListener->UnSubscribe();
 }
 
-Routine GameManager::Heartbeat() {
+Routine GameManager::IEUpdateLastActiveTime() {
     while (true) {
         SpecialOfferManagerV2::SetLastTimeActive();
         co_await WaitRealSeconds(kHeartbeatSeconds);
@@ -144,13 +144,13 @@ void GameManager::OnSceneLoaded(const std::string& sceneName) {
     }
 }
 
-void GameManager::OnNetworkState(InternetReachabilityVerifier::Status status) {
+void GameManager::OnNetworkChanged(InternetReachabilityVerifier::Status status) {
     if (status == InternetReachabilityVerifier::Status::NetVerified) ProfileManager::NeedCheckAndDoRetryPush();
 }
 
 // --- The account ---
 
-void GameManager::OnAfterLogin(const std::shared_ptr<APIResultBase>& result, bool /*loginCloud*/) {
+void GameManager::OnAfterLoginEvent(const std::shared_ptr<APIResultBase>& result, bool /*loginCloud*/) {
     const auto login = std::dynamic_pointer_cast<APILoginResult>(result);
     if (!login || !login->IsSucessRequest()) return;
     ProfileManager::SetHaveShowPopup(false);
@@ -158,7 +158,7 @@ void GameManager::OnAfterLogin(const std::shared_ptr<APIResultBase>& result, boo
     if (login->showChoicePopup != 1) FetchInvites();
 }
 
-void GameManager::OnAfterChooseData() {
+void GameManager::OnAfterChooseDataEvent() {
     EventPopupManager::Instance()->StartDownloadEventPopupData();
     FetchInvites();
     SpecialOfferManagerV2::ResetParseLastTimeActive();
@@ -166,7 +166,7 @@ void GameManager::OnAfterChooseData() {
     ResetRivals();
 }
 
-void GameManager::OnAfterChooseData2(bool chooseLocal) {
+void GameManager::OnAfterChooseDataEvent2(bool chooseLocal) {
     if (chooseLocal) return;
     StarterPackV2Manager::autoPopupCalled = false;
     BoostRecommendLogic::countLevelLose = 0;
@@ -174,7 +174,7 @@ void GameManager::OnAfterChooseData2(bool chooseLocal) {
     NotificationManager::CacheIsFirstTime();
 }
 
-void GameManager::OnLogout() {
+void GameManager::OnLogOutEvent() {
     ProfileManager::SetHaveShowPopup(false);
     SpecialOfferManager::Reset();
     StarterPackV2Manager::autoPopupCalled = false;
@@ -220,7 +220,11 @@ void GameManager::NeedCheckTesterDevice() {
             const auto tester = std::dynamic_pointer_cast<APITesterDeviceResult>(result);
             const bool isTester = tester && tester->IsSucessRequest() && tester->t == 1;
             MarkTester(isTester);
-            IsTester = isTester;
+            if (!isTester) return;
+            // A player's build has no cheat canvas, so this shows it only where the tools were built in.
+            const Ref<GameManager> hub = Instance();
+            if (hub && !UIDeleteAbout::PressedDisableCheat()) hub->UpdateCheatCanvas(true);
+            IsTester = true;
         },
         [](int64_t, const std::string&) { MarkTester(false); });
 }

@@ -66,7 +66,7 @@ protected:
 private:
     void BuildQuitConfirmation();
     void Subscribe();
-    Routine Heartbeat();
+    Routine IEUpdateLastActiveTime();
     Routine CheckCountDown();
 
     void OnBackKey();
@@ -76,10 +76,10 @@ private:
     void Leave();
     Routine QuitWhenUnloaded();
 
-    void OnAfterLogin(const std::shared_ptr<APIResultBase>& result, bool loginCloud);
-    void OnAfterChooseData();
-    void OnAfterChooseData2(bool chooseLocal);
-    void OnLogout();
+    void OnAfterLoginEvent(const std::shared_ptr<APIResultBase>& result, bool loginCloud);
+    void OnAfterChooseDataEvent();
+    void OnAfterChooseDataEvent2(bool chooseLocal);
+    void OnLogOutEvent();
     void OnSceneLoaded(const std::string& sceneName);
-    void OnNetworkState(InternetReachabilityVerifier::Status status);
+    void OnNetworkChanged(InternetReachabilityVerifier::Status status);
 };

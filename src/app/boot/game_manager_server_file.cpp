@@ -60,8 +60,6 @@ void GameManager::FetchRemoteServerFile() {
         .Timeout(APIConstants::DEFAULT_TIME_OUT)
         .Send([](const HttpRequest& reply) {
             if (!reply.Succeeded() || reply.Status() != kHttpOk || reply.Body().empty()) return;
-            // A reply that is no record of addresses, such as a proxy's page, must not replace a good file.
-            if (!ReadServerFile(reply.Body())) return Log::Warning("The server file that was downloaded is unreadable");
             try {
                 Files::Write(FilePath(), reply.Body());
             } catch (const IoError& error) {
