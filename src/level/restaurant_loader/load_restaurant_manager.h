@@ -67,7 +67,7 @@ class LoadRestaurantManager : public SingletonPersistent<LoadRestaurantManager> 
 
     // Null before the first load, and in the debug mode.
     std::shared_ptr<Vostrel::AtlasHub> MapCommonAtlas;
-    // The item file that was read last, to quote in errors about its data.
+    // Quoted in errors about the kitchen's data files; nothing sets it, so they quote an empty path.
     static inline std::string path;
 
     // The debug mode's choice between the download folder and the built-in resources.

@@ -61,7 +61,7 @@ ItemGraphic LoadRestaurantManager::LoadParts_Graphic(int restaurant, const Resou
 }
 
 void LoadRestaurantManager::LoadParts_Data(int restaurant, bool fromResources, Containers& containers) {
-    path = GetFilepath(restaurant, kItemsFileName, false, fromResources);
+    const std::string path = GetFilepath(restaurant, kItemsFileName, false, fromResources);
     const auto file = DeveloperSeam::IsDebugRun()
                           ? std::make_shared<ItemsFile>(RequireDebugFile<ItemsFile>(path, "Not found file: "))
                           : FileService::LoadJsonFile<ItemsFile>(path);
