@@ -60,6 +60,26 @@ TEST(Envelope, ReadsWhatItCan) {
     EXPECT_FALSE(APIResultBase::_Parse(R"({"status":"0"})", "apix/country")->IsSucessRequest());
 }
 
+TEST(Envelope, ReadsMessageParametersAsText) {
+    EXPECT_EQ(APIResultBase::_Parse(R"({"status":0,"msg_params":5})", "apix/unregistered")->msg_params, "5");
+    const auto listed = APIResultBase::_Parse(R"({"status":0,"msg":"hi","msg_params":{"a":"b"}})", "apix/unregistered");
+    EXPECT_EQ(listed->msg_params, "");
+    EXPECT_EQ(listed->msg, "hi");
+}
+
+TEST(Envelope, HasAClassOfItsOwnOnlyForTheKnownPaths) {
+    const std::vector<std::string> registered = APIResultBase::Registered();
+    EXPECT_EQ(registered.size(), 84);
+    for (const char* path : {"apix/user_winlose_game", "apix/email_user_read_new", "apix/event_user_send_score",
+                             "apix/event_popup_claim", "apix/user_delete_account "}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(Contains(registered, std::string(path)));
+        const std::shared_ptr<APIResultBase> result = APIResultBase::_Parse(R"({"status":0})", path);
+        const APIResultBase& read = *result;
+        EXPECT_EQ(typeid(read), typeid(APIResultBase));
+    }
+}
+
 TEST_F(Requests, AreSentThreeTimesAtMost) {
     server.Inject(kTesterPath, Fault::Fail, 2);
     EXPECT_TRUE(std::dynamic_pointer_cast<APITesterDeviceResult>(Send(APITesterDevice()).result));

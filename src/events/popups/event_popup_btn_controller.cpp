@@ -338,7 +338,7 @@ void EventPopupBtnController::OnClaimReply(const std::shared_ptr<APIResultBase>&
     busy_ = false;
     const std::shared_ptr<EventPopupData> popup = controller ? controller->data : nullptr;
     if (!popup) return;
-    const auto result = std::dynamic_pointer_cast<APIEventPopupClaimResult>(reply);
+    const std::shared_ptr<APIResultBase>& result = reply;
     // A refusal that names an earlier send of this device as the grant is its yes, whose answer was lost.
     const bool ownGrant = result && !result->IsSucessRequest() && EventPopupManager::IsOwnGrant(popup->id, *result);
     if (!result || (!result->IsSucessRequest() && !ownGrant)) {

@@ -6,7 +6,6 @@
 namespace {
 
 const APIResultRegistration<APIEventPopupGetResult> kGet("apix/event_popup_get");
-const APIResultRegistration<APIEventPopupClaimResult> kClaim("apix/event_popup_claim");
 const APIResultRegistration<APIEventPopupCallbackResult> kCallback("apix/event_popup_callback");
 
 }  // namespace

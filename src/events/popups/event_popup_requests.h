@@ -39,9 +39,6 @@ struct APIEventPopupClaim : APIBase {
     FIELDS(reward_code, event_id, claim_id);
 };
 
-// The rewards that the server granted, in its reply's data: a list, or null when it granted none.
-struct APIEventPopupClaimResult : APIResultBase {};
-
 // Tells the server what the player did with a popup; the reply is not read.
 struct APIEventPopupCallback : APIBase {
     APIEventPopupCallback(const std::string& callbackData, int eventId)

@@ -163,9 +163,11 @@ void APIResultBase::ReadEnvelope(const Json& reply) {
     }
     msg = JsonText(reply["msg"]);
 
-    if (reply["msg_params"].IsNull()) return;
+    const Json& params = reply["msg_params"];
+    if (params.IsNull()) return;
     try {
-        msg_params = reply["msg_params"].AsString();
+        if (params.IsObject() || params.IsArray()) throw JsonError("\"msg_params\" is not a text");
+        msg_params = JsonText(params);
         if (dataResponse) msg_params_dict = ParseJson<std::map<std::string, std::string>>(msg_params);
     } catch (const JsonError& error) {
         Log::Info(Format("APIResultBase Parse {}", error.what()));

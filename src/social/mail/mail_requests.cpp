@@ -5,6 +5,5 @@ namespace {
 const APIResultRegistration<APIHasMailResult> kHasMail("apix/email_user_check_has_mail_new");
 const APIResultRegistration<APIGetListEmailResult> kListEmail("apix/email_user_get_new");
 const APIResultRegistration<APIUserClaimGiftResult> kClaimGift("apix/email_user_claim_gift_new");
-const APIResultRegistration<APIEmailReadResult> kEmailRead("apix/email_user_read_new");
 
 }  // namespace

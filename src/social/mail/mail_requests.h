@@ -75,4 +75,3 @@ struct APIGetListEmailResult : APIResultBase {
 };
 
 struct APIUserClaimGiftResult : APIResultBase {};
-struct APIEmailReadResult : APIResultBase {};
