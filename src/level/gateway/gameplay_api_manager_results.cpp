@@ -1,6 +1,7 @@
 #include "data/hearts/heart_controller.h"
 #include "data/remote/firebase_controller.h"
 #include "data/rules/game_utils.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 #include "level/gateway/gameplay_api_manager.h"
@@ -63,7 +64,9 @@ void APIManager::Track_SetLastLevelPlayed() {
     } else {
         GameAnalyticManager::TrackingLevelStart();
         firebase->SetLastLevelPlayed(rest, stage, level);
-        GameHubView::SendAPIUserLastLevel(rest, GameAnalyticManager::GetLevelFormat(rest, stage, level));
+        if (!DeveloperSeam::PanelWanted()) {
+            GameHubView::SendAPIUserLastLevel(rest, GameAnalyticManager::GetLevelFormat(rest, stage, level));
+        }
         GameAnalyticManager::CountLifeTimeAttempts();
     }
 }

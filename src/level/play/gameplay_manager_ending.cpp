@@ -1,4 +1,5 @@
 #include "events/special/special_event_manager.h"
+#include "foundation/diagnostics/developer_seam.h"
 #include "foundation/routines/mono_manager.h"
 #include "kitchen/item/hierachy_item_part.h"
 #include "level/customers/customers_manager.h"
@@ -33,6 +34,8 @@ void SoundBrokenCondition(State state) {
 }
 
 void PostResult(bool isWin) {
+    // A developer's wins would only skew the server's figures.
+    if (isWin && DeveloperSeam::PanelWanted()) return;
     const int rest = GameplayManager::CurrentRestaurant;
     const std::string level =
         GameAnalyticManager::GetLevelFormat(rest, GameplayManager::CurrentClass, GameplayManager::CurrentLevel);
