@@ -11,7 +11,6 @@ COMPONENT_FIELDS(UIServerError);
 void UIServerError2::Awake() {
     Base::Awake();
     btnSupport->onClick.Add(this, &UIServerError2::OnClickBtnSupport);
-    UIUtils::ShowIfUnlocked(btnSupport->node(), AIHelpServiceManager::IsEnable());
     btnOk->onClick.Add(this, &UIServerError2::OnClickBtnOk);
 }
 

@@ -20,6 +20,14 @@ void InternetManager::Awake() {
     });
 }
 
+void InternetManager::SubscribeNetWorkEvent(const Callback<Status>& listener) {
+    if (internetReachabilityVerifier) onNetWorkStateEvent.Add(listener);
+}
+
+void InternetManager::UnSubscribeNetWorkEvent(const Callback<Status>& listener) {
+    if (internetReachabilityVerifier) onNetWorkStateEvent.Remove(listener);
+}
+
 bool InternetManager::HasInternet() {
     if (internetReachabilityVerifier && internetReachabilityVerifier->GetStatus() == Status::NetVerified) return true;
     return Network::IsReachable();

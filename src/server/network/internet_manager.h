@@ -9,6 +9,9 @@ class InternetManager : public SingletonPersistent<InternetManager> {
     COMPONENT(InternetManager, SingletonPersistent<InternetManager>);
 
     static bool HasInternet();
+    // Do nothing without a verifier, as adding to the event does.
+    static void SubscribeNetWorkEvent(const Callback<InternetReachabilityVerifier::Status>& listener);
+    static void UnSubscribeNetWorkEvent(const Callback<InternetReachabilityVerifier::Status>& listener);
 
     // Never raised without a verifier.
     static inline Event<InternetReachabilityVerifier::Status> onNetWorkStateEvent;
