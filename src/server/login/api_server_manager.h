@@ -23,6 +23,11 @@ class APIServerManager : public SingletonPersistent<APIServerManager> {
     void LoginByApple();
     // Takes a profile with "id", "name" and perhaps "email".
     void LoginFacebookCallBack(const Json& profile);
+    // The next retry waits the first delay again.
+    void CancelRetryLogin() { loginRetryTimes = 0; }
+    // Drops the retry that is waiting.
+    void StopDoLoginAfterSeconds();
+    static void DoNotifyLoginState(const std::shared_ptr<APIResultBase>& result, bool loginCloud);
     // Its body is the boot's (app/sync/); the login window calls it through `logOut`.
     void DoLogOut();
     static void ClearLoginDatas();

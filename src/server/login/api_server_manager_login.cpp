@@ -172,6 +172,14 @@ void APIServerManager::DoRetryLogin() {
     });
 }
 
+void APIServerManager::StopDoLoginAfterSeconds() {
+    CancelInvoke(kLoginCall);
+}
+
+void APIServerManager::DoNotifyLoginState(const std::shared_ptr<APIResultBase>& result, bool loginCloud) {
+    EventManager::RaiseAfterLoginEvent(result, loginCloud);
+}
+
 void APIServerManager::LoginByDevice() {
     APIHandler::SendPost(APILoginByDevice(), Bind(&APIServerManager::OnDeviceReply),
                          Bind([this](int64_t, const std::string&) { DoRetryLogin(); }));
