@@ -1,5 +1,6 @@
 #include "server/sync/data_sync_utils.h"
 
+#include "data/save/data_utils.h"
 #include "server/login/data_login_utils.h"
 
 namespace {
@@ -131,11 +132,16 @@ void DataSyncUtils::AcknowledgeChanges() {
 }
 
 std::string DataSyncUtils::ToJsonLite() {
-    Json payload = Json::MakeObject();
-    for (const auto& [category, changes] : dictDataSync) {
-        if (!category.empty()) payload[category] = changes.Write().Write();
+    try {
+        Json payload = Json::MakeObject();
+        for (const auto& [category, changes] : dictDataSync) {
+            if (!category.empty()) payload[category] = changes.Write().Write();
+        }
+        return payload.Write();
+    } catch (const std::exception& error) {
+        DataUtils::LogException(error);
+        return {};
     }
-    return payload.Write();
 }
 
 void DataSyncUtils::DeleteAllKeyWithIgnore() {
