@@ -140,11 +140,6 @@ void ScrollSnapRect::OnEndDrag(const Pointer&) {
         PreviousScreen();
     }
     _dragging = false;
-    // Where the page was refused, this takes the map back to the one that it left.
-    if (!_lerp) {
-        _lerpTo = _pagePositions[_currentPage];
-        _lerp = true;
-    }
 }
 
 int ScrollSnapRect::GetNearestPage() const {

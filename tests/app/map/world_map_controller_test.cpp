@@ -1,6 +1,7 @@
 #include "app/map/world_map_controller.h"
 
 #include "app/map/map_context.h"
+#include "app/map/scroll_snap_rect.h"
 #include "app/map/world_map_prefab_item.h"
 #include "data/records/data_upgrade.h"
 #include "data/remote/firebase_controller.h"
@@ -59,13 +60,36 @@ TEST_F(MapPagerTest, AQuickSwipeTurnsThePageAndASlowOneSettlesOnTheNearest) {
     EXPECT_EQ(changes, (std::vector{1, 4, 1}));
 }
 
-TEST_F(MapPagerTest, ASwipeTowardsALockedRestaurantSettlesBack) {
+// The map stays where the drag left it, and the restaurant does not change, until a drag ends nearer a playable page.
+TEST_F(MapPagerTest, ASwipeTowardsALockedRestaurantLeavesTheMapWhereTheDragLeftIt) {
     EnterMap();
-    for (const float seconds : {0.2f, 0.8f}) {
-        Swipe(-1150, seconds);
-        EXPECT_TRUE(IsOnPageOf(1));
+    Node& page = *drive::FindShowing("PrefabMap1/page");
+    // A quick swipe turns towards the locked page, and a slow one ends nearer it than the open one.
+    for (const auto& [distance, seconds] : {std::pair{-500.f, 0.2f}, std::pair{-600.f, 0.8f}}) {
+        const float left = ScreenCenter(page).x;
+        Swipe(distance, seconds);
+        EXPECT_NEAR(ScreenCenter(page).x, left + distance, 60) << seconds << " s";
+        EXPECT_EQ(MapContext::Restaurant(), 1);
     }
+    Swipe(700, 0.8f);
+    EXPECT_TRUE(IsOnPageOf(1));
     EXPECT_EQ(changes, std::vector{1});
+}
+
+// A jump makes no playability test and keeps to the pages there are.
+TEST_F(MapPagerTest, AJumpGoesToAnyPageWithinTheMap) {
+    EnterMap();
+    ScrollSnapRect& pager = *WorldMapController::Instance()->_scrollSnapRect;
+    pager.SetPage(1);
+    EXPECT_EQ(pager.CurrentPage(), 1);
+    EXPECT_EQ(MapContext::Restaurant(), APIItemMapSupport::ListIdMap[1]) << "a locked page is still jumped to";
+    pager.SetPage(-3);
+    EXPECT_EQ(pager.CurrentPage(), 0);
+    pager.SetPage(Count(APIItemMapSupport::ListIdMap) + 5);
+    EXPECT_EQ(pager.CurrentPage(), Count(APIItemMapSupport::ListIdMap) - 1);
+    pager.SetPage(Count(APIItemMapSupport::ListIdMap) - 1);
+    EXPECT_EQ(changes, (std::vector{1, APIItemMapSupport::ListIdMap[1], APIItemMapSupport::ListIdMap.front(),
+                                    APIItemMapSupport::ListIdMap.back()}));
 }
 
 TEST_F(MapPagerTest, TheArrowsJumpToANewPageAndGlideToAKnownOne) {
