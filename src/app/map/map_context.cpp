@@ -42,19 +42,13 @@ bool HasWindow(const std::string& path) {
     return Templates::Exists(path);
 }
 
-Ref<UIPopWindows> OpenOrGoOn(const std::string& path, const Action& onClose) {
-    return OpenOrGoOn(path, onClose, onClose);
-}
-
-Ref<UIPopWindows> OpenOrGoOn(const std::string& path, const Action& onClose, const Action& ifMissing) {
-    const Ref<UIPopWindows> window = PopupManager::Open(path, {}, onClose);
-    if (!window && ifMissing) ifMissing();
-    return window;
+Ref<UIPopWindows> OpenThen(const std::string& path, const Action& onClose) {
+    return PopupManager::Open(path, {}, onClose);
 }
 
 void OpenIf(bool isDue, const std::string& path, const Action& next) {
     if (!isDue) return next();
-    OpenOrGoOn(path, next);
+    OpenThen(path, next);
 }
 
 void AskForRatingIf(bool isDue, const Action& next) {

@@ -25,10 +25,9 @@ bool IsTutorialDue();
 // Whether this build has the window. Nothing on the map leads to one that it lacks.
 bool HasWindow(const std::string& path);
 
-// Opens a window that goes on with `onClose`. A window that this build cannot show goes on with `ifMissing` at once,
-// so that the chain never stops at a feature still to come.
-Ref<UIPopWindows> OpenOrGoOn(const std::string& path, const Action& onClose);
-Ref<UIPopWindows> OpenOrGoOn(const std::string& path, const Action& onClose, const Action& ifMissing);
+// Opens a window that goes on with `onClose`. A window that cannot be loaded never closes, so the rest of that run of
+// the chain is dropped; the next run gives its links their chance again.
+Ref<UIPopWindows> OpenThen(const std::string& path, const Action& onClose);
 
 // The commonest step: opens the window if it is due and goes on when that closes, or else goes on at once.
 void OpenIf(bool isDue, const std::string& path, const Action& next);

@@ -76,7 +76,7 @@ int TakeFirstTournament() {
 }
 
 void OpenBookAtStart(const Action& next) {
-    if (const auto book = MapContext::OpenOrGoOn(UIConstants::UIRecipes, next).As<UIRecipes>()) book->OnClickBtnStart();
+    if (const auto book = MapContext::OpenThen(UIConstants::UIRecipes, next).As<UIRecipes>()) book->OnClickBtnStart();
 }
 
 void ShowWonIngredient(const Action& next) {
@@ -85,7 +85,7 @@ void ShowWonIngredient(const Action& next) {
     const EventCL::IngredientData* won = event ? FindIf(event->ingredient_datas, isWon) : nullptr;
     Collection::ResetCacheCollected();
     if (!won) return next();
-    if (const auto flight = MapContext::OpenOrGoOn(UIConstants::UICollectEventCL, next).As<UICollectEventCL>()) {
+    if (const auto flight = MapContext::OpenThen(UIConstants::UICollectEventCL, next).As<UICollectEventCL>()) {
         // Clear of both button columns, whose buttons stay live under it.
         const Ref<WorldMapUIController> hud = WorldMapUIController::Instance();
         if (hud && hud->scrollGroupBtnLeft && hud->scrollGroupBtnRight) {
@@ -190,7 +190,7 @@ Action MapController::CanAutoShowRewardEventCT(const Action& next) {
             EventCTController::Instance()->CreatListBtn();
             CanAutoPopLists();
         });
-        const auto board = MapContext::OpenOrGoOn(UIConstants::UILeaderEventCT, startOver, next).As<UILeaderBoard>();
+        const auto board = MapContext::OpenThen(UIConstants::UILeaderEventCT, startOver).As<UILeaderBoard>();
         if (!board) return;
         board->isShowAnim = true;
         Tournaments::GetUserInforByEventId(eventId, [board, eventId](const EventCT::ModelSetGetUserRest& record) {
@@ -210,7 +210,7 @@ Action MapController::CanAutoPopBook(const Action& next) {
         const bool linked = IsLinkedTo(DEEP_LINK_ACTION::EVENT_BOOK);
         if (linked) ForgetLink();
         if (linked || !Collection::IsShowPopupOneTime(eventId)) {
-            if (const auto book = MapContext::OpenOrGoOn(UIConstants::UIRecipes, next).As<UIRecipes>())
+            if (const auto book = MapContext::OpenThen(UIConstants::UIRecipes, next).As<UIRecipes>())
                 book->forceShow = true;
             return Collection::SetKeyShowPopupOneTime(eventId);
         }
@@ -220,7 +220,7 @@ Action MapController::CanAutoPopBook(const Action& next) {
         if (!ingredient) return OpenBookAtStart(next);
         const Action openBook = [next] { OpenBookAtStart(next); };
         if (const auto news =
-                MapContext::OpenOrGoOn(UIConstants::UICollectIngredient, openBook).As<UICollectIngredient>()) {
+                MapContext::OpenThen(UIConstants::UICollectIngredient, openBook).As<UICollectIngredient>()) {
             news->InitData(*ingredient);
         }
     };
@@ -243,6 +243,6 @@ Action MapController::CanAutoPopupWorldTourEvent(const Action& next) {
         if (!WorldTourManager::IsUnLock()) return linked ? WorldTourManager::ShowPopupPlayToUnLock(next) : next();
         if (!linked && !WorldTourManager::isPlaying && !WorldTourManager::CanShowHelp()) return next();
         WorldTourManager::ResetVariables();
-        MapContext::OpenOrGoOn(UIConstants::UIWorldTour, next);
+        MapContext::OpenThen(UIConstants::UIWorldTour, next);
     };
 }

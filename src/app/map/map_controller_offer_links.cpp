@@ -108,7 +108,7 @@ void MapController::CheckAutoShowUINoads(const Action& next) {
     if (HasEarnedNoAdsOffer(interstitials)) autoOpenANoads = true;
     if (!autoOpenANoads || !UINoAds::CanShowUINoAds()) return next();
     autoOpenANoads = false;
-    if (const auto offer = MapContext::OpenOrGoOn(UIConstants::UINoAds, next).As<UINoAds>()) {
+    if (const auto offer = MapContext::OpenThen(UIConstants::UINoAds, next).As<UINoAds>()) {
         offer->Init(POPUP_SHOW_TYPE::AUTO_POP);
     }
     RecordNoAdsOffer(interstitials);
@@ -127,7 +127,7 @@ Action MapController::CanAutoOpenStarterPack(const Action& next) {
             next();
             if (const auto hud = WorldMapUIController::Instance()) hud->UpdateStarterPack();
         };
-        const auto window = MapContext::OpenOrGoOn(packs.GetPopupName(type), onClosed).As<StarterPackController>();
+        const auto window = MapContext::OpenThen(packs.GetPopupName(type), onClosed).As<StarterPackController>();
         if (!window) return;
         window->Init(*row, POPUP_SHOW_TYPE::AUTO_POP, type);
         packs.ResetLevelWinCount(restId);
@@ -139,8 +139,7 @@ Action MapController::CanAutoOpenStarterPack(const Action& next) {
 Action MapController::CanAutoPopupStarterPackv2(const Action& next) {
     return [next] {
         if (!StarterPackV2Manager::CanAutoPopup()) return next();
-        if (const auto pack =
-                MapContext::OpenOrGoOn(UIConstants::UIStarterPackV2, next).As<StarterPackV2Controller>()) {
+        if (const auto pack = MapContext::OpenThen(UIConstants::UIStarterPackV2, next).As<StarterPackV2Controller>()) {
             pack->Init(GameConfigManager::Instance()->tableStarterPackV2->data, POPUP_SHOW_TYPE::AUTO_POP);
         }
     };
@@ -160,7 +159,7 @@ Action MapController::CanAutoPopupStarterPackFailure(const Action& next) {
 Action MapController::CanAutoPopupInviteFriend(const Action& next) {
     return [next] {
         if (!StarterPackFailure::closeNotBuy || !InviteManager::IsEnable()) return next();
-        MapContext::OpenOrGoOn(UIConstants::UIInviteFriend, next);
+        MapContext::OpenThen(UIConstants::UIInviteFriend, next);
         StarterPackFailure::closeNotBuy = false;
     };
 }
@@ -169,7 +168,7 @@ Action MapController::CanAutoPopupNewRewardIAP(const Action& next) {
     return [next] {
         DataManagerBase& store = *DataManager::GetDataModel().store;
         if (!StoreManager::NeedShowSale() || store.GetInt("sh_new_iap_ui") != 0) return next();
-        MapContext::OpenOrGoOn(UIConstants::UINewRewardIAP, next);
+        MapContext::OpenThen(UIConstants::UINewRewardIAP, next);
         store.SetInt("sh_new_iap_ui", 1);
         if (const auto hud = WorldMapUIController::Instance()) hud->ScrollToBtnIAPSale();
     };

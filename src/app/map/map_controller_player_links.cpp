@@ -84,7 +84,7 @@ Action MapController::CanAutoPopupServerError(const Action& next) {
         const auto& gate =
             DataLoginUtils::IsLoginedServer() ? settings.unlock_server_error_user_id : settings.unlock_server_error;
         if (!GameUtils::IsFeatureUnlocked(gate)) return next();
-        MapContext::OpenOrGoOn(UIConstants::UIServerError2, next);
+        MapContext::OpenThen(UIConstants::UIServerError2, next);
         DataLoginUtils::SetKeyShowPopupError();
     };
 }
@@ -120,7 +120,7 @@ Action MapController::CanAutoRecomentLogin(const Action& next) {
 Action MapController::CanAutoPopupInviteClaim(const Action& next) {
     return [next] {
         if (!InviteManager::CanShowInviteClaim()) return next();
-        if (const auto window = MapContext::OpenOrGoOn(UIConstants::UIInviteClaim, next).As<InviteClaimController>()) {
+        if (const auto window = MapContext::OpenThen(UIConstants::UIInviteClaim, next).As<InviteClaimController>()) {
             window->Init(InviteManager::listInvitedIds);
         }
     };
@@ -129,8 +129,7 @@ Action MapController::CanAutoPopupInviteClaim(const Action& next) {
 Action MapController::CanAutoPopupInviteNotice(const Action& next) {
     return [next] {
         if (!InviteManager::CanShowInviteNotice()) return next();
-        if (const auto window =
-                MapContext::OpenOrGoOn(UIConstants::UIInviteNotice, next).As<InviteNoticeController>()) {
+        if (const auto window = MapContext::OpenThen(UIConstants::UIInviteNotice, next).As<InviteNoticeController>()) {
             window->Init(InviteManager::userInviteMe);
         }
     };
@@ -139,8 +138,7 @@ Action MapController::CanAutoPopupInviteNotice(const Action& next) {
 Action MapController::CanAutoSocialTeamInvite(const Action& next) {
     return [next] {
         if (!SocialHelper::CanAutoPopupInvite()) return next();
-        if (const auto window =
-                MapContext::OpenOrGoOn(UIConstants::UISocialInvite, next).As<UISocialInviteJoinTeam>()) {
+        if (const auto window = MapContext::OpenThen(UIConstants::UISocialInvite, next).As<UISocialInviteJoinTeam>()) {
             window->Init(API::currentTeamInviteData.value_or(std::vector<std::shared_ptr<TeamData>>{}));
         }
         SocialHelper::autoPopupInviteCalled = true;
@@ -152,7 +150,7 @@ Action MapController::CanAutoDailyQuestAlert(const Action& next) {
     return [next] {
         DailyQuestUtils::CheckUnClaimItems();
         if (!DailyQuestUtils::HasUnClaimItem() || !PopupManager::Instance()->IsNoActivePopup()) return next();
-        if (const auto alert = MapContext::OpenOrGoOn(UIConstants::UIDailyQuestAlert, next).As<DailyQuestAlert>()) {
+        if (const auto alert = MapContext::OpenThen(UIConstants::UIDailyQuestAlert, next).As<DailyQuestAlert>()) {
             std::string title;
             int questId = -1;
             DailyQuestUtils::GetUnClaimData(title, questId);
@@ -166,7 +164,7 @@ Action MapController::CanAutoAlertAchievement(const Action& next) {
         if (!AchievementManager::IsShowAlertPopup() || MapContext::Settings().disable_achievement != 0) return next();
         const Ref<TutorialMapManager> guide = TutorialMapManager::Instance();
         if (!guide->CheckHasTutorialUnlockAchi()) {
-            MapContext::OpenOrGoOn(UIConstants::UIAlertAchievement, next);
+            MapContext::OpenThen(UIConstants::UIAlertAchievement, next);
         } else if (PopupManager::Instance()->IsNoActivePopup()) {
             guide->ActiveTutorial();
         } else {

@@ -56,7 +56,7 @@ bool IsOlderThanApp(const std::string& version) {
 void ShowOpeningReward(int restId, const Action& next) {
     WorldMapUIController::Instance()->HidePreventTouch();
     UITopbarManager::Instance()->ShowTopbarMap();
-    if (const auto window = MapContext::OpenOrGoOn(UIConstants::UIUnlockNewRest, next).As<UIUnlockNewRest>()) {
+    if (const auto window = MapContext::OpenThen(UIConstants::UIUnlockNewRest, next).As<UIUnlockNewRest>()) {
         const Action markClaimed = [restId] { DataManager::GetDataRes(restId)->SetClaimRewardOpen(1); };
         window->Init(restId, Map::GetRewardUnlockRest(restId), markClaimed, {});
     }
@@ -88,13 +88,13 @@ void ShowComingSoon(int restId, const Action& next) {
         MapContext::TutorialFlags().SetInt(shownKey, 1);
         next();
     };
-    MapContext::OpenOrGoOn(UIConstants::UIPopupComingSoon, markShown, next);
+    MapContext::OpenThen(UIConstants::UIPopupComingSoon, markShown);
 }
 
 // Scrolls the list of restaurants to one of them, and presses its button once the window has popped in.
 void OpenNavigationAt(int restId, void (UINavigation::*press)(int), const Action& onHide) {
     const int index = Map::GetIndexResById(restId);
-    const Ref<UINavigation> list = MapContext::OpenOrGoOn(UIConstants::UINavigation, onHide).As<UINavigation>();
+    const Ref<UINavigation> list = MapContext::OpenThen(UIConstants::UINavigation, onHide).As<UINavigation>();
     if (!list) return;
     list->ScrollToIndex(index, false);
     list->onShowCallBack = [list, index, press] { (*list.*press)(index); };
@@ -288,8 +288,7 @@ Action MapController::CanAutoClaimAddStarGift(const Action& next) {
                 next();
             });
         };
-        const auto flight =
-            MapContext::OpenOrGoOn(UIConstants::UIStarGiftBoxClaim, fillBar, next).As<UIStarGiftBoxClaim>();
+        const auto flight = MapContext::OpenThen(UIConstants::UIStarGiftBoxClaim, fillBar).As<UIStarGiftBoxClaim>();
         if (!flight) return;
         if (const Ref<Node> start = WhereTheStarWasWon()) flight->SetStartPos(start->Position());
         APILevelSupport::levelReplayPlayStarAnim = -1;
@@ -314,7 +313,7 @@ Action MapController::CanAutoPopUpgradeDeliver(const Action& next) {
         const auto pictures = TryLoadUpgradePictures(Restaurant());
         if (!pictures) return next();
         if (const auto window =
-                MapContext::OpenOrGoOn(UIConstants::UIUpgradeDeliver, next).As<UpgradeDeliverController>()) {
+                MapContext::OpenThen(UIConstants::UIUpgradeDeliver, next).As<UpgradeDeliverController>()) {
             window->Init(Restaurant(), arrived, pictures);
         }
     });

@@ -110,7 +110,7 @@ Action MapController::CanAutoPopupRegainHeart(const Action& next) {
 Action MapController::CanAutoPopupSpecialOffer(const Action& next) {
     return [next] {
         if (!SpecialOfferManager::CanAutoPopup()) return next();
-        if (const auto offer = MapContext::OpenOrGoOn(UIConstants::UISpecialOffer, next).As<SpecialOfferController>()) {
+        if (const auto offer = MapContext::OpenThen(UIConstants::UISpecialOffer, next).As<SpecialOfferController>()) {
             offer->SetPopupShowType(static_cast<int>(POPUP_SHOW_TYPE::AUTO_POP));
         }
         const std::string& product = GameConfigManager::Instance()->tableSpecialOffer->product_id;
@@ -190,7 +190,7 @@ Action MapController::CanAutoPopupRate2(const Action& next) {
 }
 
 Action MapController::CanAutoPopHappiness(const Action& next) {
-    return [next] { MapContext::OpenOrGoOn(UIConstants::UIHappiness, next); };
+    return [next] { MapContext::OpenThen(UIConstants::UIHappiness, next); };
 }
 
 const Action& MapController::CheckAllIAPPopups() {

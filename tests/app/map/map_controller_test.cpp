@@ -115,15 +115,16 @@ TEST_F(AutoPopupTest, PagingToANewRestaurantCelebratesItAndHoldsOtherRunsBack) {
     EXPECT_FALSE(Hud()->touchMask->IsActiveSelf());
 }
 
-// A link that is due but whose window this build cannot show lets the rest of the chain run, once.
-TEST_F(AutoPopupTest, ADueWindowThatCannotShowLetsTheChainGoOn) {
+// A due window that cannot be loaded never closes, so the rest of that run is dropped; the next run starts afresh.
+TEST_F(AutoPopupTest, ADueWindowThatCannotBeLoadedDropsTheRestOfTheRun) {
+    EnterMap();
     int went = 0;
-    EXPECT_FALSE(MapContext::OpenOrGoOn("Prefabs/UI/Map/UINoSuchWindow", [&went] { ++went; }));
+    MapContext::OpenIf(true, "Prefabs/UI/Map/UINoSuchWindow", [&went] { ++went; });
+    EXPECT_FALSE(MapContext::OpenThen("Prefabs/UI/Map/UINoSuchWindow", [&went] { ++went; }));
+    RunFor(1);
+    EXPECT_EQ(went, 0);
+    MapContext::OpenIf(false, "Prefabs/UI/Map/UINoSuchWindow", [&went] { ++went; });
     EXPECT_EQ(went, 1);
-    int missing = 0;
-    EXPECT_FALSE(MapContext::OpenOrGoOn(
-        "Prefabs/UI/Map/UINoSuchWindow", [] { ADD_FAILURE() << "closed"; }, [&missing] { ++missing; }));
-    EXPECT_EQ(missing, 1);
 }
 
 TEST_F(AutoPopupTest, OnlyAPlayerFromAnOlderVersionGetsTheUpdateRewardAndOnlyOnce) {
