@@ -1,6 +1,5 @@
 #include "app/map/menu_map.h"
 
-#include "app/map/map_context.h"
 #include "app/map/topbar_map.h"
 #include "app/map/world_map_ui_controller.h"
 #include "content/bundles/asset_bundle_loader.h"
@@ -65,7 +64,6 @@ void MenuMap::Awake() {
     HideEntries();
     btnMenu->onClick.Add(this, &MenuMap::OnClickButtonMenu);
     btnHelp->onClick.Add(this, &MenuMap::OnClickBtnHelp);
-    UIUtils::ShowIfUnlocked(btnHelp->node(), AIHelpServiceManager::IsEnable());
     WireButton(btnSetting, this, &MenuMap::OnClickButtonSetting);
     WireButton(btnEmail, this, [this] { OnClickBtnEmail(); });
     WireButton(btnProfile, this, &MenuMap::OnClickBtnProfile);
@@ -88,8 +86,8 @@ void MenuMap::OnClickButtonMenu() {
     Node& drawer = imgBgMenu->node();
     if (!helpHomeX) helpHomeX = rectRootButton->AnchoredPosition().x;
     drawer.SetLocalScale({isShowButton ? 0.f : 1.f, 1});
-    // The entries that this build can open stand in a row leftwards from the top bar's gear, with no gap for those it
-    // lacks: a column under the button would hang over the level panel's ribbon and its levels.
+    // The entries stand in a row leftwards from the top bar's gear: a column under the button would hang over the level
+    // panel's ribbon and its levels.
     const float right = RowStart();
     float x = right - kRowGap - kEntryStep / 2;
     std::vector<std::pair<Ref<Button>, float>> entries;
@@ -100,10 +98,10 @@ void MenuMap::OnClickButtonMenu() {
     };
     if (isShowButton) {
         place(btnSetting, 0.1f);
-        if (MapContext::HasWindow(UIConstants::UIEmailBox)) place(btnEmail, 0.14f);
-        if (MapContext::HasWindow(UIConstants::UIUserTrophy)) place(btnProfile, 0.21f);
+        place(btnEmail, 0.14f);
+        place(btnProfile, 0.21f);
         // The first closing takes the coming-soon entry away, and no later fold brings it back.
-        if (!comingSoonTaken && MapContext::HasWindow(UIConstants::UIComingSoon)) place(btnComingSoon, 0.28f);
+        if (!comingSoonTaken) place(btnComingSoon, 0.28f);
         drawer.SetAnchoredPosition({right - kRowGap + kDrawerMargin, eventBtnPosY});
         drawer.SetSize({right - kRowGap + kDrawerMargin - (x + kEntryStep / 2) + kDrawerMargin, drawer.Size().y});
     }
@@ -142,7 +140,7 @@ void MenuMap::OnClickButtonSetting() {
 
 void MenuMap::OnClickBtnEmail(Action nextAction) {
     if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice(nextAction);
-    MapContext::OpenIf(MapContext::HasWindow(UIConstants::UIEmailBox), UIConstants::UIEmailBox, nextAction);
+    PopupManager::Open(UIConstants::UIEmailBox, {}, nextAction);
 }
 
 void MenuMap::OnClickBtnProfile() {

@@ -222,7 +222,7 @@ TEST_F(MapHudTest, TheMenuFoldsOutAndAQuickSecondTapLeavesNoEntryBehind) {
     EXPECT_FALSE(settings->IsActiveSelf() || Shows("imgBgMenu"));
 }
 
-// The menu holds more than the settings that the top bar has already, with no gap for a window this build lacks, on
+// The menu holds more than the settings that the top bar has already, on
 // every opening; the coming-soon entry stands only until the first closing takes it away.
 TEST_F(MapHudTest, TheMenuOffersWhatThisBuildCanOpenEveryTimeItOpens) {
     const MenuMap& menu = *Hud()->menuMap;
@@ -235,7 +235,7 @@ TEST_F(MapHudTest, TheMenuOffersWhatThisBuildCanOpenEveryTimeItOpens) {
         } else {
             EXPECT_FALSE(menu.btnComingSoon->IsActiveSelf()) << "the fold shows the coming-soon entry again";
         }
-        // Each entry that this build can open stands one step under the one before, with no gap for the others.
+        // Each entry stands one step from the one before.
         EXPECT_TRUE(menu.btnEmail->IsActiveSelf());
         const float step = ScreenCenter(menu.btnMenu->node()).y - ScreenCenter(menu.btnSetting->node()).y;
         float above = ScreenCenter(menu.btnSetting->node()).y;
