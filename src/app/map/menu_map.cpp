@@ -20,7 +20,6 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/tips/tip_text.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(MenuMap, btnMenu, btnSetting, btnEmail, btnProfile, btnComingSoon, btnHelp, imgBgMenu, rectRootButton,
                  redDotMsg, redDotMsgAI);
@@ -64,10 +63,10 @@ void MenuMap::Awake() {
     HideEntries();
     btnMenu->onClick.Add(this, &MenuMap::OnClickButtonMenu);
     btnHelp->onClick.Add(this, &MenuMap::OnClickBtnHelp);
-    WireButton(btnSetting, this, &MenuMap::OnClickButtonSetting);
-    WireButton(btnEmail, this, [this] { OnClickBtnEmail(); });
-    WireButton(btnProfile, this, &MenuMap::OnClickBtnProfile);
-    WireButton(btnComingSoon, this, &MenuMap::OnClickComingSoon);
+    btnSetting->onClick.Add(this, &MenuMap::OnClickButtonSetting);
+    btnEmail->onClick.Add(this, Action([this] { OnClickBtnEmail(); }));
+    btnProfile->onClick.Add(this, &MenuMap::OnClickBtnProfile);
+    btnComingSoon->onClick.Add(this, &MenuMap::OnClickComingSoon);
     UpdateRedDotHelpMsg();
 
     AIHelpServiceManager::onAiHelpNewMsg.Add(this, &MenuMap::UpdateRedDotHelpMsg);
