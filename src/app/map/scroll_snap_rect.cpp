@@ -1,7 +1,6 @@
 #include "app/map/scroll_snap_rect.h"
 
 #include "progression/rules/api_item_map_support.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(ScrollSnapRect, startingPage, fastSwipeThresholdTime, fastSwipeThresholdDistance, decelerationRate,
                  Optional(prevButton), Optional(nextButton), unselectedPage, selectedPage, Optional(pageSelectionIcons),
@@ -33,8 +32,13 @@ void ScrollSnapRect::InitScroll(int totalItem, int itemWidth, int itemHeight) {
     SetPage(startingPage);
     InitPageSelection();
     SetPageSelection(_currentPage);
-    WireButton(nextButton, this, &ScrollSnapRect::NextScreen);
-    WireButton(prevButton, this, &ScrollSnapRect::PreviousScreen);
+    // A further set-up replaces the buttons' handlers rather than adding to them.
+    for (const auto& [button, turn] :
+         {std::pair{nextButton, &ScrollSnapRect::NextScreen}, std::pair{prevButton, &ScrollSnapRect::PreviousScreen}}) {
+        if (!button) continue;
+        button->onClick.RemoveAll(this);
+        button->onClick.Add(this, turn);
+    }
 }
 
 void ScrollSnapRect::SetPagePositions() {
