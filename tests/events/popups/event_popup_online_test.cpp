@@ -1,14 +1,22 @@
+#include "app/guide/tutorial_map_manager.h"
+#include "app/map/menu_map.h"
+#include "app/map/world_map_ui_controller.h"
+#include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
+#include "data/save/data_restaurant.h"
 #include "devserver/store/store.h"
 #include "engine/io/files.h"
 #include "engine/render/capture.h"
 #include "events/popups/event_popup_controller.h"
 #include "events/popups/event_popup_files.h"
+#include "events/popups/event_popup_listener.h"
 #include "events/popups/event_popup_manager.h"
+#include "events/popups/event_popup_map_button.h"
 #include "events/popups/event_popup_opener.h"
 #include "events/popups/event_popup_requests.h"
 #include "events/popups/event_popup_utils.h"
+#include "foundation/scenes/scene_name.h"
 #include "harness/store_test.h"
 #include "server/api/api_handler.h"
 #include "server/online_test.h"
@@ -248,6 +256,36 @@ TEST_F(EventPopupOnlineTest, AnOfferIsBoughtThroughTheStoreAndMarksItselfBought)
     EXPECT_EQ(Gems(), 80);
     EventPopupManager::Instance()->ResetListShowEventPopupIds();
     for (const int id : Picks()) EXPECT_NE(id, 102);
+}
+
+// The map puts each popup's button into its column once, and takes it away when a purchase leaves its condition.
+TEST_F(EventPopupOnlineTest, AMapButtonIsPlacedOnceAndGoesWhenAPurchaseLeavesItsCondition) {
+    Fetch();
+    // A popup's button stands once the popup has been shown in this session.
+    Picks();
+    TutorialMapManager::ListTutorial.clear();
+    DataManager::GetDataRes(1)->SetUnlockState(1);
+    Scenes::Load(SceneName::SCENE_MAP);
+    ASSERT_TRUE(RunUntil([] { return WorldMapUIController::Instance() != nullptr; }));
+    const Ref<WorldMapUIController> hud = WorldMapUIController::Instance();
+    const auto placed = [&] {
+        return Count(hud->scrollGroupBtnLeft->content->GetComponentsInChildren<EventPopupMapButton>(true));
+    };
+    ASSERT_TRUE(RunUntil([&] { return placed() == 1; }));
+    hud->menuMap->InitListEventPopupButtons();
+    RunFor(1);
+    EXPECT_EQ(placed(), 1);
+    EXPECT_EQ(Count(hud->scrollGroupBtnRight->content->GetComponentsInChildren<EventPopupMapButton>(true)), 0);
+
+    Popup(102)->ParseCondition()->total_iap_count = 1;
+    DataManager::GetDataCurrency()->SetBuyInAppCount(1);
+    EventPopupListener::RaiseOnBuyInAppEvent();
+    RunFrames(2);
+    EXPECT_EQ(placed(), 1);
+    DataManager::GetDataCurrency()->SetBuyInAppCount(2);
+    EventPopupListener::RaiseOnBuyInAppEvent();
+    RunFrames(2);
+    EXPECT_EQ(placed(), 0);
 }
 
 TEST_F(EventPopupOnlineTest, ABundleThatFailsItsDigestNeverShows) {
