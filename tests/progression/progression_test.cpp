@@ -72,12 +72,17 @@ TEST_F(ProgressionTest, HigherTiersAndThenReplaysFollowTheLastLevel) {
 
 TEST_F(ProgressionTest, RepairCompletesTheRestaurantsBeforeTheFurthestBegun) {
     DataManager::SetLevelStage(4, 3, 1);
+    DataManager::SetLevelStage(4, 8, 2);
     DataManager::SetRestaurantLevels(4, 3);
     Map::GetMaxMapPlay();
     EXPECT_EQ(Map::GetListRestUnlocked(), (std::vector{1, 4}));
     EXPECT_EQ(Map::GetKeyClaimGiftUnlockRest(1), 1);
     EXPECT_EQ(Map::GetStarInRest(1), 20);
     EXPECT_EQ(Map::GetCurrentKeyRest(4), 3);
+    // The levels still to play there are stored as never won, and a stage won ahead of them stays.
+    EXPECT_TRUE(DataManager::GetDataRes(4)->dataLevelStage->HasKey("4"));
+    EXPECT_EQ(DataManager::GetLevelStage(4, 4), 0);
+    EXPECT_EQ(DataManager::GetLevelStage(4, 8), 2);
 }
 
 TEST_F(ProgressionTest, PathShowsStarsKeysAndWhatIsStillLocked) {

@@ -47,14 +47,19 @@ void Complete(const ItemMapConfigure& row) {
     for (int level = 1; level <= row.num_level; ++level) MarkWon(row.id_map, level);
 }
 
-void FillGapsInLevels(int restId) {
+// The keys are the found restaurant's, which is the one examined unless no restaurant was begun.
+void FillGapsInLevels(const ItemMapConfigure& row, int foundId) {
+    const int restId = row.id_map;
     if (IsBegun(restId)) MarkWon(restId, 1);
+    const int played = DataManager::GetRestaurantLevels(restId);
     int keys = 0;
-    for (int level = 1; level <= DataManager::GetRestaurantLevels(restId); ++level) {
+    for (int level = 1; level <= played; ++level) {
         MarkWon(restId, level);
         keys += KeysWonOn(restId, level) > 0;
     }
-    if (Map::GetCurrentKeyRest(restId) < keys) DataManager::SetRestaurantKeys(restId, keys);
+    // A stage is never lowered, so this only writes the levels still to play.
+    for (int level = played + 1; level <= row.num_level; ++level) DataManager::SetLevelStage(restId, level, 0);
+    if (Map::GetCurrentKeyRest(restId) < keys) DataManager::SetRestaurantKeys(foundId, keys);
 }
 
 }  // namespace
@@ -85,11 +90,18 @@ void APIItemMapSupport::FixDataKeyAndStage(int restId) {
 }
 
 void APIItemMapSupport::GetMaxMapPlay() {
-    if (ListIdMap.empty()) return;
-    const std::vector<int> begun = Filter(ListIdMap, IsBegun);
-    const int furthest = begun.empty() ? GetFirstRestTaurant() : begun.back();
-    UpdateKeyUnlockForRest(furthest);
-    for (int index = 0; ListIdMap[index] != furthest; ++index) Complete(ListItemMap[index]);
-    if (Cores::ServiceContainer::Instance()->FileService()->IsRestaurantReadyToPlay(furthest))
-        FillGapsInLevels(furthest);
+    int found = 1;
+    int position = 1;
+    for (int index = 0; index < Count(ListIdMap); ++index) {
+        if (IsBegun(ListIdMap[index])) {
+            found = ListIdMap[index];
+            position = index + 1;
+        }
+    }
+    UpdateKeyUnlockForRest(found);
+    for (int index = 0; index < position - 1; ++index) Complete(ListItemMap[index]);
+    if (!IsIndexIn(ListItemMap, position - 1)) return;
+    const ItemMapConfigure& examined = ListItemMap[position - 1];
+    if (Cores::ServiceContainer::Instance()->FileService()->IsRestaurantReadyToPlay(examined.id_map))
+        FillGapsInLevels(examined, found);
 }
