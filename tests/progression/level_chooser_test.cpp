@@ -1,4 +1,5 @@
 #include "data/save/data_manager.h"
+#include "events/tournament/msg_reward_infor.h"
 #include "harness/game_test.h"
 #include "progression/carousel/item_level.h"
 #include "progression/carousel/level_carousel.h"
@@ -58,6 +59,26 @@ TEST_F(LevelChooserTest, TheKeyCountTakesTheFocusColourFromHalfWay) {
         window->Release();
         RunFrames(1);
     }
+}
+
+TEST_F(LevelChooserTest, TheChestsBubbleShowsUpLeftOfItAndTogglesWithItsTaps) {
+    const auto window = PopupManager::Open<UIRequireKeyLevel>(UIConstants::UIRequireKeyLevel);
+    window->Init(Map::GetRewardByLevel(1, 5));
+    RunFor(0.6f);
+    const auto bubble = [&] { return window->msgRewardInfo; };
+    ASSERT_TRUE(bubble()->IsActiveSelf());
+    const Vec2 offset = bubble()->node().Position() - window->btnChest->node().Position();
+    EXPECT_NEAR(offset.x, -1.8f, 0.01f);
+    EXPECT_NEAR(offset.y, 1.2f, 0.01f);
+
+    Tap("btnChest");
+    EXPECT_FALSE(bubble()->IsActiveSelf());
+    Tap("btnChest");
+    EXPECT_TRUE(bubble()->IsActiveSelf());
+    RunFor(2.5f);
+    EXPECT_EQ(window->currentMsgRewardInfoPos, Vec2{});
+    Tap("btnChest");
+    EXPECT_TRUE(bubble()->IsActiveSelf());
 }
 
 TEST(PosSelectedTest, PositionsWithTheSameHashAreOneKey) {

@@ -75,8 +75,8 @@ void UIRequireKeyLevel::SetChestAnim() {
 }
 
 void UIRequireKeyLevel::OnPreviewCheft(const std::vector<GameRewardItem>& rewards) {
-    // The tail points at the chest's lid, so that the bubble stays clear of the title.
-    msgRewardInfo->node().SetPosition(btnChest->node().Position() + Vec2{0, 0.72f});
+    // Up and to the left of the chest; the bubble's art brings its tail back to the lid.
+    msgRewardInfo->node().SetPosition(btnChest->node().Position() + Vec2{-1.8f, 1.2f});
     msgRewardInfo->KillHideTween();
     msgRewardInfo->SetActive(true);
     msgRewardInfo->SetInfor({rewards});
