@@ -3,6 +3,7 @@
 #include "harness/game_test.h"
 #include "progression/carousel/item_level.h"
 #include "progression/carousel/level_carousel.h"
+#include "progression/key_prompts/collect_key.h"
 #include "progression/key_prompts/ui_require_key_level.h"
 #include "progression/rules/api_item_map_support.h"
 #include "progression/select/pos_selected.h"
@@ -79,6 +80,34 @@ TEST_F(LevelChooserTest, TheChestsBubbleShowsUpLeftOfItAndTogglesWithItsTaps) {
     EXPECT_EQ(window->currentMsgRewardInfoPos, Vec2{});
     Tap("btnChest");
     EXPECT_TRUE(bubble()->IsActiveSelf());
+}
+
+// The key pops, flies for half a second and lands, so that the count it brings shows as it arrives.
+TEST_F(LevelChooserTest, AWonKeyLandsOnItsBoxAndThenGoes) {
+    const Ref<CollectKey> key =
+        Templates::Instantiate("Prefabs/UI/Map/level_select/FlyingKey", Stage())->GetComponent<CollectKey>();
+    const Ref<Node> box = Node::Create("box", Stage());
+    box->SetPosition({3, 2});
+    bool landed = false;
+    key->StartEffect(box, [&] { landed = true; });
+    RunFor(0.7f);
+    EXPECT_FALSE(landed);
+    RunFor(0.3f);
+    ASSERT_TRUE(landed);
+    EXPECT_NEAR(key->iconKey->Position().x, 3, 0.01f);
+    EXPECT_NEAR(key->iconKey->Position().y, 2, 0.01f);
+    EXPECT_TRUE(key->flare->IsActiveSelf());
+    RunFor(0.6f);
+    EXPECT_FALSE(key);
+}
+
+TEST_F(LevelChooserTest, TheNoLevelNoticeHandsOverToTheRestaurantList) {
+    PopupManager::Open(UIConstants::UINoLevel);
+    Settle();
+    Tap("btnNavigation");
+    Settle();
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UINavigation));
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UINoLevel));
 }
 
 TEST(PosSelectedTest, PositionsWithTheSameHashAreOneKey) {
