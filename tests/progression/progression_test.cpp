@@ -52,6 +52,10 @@ TEST_F(ProgressionTest, AStageOpensOnlyOnceTheChestBeforeItIsClaimed) {
     EXPECT_EQ(Map::GetLevelShowByKey(1), 5);
     EXPECT_EQ(Map::GetLevelShowByKeyNew(1), 10);
     EXPECT_EQ(Recommended(), std::pair(5, 2));
+    // With fewer keys than open levels and no key tier left to win there is nothing to play.
+    DataManager::SetRestaurantKeys(1, 4);
+    EXPECT_EQ(Recommended(), std::pair(-1, -1));
+    DataManager::SetRestaurantKeys(1, 5);
 
     APILevelSupport::SetKeyClaimGiftState(1, 5);
     EXPECT_EQ(Map::GetLevelShowByKey(1), 10);
@@ -83,6 +87,26 @@ TEST_F(ProgressionTest, RepairCompletesTheRestaurantsBeforeTheFurthestBegun) {
     EXPECT_TRUE(DataManager::GetDataRes(4)->dataLevelStage->HasKey("4"));
     EXPECT_EQ(DataManager::GetLevelStage(4, 4), 0);
     EXPECT_EQ(DataManager::GetLevelStage(4, 8), 2);
+}
+
+TEST_F(ProgressionTest, KeysAreRecountedFromTheWonKeyTiersOnlyOnce) {
+    const ItemMapConfigure shipped = Map::ListItemMap[0];
+    Map::ListItemMap[0].recheck_require_key = 1;
+    WinUpTo(3);
+    DataManager::SetRestaurantKeys(1, 9);
+    Map::RecheckAllRestKey();
+    EXPECT_EQ(Map::GetCurrentKeyRest(1), 3);
+    DataManager::SetRestaurantKeys(1, 9);
+    Map::RecheckAllRestKey();
+    EXPECT_EQ(Map::GetCurrentKeyRest(1), 9);
+
+    // The repair after a download only ever adds the keys that are missing.
+    Map::FixDataKeyAndStage(1);
+    EXPECT_EQ(Map::GetCurrentKeyRest(1), 9);
+    DataManager::SetRestaurantKeys(1, 1);
+    Map::FixDataKeyAndStage(1);
+    EXPECT_EQ(Map::GetCurrentKeyRest(1), 3);
+    Map::ListItemMap[0] = shipped;
 }
 
 TEST_F(ProgressionTest, PathShowsStarsKeysAndWhatIsStillLocked) {
