@@ -272,6 +272,21 @@ protected:
         *Cores::ServiceContainer::Instance()->NavigationDownloadService();
 };
 
+// The newest restaurant's keys queue the one after it, once they reach its download count.
+TEST_F(NavigationDownloadTest, EnoughKeysInTheNewestRestaurantQueueTheNextOne) {
+    for (const int restId : {6, 5}) DataManager::GetDataRes(restId)->SetUnlockState(0);
+    APIItemMapSupport::UpdateKeyUnlockForRest(4);
+    const int needed = APIItemMapSupport::GetItemMapConfigure(4)->num_key_active_download;
+    const auto queued = [&] { return queue.IsRestaurantInQueue(6) || queue.IsRestaurantDownloading(6); };
+
+    DataManager::SetRestaurantKeys(4, needed - 1);
+    APIItemMapSupport::CheckRestNeedDownload();
+    EXPECT_FALSE(queued());
+    DataManager::SetRestaurantKeys(4, needed);
+    APIItemMapSupport::CheckRestNeedDownload();
+    EXPECT_TRUE(queued());
+}
+
 TEST_F(NavigationDownloadTest, ADownloadShowsItsProgressAndTheNextWaitsItsTurn) {
     OpenList();
     TapInEntry(6, "btnDownload");
