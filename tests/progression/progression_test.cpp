@@ -1,8 +1,11 @@
 #include "app/guide/tutorial_map_manager.h"
+#include "data/config/game_config_manager.h"
+#include "data/config/table_global.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "harness/game_test.h"
+#include "level/play/gameplay_manager.h"
 #include "progression/level_select/level_item.h"
 #include "progression/level_select/ui_select_level.h"
 #include "progression/rules/api_item_map_support.h"
@@ -107,6 +110,23 @@ TEST_F(ProgressionTest, KeysAreRecountedFromTheWonKeyTiersOnlyOnce) {
     Map::FixDataKeyAndStage(1);
     EXPECT_EQ(Map::GetCurrentKeyRest(1), 3);
     Map::ListItemMap[0] = shipped;
+}
+
+TEST_F(ProgressionTest, TheUpgradePopupComesOnceForEachMatchingEntryInTurn) {
+    std::vector<LevelConfigure>& entries = GameConfigManager::Instance()->tableGlobal->showUpgradePopup;
+    const std::vector<LevelConfigure> shipped = entries;
+    entries = {{1, 4, 1}, {1, 3, 1}, {1, 3, 1}};
+    Gameplay::GameplayManager::CurrentRestaurant = 1;
+    WinUpTo(3);
+    ASSERT_TRUE(Map::CheckShowPopupUpgrade());
+    EXPECT_EQ(Map::countShowUpgrade, 1);
+    Map::CountShowUpgradePopup();
+    ASSERT_TRUE(Map::CheckShowPopupUpgrade());
+    EXPECT_EQ(Map::countShowUpgrade, 2);
+    Map::CountShowUpgradePopup();
+    EXPECT_FALSE(Map::CheckShowPopupUpgrade());
+    EXPECT_EQ(DataManager::GetDataModel().tutorial->GetInt("upg_count_1"), 1);
+    entries = shipped;
 }
 
 TEST_F(ProgressionTest, PathShowsStarsKeysAndWhatIsStillLocked) {
