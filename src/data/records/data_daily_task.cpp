@@ -1,6 +1,16 @@
 #include "data/records/data_daily_task.h"
 
+#include "data/save/data_utils.h"
 #include "server/sync/data_sync_utils.h"
+
+std::string DataDailyTask::DailyDataToJson() {
+    try {
+        return dictModelDailyData.ToText(StorageDailyTaskKey());
+    } catch (const std::exception& error) {
+        DataUtils::LogException(error);
+        return "";
+    }
+}
 
 void DataDailyTask::LoadAllDatas(const std::string& intDatas, const std::string& floatDatas,
                                  const std::string& stringDatas) {

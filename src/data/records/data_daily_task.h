@@ -20,7 +20,7 @@ public:
     void SetPrefix(const std::string&) override {}
     std::string StorageDailyTaskKey() const { return StorageKeyPrefix() + "_data"; }
     std::string GetDailyStorageKey() const { return StorageDailyTaskKey(); }
-    std::string DailyDataToJson() { return dictModelDailyData.ToText(StorageDailyTaskKey()); }
+    std::string DailyDataToJson();
     void LoadAllDatas(const std::string& intDatas = {}, const std::string& floatDatas = {},
                       const std::string& stringDatas = {}) override;
 

@@ -7,7 +7,6 @@
 #include "progression/rules/api_item_map_support.h"
 #include "quests/achievements/achievement_manager.h"
 #include "quests/achievements/achievement_support.h"
-#include "quests/achievements/fx_reward_achievement.h"
 #include "quests/achievements/reward_slots.h"
 #include "quests/achievements/scroll_achievement.h"
 #include "quests/achievements/table_achievement.h"
@@ -23,7 +22,7 @@
 
 COMPONENT_FIELDS(AchievementItem, progressBar, groupProcess, groupReward, rewardList, txtAchiName, txtContent,
                  txtProcess, txtComplete, txtNumReward, iconReward, iconStar, btnClaim, imgBg, bgNormal, bgFinishAll,
-                 imgBadge, imgBadgeIcon, badgeSteps, rewardFly, fxReward);
+                 rewardFly);
 
 namespace {
 
@@ -35,40 +34,6 @@ std::string TermKey(int id) {
     if (id == 3) return "3_InstantCook";
     if (id == 28) return "28new";
     return std::to_string(id);
-}
-
-// What the badge in the corner of a row shows.
-std::string BadgeIcon(const AchievementModel& row) {
-    switch (row.typeAchi) {
-        case AchievementType::Star_Count:
-            return "golden_star";
-        case AchievementType::Food_Count:
-            return "dish";
-        case AchievementType::Star_Finish_Stage:
-            return "crown";
-        default:
-            break;
-    }
-    static const std::map<int, std::string> kById = {{1, "teflon_booster"},
-                                                     {2, "money_maker_booster"},
-                                                     {3, "flash_fry_booster"},
-                                                     {4, "lollipop_booster"},
-                                                     {5, "happy_hour_booster"},
-                                                     {6, "groceries_booster"},
-                                                     {7, "tip"},
-                                                     {8, "no_burn"},
-                                                     {9, "customer"},
-                                                     {10, "flame"},
-                                                     {11, "calendar"},
-                                                     {12, "star"},
-                                                     {13, "coin_group"},
-                                                     {14, "video_ad"},
-                                                     {15, "upgrade"},
-                                                     {16, "upgrade_full"},
-                                                     {17, "img_heart"},
-                                                     {18, "shop"}};
-    const auto found = kById.find(row.idAchi);
-    return found != kById.end() ? found->second : "trophy";
 }
 
 I18nParams RestaurantName(const AchievementModel& row) {
@@ -100,7 +65,6 @@ void AchievementItem::SetDataItem() {
     CheckShowButtonClaim();
     SetIconStar();
     SetBgAchievement();
-    SetBadge();
 }
 
 bool AchievementItem::IsCompleteAll() const {
@@ -196,11 +160,6 @@ void AchievementItem::SetBgAchievement() {
     txtComplete->SetActive(!stepsLeft);
 }
 
-void AchievementItem::SetBadge() {
-    if (!badgeSteps.empty()) imgBadge->sprite = badgeSteps[std::clamp(modelData.Step, 0, Count(badgeSteps) - 1)];
-    ShowRewardIcon(imgBadgeIcon, BadgeIcon(*modelItem));
-}
-
 void AchievementItem::OnClickButtonClaim() {
     if (!modelItem) return;
     modelData = AchievementSupport::Store().GetAchievementData(_idAchi);
@@ -216,34 +175,32 @@ void AchievementItem::OnClickButtonClaim() {
     GameAnalyticManager::TrackEvent("Achievement_Claimed", Json{{"id", _idAchi}});
 }
 
-// The reward flies from its slot to the top bar's gems, where the count then catches up.
 void AchievementItem::CreatReward(const GameRewards& reward) {
-    if (reward.config.empty()) return;
-    CreateEffectReward(reward.config.front());
     int gems = 0;
     for (const GameRewardItem& item : reward.config) {
         if (item.IsGem()) gems += item.quantity;
     }
+    FlyToGems(gems);
+}
+
+void AchievementItem::CreateEffectReward(const GameRewardItem& item) {
+    FlyToGems(item.IsGem() ? item.quantity : 0);
+}
+
+// The reward flies from its slot to the top bar's gems, whatever it is, and the gem count then catches up.
+void AchievementItem::FlyToGems(int gems) {
     const Ref<Node> canvas = PopupManager::Instance()->uiCanvas->node();
     const Ref<OneItemReward> fly = Instantiate(rewardFly, canvas);
     UIUtils::Reset(fly->node());
     fly->objMove->SetPosition(txtNumReward.front()->node().Position());
     fly->objMove->SetLocalScale(1);
     fly->txtNumber->SetActive(false);
-    ShowRewardIcon(fly->iconReward, GameUtils::GetGameRewardItemSpriteName2(reward.config.front()));
+    ShowRewardIcon(fly->iconReward, "Gem");
     fly->SetActive(true);
     fly->FlyAchievement([gems] {
         if (const Ref<TopBarView> topBar = TopBarView::Instance()) topBar->ZoomGemTopbar();
         DataManagerEvent::RaiseCurrencyEvents(DATA_CURRENCY::GEMS, gems);
     });
-}
-
-// The amount rises from the claim button as it goes.
-void AchievementItem::CreateEffectReward(const GameRewardItem& item) {
-    const Ref<FxRewardAchievement> fx = Instantiate(fxReward, PopupManager::Instance()->uiCanvas->node());
-    UIUtils::Reset(fx->node());
-    fx->node().SetPosition(btnClaim->node().Position());
-    fx->Show(item);
 }
 
 void AchievementItem::OnDestroy() {

@@ -3,7 +3,6 @@
 #include "data/records/data_achievement.h"
 #include "engine/engine.h"
 
-class FxRewardAchievement;
 class OneItemReward;
 class UIProgressBar;
 struct AchievementModel;
@@ -31,12 +30,8 @@ class AchievementItem : public Component {
     Ref<Button> btnClaim;
     Ref<Image> imgBg;
     Sprite bgNormal, bgFinishAll;
-    // The badge shows the step in progress: bronze, silver, then gold.
-    Ref<Image> imgBadge, imgBadgeIcon;
-    std::vector<Sprite> badgeSteps;
-    // What flies to the top bar, and the amount that rises from the button.
+    // What flies to the top bar.
     Ref<OneItemReward> rewardFly;
-    Ref<FxRewardAchievement> fxReward;
 
     int _idAchi = -1;
     int _indexAchi = -1;
@@ -53,12 +48,12 @@ private:
     void CheckShowButtonClaim();
     void SetIconStar();
     void SetBgAchievement();
-    void SetBadge();
     int CurrentValue() const;
     int CurrentTarget() const;
     const GameRewards* CurrentReward() const;
     void CreatReward(const GameRewards& reward);
     void CreateEffectReward(const GameRewardItem& item);
+    void FlyToGems(int gems);
 
     Tween progressTween;
 };

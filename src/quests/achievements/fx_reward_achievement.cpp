@@ -1,21 +1,10 @@
 #include "quests/achievements/fx_reward_achievement.h"
 
-#include "data/rewards/game_rewards.h"
-#include "data/rules/game_utils.h"
-#include "ui/facade/ui_utils.h"
-#include "ui/reward_flight/reward_icon.h"
-
-COMPONENT_FIELDS(FxRewardAchievement, txtValue, imgIcon, rise, seconds);
-
-void FxRewardAchievement::Show(const GameRewardItem& item) {
-    txtValue->SetText("+" + UIUtils::GetFormatRewardText(item));
-    ShowRewardIcon(imgIcon, GameUtils::GetGameRewardItemSpriteName2(item));
-    OnPlayEffect();
-}
+COMPONENT_FIELDS(FxRewardAchievement);
 
 void FxRewardAchievement::OnPlayEffect() {
     motion.Kill();
-    motion = Tween::MoveLocalY(node(), node().LocalPosition().y + rise, seconds)
+    motion = Tween::MoveLocalY(node(), node().LocalPosition().y + kRise, kSeconds)
                  .SetEase(Ease::OutQuad)
                  .SetRealTime()
                  .SetTarget(this)

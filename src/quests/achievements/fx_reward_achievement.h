@@ -2,23 +2,19 @@
 
 #include "engine/engine.h"
 
-struct GameRewardItem;
-
-// The amount of a claimed reward, which rises and then removes itself.
+// A small effect that rises and then removes itself; it starts as soon as it is shown.
 class FxRewardAchievement : public Component {
     COMPONENT(FxRewardAchievement, Component);
 
-    void Show(const GameRewardItem& item);
     void OnPlayEffect();
 
-    Ref<Text> txtValue;
-    Ref<Image> imgIcon;
-    float rise = 100;
-    float seconds = 1;
-
 protected:
+    void Start() override { OnPlayEffect(); }
     void OnDestroy() override { motion.Kill(); }
 
 private:
+    static constexpr float kRise = 100;
+    static constexpr float kSeconds = 1;
+
     Tween motion;
 };

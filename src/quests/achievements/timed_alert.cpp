@@ -2,7 +2,6 @@
 
 #include "ui/audio/audio_manager.h"
 #include "ui/map_view/map_view.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(TimedAlert, btnAlert, txtContent);
 
@@ -11,7 +10,8 @@ void TimedAlert::OnShow() {
     closeCall.Kill();
     closeCall = Tween::Delay(kShowSeconds, Bind(&TimedAlert::TimeUp)).SetRealTime().SetTarget(this);
     Announce();
-    WireButton(btnAlert, this, [this] { OnClickAlert(); });
+    btnAlert->onClick.RemoveAll(this);
+    btnAlert->onClick.Add(this, [this] { OnClickAlert(); });
     AudioManager::Instance()->PlayMusicNormal(TypeAudio::Achievement_Alert);
 }
 

@@ -4,15 +4,14 @@
 #include "quests/daily_tasks/daily_task_manager.h"
 #include "ui/map_view/map_view.h"
 #include "ui/top_bar/ui_topbar_manager.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(UIAchievement, groupTabs, tabDaily, tabAchievement, panelAchievement, panelDaily, listWithTabs,
                  listAlone, listHeightWithTabs, listHeightAlone);
 
 void UIAchievement::Start() {
     Base::Start();
-    WireButton(tabDaily, this, [this] { ShowDailyTasks(true); });
-    WireButton(tabAchievement, this, [this] { ShowDailyTasks(false); });
+    tabDaily->onClick.Add(this, [this] { ShowDailyTasks(true); });
+    tabAchievement->onClick.Add(this, [this] { ShowDailyTasks(false); });
 }
 
 void UIAchievement::OnShow() {

@@ -10,12 +10,11 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/effects/effect_utils.h"
 #include "ui/i18n/i18n_extension.h"
-#include "ui/reward_flight/reward_icon.h"
 #include "ui/top_bar/top_bar_view.h"
 
 COMPONENT_FIELDS(DailyTaskItem, groupProcess, groupReward, rewardList, txtContent, txtProcess, txtComplete, txtNone,
-                 txtNumReward, iconReward, imgProcess, imgBg, imgIcon, bgNormal, bgFinishAll, btnClaim,
-                 colorProgressDefault, colorProgressFocus);
+                 txtNumReward, iconReward, imgProcess, imgBg, bgNormal, bgFinishAll, btnClaim, colorProgressDefault,
+                 colorProgressFocus);
 
 namespace {
 
@@ -25,28 +24,6 @@ constexpr float kFocusRatio = 0.5f;
 
 DataDailyTask& Store() {
     return *DataManager::GetDataModel().dailyTask;
-}
-
-// The picture beside a task, by what it counts.
-std::string TaskIcon(int id) {
-    static const std::vector<std::pair<std::vector<int>, std::string>> kIcons = {{{1, 10, 20}, "all_boosters"},
-                                                                                 {{2, 11, 21}, "tip"},
-                                                                                 {{3, 12}, "upgrade"},
-                                                                                 {{4, 13, 22}, "customer"},
-                                                                                 {{5, 14, 23}, "star"},
-                                                                                 {{6, 15, 26}, "like"},
-                                                                                 {{7}, "img_heart"},
-                                                                                 {{8}, "video_ad"},
-                                                                                 {{9, 18}, "coin_group"},
-                                                                                 {{19, 27}, "flame"},
-                                                                                 {{25}, "flash_fry_booster"},
-                                                                                 {{17}, "lollipop_booster"},
-                                                                                 {{16}, "happy_hour_booster"},
-                                                                                 {{24}, "groceries_booster"}};
-    for (const auto& [ids, icon] : kIcons) {
-        if (Contains(ids, id)) return icon;
-    }
-    return "calendar";
 }
 
 }  // namespace
@@ -66,9 +43,8 @@ void DailyTaskItem::ShowNoTask() {
     modelItem.reset();
     _idTask = -1;
     txtNone->SetActive(true);
-    for (const Ref<Node>& part :
-         std::initializer_list<Ref<Node>>{groupProcess, groupReward, &btnClaim->node(), &txtContent->node(),
-                                          &txtComplete->node(), &imgIcon->node()}) {
+    for (const Ref<Node>& part : std::initializer_list<Ref<Node>>{groupProcess, groupReward, &btnClaim->node(),
+                                                                  &txtContent->node(), &txtComplete->node()}) {
         part->SetActive(false);
     }
     imgBg->sprite = bgNormal;
@@ -78,8 +54,6 @@ void DailyTaskItem::SetDataItem() {
     if (!modelItem) return;
     txtNone->SetActive(false);
     txtContent->SetActive(true);
-    imgIcon->SetActive(true);
-    ShowRewardIcon(imgIcon, TaskIcon(_idTask));
     modelData = Store().GetDailyData(_idTask);
     SetTextGoal();
     SetReward();

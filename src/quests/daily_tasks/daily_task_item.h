@@ -19,7 +19,7 @@ class DailyTaskItem : public Component {
     std::vector<Ref<Text>> txtNumReward;
     std::vector<Ref<Image>> iconReward;
     Ref<Image> imgProcess;
-    Ref<Image> imgBg, imgIcon;
+    Ref<Image> imgBg;
     Sprite bgNormal, bgFinishAll;
     Ref<Button> btnClaim;
     Color colorProgressDefault, colorProgressFocus;

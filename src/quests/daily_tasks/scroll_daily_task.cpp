@@ -11,7 +11,7 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/reward_flight/route_setup.h"
 
-COMPONENT_FIELDS(ScrollDailyTask, imgProcess, txtProcess, scrollDailyTask);
+COMPONENT_FIELDS(ScrollDailyTask, imgProcess, scrollDailyTask);
 
 namespace {
 
@@ -41,7 +41,6 @@ void ScrollDailyTask::OnDestroy() {
 void ScrollDailyTask::SetUIProcess() {
     const int days = Store().GetInt(DailyTaskSupport::count_claim_all_daily);
     imgProcess->SetFillAmount(static_cast<float>(days) / static_cast<float>(kDaysInTheBox));
-    txtProcess->SetText(Format("{}/{}", std::min(days, kDaysInTheBox), kDaysInTheBox));
 }
 
 void ScrollDailyTask::InitScrollView() {

@@ -18,7 +18,6 @@ class ScrollDailyTask : public Singleton<ScrollDailyTask> {
     void CreateBoxReward(Vec2 posShow);
 
     Ref<Image> imgProcess;
-    Ref<Text> txtProcess;
     Ref<RecycledList> scrollDailyTask;
     bool isInitListView = false;
 

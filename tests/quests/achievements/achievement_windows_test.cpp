@@ -65,6 +65,7 @@ TEST_F(AchievementWindows, ClaimingAStepPaysItFliesToTheGemsAndShowsTheNextStep)
     EXPECT_EQ(Store().GetAchievementData(10).Step, 1);
     EXPECT_EQ(analytics.Last("Achievement_Claimed")["id"], "10");
     EXPECT_TRUE(Shows("OneItemReward"));
+    EXPECT_FALSE(Shows("FxRewardAchievement"));
     EXPECT_FALSE(row->btnClaim->IsActiveInTree());
     EXPECT_TRUE(row->iconStar[0]->IsActiveInTree());
     EXPECT_EQ(row->txtContent->GetText(), "Win 10 levels in a row");
