@@ -169,3 +169,16 @@ TEST_F(AchievementWindows, ADailyTaskRowShowsItsProgressAndPaysWhenClaimed) {
     EXPECT_FALSE(rows[1]->groupReward->IsActiveInTree());
     EXPECT_TRUE(Shows("OneItemReward"));
 }
+
+TEST_F(AchievementWindows, TheRisingEffectRisesWhileTheGameIsPausedAndThenGoes) {
+    Clock::SetTimeScale(0);
+    const Ref<Node> fx = Templates::Instantiate("Prefabs/UI/Achievement/FxRewardAchievement", Stage());
+    const float from = fx->LocalPosition().y;
+    RunFor(0.5f);
+    ASSERT_TRUE(fx);
+    EXPECT_GT(fx->LocalPosition().y, from + 10);
+    EXPECT_LT(fx->LocalPosition().y, from + 100);
+    RunFor(0.7f);
+    EXPECT_FALSE(fx);
+    Clock::SetTimeScale(1);
+}
