@@ -22,7 +22,6 @@
 #include "social/leaderboards/level_leader_board_ctrl.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
-#include "ui/widgets/wire_button.h"
 #include "upgrades/rules/upgrade_manager.h"
 #include "upgrades/rules/upgrade_utils.h"
 
@@ -85,10 +84,11 @@ void LevelGoalController::OnDestroy() {
 }
 
 void LevelGoalController::InitBtnEvents() {
-    btnPlay->onClick.RemoveAll(this);
+    // None of them clicks: what they open is heard instead.
+    for (const Ref<Button>& button : {btnPlay, btnUpgrade, btnNoteBoost}) button->onClick.RemoveAll(this);
     btnPlay->onClick.Add(this, &LevelGoalController::OnClickBtnPlay);
-    WireButton(btnUpgrade, this, [this] { OnClickButtonUpgrade(); });
-    WireButton(btnNoteBoost, this, &LevelGoalController::OnClickButtonInfoBoost);
+    btnUpgrade->onClick.Add(this, [this] { OnClickButtonUpgrade(); });
+    btnNoteBoost->onClick.Add(this, &LevelGoalController::OnClickButtonInfoBoost);
 }
 
 void LevelGoalController::UpdateUI() {
@@ -231,7 +231,8 @@ void LevelGoalController::CheckGoldenBox() {
     if (tier == kTopTier) {
         objGoldenBox->SetActive(true);
     } else {
-        WireButton(btnGoldenBox, this, &LevelGoalController::OnClickBtnGoldenBox);
+        btnGoldenBox->onClick.RemoveAll(this);
+        btnGoldenBox->onClick.Add(this, &LevelGoalController::OnClickBtnGoldenBox);
     }
 }
 

@@ -21,7 +21,6 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/tips/description_icon.h"
 #include "ui/top_bar/ui_topbar_manager.h"
-#include "ui/widgets/wire_button.h"
 #include "upgrades/rules/upgrade_utils.h"
 
 using Gameplay::GameplayManager;
@@ -42,8 +41,8 @@ void LevelGoalEventController::Start() {
     currentRest = EventControler::currentRestPlay;
     SetTitleName();
     btnPlay->onClick.Add(this, &LevelGoalEventController::OnClickBtnPlay);
-    WireButton(btnUpgrade, this, &LevelGoalEventController::OnClickBtnUpgrade);
-    WireButton(btnInforBoost, this, &LevelGoalEventController::OnClickBtnInforBoost);
+    btnUpgrade->onClick.Add(this, &LevelGoalEventController::OnClickBtnUpgrade);
+    btnInforBoost->onClick.Add(this, &LevelGoalEventController::OnClickBtnInforBoost);
     ShowBestScore();
     UpdateUpgradeRedPoint();
     EventManager::onUpgradeItem.Add(this, &LevelGoalEventController::UpdateUpgradeRedPoint);

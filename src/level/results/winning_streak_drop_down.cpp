@@ -2,12 +2,12 @@
 
 #include "level/results/winning_streak_manager.h"
 #include "ui/facade/ui_utils.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(WinningStreakDropDown, root, txtCoinBonus, bubbleInfor, btnInfor);
 
 void WinningStreakDropDown::OnEnable() {
-    WireButton(btnInfor, this, &WinningStreakDropDown::ToggleBubble);
+    btnInfor->onClick.RemoveAll(this);
+    btnInfor->onClick.Add(this, &WinningStreakDropDown::ToggleBubble);
 }
 
 void WinningStreakDropDown::ShowEffectWin() {

@@ -181,6 +181,20 @@ TEST_F(LevelGoalTest, TheGoalAndTheBoostersStayInsideTheFrame) {
 
 // The win streak's sign drops in beside the window on every screen shape: whole on the screen with its tip, and clear
 // of the close button, the title's ribbon, the friends' board's title and the map's top bar as it stands over the goal.
+// The golden box's hint, the streak's note and the booster list are heard only through what they open.
+TEST_F(LevelGoalTest, TheHintAndInformationButtonsMakeNoClickOfTheirOwn) {
+    GameConfigManager::Instance()->tableGlobal->enableWinningStreak = 1;
+    GameConfigManager::Instance()->tableGlobal->enable_golden_box = 1;
+    Open();
+    RunFor(1.5f);
+    Tap("objBoxX2");
+    EXPECT_TRUE(Shows("objGoldenBox"));
+    Tap("btnInfor");
+    Tap("btnNoteBoost");
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIInfoBoost));
+    EXPECT_FALSE(Plays("Sound_Click_Button"));
+}
+
 TEST_F(LevelGoalTest, TheStreakSignLeavesTheCloseButtonUncovered) {
     GameConfigManager::Instance()->tableGlobal->enableWinningStreak = 1;
     const auto goal = Open();
