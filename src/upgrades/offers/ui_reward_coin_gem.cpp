@@ -8,7 +8,6 @@
 #include "ui/reward_flight/one_item_reward.h"
 #include "ui/top_bar/top_bar_view.h"
 #include "ui/top_bar/ui_topbar_manager.h"
-#include "ui/widgets/wire_button.h"
 #include "upgrades/screen/ui_upgrade.h"
 #include "upgrades/screen/ui_upgrade_hud.h"
 
@@ -70,34 +69,28 @@ void UIRewardCoinGem::SetUI() {
                                                    .blockClick = true});
     if (const Ref<UIUpgrade> screen = UIUpgrade::Instance(); screen && screen->upgradeHUD)
         screen->upgradeHUD->ShowTopbar(false);
-    WireButton(btnClaim, this, &UIRewardCoinGem::OnClickClaim);
+    btnClaim->onClick.RemoveAll(this);
+    btnClaim->onClick.Add(this, &UIRewardCoinGem::OnClickClaim);
 }
 
 void UIRewardCoinGem::OnClickClaim() {
     btnClaim->SetInteractable(false);
     const Ref<TopBarView> bar = TopBarView::Instance();
     const int restId = GameplayManager::CurrentRestaurant;
-    const auto fly = [&](Ref<OneItemReward> item, Ref<Text> from, Vec2 to, Action credit) {
+    // Claimed in this frame: the flights only show the amounts.
+    if (numberCoin > 0) DataManager::AddRestaurantCoins(restId, numberCoin, {{"change_type", "OFFER_UPGRADE"}});
+    if (numberGem > 0) DataManager::GetDataCurrency()->AddGem(numberGem, {{"change_type", "OFFER_UPGRADE"}}, true);
+    const auto fly = [&](Ref<OneItemReward> item, Ref<Text> from, Vec2 to, REWARD_TYPE type, int amount) {
         ++flying_;
         item->SetActive(true);
         item->objMove->SetPosition(from->node().Position());
-        item->FlyToPos(to, Bind([this, credit] {
-                           credit();
+        item->FlyToPos(to, Bind([this, type, amount] {
+                           RefreshScreen(type, amount);
                            OnLanded();
                        }));
     };
-    if (numberCoin > 0) {
-        fly(flyCoin, txtCoin, bar ? Flat(bar->GetPosCoin()) : Vec2{}, [restId, coins = numberCoin] {
-            DataManager::AddRestaurantCoins(restId, coins, {{"change_type", "OFFER_UPGRADE"}});
-            RefreshScreen(REWARD_TYPE::COIN, coins);
-        });
-    }
-    if (numberGem > 0) {
-        fly(flyGem, txtGem, bar ? Flat(bar->GetPosGem()) : Vec2{}, [gems = numberGem] {
-            DataManager::GetDataCurrency()->AddGem(gems, {{"change_type", "OFFER_UPGRADE"}}, true);
-            RefreshScreen(REWARD_TYPE::GEM, gems);
-        });
-    }
+    if (numberCoin > 0) fly(flyCoin, txtCoin, bar ? Flat(bar->GetPosCoin()) : Vec2{}, REWARD_TYPE::COIN, numberCoin);
+    if (numberGem > 0) fly(flyGem, txtGem, bar ? Flat(bar->GetPosGem()) : Vec2{}, REWARD_TYPE::GEM, numberGem);
     if (flying_ == 0) Finish();
 }
 

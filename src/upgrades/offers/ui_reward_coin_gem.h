@@ -5,8 +5,8 @@
 
 class OneItemReward;
 
-// A gift of the coins and gems that the recommended upgrades still lack. They fly to the top bar and are added as
-// they land; the window closes once, after the last.
+// A gift of the coins and gems that the recommended upgrades still lack. They are added as they are claimed and fly
+// to the top bar; the window closes once, after the last lands.
 class UIRewardCoinGem : public UIPopWindows {
     COMPONENT(UIRewardCoinGem, UIPopWindows);
 

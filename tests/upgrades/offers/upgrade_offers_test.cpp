@@ -47,11 +47,15 @@ protected:
     int closed = 0;
 };
 
-TEST_F(UpgradeOffersTest, AGiftOfBothCurrenciesLandsBothButClosesOnce) {
+TEST_F(UpgradeOffersTest, AGiftOfBothCurrenciesIsAddedAtTheClaimLandsBothAndClosesOnce) {
     const int states = TopBarStates();
     OpenGift(120, 5);
     EXPECT_EQ(TopBarStates(), states + 1);
     Tap("btnClaim");
+    // Claimed in the frame of the tap: the flights only show it.
+    EXPECT_EQ(DataManager::GetRestaurantCoins(1), 130);
+    EXPECT_EQ(Gems(), 9);
+    EXPECT_TRUE(Shows("UIRewardCoinGem"));
     RunFor(4);
     EXPECT_EQ(DataManager::GetRestaurantCoins(1), 130);
     EXPECT_EQ(Gems(), 9);
