@@ -55,9 +55,6 @@ void DecorateController::Init(int resId) {
 
 void DecorateController::OnSelect(Ref<DecorateItemController> item) {
     if (!item || !item->data) return;
-    for (const Ref<DecorateItemController>& each : listItems) {
-        if (each && each->imgSelected) each->imgSelected->SetActive(each == item);
-    }
     detail->Show(*item->data, GetSprite(item->data->image));
 }
 

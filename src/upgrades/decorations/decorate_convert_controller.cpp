@@ -1,7 +1,6 @@
 #include "upgrades/decorations/decorate_convert_controller.h"
 
 #include "ui/i18n/i18n_extension.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(DecorateConvertController, btnOk, txtMessage, imgItem);
 
@@ -12,7 +11,8 @@ void DecorateConvertController::Init(const DecorateData& row, Action action) {
 }
 
 void DecorateConvertController::InitBtnEvents() {
-    WireButton(btnOk, this, [this] {
+    btnOk->onClick.RemoveAll(this);
+    btnOk->onClick.Add(this, [this] {
         const Action action = std::exchange(storedAction, {});
         OnClickBtnClose();
         if (action) action();

@@ -7,27 +7,15 @@
 #include "foundation/time/date_time_utils.h"
 #include "foundation/time/time_utils.h"
 #include "ui/i18n/i18n_extension.h"
-#include "ui/tips/tip_text.h"
-#include "ui/widgets/wire_button.h"
 #include "upgrades/decorations/decorate_controller.h"
 #include "upgrades/decorations/decorate_cost_controller.h"
 
-namespace {
-
-bool IsBought(int restId, const DecorateData& row) {
-    const ModelDecorateData record = DataManager::GetDataRes(restId)->dataDecorate->GetDecorateData(row.id);
-    return AnyOf(record.datas, [&](const ModelDecorateSubData& level) { return level.level == row.level; });
-}
-
-}  // namespace
-
 COMPONENT_FIELDS(DecorateDetailController, costController, btnBuy, btnRush, imgItem, txtName);
 
+// The rush button is left unwired: rushing a decoration does nothing.
 void DecorateDetailController::Awake() {
     Base::Awake();
-    WireButton(btnBuy, this, &DecorateDetailController::OnClickBtnBuy);
-    // Rushing is not offered yet: the button only answers.
-    WireButton(btnRush, this, [this] { Tween::PunchScale(&btnRush->node(), {0.1f, 0.1f}, 0.3f).SetRealTime(); });
+    btnBuy->onClick.Add(this, &DecorateDetailController::OnClickBtnBuy);
 }
 
 void DecorateDetailController::Show(const DecorateData& row, const Sprite& picture) {
@@ -36,26 +24,20 @@ void DecorateDetailController::Show(const DecorateData& row, const Sprite& pictu
     txtName->SetText(row.name);
     I18nExtension::SetTextI18n(txtName, row.name);
     costController->Init(row);
-    const int restId = controller ? controller->currentResId : 1;
-    if (IsBought(restId, row)) {
-        costController->ShowFullState();
-    } else {
-        costController->HideFullState();
-    }
-    Tween::PunchScale(&imgItem->node(), {0.12f, 0.12f}, 0.35f).SetRealTime();
 }
 
 void DecorateDetailController::OnClickBtnBuy() {
     if (!currentData || !controller) return;
     DataRestaurant& restaurant = *DataManager::GetDataRes(controller->currentResId);
     DataCurrency& currency = *DataManager::GetDataCurrency();
-    // A decoration has one price in two currencies: both are paid, or it is not sold.
-    if (currency.Gems() < currentData->costGem || restaurant.Coins() < currentData->costCoin) {
-        TipText::Create(&btnBuy->node(), TipDirection::Up, "Decorate/not_enough");
-        return;
+    // Each price is taken that can be paid; with neither, nothing is sold.
+    const bool gems = currency.Gems() >= currentData->costGem;
+    const bool coins = restaurant.Coins() >= currentData->costCoin;
+    if (!gems && !coins) return;
+    if (gems && currentData->costGem > 0) {
+        currency.CostGem(currentData->costGem, {{"change_type", "BUY_DECORATION"}});
     }
-    if (currentData->costGem > 0) currency.CostGem(currentData->costGem, {{"change_type", "BUY_DECORATION"}});
-    if (currentData->costCoin > 0) {
+    if (coins && currentData->costCoin > 0) {
         DataManager::AddRestaurantCoins(controller->currentResId, -currentData->costCoin,
                                         {{"change_type", "BUY_DECORATION"}});
     }
@@ -64,5 +46,4 @@ void DecorateDetailController::OnClickBtnBuy() {
                        .time = DateTimeUtils::ToStringFormatExact(TimeUtils::GetAntiCheatTime()),
                        .eff = 0});
     restaurant.dataDecorate->SetDecorateData(record);
-    costController->ShowFullState();
 }

@@ -11,7 +11,7 @@ class DecorateDetailController : public Component {
     COMPONENT(DecorateDetailController, Component);
 
     void Show(const DecorateData& row, const Sprite& picture);
-    // Both prices must be paid; either alone buys nothing.
+    // Takes the prices that can be paid; buys nothing when neither can.
     void OnClickBtnBuy();
 
     Ref<DecorateCostController> costController;

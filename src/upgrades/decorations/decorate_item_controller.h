@@ -16,5 +16,4 @@ class DecorateItemController : public Component {
     Ref<Text> txtCost;
     Ref<DecorateController> controller;
     Ref<Button> btnItem;
-    Ref<Node> imgSelected;
 };

@@ -42,26 +42,33 @@ TEST_F(DecorationsTest, TheShopShowsTheFirstRestaurantsDecorationsInTheirRows) {
     EXPECT_EQ(window->rowsById.size(), 3u);
     EXPECT_EQ(window->detail->currentData->id, window->listItems.front()->data->id);
     EXPECT_TRUE(Shows("gemOnly"));  // The fern costs gems alone.
-    Buy(6, 1);                      // The bunting is free.
+    Own(5, 2);
+    Buy(6, 1);  // The bunting is free.
     EXPECT_EQ(TextOf("txtCoinOnly"), "Free");
     EXPECT_EQ(Levels(6), 1);
-    EXPECT_TRUE(Shows("txtState"));
+    EXPECT_EQ(DataManager::GetRestaurantCoins(1), 5);
+    EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), 2);
 }
 
-TEST_F(DecorationsTest, BothPricesArePaidOrNothingIsSold) {
+TEST_F(DecorationsTest, EachPriceThatCanBePaidIsTakenAndNeitherBuysNothing) {
     // The second level of the fern costs 150 coins and 10 gems.
-    for (const auto& [coins, gems] : {std::pair(149, 50), {500, 9}}) {
-        Own(coins, gems);
-        Buy(1, 2);
-        EXPECT_EQ(Levels(1), 0) << coins << " " << gems;
-        EXPECT_EQ(DataManager::GetRestaurantCoins(1), coins);
-        EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems);
-    }
-    Own(150, 10);
+    Own(149, 9);
     Buy(1, 2);
-    EXPECT_EQ(DataManager::GetRestaurantCoins(1), 0);
-    EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), 0);
-    EXPECT_EQ(Levels(1), 1);
+    EXPECT_EQ(Levels(1), 0);
+    EXPECT_EQ(DataManager::GetRestaurantCoins(1), 149);
+    EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), 9);
+
+    struct Case {
+        int coins, gems, coinsLeft, gemsLeft;
+    };
+    for (const Case& test : {Case{149, 50, 149, 40}, {500, 9, 350, 9}, {150, 10, 0, 0}}) {
+        Own(test.coins, test.gems);
+        Buy(1, 2);
+        EXPECT_EQ(Levels(1), 1) << test.coins << " " << test.gems;
+        EXPECT_EQ(Store().GetDecorateData(1).datas.at(0).level, 2);
+        EXPECT_EQ(DataManager::GetRestaurantCoins(1), test.coinsLeft) << test.coins << " " << test.gems;
+        EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), test.gemsLeft) << test.coins << " " << test.gems;
+    }
 }
 
 TEST_F(DecorationsTest, ALevelBoughtAgainKeepsOneRecordWithTheNewerTimeAndSurvivesARestart) {
