@@ -7,7 +7,6 @@
 #include "social/teams/team_data.h"
 #include "ui/facade/store_type.h"
 #include "ui/facade/ui_utils.h"
-#include "ui/widgets/wire_button.h"
 #include "upgrades/offers/ui_upgrade_iap_item.h"
 #include "upgrades/screen/ui_upgrade.h"
 
@@ -37,7 +36,7 @@ COMPONENT_FIELDS(UIUpgradeIAP, iapItemRoot, iapItemTemplate, joinTeamTemplate, b
 
 void UIUpgradeIAP::Awake() {
     Base::Awake();
-    WireButton(btnMoreOffer, this, [] {
+    btnMoreOffer->onClick.Add(this, [] {
         UIUtils::OpenStoreTab(ScreenRestaurant(), STORE_TYPE::BUNDLE, {}, false, POPUP_SHOW_TYPE::AUTO_POP);
     });
     EventManager::onTeamDataEvent.Add(

@@ -16,7 +16,6 @@
 #include "ui/popups/ui_constants.h"
 #include "ui/reward_flight/route_setup.h"
 #include "ui/reward_popup/game_reward_controller.h"
-#include "ui/widgets/wire_button.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ COMPONENT_FIELDS(UIUpgradeIAPItem, btnBuy, txtPrice, txtReward, imgGem, imgPack)
 void UIUpgradeIAPItem::Awake() {
     Base::Awake();
     IAPManager::onIAPEvent.Add(this, &UIUpgradeIAPItem::UpdatePrice);
-    WireButton(btnBuy, this, &UIUpgradeIAPItem::OnClickBuy);
+    btnBuy->onClick.Add(this, &UIUpgradeIAPItem::OnClickBuy);
 }
 
 void UIUpgradeIAPItem::Init(const IAPItemCfg& pack) {

@@ -17,7 +17,6 @@
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
-#include "ui/widgets/wire_button.h"
 #include "upgrades/rules/upgrade_manager.h"
 #include "upgrades/screen/ui_upgrade.h"
 #include "upgrades/screen/ui_upgrade_hud.h"
@@ -71,9 +70,10 @@ void UIUpgradeOffer::SetUI() {
     productCode = first ? "UPGRADE_OFFER_PACK1" : "UPGRADE_OFFER_PACK2";
     UpdatePrice();
 
-    WireButton(btnBuy, this, &UIUpgradeOffer::OnClickBuy);
-    WireButton(btnNo, this, [this] { confirmPanel->SetActive(false); });
-    WireButton(btnYes, this, &UIUpgradeOffer::CloseUnbought);
+    for (const Ref<Button>& button : {btnBuy, btnNo, btnYes}) button->onClick.RemoveAll(this);
+    btnBuy->onClick.Add(this, &UIUpgradeOffer::OnClickBuy);
+    btnNo->onClick.Add(this, [this] { confirmPanel->SetActive(false); });
+    btnYes->onClick.Add(this, &UIUpgradeOffer::CloseUnbought);
     confirmPanel->SetActive(false);
     Track("IAP_POPUP_SHOW");
 }

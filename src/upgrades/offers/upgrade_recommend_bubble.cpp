@@ -3,7 +3,6 @@
 #include "level/play/gameplay_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
-#include "ui/widgets/wire_button.h"
 
 using Gameplay::GameplayManager;
 
@@ -27,7 +26,10 @@ void UpgradeRecommendBubble::Show(const UpgradeData& data, const Sprite& picture
     grow_.Kill();
     node().SetLocalScale(Vec2{0.6f, 0.5f});
     grow_ = Tween::Scale(&node(), 1, kGrowSeconds).SetEase(Ease::OutBack).SetRealTime().SetTarget(this);
-    if (const Ref<Button> self = GetComponent<Button>()) WireButton(self, this, &UpgradeRecommendBubble::AutoHide);
+    if (const Ref<Button> self = GetComponent<Button>()) {
+        self->onClick.RemoveAll(this);
+        self->onClick.Add(this, &UpgradeRecommendBubble::AutoHide);
+    }
 }
 
 void UpgradeRecommendBubble::AutoHide() {
