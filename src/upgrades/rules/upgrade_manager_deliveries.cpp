@@ -48,6 +48,23 @@ std::vector<Pending> PendingDeliveries(int restId) {
     return pending;
 }
 
+// Every item whose record holds a readable end time, neither collected nor ended early, whatever its row says.
+struct Timed {
+    int itemId;
+    ModelUpgradeData record;
+    DateTime end;
+};
+
+std::vector<Timed> TimedDeliveries(int restId) {
+    std::vector<Timed> timed;
+    for (const UpgradeData* first : UpgradeRows::FirstRowOfEachItem(restId)) {
+        const ModelUpgradeData record = UpgradeRows::Record(restId, first->id);
+        if (record.claimdv == 1 || record.forcedv == 1) continue;
+        if (const auto end = EndOf(record)) timed.push_back({first->id, record, *end});
+    }
+    return timed;
+}
+
 bool HasArrived(const ModelUpgradeData& record) {
     if (record.forcedv == 1) return true;
     if (record.timedv.empty()) return false;
@@ -102,9 +119,8 @@ void UpgradeManager::ForceDeliveryAllRest() {
 
 void UpgradeManager::ForceDeliveryAllItem(int restId) {
     if (!IsUnlockUpgrade()) return;
-    for (Pending& each : PendingDeliveries(restId)) {
-        const auto end = EndOf(each.record);
-        if (each.record.forcedv == 1 || !end || (*end - Now()).WholeSeconds() <= 0) continue;
+    for (Timed& each : TimedDeliveries(restId)) {
+        if ((each.end - Now()).WholeSeconds() <= 0) continue;
         each.record.forcedv = 1;
         UpgradeRows::Save(restId, each.record);
     }
@@ -119,11 +135,9 @@ void UpgradeManager::CheckPushNoti() {
         const int restId = order[index];
         const auto config = TableUpgrade::GetUpgradeCfg(restId);
         if (!config) continue;
-        for (const Pending& each : PendingDeliveries(restId)) {
-            const auto end = EndOf(each.record);
-            if (each.record.forcedv == 1 || !end) continue;
-            const int seconds = (*end - Now()).WholeSeconds();
-            if (seconds > 0) pushes.push_back({each.row->id, restId, seconds, config->previousMulti, std::nullopt});
+        for (const Timed& each : TimedDeliveries(restId)) {
+            const int seconds = (each.end - Now()).WholeSeconds();
+            if (seconds > 0) pushes.push_back({each.itemId, restId, seconds, config->previousMulti, std::nullopt});
         }
     }
     std::ranges::stable_sort(pushes, {}, &UpgradeTimerPush::timer);
