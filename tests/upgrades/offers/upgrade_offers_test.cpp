@@ -56,6 +56,7 @@ TEST_F(UpgradeOffersTest, AGiftOfBothCurrenciesIsAddedAtTheClaimLandsBothAndClos
     EXPECT_EQ(DataManager::GetRestaurantCoins(1), 130);
     EXPECT_EQ(Gems(), 9);
     EXPECT_TRUE(Shows("UIRewardCoinGem"));
+    EXPECT_FALSE(Plays("Sound_Click_Button"));
     RunFor(4);
     EXPECT_EQ(DataManager::GetRestaurantCoins(1), 130);
     EXPECT_EQ(Gems(), 9);
