@@ -77,12 +77,13 @@ TEST_F(DailiesJourney, TheDailyBonusPaysDayByDayAndAMissedDayAsksForGemsOrAStart
     RunScript("wait 3");
     EXPECT_FALSE(Shows("UIDailyBonus")) << "once a day";
 
-    // A day missed: the panel asks for gems or a start over, and neither the back key nor a tap beside the window
-    // takes it away or pays anything.
+    // A day missed: the panel asks for gems or a start over, and neither the back key (whose quit question is
+    // answered by staying) nor a tap beside the window takes it away or pays anything.
     comeBackAfter(2 * 86400);
     const int gems = Gems(), before = coins();
     RunScript("expect missOut\nexpect btnSave " + std::to_string(days[2].miss_day_cost) +
-              "\nback\nwait 1\ntap 30 30\nwait 1\nexpect missOut");
+              "\nback\nwait 1\nexpect header/txtTitle Leaving So Soon?\ntap btnYes\nwait 1\ntap 30 30\nwait 1\nexpect "
+              "missOut");
     EXPECT_EQ(Gems(), gems);
     EXPECT_EQ(coins(), before);
     EXPECT_EQ(claimedDay(), 2);
@@ -119,7 +120,8 @@ TEST_F(DailiesJourney, FourHappinessTasksAdvanceTheStreakWhoseBoxPays) {
     EXPECT_EQ(HappinessManager::Store().GetInt(HappinessManager::KeyDayStreak), 0);
     // The timed task runs on behind a closed window, and is collected from its row once it is over.
     RunScript(
-        "tap btnClaim#1\nuntil UIHappinessTimer\nwait 1\nback\ngone UIHappinessTimer\nuntil timerRoot\nclock +310\n"
+        "tap btnClaim#1\nuntil UIHappinessTimer\nwait 1\ntap UIHappinessTimer/root/btnClose\ngone "
+        "UIHappinessTimer\nuntil timerRoot\nclock +310\n"
         "until btnClaimFinishTime 5");
     const int coins = DataManager::GetRestaurantCoins(1);
     RunScript("tap btnClaimFinishTime");
