@@ -18,6 +18,9 @@ class UIMenuParams : public Component {
     COMPONENT(UIMenuParams, Component);
 
     std::vector<Ref<MenuItemUnlock>> items;
+
+    // Tells a lesson waiting for the menu to close that the player has let go of it.
+    void Update() override;
 };
 
 }  // namespace Gameplay

@@ -10,6 +10,7 @@
 #include "level/customers/order_food_panel.h"
 #include "level/gateway/gameplay_api_manager.h"
 #include "level/hud/ui_manager.h"
+#include "level/hud/ui_menu_params.h"
 #include "level/play/gameplay_manager.h"
 #include "ui/guide/ui_focus_helper.h"
 
@@ -48,6 +49,17 @@ TEST_F(LevelTutorialTest, AStepWaitsForItsOwnBubbleDishAndTap) {
     TutorialManager::OnClickFocus();
     EXPECT_FALSE(TutorialManager::HasTutorial());
     EXPECT_TRUE(IsDone(TutorialEvent::None));
+}
+
+TEST_F(LevelTutorialTest, AStepWaitingForTheMenuToCloseComesOnceNoKeyIsHeld) {
+    PlayFirstLevelWith(R"({"trigger": "CloseMenu", "foodNotBurnt": true})");
+    Input::FeedKeyDown(Key::Shift);
+    Node::Create("MenuEmpty", Stage())->AddComponent<UIMenuParams>();
+    RunFrames(2);
+    EXPECT_FALSE(TutorialManager::FoodNotBurnt);
+    Input::FeedKeyUp(Key::Shift);
+    RunFrames(2);
+    EXPECT_TRUE(TutorialManager::FoodNotBurnt);
 }
 
 TEST_F(LevelTutorialTest, TheGoalsLessonsRingItsIconNotTheCounterBesideIt) {
