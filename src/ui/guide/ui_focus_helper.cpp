@@ -141,7 +141,6 @@ std::vector<Rect> UIFocusHelper::ShownHoles() const {
 }
 
 void UIFocusHelper::OnClickBackground() {
-    if (Clock::UnscaledTime() < backgroundHeldUntil) return;
     // A callback may put up the next step, whose callbacks this tap must not reach.
     const std::map<int, Action> callbacks = m_OnClickBackgroundCallbacks;
     for (const auto& [slot, callback] : callbacks) {

@@ -51,8 +51,6 @@ class UIFocusHelper : public SingletonPersistent<UIFocusHelper> {
 
     // A tap that landed in a slot's hole.
     void OnTapFocus(int slot, bool twice);
-    // Taps on the dimmed background are dropped for that long; those on the holes still count.
-    void HoldBackgroundTaps(float seconds) { backgroundHeldUntil = Clock::UnscaledTime() + seconds; }
 
     // The overlay's canvas, found once among its parents, and the camera that draws it.
     Ref<Canvas> FocusLayerFocusLayerCanvas();
@@ -105,7 +103,6 @@ private:
     std::array<Tween, 2 * Cover::kHolesOfAKind> fadeCircleImgTween;
     float coverImgDefaultAlpha = 0.22f;
     bool changedOldPosAndSize = false;
-    double backgroundHeldUntil = 0;
     Tween coverFade;
     Tween pendingPlacement;
 };
