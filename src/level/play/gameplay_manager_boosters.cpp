@@ -18,8 +18,12 @@ namespace {
 // Pays for a booster that lasts the level. One chosen from the unlimited-time stock is free, and ends with that time.
 void PayForBoost(BOOST_TYPE type, bool& isLimitTime, Countdown& countdown, Action onTimeUp) {
     DataCurrency* wallet = DataManager::GetDataCurrency();
-    if (!wallet) throw ExceptionMan::GetException("No currencies are loaded to pay for the booster ", EnumName(type));
-    const int secondsLeft = wallet->GetBoosterUnlimit(type);
+    // The combo and happy hand have no free time to read then, and go on to be spent.
+    const bool needsWallet = type != BOOST_TYPE::COMBO && type != BOOST_TYPE::HAPPY_HAND;
+    if (!wallet && needsWallet) {
+        throw ExceptionMan::GetException("No currencies are loaded to pay for the booster ", EnumName(type));
+    }
+    const int secondsLeft = wallet ? wallet->GetBoosterUnlimit(type) : 0;
     if (secondsLeft < 1) isLimitTime = false;
     if (isLimitTime) {
         countdown.Start(COUNTDOWN_TAG::NONE, secondsLeft, 0, -1, 1, [](int) {}, onTimeUp);
