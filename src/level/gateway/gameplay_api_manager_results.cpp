@@ -64,7 +64,7 @@ void APIManager::Track_SetLastLevelPlayed() {
     } else {
         GameAnalyticManager::TrackingLevelStart();
         firebase->SetLastLevelPlayed(rest, stage, level);
-        if (!DeveloperSeam::PanelWanted()) {
+        if (!DeveloperSeam::HasPanel()) {
             GameHubView::SendAPIUserLastLevel(rest, GameAnalyticManager::GetLevelFormat(rest, stage, level));
         }
         GameAnalyticManager::CountLifeTimeAttempts();

@@ -35,7 +35,7 @@ void SoundBrokenCondition(State state) {
 
 void PostResult(bool isWin) {
     // A developer's wins would only skew the server's figures.
-    if (isWin && DeveloperSeam::PanelWanted()) return;
+    if (isWin && DeveloperSeam::HasPanel()) return;
     const int rest = GameplayManager::CurrentRestaurant;
     const std::string level =
         GameAnalyticManager::GetLevelFormat(rest, GameplayManager::CurrentClass, GameplayManager::CurrentLevel);
