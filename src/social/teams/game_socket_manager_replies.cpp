@@ -64,15 +64,12 @@ void OnAcceptCoinResult(Arguments arguments) {
     const Message message = AcceptedHelp(arguments);
     if (!message) return;
 
-    // The reward pays for coins given: none when the restaurant could not give them.
+    // The server has booked the help, so its reward is paid even when the coins were spent meanwhile.
     DataRestaurant* restaurant = GameUtils::GetDataRest(message->object_type);
-    if (!restaurant || restaurant->Coins() < Rules().helpCoinAmount) {
-        Log::Info("A help with coins was booked that the restaurant could not pay");
-        EventManager::RaiseOnChatUpdateRedDot();
-        return;
+    if (restaurant && restaurant->Coins() >= Rules().helpCoinAmount) {
+        restaurant->CostCoin(Rules().helpCoinAmount, {{"change_type", kSocialHelp}}, true);
+        DailyQuestManager::TrackSendCoin();
     }
-    restaurant->CostCoin(Rules().helpCoinAmount, {{"change_type", kSocialHelp}}, true);
-    DailyQuestManager::TrackSendCoin();
     GameUtils::SaveListGameRewardItem(Rules().rewardHelpCoin, true, {{"change_type", kSocialHelp}});
     Json parameters = HelpParameters();
     parameters["rest_id"] = message->object_type;

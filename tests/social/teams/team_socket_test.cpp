@@ -71,19 +71,26 @@ TEST_F(TeamSocket, PaysOnlyForHelpThatTheServerBooked) {
     EXPECT_EQ(DataManager::GetRestaurantCoins(1), coins + GameConfigManager::Instance()->tableSocial->helpCoinRewards);
 }
 
-TEST_F(TeamSocket, PaysTheHelpWithCoinsOnlyWhenTheCoinsWereGiven) {
+// The coins leave the restaurant only when it still holds them; the booked help is rewarded and shown either way.
+TEST_F(TeamSocket, AHelpWithCoinsTakesTheCoinsItCanAndIsRewardedAlways) {
     DataRestaurant* cafe = DataManager::GetDataRes(1);
     const int amount = GameConfigManager::Instance()->tableSocial->helpCoinAmount;
+    int accepted = 0;
+    const Listening listening(EventManager::onAcceptItemResultEvent, [&](const std::shared_ptr<MessageData>& message) {
+        accepted += message->msg_error == 0;
+    });
     Answer("team_accept_request_coin", R"({"status":0,"data":{"request_id":4,"object_type":1}})");
     for (const int coins : {amount - 1, amount}) {
+        SCOPED_TRACE(coins);
         cafe->CostCoin(cafe->Coins(), {}, false);
         cafe->AddCoin(coins, {}, false);
         const int gems = DataManager::GetDataCurrency()->Gems();
+        const int before = accepted;
         Socket().AcceptRequestCoin(4);
         Drain();
-        const bool paid = coins == amount;
-        EXPECT_EQ(cafe->Coins(), paid ? 0 : coins);
-        EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems + (paid ? 1 : 0));
+        EXPECT_EQ(cafe->Coins(), coins == amount ? 0 : coins);
+        EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems + 1);
+        EXPECT_EQ(accepted, before + 1);
     }
 }
 
