@@ -70,6 +70,11 @@ public:
     static void SetFetchFBFriendData(int value);
     static std::string FBEmail();
     static void SetFBEmail(std::string_view value);
+    // Kept for the Facebook account's id and name; the game reads neither.
+    static std::string SyncFacebookId();
+    static void SetSyncFacebookId(std::string_view value);
+    static std::string SyncFacebookName();
+    static void SetSyncFacebookName(std::string_view value);
 
     static std::string GetDeviceID();
     static void CreateNewDeviceID();

@@ -184,6 +184,20 @@ void DataLoginUtils::SetFBEmail(std::string_view value) {
     DataUtils::SetString("fb_email", value);
 }
 
+std::string DataLoginUtils::SyncFacebookId() {
+    return DataUtils::GetString("SyncFacebookId");
+}
+void DataLoginUtils::SetSyncFacebookId(std::string_view value) {
+    DataUtils::SetString("SyncFacebookId", value);
+}
+
+std::string DataLoginUtils::SyncFacebookName() {
+    return DataUtils::GetString("SyncFacebookName");
+}
+void DataLoginUtils::SetSyncFacebookName(std::string_view value) {
+    DataUtils::SetString("SyncFacebookName", value);
+}
+
 std::string DataLoginUtils::GetOneSignalToken() {
     return DataUtils::GetString("onesignal_token");
 }
