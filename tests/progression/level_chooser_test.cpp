@@ -82,6 +82,32 @@ TEST_F(LevelChooserTest, TheChestsBubbleShowsUpLeftOfItAndTogglesWithItsTaps) {
     EXPECT_TRUE(bubble()->IsActiveSelf());
 }
 
+// World units grow with the screen's height against the window's units, so a fixed tail would point elsewhere on a
+// taller screen.
+TEST_F(LevelChooserTest, TheChestsBubblePointsAtTheLidOnEveryScreenShape) {
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1920, 1080}, {1440, 1080}, {2520, 1080}}) {
+        SCOPED_TRACE(Format("{}x{}", width, height));
+        Screen::SetSize(width, height);
+        Canvas::FitAll();
+        const auto window = PopupManager::Open<UIRequireKeyLevel>(UIConstants::UIRequireKeyLevel);
+        window->Init(Map::GetRewardByLevel(1, 5));
+        RunFor(0.6f);
+        const Node& bubble = window->msgRewardInfo->node();
+        const Node& chest = window->btnChest->node();
+        const Node& frame = *bubble.Parent();
+        const Vec2 offset = bubble.Position() - chest.Position();
+        EXPECT_NEAR(offset.x, -1.8f, 0.01f);
+        EXPECT_NEAR(offset.y, 1.2f, 0.01f);
+        // In the window's units: the tip stands on the top of the chest.
+        const Vec2 tip = frame.WorldToLocal(bubble.Find("body")->Position());
+        const Vec2 lid = frame.WorldToLocal(chest.LocalToWorld({0, chest.LocalRect().max.y}));
+        EXPECT_NEAR(tip.x, lid.x, 1);
+        EXPECT_NEAR(tip.y, lid.y, 1);
+        window->Release();
+        RunFrames(1);
+    }
+}
+
 // The key pops, flies for half a second and lands, so that the count it brings shows as it arrives.
 TEST_F(LevelChooserTest, AWonKeyLandsOnItsBoxAndThenGoes) {
     const Ref<CollectKey> key =

@@ -75,14 +75,28 @@ void UIRequireKeyLevel::SetChestAnim() {
 }
 
 void UIRequireKeyLevel::OnPreviewCheft(const std::vector<GameRewardItem>& rewards) {
-    // Up and to the left of the chest; the bubble's art brings its tail back to the lid.
     msgRewardInfo->node().SetPosition(btnChest->node().Position() + Vec2{-1.8f, 1.2f});
+    PointTailAtLid();
     msgRewardInfo->KillHideTween();
     msgRewardInfo->SetActive(true);
     msgRewardInfo->SetInfor({rewards});
     msgRewardInfo->Show();
     msgRewardInfo->AutoHide(2, Bind([this] { currentMsgRewardInfoPos = {}; }));
     currentMsgRewardInfoPos = msgRewardInfo->node().Position();
+}
+
+// The bubble stands up and to the left of the chest in world units, which follow the screen's height while the window
+// follows the layout's; so its body is drawn back in the window's own units, and the tail meets the lid on every shape.
+void UIRequireKeyLevel::PointTailAtLid() {
+    const Node& bubble = msgRewardInfo->node();
+    const Ref<Node> body = bubble.Find("body");
+    const Ref<Node> window = bubble.Parent();
+    if (!body || !window) return;
+    const Node& chest = btnChest->node();
+    const Rect box = chest.LocalRect();
+    const Vec2 lid = chest.LocalToWorld({box.Center().x, box.max.y});
+    // In the bubble's space at its shown scale of 1, whatever its pop-in has left.
+    body->SetLocalPosition(window->WorldToLocal(lid) - window->WorldToLocal(bubble.Position()));
 }
 
 void UIRequireKeyLevel::HidePreviewGift() {

@@ -48,6 +48,7 @@ private:
     void SetTextKey();
     void SetProcessBar();
     void SetChestAnim();
+    void PointTailAtLid();
 
     GameRewards currentReward;
 };
