@@ -184,7 +184,8 @@ void UISelectLevel::OnClickBtnUnlock() {
         Map::ShowMessage("comming_soon");
     } else if (IsLastChestDue()) {
         PayLastChest(btnUnlock->node().Position(), "UNLOCK_REST", false, nullptr);
-        NotificationCenter::DefaultCenter()->PostNotification("MSG_UNLOCK_REST", {idNextRest});
+        if (Map::GetRewardLastStage(idCurrentRest).HasReward())
+            NotificationCenter::DefaultCenter()->PostNotification("MSG_UNLOCK_REST", {idNextRest});
         ResetLevel();
     }
 }
