@@ -249,7 +249,6 @@ void NaviItem::OnButtonDownloadClicked() {
         return;
     // An idle queue starts at once, and its start callback must find the entry waiting.
     ChangeState(State::QueuingInState);
-    Map::DownAvatarRest(idRest);
     navigationDownloadService->AddRestaurantToQueue(
         idRest, Bind([this] { OnDownloadRestaurantStart(); }),
         Bind([this](float progress) { OnDownloadRestaurantProgress(progress); }),
