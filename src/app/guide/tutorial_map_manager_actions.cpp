@@ -19,6 +19,7 @@
 #include "events/mini_game/mini_game_controller.h"
 #include "events/spin_wheel/spin_button_controller.h"
 #include "level/booster_shop/booster_controller.h"
+#include "level/booster_shop/booster_item.h"
 #include "level/boosters/ui_buy_boost_gameplay.h"
 #include "level/boosters/using_pre_play_boost.h"
 #include "level/continuations/warning_popup_base_controller.h"
@@ -385,7 +386,8 @@ Action UpgradingItem(int item, bool confirm) {
 // The lesson is done, and its gems are paid back, in the frame of the purchase: a game closed before the step that
 // shows them coming back loses nothing. A row that the lesson makes free is pressed before the lesson is marked done,
 // which would end the free offer, and pays nothing back. A player who cannot pay a priced row is given the boosters
-// themselves, rather than the gems back of a purchase that the shop refused.
+// themselves, rather than the gems back of a purchase that the shop refused, and the row counts them as it counts a
+// purchase.
 Action BuyingBooster(BOOST_TYPE type) {
     const Ref<TutorialMapManager> self = TutorialMapManager::Instance();
     return [self, type] {
@@ -412,6 +414,12 @@ Action BuyingBooster(BOOST_TYPE type) {
             return TutorialMapManager::PayBackForBuyBoost(type);
         }
         TutorialMapManager::GiveBoostForTutorial(type);
+        WithStore([type](StoreController& store) {
+            if (!store.boosterController) return;
+            for (const Ref<BoosterItem>& item : store.boosterController->listItem) {
+                if (item->BoostType() == type) item->ShowBoostersAdded();
+            }
+        });
     };
 }
 

@@ -550,6 +550,57 @@ TEST_P(BoosterLesson, OffersItsRowFreeAndGivesTheBoostersInTheFrameOfTheTap) {
 
 INSTANTIATE_TEST_SUITE_P(Gems, BoosterLesson, ::testing::Bool());
 
+// The combo's shop lesson names a price. A player who pays it has the gems back, one who cannot is given the boosters,
+// and the bubble after the purchase says which of the two happened; either way the purchase is booked in the frame of
+// the tap and the gems end where they began.
+class PricedBoosterLesson : public GuidedTutorial, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PricedBoosterLesson, SaysWhatThePurchaseCostAndPaysBackOnlyWhatWasPaid) {
+    const bool pays = GetParam();
+    const int price = TutorialMapManager::BoosterRow(BOOST_TYPE::COMBO)->costX3;
+    const int gems = pays ? price + 7 : price - 1;
+    const int held = DataManager::GetDataCurrency()->GetBooster(BOOST_TYPE::COMBO);
+    UseShippedTable();
+    DataManager::GetDataCurrency()->SetGems(gems);
+    for (const auto& shipped : TutorialMapManager::ListTutorial) {
+        if (shipped->key_tut != TutorialMapManager::COMBO_TUT_BUY_KEY) Flags().SetInt(shipped->key_tut, 1);
+    }
+    Flags().SetInt(TutorialMapManager::COMBO_CACHE_KEY, 1);
+    Unlock(4);
+    GameplayManager::CurrentRestaurant = 4;
+    DataManager::SetRestaurantLevels(4, 20);
+    EnterMap();
+    ASSERT_TRUE(RunUntil([] { return Current() == TutorialMapManager::COMBO_TUT_BUY_KEY && OverlayShows(); }, 5));
+    RunFor(1);
+    TapFocus();
+    ASSERT_TRUE(RunUntil([] { return StoreController::Instance() != nullptr; }));
+    RunFor(2);
+    EXPECT_EQ(TextOf("content"), Format("Buy three Easy Combo boosters for {} gems.", price));
+
+    TapFocus();
+    EXPECT_EQ(DataManager::GetDataCurrency()->GetBooster(BOOST_TYPE::COMBO), held + 3);
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_EQ(Flags().GetInt(TutorialMapManager::COMBO_TUT_BUY_KEY), 1);
+    for (const Ref<BoosterItem>& row : StoreController::Instance()->boosterController->listItem) {
+        if (row->BoostType() == BOOST_TYPE::COMBO) EXPECT_EQ(row->txtQuantity->GetText(), std::to_string(held + 3));
+    }
+    RunFor(1);
+    if (const char* folder = std::getenv("VELMORA_SHOTS")) {
+        Shot(Format("{}/combo_lesson_{}.png", folder, pays ? "paid" : "given"));
+    }
+    EXPECT_EQ(TextOf("content"), pays ? "This first one is on me: here are your gems back!"
+                                      : "Short of gems? No matter: these three are on me!");
+
+    Tap("btnBackground");
+    RunFor(0.3f);
+    EXPECT_EQ(Shows("OneItemReward"), pays) << "gems fly only when they came back";
+    RunFor(3.5f);
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_EQ(DataManager::GetDataCurrency()->GetBooster(BOOST_TYPE::COMBO), held + 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gems, PricedBoosterLesson, ::testing::Bool());
+
 // French is the longer language, and 4:3 the narrower screen: the row's pack size keeps clear of its picture, its
 // badge and the price button that the lesson rings.
 TEST_F(TeflonLesson, TheRowReadsCleanlyInFrenchOnA4By3Screen) {
