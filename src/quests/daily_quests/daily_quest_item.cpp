@@ -32,6 +32,7 @@ namespace {
 
 constexpr float kFlySeconds = 0.6f;
 constexpr float kChestAfterClaimSeconds = 1.3f;
+constexpr float kUnblockAfterClaimSeconds = 4;
 
 void PlayButtonSound() {
     AudioManager::Instance()->PlaySoundBtn();
@@ -259,6 +260,7 @@ void DailyQuestItem::OnClickBtnClaim() {
         }
         if (!window) return;
         MonoExtensions::InvokeSafe(window, [window] { window->CanAutoShowGiftBox(); }, kChestAfterClaimSeconds);
+        MonoExtensions::InvokeSafe(window, [window] { window->HideTouchBlock(); }, kUnblockAfterClaimSeconds);
         window->OnClaim(this);
         window->HidePreviewGift();
     });

@@ -57,6 +57,25 @@ TEST_F(DailyQuestWindowTest, AClaimStoresItsRewardPointAndNextQuestAtOnce) {
     ExpectStoredAfterARestart(stored);
 }
 
+// The claim lifts the window's touch block 4 s after its reward lands, even when the block was shown again since.
+TEST_F(DailyQuestWindowTest, AClaimLiftsTheTouchBlockFourSecondsAfterItsRewardLands) {
+    Hold({{2, 15}, {5, 0}, {10, 0}});
+    const Ref<DailyQuestController> window = Open();
+    const auto blocked = [window] { return window->touchBlock->IsActiveSelf(); };
+    Tap("btnClaim");
+    RunFrames(1);
+    EXPECT_TRUE(blocked());
+    // The card takes its next quest when the reward lands.
+    ASSERT_TRUE(RunUntil([] { return TextOf("txtProgress#1") != "Done!"; }, 5));
+    RunFor(0.5f);
+    // Shown again: on its own it would stay up until 4.5 s after the landing.
+    window->ShowTouchBlock();
+    RunFor(3.3f);
+    EXPECT_TRUE(blocked()) << "lifted before 4 s had passed since the reward landed";
+    RunFor(0.4f);
+    EXPECT_FALSE(blocked());
+}
+
 // The sparkle that rides on the end of a card's bar never lies on its count, which moves to the bar's free side.
 TEST_F(DailyQuestWindowTest, ACardsCountStandsClearOfItsBarsSparkle) {
     Hold({{2, 15}, {5, 0}, {10, 0}});
