@@ -1,5 +1,4 @@
 #include "app/guide/tutorial_map_manager.h"
-#include "app/map/map_context.h"
 #include "data/config/booster_item_cfg.h"
 #include "data/currency/boost_type.h"
 #include "data/hearts/heart_controller.h"
@@ -8,7 +7,6 @@
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_item_map_support.h"
 #include "ui/guide/tutorial_model.h"
-#include "ui/popups/ui_constants.h"
 
 namespace {
 
@@ -84,8 +82,7 @@ Action TutorialMapManager::CheckTutBuyBoost(const Action& next, const std::strin
                                             const std::string& buyKey) {
     return Bind([this, next, cacheKey, buyKey] {
         const std::shared_ptr<TutorialModel> purchase = GetTutDataByKey(buyKey);
-        // It starts at the shop's button, which the map shows only once the store is in the game.
-        if (!Reads(cacheKey, 0) && !Reads(buyKey, 1) && purchase && MapContext::HasWindow(UIConstants::UIStore)) {
+        if (!Reads(cacheKey, 0) && !Reads(buyKey, 1) && purchase) {
             // The tutorial's own steps decide what follows.
             _currentTut = purchase;
             ActiveTutorial();

@@ -38,10 +38,6 @@ bool IsTutorialDue() {
     return TutorialMapManager::Instance()->CheckHasTutorialByLevel(LocationTutorial::Map, -1, -1);
 }
 
-bool HasWindow(const std::string& path) {
-    return Templates::Exists(path);
-}
-
 Ref<UIPopWindows> OpenThen(const std::string& path, const Action& onClose) {
     return PopupManager::Open(path, {}, onClose);
 }

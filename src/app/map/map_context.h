@@ -22,9 +22,6 @@ bool IsAtLevel(const std::optional<LevelConfigure>& level);
 // Also makes that tutorial the current one.
 bool IsTutorialDue();
 
-// Whether this build has the window. Nothing on the map leads to one that it lacks.
-bool HasWindow(const std::string& path);
-
 // Opens a window that goes on with `onClose`. A window that cannot be loaded never closes, so the rest of that run of
 // the chain is dropped; the next run gives its links their chance again.
 Ref<UIPopWindows> OpenThen(const std::string& path, const Action& onClose);
