@@ -90,12 +90,14 @@ void BoosterItem::UpdateSales(bool onSale) {
     ShowPackSize();
 }
 
-bool BoosterItem::IsFreeForTutorial() const {
-    return TutorialMapView::IsBoostFreeForTutorial(BoostType());
+bool BoosterItem::CheckBoosterTutorial() {
+    if (!TutorialMapView::IsBoostFreeForTutorial(BoostType())) return false;
+    if (const Ref<StoreController> store = StoreController::Instance()) store->needCallAutoPopup = true;
+    return true;
 }
 
 void BoosterItem::ShowPrice(int price) {
-    if (IsFreeForTutorial()) return I18nExtension::SetTextI18n(txtPrice, "Store/free");
+    if (CheckBoosterTutorial()) return I18nExtension::SetTextI18n(txtPrice, "Store/free");
     txtPrice->SetText(Strings::ToString(price));
 }
 
@@ -103,21 +105,14 @@ void BoosterItem::OnClickBuyBtn() {
     AudioManager::Instance()->PlaySoundBtn();
     if (isLock) return ToggleNote();
     DataCurrency& currency = *DataManager::GetDataCurrency();
-    if (IsFreeForTutorial()) {
-        currency.AddBooster(BoostType(), boosterItemCfg.GetNumber(),
-                            {{"location", "SHOP"}, {"change_type", "TUTORIAL"}, {"detail", EnumName(BoostType())}},
-                            true, CURRENCY_CHANGE_TYPE::EARNED);
-        if (const Ref<StoreController> store = StoreController::Instance()) store->needCallAutoPopup = true;
-        UpdateQuantity();
-        return PlayBuyAnimation();
-    }
-    if (const int missing = boosterCost - currency.Gems(); missing > 0) {
+    // Asked at the tap: the lesson may have ended since the row was filled.
+    const int cost = CheckBoosterTutorial() ? 0 : boosterCost;
+    if (const int missing = cost - currency.Gems(); missing > 0) {
         return UIUtils::OpenSmallIAP(missing, Gameplay::GameplayManager::CurrentRestaurant);
     }
     currency.AddBooster(BoostType(), boosterItemCfg.GetNumber(), {{"location", "SHOP"}, {"change_type", "BUY_BOOST"}},
                         true, CURRENCY_CHANGE_TYPE::PURCHASE);
-    currency.CostGem(boosterCost,
-                     {{"change_type", "BUY_BOOST"}, {"detail", EnumName(BoostType())}, {"location", "SHOP"}});
+    currency.CostGem(cost, {{"change_type", "BUY_BOOST"}, {"detail", EnumName(BoostType())}, {"location", "SHOP"}});
     UpdateQuantity();
     PlayBuyAnimation();
 }

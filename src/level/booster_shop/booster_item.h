@@ -19,8 +19,9 @@ class BoosterItem : public Component {
     void UpdateSales(bool onSale);
     void OnClickBuyBtn();
     void OnClickNoteBtn();
-    // While the shop's lesson of this booster runs and is not done, its pack costs nothing.
-    bool IsFreeForTutorial() const;
+    // While the shop's lesson of this booster runs and is not done, its pack costs nothing, and the shop runs the map's
+    // popups again as it closes.
+    bool CheckBoosterTutorial();
 
     Ref<Node> root;
     Ref<Animator> anim;
