@@ -32,6 +32,10 @@ const std::vector<DailyQuestDifficulty>& Segments() {
     return DailyQuestContext::Table().diff_config;
 }
 
+AnalyticDatas ChestAnalytics(const DailyQuestDifficulty& row) {
+    return {{"change_type", "DAILY_QUEST_SEGMENT_CLAIM"}, {"segment", row.segment}};
+}
+
 int FullScale() {
     const DailyQuestDifficulty* last = DailyQuestSegment::GetMaxSegment();
     return last && last->point > 0 ? last->point : 1;
@@ -93,8 +97,8 @@ void DailyQuestController::Init() {
     }
     UpdateSegmentUi();
     timer = MonoExtensions::InvokeRepeatingSafe(this, [this] { Tick(); }, WaitRealSeconds(0), WaitRealSeconds(1));
-    // A chest that the points reached but that was never paid, as when the game closed just after a claim.
-    MonoExtensions::InvokeSafe(this, [this] { CanAutoShowGiftBox(); }, kChestAfterClaimSeconds);
+    // A chest that the points reached and that was never paid.
+    MonoExtensions::InvokeSafe(this, [this] { PayAndShowReachedChest(); }, kChestAfterClaimSeconds);
 }
 
 void DailyQuestController::Tick() {
@@ -172,8 +176,12 @@ void DailyQuestController::DoRefresh() {
     }
 }
 
+bool DailyQuestController::ShowsAsPaid(size_t index) const {
+    return DailyQuestSegment::IsSegmentClaimed(Segments()[index].segment) && !Contains(chestsToShow, index);
+}
+
 void DailyQuestController::UpdateSegmentUi() {
-    const bool allPaid = DailyQuestSegment::IsClaimAllSegment();
+    const bool allPaid = DailyQuestSegment::IsClaimAllSegment() && chestsToShow.empty();
     segmentTimer->SetActive(allPaid);
     segmentProgress->SetActive(!allPaid);
     InitGiftProgressBar();
@@ -192,7 +200,7 @@ void DailyQuestController::InitGiftProgressBar() {
             continue;
         }
         const DailyQuestDifficulty& row = rows[i];
-        const bool paid = DailyQuestSegment::IsSegmentClaimed(row.segment);
+        const bool paid = ShowsAsPaid(i);
         marker->Init(row, this, paid);
         const float x = start + (end - start) / full * static_cast<float>(row.point);
         marker->node().SetLocalPosition({x, marker->node().LocalPosition().y});
@@ -233,33 +241,49 @@ void DailyQuestController::PlaceProgressLabel(int points, int full) {
     }
 }
 
-void DailyQuestController::CanAutoShowGiftBox() {
+std::optional<size_t> DailyQuestController::PayReachedChest() {
     const int points = DailyQuestSegment::GetPoint();
     const std::vector<DailyQuestDifficulty>& rows = Segments();
     for (size_t i = 1; i < rows.size(); ++i) {
         if (rows[i].point > points || DailyQuestSegment::IsSegmentClaimed(rows[i].segment)) continue;
-        const Vec2 from = i < dailyQuestProgress.size() ? dailyQuestProgress[i]->node().Position() : Vec2();
-        PayChest(i, from);
-        return;
+        const GameRewards reward{rows[i].reward};
+        DailyQuestSegment::SetSegmentClaimed(rows[i].segment);
+        GameUtils::SaveGameRewards(reward, false, ChestAnalytics(rows[i]), CURRENCY_CHANGE_TYPE::EARNED);
+        return i;
     }
+    return std::nullopt;
 }
 
-void DailyQuestController::PayChest(size_t index, Vec2 from) {
-    const DailyQuestDifficulty& row = Segments()[index];
-    const GameRewards reward{row.reward};
-    const AnalyticDatas analytics{{"change_type", "DAILY_QUEST_SEGMENT_CLAIM"}, {"segment", row.segment}};
-    // The chest is marked paid and paid in one frame; the box that follows only shows it.
-    DailyQuestSegment::SetSegmentClaimed(row.segment);
-    GameUtils::SaveGameRewards(reward, false, analytics, CURRENCY_CHANGE_TYPE::EARNED);
-    InitGiftProgressBar();
+void DailyQuestController::HoldChestUntilShown(size_t index) {
+    chestsToShow.push_back(index);
+}
 
+void DailyQuestController::CanAutoShowGiftBox() {
+    if (chestsToShow.empty()) return PayAndShowReachedChest();
+    const size_t chest = chestsToShow.front();
+    chestsToShow.erase(chestsToShow.begin());
+    InitGiftProgressBar();
+    ShowChest(chest);
+}
+
+void DailyQuestController::PayAndShowReachedChest() {
+    const std::optional<size_t> chest = PayReachedChest();
+    if (!chest) return;
+    InitGiftProgressBar();
+    ShowChest(*chest);
+}
+
+void DailyQuestController::ShowChest(size_t index) {
+    const DailyQuestDifficulty& row = Segments()[index];
+    const Vec2 from = index < dailyQuestProgress.size() ? dailyQuestProgress[index]->node().Position() : Vec2();
+    // The chest was paid when it was reached; the box only shows it.
     const GiftBoxArgs box{
         .routeSetup = Qavi::Tools::RouteSetup::From(from, 0.4f),
-        .gameReward = reward,
+        .gameReward = GameRewards{row.reward},
         .orderInLayer = -1,
         .speedModifier = speedModifier,
         .addImmediately = false,
-        .analyticDatas = analytics,
+        .analyticDatas = ChestAnalytics(row),
         .currencyChangeType = CURRENCY_CHANGE_TYPE::EARNED,
         .giftBoxType = index == kLargeBoxRow ? GiftBoxType::Type2 : GiftBoxType::Type1,
         .topbarRestId = -2,

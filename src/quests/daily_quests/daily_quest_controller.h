@@ -29,7 +29,11 @@ class DailyQuestController : public UIPopWindows, public PressHandler {
     void OnRefreshNewItem(Ref<DailyQuestItem> card, bool byCompletion, bool backToLevelOne, bool byAdOrGems);
     // After a claim's reward has landed.
     void OnClaim(Ref<DailyQuestItem> card);
-    // Pays the first chest that the week's points reach, if any.
+    // Pays the first chest that the week's points reach and that is not yet paid, and answers its row.
+    static std::optional<size_t> PayReachedChest();
+    // A chest that a claim has just paid still shows as it was until its box opens.
+    void HoldChestUntilShown(size_t index);
+    // Opens the box of the chest that a claim paid; without one, pays and opens the first chest reached, if any.
     void CanAutoShowGiftBox();
     void OnPreviewGift(const DailyQuestDifficulty& row, Ref<DailyQuestProgress> marker);
     void HidePreviewGift();
@@ -68,8 +72,12 @@ private:
     void InitGiftProgressBar();
     void UpdateScoreProgressBar();
     void PlaceProgressLabel(int points, int full);
-    void PayChest(size_t index, Vec2 from);
+    void PayAndShowReachedChest();
+    void ShowChest(size_t index);
+    bool ShowsAsPaid(size_t index) const;
 
+    // Rows of chests paid and not yet shown, in the order they were paid.
+    std::vector<size_t> chestsToShow;
     RoutineHandle timer;
     RoutineHandle touchBlockHide;
     Tween barTween;

@@ -224,13 +224,15 @@ void DailyQuestItem::OnClickBtnClaim() {
     HideButtons();
     timerRoot->SetActive(false);
 
-    // The claim, its reward, the week's point and the next quest are stored in this frame, together; the flight and
-    // the bar only show them.
+    // The claim, its reward, the week's point, the chest it reaches and the next quest are stored in this frame,
+    // together; the flight, the bar and the box only show them.
     DailyQuestModel record = Store().GetModelData(data.id);
     record.claim = 1;
     Store().SaveModelState(record);
     PayReward();
     DailyQuestSegment::AddPoint();
+    if (const std::optional<size_t> chest = DailyQuestController::PayReachedChest(); chest && parent)
+        parent->HoldChestUntilShown(*chest);
     GameAnalyticManager::TrackEvent("DAILY_QUEST_CLAIM",
                                     {{"id", data.id}, {"mode", EnumName(data.mode)}, {"type", EnumName(data.type)}});
     if (data.one_time == 1) DailyQuestOneTimeTask::AddToList(data.id);

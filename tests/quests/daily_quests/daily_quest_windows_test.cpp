@@ -14,6 +14,7 @@
 #include "quests/daily_quests/daily_quest_utils.h"
 #include "shop/ads/iron_source_controller.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/reward_popup/game_reward_controller.h"
 #include "ui/widgets/ui_progress_bar.h"
 
 namespace {
@@ -118,19 +119,37 @@ TEST_F(DailyQuestWindowTest, TheQuestThatFollowsAClaimOrAFinishedChainCanBeRefre
     EXPECT_TRUE(Shows("btnRefresh#3"));
 }
 
-TEST_F(DailyQuestWindowTest, TheChestThatAClaimReachesIsPaidWithItsMark) {
+// The chest that a claim reaches is paid with the claim, so that a game closed before its box opens, and a week that
+// ends meanwhile, lose nothing; the bar and the box show it as before.
+TEST_F(DailyQuestWindowTest, TheChestThatAClaimReachesIsPaidWithTheClaim) {
     Hold({{2, 15}, {5, 0}, {10, 0}});
     Store().SetInt("segment_point", 5);
     const int gems = Gems();
     Open();
+    ASSERT_TRUE(Shows("marker1"));
     Tap("btnClaim");
-    ASSERT_TRUE(RunUntil([] { return DailyQuestSegment::IsSegmentClaimed(1); }, 5));
-    // The first chest holds 150 coins and 2 gems; the box that opens only shows them.
-    EXPECT_EQ(Gems(), gems + 2);
-    ExpectStoredAfterARestart([gems] {
+    RunFrames(1);
+    // The first chest holds 150 coins and 2 gems.
+    const auto stored = [gems] {
+        EXPECT_EQ(DailyQuestSegment::GetPoint(), 6);
         EXPECT_TRUE(DailyQuestSegment::IsSegmentClaimed(1));
         EXPECT_EQ(Gems(), gems + 2);
-    });
+    };
+    stored();
+    RunFor(1.5f);
+    EXPECT_TRUE(Shows("marker1")) << "the chest stays on the bar until its box opens";
+    EXPECT_FALSE(GameRewardController::Instance());
+    ASSERT_TRUE(RunUntil([] { return !Shows("marker1"); }, 3));
+    ASSERT_TRUE(RunUntil([] { return GameRewardController::Instance(); }, 3));
+    RunFor(5);
+    EXPECT_EQ(Gems(), gems + 2) << "the box only shows what the claim paid";
+    EXPECT_FALSE(DailyQuestSegment::IsSegmentClaimed(2));
+
+    // A week that ends before the window opens again keeps what the claim paid.
+    ExpectStoredAfterARestart(stored);
+    DailyQuestSegment::ResetSegment();
+    EXPECT_FALSE(DailyQuestSegment::IsSegmentClaimed(1));
+    EXPECT_EQ(Gems(), gems + 2);
 }
 
 TEST_F(DailyQuestWindowTest, AChestLeftUnpaidIsPaidWhenTheWindowOpens) {
