@@ -67,14 +67,13 @@ struct Post {
     }
 
     void OnFailed(const HttpRequest& http) const {
-        const std::string line = Format("api protocol {0} IESendAPI onFailed responseCode {1} error {2}", path,
-                                        http.Status(), http.ErrorText());
         // An expired token is no failure: the handler renews it and sends again, as for a request made before the
         // launch's login.
         if (http.Status() == 401) {
-            Log::Info(line);
+            Log::Info(Format("api protocol {0} token expired", path));
         } else {
-            Log::Error(line);
+            Log::Error(Format("api protocol {0} IESendAPI onFailed responseCode {1} error {2}", path, http.Status(),
+                              http.ErrorText()));
         }
         callbacks.onFailed(http.Status(), http.ErrorText());
         TrackEventFail("API_CALL_FAIL", path, http.Status(), Parameters("1", 0, http.ErrorText()));
