@@ -121,7 +121,10 @@ TEST_P(ColumnShapes, TheOpenMenuClearsTheLevelPanelAndTheTopBar) {
     EnterMap();
     RunFor(1);
     MenuMap& menu = *Hud()->menuMap;
-    menu.btnHelp->SetActive(true);
+    ASSERT_TRUE(menu.btnHelp->IsActiveInTree()) << "the help button stands beside the menu";
+    if (const char* folder = std::getenv("VELMORA_SHOTS")) {
+        Shot(Format("{}/menu_closed_{}x{}_{}.png", folder, width, height, language));
+    }
     Tap("btnMenu");
     RunFor(0.6f);
     if (const char* folder = std::getenv("VELMORA_SHOTS")) {
