@@ -52,6 +52,19 @@ TEST_F(PauseTest, TheBackKeyOverThePauseWindowAsksToQuitAndStayingKeepsTheLevelP
     EXPECT_FALSE(Lifecycle::QuitRequested());
 }
 
+TEST_F(PauseTest, TheSupportDeskHasItsButton) {
+    RunFor(1);
+    EXPECT_TRUE(Shows("pausePopupBackButton"));
+    EXPECT_TRUE(Shows("btnSupport"));
+}
+
+// The volumes stand as in the settings window, music above sounds, each with its name.
+TEST_F(PauseTest, TheVolumesAreNamedAndInTheOrderOfTheSettings) {
+    EXPECT_EQ(TextOf("music/txtLabel"), "Music");
+    EXPECT_EQ(TextOf("sound/txtLabel"), "Sounds");
+    EXPECT_GT(ScreenCenter(Find("music/slider")).y, ScreenCenter(Find("sound/slider")).y);
+}
+
 TEST_F(PauseTest, UnmutingRestoresTheUsualVolume) {
     APIManager::Instance()->SetSoundVolume(0.3f);
     for (const auto& [button, volume] :
