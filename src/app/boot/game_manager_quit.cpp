@@ -19,6 +19,7 @@
 #include "shop/ads/simulated_advert_window.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/guide/ui_focus_helper.h"
+#include "ui/message_box/system_dialog.h"
 #include "ui/popups/popup_manager.h"
 
 #if VELMORA_DEVELOPER_TOOLS
@@ -77,9 +78,10 @@ void GameManager::Update() {
     if (Input::KeyPressed(Key::Back)) OnBackKey();
 }
 
-// The back key only asks before quitting. An advert takes the key itself.
+// The back key only asks before quitting. An advert or a system alert takes the key itself, as on the phone.
 void GameManager::OnBackKey() {
-    if (SimulatedAdvertWindow::IsShowing() || SimulatedOfferWallWindow::IsShowing()) return;
+    if (SimulatedAdvertWindow::IsShowing() || SimulatedOfferWallWindow::IsShowing() || SystemDialog::IsShowing())
+        return;
 #if VELMORA_DEVELOPER_TOOLS
     if (DeveloperSeam::CloseByBackKey()) return;
 #endif

@@ -15,12 +15,14 @@
 #include "harness/game_test.h"
 #include "level/play/gameplay_manager.h"
 #include "platform/device.h"
+#include "platform/dialogs.h"
 #include "platform/local_notifications.h"
 #include "server/api/api_constants.h"
 #include "server/api/api_server_cfg.h"
 #include "server/login/api_server_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/guide/ui_focus_helper.h"
+#include "ui/message_box/system_dialog.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -143,6 +145,32 @@ TEST_F(GameTest, TheBackKeyAsksToQuitOverAnOpenWindowAndClosesNothing) {
     EXPECT_TRUE(QuitBoxShows());
     EXPECT_EQ(closed, 0);
     EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(std::string(UIConstants::UIMsgBox) + "under"));
+}
+
+// The system's alert owns the back key while it shows: a cancelable one is dismissed by it, and the game hears none.
+TEST_F(GameTest, TheBackKeyIsTheSystemAlertsOwnWhileOneShows) {
+    platform::Dialogs::SetPresenter(&SystemDialog::Present);
+    for (const bool cancelable : {true, false}) {
+        SCOPED_TRACE(cancelable);
+        int dismissed = 0;
+        platform::Dialogs::Show({.title = "Notice", .message = "A notice", .cancelable = cancelable},
+                                [&](const platform::DialogAnswer& answer) {
+                                    dismissed += answer.button == platform::DialogAnswer::Button::Dismissed;
+                                });
+        Settle();
+        ASSERT_TRUE(SystemDialog::IsShowing());
+        Back();
+        Settle();
+        EXPECT_FALSE(QuitBoxShows());
+        EXPECT_FALSE(Hub().quitConfirm);
+        EXPECT_EQ(SystemDialog::IsShowing(), !cancelable);
+        EXPECT_EQ(dismissed, cancelable ? 1 : 0);
+        if (SystemDialog::IsShowing()) Tap("btnPositive");
+        Settle();
+    }
+    Back();
+    Settle();
+    EXPECT_TRUE(QuitBoxShows());
 }
 
 TEST_F(GameTest, ALoadingScreenHoldsTheBackKey) {
