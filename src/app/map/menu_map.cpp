@@ -70,7 +70,7 @@ void MenuMap::Awake() {
     UpdateRedDotHelpMsg();
 
     AIHelpServiceManager::onAiHelpNewMsg.Add(this, &MenuMap::UpdateRedDotHelpMsg);
-    EventPopupListener::onBuyInApp.Add(this, &MenuMap::OnBuyInApp);
+    EventPopupListener::onBuyInApp.Add(this, &MenuMap::OnBoughtInAppEvent);
     EventManager::onAfterLoginEvent.Add(this, &MenuMap::LoginEvent);
     EventManager::onLogoutEvent.Add(this, &MenuMap::LogOutEvent);
 }
@@ -199,7 +199,7 @@ void MenuMap::OnBoughtEvent(int eventId) {
     if (dictEventMapButtons.contains(eventId)) Remove(dictEventMapButtons[eventId].button);
 }
 
-void MenuMap::OnBuyInApp() {
+void MenuMap::OnBoughtInAppEvent() {
     for (const auto& [id, placed] : dictEventMapButtons) {
         const EventPopupCondition* condition = placed.popup->ParseCondition();
         if (condition && !FitsPurchases(*condition)) Remove(placed.button);

@@ -20,7 +20,7 @@ class MenuMap : public Component {
 
     void InitListEventPopupButtons();
     void OnBoughtEvent(int eventId);
-    void OnBuyInApp();
+    void OnBoughtInAppEvent();
 
     void LoginEvent(const std::shared_ptr<APIResultBase>& result, bool loginCloud);
     void LogOutEvent();
