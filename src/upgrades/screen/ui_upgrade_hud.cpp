@@ -11,7 +11,6 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_manager.h"
 #include "ui/widgets/ui_progress_bar.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(UIUpgradeHUD, progressBar, btnAddGem, txtRestName, txtProgress, txtCoin, txtGem, imgCoin, imgGem,
                  Optional(imgArrow), groupCoin, groupGem);
@@ -33,7 +32,8 @@ std::string PercentText(float progress) {
 }  // namespace
 
 void UIUpgradeHUD::Awake() {
-    WireButton(btnAddGem, this, &UIUpgradeHUD::OnClickBtnAddGem);
+    btnAddGem->onClick.RemoveAll(this);
+    btnAddGem->onClick.Add(this, &UIUpgradeHUD::OnClickBtnAddGem);
     DataManagerEvent::onCurrencyChange.Add(this, [this](DATA_CURRENCY, int) { UpdateUIAnimation({}, 0); });
     const std::string& language = I18nManager::GetCurrentLanguage();
     if (imgArrow && (language == "Chinese" || language == "Korean")) {

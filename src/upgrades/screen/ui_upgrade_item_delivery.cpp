@@ -133,7 +133,8 @@ void UIUpgradeItem::ShowTutorialDelivery() {
     imgDeliveryFill->SetFillAmount(0);
     currentGemDelivery = 0;
     speedUpGroup->SetActive(true);
-    StopDeliveryTimer();
+    // The star keeps blinking: the delivery is still on its way.
+    deliveryTimer_.Stop();
 }
 
 void UIUpgradeItem::OnClickBtnSpeedUp() {

@@ -6,12 +6,12 @@
 #include "social/teams/social_tab.h"
 #include "social/teams/table_social.h"
 #include "ui/facade/ui_utils.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(UIUpgradeJoinTeam, btnJoinTeam, txtReward);
 
 void UIUpgradeJoinTeam::Awake() {
-    WireButton(btnJoinTeam, this, &UIUpgradeJoinTeam::OnClickBtnJoinTeam);
+    btnJoinTeam->onClick.RemoveAll(this);
+    btnJoinTeam->onClick.Add(this, &UIUpgradeJoinTeam::OnClickBtnJoinTeam);
     const auto& rewards = GameConfigManager::Instance()->tableSocial->rewardJoinTeam;
     txtReward->SetText(Strings::ToString(rewards.empty() ? 0 : rewards.front().quantity));
 }

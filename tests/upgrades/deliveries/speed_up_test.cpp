@@ -88,6 +88,7 @@ TEST_F(SpeedUpTest, TheFirstDeliveryLessonPointsAtTheFreeSpeedUpAndItCostsNothin
     TutorialMapManager::ListTutorial = GameConfigManager::Instance()->tableTutorialMap->datas;
     BuyOven();
     ASSERT_TRUE(Oven().btnSpeedUpFree->IsActiveInTree());
+    EXPECT_TRUE(Oven().playingStarAnim) << "the star blinks while the lesson holds the countdown";
     EXPECT_LT(Distance(ScreenCenter(Find("focusCircle1")), ScreenCenter(Oven().btnSpeedUpFree->node())), 20.f);
     // Closed before the free finish, the lesson would come again: it is not done yet.
     EXPECT_EQ(DataManager::GetDataModel().tutorial->GetInt("delivery1"), 0);

@@ -15,8 +15,10 @@
 #include "level/results/ui_game_lose.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_constants.h"
 #include "upgrades/screen/ui_upgrade_hud.h"
 #include "upgrades/screen/ui_upgrade_item.h"
+#include "upgrades/screen/ui_upgrade_join_team.h"
 
 namespace {
 
@@ -373,6 +375,25 @@ TEST_F(UpgradeScreenTest, TheTopBarShowsTheShareOfUpgradesMadeCappedAtAWhole) {
     RunFor(1.5f);
     EXPECT_NE(TextOf("txtProgress"), before);
     EXPECT_EQ(TextOf("txtCoin"), "465") << "the coins count down to what is left";
+}
+
+// The gem plus and the team invitation open what they open and make no click sound of their own.
+TEST_F(UpgradeScreenTest, TheGemPlusAndTheTeamInvitationOpenTheirWindowsWithoutAClick) {
+    Open();
+    Tap(Screen()->upgradeHUD->btnAddGem->node());
+    EXPECT_FALSE(Plays("Sound_Click_Button"));
+    RunFor(1);
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIStore));
+    EXPECT_TRUE(Shows("bundleTab"));
+    PopupManager::Instance()->ClearAllPopWindows();
+    RunFor(1);
+
+    const Ref<UIUpgradeJoinTeam> invitation =
+        Templates::Instantiate("Prefabs/UI/Map/Upgrade/Parts/UIUpgradeJoinTeam", Stage())
+            ->GetComponent<UIUpgradeJoinTeam>();
+    RunFrames(1);
+    Tap(invitation->btnJoinTeam->node());
+    EXPECT_FALSE(Plays("Sound_Click_Button"));
 }
 
 TEST_F(UpgradeScreenTest, TheTopBarsFillEndsWithTheScreenWhetherItWasWaitingOrFilling) {
