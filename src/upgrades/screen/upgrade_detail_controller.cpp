@@ -15,7 +15,6 @@
 #include "level/play/gameplay_manager.h"
 #include "quests/achievements/achievement_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/guide/tutorial_map_view.h"
 #include "ui/i18n/i18n_extension.h"
@@ -39,18 +38,9 @@ COMPONENT_FIELDS(UpgradeDetailController, lockRoot, availableRoot, fullRoot, del
 // --- Lifetime ---
 
 void UpgradeDetailController::Awake() {
-    btnUpgrade->onClick.Add(this, [this] {
-        AudioManager::Instance()->PlaySoundBtn();
-        OnClickBtnUpgrade();
-    });
-    btnSpeedUp->onClick.Add(this, [this] {
-        AudioManager::Instance()->PlaySoundBtn();
-        OnClickBtnSpeedUp();
-    });
-    btnSpeedUpAds->onClick.Add(this, [this] {
-        AudioManager::Instance()->PlaySoundBtn();
-        OnClickBtnSpeedUpAds();
-    });
+    btnUpgrade->onClick.Add(this, &UpgradeDetailController::OnClickBtnUpgrade);
+    btnSpeedUp->onClick.Add(this, &UpgradeDetailController::OnClickBtnSpeedUp);
+    btnSpeedUpAds->onClick.Add(this, &UpgradeDetailController::OnClickBtnSpeedUpAds);
     btnTutDelivery->onClick.Add(this, &UpgradeDetailController::OnClickBtnTutDelivery);
     NotificationCenter::DefaultCenter()->AddObserver(this, NotificationCenterEvent::ADS_LOAD,
                                                      Action([this] { UpdateBtnSpeedUpAds(false); }));
@@ -84,7 +74,6 @@ void UpgradeDetailController::Init(const UpgradeData& prev, const UpgradeData& c
     I18nExtension::SetTextI18n(txtName, Format("Upgrade/{0}upgr_{1}_{2}", prefix, RestId(), current.id));
     txtCost->SetText(Strings::ToString(next.costCoin));
     for (int i = 0; i < static_cast<int>(imgStar.size()); ++i) {
-        imgStar[i]->SetActive(i < cell->indexMaxUpgrade);
         imgStar[i]->sprite = current.level >= i + 1 ? spriteStarFull : spriteStarEmpty;
     }
     switch (cell->state) {
@@ -129,7 +118,6 @@ void UpgradeDetailController::OnLockState() {
     HideAllFullProgress();
     imgItem->sprite = upgradeController->spriteBoxLock;
     imgItem->SetNativeSize();
-    imgItem->node().SetSizeDelta({200, 200});
     imgItem->node().SetLocalScale(1.3f);
     I18nExtension::SetTextI18n(txtUnlockAt, "Upgrade/Unlock_at", {{"LEVEL", currentData.unlockAt}});
 }

@@ -85,6 +85,7 @@ TEST_F(LegacyUpgradeTest, OnePressBuysWhenThePlayerCanPayAndTheTabsAndBarFollow)
     RunFor(0.5f);
     ASSERT_EQ(screen->selectedItem->currentData.id, kDough);
     Tap(screen->upgradeDetailController->btnUpgrade->node());
+    EXPECT_FALSE(Plays("Sound_Click_Button")) << "the panel's button has no click of its own";
     EXPECT_EQ(Cafe().Coins(), 25);
     EXPECT_EQ(Store().GetUpgradeData(kDough).lvl, 2);
     EXPECT_EQ(Cell(screen, kDough).currentData.level, 2);
