@@ -732,6 +732,7 @@ TEST_F(GuidedTutorial, APlayerWhoBoughtAnUpgradeBeforeTheLessonIsStillWalkedToTh
     for (const auto& shipped : TutorialMapManager::ListTutorial) {
         if (shipped->key_tut != "tut_upgrade") Flags().SetInt(shipped->key_tut, 1);
     }
+    Flags().SetInt("upgr_reminder_machine", 0);  // Only the juice machine's own upgrade ends its lesson.
     DataManager::SetRestaurantLevels(1, 3);
     DataManager::GetDataRes(1)->SetCoins(100000);
     UIUtils::OpenUpgrade(1, {}, UpgradeTab::Invalid, false, {}, POPUP_SHOW_TYPE::CLICK_OPEN, 3, 1);
@@ -741,6 +742,7 @@ TEST_F(GuidedTutorial, APlayerWhoBoughtAnUpgradeBeforeTheLessonIsStillWalkedToTh
     UIUpgrade::Instance()->UpgradeConfirmItem(kPlate);
     ASSERT_TRUE(UpgradeUtils::IsUpgradedThisItem(1, kPlate));
     EXPECT_EQ(Flags().GetInt("tut_upgrade"), 0) << "a purchase is no end of the lesson";
+    EXPECT_EQ(Flags().GetInt("upgr_reminder_machine"), 0) << "another item's upgrade ends no machine lesson";
     PopupManager::Instance()->ClearAllPopWindows();
     EnterMap();
     ASSERT_TRUE(RunUntil([] { return OverlayShows(); }));
