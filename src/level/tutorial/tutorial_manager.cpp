@@ -82,10 +82,10 @@ void TutorialManager::OnInit(bool onSyncServer) {
     if (std::exchange(inited, true) && !onSyncServer) return;
 
     tutingGeneral = TutorialEvent::None;
-    // By the stored keys: the usual test calls everything done while the level happens to be a replay.
+    // A replayed or endless level counts every lesson done, so a run that begins there holds them until a sync.
     missingGeneralTuts =
         Filter(ConfigsManager::Instance()->Main().generalTutorialConfigs, [](const GeneralTutorialConfig& config) {
-            return !APIManager::Instance()->IsFinishedTutorial_Core(config.trigger);
+            return !APIManager::Instance()->IsFinishedTutorial(config.trigger);
         });
 }
 

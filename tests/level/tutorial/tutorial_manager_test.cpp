@@ -129,12 +129,16 @@ TEST_F(LevelTutorialTest, AnUnfinishedEventTutorialDoesNotSpoilTheNextLevel) {
     EXPECT_FALSE(TutorialManager::OnComboUnlocked());
 }
 
-TEST_F(LevelTutorialTest, EventTutorialsStillStartAfterARunBeganInEndlessMode) {
+TEST_F(LevelTutorialTest, ARunBegunInEndlessModeHoldsEventTutorialsBackUntilACloudSync) {
     GameplayManager::IsEndless = true;
     TutorialManager::OnInit(false);
     EXPECT_FALSE(TutorialManager::OnComboUnlocked());
 
     drive::EnterLevel(1, 10, 1);
+    EXPECT_FALSE(TutorialManager::OnComboUnlocked());
+    EXPECT_FALSE(IsDone(TutorialEvent::ComboUnlocked));
+
+    TutorialManager::OnInit(true);
     EXPECT_TRUE(TutorialManager::OnComboUnlocked());
 }
 
