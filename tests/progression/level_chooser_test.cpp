@@ -1,6 +1,7 @@
 #include "data/save/data_manager.h"
 #include "events/tournament/msg_reward_infor.h"
 #include "harness/game_test.h"
+#include "level/play/gameplay_manager.h"
 #include "progression/carousel/item_level.h"
 #include "progression/carousel/level_carousel.h"
 #include "progression/key_prompts/collect_key.h"
@@ -48,6 +49,39 @@ TEST_F(LevelChooserTest, CardsShowTheirStarsAndTheMiddleOneNamesItsTier) {
     Tap("btnNext");
     RunFor(1);
     EXPECT_EQ(card(2)->txtLevel->GetText(), "2 - 2");
+}
+
+TEST_F(LevelChooserTest, TheChooserOpensAtTheLevelsReachedAndAnotherRestaurantsCountSendsItToItsFirstCard) {
+    // The deli with twice the café's levels.
+    const std::vector<ItemMapConfigure> shipped = Map::ListItemMap;
+    std::vector<ItemMapConfigure> rows = shipped;
+    for (ItemMapConfigure& row : rows) {
+        if (row.id_map == 4) row.num_level = 40;
+    }
+    Map::GetConfigureMap(rows);
+    struct Restore {
+        const std::vector<ItemMapConfigure>& rows;
+        ~Restore() { Map::GetConfigureMap(rows); }
+    } restore{shipped};
+
+    Templates::Instantiate(UIConstants::UIPopupChooseLevel, Stage());
+    RunFrames(2);
+    const Ref<ScrollPopupChooseLevel> chooser = Find("chooser").GetComponent<ScrollPopupChooseLevel>();
+    const Ref<RecycledList> list = chooser->mLoopListView;
+    const auto position = [&] { return list->DistanceFromSnap(0); };
+    EXPECT_EQ(chooser->TOTAL_ITEM_LEVEL, 24);
+    const float reached = position();
+    chooser->OnChangeRestaurant();
+    EXPECT_FLOAT_EQ(position(), reached) << "the same count keeps the scroll to the levels reached";
+
+    Gameplay::GameplayManager::CurrentRestaurant = 4;
+    DataManager::SetRestaurantLevels(4, 12);
+    chooser->OnChangeRestaurant();
+    EXPECT_EQ(chooser->TOTAL_ITEM_LEVEL, 44);
+    const float shown = position();
+    list->MoveToItem(0);
+    EXPECT_FLOAT_EQ(shown, position()) << "not on the first card";
+    EXPECT_NE(reached, position());
 }
 
 TEST_F(LevelChooserTest, TheKeyCountTakesTheFocusColourFromHalfWay) {

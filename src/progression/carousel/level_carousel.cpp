@@ -78,9 +78,11 @@ void ScrollPopupChooseLevel::Start() {
     OnChangeRestaurant();
 }
 
+// A new count sends the list back to its first card, after the scroll to the levels reached.
 void ScrollPopupChooseLevel::OnChangeRestaurant() {
-    Reload();
+    TOTAL_ITEM_LEVEL = FilledCards() + 2 * kEmptyCards;
     ScrollToIndex(DataManager::GetRestaurantLevels(GameplayManager::CurrentRestaurant));
+    mLoopListView->Refill(TOTAL_ITEM_LEVEL, true);
 }
 
 void ScrollPopupChooseLevel::Pose(Node& card, float distance) {
