@@ -1,3 +1,4 @@
+#include "app/map/topbar_map.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "data/save/data_utils.h"
@@ -33,25 +34,28 @@ protected:
     }
 };
 
-TEST_F(NewRestaurantTest, TheOpeningRewardIsStoredWithItsMarkWhenTheLastItemLands) {
+TEST_F(NewRestaurantTest, TheOpeningRewardIsStoredWithItsMarkAtOkAndShownWhenTheLastItemLands) {
     OpenTheDeli();
     ASSERT_TRUE(RunUntil([] { return Shows("UIUnlockNewRest"); }, 15));
     RunFor(1.5f);
     EXPECT_EQ(TextOf("txtContent"), "Corner Deli is open! Here is a gift to start with.");
     const int gems = Gems();
     const int coins = DeliCoins();
+    const Ref<Text> gemCounter = TopbarMap::Instance()->txtGem;
+    const std::string shownBefore = gemCounter->GetText();
 
     Tap("btnOk");
-    Window()->OnClickBtnOk();
-    RunFor(1.2f);
-    EXPECT_EQ(DataManager::GetDataRes(4)->ClaimRewardOpen(), 0) << "nothing is stored while the items fly";
-    EXPECT_EQ(Gems(), gems);
-    Window()->OnClickBtnOutSide();
-    ASSERT_TRUE(RunUntil([] { return DataManager::GetDataRes(4)->ClaimRewardOpen() == 1; }, 10));
+    EXPECT_EQ(DataManager::GetDataRes(4)->ClaimRewardOpen(), 1) << "not marked in the frame of the tap";
     EXPECT_EQ(Gems(), gems + 5);
     EXPECT_EQ(DeliCoins(), coins + 60);
+    Window()->OnClickBtnOk();
+    RunFor(1.2f);
+    EXPECT_EQ(gemCounter->GetText(), shownBefore) << "the counter ran ahead of the flight";
+    Window()->OnClickBtnOutSide();
+    ASSERT_TRUE(RunUntil([&] { return gemCounter->GetText() != shownBefore; }, 10));
     ASSERT_TRUE(RunUntil([] { return !Window() || !Window()->IsActiveInTree(); }, 3));
     EXPECT_EQ(Gems(), gems + 5) << "OK works once";
+    EXPECT_EQ(DeliCoins(), coins + 60);
 }
 
 TEST_F(NewRestaurantTest, AnOutsideTapLeavesTheWindowAndAnEmptyRewardFinishesAtOnce) {

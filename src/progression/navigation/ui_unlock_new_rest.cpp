@@ -105,11 +105,13 @@ void UIUnlockNewRest::LoadPicture() {
 
 void UIUnlockNewRest::OnClickBtnOk() {
     if (std::exchange(isClaimed, true)) return;
+    // Stored with its mark at the tap, so that leaving during the flight neither loses it nor pays it twice.
+    if (okCallBack) okCallBack();
+    GameUtils::SaveListGameRewardItem(
+        Filter(currentReward.config, [](const GameRewardItem& item) { return item.quantity > 0; }), false,
+        {{"change_type", "REWARD_UNLOCK_NEW_REST"}, {"detail", std::to_string(restId)}});
     // With nothing to fly there is nothing to wait for.
-    if (!currentReward.HasReward()) {
-        if (okCallBack) okCallBack();
-        return OnClickBtnClose();
-    }
+    if (!currentReward.HasReward()) return OnClickBtnClose();
     Tween::FadeGroup(root->GetComponent<CanvasGroup>(), 0, kFade).SetRealTime().SetTarget(this).OnComplete(Bind([this] {
         if (!IsAlive()) return;
         root->SetActive(false);
@@ -172,14 +174,10 @@ Routine UIUnlockNewRest::FlyAll() {
 }
 
 void UIUnlockNewRest::OnAllLanded() {
-    if (okCallBack) okCallBack();
     DataManagerEvent::RaiseCurrencyEvents(DATA_CURRENCY::GEMS, 0);
     UIUtils::DelayCall(1, Bind([this] {
                            if (IsAlive()) OnClickBtnClose();
                        }));
-    GameUtils::SaveListGameRewardItem(
-        Filter(currentReward.config, [](const GameRewardItem& item) { return item.quantity > 0; }), true,
-        {{"change_type", "REWARD_UNLOCK_NEW_REST"}, {"detail", std::to_string(restId)}});
 }
 
 void UIUnlockNewRest::OnClickBtnClose() {

@@ -5,8 +5,8 @@
 
 class RewardItem;
 
-// Welcomes the player to a restaurant that has just opened. "OK" flies its opening reward to the top bar, and the
-// reward is stored when the last item lands, together with whatever `okCallBack` marks.
+// Welcomes the player to a restaurant that has just opened. "OK" stores its opening reward, together with whatever
+// `okCallBack` marks, and flies it to the top bar, which shows it when the last item lands.
 class UIUnlockNewRest : public UIPopWindows {
     COMPONENT(UIUnlockNewRest, UIPopWindows);
 
