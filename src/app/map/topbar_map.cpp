@@ -19,7 +19,6 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_show_type.h"
 #include "ui/top_bar/ui_topbar_manager.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(TopbarMap, rootRect, transBgBarCoinGem, objBarTop, objBarCoinGem, txtCoin, txtGem, txtHeart,
                  txtHeartTimerSmall, txtCountInfinity, txtTimerNew, storeFreeGemCountdownTxt, btnAddCoin, btnAddGem,
@@ -58,9 +57,11 @@ Tween CountTo(Ref<Text> figure, int value) {
 }  // namespace
 
 void TopbarMap::OnEnable() {
-    WireButton(btnAddGem, this, &TopbarMap::OnClickAddGem);
-    WireButton(btnAddGemOverlap, this, &TopbarMap::OnClickAddGem);
-    WireButton(btnAddHeart, this, &TopbarMap::OnClickAddHeart);
+    // Wired again on every enable, and silent: what they open is heard instead.
+    for (const Ref<Button>& button : {btnAddGem, btnAddGemOverlap, btnAddHeart}) button->onClick.RemoveAll(this);
+    btnAddGem->onClick.Add(this, &TopbarMap::OnClickAddGem);
+    btnAddGemOverlap->onClick.Add(this, &TopbarMap::OnClickAddGem);
+    btnAddHeart->onClick.Add(this, &TopbarMap::OnClickAddHeart);
     OnSetDataUI();
     DataManagerEvent::onCurrencyChange.Add(this, &TopbarMap::UpdateUIAnimation);
     StoreManager::onNewRewardEvent.Add(this, &TopbarMap::CheckNewRewardLogicLoop);
@@ -68,7 +69,7 @@ void TopbarMap::OnEnable() {
 
 void TopbarMap::Start() {
     rewardTimerRoot->SetActive(false);
-    WireButton(btnSetting, this, [] { PopupManager::Open(UIConstants::UISetting); });
+    btnSetting->onClick.Add(this, [] { PopupManager::Open(UIConstants::UISetting); });
     EventManager::onHeartChange.Add(this, &TopbarMap::UpdateNumHeart);
 }
 

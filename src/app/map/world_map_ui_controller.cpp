@@ -31,7 +31,6 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 #include "ui/widgets/bottom_ui.h"
-#include "ui/widgets/wire_button.h"
 #include "world_tour/screens/world_tour_button.h"
 
 COMPONENT_FIELDS(WorldMapUIController, menuMap, panelLeft, panelRight, panelBot, viewportLeft, viewportRight, touchMask,
@@ -115,19 +114,19 @@ void WorldMapUIController::BindButtons() {
     using Hud = WorldMapUIController;
     btnNext->onClick.Add(this, &Hud::OnClickBtnNext);
     btnPrevious->onClick.Add(this, &Hud::OnClickBtnPrevious);
-    WireButton(btnBook, this, &Hud::OnClickBtnBook);
-    WireButton(btnHappiness, this, &Hud::OnClickButtonHappiness);
-    WireButton(btnAchievement, this, [this] { OnClickButtonAchievement(); });
-    WireButton(btnUpgrade, this, &Hud::OnClickButtonUpgrade);
-    WireButton(btnSpin, this, &Hud::OnClickBtnSpin);
-    WireButton(btnRate, this, [this] { OnClickButtonRate(true); });
+    btnBook->onClick.Add(this, &Hud::OnClickBtnBook);
+    btnHappiness->onClick.Add(this, &Hud::OnClickButtonHappiness);
+    btnAchievement->onClick.Add(this, [this] { OnClickButtonAchievement(); });
+    btnUpgrade->onClick.Add(this, &Hud::OnClickButtonUpgrade);
+    btnSpin->onClick.Add(this, &Hud::OnClickBtnSpin);
+    btnRate->onClick.Add(this, [this] { OnClickButtonRate(true); });
     btnIapSale->OnClickEvent([this] { OnClickButtonShop(); });
     btnStarterPackV2->OnClickEvent([this] { OnClickBtnStarterPackV2(); });
 
-    WireButton(btnUpButtonLeft, this, &Hud::OnClickBtnUpGroupLeft);
-    WireButton(btnDownButtonLeft, this, &Hud::OnClickBtnDownGroupLeft);
-    WireButton(btnUpButtonRight, this, &Hud::OnClickBtnUpGroupRight);
-    WireButton(btnDownButtonRight, this, &Hud::OnClickBtnDownGroupRight);
+    btnUpButtonLeft->onClick.Add(this, &Hud::OnClickBtnUpGroupLeft);
+    btnDownButtonLeft->onClick.Add(this, &Hud::OnClickBtnDownGroupLeft);
+    btnUpButtonRight->onClick.Add(this, &Hud::OnClickBtnUpGroupRight);
+    btnDownButtonRight->onClick.Add(this, &Hud::OnClickBtnDownGroupRight);
     scrollGroupBtnLeft->onScroll.Add(this, [this](Vec2) { OnChangeValueScrollLeft(); });
     scrollGroupBtnRight->onScroll.Add(this, [this](Vec2) { OnChangeValueScrollRight(); });
 }

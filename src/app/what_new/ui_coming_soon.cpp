@@ -6,7 +6,6 @@
 #include "data/rules/game_utils.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(UIComingSoon, btnOK, txtTitle, txtButton, txtContent, imgBg);
 
@@ -37,7 +36,7 @@ void UIComingSoon::Start() {
     Base::Start();
     const std::shared_ptr<TableWhatNew> table = GameConfigManager::Instance()->tableWhatNew;
     if (!table || !table->modelComingSoon) return;
-    WireButton(btnOK, this, &UIComingSoon::OnClickBtnOK);
+    btnOK->onClick.Add(this, &UIComingSoon::OnClickBtnOK);
 }
 
 void UIComingSoon::OnClickBtnOK() {

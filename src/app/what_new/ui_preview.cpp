@@ -31,7 +31,8 @@ void UIPreview::Start() {
     ShowGate(txtHappinessContent, "UIPopup/preview_happiness_content", global.dailyHappinessCfg);
     WireButton(btnOk1, this, [this] { ShowPreviewSTT(2); });
     WireButton(btnOk2, this, [this] { ShowPreviewSTT(3); });
-    WireButton(btnOk3, this, [this] { Finish(); });
+    // Finishing is heard as the window closing.
+    btnOk3->onClick.Add(this, [this] { Finish(); });
 }
 
 void UIPreview::ShowPreviewSTT(int page) {

@@ -8,7 +8,6 @@
 #include "platform/device.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(UIWhatNew, btnWhatNew, txtTitle, txtButton, txtContent, imgBg);
 
@@ -26,7 +25,8 @@ void UIWhatNew::OnShow() {
     Base::OnShow();
     if (modelData) {
         const bool isLink = modelData->is_link != 0;
-        WireButton(btnWhatNew, this, [this, isLink] { isLink ? OpenLink() : OnClickBtnClose(); });
+        btnWhatNew->onClick.RemoveAll(this);
+        btnWhatNew->onClick.Add(this, [this, isLink] { isLink ? OpenLink() : OnClickBtnClose(); });
         ShowTexts(*modelData);
     }
     SupportWhatNew::SetKeyShowWhatNew();

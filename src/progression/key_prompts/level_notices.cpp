@@ -4,15 +4,17 @@
 #include "progression/navigation/ui_navigation.h"
 #include "progression/rules/api_item_map_support.h"
 #include "ui/popups/popup_manager.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(UINoLevel, btnOk, btnNavigation);
 COMPONENT_FIELDS(UINoticeEndless, btnOk);
 COMPONENT_FIELDS(UILevelLock);
 
 void UINoLevel::InitBtnEvents() {
-    WireButton(btnOk, this, &UINoLevel::OnClickBtnOk);
-    WireButton(btnNavigation, this, &UINoLevel::OnClickBtnNavi);
+    // Wired on every enable; neither button clicks, what they do is heard instead.
+    btnOk->onClick.RemoveAll(this);
+    btnNavigation->onClick.RemoveAll(this);
+    btnOk->onClick.Add(this, &UINoLevel::OnClickBtnOk);
+    btnNavigation->onClick.Add(this, &UINoLevel::OnClickBtnNavi);
 }
 
 void UINoLevel::OnClickBtnNavi() {
@@ -22,7 +24,8 @@ void UINoLevel::OnClickBtnNavi() {
 }
 
 void UINoticeEndless::InitBtnEvents() {
-    WireButton(btnOk, this, &UINoticeEndless::ClickBtnOk);
+    btnOk->onClick.RemoveAll(this);
+    btnOk->onClick.Add(this, &UINoticeEndless::ClickBtnOk);
 }
 
 void UINoticeEndless::ClickBtnOk() {

@@ -6,7 +6,6 @@
 #include "progression/rules/api_item_map_support.h"
 #include "ui/reward_boxes/chest_animation.h"
 #include "ui/widgets/ui_progress_bar.h"
-#include "ui/widgets/wire_button.h"
 
 using Map = APIItemMapSupport;
 
@@ -23,13 +22,14 @@ void UIRequireKeyLevel::Init(const GameRewards& reward) {
 }
 
 void UIRequireKeyLevel::InitBtnEvents() {
-    WireButton(btnChest, this, &UIRequireKeyLevel::OnClickBtnChest);
+    btnChest->onClick.RemoveAll(this);
+    btnChest->onClick.Add(this, &UIRequireKeyLevel::OnClickBtnChest);
     SetEvent();
 }
 
 void UIRequireKeyLevel::SetEvent() {
     btnFind->onClick.RemoveAll(this);
-    WireButton(btnFind, this, &UIRequireKeyLevel::OnClickBtnFind);
+    btnFind->onClick.Add(this, &UIRequireKeyLevel::OnClickBtnFind);
 }
 
 void UIRequireKeyLevel::OnShow() {

@@ -6,7 +6,6 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/map_view/map_view.h"
-#include "ui/widgets/wire_button.h"
 #include "upgrades/rules/upgrade_manager.h"
 #include "upgrades/screen/ui_upgrade.h"
 
@@ -23,8 +22,9 @@ DataManagerBase& Tutorials() {
 COMPONENT_FIELDS(UpgradeDeliverController, btnOpen, btnOk, imgItem, txtMsg, skeleton, lightSkeleton, tut1, tut2);
 
 void UpgradeDeliverController::InitBtnEvents() {
-    WireButton(btnOk, this, &UpgradeDeliverController::OnClickBtnOk);
-    // The box plays its own sound.
+    // The box plays its own sound, and OK is heard through the next box opening or the dialog closing.
+    btnOk->onClick.RemoveAll(this);
+    btnOk->onClick.Add(this, &UpgradeDeliverController::OnClickBtnOk);
     btnOpen->onClick.RemoveAll(this);
     btnOpen->onClick.Add(this, &UpgradeDeliverController::OnClickBtnOpen);
 }

@@ -2,7 +2,6 @@
 
 #include "content/bundles/resource_manager.h"
 #include "data/save/data_restaurant.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(UpgradeConvertController, btnUpgrade, txtCurrent, txtCoin, txtGem, iconCoin, imgCoin);
 
@@ -29,8 +28,9 @@ void UpgradeConvertController::Init(DataRestaurant& restaurant, const UpgradeDat
         iconCoin->sprite = coin;
     });
     // Only this button runs the action; every other way out closes without it.
-    WireButton(btnUpgrade, this, Bind([this, confirm] {
-                   if (confirm) confirm();
-                   OnClickBtnClose();
-               }));
+    btnUpgrade->onClick.RemoveAll(this);
+    btnUpgrade->onClick.Add(this, Bind([this, confirm] {
+                                if (confirm) confirm();
+                                OnClickBtnClose();
+                            }));
 }

@@ -277,6 +277,23 @@ TEST_F(MapHudTest, OnlyTheAddHeartButtonOpensTheHeartsWindow) {
     EXPECT_TRUE(Shows("UIBuyHeart"));
 }
 
+// The map's buttons open their windows without a click of their own: what opens is heard instead.
+TEST_F(MapHudTest, TheTopBarAndHudButtonsMakeNoClickOfTheirOwn) {
+    for (const char* button : {"btnSetting", "btnAddGem", "btnUpgrade", "btnAchievement", "btnSpin", "btnRate"}) {
+        SCOPED_TRACE(button);
+        Find(button).SetActive(true);
+        RunFor(1.5f);
+        ASSERT_TRUE(Shows(button));
+        Tap(button);
+        EXPECT_FALSE(Plays("Sound_Click_Button"));
+        EXPECT_FALSE(PopupManager::Instance()->IsNoActivePopup());
+        RunFor(1);
+        PopupManager::Instance()->TopWindow()->OnClickBtnClose();
+        RunFor(1);
+        ASSERT_TRUE(PopupManager::Instance()->IsNoActivePopup());
+    }
+}
+
 // On every shape of screen the top bar's settings button stands left of the menu button, level with it.
 TEST_F(MapTest, TheSettingsButtonStandsLeftOfTheMenuOnEveryScreen) {
     for (const auto [width, height] : {std::pair{1920, 1080}, {1440, 1080}, {2520, 1080}, {1800, 1080}}) {
