@@ -100,6 +100,26 @@ TEST_F(ContinuationTest, WithTheGoalMetOnlyTheFirstFailureAsks) {
     EXPECT_EQ(GameplayManager::PreviousGameplayState, PREVIOUS_GAMEPLAY_STATE::WON);
 }
 
+// A first offer waits for the popup over the level; once one has shown, a later one that comes under a popup is
+// dropped.
+TEST_F(ContinuationTest, OnceAnOfferHasShownALaterOneUnderAnotherPopupIsDropped) {
+    Enter(kNoBurning);
+    Level().OnActivePopup(GAMEPLAY_POPUP_TYPE::LOST_HEART, true);
+    Level().OnBurnt(nullptr);
+    Settle();
+    EXPECT_FALSE(Shows("warningPopupDealButton"));
+    Tap("btnClose");
+    TakeOffer();
+
+    Level().OnActivePopup(GAMEPLAY_POPUP_TYPE::LOST_HEART, true);
+    Level().OnBurnt(nullptr);
+    Tap("btnClose");
+    RunFor(2);
+    EXPECT_FALSE(GameplayManager::IsShowingGameplayPopup());
+    EXPECT_TRUE(GameplayManager::LevelStarted);
+    EXPECT_EQ(GameplayManager::BurntCount, 2);
+}
+
 TEST_F(ContinuationTest, TooFewGemsChangeNothingAndAFreeOfferIsNoPurchase) {
     Wallet().SetGems(9);
     Enter(kTimed);
