@@ -77,6 +77,39 @@ TEST_F(ProgressionTest, HigherTiersAndThenReplaysFollowTheLastLevel) {
     EXPECT_EQ(APILevelSupport::GetRealDataLevelReplayOld(row, 61), std::pair(21, 3));
 }
 
+TEST_F(ProgressionTest, LookupsByIdAndByIndexFollowTheRowsOrder) {
+    const std::vector<ItemMapConfigure> shipped = Map::ListItemMap;
+    Map::GetConfigureMap({{.id_map = 3}, {.id_map = 1, .num_level = 20, .num_stage = 2}, {.id_map = 7}});
+    EXPECT_EQ(Map::GetIndexResById(1), 2);
+    EXPECT_EQ(Map::GetIdRestaurantByIndex(0), 3);
+    EXPECT_EQ(Map::GetIdRestaurantByIndex(3), -1);
+    EXPECT_EQ(Map::GetRestUnlockByIdRest(3), 1);
+    EXPECT_EQ(Map::GetRestUnlockByIdRest(7), -1);
+    EXPECT_EQ(Map::GetIdPreviousRest(1), 3);
+    EXPECT_EQ(Map::GetIdPreviousRest(3), -1);
+    EXPECT_TRUE(Map::IsFirstRest(3));
+    EXPECT_TRUE(Map::IsLastRest(7));
+    EXPECT_EQ(Map::GetTotalStar(1), 40);
+    // A restaurant that is not on the map has one tier but no levels, so no stars.
+    EXPECT_EQ(Map::GetMaxStageRestaurant(5), 1);
+    EXPECT_EQ(Map::GetTotalStar(5), 0);
+    DataManager::SetRestaurantKeys(3, 99);
+    EXPECT_FALSE(Map::CheckEnoughKeyToUnlockCurrentRest(3));
+    Map::GetConfigureMap(shipped);
+}
+
+TEST_F(ProgressionTest, AListedRestaurantOffersNoReplayOnlyOnceEveryLevelIsAtItsTopTier) {
+    std::vector<int>& listed = GameConfigManager::Instance()->tableGlobal->disable_replay_rest;
+    const std::vector<int> shipped = listed;
+    listed = {4};
+    WinUpTo(20, 2, 4);
+    EXPECT_FALSE(APILevelSupport::DisableReplayRest(4));
+    WinUpTo(20, 3, 4);
+    EXPECT_TRUE(APILevelSupport::DisableReplayRest(4));
+    EXPECT_FALSE(APILevelSupport::DisableReplayRest(1));
+    listed = shipped;
+}
+
 TEST_F(ProgressionTest, RepairCompletesTheRestaurantsBeforeTheFurthestBegun) {
     DataManager::SetLevelStage(4, 3, 1);
     DataManager::SetLevelStage(4, 8, 2);
