@@ -70,6 +70,23 @@ TEST_F(ResultsTest, TheStreakBonusFollowsTheRowsAndTheLastOneCapsIt) {
     EXPECT_EQ(DataManager::GetDataModel().common->GetInt("cw"), 3);
 }
 
+// The win screen's sign carries the streak's icon: a bonus it has not shown yet is kept at once and counted up, one
+// it has shown stands there from the start.
+TEST_F(ResultsTest, TheStreakIconCountsUpOnlyToABonusItHasNotShown) {
+    WinningStreakManager::CountWinning();
+    Win(0);
+    EXPECT_EQ(WinningStreakManager::GetCoinBonusBefore(), 10);
+    RunFor(1.5f);
+    EXPECT_NE(TextOf("txtCoinBonus"), "10%");
+    RunFor(1);
+    EXPECT_EQ(TextOf("txtCoinBonus"), "10%");
+
+    Win(0);
+    RunFor(1.5f);
+    EXPECT_EQ(TextOf("txtCoinBonus"), "10%");
+    EXPECT_EQ(WinningStreakManager::GetCoinBonusBefore(), 10);
+}
+
 TEST_F(ResultsTest, AWinPaysOnceAndReportsTheCoinsFromBefore) {
     Win(250);
     RunFor(2.5f);
