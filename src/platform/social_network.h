@@ -52,7 +52,8 @@ public:
     // A graph request such as "me?fields=name,id" or "/me/apprequests?limit=1000".
     virtual void Query(std::string_view path, Method method, Done done) = 0;
     virtual void SendAppRequest(const AppRequest& request, Done done) = 0;
-    virtual void ShareLink(std::string_view url, std::string_view title, std::string_view text, Done done) = 0;
+    virtual void ShareLink(std::string_view url, std::string_view title, std::string_view text,
+                           std::string_view picture, Done done) = 0;
 
     static std::unique_ptr<SocialNetwork> MakeDesktop();
 };

@@ -82,7 +82,9 @@ public:
         AskServer("social/app_request", form, done);
     }
 
-    void ShareLink(std::string_view url, std::string_view title, std::string_view text, Done done) override {
+    // A text dialog has no room for the picture.
+    void ShareLink(std::string_view url, std::string_view title, std::string_view text, std::string_view,
+                   Done done) override {
         const Dialog dialog{.title = std::string(title),
                             .message = Format("{}\n{}", text, url),
                             .positive = "Copy link",

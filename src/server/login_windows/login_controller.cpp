@@ -33,6 +33,10 @@ void LoginController::OnClickBtnFacebook() {
     if (LoginOffer::RequireInternet()) APIServerManager::Instance()->LoginByFacebook();
 }
 
+void LoginController::OnClickBtnGoogle() {
+    LoginOffer::RequireInternet();
+}
+
 void LoginController::OnClickLogOut() {
     if (!LoginOffer::RequireInternet()) return;
     OnHide();

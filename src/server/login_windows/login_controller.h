@@ -9,6 +9,8 @@ class LoginController : public UIPopWindows {
     COMPONENT(LoginController, UIPopWindows);
 
     void InitBtnEvents() override;
+    // The panel offers no second network; its button only says whether the game is offline.
+    void OnClickBtnGoogle();
 
     Ref<Button> btnFacebook;
     Ref<Text> txtFacebook;

@@ -167,7 +167,7 @@ void FacebookManager::AppInviteCallback(const SocialResult& result) {
 
 void FacebookManager::ShareLink() {
     SocialNetwork::Get().ShareLink(Settings::Get("store_page_url"), platform::Device::Get().Info().productName,
-                                   "Let's Play Velmora", nullptr);
+                                   "Let's Play Velmora", Settings::Get("share_picture_url"), nullptr);
 }
 
 std::string FacebookManager::GetSavePath() {

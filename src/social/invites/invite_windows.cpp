@@ -294,7 +294,7 @@ void InviteFriendController::OnClickBtnShortPost() {
 
 void InviteFriendController::OnClickBtnSocialApp() {
     if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
-    platform::SocialNetwork::Get().ShareLink(InviteManager::GetMyShortLink(), "", "", nullptr);
+    platform::SocialNetwork::Get().ShareLink(InviteManager::GetMyShortLink(), "", "", "", nullptr);
     Track("invite_social_button_click");
 }
 
