@@ -110,8 +110,8 @@ void UpgradeDeliverController::ShowLightAnim() {
 void UpgradeDeliverController::OnClickBtnOk() {
     const Action before = onHideCallBack;
     onHideCallBack = [before, raise = Bind(&UpgradeDeliverController::OnHideRaise)] {
-        raise();
         if (before) before();
+        raise();
     };
     if (currentData) UpgradeManager::RaiseOnDeliverClaim(*currentData);
 
