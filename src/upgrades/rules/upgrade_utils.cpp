@@ -102,7 +102,7 @@ Rows RecommendedRows(int resId, bool machine) {
 
 const ItemLevelUpgradeCheat* FindRequirement(int mapId, int level, int tier) {
     const auto config = mapId < UpgradeUtils::MAP_EVENT_ID ? TableUpgrade::GetUpgradeCfg(mapId) : nullptr;
-    if (!config || !config->datas || !config->upgradeCheatConfigs) return nullptr;
+    if (!config || !config->datas || config->datas->empty() || !config->upgradeCheatConfigs) return nullptr;
     return FindIf(*config->upgradeCheatConfigs, [&](const ItemLevelUpgradeCheat& entry) {
         return entry.tier == tier && (tier == UpgradeUtils::kReplayTier || entry.idlevel == level);
     });
