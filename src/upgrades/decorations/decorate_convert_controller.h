@@ -12,7 +12,5 @@ class DecorateConvertController : public UIPopWindows {
     void InitBtnEvents() override;
 
     Ref<Button> btnOk;
-    Ref<Text> txtMessage;
-    Ref<Image> imgItem;
     Action storedAction;
 };

@@ -35,11 +35,10 @@ void DecorateDetailController::OnClickBtnBuy() {
     const bool coins = restaurant.Coins() >= currentData->costCoin;
     if (!gems && !coins) return;
     if (gems && currentData->costGem > 0) {
-        currency.CostGem(currentData->costGem, {{"change_type", "BUY_DECORATION"}});
+        currency.CostGem(currentData->costGem, {});
     }
     if (coins && currentData->costCoin > 0) {
-        DataManager::AddRestaurantCoins(controller->currentResId, -currentData->costCoin,
-                                        {{"change_type", "BUY_DECORATION"}});
+        DataManager::AddRestaurantCoins(controller->currentResId, -currentData->costCoin, {});
     }
     ModelDecorateData record = restaurant.dataDecorate->GetDecorateData(currentData->id);
     record.SetSubData({.level = currentData->level,
