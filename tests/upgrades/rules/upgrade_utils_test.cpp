@@ -84,6 +84,11 @@ TEST_F(UpgradeRulesTest, ARequiredUpgradeIsMissingUntilNoDeliveryIsPending) {
         Store().SetData(record);
         EXPECT_EQ(UpgradeUtils::CanShowRedDotNewLogic(1, 2, 1), missing) << WriteJson(record);
     }
+
+    // A restaurant without rows asks for nothing, whatever its required list says.
+    ReplaceDataFile("Restaurant_1/upgrade_config.json", R"({"datas": []})");
+    TableUpgrade::ClearAllDictData();
+    EXPECT_EQ(UpgradeUtils::CanShowRedDotNewLogic(1, 7, 99), 0);
 }
 
 TEST_F(UpgradeRulesTest, AForcedUpgradeFinishesEveryItemAndThoseLinkedToIt) {
