@@ -5,6 +5,7 @@
 #include "data/records/data_upgrade.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
+#include "engine/ui/scrollbar.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/time/date_time_utils.h"
 #include "foundation/time/time_utils.h"
@@ -170,6 +171,18 @@ TEST_F(UpgradeScreenTest, OneCardPerShownItemActiveFirstThenBoxedThenFull) {
     EXPECT_EQ(Card(kPlates).currentItemState, UPGRADE_STATE::FULL);
     // Active cards by their recommendation, a counting one by the level on its way; then the boxes, then the full.
     EXPECT_EQ(Shown(), (std::vector{kFryer, kDough, kJuice, kPinkGlaze, 10, 5, kOven, 9, 6, kPlates}));
+}
+
+// The bar beside the grid follows the grid: at its top on opening, near its bottom at the last card.
+TEST_F(UpgradeScreenTest, TheScrollBarFollowsTheGrid) {
+    Store().SetData({.id = kPlates, .lvl = 3, .eff = 1});
+    Open();
+    const Ref<Scrollbar> bar = Screen()->scrollBar->GetComponent<Scrollbar>();
+    ASSERT_TRUE(bar);
+    EXPECT_GT(bar->Value(), 0.9f);
+    Screen()->ScrollToItem(kPlates);
+    RunFor(1);
+    EXPECT_LT(bar->Value(), 0.5f);
 }
 
 // Oranges' third level needs level 12; bought to its second, the card stays on sale with both stars owned.
