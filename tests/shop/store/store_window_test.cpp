@@ -78,6 +78,20 @@ TEST_F(StoreWindowTest, TheBundleTabShowsOneFreeGemInEitherModeAndItsTimesWithou
     EXPECT_EQ(freeGems(), 1) << "show-more mode";
 }
 
+// A bundle's ribbon and discount tag sit below its name, whose last letters they would otherwise cover.
+TEST_F(StoreWindowTest, ABundlesTagsKeepClearOfItsName) {
+    OpenShop(STORE_TYPE::BUNDLE);
+    const auto bundles = Find("bundleTab").GetComponentsInChildren<BundleItemController>(true);
+    ASSERT_FALSE(bundles.empty());
+    for (const Ref<BundleItemController>& bundle : bundles) {
+        const Rect name = bundle->txtName->node().WorldRect();
+        for (const Ref<Node>& tag : {bundle->imgPackType, bundle->imgDiscount}) {
+            EXPECT_TRUE(tag->WorldRect().Intersection(name).IsEmpty())
+                << bundle->txtName->GetText() << " " << tag->Name();
+        }
+    }
+}
+
 // A tag that juts past its card reaches into the gap between cards or past the list's edge.
 TEST_F(StoreWindowTest, ABoosterSaleTagSitsInsideItsCardClearOfItsCountBadge) {
     OpenShop(STORE_TYPE::BOOSTER);
