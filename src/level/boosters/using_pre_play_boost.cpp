@@ -143,10 +143,14 @@ void UsingPrePlayBoost::RefreshUnlimitTime() {
 
 void UsingPrePlayBoost::OnUnlimitEnded() {
     unlimitRefresh.Stop();
-    if (isUseBoost) OnUseOrUnUse();
-    autoChoosed = false;
-    isUseBoostUnlimit = false;
     SetActiveNormalUi();
+    // One that the player turned off stays turned off, also through a new grant of time.
+    if (isUseBoost) {
+        OnUseOrUnUse();
+        autoChoosed = false;
+        isUseBoostUnlimit = false;
+        UpdateQuantity();
+    }
     if (!isUnLockByLevel) OnLock();
 }
 

@@ -91,6 +91,20 @@ TEST_F(LevelGoalTest, UnlimitedTimeUnlocksAndChoosesABoosterUntilItEnds) {
     EXPECT_EQ(Count(goal->list_msg), 1);
 }
 
+TEST_F(LevelGoalTest, AnUnlimitedBoosterTurnedOffStaysOffThroughANewGrantOfTime) {
+    const auto goal = Open();
+    wallet.AddBoosterUnlimit(BOOST_TYPE::COMBO, 3, {});
+    RunFor(1);
+    ASSERT_TRUE(goal->boostCombo->isUseBoost);
+    Tap("boostCombo/buttonUse");
+    ASSERT_FALSE(goal->boostCombo->isUseBoost);
+    RunFor(4);
+    wallet.AddBoosterUnlimit(BOOST_TYPE::COMBO, 60, {});
+    RunFor(1);
+    EXPECT_FALSE(goal->boostCombo->isUseBoost);
+    EXPECT_FALSE(Shows("boostCombo/imgLock"));
+}
+
 TEST_F(LevelGoalTest, PlayGoesOnOnceEvenWithoutTheRestaurantsSounds) {
     GameplayManager::CurrentRestaurant = 77;
     wallet.SetTeflonBooster(1);
