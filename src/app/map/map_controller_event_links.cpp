@@ -108,7 +108,10 @@ Action MapController::CanAutoPopEventPopup(const Action& next) {
         }
         const std::shared_ptr<EventPopupData> popup = EventPopupManager::Instance()->HasEventDatas();
         Log::Info("CanAutoPopEventPopup _data " + Strings::ToString(!popup));
-        if (!popup) return next();
+        if (!popup) {
+            Log::Info("CanAutoPopEventPopup IsNoActivePopup");
+            return next();
+        }
         Log::Info(Format("CanAutoPopEventPopup need show pop {0}", EventPopupUtils::WindowPath(*popup)));
         // The popup runs the chain again as it closes.
         EventPopupOpener::Open(popup, POPUP_SHOW_TYPE::AUTO_POP);

@@ -125,9 +125,10 @@ bool IsLastRestaurantWaiting(int restId) {
 bool NeedsDownloadAgain(int restId) {
     const bool hasOldKey = Map::CheckHasKeyDownloadRest(restId);
     const bool isReady = FileService::Instance()->IsRestaurantReadyToPlay(restId);
+    if (!hasOldKey || isReady) return false;
     Log::Info(Format("CanAutoPopNavigation newestRestId={0}  {1}  {2}", restId, Strings::ToString(hasOldKey),
                      Strings::ToString(isReady)));
-    return hasOldKey && !isReady;
+    return true;
 }
 
 Ref<Node> WhereTheStarWasWon() {
@@ -274,19 +275,16 @@ Action MapController::CanAutoPopNavigation(const Action& next) {
 Action MapController::CanAutoClaimAddStarGift(const Action& next) {
     return [next] {
         if (!StarGiftBoxManager::cacheAddStar) return next();
-        // A map without the star bar only keeps the count.
-        const Ref<StarGiftBoxController> bar = StarGiftBoxController::Instance();
-        if (!bar || !bar->HasBar()) {
-            StarGiftBoxManager::ResetCacheAddStar();
-            return next();
-        }
         const Action fillBar = [next] {
             WorldMapUIController::Instance()->ShowPreventTouch();
-            StarGiftBoxController::Instance()->UpdateProcessWithAnim([next] {
+            const Action done = [next] {
                 WorldMapUIController::Instance()->HidePreventTouch();
                 StarGiftBoxManager::ResetCacheAddStar();
                 next();
-            });
+            };
+            // The map may have lost its star box while the window was up.
+            const Ref<StarGiftBoxController> bar = StarGiftBoxController::Instance();
+            bar ? bar->UpdateProcessWithAnim(done) : done();
         };
         const auto flight = MapContext::OpenThen(UIConstants::UIStarGiftBoxClaim, fillBar).As<UIStarGiftBoxClaim>();
         if (!flight) return;
