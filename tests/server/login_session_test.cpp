@@ -1,4 +1,8 @@
+#include "data/currency/data_currency.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_social.h"
 #include "devserver/store/store.h"
+#include "harness/fake_services.h"
 #include "server/api/api_handler.h"
 #include "server/login/api_server_manager.h"
 #include "server/login/data_login_utils.h"
@@ -59,6 +63,57 @@ TEST_F(LoginSession, RequestsSentBeforeTheLoginsReplyAreAnswered) {
         EXPECT_EQ(RequestsTo("/apix/user_refresh_token").size(), refreshes);
         EXPECT_EQ(DataLoginUtils::Token(), current);
     }
+}
+
+// A login that the server turns down with an order to start over goes again at once: the device under a new id, and a
+// social account as a new user, which by a player who never connected before is a device login without a user id.
+TEST_F(LoginSession, AFailedLoginThatAsksToStartOverGoesAgainAtOnce) {
+    const auto first = std::make_shared<bool>(true);
+    server.Post(kLoginPath, [first](const devserver::Request&) {
+        return devserver::Response::Json(std::exchange(*first, false)
+                                             ? R"({"status":1,"data":{"need_create_new_device":1}})"
+                                             : R"({"status":0,"data":{"user_id":77}})");
+    });
+    const std::string device = DataLoginUtils::GetDeviceID();
+    APIServerManager::Instance()->DoLogin();
+    RunFor(1);
+    const auto logins = RequestsTo(kLoginPath);
+    ASSERT_EQ(logins.size(), 2u);
+    EXPECT_EQ(logins[0].Field("device_id"), device);
+    EXPECT_NE(logins[1].Field("device_id"), device);
+    EXPECT_EQ(logins[1].Field("username"), logins[1].Field("device_id"));
+    EXPECT_EQ(DataLoginUtils::SyncUserId(), 77);
+
+    Reply("/apix/user_login_by_cloud_username", R"({"status":1,"data":{"relogin_cloud_as_new":1}})");
+    AnswerDialogs("Margot");
+    APIServerManager::Instance()->LoginByFacebook();
+    RunFor(1);
+    EXPECT_EQ(RequestsTo("/apix/user_login_by_cloud_username").size(), 1u);
+    ASSERT_EQ(RequestsTo(kLoginPath).size(), 3u);
+    EXPECT_EQ(RequestsTo(kLoginPath).back().Field("user_id"), "0");
+}
+
+// A name given on this device stands against the server's, but the default one gives way to a Facebook login whatever
+// its case; an Apple login takes only "Chef" exactly, and sends the name it kept to the server.
+TEST_F(LoginSession, ASocialLoginReplacesOnlyTheDefaultNameThatThePlayerGave) {
+    LogIn();
+    DataManager::GetDataCurrency()->SetNameChangedTimes(1);
+    DataManager::GetDataCurrency()->SetNameChangedTimes2(1);
+    DataLoginUtils::SetSyncFullName("chef");
+    SignIn("Margot");
+    EXPECT_NE(DataLoginUtils::SyncFullName(), "chef");
+    EXPECT_EQ(DataLoginUtils::SyncFullName(), DataManager::GetDataModel().social->fbName());
+
+    DataLoginUtils::SetSyncFullName("chef");
+    const size_t pushed = RequestsTo("/apix/user_change_profile").size();
+    AnswerDialogs("Theo");
+    APIServerManager::Instance()->LoginByApple();
+    RunFor(4);
+    ASSERT_EQ(DataLoginUtils::SyncLoginType(), LoginType::kApple);
+    EXPECT_EQ(DataLoginUtils::SyncFullName(), "chef");
+    const auto profiles = RequestsTo("/apix/user_change_profile");
+    ASSERT_EQ(profiles.size(), pushed + 1);
+    EXPECT_EQ(Json::Parse(profiles.back().Field("new_profile"))["fullname"].AsString(), "chef");
 }
 
 }  // namespace
