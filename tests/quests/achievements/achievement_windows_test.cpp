@@ -12,6 +12,7 @@
 #include "quests/achievements/achievement_support.h"
 #include "quests/achievements/table_achievement.h"
 #include "quests/achievements/ui_achievement.h"
+#include "quests/achievements/ui_alert_achievement.h"
 #include "quests/daily_tasks/daily_task_item.h"
 #include "quests/daily_tasks/daily_task_manager.h"
 #include "quests/daily_tasks/daily_task_support.h"
@@ -119,6 +120,22 @@ TEST_F(AchievementWindows, TheAlertClosesByItselfOrLeadsIntoTheWindow) {
     RunFor(4);
     EXPECT_FALSE(Shows("UIAlertAchievement"));
     EXPECT_FALSE(AchievementManager::IsShowAlertPopup());
+    // Left alone it starts the whole chain over instead of going on to the step it was opened by.
+    EXPECT_FALSE(chainWentOn);
+
+    // A tap beside it marks every claimable one as announced and lets the chain go on.
+    Store().SetScore(14, 5);
+    Store().SetScore(13, 1500);
+    AchievementManager::SortListAchievement();
+    ASSERT_EQ(AchievementManager::idRecoment, 14);
+    PopupManager::Open<UIAlertAchievement>(UIConstants::UIAlertAchievement, {}, [&] {
+        chainWentOn = true;
+    })->OnClickBtnOutSide();
+    RunFor(1);
+    EXPECT_TRUE(chainWentOn);
+    EXPECT_EQ(Store().GetAchievementData(13).RecomentState, 1);
+    EXPECT_EQ(Store().GetAchievementData(14).RecomentState, 1);
+    chainWentOn = false;
 
     Store().SetScore(18, 1);
     AchievementManager::SortListAchievement();
