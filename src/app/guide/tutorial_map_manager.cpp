@@ -61,14 +61,6 @@ bool IsSocialDataFetched() {
     return social && social->fetchDataSucess;
 }
 
-// The lesson that stands in for the teams lesson says why the teams cannot be shown: no connection, teams not open
-// yet, or a server that did not answer.
-std::string TeamsUnavailableTerm() {
-    if (!GameUtils::HasInternet()) return "TutorialMap/social_offline";
-    if (!SocialManager::IsUnlockSocial()) return "TutorialMap/social_closed";
-    return "TutorialMap/social_unreachable";
-}
-
 bool StartsAtHiddenMapButton(const TutorialModel& tutorial) {
     if (tutorial.list_step.empty()) return false;
     const std::string& marker = tutorial.list_step.front()->obj_focus;
@@ -152,10 +144,7 @@ bool TutorialMapManager::CheckHasTutorialByLevel(LocationTutorial localtion, int
 bool TutorialMapManager::FinalChecks() {
     if (!_currentTut) return false;
     if (_currentTut->key_tut == "social" && (!IsSocialDataFetched() || !GameUtils::HasInternet())) {
-        if (const auto offline = FirstByKey("social2")) {
-            _currentTut = offline;
-            if (!offline->list_step.empty()) offline->list_step.front()->key_multi = TeamsUnavailableTerm();
-        }
+        if (const auto offline = FirstByKey("social2")) _currentTut = offline;
     }
     const std::string& key = _currentTut->key_tut;
     if (key.empty() || IsFinished(key)) {
@@ -173,6 +162,7 @@ bool TutorialMapManager::FinalChecks() {
     const Ref<WorldMapUIController> hud = WorldMapUIController::Instance();
     if (key == "tut_lollipop" && hud) hud->SetViewBtnInGrid(hud->btnLolliPop->node());
     if (key == "tut_upgrade2") showTutUpgrade = true;
+    // The upgrade button shows only once this lesson is done, or while it runs: the HUD looks again now.
     if (key == "tut_upgrade" && hud) hud->CheckDeliveringTime();
     if ((key == "unlock_achi" || key == "happiness" || key == "achievement") && hud && hud->uibottom) {
         hud->uibottom->ShowAllBtn();

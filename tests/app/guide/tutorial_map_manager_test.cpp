@@ -453,24 +453,20 @@ TEST_F(GuidedTutorial, TheLoseScreensReminderEndsWithItAndLeavesTheNextTutorialA
     EXPECT_TRUE(OverlayShows()) << "the lose screen's delayed call ended another tutorial";
 }
 
-// Where the teams lesson cannot show the teams, its stand-in says why: no connection, or a server that never
-// answered the team fetch.
-TEST_F(GuidedTutorial, TheTeamsLessonSaysWhyTheTeamsCannotBeShown) {
+// Offline, or when the team fetch never answered, the teams lesson gives way to its stand-in, which says so in its
+// own words whatever the cause.
+TEST_F(GuidedTutorial, TheTeamsLessonGivesWayToItsStandInWhenTheTeamsCannotBeShown) {
     UseShippedTable();
     Unlock(4);
     GameplayManager::CurrentRestaurant = 4;
     DataManager::SetRestaurantLevels(4, 10);
     Settings::Set("server_url", "http://127.0.0.1:9");
-    const std::pair<bool, const char*> cases[] = {
-        {false, "TutorialMap/social_offline"},
-        {true, "TutorialMap/social_unreachable"},
-    };
-    for (const auto& [online, term] : cases) {
-        SCOPED_TRACE(term);
+    for (const bool online : {false, true}) {
+        SCOPED_TRACE(online);
         Network::SetEnabled(online);
         ASSERT_TRUE(Guide().CheckHasTutorialByLevel(LocationTutorial::Map, -1, -1));
         ASSERT_EQ(Current(), "social2");
-        EXPECT_EQ(Guide()._currentTut->list_step.front()->key_multi, term);
+        EXPECT_EQ(Guide()._currentTut->list_step.front()->key_multi, "TutorialMap/social_unreachable");
     }
 }
 
