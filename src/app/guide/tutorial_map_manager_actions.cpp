@@ -295,6 +295,19 @@ Action FinishingTutorial(Action act) {
     };
 }
 
+// Finishes the running tutorial after a press that it asks for.
+Action FinishingCurrentTutorial() {
+    const Ref<TutorialMapManager> self = TutorialMapManager::Instance();
+    return [self] { TutorialMapManager::SetFinishTutorial(self->_currentTut); };
+}
+
+Action Sequence(Action first, Action second) {
+    return [first = std::move(first), second = std::move(second)] {
+        first();
+        second();
+    };
+}
+
 // Ends the current tutorial, whichever it is by then, then acts.
 Action EndingCurrentTutorial(Action act) {
     const Ref<TutorialMapManager> self = TutorialMapManager::Instance();
@@ -534,7 +547,7 @@ Vocabulary NavigationFocusWords() {
 Vocabulary UpgradeFocusWords() {
     return {
         {"upgrade_donut_fryer", UpgradingItem(1, false)},
-        {"upgrade_donut_fryer_confirm", FinishingTutorial(UpgradingItem(1, true))},
+        {"upgrade_donut_fryer_confirm", Sequence(UpgradingItem(1, true), FinishingCurrentTutorial())},
         {"upgrade_plate", UpgradingItem(2, false)},
         {"upgrade_plate_confirm", UpgradingItem(2, true)},
         {"upgrade_drink_machine", UpgradingItem(kDrinkMachine, false)},
@@ -607,9 +620,11 @@ Vocabulary BonusFocusWords() {
          [] {
              if (const auto bonus = DailyBonusController::Instance()) bonus->OnClickBtnBuyIAP1();
          }},
-        {"claim_achi", FinishingTutorial([] {
-             if (const auto list = ScrollAchievement::Instance()) list->ClickClaimItemTut();
-         })},
+        {"claim_achi", Sequence(
+                           [] {
+                               if (const auto list = ScrollAchievement::Instance()) list->ClickClaimItemTut();
+                           },
+                           FinishingCurrentTutorial())},
     };
 }
 
