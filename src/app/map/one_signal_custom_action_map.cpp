@@ -32,8 +32,9 @@ void OpenGift(const std::string& data, Action nextStep) {
 }
 
 void OpenMailBox(Action nextStep) {
+    // Without the map's menu nothing opens, and this run of the map's popups ends here.
     const auto map = WorldMapUIController::Instance();
-    if (!map || !map->menuMap) return nextStep();
+    if (!map || !map->menuMap) return;
     map->menuMap->OnClickBtnEmail(nextStep);
 }
 
@@ -55,10 +56,9 @@ void OneSignalCustomAction::CheckOneSignalCustomAction(Action nextStep) {
     }
     const std::string action = JsonText(currentDict["action"]);
     const std::string data = JsonText(currentDict["data"]);
-    if (action.empty() || data.empty()) return nextStep();
-
     // Forgotten first, so that a chain that starts over from within cannot hand out the gift twice.
     currentDict = nullptr;
+    if (action.empty() || data.empty()) return nextStep();
     if (action == ONESIGNAL_ACTION::REWARD) return OpenGift(data, nextStep);
     if (action == ONESIGNAL_ACTION::OPEN_MAIL_BOX) return OpenMailBox(nextStep);
     if (action == ONESIGNAL_ACTION::OPEN_AI_HELP) return OpenSupport(nextStep);

@@ -118,19 +118,28 @@ TEST_F(Notifications, OnlyTheFirstSessionAsksForASecond) {
     EXPECT_EQ(ScheduledKinds(), std::vector{Second_Session_Reminder});
 }
 
-TEST_F(Notifications, APushWithNothingToOpenLetsTheChainGoOn) {
-    const Json pushes[] = {{{"action", "REWARD"}, {"data", "[]"}},
-                           {{"action", "REWARD"}, {"data", "{oops"}},
-                           {{"action", "REWARD"}},
-                           {{"action", "OPEN_MAIL_BOX"}, {"data", "x"}},
-                           {{"action", "DANCE"}, {"data", "x"}}};
-    for (const Json& push : pushes) {
-        TapPush(push);
+TEST_F(Notifications, APushWithNothingToOpenIsForgottenAndLetsTheChainGoOnSaveTheMailWithoutAMenu) {
+    struct Case {
+        Json push;
+        int continues;
+    };
+    const Case cases[] = {
+        {{{"action", "REWARD"}, {"data", "[]"}}, 1},
+        {{{"action", "REWARD"}, {"data", "{oops"}}, 1},
+        {{{"action", "REWARD"}}, 1},
+        {{{"action", ""}, {"data", "x"}}, 1},
+        {{{"action", "DANCE"}, {"data", "x"}}, 1},
+        // The mail opens through the map's menu; without one the run ends here.
+        {{{"action", "OPEN_MAIL_BOX"}, {"data", "x"}}, 0},
+    };
+    for (const Case& c : cases) {
+        continued = 0;
+        TapPush(c.push);
         RunChain();
-        EXPECT_TRUE(OneSignalCustomAction::currentDict.IsNull());
+        EXPECT_TRUE(OneSignalCustomAction::currentDict.IsNull()) << c.push.Write();
+        EXPECT_EQ(continued, c.continues) << c.push.Write();
     }
-    EXPECT_EQ(continued, 5);
-    EXPECT_EQ(analytics.Count("Notification_Clicked"), 5);
+    EXPECT_EQ(analytics.Count("Notification_Clicked"), 6);
     EXPECT_EQ(analytics.Last("Notification_Clicked")["notification_type"], "Remote");
 }
 
