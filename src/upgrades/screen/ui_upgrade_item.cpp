@@ -36,10 +36,9 @@ constexpr float kBadgeSeconds = 0.25f;
 
 void UIUpgradeItem::Awake() {
     // Every button first brings its card into view.
-    const auto wire = [this](const Ref<Button>& button, void (UIUpgradeItem::*handler)(), bool click = true) {
+    const auto wire = [this](const Ref<Button>& button, void (UIUpgradeItem::*handler)()) {
         if (!button) return;
-        button->onClick.Add(this, [this, handler, click] {
-            if (click) AudioManager::Instance()->PlaySoundBtn();
+        button->onClick.Add(this, [this, handler] {
             if (controller && !IsInsideScrollView()) controller->ScrollToItem(Ref<Node>(&node()));
             (this->*handler)();
         });
@@ -47,7 +46,7 @@ void UIUpgradeItem::Awake() {
     wire(btnUpgrade, &UIUpgradeItem::OnClickBtnUpgrade);
     wire(btnConfirm, &UIUpgradeItem::OnClickBtnUpgradeConfirm);
     wire(btnCancel, &UIUpgradeItem::OnClickBtnUpgradeCancel);
-    wire(btnItem, &UIUpgradeItem::OnClickBtnItem, false);
+    wire(btnItem, &UIUpgradeItem::OnClickBtnItem);
     wire(btnSpeedUp, &UIUpgradeItem::OnClickBtnSpeedUp);
     wire(btnSpeedUpFree, &UIUpgradeItem::OnClickBtnSpeedUp);
     wire(btnSpeedUpAds, &UIUpgradeItem::OnClickBtnSpeedUpAds);
@@ -296,6 +295,8 @@ namespace {
 // Shows a badge that is hidden by popping and fading it in; hides one by fading it out.
 void AnimateBadge(Ref<Image> badge, Ref<CanvasGroup> group, Tween& tween, bool show, bool animate, Action callback,
                   Ref<Object> owner) {
+    // A badge already showing is left as it is, even mid-fade.
+    if (animate && show && badge->IsActiveSelf()) return;
     tween.Kill();
     if (!animate) {
         group->alpha = 1;
@@ -303,7 +304,6 @@ void AnimateBadge(Ref<Image> badge, Ref<CanvasGroup> group, Tween& tween, bool s
         return callback();
     }
     if (show) {
-        if (badge->IsActiveSelf()) return;
         badge->SetActive(true);
         group->alpha = 0;
         badge->node().SetLocalScale(1);

@@ -1,7 +1,5 @@
 #include "upgrades/screen/upgrade_btn_controller.h"
 
-#include "ui/audio/audio_manager.h"
-
 COMPONENT_FIELDS(UpgradeBtnController, btnComponent, imgBG, sprBGSelect, sprBGDis, redNote);
 
 namespace {
@@ -17,7 +15,6 @@ void UpgradeBtnController::Awake() {
 void UpgradeBtnController::Init(Action onClick) {
     btnComponent->onClick.Clear();
     btnComponent->onClick.Add(this, [this, onClick] {
-        AudioManager::Instance()->PlaySoundBtn();
         Select();
         onClick();
     });

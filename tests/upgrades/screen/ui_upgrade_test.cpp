@@ -240,6 +240,7 @@ TEST_F(UpgradeScreenTest, ConfirmingSpendsAndStoresTheLevelAndTheGridMovesTheCar
     EXPECT_FALSE(Card(kDough).confirmUpgradeRoot->IsActiveInTree());
 
     Buy(kDough);
+    EXPECT_FALSE(Plays("Sound_Click_Button")) << "the card's buttons have no click of their own";
     EXPECT_EQ(Cafe().Coins(), 65);
     EXPECT_EQ(Store().GetUpgradeData(kDough).lvl, 2);
     EXPECT_EQ(upgradeEvents, 1);

@@ -237,6 +237,11 @@ TEST_F(LegacyUpgradeTest, AutoSelectOpensTheItemsTabAndAtMostOneTabShowsARedDot)
     EXPECT_FALSE(screen->btnIngredient->redNote->IsActiveSelf() && screen->btnMachine->redNote->IsActiveSelf());
     screen->AutoSelectItem(999, false);
     EXPECT_EQ(screen->selectedItem->currentData.id, kDough) << "no such item, no change";
+
+    Settle();
+    Tap(screen->btnMachine->node());
+    EXPECT_TRUE(OnMachines(screen));
+    EXPECT_FALSE(Plays("Sound_Click_Button")) << "a tab button has no click of its own";
 }
 
 TEST_F(LegacyUpgradeTest, TheProgressFillEndsWithTheScreenWhetherItWasWaitingOrFilling) {
