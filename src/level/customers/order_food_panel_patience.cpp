@@ -206,8 +206,7 @@ void OrderFoodPanel::PlayAnimGlowUp(Action onAnimationFinish) {
     const Ref<Node> root = lollipopGlowRoot;
     const Ref<Node> glow = root ? root->Find("BarGlow") : nullptr;
     const Ref<Node> light = root ? root->Find("Light") : nullptr;
-    // The callback starts the patience again, so it runs with or without a glow.
-    if (!glow || !light) return onAnimationFinish();
+    if (!glow || !light) return;
 
     if (const Ref<Skeleton> skeleton = light->GetComponent<Skeleton>()) {
         skeleton->animation = "animation";

@@ -106,12 +106,10 @@ void UIManager::ShowBubbleCoinUpAndDownEffect(Vec2 bubbleWorldPosition, bool pla
 void UIManager::FlyCoinUp(Vec2 from, bool playSound) {
     const Ref<Node> coin = ShowAt(*bubbleCoinUpEffectPool, from);
     if (!coin) return;
-    Tween::Move(coin, TopbarIconWorldPosition(), TimeCoinFlyUpFromBubbleToHUD)
-        .SetEase(Ease::InQuad)
-        .OnComplete(Bind([this, coin] {
-            ShowTopbarCoinEffect(true);
-            PutAway(*bubbleCoinUpEffectPool, coin);
-        }));
+    Tween::Move(coin, TopbarIconWorldPosition(), TimeCoinFlyUpFromBubbleToHUD).OnComplete(Bind([this, coin] {
+        ShowTopbarCoinEffect(true);
+        PutAway(*bubbleCoinUpEffectPool, coin);
+    }));
     if (playSound) APIManager::Instance()->PlaySound(TypeAudio::Coin_Topbar, true);
 }
 
@@ -124,9 +122,8 @@ void UIManager::ShowLolliopGroceriesEffect(bool isLollipop, Vec2 bubbleWorldPosi
         .SetTag(TWEEN_TAG::GAMEPLAY)
         .OnComplete(Bind([=, this] {
             PutAway(*lollipopEffectPool, gift);
-            // First, because it holds the patience that the glow, which may end at once, lets run again.
-            oncomplete();
             if (isLollipop && foodPanel) RefillPatience(foodPanel);
+            if (oncomplete) oncomplete();
         }));
 }
 

@@ -26,6 +26,12 @@ Tween ScaleSign(Ref<Node> sign, float scale) {
     return Tween::Scale(sign, scale, 0.3f).SetEase(Ease::InOutBack).SetRealTime();
 }
 
+// A negative from starts at the image's own alpha.
+Tween DoLeanAlpla(Ref<Image> image, float from, float to, float time) {
+    if (time <= 0 || !image) throw Error("DoLeanAlpla Param fail!");
+    return Utilities::LeanAlpla(image, from, to, time);
+}
+
 Tween PopSign(Ref<Node> sign) {
     sign->SetLocalScale(kSignSmallScale);
     return ScaleSign(sign, 1);
@@ -99,8 +105,8 @@ void UIManager::PlayTopBarGlowEffect() {
     Tween::KillTarget(glow);
     glow->SetAlpha(0);
     glow->SetActive(true);
-    Utilities::LeanAlpla(glow, 0, 1, 0.2f).OnComplete([glow] {
-        Utilities::LeanAlpla(glow, 1, 0, 1).OnComplete([glow] { glow->SetActive(false); });
+    DoLeanAlpla(glow, 0, 1, 0.2f).OnComplete([glow] {
+        DoLeanAlpla(glow, 1, 0, 1).OnComplete([glow] { glow->SetActive(false); });
     });
 }
 
