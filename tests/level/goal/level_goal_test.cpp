@@ -2,9 +2,12 @@
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/currency/data_currency.h"
+#include "data/save/data_common.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "engine/render/camera.h"
+#include "events/weekly/api_event_manager.h"
+#include "events/weekly/event_controler.h"
 #include "harness/reporting_test.h"
 #include "level/boosters/using_pre_play_boost.h"
 #include "level/goal/level_goal_controller.h"
@@ -164,6 +167,41 @@ TEST_F(LevelGoalTest, TheBannerLeavesByItselfAndThenStartsTheLevel) {
     RunFor(0.5f);
     EXPECT_EQ(starts, 1);
     EXPECT_FALSE(banner);
+}
+
+TEST_F(LevelGoalTest, TheStarHintGoesOnceTwoSilverWinsOrALossOfTheLevelTeachIt) {
+    GameplayManager::CurrentRestaurant = 1;
+    GameplayManager::CurrentLevel = 5;
+    GameplayManager::CurrentClass = 2;
+    const auto banner = PopupManager::Open<UIGoal>(UIConstants::UIGoal);
+    const Gameplay::GameplayDataRow row{.isFinish = kCoinLevel, .numCus = 12, .winScore = 80};
+    const auto hintAfter = [&](auto teach) {
+        banner->objNoteStar->SetActive(true);
+        teach();
+        banner->SetUiNormal(row);
+        return banner->objNoteStar->IsActiveSelf();
+    };
+    DataCommon& common = *DataManager::GetDataModel().common;
+    EXPECT_TRUE(hintAfter([&] { common.SetInt("KeyCoutGameWinGrey", 1); }));
+    EXPECT_FALSE(hintAfter([&] { common.SetInt("KeyCoutGameWinGrey", 2); }));
+    common.SetInt("KeyCoutGameWinGrey", 0);
+    EXPECT_TRUE(hintAfter([] { DataManager::GetDataRes(1)->AddToGameLoseData("5_1"); }));
+    EXPECT_FALSE(hintAfter([] { DataManager::GetDataRes(1)->AddToGameLoseData("5_2"); }));
+}
+
+TEST_F(LevelGoalTest, AnEndlessBannerShowsEveryConditionAndTheBestScoreToBeat) {
+    GameplayManager::IsEndless = true;
+    EventControler::currentRestPlay = 1;
+    APIEventManager::dicScoreMe["1"].best_score = 800;
+    const auto banner = PopupManager::Open<UIGoal>(UIConstants::UIGoal);
+    RunFor(0.1f);
+    EXPECT_EQ(banner->txtGoalValue->GetText(), "800");
+    for (const Ref<Node>& row : {banner->objBurn, banner->objTrash, banner->objCusLeave})
+        EXPECT_TRUE(row->IsActiveSelf());
+    EXPECT_FALSE(banner->objGroupType->IsActiveSelf());
+    EXPECT_FALSE(banner->objNoteStar->IsActiveSelf());
+    EXPECT_EQ(banner->objGoal->LocalPosition().y, 95);
+    GameplayManager::IsEndless = false;
 }
 
 TEST_F(LevelGoalTest, ARestaurantThatCannotLoadCostsNothingAndSaysSo) {
