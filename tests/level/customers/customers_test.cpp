@@ -4,6 +4,7 @@
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/customers/customers_manager.h"
 #include "level/gateway/gameplay_api_manager.h"
+#include "level/play/gameplay_hierachy_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "level/tutorial/tutorial_manager.h"
 
@@ -147,6 +148,22 @@ TEST_F(CustomersTest, TheOrdersAreLogged) {
     EXPECT_EQ(CustomersManager::LogOrders({{"A"}, {"B", "C"}}, false),
               "Rest: 1, Level: 1, Class: 1\nNumber Customers: 2\nTotal OT1 = 1. Total OT2 = 1. Total OT3 = 0.\n\n"
               "Cus 00: A\nCus 01: B | C\n");
+}
+
+// Every customer waits off-screen and inactive with a closed bubble until it is called in.
+TEST_F(CustomersTest, TheSetUpCastWaitsOffScreenWithClosedBubbles) {
+    Play({{kDoughnut}});
+    Manager().OnShutdown();
+    Manager().SetupCustomers(1, GameplayHierachyManager::Instance()->CustomersFather());
+    const auto cast = CustomersManager::ReadListCustomerItemData(1);
+    ASSERT_TRUE(cast);
+    for (const CustomerItemData& entry : cast->customerItemDataList_s) {
+        SCOPED_TRACE(entry.name);
+        const Customer& customer = CustomersManager::Customers().at(entry.name);
+        EXPECT_FALSE(customer.IsActive());
+        EXPECT_EQ(customer.go->LocalPosition().x, CustomersManager::HIDE_POSITION_X);
+        EXPECT_FALSE(customer.panel->IsActiveBubble());
+    }
 }
 
 }  // namespace
