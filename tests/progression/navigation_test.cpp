@@ -217,6 +217,24 @@ TEST_F(NavigationTest, EveryRestaurantsNameStaysReadable) {
     }
 }
 
+// The grid's hidden templates come first, so each shipped entry's row is counted as the second; the view's clamped
+// edges then bring the content back within the list.
+TEST_F(NavigationTest, ScrollingToAnEntrySetsItsRowAndTheViewsEdgesBringItBack) {
+    const Ref<UINavigation> list = OpenList();
+    const Ref<Node> content = list->gridView->node();
+    const float rowHeight = list->gridView->cell.y + list->gridView->gap.y;
+    list->ScrollToIndex(Count(Map::ListIdMap) + 1, true);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 0);
+    EXPECT_EQ(list->mapIdHightLight, 1);
+
+    list->ScrollToIndex(Map::GetIndexResById(4), true);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, -0.5f * rowHeight);
+    EXPECT_EQ(list->mapIdHightLight, 4);
+    EXPECT_EQ(list->currentNaviItem, Entry(4));
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 0);
+}
+
 // The cells are scaled so that the template's row spans the window, and every entry stays inside it.
 TEST_F(NavigationTest, TheGridScalesItsCellsByTheWindowsWidth) {
     const Ref<Node> shipped = Templates::Load(UIConstants::UINavigation);

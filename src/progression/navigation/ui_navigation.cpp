@@ -150,7 +150,8 @@ Ref<NaviItem> UINavigation::GetNaviItemByIndexRest(int indexRest) const {
     return nullptr;
 }
 
-// Counts the grid's children from its first, the hidden templates included; the view stops at the list's ends.
+// Counts the grid's children from its first, the hidden templates included; past the list's ends the view's own
+// edges bring it back.
 void UINavigation::ScrollToIndex(int indexRest, bool hightLightItem) {
     constexpr int kRowDivisor = 5;
     const Ref<NaviItem> item = GetNaviItemByIndexRest(indexRest);
@@ -160,9 +161,7 @@ void UINavigation::ScrollToIndex(int indexRest, bool hightLightItem) {
     const int k = IndexOf(content->Children(), Ref<Node>(&item->node())) - 1;
     const int rows = k / kRowDivisor + (k % itemCountPerRow > 0 ? 1 : 0);
     const float rowHeight = gridView->cell.y + gridView->gap.y;
-    const float furthest = std::max(content->Size().y - scrollRect->Viewport().Size().y, 0.f);
-    const float y = std::clamp((static_cast<float>(rows) - 1.5f) * rowHeight, 0.f, furthest);
-    content->SetAnchoredPosition({content->AnchoredPosition().x, y});
+    content->SetAnchoredPosition({content->AnchoredPosition().x, (static_cast<float>(rows) - 1.5f) * rowHeight});
     scrollRect->StopMovement();
     if (!hightLightItem) return;
     mapIdHightLight = item->idRest;
