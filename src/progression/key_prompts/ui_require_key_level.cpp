@@ -61,7 +61,8 @@ void UIRequireKeyLevel::SetTextKey() {
 }
 
 void UIRequireKeyLevel::SetProcessBar() {
-    progressBar->SetFillAmount(key_require > 0 ? static_cast<float>(current_key) / static_cast<float>(key_require) : 1);
+    // A requirement of 0 or -1 has no meaningful share; the bar's clamping decides what shows.
+    progressBar->SetFillAmount(static_cast<float>(current_key) / static_cast<float>(key_require));
     const Color edge = progressBar->FillAmount() >= 0.5f ? colorProgressFocus : colorProgressDefault;
     for (const Ref<Text>& label : {txtNumKey, outTxtProgress, shawTxtProgress}) {
         if (label) label->SetEdgeColor(edge);
