@@ -63,6 +63,7 @@ void UIRequireKeyLevel::SetTextKey() {
 void UIRequireKeyLevel::SetProcessBar() {
     // A requirement of 0 or -1 has no meaningful share; the bar's clamping decides what shows.
     progressBar->SetFillAmount(static_cast<float>(current_key) / static_cast<float>(key_require));
+    if (!ColoursProgress()) return;
     const Color edge = progressBar->FillAmount() >= 0.5f ? colorProgressFocus : colorProgressDefault;
     for (const Ref<Text>& label : {txtNumKey, outTxtProgress, shawTxtProgress}) {
         if (label) label->SetEdgeColor(edge);

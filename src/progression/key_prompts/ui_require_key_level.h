@@ -42,6 +42,8 @@ class UIRequireKeyLevel : public UIPopWindows, public PressHandler {
 
 protected:
     virtual int KeysRequired() const;
+    // Only the stage's window colours its count by the share of keys.
+    virtual bool ColoursProgress() const { return true; }
 
 private:
     void SetEvent();
@@ -64,4 +66,5 @@ class UIRequireKeyRestaurant : public UIRequireKeyLevel {
 
 protected:
     int KeysRequired() const override;
+    bool ColoursProgress() const override { return false; }
 };
