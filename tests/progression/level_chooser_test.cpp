@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "data/save/data_manager.h"
 #include "events/tournament/msg_reward_infor.h"
 #include "harness/game_test.h"
@@ -9,6 +11,7 @@
 #include "progression/rules/api_item_map_support.h"
 #include "progression/select/pos_selected.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/widgets/ui_progress_bar.h"
 
 namespace {
 
@@ -91,6 +94,24 @@ TEST_F(LevelChooserTest, TheKeyCountTakesTheFocusColourFromHalfWay) {
         RunFor(0.6f);
         EXPECT_EQ(window->txtNumKey->GetText(), Format("{}/5", keys));
         EXPECT_EQ(window->txtNumKey->outlineColor, focus ? window->colorProgressFocus : window->colorProgressDefault);
+        window->Release();
+        RunFrames(1);
+    }
+}
+
+// The restaurant's window counts towards the last stage's chest and keeps its count's own colour.
+TEST_F(LevelChooserTest, TheRestaurantsKeyWindowCountsTowardsTheLastStage) {
+    const int required = Map::GetNumKeyRequireLevel(Map::GetMaxLevelRestaurant(1), 1);
+    ASSERT_GT(required, 1);
+    std::optional<Color> outline;
+    for (const int keys : {1, required - 1}) {
+        DataManager::SetRestaurantKeys(1, keys);
+        const auto window = PopupManager::Open<UIRequireKeyLevel>(UIConstants::UIRequireKeyRestaurant);
+        RunFor(0.6f);
+        EXPECT_EQ(window->txtNumKey->GetText(), Format("{}/{}", keys, required));
+        EXPECT_FLOAT_EQ(window->progressBar->FillAmount(), static_cast<float>(keys) / static_cast<float>(required));
+        if (outline) EXPECT_EQ(window->txtNumKey->outlineColor, *outline);
+        outline = window->txtNumKey->outlineColor;
         window->Release();
         RunFrames(1);
     }
