@@ -275,16 +275,20 @@ Action MapController::CanAutoPopNavigation(const Action& next) {
 Action MapController::CanAutoClaimAddStarGift(const Action& next) {
     return [next] {
         if (!StarGiftBoxManager::cacheAddStar) return next();
+        // A map without the star bar only keeps the count: the claim's window would hide the map's HUD and find no bar
+        // to fill, leaving the player on a bare map.
+        const Ref<StarGiftBoxController> bar = StarGiftBoxController::Instance();
+        if (!bar || !bar->HasBar()) {
+            StarGiftBoxManager::ResetCacheAddStar();
+            return next();
+        }
         const Action fillBar = [next] {
             WorldMapUIController::Instance()->ShowPreventTouch();
-            const Action done = [next] {
+            StarGiftBoxController::Instance()->UpdateProcessWithAnim([next] {
                 WorldMapUIController::Instance()->HidePreventTouch();
                 StarGiftBoxManager::ResetCacheAddStar();
                 next();
-            };
-            // The map may have lost its star box while the window was up.
-            const Ref<StarGiftBoxController> bar = StarGiftBoxController::Instance();
-            bar ? bar->UpdateProcessWithAnim(done) : done();
+            });
         };
         const auto flight = MapContext::OpenThen(UIConstants::UIStarGiftBoxClaim, fillBar).As<UIStarGiftBoxClaim>();
         if (!flight) return;

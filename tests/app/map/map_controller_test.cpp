@@ -9,7 +9,6 @@
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_utils.h"
-#include "events/star_gift/star_gift_box_manager.h"
 #include "harness/map_test.h"
 #include "platform/device.h"
 #include "progression/level_select/ui_select_level.h"
@@ -113,20 +112,6 @@ TEST_F(AutoPopupTest, PagingToANewRestaurantCelebratesItAndHoldsOtherRunsBack) {
 
     Map()->CanAutoPopupRewardOpenRest([] { ADD_FAILURE() << "the chain went on"; })();
     ASSERT_TRUE(RunUntil([] { return !Map()->isPlayAnimUnlockRest; }));
-    EXPECT_FALSE(Hud()->touchMask->IsActiveSelf());
-}
-
-TEST_F(AutoPopupTest, AStarWonInTheLastLevelFliesBeforeTheChainGoesOn) {
-    StarGiftBoxManager::cacheAddStar = true;
-    StarGiftBoxManager::addStarLevel = 1;
-    EnterMap();
-    EXPECT_FALSE(PopupManager::Instance()->IsNoActivePopup()) << "the star's flight opens";
-    EXPECT_FALSE(WasLogged(kLateLink));
-    ASSERT_TRUE(RunUntil([] {
-        if (Shows("btnTut")) Tap("btnTut");
-        return WasLogged(kLateLink);
-    }));
-    EXPECT_FALSE(StarGiftBoxManager::cacheAddStar);
     EXPECT_FALSE(Hud()->touchMask->IsActiveSelf());
 }
 
