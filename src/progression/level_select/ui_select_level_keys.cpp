@@ -1,7 +1,6 @@
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
-#include "events/mini_game/mini_game_controller.h"
 #include "foundation/events/notification_center.h"
 #include "progression/key_prompts/collect_key.h"
 #include "progression/level_select/level_item.h"
@@ -114,22 +113,20 @@ void UISelectLevel::PayLastChest(Vec2 from, const char* changeType, bool unlocks
 
 bool UISelectLevel::CheckClaimLastStage(Action showCommingSoon) {
     if (IsNavigationOpen()) return false;
-    if (!Map::CheckEnoughKeyToUnlockRest(idCurrentRest)) Map::ShowMessage("comming_soon");
-    if (IsGrandOpeningOwed()) {
-        // The game was left before its haul: it is played again, and its lesson follows as after the chest.
-        SetRewardLastStage();
-        OpenGrandOpening(false);
-        return true;
+    if (!Map::CheckEnoughKeyToUnlockRest(idCurrentRest)) {
+        Map::ShowMessage("comming_soon");
+        return false;
     }
     if (!IsLastChestDue()) return false;
 
     itemLevelKey->OffChestWhenTutOpenChestClick();
     SetRewardLastStage();
-    OweGrandOpening();
     PayLastChest(node().Position(), "REWARD_LAST_STAGE", true, Bind([this, showCommingSoon] {
                      if (!IsAlive()) return;
                      ResetLevel();
-                     idNextRest == -1 ? showCommingSoon() : OpenGrandOpening(true);
+                     if (idNextRest == -1) return showCommingSoon();
+                     UINavigation::SetMapIdPlayAnim(idNextRest);
+                     LeadToNextRestaurant(true);
                  }));
     return true;
 }
@@ -137,33 +134,11 @@ bool UISelectLevel::CheckClaimLastStage(Action showCommingSoon) {
 void UISelectLevel::ClaimFromKeyBox(Vec2 from) {
     if (!PendingMapTutorial().empty() || !IsLastChestDue()) return;
     SetRewardLastStage();
-    OweGrandOpening();
     PayLastChest(from, "REWARD_LAST_STAGE", false, Bind([this] {
                      if (!IsAlive()) return;
                      ResetLevel();
-                     if (idNextRest != -1) OpenGrandOpening(false);
+                     if (idNextRest != -1) LeadToNextRestaurant(false);
                  }));
-}
-
-// The next restaurant opens with the balloon game, whose chest then leads to the list of restaurants.
-void UISelectLevel::OpenGrandOpening(bool withKeyFlight) {
-    // Set before the game, so that the list its chest leads to plays the unlock too.
-    if (withKeyFlight) UINavigation::SetMapIdPlayAnim(idNextRest);
-    if (PopupManager::Open(UIConstants::UIMiniGame)) return;
-    // Without the game there is nothing to give back on a later start.
-    MiniGameController::ForgetOpening(idCurrentRest);
-    LeadToNextRestaurant(withKeyFlight);
-}
-
-// Owed in the frame that pays the last chest, which the game follows.
-void UISelectLevel::OweGrandOpening() {
-    if (idNextRest != -1) MiniGameController::OweOpening(idCurrentRest);
-}
-
-// Not during the visit whose chest leads into the game anyway.
-bool UISelectLevel::IsGrandOpeningOwed() const {
-    return idNextRest != -1 && !rewardLastStage && Map::CheckEnoughKeyToUnlockRest(idCurrentRest) &&
-           MiniGameController::IsOpeningOwed(idCurrentRest) && !MiniGameController::Instance();
 }
 
 void UISelectLevel::LeadToNextRestaurant(bool withKeyFlight) {
