@@ -33,18 +33,18 @@ std::string PendingMapTutorial() {
     return isPending ? tutorials->CurrentTutorial()->key_tut : "";
 }
 
-// The third restaurant is the first to be downloaded, so a tutorial walks through its unlocking.
-void OpenNavigationForTutorial(bool withKeyFlight) {
-    constexpr int kPosition = 3;
+// The guide walks through the unlocking at a fixed place of the list: the second restaurant after the first chest,
+// the third, the first to be downloaded, later.
+void OpenNavigationForTutorial(int position, bool withKeyFlight) {
     const auto navigation = PopupManager::Open<UINavigation>(UIConstants::UINavigation);
     if (!navigation) return;
-    const Action download = [navigation] {
-        if (navigation) navigation->Download(kPosition, true);
+    const Action download = [navigation, position] {
+        if (navigation) navigation->Download(position, true);
     };
-    navigation->ScrollToIndex(kPosition, false);
+    navigation->ScrollToIndex(position, false);
     if (withKeyFlight) {
-        navigation->AddFocusToItem(kPosition);
-        navigation->SetHightLightMapId(Map::GetIdRestaurantByIndex(kPosition - 1));
+        navigation->AddFocusToItem(position);
+        navigation->SetHightLightMapId(Map::GetIdRestaurantByIndex(position - 1));
         navigation->PlayAnimKeyUnLockRest(download);
     } else {
         navigation->onShowCallBack = download;
@@ -147,7 +147,9 @@ void UISelectLevel::LeadToNextRestaurant(bool withKeyFlight) {
         return OpenNavigationToUnlock(idNextRest, withKeyFlight);
 
     UIUtils::ClearAllGiftBox();
-    if (tutorial == "unlock_rest3") OpenNavigationForTutorial(withKeyFlight);
+    // After the first chest the guide's word alone would leave the player on the map with no way to the next
+    // restaurant, so the list follows it as it does at the third.
+    tutorial == "unlock_rest3" ? OpenNavigationForTutorial(3, withKeyFlight) : OpenNavigationForTutorial(2, false);
     TutorialMapView::Get().ActiveTutorial();
 }
 
