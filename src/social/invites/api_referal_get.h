@@ -5,11 +5,11 @@
 
 // Asks whether the player has entered someone's referral code.
 struct APIReferalGet : APIBase {
-    APIReferalGet() : APIBase("apix/user_ref_get", {.user = APIUser::Login}) {}
+    APIReferalGet() : APIBase("apix/user_ref_get", {.user = APIUser::Stored}) {}
 };
 
 struct APIReferalGetResult : APIResultBase {
     // The player whose code was entered; 0 while none was.
-    int user_ref_id = -1;
+    int user_ref_id = 0;
     RESULT_FIELDS(user_ref_id);
 };

@@ -50,4 +50,6 @@ private:
 
     // A claim on its way blocks another; closing then only closes.
     bool claiming_ = false;
+    // The friends' reward is the player's: it is never asked for again from this window.
+    bool paid_ = false;
 };

@@ -48,7 +48,7 @@ struct APIInviteClaimReward : APIBase {
 
 struct APIReferalClaim : APIBase {
     explicit APIReferalClaim(const std::string& typedCode)
-        : APIBase("apix/user_ref_claim", {.user = APIUser::Login}), user_ref_id(typedCode) {
+        : APIBase("apix/user_ref_claim", {.user = APIUser::Stored}), user_ref_id(typedCode) {
         FillForm(*this);
     }
     std::string user_ref_id;

@@ -32,7 +32,6 @@
 #include "ui/share/native_share_utils.h"
 #include "ui/tips/tip_text.h"
 #include "ui/top_bar/ui_topbar_manager.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(InviteNoticeController, imgAvatar, btnConnect, inviteItem);
 COMPONENT_FIELDS(InviteClaimItem, imgAvatar, txtName, loadIndicator);
@@ -57,7 +56,7 @@ const TableGlobal& Global() {
 // --- The one who invited ---
 
 void InviteNoticeController::Start() {
-    WireButton(btnConnect, this, &InviteNoticeController::OnClickBtnConnect);
+    btnConnect->onClick.Add(this, &InviteNoticeController::OnClickBtnConnect);
     EventManager::onAfterLoginEvent.Add(this, &InviteNoticeController::OnLoginEvent);
 }
 
@@ -68,11 +67,10 @@ void InviteNoticeController::Init(const std::shared_ptr<MemberData>& userInviteM
     inviteItem->loadIndicator->SetActive(true);
     const Ref<Image> avatar = imgAvatar;
     const Ref<Node> indicator = inviteItem->loadIndicator;
-    SocialResouces::GetMemberAvatar(userInviteMe->id, userInviteMe->avatar_id, userInviteMe->avatar_url,
-                                    [avatar, indicator](Sprite sprite) {
-                                        if (indicator) indicator->SetActive(false);
-                                        if (avatar) avatar->sprite = sprite;
-                                    });
+    SocialResouces::GetMemberAvatar(*userInviteMe, [avatar, indicator](Sprite sprite) {
+        if (indicator) indicator->SetActive(false);
+        if (avatar) avatar->sprite = sprite;
+    });
     inviteItem->txtName->SetText(userInviteMe->name);
     GameAnalyticManager::TrackEvent("invite_notice_show",
                                     {{"ref_code", DataLoginUtils::ReferralCode()}, {"invited_by", userInviteMe->id}});
@@ -103,16 +101,15 @@ void InviteClaimItem::SetData(const std::shared_ptr<MemberData>& member) {
     txtName->SetText(member->name);
     const Ref<Image> avatar = imgAvatar;
     const Ref<Node> indicator = loadIndicator;
-    SocialResouces::GetMemberAvatar(member->id, member->avatar_id, member->avatar_url,
-                                    [avatar, indicator](Sprite sprite) {
-                                        if (!avatar) return;
-                                        avatar->sprite = sprite;
-                                        if (indicator) indicator->SetActive(false);
-                                    });
+    SocialResouces::GetMemberAvatar(*member, [avatar, indicator](Sprite sprite) {
+        if (!avatar) return;
+        avatar->sprite = sprite;
+        if (indicator) indicator->SetActive(false);
+    });
 }
 
 void InviteClaimController::Start() {
-    WireButton(btnCollect, this, &InviteClaimController::OnClickBtnClaim);
+    btnCollect->onClick.Add(this, &InviteClaimController::OnClickBtnClaim);
     NotificationCenter::DefaultCenter()->AddObserver(this, NotificationCenterEvent::MEMBER_DATA_LOAD,
                                                      [this] { UpdateInviteClaimItem(); });
 }
@@ -165,7 +162,8 @@ void InviteClaimController::OnClickBtnClaim() {
 }
 
 void InviteClaimController::OnClaim() {
-    if (claiming_ || onClaimSucess) return;
+    // A refused or failed claim may be sent again; a paid one never.
+    if (claiming_ || paid_) return;
     claiming_ = true;
     UIUtils::ShowLoadIndicator(5, {}, {}, {}, true);
     Json ids = Json::MakeArray();
@@ -190,6 +188,7 @@ void InviteClaimController::OnClaim() {
             }
             // The reward of each friend the server granted, in the frame of its yes; the box only shows it.
             const GameRewards rewards = InviteManager::PayInviteClaim(claim->listInvitedIds);
+            if (self) self->paid_ = true;
             const Json analytics = {{"change_type", "INVITE_CLAIM"}, {"location", "MAP"}};
             InviteManager::Reset();
             // The start's own ask paid it first.
@@ -221,8 +220,7 @@ void InviteClaimController::CloseWindow() {
 
 void InviteClaimController::CloseOrClaim() {
     // Leaving claims, unless a claim already answered or is on its way.
-    if (claiming_) return;
-    if (onClaimSucess || !GameUtils::HasInternet()) return CloseWindow();
+    if (claiming_ || onClaimSucess || !GameUtils::HasInternet()) return CloseWindow();
     OnClaim();
 }
 
@@ -237,8 +235,8 @@ void InviteClaimController::OnClickBtnOutSide() {
 // --- Inviting ---
 
 void InviteFriendController::Start() {
-    WireButton(btnMessager, this, &InviteFriendController::OnClickBtnMessager);
-    WireButton(btnInvite, this, &InviteFriendController::OnClickBtnInvite);
+    btnMessager->onClick.Add(this, &InviteFriendController::OnClickBtnMessager);
+    btnInvite->onClick.Add(this, &InviteFriendController::OnClickBtnInvite);
 }
 
 void InviteFriendController::OnShow() {
@@ -311,14 +309,13 @@ void InviteFriendController::OnClickBtnOutSide() {
 // --- A referral code ---
 
 void ReferalController::Start() {
-    WireButton(btnClaim, this, &ReferalController::OnClickBtnClaim);
+    btnClaim->onClick.Add(this, &ReferalController::OnClickBtnClaim);
 }
 
 void ReferalController::OnClickBtnClaim() {
     if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
     if (claiming_) return;
-    const std::string code = Strings::Trim(inputReferal->GetText());
-    if (code.empty()) {
+    if (inputReferal->GetText().empty()) {
         btnClaim->SetInteractable(false);
         const Ref<Button> button = btnClaim;
         return TipText::Create(&btnClaim->node(), TipDirection::Up, "UISetting/enter_referal_code_msg",

@@ -67,6 +67,35 @@ TEST_F(InviteOnline, AnInvitedFriendPaysTheInviterOnceEvenWhenTheWindowIsLeftTwi
     EXPECT_EQ(RequestsTo("/apix/invite_claim_reward").size(), 2u);
 }
 
+TEST_F(InviteOnline, CollectAsksAgainAfterAFailedClaimButNeverAfterAPaidOne) {
+    HttpForm form;
+    form.Add("ref_code", DataLoginUtils::ReferralCode());
+    ASSERT_EQ(BobSends("/apix/invite_set_invite_me", form)["status"].AsInt(), 0);
+    InviteManager::FetchInviteClaimData();
+    RunFor(1);
+    ASSERT_TRUE(InviteManager::CanShowInviteClaim());
+    SetGems(0);
+    const auto window = PopupManager::Open<InviteClaimController>(UIConstants::UIInviteClaim);
+    window->Init(InviteManager::listInvitedIds);
+    RunFor(1);
+
+    server.Inject("/apix/invite_claim_reward", devserver::Fault::Fail, 3);
+    Tap("btnCollect");
+    ASSERT_TRUE(RunUntil([&] { return window->onClaimSucess; }));
+    EXPECT_EQ(Gems(), 0);
+    const size_t failed = RequestsTo("/apix/invite_claim_reward").size();
+
+    server.ClearFaults();
+    Tap("btnCollect");
+    ASSERT_TRUE(RunUntil([] { return Gems() == 10; }));
+    EXPECT_EQ(RequestsTo("/apix/invite_claim_reward").size(), failed + 1);
+    ASSERT_TRUE(window);
+    window->OnClickBtnClaim();
+    RunFor(2);
+    EXPECT_EQ(Gems(), 10);
+    EXPECT_EQ(RequestsTo("/apix/invite_claim_reward").size(), failed + 1);
+}
+
 TEST_F(InviteOnline, ClaimsWhoseAnswersAQuitLostArePaidOnceAtTheNextStart) {
     HttpForm form;
     form.Add("ref_code", DataLoginUtils::ReferralCode());
