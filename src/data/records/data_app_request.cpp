@@ -9,5 +9,15 @@ ModelAppRequestData DataAppRequest::GetAppRequestData(const std::string& id) {
 void DataAppRequest::SaveData(const ModelAppRequestData& record) {
     Records()[record.id] = record;
     SaveRecords();
+    AddChangedData(record);
+}
+
+void DataAppRequest::SetAppRequestData(const ModelAppRequestData& record) {
+    Records()[record.id] = record;
+    AddChangedData(record);
+    SaveRecords();
+}
+
+void DataAppRequest::AddChangedData(const ModelAppRequestData& record) {
     DataSyncUtils::AddChangedKey(GetStorageKey(), record.id, ToJson(record));
 }

@@ -18,6 +18,10 @@ public:
     // A friend who was never asked gets a record without a time, which is not stored.
     ModelAppRequestData GetAppRequestData(const std::string& id);
     void SaveData(const ModelAppRequestData& record);
+    void SetAppRequestData(const ModelAppRequestData& record);
+    void AddChangedData(const ModelAppRequestData& record);
+    const OrderedMap<std::string, ModelAppRequestData>& LoadData() { return Records(); }
+    void SaveData() { SaveRecords(); }
     // After a logout: what the last account asked must not be written back into the next one's save.
     void Forget() { DropRecords(); }
 };

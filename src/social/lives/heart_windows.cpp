@@ -20,7 +20,6 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/tips/tip_text.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(FriendAskItemController, btnComponent, txtName, txtStars, imgAvatar, imgMark);
 COMPONENT_FIELDS(AskHeartController, scrollRect, txtComeBack, btnAsk, btnAskDis, btnSelectAll, imgMarkAll);
@@ -62,30 +61,40 @@ std::optional<std::vector<std::string>> Recipients(const platform::SocialResult&
         for (const Json& id : to.Items()) ids.push_back(JsonText(id));
         return ids;
     }
-    Log::Info(Format("AskHeartRequestCallBack : {}", "the recipients are not a list"));
+    Log::Error("AskHeartRequestCallBack : the recipients are not a list");
     for (const std::string& id : Strings::Split(JsonText(to), ',')) {
         if (!Strings::Trim(id).empty()) ids.push_back(Strings::Trim(id));
     }
     return ids;
 }
 
-// The requests of one type addressed to the player's own account; null when the reply had no list.
-std::optional<std::vector<FBAppRequestData>> RequestsOf(const platform::SocialResult& result, const char* type) {
-    if (!result.Succeeded()) return std::nullopt;
+// What a read of the requests gives: nothing to do, the lists as they were, or a new list.
+enum class Requests { Stop, Keep, Replace };
+
+// A reply that lists any request replaces the list with those of one type addressed to the player's own account.
+Requests ReadRequests(const platform::SocialResult& result, const char* type, std::vector<FBAppRequestData>& list) {
+    if (!result.Succeeded()) return Requests::Stop;
+    Json reply;
     try {
-        const Json reply = Json::Parse(result.raw);
-        if (!reply.Has("data")) return std::nullopt;
-        const auto all = ParseJson<std::vector<FBAppRequestData>>(reply["data"].Write());
-        const std::string me = DataManager::GetDataModel().social->fbId();
-        std::vector<FBAppRequestData> mine;
-        for (const FBAppRequestData& request : all) {
-            if (request.TryParseRequestInfo().type == type && request.to.id == me) mine.push_back(request);
-        }
-        return mine;
+        reply = Json::Parse(result.raw);
+    } catch (const std::exception&) {
+        return Requests::Stop;
+    }
+    if (!reply.Has("data")) return Requests::Stop;
+    std::vector<FBAppRequestData> all;
+    try {
+        all = ParseJson<std::vector<FBAppRequestData>>(reply["data"].Write());
     } catch (const std::exception& error) {
         Log::Warning(Format("The requests do not read: {}", error.what()));
-        return std::vector<FBAppRequestData>{};
+        return Requests::Keep;
     }
+    if (all.empty()) return Requests::Keep;
+    const std::string me = DataManager::GetDataModel().social->fbId();
+    list.clear();
+    for (const FBAppRequestData& request : all) {
+        if (request.TryParseRequestInfo().type == type && request.to.id == me) list.push_back(request);
+    }
+    return Requests::Replace;
 }
 
 void AskForSenders(const std::vector<FBAppRequestData>& requests) {
@@ -98,12 +107,11 @@ void ShowSenderAvatar(const FBAppRequestData& request, Ref<Image> image, bool sh
     const auto& cache = SocialManager::dictMemberDatas();
     const auto member = cache.find(request.TryParseRequestInfo().userId);
     if (member == cache.end() || !member->second) return;
-    SocialResouces::GetMemberAvatar(member->second->id, member->second->avatar_id, member->second->avatar_url,
-                                    [image, showOnArrival](Sprite sprite) {
-                                        if (!image) return;
-                                        image->sprite = sprite;
-                                        if (showOnArrival) image->SetActive(true);
-                                    });
+    SocialResouces::GetMemberAvatar(*member->second, [image, showOnArrival](Sprite sprite) {
+        if (!image) return;
+        image->sprite = sprite;
+        if (showOnArrival) image->SetActive(true);
+    });
 }
 
 template <class Window>
@@ -118,11 +126,9 @@ void Reload(Window& window, int count) {
     window.scrollRect->Refill(count);
 }
 
-// Above the button's word and long enough to be read: a tip on the word that went within a second looked like a tap
-// that did nothing. A second tap replaces it.
+// Clear of the button's word, so that it stands above the button.
 void Tip(Ref<Button> anchor, const char* term) {
-    TipText::Create(&anchor->node(), TipDirection::Up, term,
-                    {.marginPosY = 60, .timeFly = 3, .destroyOtherBeforeCreateNew = true});
+    TipText::Create(&anchor->node(), TipDirection::Up, term, {.marginPosY = 60});
 }
 
 }  // namespace
@@ -130,7 +136,7 @@ void Tip(Ref<Button> anchor, const char* term) {
 // --- Asking ---
 
 void FriendAskItemController::Awake() {
-    WireButton(btnComponent, this, &FriendAskItemController::OnClickBtn);
+    btnComponent->onClick.Add(this, &FriendAskItemController::OnClickBtn);
 }
 
 void FriendAskItemController::Init(Ref<AskHeartController> window, const std::shared_ptr<MemberData>& member,
@@ -141,7 +147,7 @@ void FriendAskItemController::Init(Ref<AskHeartController> window, const std::sh
     txtStars->SetText(std::to_string(member->star));
     imgAvatar->sprite = Sprite::Find("common/avatar_default");
     const Ref<Image> avatar = imgAvatar;
-    SocialResouces::GetMemberAvatar(member->id, member->avatar_id, member->avatar_url, [avatar](Sprite sprite) {
+    SocialResouces::GetMemberAvatar(*member, [avatar](Sprite sprite) {
         if (avatar) avatar->sprite = sprite;
     });
     IsSelect = selected;
@@ -170,8 +176,8 @@ std::string AskHeartController::Today() {
 
 void AskHeartController::Awake() {
     Base::Awake();
-    WireButton(btnAsk, this, &AskHeartController::OnClickBtnAsk);
-    WireButton(btnSelectAll, this, &AskHeartController::OnClickBtnSelectAll);
+    btnAsk->onClick.Add(this, &AskHeartController::OnClickBtnAsk);
+    btnSelectAll->onClick.Add(this, &AskHeartController::OnClickBtnSelectAll);
     NotificationCenter* center = NotificationCenter::DefaultCenter();
     center->AddObserver(this, NotificationCenterEvent::MEMBER_DATA_LOAD, [this] { UpdateScrollViewData(); });
     center->AddObserver(this, NotificationCenterEvent::TEAM_DATA_LOAD, [this] { UpdateScrollViewData(); });
@@ -194,6 +200,8 @@ void AskHeartController::Init() {
 }
 
 void AskHeartController::SetData() {
+    // An empty list is one not fetched yet, or reset by a logout.
+    if (UISocialFriend::currentFriendsData.empty()) return;
     const std::string today = Today();
     const int me = DataLoginUtils::SyncUserId();
     memberDatas.clear();
@@ -234,7 +242,7 @@ void AskHeartController::OnEnableBtnAsk() {
 }
 
 void AskHeartController::OnSelect(const FriendAskItemController& row) {
-    Log::Info("OnSelect");
+    Log::Error("OnSelect");
     if (!Contains(friendIds, row.data->username)) friendIds.push_back(row.data->username);
 }
 
@@ -272,10 +280,10 @@ void AskHeartController::OnClickBtnAsk() {
 void AskHeartController::AskHeartRequestCallBack(const platform::SocialResult& result) {
     const std::optional<std::vector<std::string>> recipients = Recipients(result);
     if (!recipients) return;
-    Log::Info("to : " + result.raw);
+    Log::Error("to : " + result.raw);
     const std::string today = Today();
     for (const std::string& id : *recipients) {
-        Log::Info("ask heart cb  : " + id);
+        Log::Error("ask heart cb  : " + id);
         const auto asked = std::find_if(memberDatas.begin(), memberDatas.end(),
                                         [&](const auto& member) { return member->username == id; });
         if (asked != memberDatas.end()) memberDatas.erase(asked);
@@ -313,7 +321,7 @@ void AskHeartController::OnGetItemByIndex(int index) {
 // --- Sending ---
 
 void SendHeartItemController::Awake() {
-    WireButton(btnComponent, this, &SendHeartItemController::OnClickBtn);
+    btnComponent->onClick.Add(this, &SendHeartItemController::OnClickBtn);
 }
 
 void SendHeartItemController::Init(Ref<SendHeartController> window, const FBAppRequestData& request, bool selected) {
@@ -344,8 +352,8 @@ void SendHeartItemController::UnSelect() {
 
 void SendHeartController::Awake() {
     Base::Awake();
-    WireButton(btnSend, this, &SendHeartController::OnClickBtnSend);
-    WireButton(btnSelectAll, this, &SendHeartController::OnClickBtnSelectAll);
+    btnSend->onClick.Add(this, &SendHeartController::OnClickBtnSend);
+    btnSelectAll->onClick.Add(this, &SendHeartController::OnClickBtnSelectAll);
     NotificationCenter::DefaultCenter()->AddObserver(this, NotificationCenterEvent::MEMBER_DATA_LOAD,
                                                      [this] { InitOrReloadScrollView(); });
     noRequests->SetActive(false);
@@ -366,12 +374,13 @@ void SendHeartController::Init() {
 
 void SendHeartController::GetAppRequestsCallBack(const platform::SocialResult& result) {
     UIUtils::HideLoadIndicator();
-    const auto asks = RequestsOf(result, kAskLives);
-    if (!asks) return;
-    if (!asks->empty()) {
+    std::vector<FBAppRequestData> asks;
+    const Requests read = ReadRequests(result, kAskLives, asks);
+    if (read == Requests::Stop) return;
+    if (read == Requests::Replace) {
         // One row for each friend, however often they asked.
         std::vector<FBAppRequestData> firstOfEach;
-        for (const FBAppRequestData& request : *asks) {
+        for (const FBAppRequestData& request : asks) {
             if (!AnyOf(firstOfEach, [&](const FBAppRequestData& kept) { return kept.from.id == request.from.id; })) {
                 firstOfEach.push_back(request);
             }
@@ -443,7 +452,7 @@ void SendHeartController::OnClickBtnSend() {
 }
 
 void SendHeartController::SendHeartRequestCallBack(const platform::SocialResult& result) {
-    Log::Info("SendHeartRequestCallBack  " + result.raw);
+    Log::Error("SendHeartRequestCallBack  " + result.raw);
     const std::optional<std::vector<std::string>> recipients = Recipients(result);
     if (!recipients) return;
     for (const std::string& id : *recipients) {
@@ -498,7 +507,7 @@ void SendHeartController::OnGetItemByIndex(int index) {
 // --- Accepting ---
 
 void AcceptHeartItemController::Awake() {
-    WireButton(btnAccept, this, &AcceptHeartItemController::OnClickBtnAccept);
+    btnAccept->onClick.Add(this, &AcceptHeartItemController::OnClickBtnAccept);
 }
 
 void AcceptHeartItemController::Init(Ref<AcceptHeartController> window, const FBAppRequestData& request) {
@@ -537,10 +546,11 @@ void AcceptHeartController::Init() {
 
 void AcceptHeartController::GetAppRequestsCallBack(const platform::SocialResult& result) {
     UIUtils::HideLoadIndicator();
-    const auto lives = RequestsOf(result, kSendLives);
-    if (!lives) return;
-    if (!lives->empty()) {
-        fBAppRequestDatas = *lives;
+    std::vector<FBAppRequestData> lives;
+    const Requests read = ReadRequests(result, kSendLives, lives);
+    if (read == Requests::Stop) return;
+    if (read == Requests::Replace) {
+        fBAppRequestDatas = std::move(lives);
         AskForSenders(fBAppRequestDatas);
     }
     CheckAcceptRequest();
@@ -560,14 +570,11 @@ void AcceptHeartController::NoHeartAcceptRequests() {
 }
 
 void AcceptHeartController::OnAcceptHeart(const FBAppRequestData& request) {
-    if (accepting_) return;
-    accepting_ = true;
     UIUtils::ShowLoadIndicator(5, {}, {}, {}, true);
     const Ref<AcceptHeartController> self = this;
     const std::string id = request.id;
     Facebook().DeleteAppRequest(id, [self, id](const platform::SocialResult& result) {
         UIUtils::HideLoadIndicator();
-        if (self) self->accepting_ = false;
         bool deleted = false;
         try {
             deleted = result.Succeeded() && Json::Parse(result.raw).Has("success");

@@ -174,8 +174,4 @@ public:
 
 protected:
     void Awake() override;
-
-private:
-    // One accept at a time, so that a life is taken once.
-    bool accepting_ = false;
 };
