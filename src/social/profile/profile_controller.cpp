@@ -22,7 +22,6 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/tips/tip_text.h"
 #include "ui/widgets/ui_coundown_time.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(ProfileController, inputNameEx, userAvatarController, btnConnect, btnConnectOptions, btnContinue,
                  btnContinueDis, redAlertTxt);
@@ -61,10 +60,10 @@ void ProfileController::LockUi() {
 
 void ProfileController::Start() {
     Base::Start();
-    WireButton(btnConnect, this, &ProfileController::OnClickBtnConnect);
-    WireButton(btnConnectOptions, this, &ProfileController::OnClickBtnConnectOptions);
-    WireButton(btnContinue, this, &ProfileController::OnClickBtnContinue);
-    WireButton(btnContinueDis, this, &ProfileController::OnClickBtnContinue);
+    btnConnect->onClick.Add(this, &ProfileController::OnClickBtnConnect);
+    btnConnectOptions->onClick.Add(this, &ProfileController::OnClickBtnConnectOptions);
+    btnContinue->onClick.Add(this, &ProfileController::OnClickBtnContinue);
+    btnContinueDis->onClick.Add(this, &ProfileController::OnClickBtnContinue);
     inputNameEx->onEndEdit.Add(this, [this](const std::string&) { IsInvalidInputField(false); });
     inputNameEx->onValueChanged.Add(this, [this](const std::string&) {
         OnValidInputField();

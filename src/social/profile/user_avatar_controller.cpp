@@ -6,7 +6,6 @@
 #include "server/login/data_login_utils.h"
 #include "social/teams/social_resouces.h"
 #include "ui/facade/ui_utils.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(UserAvatarItemController, btnChoose, imgAvatar, imgCheck, imgFB);
 COMPONENT_FIELDS(UserAvatarController, userAvatarItem, scrollAvatars);
@@ -18,7 +17,7 @@ constexpr int kFacebookLogin = 1;
 }  // namespace
 
 void UserAvatarItemController::Start() {
-    WireButton(btnChoose, this, &UserAvatarItemController::OnClickBtnChoose);
+    btnChoose->onClick.Add(this, &UserAvatarItemController::OnClickBtnChoose);
 }
 
 void UserAvatarItemController::Init(Ref<UserAvatarController> owner, const UserAvatarData& data) {

@@ -45,12 +45,7 @@ Sprite SocialResouces::GetTeamAvatarSprite(int avatarId) {
 }
 
 Sprite SocialResouces::GetTeamAvatarSprite(const std::string& icon) {
-    const auto& table = GameConfigManager::Instance()->tableSocialAvatar;
-    if (!table) return GetDefaultTeamAvatar();
-    for (const SocialAvatarData& row : table->config) {
-        if (row.icon == icon) return Badge(row.icon);
-    }
-    return GetDefaultTeamAvatar();
+    return icon.empty() ? GetDefaultTeamAvatar() : Badge(icon);
 }
 
 Sprite SocialResouces::GetDefaultTeamAvatar() {

@@ -20,7 +20,6 @@
 #include "ui/popups/ui_constants.h"
 #include "ui/share/native_share_utils.h"
 #include "ui/tips/tip_text.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(TrophyItem, imgBg, imgCup, iconInfor, txtNumCup, btnCup);
 COMPONENT_FIELDS(ListItemTrophy, _listTrophy);
@@ -42,7 +41,7 @@ Sprite EventSprite(const std::string& name, const std::string& fallback = {}) {
 // --- A cup ---
 
 void TrophyItem::Awake() {
-    if (btnCup) WireButton(btnCup, this, &TrophyItem::OnPointerDown);
+    if (btnCup) btnCup->onClick.Add(this, &TrophyItem::OnPointerDown);
 }
 
 void TrophyItem::InitUI(int index) {
@@ -76,7 +75,7 @@ void TrophyItem::OnPointerDown() {
 // --- A restaurant tab ---
 
 void TrophyRestItem::Awake() {
-    WireButton(btnTab, this, &TrophyRestItem::OnClickButtonRest);
+    btnTab->onClick.Add(this, &TrophyRestItem::OnClickButtonRest);
 }
 
 void TrophyRestItem::InitData(int restId, bool selected) {
@@ -92,7 +91,7 @@ void TrophyRestItem::SetUI(bool selected) {
 }
 
 void TrophyRestItem::OnClickButtonRest() {
-    Log::Info("resID " + std::to_string(resID));
+    Log::Error("resID " + std::to_string(resID));
     SetUI(true);
     if (const auto window = UIUserTrophy::Instance()) {
         window->OnSelect(*this);
@@ -129,11 +128,11 @@ void UIUserTrophy::OnEnable() {
 
     if (!wired_) {
         wired_ = true;
-        WireButton(btnChange, this, &UIUserTrophy::OnClickButtonChange);
-        WireButton(btnRestNext, this, &UIUserTrophy::OnClickBtnRestNext);
-        WireButton(btnRestPrevious, this, &UIUserTrophy::OnClickBtnRestPrevious);
-        WireButton(btnShare, this, &UIUserTrophy::OnClickButtonShare);
-        WireButton(btnInvite, this, &UIUserTrophy::OnClickBtnInvite);
+        btnChange->onClick.Add(this, &UIUserTrophy::OnClickButtonChange);
+        btnRestNext->onClick.Add(this, &UIUserTrophy::OnClickBtnRestNext);
+        btnRestPrevious->onClick.Add(this, &UIUserTrophy::OnClickBtnRestPrevious);
+        btnShare->onClick.Add(this, &UIUserTrophy::OnClickButtonShare);
+        btnInvite->onClick.Add(this, &UIUserTrophy::OnClickBtnInvite);
     }
     btnInvite->SetActive(InviteManager::IsEnable());
     btnShare->SetActive(!InviteManager::IsEnable());
