@@ -61,7 +61,7 @@ std::optional<std::vector<std::string>> Recipients(const platform::SocialResult&
         for (const Json& id : to.Items()) ids.push_back(JsonText(id));
         return ids;
     }
-    Log::Error("AskHeartRequestCallBack : the recipients are not a list");
+    Log::Info("AskHeartRequestCallBack : the recipients are not a list");
     for (const std::string& id : Strings::Split(JsonText(to), ',')) {
         if (!Strings::Trim(id).empty()) ids.push_back(Strings::Trim(id));
     }
@@ -242,7 +242,7 @@ void AskHeartController::OnEnableBtnAsk() {
 }
 
 void AskHeartController::OnSelect(const FriendAskItemController& row) {
-    Log::Error("OnSelect");
+    Log::Info("OnSelect");
     if (!Contains(friendIds, row.data->username)) friendIds.push_back(row.data->username);
 }
 
@@ -280,10 +280,10 @@ void AskHeartController::OnClickBtnAsk() {
 void AskHeartController::AskHeartRequestCallBack(const platform::SocialResult& result) {
     const std::optional<std::vector<std::string>> recipients = Recipients(result);
     if (!recipients) return;
-    Log::Error("to : " + result.raw);
+    Log::Info("to : " + result.raw);
     const std::string today = Today();
     for (const std::string& id : *recipients) {
-        Log::Error("ask heart cb  : " + id);
+        Log::Info("ask heart cb  : " + id);
         const auto asked = std::find_if(memberDatas.begin(), memberDatas.end(),
                                         [&](const auto& member) { return member->username == id; });
         if (asked != memberDatas.end()) memberDatas.erase(asked);
@@ -452,7 +452,7 @@ void SendHeartController::OnClickBtnSend() {
 }
 
 void SendHeartController::SendHeartRequestCallBack(const platform::SocialResult& result) {
-    Log::Error("SendHeartRequestCallBack  " + result.raw);
+    Log::Info("SendHeartRequestCallBack  " + result.raw);
     const std::optional<std::vector<std::string>> recipients = Recipients(result);
     if (!recipients) return;
     for (const std::string& id : *recipients) {
