@@ -134,6 +134,40 @@ TEST_F(FriendsOnline, AFriendsAskIsAnsweredAndEveryAskOfHisGoes) {
     EXPECT_TRUE(send->noRequests->IsActiveSelf());
 }
 
+// A reply that lists requests sets the rows, even to none; one that lists nothing, or whose list does not read, leaves
+// them; one that is not JSON or has no list changes nothing at all.
+TEST_F(FriendsOnline, TheSendWindowReadsTheNetworksRepliesAsTheyCome) {
+    const auto send = Show<SendHeartController>(UIConstants::UISendHeart);
+    const std::string me = SocialId("Ann");
+    const auto request = [&](const std::string& id, const std::string& to, const char* type) {
+        return Json{{"id", id},
+                    {"data", Json{{"type", type}, {"userId", 0}}.Write()},
+                    {"from", {{"id", "b"}, {"name", "Bob"}}},
+                    {"to", {{"id", to}, {"name", "Ann"}}}};
+    };
+    const auto reply = [](Json data) { return Json{{"data", std::move(data)}}.Write(); };
+    struct Case {
+        std::string raw;
+        size_t rows;
+        bool noRequests;
+    };
+    send->fBAppRequestDatas.clear();
+    send->noRequests->SetActive(false);
+    for (const Case& c : std::vector<Case>{
+             {"not json", 0, false},
+             {"{}", 0, false},
+             {reply(Json::MakeArray()), 0, true},
+             {reply(Json::MakeArray({request("1", me, "ask_lives"), request("2", me, "ask_lives")})), 1, false},
+             {reply("a text"), 1, false},
+             {reply(Json::MakeArray({request("3", "someone else", "ask_lives"), request("4", me, "send_lives")})), 0,
+              true},
+         }) {
+        send->GetAppRequestsCallBack({.raw = c.raw});
+        EXPECT_EQ(send->fBAppRequestDatas.size(), c.rows) << c.raw;
+        EXPECT_EQ(send->noRequests->IsActiveSelf(), c.noRequests) << c.raw;
+    }
+}
+
 TEST_F(FriendsOnline, TheTeamWindowsFriendsPageFillsItsRowsAfterALoginAndEmptiesAtLogout) {
     FriendController::memberDatas.clear();
     UIUtils::OpenSocial(SOCIAL_TAB::JOIN_TEAM);
