@@ -87,7 +87,6 @@ void TrophyRestItem::SetUI(bool selected) {
     imgBg->SetActive(selected);
     I18nExtension::SetTextI18n(txtRestName, "REST_NAME_" + std::to_string(resID));
     iconRest->sprite = EventSprite("res" + std::to_string(resID), "icon-default");
-    if (!iconRest->sprite) iconRest->sprite = Sprite::Find("common/restaurant");
 }
 
 void TrophyRestItem::OnClickButtonRest() {
