@@ -1,6 +1,5 @@
 #include "app/map/menu_map.h"
 
-#include "app/map/topbar_map.h"
 #include "app/map/world_map_ui_controller.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "data/currency/data_currency.h"
@@ -27,14 +26,6 @@ COMPONENT_FIELDS(MenuMap, btnMenu, btnSetting, btnEmail, btnProfile, btnComingSo
 namespace {
 
 constexpr float kFoldSeconds = 0.2f;
-// From the outer entries' edges to the drawer's ends.
-constexpr float kDrawerMargin = 10;
-// From one entry to the next.
-constexpr float kEntryStep = 96;
-// Between the top bar's gear and the drawer.
-constexpr float kRowGap = 24;
-// From the middle of the last entry's slot to that of the help button beyond the drawer.
-constexpr float kHelpGap = 20;
 
 void OpenTrophies() {
     AssetBundleLoader::Instance()->LoadAtlasBundle("iconEvent", "BundleEvent", [](Atlas) {
@@ -83,54 +74,23 @@ void MenuMap::OnClickButtonMenu() {
     AudioManager::Instance()->PlaySoundBtn();
     isShowButton = !isShowButton;
     Node& drawer = imgBgMenu->node();
-    if (!helpHomeX) helpHomeX = rectRootButton->AnchoredPosition().x;
-    drawer.SetLocalScale({isShowButton ? 0.f : 1.f, 1});
-    // The entries stand in a row leftwards from the top bar's gear: a column under the button would hang over the level
-    // panel's ribbon and its levels.
-    const float right = RowStart();
-    float x = right - kRowGap - kEntryStep / 2;
-    std::vector<std::pair<Ref<Button>, float>> entries;
-    const auto place = [&](Ref<Button> entry, float delay) {
-        entry->node().SetAnchoredPosition({x, eventBtnPosY});
-        x -= kEntryStep;
-        entries.push_back({entry, delay});
-    };
-    if (isShowButton) {
-        place(btnSetting, 0.1f);
-        place(btnEmail, 0.14f);
-        place(btnProfile, 0.21f);
-        // The first closing takes the coming-soon entry away, and no later fold brings it back.
-        if (!comingSoonTaken) place(btnComingSoon, 0.28f);
-        drawer.SetAnchoredPosition({right - kRowGap + kDrawerMargin, eventBtnPosY});
-        drawer.SetSize({right - kRowGap + kDrawerMargin - (x + kEntryStep / 2) + kDrawerMargin, drawer.Size().y});
-    }
-    // The help button rides out to the row's far end.
-    const float helpX = isShowButton ? x - kHelpGap : *helpHomeX;
+    drawer.SetLocalScale({1, isShowButton ? 0.f : 1.f});
     // One timeline, so that a quick second tap also calls off the entries that have yet to appear.
     fold.Kill();
     fold = Tween::Sequence()
-               .Append(Tween::ScaleX(drawer, isShowButton ? 1 : 0, kFoldSeconds))
-               .Join(Tween::MoveAnchored(rectRootButton, {helpX, eventBtnPosY}, kFoldSeconds))
+               .Append(Tween::ScaleY(drawer, isShowButton ? 1 : 0, kFoldSeconds))
+               .Join(Tween::MoveAnchoredY(rectRootButton, isShowButton ? eventBtnPosYTop : eventBtnPosY, kFoldSeconds))
                .SetTarget(node())
                .SetRealTime();
     if (!isShowButton) {
         comingSoonTaken = true;
         return HideEntries();
     }
-    for (const auto& [entry, delay] : entries) fold.InsertCallback(delay, [entry] { entry->SetActive(true); });
-}
-
-// In the menu's units from its middle: left of the top bar's gear, or of the menu button where the bar is away.
-float MenuMap::RowStart() const {
-    const Node& button = btnMenu->node();
-    const float beside = button.AnchoredPosition().x - button.Size().x / 2;
-    const Ref<TopbarMap> bar = TopbarMap::Instance();
-    if (!bar || !bar->btnSetting || !bar->btnSetting->node().IsActiveInTree()) return beside;
-    const Rect own = Camera::ScreenRect(button);
-    const Rect gear = Camera::ScreenRect(bar->btnSetting->node());
-    if (own.Width() <= 0) return beside;
-    const float unitsPerPixel = button.Size().x / own.Width();
-    return std::min(beside, button.AnchoredPosition().x + (gear.min.x - own.Center().x) * unitsPerPixel);
+    fold.InsertCallback(0.1f, [entry = btnSetting] { entry->SetActive(true); });
+    fold.InsertCallback(0.14f, [entry = btnEmail] { entry->SetActive(true); });
+    fold.InsertCallback(0.21f, [entry = btnProfile] { entry->SetActive(true); });
+    // The coming-soon entry stands until the first closing takes it away; no later fold brings it back.
+    if (!comingSoonTaken) fold.InsertCallback(0.28f, [entry = btnComingSoon] { entry->SetActive(true); });
 }
 
 void MenuMap::OnClickButtonSetting() {

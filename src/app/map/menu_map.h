@@ -29,7 +29,8 @@ class MenuMap : public Component {
     Ref<Image> imgBgMenu;
     Ref<Node> rectRootButton;
     Ref<Node> redDotMsg, redDotMsgAI;
-    // The height of the menu's row, of its button and of `rectRootButton`.
+    // Where `rectRootButton` stands with the menu open, and closed.
+    float eventBtnPosYTop = -360;
     float eventBtnPosY = -55;
     bool isShowButton = false;
 
@@ -43,12 +44,9 @@ private:
     };
 
     void HideEntries();
-    float RowStart() const;
     void PlaceEventButton(const std::shared_ptr<EventPopupData>& popup, const Node& original);
 
     Tween fold;
-    // Where the help button waits while the menu is closed.
-    std::optional<float> helpHomeX;
     bool comingSoonTaken = false;
     // An id stays for good, so that its button is loaded only once.
     std::vector<int> listLoadingButtons;

@@ -111,9 +111,10 @@ TEST_P(ColumnShapes, TheArrowsMoveTheColumnByHalves) {
     }
 }
 
-// The open menu is a row beside the top bar's gear: it covers neither the level panel (its ribbon and levels) nor the
-// bar's gear and counters, and it holds no second gear, since both open the same settings.
-TEST_P(ColumnShapes, TheOpenMenuClearsTheLevelPanelAndTheTopBar) {
+// The menu folds down as a column under its button, which the help button rides down beside, and closes back up. Open,
+// it stands on the screen and over the level panel, where each entry takes its taps; it covers none of the top bar's
+// buttons and counters, and it holds no second gear, since both open the same settings.
+TEST_P(ColumnShapes, TheMenuFoldsDownAsAColumnUnderItsButton) {
     const auto [width, height, language] = GetParam();
     Terms::SetLanguage(language);
     const TopbarMap* bar = MapTopbarAt(width, height);
@@ -121,7 +122,7 @@ TEST_P(ColumnShapes, TheOpenMenuClearsTheLevelPanelAndTheTopBar) {
     EnterMap();
     RunFor(1);
     MenuMap& menu = *Hud()->menuMap;
-    ASSERT_TRUE(menu.btnHelp->IsActiveInTree()) << "the help button stands beside the menu";
+    EXPECT_FLOAT_EQ(menu.rectRootButton->AnchoredPosition().y, -55);
     if (const char* folder = std::getenv("VELMORA_SHOTS")) {
         Shot(Format("{}/menu_closed_{}x{}_{}.png", folder, width, height, language));
     }
@@ -130,26 +131,45 @@ TEST_P(ColumnShapes, TheOpenMenuClearsTheLevelPanelAndTheTopBar) {
     if (const char* folder = std::getenv("VELMORA_SHOTS")) {
         Shot(Format("{}/menu_{}x{}_{}.png", folder, width, height, language));
     }
+    EXPECT_FLOAT_EQ(menu.imgBgMenu->node().LocalScale().y, 1);
+    EXPECT_FLOAT_EQ(menu.rectRootButton->AnchoredPosition().y, -360);
     for (const Ref<Image>& icon : menu.node().GetComponentsInChildren<Image>(true))
         EXPECT_NE(icon->sprite.FullName(), "common/gear") << icon->node().Path();
 
-    const Rect panel = Camera::ScreenRect(Find("LevelSelect/Panel"));
+    const Vec2 button = ScreenCenter(menu.btnMenu->node());
+    float above = button.y;
+    for (const Ref<Button>& entry : {menu.btnSetting, menu.btnEmail, menu.btnProfile}) {
+        ASSERT_TRUE(entry->IsActiveInTree()) << entry->node().Name();
+        const Vec2 at = ScreenCenter(entry->node());
+        EXPECT_NEAR(at.x, button.x, 1) << entry->node().Name() << " stands out of the column";
+        EXPECT_LT(at.y, above) << entry->node().Name() << " is not below the one before";
+        above = at.y;
+    }
+    EXPECT_LT(ScreenCenter(menu.btnHelp->node()).y, ScreenCenter(menu.btnEmail->node()).y)
+        << "the help button did not ride down";
+
     const Rect screen{{0, 0}, {float(width), float(height)}};
     std::vector<const Node*> theirs = {&bar->btnSetting->node(), &bar->coinBar->node(), &bar->btnAddGem->node(),
                                        &bar->heartPill->node()};
-    for (const Node* part : {&menu.imgBgMenu->node(), &menu.btnSetting->node(), &menu.btnEmail->node(),
-                             &menu.btnProfile->node(), &menu.btnComingSoon->node(), &menu.btnHelp->node()}) {
+    for (Node* part : {&menu.imgBgMenu->node(), &menu.btnSetting->node(), &menu.btnEmail->node(),
+                       &menu.btnProfile->node(), &menu.btnComingSoon->node(), &menu.btnHelp->node()}) {
         if (!part->IsActiveInTree()) continue;
         const Rect rect = Camera::ScreenRect(*part);
-        EXPECT_TRUE(rect.Intersection(panel).IsEmpty()) << part->Name() << " lies over the level panel";
         EXPECT_EQ(rect.Intersection(screen), rect) << part->Name() << " leaves the screen";
         for (const Node* other : theirs) {
             if (other->IsActiveInTree())
                 EXPECT_TRUE(rect.Intersection(Camera::ScreenRect(*other)).IsEmpty())
                     << part->Name() << " covers the top bar's " << other->Name();
         }
+        if (part != &menu.imgBgMenu->node()) EXPECT_TRUE(drive::TapPoint(*part)) << part->Name() << " takes no tap";
     }
-    if (menu.btnComingSoon->node().IsActiveInTree()) EXPECT_TRUE(drive::TapPoint(menu.btnComingSoon->node()));
+
+    Tap("btnMenu");
+    RunFor(0.6f);
+    EXPECT_FLOAT_EQ(menu.imgBgMenu->node().LocalScale().y, 0);
+    EXPECT_FLOAT_EQ(menu.rectRootButton->AnchoredPosition().y, -55);
+    for (const Ref<Button>& entry : {menu.btnSetting, menu.btnEmail, menu.btnProfile, menu.btnComingSoon})
+        EXPECT_FALSE(entry->IsActiveSelf()) << entry->node().Name();
 }
 
 // A sale's tag sits on its button's disc, and the button above ends in the plate of its time: the two must stay
@@ -238,11 +258,11 @@ TEST_F(MapHudTest, TheMenuOffersWhatThisBuildCanOpenEveryTimeItOpens) {
         } else {
             EXPECT_FALSE(menu.btnComingSoon->IsActiveSelf()) << "the fold shows the coming-soon entry again";
         }
-        // Each entry stands one step from the one before.
+        // Each entry of the column stands one step from the one before.
         EXPECT_TRUE(menu.btnEmail->IsActiveSelf());
         const float step = ScreenCenter(menu.btnMenu->node()).y - ScreenCenter(menu.btnSetting->node()).y;
         float above = ScreenCenter(menu.btnSetting->node()).y;
-        for (const Ref<Button>& entry : {menu.btnEmail, menu.btnProfile, menu.btnComingSoon}) {
+        for (const Ref<Button>& entry : {menu.btnEmail, menu.btnProfile}) {
             if (!entry->IsActiveSelf()) continue;
             EXPECT_NEAR(above - ScreenCenter(entry->node()).y, step, 40);
             above = ScreenCenter(entry->node()).y;
