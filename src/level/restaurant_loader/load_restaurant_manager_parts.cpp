@@ -51,7 +51,7 @@ ItemGraphic LoadRestaurantManager::LoadParts_Graphic(int restaurant, const Resou
     DebugUtils::Log(Format("LoadParts_Graphic path: {0} name: {1}", bundlePath, assetName));
     std::string failure;
     const Asset asset = LoadFromBundle(bundlePath, assetName, &failure);
-    if (!asset) throw Error(Format("[Graphic] Item: {}. {}", name, failure));
+    if (!asset) throw Error("[Graphic] Item: " + name + failure);
 
     KeepFirstAtlas(Current().atlas, asset, "atlas");
     KeepFirstAtlas(Current().upgradeAtlas, asset, "upgrade");
@@ -98,13 +98,13 @@ std::string LoadRestaurantManager::GetFilepath(int restaurant, const std::string
 Asset LoadRestaurantManager::LoadFromBundle(const std::string& bundlePath, const std::string& assetName,
                                             std::string* failure) {
     if (!DeveloperSeam::IsDebugRun()) {
-        if (failure) *failure = "File: " + assetName;
+        if (failure) *failure = ". File: " + assetName;
         const std::string file = FileService::Instance()->GetFilePath(bundlePath);
         return AssetBundleLoader::Instance()->LoadAssetBundleSync(file).Find(assetName);
     }
     AssetBundleManager::LoadError error{};
     const Asset asset = AssetBundleManager::Instance()->LoadAsset(bundlePath, assetName, error);
-    if (failure) *failure = Format("Failed code: {}. Path: {}", EnumName(error), bundlePath);
+    if (failure) *failure = Format(". Failed code: {}. Path: {}", EnumName(error), bundlePath);
     return asset;
 }
 

@@ -100,7 +100,7 @@ void UIGameWin::TrackWin() const {
     GameAnalyticManager::TrackEvent("LevelWin", LevelResult::Summary());
     GameAnalyticManager::TrackEvent("LevelWin_detail", LevelResult::Detail());
     if (!IsMilestone(idRes, GameplayManager::CurrentLevel)) return;
-    GameAnalyticManager::TrackEvent(Format("Rest{}_Level{}_Completed", idRes, GameplayManager::CurrentLevel),
+    GameAnalyticManager::TrackEvent(Format("Rest{0}_Level{1}_Completed", idRes, GameplayManager::CurrentLevel),
                                     {{"level", GameAnalyticManager::GetLevelFormat(idRes, tier, level)}});
 }
 

@@ -4,20 +4,16 @@
 #include "kitchen/restaurant/restaurant_controller.h"
 
 namespace Gameplay {
-namespace {
-
-Error ConditionError(std::string_view problem) {
-    return ExceptionMan::GetException(Format("[TutStep - AlreadyItem - PlaySpineWithConditions] {}", problem));
-}
-
-}  // namespace
 
 bool TutorialStep::CreateSpineWithOtherItemUpgrade::IsValid() const {
-    if (animName.empty()) throw ConditionError("animName is null");
+    if (animName.empty())
+        throw ExceptionMan::GetException("[TutStep - AlreadyItem - PlaySpineWithConditions] animName is null");
 
     for (int i = 0; i < Count(upgradeItemName); ++i) {
         const HierachyItem* item = RestaurantController::Instance()->TryGetHierachyItem(upgradeItemName[i]);
-        if (!item) throw ConditionError("not found item " + upgradeItemName[i]);
+        if (!item)
+            throw ExceptionMan::GetException("[TutStep - AlreadyItem - PlaySpineWithConditions] not found item " +
+                                             upgradeItemName[i]);
         if (item->UpgradeIndex == (IsIndexIn(upgradeIndex, i) ? upgradeIndex[i] : -1)) return true;
     }
     return upgradeItemName.empty();

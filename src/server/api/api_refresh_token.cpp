@@ -23,13 +23,14 @@ APIRefreshToken::APIRefreshToken() : APIBase(kPath), refresh_token(DataLoginUtil
     FillForm(*this);
 }
 
-void APITokenResult::ReadTokens(const Json& reply, std::string_view source, LogLevel level) {
-    const auto read = [&](std::string_view name, std::string& token) {
+void APITokenResult::ReadTokens(const Json& reply, std::string_view noAccessToken, std::string_view noRefreshToken,
+                                LogLevel level) {
+    const auto read = [&](std::string_view name, std::string& token, std::string_view missing) {
         const bool found = IsToken(reply[name]);
         if (found) token = reply[name].AsString();
-        if (!found) Log::Write(level, Format("can not find {} in {} !!!!", name, source));
+        if (!found) Log::Write(level, std::string(missing));
         return found;
     };
-    if (read("accessToken", accessToken)) DataLoginUtils::SetToken(accessToken);
-    if (read("refreshToken", refreshToken)) DataLoginUtils::SetRefreshToken(refreshToken);
+    if (read("accessToken", accessToken, noAccessToken)) DataLoginUtils::SetToken(accessToken);
+    if (read("refreshToken", refreshToken, noRefreshToken)) DataLoginUtils::SetRefreshToken(refreshToken);
 }

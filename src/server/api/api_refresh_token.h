@@ -16,11 +16,14 @@ struct APITokenResult : APIResultBase {
     std::string refreshToken;
 
 protected:
-    // `source` names the reply in the line that is logged for a missing token.
-    void ReadTokens(const Json& reply, std::string_view source, LogLevel level);
+    // The two lines are what is logged for a missing access or refresh token.
+    void ReadTokens(const Json& reply, std::string_view noAccessToken, std::string_view noRefreshToken, LogLevel level);
 };
 
 struct APIRefreshTokenResult : APITokenResult {
 protected:
-    void ReadFields(const Json& reply) override { ReadTokens(reply, "response from refresh", LogLevel::Info); }
+    void ReadFields(const Json& reply) override {
+        ReadTokens(reply, "can not find accessToken in response from refresh !!!!",
+                   "can not find refreshToken in response from refresh !!!!", LogLevel::Info);
+    }
 };

@@ -8,7 +8,8 @@ const APIResultRegistration<APILoginResult> kSocialResult("apix/user_login_by_cl
 }  // namespace
 
 void APILoginResult::ReadFields(const Json& reply) {
-    ReadTokens(reply, "response", LogLevel::Error);
+    ReadTokens(reply, "can not find accessToken in response !!!!", "can not find refreshToken in response !!!!",
+               LogLevel::Error);
     APIResultBase::ReadFields(reply);
 }
 

@@ -11,7 +11,7 @@ void AppleManager::TryQuickLogin(Finish onFinish) {
     if (!SystemSignIn::Get().IsSupported()) return Fail(onFinish);
     SystemSignIn::Get().QuickLogIn(Bind([this, onFinish](const SignInResult& result) {
         if (result.userId.empty()) {
-            Log::Info("TryQuickLogin " + (result.error.empty() ? "fail" : result.error));
+            Log::Info(result.error.empty() ? "TryQuickLogin fail" : "TryQuickLogin " + result.error);
             return Login(onFinish);
         }
         Log::Info("TryQuickLogin ok");
@@ -23,8 +23,8 @@ void AppleManager::Login(Finish onFinish) {
     if (!SystemSignIn::Get().IsSupported()) return Fail(onFinish);
     SystemSignIn::Get().LogIn(Bind([this, onFinish](const SignInResult& result) {
         if (result.userId.empty()) {
-            Log::Info("Sign-in with Apple error. Message: " +
-                      (result.error.empty() ? "appleIDCredential is null" : result.error));
+            Log::Info(result.error.empty() ? "Sign-in with Apple error. Message: appleIDCredential is null"
+                                           : "Sign-in with Apple error. Message: " + result.error);
             return Fail(onFinish);
         }
         UserId = result.userId;
