@@ -14,7 +14,6 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/tips/tip_text.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(MessageItemBase, rect);
 COMPONENT_FIELDS(MessageChatItem, txtName, txtMsg, txtTime, imgAvatar, imgMsg);
@@ -162,10 +161,13 @@ void MessageNoticeItem::ResizeContent() {
 
 void MessageModeratorItem::UpdateUi() {
     txtMsg->richText = false;
+    // The server writes "0" when the role was taken away; a demoted member must not read that they were promoted.
+    const bool removed = data->msg == "0";
     if (IsOwnLine()) {
-        I18nExtension::SetTextI18n(txtMsg, "Social/moderator_change_msg");
+        I18nExtension::SetTextI18n(txtMsg, removed ? "Social/moderator_removed_msg" : "Social/moderator_change_msg");
     } else {
-        I18nExtension::SetTextI18n(txtMsg, "Social/moderator_change_msg2", {{"NAME", data->fullname}});
+        I18nExtension::SetTextI18n(txtMsg, removed ? "Social/moderator_removed_msg2" : "Social/moderator_change_msg2",
+                                   {{"NAME", data->fullname}});
     }
 }
 
@@ -186,8 +188,8 @@ void MessageUpgradeItem::UpdateUi() {
 // --- Join requests ---
 
 void MessageJoinItem::Awake() {
-    WireButton(btnAccept, this, [this] { Answer(true, btnAccept); });
-    WireButton(btnReject, this, [this] { Answer(false, btnReject); });
+    if (btnAccept) btnAccept->onClick.Add(this, [this] { Answer(true, btnAccept); });
+    if (btnReject) btnReject->onClick.Add(this, [this] { Answer(false, btnReject); });
 }
 
 void MessageJoinItem::UpdateUi() {
