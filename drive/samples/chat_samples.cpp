@@ -66,6 +66,7 @@ std::vector<std::shared_ptr<MessageData>> SampleChat() {
     lines.push_back(Line(MESSAGE_TYPE::REQUEST_JOIN, 47, "Lea", ""));
     auto mine = Line(MESSAGE_TYPE::HEART, me, "Chef", "");
     lines.push_back(mine);
+    lines.push_back(Line(MESSAGE_TYPE::CHAT, me, "Chef", "Thanks, team!"));
     // The chat lists its lines oldest first: each is sent 3 minutes after the one above it.
     for (size_t i = 0; i < lines.size(); ++i) {
         const double minutes = -3.0 * static_cast<double>(lines.size() - i);

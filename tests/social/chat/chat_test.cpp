@@ -7,6 +7,7 @@
 #include "foundation/time/time_utils.h"
 #include "server/login/data_login_utils.h"
 #include "social/chat/chat_controller.h"
+#include "social/chat/message_item_base.h"
 #include "social/chat/social_sticker_controller.h"
 #include "social/chat/speed_up_request.h"
 #include "social/teams/social_controller.h"
@@ -493,5 +494,69 @@ TEST_F(Chat, SendingWithNothingChosenSaysSoAndAsksNothing) {
         EXPECT_FALSE(Shows(the.window));
         Tap("btnClose");
         RunFor(1);
+    }
+}
+
+// A moderator's row tells whether the role was given ("1") or taken away ("0"), to the member and to the team.
+TEST_F(Chat, AModeratorChangeSaysWhetherTheRoleWasGivenOrTakenAway) {
+    const Ref<ChatController> chat = OpenChat();
+    ASSERT_TRUE(chat);
+    const struct {
+        const char* language;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"English",
+         {"Kenji is now a moderator of the team!", "Kenji is no longer a moderator of the team.",
+          "You are now a moderator of the team!", "You are no longer a moderator of the team."}},
+        {"French",
+         {"Kenji est maintenant modérateur de l'équipe !", "Kenji n'est plus modérateur de l'équipe.",
+          "Tu es maintenant modérateur de l'équipe !", "Tu n'es plus modérateur de l'équipe."}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.language);
+        Terms::SetLanguage(each.language);
+        std::vector<std::shared_ptr<MessageData>> lines;
+        int id = 1;
+        for (const int who : {kMate, me}) {
+            for (const char* role : {"1", "0"}) {
+                MessageData line = Line(id++, who, MESSAGE_TYPE::MODERATOR_CHANGE);
+                line.msg = role;
+                lines.push_back(Held(line));
+            }
+        }
+        chat->OnGetCurrentMsgEvent(lines);
+        RunFrames();
+        for (int row = 0; row < static_cast<int>(each.rows.size()); ++row) {
+            const Ref<ListItem> shown = chat->scrollMsg->ShownItem(row);
+            ASSERT_TRUE(shown) << row;
+            const Ref<MessageModeratorItem> item = shown->node().GetComponent<MessageModeratorItem>();
+            ASSERT_TRUE(item) << row;
+            EXPECT_EQ(TextOf(item->txtMsg->node()), each.rows[row]) << row;
+        }
+    }
+    Terms::SetLanguage("English");
+}
+
+// A one-line text row holds its sender's avatar, so that the newest line's avatar stands inside the list.
+TEST_F(Chat, AOneLineRowHoldsItsAvatar) {
+    MessageData theirs = Line(1, kMate, MESSAGE_TYPE::CHAT);
+    theirs.msg = "Hi";
+    MessageData mine = Line(2, me, MESSAGE_TYPE::CHAT);
+    mine.msg = "Thanks, team!";
+    for (const auto& lines : {std::vector<MessageData>{mine, theirs}, std::vector<MessageData>{theirs, mine}}) {
+        ServeLines(lines);
+        const Ref<ChatController> chat = OpenChat();
+        ASSERT_TRUE(chat);
+        const Rect list = Camera::ScreenRect(chat->scrollMsg->node());
+        for (const char* row : {"msg_chat_item", "msg_chat_item_guest"}) {
+            SCOPED_TRACE(row);
+            const Rect slot = Camera::ScreenRect(Find(row));
+            const Rect avatar = Camera::ScreenRect(Find(std::string(row) + "/avatar"));
+            EXPECT_GE(avatar.min.y, slot.min.y - 0.5f) << "the avatar hangs below its row";
+            EXPECT_LE(avatar.max.y, slot.max.y + 0.5f) << "the avatar rises above its row";
+            EXPECT_GE(avatar.min.y, list.min.y - 0.5f) << "the list's edge cuts the avatar";
+        }
+        SocialController::Instance()->OnClickBtnClose();
+        Settle();
     }
 }
