@@ -127,7 +127,7 @@ void ChatController::Awake() {
 void ChatController::Start() {
     WireButton(btnChat, this, &ChatController::OnClickBtnChat);
     if (btnSticker) btnSticker->onClick.Add(this, [this] { OnClickBtnSticker(); });
-    WireButton(btnNewMsg, this, &ChatController::OnClickBtnNewMsg);
+    if (btnNewMsg) btnNewMsg->onClick.Add(this, [this] { OnClickBtnNewMsg(); });
     if (btnAskHeart) btnAskHeart->onClick.Add(this, [this] { OnClickBtnAskHeart(); });
     if (btnAskBoost) btnAskBoost->onClick.Add(this, [this] { OnClickBtnAskBoost(); });
     if (btnAskCoin) btnAskCoin->onClick.Add(this, [this] { OnClickBtnAskCoin(); });

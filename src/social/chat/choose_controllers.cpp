@@ -9,7 +9,6 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/tips/tip_text.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(ChooseRestItem, btnChoose, imgRest, txtName, txtQuantity, checkMark);
 COMPONENT_FIELDS(ChooseRestController, restItemTemplate, btnAsk, scrollRect);
@@ -45,7 +44,7 @@ void DropTip(const Ref<Button>& send) {
 // --- Restaurants ---
 
 void ChooseRestItem::Awake() {
-    WireButton(btnChoose, this, &ChooseRestItem::Select);
+    if (btnChoose) btnChoose->onClick.Add(this, [this] { Select(); });
 }
 
 void ChooseRestItem::UpdateUi() {
@@ -80,7 +79,7 @@ void ChooseRestItem::Deselect() {
 void ChooseRestController::Awake() {
     Base::Awake();
     if (restItemTemplate) restItemTemplate->SetActive(false);
-    WireButton(btnAsk, this, &ChooseRestController::OnClickBtnAsk);
+    if (btnAsk) btnAsk->onClick.Add(this, [this] { OnClickBtnAsk(); });
 }
 
 void ChooseRestController::OnShow() {
@@ -123,7 +122,7 @@ void ChooseRestController::OnClickBtnAsk() {
 // --- Boosters ---
 
 void ChooseBoostItem::Awake() {
-    WireButton(btnChoose, this, &ChooseBoostItem::OnSelect);
+    if (btnChoose) btnChoose->onClick.Add(this, [this] { OnSelect(); });
 }
 
 void ChooseBoostItem::Init(const ChooseBoostData& entry, Ref<ChooseBoostController> owner) {
@@ -150,7 +149,7 @@ void ChooseBoostItem::OnDeselect() {
 void ChooseBoostController::Awake() {
     Base::Awake();
     if (chooseBoostItem) chooseBoostItem->SetActive(false);
-    WireButton(btnSend, this, &ChooseBoostController::OnClickBtnSend);
+    if (btnSend) btnSend->onClick.Add(this, [this] { OnClickBtnSend(); });
 }
 
 void ChooseBoostController::OnShow() {

@@ -8,6 +8,7 @@
 #include "data/currency/data_manager_event.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
+#include "level/play/gameplay_manager.h"
 #include "progression/rules/api_item_map_support.h"
 #include "server/api/api_handler.h"
 #include "server/login/data_login_utils.h"
@@ -20,7 +21,6 @@
 #include "ui/i18n/i18n_extension.h"
 #include "ui/message_box/message_box_data.h"
 #include "ui/tips/tip_text.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(MessageHelpItem, btnHelp, txtHelpsRecieved, txtSender, helpProgress, imgAvatar, imgCoin, txtRewards);
 COMPONENT_FIELDS(MessageHeartItem);
@@ -162,7 +162,7 @@ void MessageBoostItem::OnClickBtnHelp() {
     MessageBoxData box;
     box.message = "Social/msgbox_dont_have_boost";
     box.yesText = "MSG_BOX_YES";
-    box.chooseYes = [] { UIUtils::OpenStoreTab(DataManager::GetNewestResId(), STORE_TYPE::BOOSTER); };
+    box.chooseYes = [] { UIUtils::OpenStoreTab(Gameplay::GameplayManager::CurrentRestaurant, STORE_TYPE::BOOSTER); };
     UIUtils::ShowMsgBox(box);
 }
 
@@ -211,7 +211,7 @@ void MessageCoinItem::PlayAnimation() {
 // --- The new restaurant's gift ---
 
 void MessageNewResItem::Awake() {
-    WireButton(btnAccept, this, &MessageNewResItem::OnClickBtnAccept);
+    if (btnAccept) btnAccept->onClick.Add(this, [this] { OnClickBtnAccept(); });
 }
 
 void MessageNewResItem::Start() {
@@ -278,12 +278,12 @@ void MessageNewResItem::OnClickBtnAccept() {
             if (!self) return;
             self->btnAccept->SetInteractable(true);
             TipText::Create(self->btnAccept->node(), TipDirection::Up,
-                            result && !result->msg.empty() ? result->msg : "Social/UNEXPECTED_ERROR_MSG");
+                            result && !result->msg.empty() ? result->msg : "unexpected_error_msg");
         },
         [self](int64_t, const std::string&) {
             if (!self) return;
             self->btnAccept->SetInteractable(true);
-            TipText::Create(self->btnAccept->node(), TipDirection::Up, "Social/UNEXPECTED_ERROR_MSG");
+            TipText::Create(self->btnAccept->node(), TipDirection::Up, "unexpected_error_msg");
         });
 }
 

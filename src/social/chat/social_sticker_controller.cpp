@@ -4,7 +4,6 @@
 #include "content/bundles/resource_manager.h"
 #include "data/config/game_config_manager.h"
 #include "ui/facade/ui_utils.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(SocialStickerCateItem, imgIcon, skeletonGraphic, imgBG, btnChoose);
 COMPONENT_FIELDS(SocialStickerItem, imgIcon, skeletonGraphic, btn);
@@ -40,7 +39,7 @@ void Show(const Ref<Image>& image, const Ref<Skeleton>& skeleton, STICKER_TYPE t
 }  // namespace
 
 void SocialStickerCateItem::Awake() {
-    WireButton(btnChoose, this, &SocialStickerCateItem::OnSelect);
+    if (btnChoose) btnChoose->onClick.Add(this, [this] { OnSelect(); });
 }
 
 void SocialStickerCateItem::Init(const SocialStickerCate& category, const Atlas& atlas, const Bundle& bundle) {
@@ -59,7 +58,7 @@ void SocialStickerCateItem::OnDeselect() {
 }
 
 void SocialStickerItem::Awake() {
-    WireButton(btn, this, &SocialStickerItem::OnSelect);
+    if (btn) btn->onClick.Add(this, [this] { OnSelect(); });
 }
 
 void SocialStickerItem::Init(const SocialSticker& sticker, const Atlas& atlas, const Bundle& bundle) {

@@ -45,6 +45,8 @@ void TopTeamListController::Init() {
         UIUtils::HideLoadIndicator();
         if (!self) return;
         self->loading_ = false;
+        // A yes without a list leaves the list as it was, to be asked again at the next selection.
+        if (!teams && error.empty()) return;
         if (!teams || !error.empty()) return self->Tip("Social/UNEXPECTED_ERROR_MSG");
         self->teamDatas = *teams;
         self->InitScrollView();
