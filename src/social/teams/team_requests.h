@@ -305,8 +305,12 @@ struct APITeamListResult : APIResultBase {
 struct APITeamSearchResult : APITeamListResult {};
 struct APITeamOfferJoinResult : APITeamListResult {};
 struct APITeamOfferJoinInviteResult : APITeamListResult {};
-struct APITeamTopGlobalResult : APITeamListResult {};
-struct APITeamTopCountryResult : APITeamListResult {};
+// A ranking's page; a yes without a list differs from an empty page.
+struct APITeamTopGlobalResult : APIResultBase {
+    std::optional<TeamList> teamDatas;
+    RESULT_FIELDS(WholeData(teamDatas));
+};
+struct APITeamTopCountryResult : APITeamTopGlobalResult {};
 
 // Teams by id, each sent as the text of its record.
 struct APITeamInfoGetListResult : APIResultBase {

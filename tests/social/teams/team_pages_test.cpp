@@ -24,6 +24,7 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
+#include "ui/tips/tip_text.h"
 
 namespace {
 
@@ -176,6 +177,29 @@ TEST_F(TeamPages, TheRankingAsksOnePageAtATime) {
     EXPECT_EQ(RequestsTo("/apix/team_top_global").size(), asked + 1);
     EXPECT_EQ(page->topGlobalCtrl->teamDatas.size(), 20);
     EXPECT_EQ(page->topGlobalCtrl->teamPages, 1);
+}
+
+// A first page answered yes without teams leaves the ranking as it was, with no word of a failure, and the next
+// selection asks again; a refused page says that something went wrong.
+TEST_F(TeamPages, ARankingAnsweredWithoutTeamsStaysToBeAskedAgain) {
+    const auto tips = [](const TopTeamListController& list) {
+        return list.scrollRect->node().GetComponentsInChildren<TipText>().size();
+    };
+    Reply("/apix/team_top_global", R"({"status":0})");
+    UIUtils::OpenSocial(SOCIAL_TAB::TOP_TEAM);
+    RunFor(0.5f);
+    const auto page = SocialController::Instance()->FindPage(SOCIAL_TAB::TOP_TEAM).As<TopTeamController>();
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->topGlobalCtrl->initData);
+    EXPECT_EQ(tips(*page->topGlobalCtrl), 0u);
+
+    Reply("/apix/team_top_global", R"({"status":1,"msg":"busy"})");
+    const size_t asked = RequestsTo("/apix/team_top_global").size();
+    page->OnClickBtnGlobal();
+    RunFor(0.5f);
+    EXPECT_EQ(RequestsTo("/apix/team_top_global").size(), asked + 1);
+    EXPECT_FALSE(page->topGlobalCtrl->initData);
+    EXPECT_EQ(tips(*page->topGlobalCtrl), 1u);
 }
 
 // While a team quest runs the members stand by their quest score, then by help given; equals keep the server's order.
