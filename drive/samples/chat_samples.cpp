@@ -62,7 +62,8 @@ std::vector<std::shared_ptr<MessageData>> SampleChat() {
     auto upgrade = Line(MESSAGE_TYPE::UPGRADE_FULL, 42, "Priya", "");
     upgrade->dataExt = R"({"rest_id":1})";
     lines.push_back(upgrade);
-    lines.push_back(Line(MESSAGE_TYPE::MODERATOR_CHANGE, 41, "Kenji", ""));
+    lines.push_back(Line(MESSAGE_TYPE::MODERATOR_CHANGE, 41, "Kenji", "1"));
+    lines.push_back(Line(MESSAGE_TYPE::MODERATOR_CHANGE, 42, "Priya", "0"));
     lines.push_back(Line(MESSAGE_TYPE::REQUEST_JOIN, 47, "Lea", ""));
     auto mine = Line(MESSAGE_TYPE::HEART, me, "Chef", "");
     lines.push_back(mine);
