@@ -8,6 +8,7 @@
 #include "level/play/gameplay_manager.h"
 #include "progression/level_select/level_item.h"
 #include "progression/level_select/ui_select_level.h"
+#include "progression/navigation/ui_navigation.h"
 #include "progression/rules/api_item_map_support.h"
 #include "progression/rules/api_level_support.h"
 #include "ui/popups/popup_manager.h"
@@ -180,11 +181,13 @@ TEST_F(ProgressionTest, PathShowsStarsKeysAndWhatIsStillLocked) {
 }
 
 // By the map's check, a tap on the key box, and the tutorial's unlock button. Only the map's check unlocks the next
-// restaurant itself; after the other two, the list's entry does when it is pressed.
+// restaurant itself; after the other two, the list's entry does when it is pressed. The first two lead to the list at
+// the next restaurant, only the map's check with its highlight.
 struct Claim {
     const char* name;
     void (*claim)(UISelectLevel&);
     bool unlocksNext;
+    bool leadsToList;
 };
 
 // Names the case by its claim, so that its name stays the same from one build to the next.
@@ -211,13 +214,17 @@ TEST_P(LastChestTest, PaysOnceBeforeTheShowAndUnlocksTheNextRestaurantByTheMapsC
     Tap("btnClaim");
     RunFor(5);
     EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gemsBefore + gemsInChest);
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UIMiniGame));
+    const Ref<UINavigation> list = UINavigation::Instance();
+    ASSERT_EQ(bool(list), GetParam().leadsToList);
+    if (list) EXPECT_EQ(list->mapIdHightLight == 4, GetParam().unlocksNext);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryClaim, LastChestTest,
-    testing::Values(Claim{"MapCheck", [](UISelectLevel& path) { path.CheckShowAnimGiftBox(true); }, true},
-                    Claim{"KeyBox", [](UISelectLevel&) { Tap("btnGiftBox"); }, false},
-                    Claim{"UnlockButton", [](UISelectLevel& path) { path.OnClickBtnUnlock(); }, false}),
+    testing::Values(Claim{"MapCheck", [](UISelectLevel& path) { path.CheckShowAnimGiftBox(true); }, true, true},
+                    Claim{"KeyBox", [](UISelectLevel&) { Tap("btnGiftBox"); }, false, true},
+                    Claim{"UnlockButton", [](UISelectLevel& path) { path.OnClickBtnUnlock(); }, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

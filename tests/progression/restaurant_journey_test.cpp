@@ -1,4 +1,5 @@
 #include "data/save/data_manager.h"
+#include "events/mini_game/mini_game_controller.h"
 #include "harness/map_test.h"
 #include "progression/level_select/level_item.h"
 #include "progression/level_select/ui_select_level.h"
@@ -64,22 +65,14 @@ TEST_F(RestaurantJourneyTest, TheLastChestOpensTheDeliWhichTheListGoesToAndTheMa
     ClaimGift();
     EXPECT_EQ(DataManager::GetDataRes(4)->UnlockState(), 1);
 
-    // The grand opening: a few balloons, and its chest.
-    ASSERT_TRUE(RunUntil([] { return Shows("ballCenter"); }, 10));
-    Tap("ballCenter/ballonsObj");
-    RunFor(2.5f);
-    for (int tries = 0; tries < 6; ++tries, RunFor(0.3f)) {
-        if (Shows("ballonsObj")) Tap("ballonsObj");
-    }
-    ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }, 30));
-    Tap("btnClaim");
-
-    // The list presses the deli's unlock: the deli ships with the game, so it can be played at once.
+    // The chest leads straight to the list, without a game between; the list presses the deli's unlock: the deli ships
+    // with the game, so it can be played at once.
     const auto deli = [] {
         const Ref<UINavigation> list = UINavigation::Instance();
         return list ? list->GetNaviItemByIndexRest(Map::GetIndexResById(4)) : nullptr;
     };
     ASSERT_TRUE(RunUntil([&] { return deli() && deli()->State() == NaviItemState::UnlockDownloaded; }, 20));
+    EXPECT_FALSE(MiniGameController::Instance());
     // Its unlock plays first, highlighted, and holds the list until it ends.
     EXPECT_EQ(UINavigation::Instance()->mapIdHightLight, 4);
     ASSERT_TRUE(RunUntil([] { return UINavigation::mapIdPlayAnimUnLock == -1; }, 10));

@@ -179,6 +179,13 @@ void ClaimLastStageGiftForList() {
 
 void OpenNavigationAt(int index, bool highlightThird) {
     ClaimLastStageGiftForList();
+    // A last chest's claim may have opened the list already and started the unlocking there; a second list would
+    // download the restaurant again and take the guide's next tap.
+    if (const Ref<UINavigation> open = UINavigation::Instance()) {
+        open->ScrollToIndex(index, false);
+        open->AddFocusToItem(index);
+        return;
+    }
     OpenNavigation(
         [index, highlightThird](Ref<UINavigation> list) {
             list->ScrollToIndex(index, false);

@@ -46,10 +46,6 @@ REWARD_TYPE BoosterOf(const ItemMiniGame& row) {
     return entry ? entry->type : REWARD_TYPE::COIN;
 }
 
-std::string OwedKey(int restId) {
-    return Format("keyGrandOpeningOwed{}", restId);
-}
-
 std::string CurrentMapTutorial() {
     TutorialMapView* const guide = TutorialMapView::Find();
     if (!guide || !guide->CheckHasTutorialByLevel(LocationTutorial::Map, -1, -1) || !guide->CurrentTutorial()) {
@@ -68,17 +64,6 @@ void OpenNavigationAt(int index, void (*press)(UINavigation&, int), Action onHid
     };
 }
 
-// After the last stage's chest the list first shows the next restaurant highlighted and plays its unlock, which then
-// presses it.
-void OpenNavigationWithUnlock(int index, Action onHide) {
-    const Ref<UINavigation> list = PopupManager::Open<UINavigation>(UIConstants::UINavigation, {}, onHide);
-    if (!list) return;
-    list->ScrollToIndex(index, true);
-    list->PlayAnimKeyUnLockRest([list, index] {
-        if (list) list->Download3(index);
-    });
-}
-
 }  // namespace
 
 Ref<MiniGameController> MiniGameController::Instance() {
@@ -93,18 +78,6 @@ const ItemMiniGame& MiniGameController::RowOf(int restId) {
     const auto* first = FindIf(rows, [](const ItemMiniGame& item) { return item.id_map == 1; });
     if (!first) throw Error("table_minigame.json has no row for restaurant 1");
     return *first;
-}
-
-void MiniGameController::OweOpening(int restId) {
-    DataUtils::SetInt(OwedKey(restId), 1);
-}
-
-bool MiniGameController::IsOpeningOwed(int restId) {
-    return DataUtils::GetInt(OwedKey(restId)) == 1;
-}
-
-void MiniGameController::ForgetOpening(int restId) {
-    DataUtils::DeleteKey(OwedKey(restId));
 }
 
 int MiniGameController::Clamp(int perBalloon, int popped, int least, int most) {
@@ -336,11 +309,9 @@ void MiniGameController::FinishGame() {
     Map::SetKeyClaimGiftUnlockRest(restId);
     UITopbarManager::Instance()->ShowTopbarMap();
 
-    // The haul is stored in the frame that settles the opening, so that leaving during the chest loses nothing and
-    // a restart does not offer the game again.
+    // The haul is stored in the frame that settles the opening, so that leaving during the chest loses nothing.
     const Json analyticDatas = {{"change_type", "MINI_GAME"}, {"location", "MAP"}};
     GameUtils::SaveGameRewards(rewardItem, false, analyticDatas, CURRENCY_CHANGE_TYPE::EARNED);
-    ForgetOpening(restId);
     const Ref<GameRewardController> chest = UIUtils::CreateChest({
         .routeSetup = Qavi::Tools::RouteSetup::From(node().Position(), 0.5f),
         .gameReward = rewardItem,
@@ -389,6 +360,5 @@ void MiniGameController::OpenNavigation() {
         APILevelSupport::GetListLevelRecoment();
         if (const Ref<MapView> map = MapView::Instance()) map->CanAutoPopLists();
     };
-    if (UINavigation::mapIdPlayAnimUnLock == nextRestId) return OpenNavigationWithUnlock(index, onHide);
     OpenNavigationAt(index, [](UINavigation& list, int at) { list.Download3(at); }, onHide);
 }

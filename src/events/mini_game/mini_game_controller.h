@@ -22,9 +22,6 @@ class MiniGameController : public UIPopWindows {
     static bool HasBgNextRes();
     // A restaurant's grand opening is owed from its last chest until the game's haul is stored, so that leaving in
     // between gives the game back on the next start.
-    static void OweOpening(int restId);
-    static bool IsOpeningOwed(int restId);
-    static void ForgetOpening(int restId);
     // The row of a restaurant, or the first restaurant's.
     static const ItemMiniGame& RowOf(int restId);
     // What so many popped balloons of a kind turn into.

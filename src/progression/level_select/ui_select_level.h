@@ -123,10 +123,7 @@ private:
     void PlayLevelReplay();
 
     bool IsLastChestDue() const;
-    void OweGrandOpening();
-    bool IsGrandOpeningOwed() const;
     void PayLastChest(Vec2 from, const char* changeType, bool unlocksNext, Action onClaimed);
-    void OpenGrandOpening(bool withKeyFlight);
     void LeadToNextRestaurant(bool withKeyFlight);
     void FlyKey(Ref<CollectKey> key, bool nextCanPlay);
     void ScrollAfterKeyFlight();

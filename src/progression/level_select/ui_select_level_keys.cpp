@@ -1,7 +1,6 @@
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
-#include "events/mini_game/mini_game_controller.h"
 #include "foundation/events/notification_center.h"
 #include "progression/key_prompts/collect_key.h"
 #include "progression/level_select/level_item.h"
@@ -34,18 +33,18 @@ std::string PendingMapTutorial() {
     return isPending ? tutorials->CurrentTutorial()->key_tut : "";
 }
 
-// The third restaurant is the first to be downloaded, so a tutorial walks through its unlocking.
-void OpenNavigationForTutorial(bool withKeyFlight) {
-    constexpr int kPosition = 3;
+// The guide walks through the unlocking at a fixed place of the list: the second restaurant after the first chest,
+// the third, the first to be downloaded, later.
+void OpenNavigationForTutorial(int position, bool withKeyFlight) {
     const auto navigation = PopupManager::Open<UINavigation>(UIConstants::UINavigation);
     if (!navigation) return;
-    const Action download = [navigation] {
-        if (navigation) navigation->Download(kPosition, true);
+    const Action download = [navigation, position] {
+        if (navigation) navigation->Download(position, true);
     };
-    navigation->ScrollToIndex(kPosition, false);
+    navigation->ScrollToIndex(position, false);
     if (withKeyFlight) {
-        navigation->AddFocusToItem(kPosition);
-        navigation->SetHightLightMapId(Map::GetIdRestaurantByIndex(kPosition - 1));
+        navigation->AddFocusToItem(position);
+        navigation->SetHightLightMapId(Map::GetIdRestaurantByIndex(position - 1));
         navigation->PlayAnimKeyUnLockRest(download);
     } else {
         navigation->onShowCallBack = download;
@@ -114,22 +113,20 @@ void UISelectLevel::PayLastChest(Vec2 from, const char* changeType, bool unlocks
 
 bool UISelectLevel::CheckClaimLastStage(Action showCommingSoon) {
     if (IsNavigationOpen()) return false;
-    if (!Map::CheckEnoughKeyToUnlockRest(idCurrentRest)) Map::ShowMessage("comming_soon");
-    if (IsGrandOpeningOwed()) {
-        // The game was left before its haul: it is played again, and its lesson follows as after the chest.
-        SetRewardLastStage();
-        OpenGrandOpening(false);
-        return true;
+    if (!Map::CheckEnoughKeyToUnlockRest(idCurrentRest)) {
+        Map::ShowMessage("comming_soon");
+        return false;
     }
     if (!IsLastChestDue()) return false;
 
     itemLevelKey->OffChestWhenTutOpenChestClick();
     SetRewardLastStage();
-    OweGrandOpening();
     PayLastChest(node().Position(), "REWARD_LAST_STAGE", true, Bind([this, showCommingSoon] {
                      if (!IsAlive()) return;
                      ResetLevel();
-                     idNextRest == -1 ? showCommingSoon() : OpenGrandOpening(true);
+                     if (idNextRest == -1) return showCommingSoon();
+                     UINavigation::SetMapIdPlayAnim(idNextRest);
+                     LeadToNextRestaurant(true);
                  }));
     return true;
 }
@@ -137,33 +134,11 @@ bool UISelectLevel::CheckClaimLastStage(Action showCommingSoon) {
 void UISelectLevel::ClaimFromKeyBox(Vec2 from) {
     if (!PendingMapTutorial().empty() || !IsLastChestDue()) return;
     SetRewardLastStage();
-    OweGrandOpening();
     PayLastChest(from, "REWARD_LAST_STAGE", false, Bind([this] {
                      if (!IsAlive()) return;
                      ResetLevel();
-                     if (idNextRest != -1) OpenGrandOpening(false);
+                     if (idNextRest != -1) LeadToNextRestaurant(false);
                  }));
-}
-
-// The next restaurant opens with the balloon game, whose chest then leads to the list of restaurants.
-void UISelectLevel::OpenGrandOpening(bool withKeyFlight) {
-    // Set before the game, so that the list its chest leads to plays the unlock too.
-    if (withKeyFlight) UINavigation::SetMapIdPlayAnim(idNextRest);
-    if (PopupManager::Open(UIConstants::UIMiniGame)) return;
-    // Without the game there is nothing to give back on a later start.
-    MiniGameController::ForgetOpening(idCurrentRest);
-    LeadToNextRestaurant(withKeyFlight);
-}
-
-// Owed in the frame that pays the last chest, which the game follows.
-void UISelectLevel::OweGrandOpening() {
-    if (idNextRest != -1) MiniGameController::OweOpening(idCurrentRest);
-}
-
-// Not during the visit whose chest leads into the game anyway.
-bool UISelectLevel::IsGrandOpeningOwed() const {
-    return idNextRest != -1 && !rewardLastStage && Map::CheckEnoughKeyToUnlockRest(idCurrentRest) &&
-           MiniGameController::IsOpeningOwed(idCurrentRest) && !MiniGameController::Instance();
 }
 
 void UISelectLevel::LeadToNextRestaurant(bool withKeyFlight) {
@@ -172,7 +147,9 @@ void UISelectLevel::LeadToNextRestaurant(bool withKeyFlight) {
         return OpenNavigationToUnlock(idNextRest, withKeyFlight);
 
     UIUtils::ClearAllGiftBox();
-    if (tutorial == "unlock_rest3") OpenNavigationForTutorial(withKeyFlight);
+    // After the first chest the guide's word alone would leave the player on the map with no way to the next
+    // restaurant, so the list follows it as it does at the third.
+    tutorial == "unlock_rest3" ? OpenNavigationForTutorial(3, withKeyFlight) : OpenNavigationForTutorial(2, false);
     TutorialMapView::Get().ActiveTutorial();
 }
 

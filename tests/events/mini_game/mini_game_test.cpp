@@ -1,12 +1,9 @@
 #include "events/mini_game/mini_game_controller.h"
 
 #include "data/config/game_config_manager.h"
-#include "data/config/item_map_configure.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
-#include "data/save/data_model.h"
 #include "data/save/data_utils.h"
-#include "engine/io/prefs.h"
 #include "events/mini_game/item_ballons.h"
 #include "events/mini_game/table_mini_game.h"
 #include "harness/map_test.h"
@@ -32,26 +29,6 @@ protected:
         PopupManager::Open(UIConstants::UIMiniGame);
         RunFrames(2);
         return MiniGameController::Instance();
-    }
-
-    // The game starts again on the same save, with none of the windows of the run before.
-    static void Restart() {
-        PopupManager::Instance()->ClearAllPopWindows();
-        UIUtils::ClearAllGiftBox();
-        Scenes::Load("Plain");
-        RunFrames(2);
-        Prefs::Close();
-        Prefs::Open();
-        DataManager::GetDataModel() = DataModel();
-        EnterMap();
-    }
-
-    // Every level of the first restaurant won, with the keys for the next one.
-    static void FinishFirstRestaurant() {
-        const ItemMapConfigure& first = *APIItemMapSupport::GetItemMapConfigure(1);
-        for (int level = 1; level <= first.num_level; ++level) DataManager::SetLevelStage(1, level, 3);
-        DataManager::SetRestaurantLevels(1, first.num_level);
-        DataManager::SetRestaurantKeys(1, APIItemMapSupport::GetKeyRequireToUnlockRest(1));
     }
 };
 
@@ -133,13 +110,10 @@ TEST_F(MiniGameTest, NoBalloonPoppedGivesTheLeastAndALateTapNothing) {
     EXPECT_FALSE(MiniGameController::Instance());
 }
 
-// From the first restaurant's last gift, through the game, to its chest, by taps alone.
-TEST_F(MiniGameTest, TheLastGiftLeadsIntoTheGameAndItsChest) {
-    FinishFirstRestaurant();
+// Through the game to its chest, by taps alone; claiming it leads to the list of restaurants.
+TEST_F(MiniGameTest, TheGamesChestLeadsToTheList) {
     FirstRow().time_play = 6;
-    EnterMap();
-    ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }, 10));
-    Tap("btnClaim");
+    const Ref<MiniGameController> game = OpenGame();
     ASSERT_TRUE(RunUntil([] { return Shows("ballCenter"); }, 10));
     const int gems = DataManager::GetDataCurrency()->Gems();
     Tap("ballCenter/ballonsObj");
@@ -153,45 +127,11 @@ TEST_F(MiniGameTest, TheLastGiftLeadsIntoTheGameAndItsChest) {
     EXPECT_GT(popped, 0);
     ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }, 10));
     Tap("btnClaim");
-    // The list that follows shows the next restaurant highlighted and plays its unlock, as after a chest without
-    // the game.
-    const int next = APIItemMapSupport::GetRestUnlockByIdRest(1);
     ASSERT_TRUE(RunUntil([] { return bool(UINavigation::Instance()); }, 10));
-    EXPECT_EQ(UINavigation::Instance()->mapIdHightLight, next);
-    EXPECT_TRUE(RunUntil([] { return UINavigation::mapIdPlayAnimUnLock == -1; }, 10)) << "the unlock never plays";
     RunFor(4);
     EXPECT_GE(DataManager::GetDataCurrency()->Gems(), gems + FirstRow().rewardGemMin);
     EXPECT_EQ(APIItemMapSupport::GetKeyClaimGiftUnlockRest(1), 1);
     EXPECT_FALSE(MiniGameController::Instance());
-}
-
-// Leaving during the game, or being killed, loses neither the game nor its haul: the next start plays it again, and
-// once its haul is stored no start offers it again.
-TEST_F(MiniGameTest, AGameLeftBeforeItsHaulComesBackOnceOnTheNextStart) {
-    FinishFirstRestaurant();
-    FirstRow().time_play = 3;
-    EnterMap();
-    ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }, 10));
-    Tap("btnClaim");
-    ASSERT_TRUE(RunUntil([] { return Shows("ballCenter"); }, 10));
-    Tap("ballCenter/ballonsObj");
-    RunFor(1);
-    const int gems = DataManager::GetDataCurrency()->Gems();
-
-    Restart();
-    ASSERT_TRUE(RunUntil([] { return Shows("ballCenter"); }, 10)) << "the game is not offered again";
-    EXPECT_TRUE(UISelectLevel::Instance()->rewardLastStage) << "its lesson would not follow";
-    EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems);
-    Tap("ballCenter/ballonsObj");
-    ASSERT_TRUE(
-        RunUntil([] { return MiniGameController::Instance() && MiniGameController::Instance()->isEndMiniGame; }, 10));
-    // Killed while its chest shows: the haul is already in.
-    EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems + FirstRow().rewardGemMin);
-
-    Restart();
-    RunFor(5);
-    EXPECT_FALSE(Shows("ballCenter")) << "the game is offered twice";
-    EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems + FirstRow().rewardGemMin);
 }
 
 }  // namespace
