@@ -123,7 +123,7 @@ private:
     void PlayLevelReplay();
 
     bool IsLastChestDue() const;
-    void PayLastChest(Vec2 from, const char* changeType, bool unlocksNext, Action onClaimed);
+    void PayLastChest(Vec2 from, const char* changeType, bool unlocksNext, Action onClaimed, bool showChest = true);
     void LeadToNextRestaurant(bool withKeyFlight);
     void FlyKey(Ref<CollectKey> key, bool nextCanPlay);
     void ScrollAfterKeyFlight();

@@ -91,7 +91,8 @@ bool UISelectLevel::IsLastChestDue() const {
 // The mark, the unlock and the goods are stored in one frame, so that leaving during the show loses none of them.
 // Only the map's claim unlocks the next restaurant; after the key box or the unlock button, the list's entry that is
 // pressed for it does.
-void UISelectLevel::PayLastChest(Vec2 from, const char* changeType, bool unlocksNext, Action onClaimed) {
+void UISelectLevel::PayLastChest(Vec2 from, const char* changeType, bool unlocksNext, Action onClaimed,
+                                 bool showChest) {
     const GameRewards rewards = Map::GetRewardLastStage(idCurrentRest);
     const Json analyticDatas = {{"change_type", changeType}, {"location", "MAP"}};
     Map::SetKeyClaimGiftUnlockRest(idCurrentRest);
@@ -101,14 +102,14 @@ void UISelectLevel::PayLastChest(Vec2 from, const char* changeType, bool unlocks
     }
     GameUtils::SaveGameRewards(rewards, false, analyticDatas);
 
-    const bool shows =
-        rewards.HasReward() && UIUtils::CreateChest({.routeSetup = Qavi::Tools::RouteSetup::From(from, 0.5f),
-                                                     .gameReward = rewards,
-                                                     .onClaimCb = onClaimed,
-                                                     .addImmediately = false,
-                                                     .analyticDatas = analyticDatas,
-                                                     .chestType = ChestType::Special});
-    if (!shows) onClaimed();
+    if (!showChest) return;
+    // A chest that cannot load runs the claim itself.
+    UIUtils::CreateChest({.routeSetup = Qavi::Tools::RouteSetup::From(from, 0.5f),
+                          .gameReward = rewards,
+                          .onClaimCb = onClaimed,
+                          .addImmediately = false,
+                          .analyticDatas = analyticDatas,
+                          .chestType = ChestType::Special});
 }
 
 bool UISelectLevel::CheckClaimLastStage(Action showCommingSoon) {
@@ -160,9 +161,9 @@ void UISelectLevel::OnClickBtnUnlock() {
     } else if (idNextRest == -1) {
         Map::ShowMessage("comming_soon");
     } else if (IsLastChestDue()) {
-        PayLastChest(btnUnlock->node().Position(), "UNLOCK_REST", false, nullptr);
-        if (Map::GetRewardLastStage(idCurrentRest).HasReward())
-            NotificationCenter::DefaultCenter()->PostNotification("MSG_UNLOCK_REST", {idNextRest});
+        const bool hasReward = Map::GetRewardLastStage(idCurrentRest).HasReward();
+        PayLastChest(btnUnlock->node().Position(), "UNLOCK_REST", false, nullptr, hasReward);
+        if (hasReward) NotificationCenter::DefaultCenter()->PostNotification("MSG_UNLOCK_REST", {idNextRest});
         ResetLevel();
     }
 }
