@@ -84,6 +84,7 @@ void UISelectLevel::SetUpSelectLevel() {
     ReadTotals();
     LevelItem::lvMaxhaveStar = 0;
     if (Map::RestCanPlayNow(idCurrentRest)) {
+        listLevelItem.clear();
         LayOutPath();
         FirstTime = false;
     } else {
