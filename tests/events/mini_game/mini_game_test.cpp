@@ -1,6 +1,7 @@
 #include "events/mini_game/mini_game_controller.h"
 
 #include "data/config/game_config_manager.h"
+#include "data/config/item_map_configure.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_utils.h"
@@ -132,6 +133,23 @@ TEST_F(MiniGameTest, TheGamesChestLeadsToTheList) {
     EXPECT_GE(DataManager::GetDataCurrency()->Gems(), gems + FirstRow().rewardGemMin);
     EXPECT_EQ(APIItemMapSupport::GetKeyClaimGiftUnlockRest(1), 1);
     EXPECT_FALSE(MiniGameController::Instance());
+}
+
+// An older save may hold a grand opening owed from a last chest claimed before: the chest is paid, and the map neither
+// replays the game nor leaves the key changed.
+TEST_F(MiniGameTest, AnOpeningOwedInAnOlderSaveReplaysNothing) {
+    const ItemMapConfigure& first = *APIItemMapSupport::GetItemMapConfigure(1);
+    for (int level = 1; level <= first.num_level; ++level) DataManager::SetLevelStage(1, level, 3);
+    DataManager::SetRestaurantLevels(1, first.num_level);
+    DataManager::SetRestaurantKeys(1, APIItemMapSupport::GetKeyRequireToUnlockRest(1));
+    APIItemMapSupport::SetKeyClaimGiftUnlockRest(1);
+    DataUtils::SetInt("keyGrandOpeningOwed1", 1);
+
+    EnterMap();
+    RunFor(6);
+    EXPECT_FALSE(MiniGameController::Instance());
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UIMiniGame));
+    EXPECT_EQ(DataUtils::GetInt("keyGrandOpeningOwed1"), 1);
 }
 
 }  // namespace
