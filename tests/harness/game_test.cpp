@@ -3,6 +3,8 @@
 #include "app/map/topbar_map.h"
 #include "app/start_game.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "level/hud/ui_manager.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 
 GameTest::GameTest() {
@@ -25,4 +27,17 @@ const TopbarMap* GameTest::MapTopbarAt(int width, int height) {
     if (!bars->topBarMap) return nullptr;
     Layout::Rebuild(bars->topBarMap->node());
     return bars->topBarMap.Get();
+}
+
+void GameTest::ExpectComboClearOfTheGems(const TopbarMap& bar) {
+    const Gameplay::UIConfigs& hud = Gameplay::UIManager::Instance()->configs;
+    Layout::Rebuild(bar.node());
+    const Node* meter[] = {&hud.comboBarFillImage->node(), &hud.comboCircleFillImage->node(), hud.boostComboGo.Get()};
+    for (const Node* gems : {&bar.btnAddGem->node(), &bar.iconGemScale->node()}) {
+        for (const Node* part : meter) {
+            const Rect overlap = Camera::ScreenRect(*part).Intersection(Camera::ScreenRect(*gems));
+            EXPECT_TRUE(overlap.IsEmpty())
+                << "the top bar's " << gems->Name() << " covers the combo meter's " << part->Name();
+        }
+    }
 }

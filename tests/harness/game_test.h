@@ -18,4 +18,6 @@ protected:
     /// Gives the screen that shape and makes the map's top bar anew for it, as the bar takes its place for the screen
     /// as it is made; null if it could not be shown.
     static const TopbarMap* MapTopbarAt(int width, int height);
+    /// Fails where the level HUD's combo meter and the top bar's gem counter cover one another.
+    static void ExpectComboClearOfTheGems(const TopbarMap& bar);
 };

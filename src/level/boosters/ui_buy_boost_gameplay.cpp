@@ -66,15 +66,9 @@ void UIBuyBoostGameplay::UpdateUI() {
     UpdateUseUi();
 }
 
-void UIBuyBoostGameplay::OnDisable() {
-    Base::OnDisable();
-    if (Gameplay::UIManager::IsInstanced()) Gameplay::UIManager::Instance()->SetComboShown(true);
-}
-
 void UIBuyBoostGameplay::OnShow() {
     Base::OnShow();
     UITopbarManager::Instance()->ShowTopBarGem();
-    if (Gameplay::UIManager::IsInstanced()) Gameplay::UIManager::Instance()->SetComboShown(false);
     Setups();
 }
 

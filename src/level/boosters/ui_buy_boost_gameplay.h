@@ -24,7 +24,6 @@ class UIBuyBoostGameplay : public GameplayPopupBaseController {
 
 protected:
     void Awake() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:

@@ -215,11 +215,6 @@ void WarningPopupBaseController::DelayHideReson() {
     Tween::Delay(0.01f, Bind(&WarningPopupBaseController::HideReason)).SetRealTime().SetTarget(this);
 }
 
-void WarningPopupBaseController::OnDisable() {
-    Base::OnDisable();
-    if (Gameplay::UIManager::IsInstanced()) Gameplay::UIManager::Instance()->SetComboShown(true);
-}
-
 void WarningPopupBaseController::HideReason() {
     if (APILevelSupport::DontShowEndOfBoosterLevel(GameplayManager::CurrentRestaurant, GameplayManager::CurrentLevel,
                                                    GameplayManager::CurrentClass)) {
@@ -227,7 +222,6 @@ void WarningPopupBaseController::HideReason() {
         return OnClickBtnClose();
     }
     UITopbarManager::Instance()->ShowTopBarGem();
-    if (Gameplay::UIManager::IsInstanced()) Gameplay::UIManager::Instance()->SetComboShown(false);
     groupReason->SetActive(false);
     ShowPanelRoot();
     panelRoot->SetLocalScale(0);

@@ -65,7 +65,6 @@ class WarningPopupBaseController : public GameplayPopupBaseController {
     Ref<UIFlyFx> uiFlyFx;
 
 protected:
-    void OnDisable() override;
     // Makes the deal button ask for a held booster, else for the price, else for nothing.
     void ShowDeal(BOOST_TYPE kind);
     void ShowFreeDeal();

@@ -265,12 +265,4 @@ void UIManager::OnLevelCompletedPressed_GreatToMap() {
     LevelAfterClick().OnLevelCompletedButtonPressed_GreatToMap();
 }
 
-void UIManager::SetComboShown(bool shown) {
-    if (!configs.comboCircleFillImage) return;
-    // The dial's filled ring sits in the meter, whose node holds the bar, the word and the dial.
-    for (Node* node = &configs.comboCircleFillImage->node(); node; node = node->Parent().Get()) {
-        if (node->Name() == "combo") return node->SetActive(shown);
-    }
-}
-
 }  // namespace Gameplay

@@ -49,8 +49,6 @@ class UIManager : public SingletonPersistent<UIManager> {
     void SetCountdownIcon(bool isTime);
     void SetIsActiveCountdownPart(bool active);
     void SetComboFill(float amount) { configs.comboCircleFillImage->SetFillAmount(amount); }
-    // The windows that show the gems in the top bar's corner hide the combo meter beneath it meanwhile.
-    void SetComboShown(bool shown);
     // From 0; -1 while no combo runs.
     void SetComboIndex(int index);
     // A goal's icon by its code; empty for an unknown one, and before Init.

@@ -1,4 +1,5 @@
 #include "app/guide/tutorial_map_manager.h"
+#include "app/map/topbar_map.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "foundation/countdowns/countdown.h"
@@ -54,13 +55,22 @@ TEST_F(ContinuationTest, TheOfferDoesNotCallAGoalCloseThatIsNot) {
     }
 }
 
-// The top bar's gems stand where the combo meter is: the meter gives way while the offer shows, and comes back.
-TEST_F(ContinuationTest, TheComboMeterGivesWayToTheGemsWhileTheOfferShows) {
-    Enter(kTimed);
-    Await("warningPopupDealButton");
-    EXPECT_FALSE(Shows("comboBar"));
-    TakeOffer();
-    EXPECT_TRUE(Shows("comboBar"));
+// The offer puts the top bar's gems over the level; the HUD's combo meter stays, and neither covers the other.
+TEST_F(ContinuationTest, TheComboMeterStaysClearOfTheGemsWhileTheOfferShows) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(Format("at {}x{}", width, height));
+        Enter(kTimed);
+        const TopbarMap* bar = MapTopbarAt(width, height);
+        ASSERT_TRUE(bar);
+        Await("warningPopupDealButton");
+        ASSERT_TRUE(bar->btnAddGem->node().IsActiveInTree());
+        EXPECT_TRUE(Shows("comboBar"));
+        EXPECT_TRUE(Shows("comboDial"));
+        ExpectComboClearOfTheGems(*bar);
+        if (const char* folder = std::getenv("VELMORA_SHOTS"))
+            Shot(Format("{}/offer_{}x{}.png", folder, width, height));
+        DeclineOffer();
+    }
 }
 
 TEST_F(ContinuationTest, ASecondChanceSavesBurntFoodAndTheLevelCanStillBeWon) {

@@ -1,5 +1,6 @@
 #include "level/hud/ui_manager.h"
 
+#include "app/map/topbar_map.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_booster.h"
 #include "data/currency/boost_type.h"
@@ -106,6 +107,28 @@ TEST_F(HudTest, AnEmptyBoosterIsBoughtAndUsedOnClosing) {
     EXPECT_EQ(Currency().Gems(), 500 - price);
     EXPECT_EQ(Currency().HappyHourBooster(), 1);
     EXPECT_TRUE(GameplayManager::Instance()->IsUsingBoost_HappyHour());
+}
+
+// The purchase puts the top bar's gems over the level; the combo meter stays, and neither covers the other.
+TEST_F(HudTest, TheComboMeterStaysClearOfTheGemsWhileABoosterIsBought) {
+    Currency().SetLollipopBooster(0);
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(Format("at {}x{}", width, height));
+        const TopbarMap* bar = MapTopbarAt(width, height);
+        ASSERT_TRUE(bar);
+        Tap("boostLollipopGo");
+        Settle();
+        ASSERT_TRUE(Shows("btnBuy"));
+        ASSERT_TRUE(bar->btnAddGem->node().IsActiveInTree());
+        EXPECT_TRUE(Shows("comboBar"));
+        EXPECT_TRUE(Shows("comboDial"));
+        ExpectComboClearOfTheGems(*bar);
+        if (const char* folder = std::getenv("VELMORA_SHOTS"))
+            Shot(Format("{}/booster_{}x{}.png", folder, width, height));
+        Tap("btnClose");
+        Settle();
+        EXPECT_TRUE(Shows("comboBar"));
+    }
 }
 
 TEST_F(HudTest, ABoosterPackIsPricedByItsCountAndOnlyBoughtWithTheGemsForIt) {
