@@ -21,7 +21,7 @@
 
 COMPONENT_FIELDS(UIUpgrade, itemPerRowNormal, itemPosX, itemPosY, paddingTop, paddingBottom, itemWidth, itemHeight,
                  spaceBetweenColumn, spaceBetweenRow, objLockTouch, uiUpgradeIAP, upgradeHUD, itemTemplate, scrollView,
-                 content, scrollBar, objTimerNoDelivery, lstTextTimeCout, tabletMoves);
+                 content, scrollBar, objTimerNoDelivery, lstTextTimeCout, rectCoin, rectGem, rectTitle, rectProgress);
 
 namespace {
 
@@ -96,15 +96,26 @@ void UIUpgrade::OnShow() {
     PlayBGSound();
 }
 
-// A tablet shows more of the height, so the layout moves in and shrinks a little.
+namespace {
+
+void SetAnchoredX(const Ref<Node>& rect, float x) {
+    if (rect) rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
+}
+
+}  // namespace
+
+// A tablet's layout draws in: the counters and the title, the grid and the pack strip.
 void UIUpgrade::MoveTablet() {
-    for (const TabletMove& move : tabletMoves) {
-        if (!move.target) continue;
-        const Vec2 at = move.target->AnchoredPosition();
-        move.target->SetAnchoredPosition({move.x.value_or(at.x), move.y.value_or(at.y)});
-        const Vec2 scale = move.target->LocalScale();
-        move.target->SetLocalScale(Vec2{move.scaleX.value_or(scale.x), move.scaleY.value_or(scale.y)});
-    }
+    SetAnchoredX(rectCoin, -138);
+    SetAnchoredX(rectGem, 144);
+    SetAnchoredX(rectTitle, 48);
+    SetAnchoredX(rectProgress, -86);
+    content->SetLocalPosition({5, 0});
+    SetAnchoredX(&uiUpgradeIAP->node(), 617);
+    uiUpgradeIAP->node().SetLocalScale(0.95f);
+    content->SetLocalScale(0.95f);
+    scrollBar->SetLocalScale({0.95f, 1});
+    if (btnClose) btnClose->node().SetAnchoredPosition({-30, -40});
 }
 
 Sprite UIUpgrade::LoadItemImg(const std::string& spriteName) const {

@@ -137,13 +137,8 @@ class UIUpgrade : public UIPopWindows {
     float spaceBetweenColumn = 30;
     float spaceBetweenRow = 30;
 
-    // What a tablet's taller screen moves: a node's anchored x or y, and its scale.
-    struct TabletMove {
-        Ref<Node> target;
-        std::optional<float> x, y, scaleX, scaleY;
-        FIELDS(target, x, y, scaleX, scaleY);
-    };
-    std::vector<TabletMove> tabletMoves;
+    // What a tablet-shaped screen moves.
+    Ref<Node> rectCoin, rectGem, rectTitle, rectProgress;
 
     Ref<Node> objLockTouch;
     Ref<UIUpgradeIAP> uiUpgradeIAP;

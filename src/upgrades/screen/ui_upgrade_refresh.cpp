@@ -184,12 +184,14 @@ void UIUpgrade::OfferLessonForRunningDelivery() {
 
 void UIUpgrade::ScrollToItem(Ref<Node> cardRect) {
     if (!cardRect) return;
+    // The grid may be drawn scaled, the view never is.
+    const float scale = content->LocalScale().y;
     const float viewport = scrollView->Viewport().Size().y;
-    const float height = content->Size().y;
+    const float height = content->Size().y * scale;
     const float range = height - viewport;
     if (range <= 0) return;
-    const float top = -cardRect->AnchoredPosition().y - cardRect->Size().y * (1 - cardRect->Pivot().y);
-    const float bottom = top + cardRect->Size().y;
+    const float top = (-cardRect->AnchoredPosition().y - cardRect->Size().y * (1 - cardRect->Pivot().y)) * scale;
+    const float bottom = top + cardRect->Size().y * scale;
     const float offset = (1 - scrollView->NormalizedPosition().y) * range;
     float wanted = offset;
     if (top < offset)
@@ -209,11 +211,12 @@ void UIUpgrade::ScrollToItem(int itemId) {
     const Ref<UIUpgradeItem> card = FindCardByCurrentId(itemId);
     if (!card) return;
     Layout::Rebuild(node());
+    const float scale = content->LocalScale().y;
     const float viewport = scrollView->Viewport().Size().y;
-    const float range = content->Size().y - viewport;
+    const float range = content->Size().y * scale - viewport;
     if (range <= 0) return scrollView->SetVerticalPosition(1);
     const Node& rect = card->node();
-    const float top = -rect.AnchoredPosition().y - rect.Size().y * (1 - rect.Pivot().y);
+    const float top = (-rect.AnchoredPosition().y - rect.Size().y * (1 - rect.Pivot().y)) * scale;
     scrollView->StopMovement();
     scrollView->SetVerticalPosition(std::clamp(1 - top / range, 0.0f, 1.0f));
 }

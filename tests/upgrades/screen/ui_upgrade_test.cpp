@@ -3,12 +3,16 @@
 #include "data/config/table_upgrade.h"
 #include "data/currency/data_currency.h"
 #include "data/records/data_upgrade.h"
+#include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/scrollbar.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/time/date_time_utils.h"
 #include "foundation/time/time_utils.h"
+#include "harness/layout_check.h"
 #include "harness/reporting_test.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "kitchen/restaurant/restaurant_controller.h"
@@ -17,6 +21,7 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
+#include "upgrades/offers/ui_upgrade_iap.h"
 #include "upgrades/screen/ui_upgrade_hud.h"
 #include "upgrades/screen/ui_upgrade_item.h"
 #include "upgrades/screen/ui_upgrade_join_team.h"
@@ -174,6 +179,64 @@ TEST_F(UpgradeScreenTest, OneCardPerShownItemActiveFirstThenBoxedThenFull) {
 }
 
 // The bar beside the grid follows the grid: at its top on opening, near its bottom at the last card.
+// A tablet-shaped screen draws the layout in by fixed amounts; on each shape the row of counters, the grid's columns
+// and the pack strip keep apart. A wide screen keeps the window's own layout.
+TEST_F(UpgradeScreenTest, OnATabletTheLayoutDrawsInAndStandsClear) {
+    for (const auto& [width, height] :
+         {std::pair{1024, 768}, std::pair{1280, 800}, std::pair{1200, 800}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(Format("at {}x{}", width, height));
+        engine::Screen::SetSize(width, height);
+        Canvas::FitAll();
+        Open();
+        UIUpgrade& screen = *Screen();
+        Node& strip = screen.uiUpgradeIAP->node();
+        if (GameUtils::IsScreenIpad()) {
+            EXPECT_EQ(screen.rectCoin->AnchoredPosition().x, -138);
+            EXPECT_EQ(screen.rectGem->AnchoredPosition().x, 144);
+            EXPECT_EQ(screen.rectTitle->AnchoredPosition().x, 48);
+            EXPECT_EQ(screen.rectProgress->AnchoredPosition().x, -86);
+            EXPECT_EQ(screen.content->LocalPosition().x, 5);
+            EXPECT_EQ(strip.AnchoredPosition().x, 617);
+            EXPECT_EQ(strip.LocalScale(), Vec2(0.95f, 0.95f));
+            EXPECT_EQ(screen.content->LocalScale(), Vec2(0.95f, 0.95f));
+            EXPECT_EQ(screen.scrollBar->LocalScale(), Vec2(0.95f, 1));
+            EXPECT_EQ(screen.btnClose->node().AnchoredPosition(), Vec2(-30, -40));
+        } else {
+            EXPECT_EQ(screen.content->LocalScale(), Vec2(1, 1));
+            EXPECT_EQ(strip.LocalScale(), Vec2(1, 1));
+        }
+        Layout::Rebuild(screen.node());
+        for (const std::string& problem : LayoutProblems(screen.node())) ADD_FAILURE() << problem;
+
+        const std::vector<const Node*> row = {screen.rectTitle.Get(), screen.rectCoin.Get(), screen.rectGem.Get(),
+                                              screen.rectProgress.Get()};
+        for (size_t i = 0; i < row.size(); ++i) {
+            for (size_t j = i + 1; j < row.size(); ++j) {
+                EXPECT_TRUE(Camera::ScreenRect(*row[i]).Intersection(Camera::ScreenRect(*row[j])).IsEmpty())
+                    << row[i]->Name() << " and " << row[j]->Name();
+            }
+        }
+        const Rect view = Camera::ScreenRect(screen.scrollView->node());
+        const Rect bar = Camera::ScreenRect(*screen.scrollBar);
+        for (const Node* part : {&screen.scrollView->node(), screen.scrollBar.Get()}) {
+            EXPECT_TRUE(Camera::ScreenRect(*part).Intersection(Camera::ScreenRect(strip)).IsEmpty()) << part->Name();
+        }
+        EXPECT_LT(view.max.x, bar.min.x);
+        // Nothing of a card, its tab's badge included, is cut at the sides of the view.
+        for (const Ref<UIUpgradeItem>& card : screen.listUpgradeItems) {
+            for (const Ref<Image>& image : card->node().GetComponentsInChildren<Image>()) {
+                const Rect drawn = Camera::ScreenRect(image->node());
+                EXPECT_GE(drawn.min.x, view.min.x) << image->node().Path();
+                EXPECT_LE(drawn.max.x, view.max.x) << image->node().Path();
+            }
+        }
+        if (const char* folder = std::getenv("VELMORA_SHOTS"))
+            Shot(Format("{}/upgrade_{}x{}.png", folder, width, height));
+        Tap(screen.btnClose->node());
+        ASSERT_TRUE(RunUntil([] { return !Screen(); }, 3));
+    }
+}
+
 TEST_F(UpgradeScreenTest, TheScrollBarFollowsTheGrid) {
     Store().SetData({.id = kPlates, .lvl = 3, .eff = 1});
     Open();
