@@ -32,7 +32,8 @@ TimedOfferSale UIFlavorPack::Sale() const {
             .showName = "FLARVOR_PACK",
             .discount = pack.discount,
             .price = pack.price,
-            .rewards = pack.rewards};
+            .rewards = pack.rewards,
+            .boxMessage = true};
 }
 
 double UIFlavorPack::SecondsLeft() const {

@@ -145,10 +145,9 @@ void UINoAds::OnBuySuccess(const std::string& productId, const GameRewards& rewa
         .currencyChangeType = CURRENCY_CHANGE_TYPE::PURCHASE,
         .giftBoxType = GiftBoxType::Type1,
     });
-    if (box) {
-        box->SetTexTitle("IAP/purchase_success1");
-        box->SetActiveMsgText("IAP/purchase_success2");
-        if (goods) box->SetPlayFlyAnimation();
+    if (box && goods) {
+        box->SetActiveMsgText("IAP/purchase_success1", "IAP/purchase_success2");
+        box->SetPlayFlyAnimation();
     }
     Track("IAP_BUY_RESULT_SUCCESS", productId);
     // The plain pack has closed the offer once it is bought; the other once its goods have reached the top bar.

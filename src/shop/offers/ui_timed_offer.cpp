@@ -114,8 +114,8 @@ void UITimedOffer::OnBuySuccess(Vec2 from, const TimedOfferSale& sale) {
         .giftBoxType = GiftBoxType::Type1,
     });
     if (box) {
-        box->SetTexTitle("IAP/purchase_success1");
-        box->SetActiveMsgText("IAP/purchase_success2");
+        if (sale.boxMessage) box->SetActiveMsgText("IAP/purchase_success1", "IAP/purchase_success2");
+        box->SetPlayFlyAnimation();
     }
     Track("IAP_BUY_RESULT_SUCCESS");
 }

@@ -20,6 +20,8 @@ struct TimedOfferSale {
     int discount = 0;
     float price = 0;
     std::vector<GameRewardItem> rewards;
+    // Whether the purchase's box is handed the two thank-you terms.
+    bool boxMessage = false;
 };
 
 // The window of a timed real-money offer: its price and struck-through price, a countdown, smoke above it, and the

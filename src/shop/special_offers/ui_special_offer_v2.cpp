@@ -17,7 +17,8 @@ TimedOfferSale UISpecialOfferV2::Sale() const {
             .showName = "SPECIAL_OFFER_V2",
             .discount = table.discount,
             .price = table.price,
-            .rewards = table.rewards};
+            .rewards = table.rewards,
+            .boxMessage = true};
 }
 
 double UISpecialOfferV2::SecondsLeft() const {

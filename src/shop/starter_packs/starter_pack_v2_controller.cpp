@@ -128,10 +128,7 @@ void StarterPackV2Controller::OnBuySuccess(Vec2 from) {
         .giftBoxType = GiftBoxType::Type1,
     });
     StarterPackV2Manager::BookPurchase(data.upgrade_rest);
-    if (box) {
-        box->SetTexTitle("IAP/purchase_success1");
-        box->SetActiveMsgText("IAP/purchase_success2");
-    }
+    if (box) box->SetActiveMsgText("IAP/purchase_success1", "IAP/purchase_success2");
     TrackBuySuccess();
     buyPack = true;
     if (!box) PlayFlyAnim();

@@ -256,10 +256,7 @@ void StoreController::OnBuySuccess(std::shared_ptr<Qavi::Tools::RouteSetup> rout
             .analyticDatas = analyticDatas,
             .currencyChangeType = CURRENCY_CHANGE_TYPE::PURCHASE,
         });
-        if (box) {
-            box->SetTexTitle("IAP/purchase_success1");
-            box->SetActiveMsgText("IAP/purchase_success2");
-        }
+        if (box) box->SetPlayFlyAnimation();
     });
     buyIAP = true;
     Track("IAP_BUY_RESULT_SUCCESS", Json({{"show_product", productId}}));

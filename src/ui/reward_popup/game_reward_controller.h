@@ -36,6 +36,11 @@ class GameRewardController : public Component {
     void SetContentJoinTeam(const std::string& term);
     // A line under the rewards that says where they come from.
     void SetActiveMsgText(const std::string& term, const I18nParams& params = {});
+    // The two message terms of a purchase's box: kept, and shown nowhere, so that the box keeps its own title.
+    void SetActiveMsgText(const std::string& term, const std::string& term2) {
+        msgText1 = term;
+        msgText2 = term2;
+    }
     void SetActiveTextResName(bool active) { txtResName->SetActive(active); }
     void SetupBoxTypeEvent(BoxTypeEvent look);
     void SetOnShowClaimButton(Action callback) { onShowClaimButton = callback; }
@@ -145,4 +150,5 @@ private:
     Action onClaimCb;
     Action onShowClaimButton;
     Action onPlayAnimationStart;
+    std::string msgText1, msgText2;
 };

@@ -86,10 +86,7 @@ void UIUpgradeIAPItem::OnBuySuccess(Vec2 from) {
         // The purchase granted them in the frame that it was paid; the box shows them.
         .addImmediately = false,
     });
-    if (box) {
-        box->SetTexTitle("IAP/purchase_success1");
-        box->SetActiveMsgText("IAP/purchase_success2");
-    }
+    if (box) box->SetActiveMsgText("IAP/purchase_success1", "IAP/purchase_success2");
     Track("IAP_BUY_RESULT_SUCCESS");
 }
 
