@@ -127,25 +127,23 @@ void UITimedOffer::OnBuyFailed(PurchaseFailureReason reason) {
 }
 
 void UITimedOffer::OnClickBtnClose() {
-    if (hidden_) return;
-    Base::OnClickBtnClose();
-    FinishClosing();
-    Track("IAP_POPUP_CLOSE", Json({{"close_type", "CLICK_CLOSE"}, {"is_bought", "0"}}));
+    Close("CLICK_CLOSE", "0");
 }
 
 void UITimedOffer::CloseByPurchasing() {
-    if (hidden_) return;
-    Base::OnClickBtnClose();
-    FinishClosing();
-    Track("IAP_POPUP_CLOSE", Json({{"close_type", "AUTO_CLOSE"}, {"is_bought", "1"}}));
+    Close("AUTO_CLOSE", "1");
 }
 
-void UITimedOffer::FinishClosing() {
+void UITimedOffer::Close(const char* closeType, const char* bought) {
+    if (hidden_) return;
     hidden_ = true;
     countdown_.Stop();
+    // The bar is given back before the base close runs the continuation: the chain's next window pushes its own.
     UITopbarManager::Instance()->UpdateTopBarState();
+    Base::OnClickBtnClose();
     OnHidden();
     if (!isBuy && closeNotBuyAction) std::exchange(closeNotBuyAction, {})();
+    Track("IAP_POPUP_CLOSE", Json({{"close_type", closeType}, {"is_bought", bought}}));
 }
 
 void UITimedOffer::Track(std::string_view event, Json extra) const {

@@ -76,7 +76,7 @@ protected:
 private:
     void OnBuySuccess(Vec2 from, const TimedOfferSale& sale);
     void OnBuyFailed(PurchaseFailureReason reason);
-    void FinishClosing();
+    void Close(const char* closeType, const char* bought);
     void Tick();
 
     RoutineHandle countdown_;

@@ -112,6 +112,7 @@ void UIGemSpecialOffer::OnClickBtnBuy() {
 void UIGemSpecialOffer::OnClaimed() {
     if (closing_ || !IsAlive() || IsReleased()) return;
     closing_ = true;
+    // Given back before the close runs the chain's next step, whose window pushes its own.
     UITopbarManager::Instance()->UpdateTopBarState();
     Base::OnClickBtnClose();
 }
@@ -130,12 +131,12 @@ void UIGemSpecialOffer::AskMissOut(bool outside) {
     missout->Init(Bind([this, outside] {
                       if (closing_) return;
                       closing_ = true;
+                      UITopbarManager::Instance()->UpdateTopBarState();
                       if (outside) {
                           Base::OnClickBtnOutSide();
                       } else {
                           Base::OnClickBtnClose();
                       }
-                      UITopbarManager::Instance()->UpdateTopBarState();
                   }),
                   [] {});
 }

@@ -5,6 +5,8 @@
 #include "harness/reward_test.h"
 #include "harness/store_test.h"
 #include "server/network/internet_manager.h"
+#include "shop/dynamic_offers/table_dynamic_offer.h"
+#include "shop/dynamic_offers/ui_dynamic_offer.h"
 #include "shop/flavor_pack/flavor_pack_manager.h"
 #include "shop/flavor_pack/table_flavor_pack.h"
 #include "shop/flavor_pack/ui_flavor_pack.h"
@@ -107,6 +109,29 @@ TEST_F(FlavorPackTest, AShortRewardListShowsWhatItHoldsAndABuyBooksThePackInItsF
         {.purchase_pack = PurchasePack::Beginner_Pack})
         .onBuyAction();
     EXPECT_EQ(Common().GetInt(FlavorPackManager::KEY_BUY), 1);
+}
+
+TEST_F(FlavorPackTest, TheChainsNextOfferShowsTheTopBarItAsksFor) {
+    DataManager::SetRestaurantLevels(1, 16);
+    const std::vector<TopBarState> map = UITopbarManager::Instance()->topBarStates;
+    // The chain's next step after the pack: the gem top-up, which shows gems alone.
+    FlavorPackManager::CanAutoPopup([] {
+        const auto offer = PopupManager::Open<UIDynamicOffer>(UIConstants::UIDynamicOffer);
+        offer->InitData(GameConfigManager::Instance()->tableDynamicOffer->non_purchaser_data,
+                        POPUP_SHOW_TYPE::AUTO_POP);
+    })();
+    Settle();
+    ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIFlavorPack));
+    EXPECT_TRUE(UITopbarManager::Instance()->topBarStates.back().showAllBoost);
+    Tap("btnClose");
+    Settle();
+    ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIDynamicOffer));
+    std::vector<TopBarState> gemsAlone = map;
+    gemsAlone.push_back({.showGem = true, .blockClick = true});
+    EXPECT_EQ(UITopbarManager::Instance()->topBarStates, gemsAlone);
+    Tap("btnClose");
+    Settle();
+    EXPECT_EQ(UITopbarManager::Instance()->topBarStates, map);
 }
 
 }  // namespace

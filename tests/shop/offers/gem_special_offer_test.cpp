@@ -127,4 +127,30 @@ TEST_F(GemSpecialOfferTest, TooFewGemsBuyNothingAndClosingAsksFirst) {
     EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UIGemSpecialOffer));
 }
 
+TEST_F(GemSpecialOfferTest, TheChainsNextWindowKeepsTheTopBarItPushed) {
+    SetGems(250);
+    const std::vector<TopBarState> map = UITopbarManager::Instance()->topBarStates;
+    const TopBarState next{.showGem = true, .blockClick = true};
+    for (const bool buy : {false, true}) {
+        Common().SetString(GemSpecialOfferManager::KEY_TIME, "");
+        GemSpecialOfferManager::countLevelLose = 2;
+        GemSpecialOfferManager::CanAutoPopup([] { UITopbarManager::Instance()->ShowTopBarGem(); })();
+        Settle();
+        ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIGemSpecialOffer));
+        if (buy) {
+            Tap("btnBuy");
+            ClaimGift();
+        } else {
+            Tap("btnClose");
+            Settle();
+            Tap("btnYes");
+        }
+        ASSERT_TRUE(RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIGemSpecialOffer); }));
+        std::vector<TopBarState> expected = map;
+        expected.push_back(next);
+        EXPECT_EQ(UITopbarManager::Instance()->topBarStates, expected) << (buy ? "bought" : "missed");
+        UITopbarManager::Instance()->UpdateTopBarState();
+    }
+}
+
 }  // namespace
