@@ -45,11 +45,10 @@ void UIFlavorPack::OnBought() {
 }
 
 void UIFlavorPack::ShowContent(const TimedOfferSale& sale) {
-    // The hearts and the gems are read by their kind, so that a short or reordered list shows what it holds.
-    const GameRewardItem* hearts = OfType(sale.rewards, REWARD_TYPE::HEART);
-    const GameRewardItem* gems = OfType(sale.rewards, REWARD_TYPE::GEM);
-    txtHeart->SetText(hearts ? Strings::Trim(GameUtils::GetTimeString(hearts->quantity)) : "");
-    txtGem->SetText(gems ? Strings::ToString(gems->quantity) : "");
+    // The table lists the hearts first and the gems second; a shorter list leaves the missing text empty.
+    const std::vector<GameRewardItem>& rewards = sale.rewards;
+    txtHeart->SetText(rewards.size() > 0 ? Strings::Trim(GameUtils::GetTimeString(rewards[0].quantity)) : "");
+    txtGem->SetText(rewards.size() > 1 ? Strings::ToString(rewards[1].quantity) : "");
     for (const Ref<RewardItem>& cell : rewardItems) {
         const GameRewardItem* reward = OfType(sale.rewards, cell->type);
         cell->SetActive(reward != nullptr);

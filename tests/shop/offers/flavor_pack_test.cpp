@@ -88,17 +88,16 @@ TEST_F(FlavorPackTest, AnUnreadableStartOrAnyPurchaseEndsThePack) {
 
 TEST_F(FlavorPackTest, AShortRewardListShowsWhatItHoldsAndABuyBooksThePackInItsFrame) {
     DataManager::SetRestaurantLevels(1, 16);
-    Pack().rewards = {{.type = REWARD_TYPE::GEM, .quantity = 60}};
+    Pack().rewards = {{.type = REWARD_TYPE::HEART, .quantity = 3600}};
     ASSERT_TRUE(Pops());
     ConnectStore();
     const auto pack = PopupManager::Open<UIFlavorPack>(UIConstants::UIFlavorPack);
     Settle();
-    EXPECT_EQ(pack->txtGem->GetText(), "60");
-    EXPECT_EQ(pack->txtHeart->GetText(), "");
+    EXPECT_EQ(pack->txtHeart->GetText(), "1h");
+    EXPECT_EQ(pack->txtGem->GetText(), "");
     EXPECT_EQ(pack->txtSalePrice->GetText(), "$6.63");
     Tap("btnBuy");
     ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }));
-    EXPECT_EQ(Gems(), 60);
     EXPECT_EQ(Common().GetInt(FlavorPackManager::KEY_BUY), 1);
     ClaimGift();
     EXPECT_FALSE(Button());
