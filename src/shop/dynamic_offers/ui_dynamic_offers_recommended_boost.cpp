@@ -163,7 +163,6 @@ bool UIDynamicOffersRecommendedBoost::SameKind() const {
 }
 
 void UIDynamicOffersRecommendedBoost::FillBuy() {
-    I18nExtension::SetTextI18n(titleText, "UIPopup/boost_offer_pack_title");
     Track("IAP_POPUP_SHOW");
     UpdateBuyButtonPrice();
     const bool same = SameKind();
@@ -266,9 +265,9 @@ void UIDynamicOffersRecommendedBoost::OnPressed_WatchAds() {
             if (available || !self.IsAlive() || self.IsReleased()) return;
             self.btnWatch->SetInteractable(true);
             if (GameUtils::HasInternet()) {
-                UIUtils::NoInternetNotice({}, false, "UIPopup/no_ads_available", "UIPopup/no_available_ads");
+                UIUtils::NoInternetNotice({}, false, "no_ads_available", "no_available_ads");
             } else {
-                UIUtils::NoInternetNotice({}, false, "UIPopup/no_internet_connection", "UIPopup/please_check_internet");
+                UIUtils::NoInternetNotice({}, false, "no_internet_connection", "please_check_internet");
             }
         }));
     GameAnalyticManager::TrackEvent("WATCHAD_BOOST_OFFER");
@@ -367,8 +366,8 @@ void UIDynamicOffersRecommendedBoost::ShowAreYouSure() {
     UIUtils::ShowMsgBox({
         .title = "UIPopup/are_you_sure",
         .message = "UIPopup/miss_offer_boost",
-        .yesText = "UIPopup/No",
-        .noText = "UIPopup/Yes",
+        .yesText = "No",
+        .noText = "Yes",
         .chooseNo = Bind([this] {
             UIDynamicOffersRecommendedBoost& self = *this;
             if (!self.IsAlive() || self.IsReleased() || self.closing_) return;

@@ -147,4 +147,19 @@ TEST_F(BoosterOfferTest, ThePaidPackIsGrantedWithItsPurchaseAndTheEffectAddsNoth
     EXPECT_EQ(Teflon(), 4);
 }
 
+TEST_F(BoosterOfferTest, ThePackKeepsItsTitleAndLeavingItAsksNoOrYes) {
+    UIDynamicOffersRecommendedBoost::ShowPopup({BOOST_TYPE::TEFLON}, false, false);
+    RunFrames(2);
+    const Ref<UIDynamicOffersRecommendedBoost> window = Window();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->titleText->GetText(), "Booster Pack");
+    window->OnPressed_UserClose();
+    RunFrames(2);
+    EXPECT_EQ(TextOf("txtYes"), "No");
+    EXPECT_EQ(TextOf("txtNo"), "Yes");
+    Tap("btnYes");
+    RunFrames(2);
+    EXPECT_TRUE(Window());
+}
+
 }  // namespace
