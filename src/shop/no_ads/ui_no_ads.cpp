@@ -1,6 +1,6 @@
 #include "shop/no_ads/ui_no_ads.h"
 
-#include "content/bundles/resource_manager.h"
+#include "content/bundles/asset_bundle_loader.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/rules/game_utils.h"
@@ -43,7 +43,8 @@ GameRewards PlainPack() {
 
 }  // namespace
 
-COMPONENT_FIELDS(UINoAds, btnBuyPack1, btnBuyPack5, txtPrice1, txtPrice2, Optional(txtSale), rewardItems);
+COMPONENT_FIELDS(UINoAds, btnBuyPack1, btnBuyPack5, txtPrice1, txtPrice2, Optional(txtSale), infiniteHeartItem,
+                 rewardItems);
 
 bool UINoAds::CanShowUINoAds() {
     return !GameUtils::IsDisableInterstitial() && GameConfigManager::Instance()->tableGlobal->enable_no_ads_pack == 1 &&
@@ -73,17 +74,25 @@ void UINoAds::OnShow() {
     closing_ = false;
     if (GameUtils::InSceneGamePlay()) return Release();
     UpdatePrice();
-    if (txtSale) I18nExtension::SetTextI18n(txtSale, "IAP/no_ads_sale_off", {{"VAL", Shop().noads_sale}});
+    if (txtSale) I18nExtension::SetTextI18n(txtSale, "IAP/no_ads_sale_off", {{"NUM", Shop().noads_sale}});
     const std::vector<GameRewardItem>& rewards = Shop().noadRewards.config;
+    const Atlas common = AssetBundleLoader::Instance()->LoadAtlasBundleRunTime("commonAtlas");
     for (const Ref<RewardItem>& cell : rewardItems) {
         const auto found = std::ranges::find(rewards, cell->type, &GameRewardItem::type);
-        cell->SetActive(found != rewards.end());
-        if (found == rewards.end()) continue;
-        const GameRewardItem item = *found;
-        ResourceManager::LoadCommonAtlas(Bind([cell, item](Atlas atlas) {
-            if (cell) cell->SetImage(atlas.GetSprite(GameUtils::GetGameRewardItemSpriteName(item)), 1);
-        }));
-        cell->SetText(RewardItem::QuantityText(item, RewardItem::ShowsTime(item.type)));
+        if (found == rewards.end()) {
+            cell->SetActive(false);
+            continue;
+        }
+        const GameRewardItem& item = *found;
+        if (item.type == REWARD_TYPE::HEART) {
+            infiniteHeartItem->SetActive(true);
+            infiniteHeartItem->SetText(Strings::Trim(GameUtils::GetTimeString(item.quantity)));
+            continue;
+        }
+        cell->SetActive(true);
+        // Without the shared atlas the cell keeps its template's icon.
+        if (common) cell->SetImage(common.GetSprite(GameUtils::GetSmallItemName(item)), 1);
+        cell->SetText(UIUtils::GetPrefixTextItem(item.type) + Strings::ToString(item.quantity));
     }
     if (Common().GetString(KEY_SAVE_TIME_SHOW).empty() || isShowInNewRest) {
         Common().SetString(KEY_SAVE_TIME_SHOW, DateTimeUtils::ToStringFormatExact(DateTime::Now()));

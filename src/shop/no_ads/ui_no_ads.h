@@ -34,6 +34,7 @@ class UINoAds : public UIPopWindows {
     Ref<Text> txtPrice1;
     Ref<Text> txtPrice2;
     Ref<Text> txtSale;
+    Ref<RewardItem> infiniteHeartItem;
     std::vector<Ref<RewardItem>> rewardItems;
     POPUP_SHOW_TYPE popupShowType = POPUP_SHOW_TYPE::CLICK_OPEN;
 
