@@ -67,7 +67,7 @@ void UIBuyFeedBack::OnDropDownValueChanged(int index) {
     if (!table || index + 1 != static_cast<int>(table->feedBackComboBox.size())) return;
     inputField->SetActive(true);
     feedBackDropDown->SetActive(false);
-    inputField->SelectAll();
+    inputField->Focus();
 }
 
 void UIBuyFeedBack::OnClickBtnOk() {
