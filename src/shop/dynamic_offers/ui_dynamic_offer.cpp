@@ -50,8 +50,8 @@ void UIDynamicOffer::OnBought() {
 void UIDynamicOffer::ShowContent(const TimedOfferSale& sale) {
     const DynamicOfferData& row = Row();
     if (!row.title.empty()) I18nExtension::SetTextI18n(txtTitle, row.title);
-    const auto gems = std::ranges::find(sale.rewards, REWARD_TYPE::GEM, &GameRewardItem::type);
-    txtGem->SetText(gems == sale.rewards.end() ? "" : Strings::ToString(gems->quantity));
+    // The first reward is the gems; a row without rewards shows none.
+    txtGem->SetText(sale.rewards.empty() ? "" : Strings::ToString(sale.rewards.front().quantity));
     I18nExtension::SetTextI18n(txtSale, "IAP/dynamic_offer_sale", {{"SALE", sale.discount}});
 }
 
