@@ -227,11 +227,12 @@ void TopbarMap::CheckNewRewardLogicLoop() {
 
 void TopbarMap::FixedUpdate() {
     const bool gemWaits = btnAddGem->IsActiveInTree() && IsFullBar() && IAPItem::IsFreeGemAvailable();
-    const bool counting = !gemWaits && IsFullBar();
     storeFreeGemAvailableGo->SetActive(gemWaits);
     btnAddGemOverlap->SetActive(gemWaits);
-    storeFreeGemCountdownGo->SetActive(counting);
-    if (!counting) return;
+    // While the gem waits, the countdown stays as it stood: the template keeps the two apart.
+    if (gemWaits) return;
+    storeFreeGemCountdownGo->SetActive(IsFullBar());
+    if (!IsFullBar()) return;
     const int seconds = IAPItem::TimeInSecondsRemainToGetFreeGem();
     if (seconds >= 1) storeFreeGemCountdownTxt->SetText(GameUtils::GetTimeStringMapBtn(seconds));
 }

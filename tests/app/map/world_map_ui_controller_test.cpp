@@ -8,6 +8,7 @@
 #include "engine/render/image.h"
 #include "engine/render/screen.h"
 #include "harness/map_test.h"
+#include "shop/store/iap_item.h"
 #include "shop/store/store_manager.h"
 #include "ui/popups/popup_manager.h"
 
@@ -277,6 +278,49 @@ TEST_F(MapHudTest, TheMenuOffersWhatThisBuildCanOpenEveryTimeItOpens) {
         Tap("btnMenu");
         RunFor(0.5f);
     }
+}
+
+// The shop's free gem under the gem figure: its countdown while it comes, its marker once it waits, when the countdown
+// stays where it stopped; the two never cover each other. A window's reduced bar shows neither.
+TEST_F(MapHudTest, TheFreeGemsCountdownStaysWhereItStoppedBesideItsMarker) {
+    TopbarMap& bar = *TopbarMap::Instance();
+    const auto shot = [&](const char* name) {
+        if (const char* folder = std::getenv("VELMORA_SHOTS")) Shot(Format("{}/{}.png", folder, name));
+    };
+    RunFor(0.5f);
+    EXPECT_TRUE(bar.storeFreeGemAvailableGo->IsActiveInTree()) << "before the first claim";
+    EXPECT_FALSE(bar.storeFreeGemCountdownGo->IsActiveInTree());
+
+    IAPItem::OnClaimFreeGem(nullptr);
+    RunFor(0.5f);
+    EXPECT_FALSE(bar.storeFreeGemAvailableGo->IsActiveInTree() || bar.btnAddGemOverlap->IsActiveInTree());
+    EXPECT_TRUE(bar.storeFreeGemCountdownGo->IsActiveInTree());
+    EXPECT_EQ(bar.storeFreeGemCountdownTxt->GetText(), "07:59:59");
+    shot("free_gem_counting");
+
+    Clock::JumpWallClock(IAPItem::kFreeGemSeconds - 2);
+    RunFor(0.5f);
+    const std::string last = bar.storeFreeGemCountdownTxt->GetText();
+    EXPECT_EQ(last, "00:00:01");
+    Clock::JumpWallClock(5);
+    RunFor(0.5f);
+    ASSERT_TRUE(bar.storeFreeGemAvailableGo->IsActiveInTree());
+    EXPECT_TRUE(bar.storeFreeGemCountdownGo->IsActiveInTree()) << "the countdown is left as it stood";
+    EXPECT_EQ(bar.storeFreeGemCountdownTxt->GetText(), last);
+    const Rect countdown = Camera::ScreenRect(bar.storeFreeGemCountdownTxt->node());
+    for (Node* marker : {bar.storeFreeGemAvailableGo.Get(), &bar.btnAddGemOverlap->node()}) {
+        EXPECT_TRUE(Camera::ScreenRect(*marker).Intersection(countdown).IsEmpty()) << marker->Name();
+    }
+    shot("free_gem_waiting");
+    ASSERT_TRUE(drive::TapPoint(bar.btnAddGemOverlap->node()));
+    Tap(bar.btnAddGemOverlap->node());
+    EXPECT_TRUE(RunUntil([] { return Shows("UIStore"); }, 2));
+    PopupManager::Instance()->TopWindow()->OnClickBtnClose();
+    RunFor(1);
+
+    bar.ShowTopBarCustom(true, true, false, false, false, true);
+    RunFor(0.1f);
+    EXPECT_FALSE(bar.storeFreeGemAvailableGo->IsActiveInTree() || bar.storeFreeGemCountdownGo->IsActiveInTree());
 }
 
 // Only the add-heart button, shown below one heart, opens the hearts window; the strips of hearts and coins do nothing.
