@@ -360,17 +360,14 @@ Vocabulary TapWords() {
         {"click_later", &CheckShowButtonRate},
         {"click_combo", [] { PressBoosterToggle(&LevelGoalController::boostCombo); }},
         {"finish_tut", EndingCurrentTutorial(&RerunMapChain)},
-        // The box hides the hearts that the next step points at, so the hole finds them again once it has gone.
         // The lost-heart lesson is done in the frame that pays its gift, so that a kill before the tap offers it
-        // again and a kill after it pays nothing twice; the lesson goes on once the gift is claimed.
+        // again and a kill after it pays nothing twice.
         {"add_coin_fail",
-         [self] {
+         [] {
              if (Flags().GetInt("tut_lose_heart") == 1) return;
              Flags().SetInt("tut_lose_heart", 1);
              OpenTutorialRewardBox(GameConfigManager::Instance()->tableGlobal->reward_tut_fail, "FINISH_TUTORIAL_LOSE",
-                                   [self] {
-                                       if (self) self->ActiveTutorial();
-                                   });
+                                   {});
          }},
         {"add_coin_rate",
          [self] {

@@ -391,8 +391,14 @@ TEST_F(GuidedTutorial, TheLostHeartLessonWaitsForALostHeartAndIsDoneInTheFrameTh
     Tap("btnBackground");
     EXPECT_EQ(Gems(), gems + 5);
     EXPECT_EQ(Flags().GetInt("tut_lose_heart"), 1);
-    // The hand waits for the box: nothing under it points at what the box hides.
-    EXPECT_EQ(Guide()._currentTut->current_step, 1);
+    // The tap that opens the box also goes on to the next step, which waits, however long the box stays, for the
+    // hearts that the box's bar hides.
+    EXPECT_EQ(Guide()._currentTut->current_step, 2);
+    for (int shot = 0; shot < 3; ++shot) {
+        RunFor(2);
+        if (const char* folder = std::getenv("VELMORA_SHOTS")) Shot(Format("{}/lose_heart_box{}.png", folder, shot));
+    }
+    ASSERT_EQ(Current(), "tut_lose_heart");
     ClaimGift();
     ASSERT_TRUE(RunUntil([] { return !Shows("UIGameReward"); }));
     RunFor(0.5f);
