@@ -13,17 +13,33 @@ std::atomic<size_t> freedSinceTrim{0};
 
 }  // namespace
 
-bool Waiting::EvictOldest() {
-    while (!holders_.empty()) {
-        const std::shared_ptr<Holder> oldest = holders_.front().lock();
-        if (!oldest) {
-            holders_.pop_front();
-            continue;
+Holders::Place Holders::Add(std::weak_ptr<Holder> holder, Rank rank) {
+    auto& holders = Of(rank);
+    return {rank, holders.insert(holders.end(), std::move(holder))};
+}
+
+void Holders::Remove(Place place) {
+    Of(place.rank).erase(place.at);
+}
+
+bool Holders::EvictOldest() {
+    for (auto* holders : {&waiting_, &signedIn_}) {
+        while (!holders->empty()) {
+            const std::shared_ptr<Holder> oldest = holders->front().lock();
+            if (!oldest) {
+                holders->pop_front();
+                continue;
+            }
+            oldest->Evict();
+            return true;
         }
-        oldest->Evict();
-        return true;
     }
     return false;
+}
+
+Descriptors::Held Descriptors::Take() {
+    ++inUse_;
+    return Held(this, [](Descriptors* descriptors) { --descriptors->inUse_; });
 }
 
 void NoteFreed(size_t bytes) {

@@ -6,10 +6,11 @@
 
 namespace devserver {
 
-/// What holds a descriptor without having shown what it is for: a connection still waiting for its request, a socket
-/// session that has not signed in. Oldest first, they are the first to go when descriptors run short. Used on the
+/// What holds a descriptor and may give it up when descriptors run short: first those that have not shown what they
+/// are for (a connection still waiting for its request, a socket session that has not signed in), oldest first, and
+/// only then the signed-in socket sessions, oldest first, which a free token opens as readily. Used on the
 /// server's thread alone.
-class Waiting {
+class Holders {
 public:
     class Holder {
     public:
@@ -17,15 +18,35 @@ public:
         /// Closes the connection, so that its descriptor serves another, and leaves the list.
         virtual void Evict() = 0;
     };
-    using Place = std::list<std::weak_ptr<Holder>>::iterator;
+    enum class Rank { Waiting, SignedIn };
+    struct Place {
+        Rank rank;
+        std::list<std::weak_ptr<Holder>>::iterator at;
+    };
 
-    Place Add(std::weak_ptr<Holder> holder) { return holders_.insert(holders_.end(), std::move(holder)); }
-    void Remove(Place place) { holders_.erase(place); }
-    /// Closes the oldest; false when there is none.
+    Place Add(std::weak_ptr<Holder> holder, Rank rank = Rank::Waiting);
+    void Remove(Place place);
+    /// Closes the oldest waiting one, or else the oldest signed in; false when there is none.
     bool EvictOldest();
 
 private:
-    std::list<std::weak_ptr<Holder>> holders_;
+    std::list<std::weak_ptr<Holder>>& Of(Rank rank) { return rank == Rank::Waiting ? waiting_ : signedIn_; }
+
+    std::list<std::weak_ptr<Holder>> waiting_;
+    std::list<std::weak_ptr<Holder>> signedIn_;
+};
+
+/// The descriptors that connections hold, counted rather than told by their numbers: one that closes leaves a hole
+/// below the highest, which the next connection takes. Used on the server's thread alone, and outlives the connections.
+class Descriptors {
+public:
+    /// Kept for as long as the connection's descriptor may be open, by whatever serves it.
+    using Held = std::shared_ptr<void>;
+    Held Take();
+    int InUse() const { return inUse_; }
+
+private:
+    int inUse_ = 0;
 };
 
 /// Tells that so many bytes of one use were freed. The allocator keeps what it is given back for later use, so once

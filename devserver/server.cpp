@@ -43,6 +43,7 @@ constexpr size_t kBodiesInFlight = size_t{64} << 20;
 constexpr size_t kSmallBody = size_t{64} << 10;
 constexpr std::string_view kFilesPrefix = "/files/";
 constexpr auto kPaceStep = std::chrono::milliseconds(20);
+constexpr size_t kWriteShare = size_t{64} << 10;
 // After a failed accept, as when the process is out of descriptors, trying again at once would only spin.
 constexpr auto kAcceptBackoff = std::chrono::milliseconds(100);
 constexpr auto kTickInterval = std::chrono::seconds(1);
@@ -61,35 +62,43 @@ std::string Head(const Response& response) {
 
 class Connection;
 
-/// The room for bodies. A large body that finds none waits unread, its sender held back by the connection's own flow
-/// control, until the bodies before it are served; the parser makes room for a body only once it begins to read it.
+/// The room for bodies, those of requests and those of answers. A large request body that finds none waits unread,
+/// its sender held back by the connection's own flow control, until the bodies before it are served; the parser makes
+/// room for a body only once it begins to read it. An answer is made before its size is known, so a large one always
+/// takes its room, and the oldest large answers still being written are closed to make it: a client that asks and
+/// never reads holds no more than its share.
 struct BodyRoom {
     size_t inFlight = 0;
     std::deque<std::weak_ptr<Connection>> queued;
+    /// The large answers being written, oldest first.
+    std::list<std::weak_ptr<Connection>> answering;
     /// Off once the server stops, when nothing more is let in.
     bool open = true;
 };
 
 /// One request and its answer. It lives for as long as an operation of its own is pending.
-class Connection : public std::enable_shared_from_this<Connection>, public Waiting::Holder {
+class Connection : public std::enable_shared_from_this<Connection>, public Holders::Holder {
 public:
-    Connection(tcp::socket socket, Dispatcher& dispatcher, const Options& options, Waiting& waiting, BodyRoom& room)
+    Connection(tcp::socket socket, Descriptors::Held descriptor, Dispatcher& dispatcher, const Options& options,
+               Holders& holders, BodyRoom& room)
         : socket_(std::move(socket)),
+          descriptor_(std::move(descriptor)),
           dispatcher_(dispatcher),
           options_(options),
           filesRate_(options.filesRate),
           timer_(socket_.get_executor()),
           deadline_(socket_.get_executor()),
-          waiting_(waiting),
+          holders_(holders),
           room_(room) {}
 
     ~Connection() override {
         StopWaiting();
+        ReleaseAnswer();
         ReleaseBody();
     }
 
     void Start() {
-        waitingAt_ = waiting_.Add(weak_from_this());
+        waitingAt_ = holders_.Add(weak_from_this());
         parser_.body_limit(kBodyLimit);
         // An idle or half-sent request would otherwise hold its descriptor for ever.
         deadline_.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -148,7 +157,7 @@ private:
     }
 
     void StopWaiting() {
-        if (waitingAt_) waiting_.Remove(*std::exchange(waitingAt_, std::nullopt));
+        if (waitingAt_) holders_.Remove(*std::exchange(waitingAt_, std::nullopt));
     }
 
     // Gives the body's room back, and lets in the bodies waiting for it in their order.
@@ -157,6 +166,43 @@ private:
         if (released == 0) return;
         room_.inFlight -= released;
         if (released > kSmallBody) NoteFreed(released);
+        LetQueuedIn();
+    }
+
+    // The newest answer wins: past the room, the oldest large ones still being written are closed.
+    void TakeAnswerRoom() {
+        reservedAnswer_ = outgoing_.size();
+        room_.inFlight += reservedAnswer_;
+        if (reservedAnswer_ <= kSmallBody) return;
+        while (room_.inFlight > kBodiesInFlight && !room_.answering.empty()) {
+            const std::shared_ptr<Connection> oldest = room_.answering.front().lock();
+            room_.answering.pop_front();
+            if (!oldest) continue;
+            oldest->answeringAt_.reset();
+            oldest->DropAnswer();
+        }
+        answeringAt_ = room_.answering.insert(room_.answering.end(), weak_from_this());
+    }
+
+    void DropAnswer() {
+        ReleaseAnswer();
+        deadline_.cancel();
+        timer_.cancel();
+        error_code ignored;
+        socket_.close(ignored);
+    }
+
+    // The string goes with the connection, once its write has ended.
+    void ReleaseAnswer() {
+        if (answeringAt_) room_.answering.erase(*std::exchange(answeringAt_, std::nullopt));
+        const size_t released = std::exchange(reservedAnswer_, 0);
+        if (released == 0) return;
+        room_.inFlight -= released;
+        if (released > kSmallBody) NoteFreed(released);
+        LetQueuedIn();
+    }
+
+    void LetQueuedIn() {
         while (room_.open && !room_.queued.empty()) {
             const std::shared_ptr<Connection> next = room_.queued.front().lock();
             if (next && !next->TakeRoom()) break;
@@ -201,9 +247,9 @@ private:
 
     void Serve() {
         if (parser_.upgrade() && parser_.get().target().starts_with("/socket.io/")) {
-            return StartSocketSession(std::move(socket_), parser_.get(), dispatcher_,
+            return StartSocketSession(std::move(socket_), std::move(descriptor_), parser_.get(), dispatcher_,
                                       {options_.pingInterval, options_.pingTimeout, options_.socketSignInTime},
-                                      waiting_);
+                                      holders_);
         }
         Answer answer;
         bool paced = false;
@@ -232,28 +278,40 @@ private:
         const std::string& body = answer.response.body;
         const size_t length = stalls || answer.fault == Fault::Cut ? body.size() / 2 : body.size();
         outgoing_ = Head(answer.response).append(body, 0, length);
-        if (paced) return SendPaced(0, stalls);
-        asio::async_write(socket_, asio::buffer(outgoing_), [self = shared_from_this(), stalls](error_code, size_t) {
-            if (stalls) self->WaitForPeerToLeave();
-        });
+        TakeAnswerRoom();
+        Write(0, stalls, paced);
     }
 
-    // A share of the answer every step, so that a file takes as long as the rate says.
-    void SendPaced(size_t sent, bool stalls) {
+    // The answer goes a share at a time: a paced file's share of every step, or else a share as large as the client
+    // takes. A client that takes nothing of a share in the time of a request is closed.
+    void Write(size_t sent, bool stalls, bool paced) {
         if (sent >= outgoing_.size()) {
+            deadline_.cancel();
+            ReleaseAnswer();
             if (stalls) WaitForPeerToLeave();
             return;
         }
-        const auto share = static_cast<size_t>(std::max<std::int64_t>(1, filesRate_ * kPaceStep.count() / 1000));
+        const size_t share =
+            paced ? static_cast<size_t>(std::max<std::int64_t>(1, filesRate_ * kPaceStep.count() / 1000)) : kWriteShare;
         const size_t length = std::min(share, outgoing_.size() - sent);
+        AwaitWrite();
         asio::async_write(socket_, asio::buffer(outgoing_.data() + sent, length),
-                          [self = shared_from_this(), sent, length, stalls](error_code error, size_t) {
-                              if (error) return;
+                          [self = shared_from_this(), sent, length, stalls, paced](error_code error, size_t) {
+                              if (error) return self->DropAnswer();
+                              if (!paced) return self->Write(sent + length, stalls, paced);
                               self->timer_.expires_after(kPaceStep);
                               self->timer_.async_wait([self, sent, length, stalls](error_code waited) {
-                                  if (!waited) self->SendPaced(sent + length, stalls);
+                                  if (!waited) self->Write(sent + length, stalls, true);
                               });
                           });
+    }
+
+    void AwaitWrite() {
+        deadline_.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(options_.requestSeconds)));
+        deadline_.async_wait([self = shared_from_this()](error_code error) {
+            if (!error) self->DropAnswer();
+        });
     }
 
     void WaitForPeerToLeave() {
@@ -261,6 +319,7 @@ private:
     }
 
     tcp::socket socket_;
+    Descriptors::Held descriptor_;
     Dispatcher& dispatcher_;
     const Options& options_;
     boost::beast::flat_buffer buffer_;
@@ -269,10 +328,12 @@ private:
     const std::int64_t filesRate_;
     asio::steady_timer timer_;
     asio::steady_timer deadline_;
-    Waiting& waiting_;
-    std::optional<Waiting::Place> waitingAt_;
+    Holders& holders_;
+    std::optional<Holders::Place> waitingAt_;
     BodyRoom& room_;
     size_t reservedBody_ = 0;
+    size_t reservedAnswer_ = 0;
+    std::optional<std::list<std::weak_ptr<Connection>>::iterator> answeringAt_;
     std::array<char, 4096> drained_;
 };
 
@@ -281,6 +342,14 @@ int DescriptorsForConnections() {
     rlimit limit{};
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return INT_MAX;
     return static_cast<int>(std::min<rlim_t>(limit.rlim_cur, INT_MAX)) - kDescriptorReserve;
+}
+
+// Those that the process holds besides connections: its store, its listener, what a test process holds of its own.
+int OpenDescriptors() {
+    std::error_code error;
+    const auto open = std::distance(std::filesystem::directory_iterator("/proc/self/fd", error), {});
+    // Less the one that listed them.
+    return error ? 0 : static_cast<int>(open) - 1;
 }
 
 bool OutOfDescriptors(error_code error) {
@@ -322,14 +391,17 @@ private:
     void Accept() {
         acceptor_.async_accept([this](error_code error, tcp::socket socket) {
             if (!error) {
-                // A new descriptor is the lowest free one, so all below it are taken: into the reserve, the oldest
-                // idle connection makes room, rather than a new client waiting for the idle ones' deadline.
-                if (socket.native_handle() >= descriptorsForConnections_) waiting_.EvictOldest();
-                std::make_shared<Connection>(std::move(socket), dispatcher, options_, waiting_, bodyRoom_)->Start();
+                // Into the reserve, the oldest idle connection makes room, rather than a new client waiting for the
+                // idle ones' deadline.
+                Descriptors::Held descriptor = descriptors_.Take();
+                if (openAtStart_ + descriptors_.InUse() > descriptorsForConnections_) holders_.EvictOldest();
+                std::make_shared<Connection>(std::move(socket), std::move(descriptor), dispatcher, options_, holders_,
+                                             bodyRoom_)
+                    ->Start();
                 return Accept();
             }
             if (error == asio::error::operation_aborted) return;
-            if (OutOfDescriptors(error) && waiting_.EvictOldest()) return Accept();
+            if (OutOfDescriptors(error) && holders_.EvictOldest()) return Accept();
             backoff_.expires_after(kAcceptBackoff);
             backoff_.async_wait([this](error_code waited) {
                 if (!waited) Accept();
@@ -353,12 +425,14 @@ private:
     const Options options_;
     const int descriptorsForConnections_ = DescriptorsForConnections();
     // Before the context, whose end ends the connections that are in it.
-    Waiting waiting_;
+    Descriptors descriptors_;
+    Holders holders_;
     BodyRoom bodyRoom_;
     asio::io_context context_;
     tcp::acceptor acceptor_;
     asio::steady_timer backoff_;
     asio::steady_timer ticker_;
+    const int openAtStart_ = OpenDescriptors();
     std::thread thread_;
 };
 

@@ -29,6 +29,8 @@ constexpr std::string_view kPong = "3";
 constexpr std::string_view kConnect = "40";
 constexpr std::string_view kDisconnect = "41";
 constexpr std::string_view kEvent = "42";
+// How long the server's disconnect packet may take to be read before the connection closes without it.
+constexpr auto kEndingTime = std::chrono::seconds(2);
 
 // What a queued packet costs besides its text: its place in the queue, and the block that holds the string and its
 // count, as the allocator rounds and heads it.
@@ -44,17 +46,19 @@ size_t Footprint(const std::string& packet) {
 
 /// One peer. Reads run one after another, writes go from a queue, and a timer pings; it lives for as long as one of
 /// them is pending.
-class SocketSession : public std::enable_shared_from_this<SocketSession>, public Waiting::Holder {
+class SocketSession : public std::enable_shared_from_this<SocketSession>, public Holders::Holder {
 public:
-    SocketSession(tcp::socket socket, Dispatcher& dispatcher, SocketTiming timing, Waiting& waiting)
+    SocketSession(tcp::socket socket, Descriptors::Held descriptor, Dispatcher& dispatcher, SocketTiming timing,
+                  Holders& holders)
         : stream_(std::move(socket)),
+          descriptor_(std::move(descriptor)),
           dispatcher_(dispatcher),
           timing_(timing),
           pinger_(stream_.get_executor()),
-          signIn_(stream_.get_executor()),
-          waiting_(waiting) {}
+          deadline_(stream_.get_executor()),
+          holders_(holders) {}
 
-    ~SocketSession() override { StopWaiting(); }
+    ~SocketSession() override { StopHolding(); }
 
     void Start(const boost::beast::http::request<boost::beast::http::string_body>& upgrade) {
         AwaitSignIn();
@@ -66,7 +70,7 @@ public:
         timeout.idle_timeout = boost::beast::websocket::stream_base::none();
         stream_.set_option(timeout);
         stream_.async_accept(upgrade, [self = shared_from_this()](error_code error) {
-            if (error) return;
+            if (error) return self->Close();
             self->Register();
             self->Queue(self->OpenPacket());
             self->Receive();
@@ -74,7 +78,7 @@ public:
         });
     }
 
-    /// A session that has not signed in makes room for a new client when descriptors run short.
+    /// A session makes room for a new client when descriptors run short: one that has not signed in first.
     void Evict() override { Close(); }
 
 private:
@@ -82,21 +86,23 @@ private:
     // it up.
     void AwaitSignIn() {
         // A refused connect buys no more time: the time runs from when the session last stopped serving a player.
-        if (waitingAt_) return;
-        waitingAt_ = waiting_.Add(weak_from_this());
-        signIn_.expires_after(timing_.signInTime);
-        signIn_.async_wait([self = shared_from_this()](error_code error) {
+        if (heldAt_ && heldAt_->rank == Holders::Rank::Waiting) return;
+        StopHolding();
+        heldAt_ = holders_.Add(weak_from_this());
+        deadline_.expires_after(timing_.signInTime);
+        deadline_.async_wait([self = shared_from_this()](error_code error) {
             if (!error && !self->connected_) self->Close();
         });
     }
 
     void SignedIn() {
-        StopWaiting();
-        signIn_.cancel();
+        StopHolding();
+        heldAt_ = holders_.Add(weak_from_this(), Holders::Rank::SignedIn);
+        deadline_.cancel();
     }
 
-    void StopWaiting() {
-        if (waitingAt_) waiting_.Remove(*std::exchange(waitingAt_, std::nullopt));
+    void StopHolding() {
+        if (heldAt_) holders_.Remove(*std::exchange(heldAt_, std::nullopt));
     }
 
     std::shared_ptr<const std::string> OpenPacket() const {
@@ -180,14 +186,19 @@ private:
         connected_ = false;
         ending_ = true;
         Queue(std::string(kDisconnect));
+        // A peer that reads nothing would hold the session for as long as it keeps sending.
+        deadline_.expires_after(kEndingTime);
+        deadline_.async_wait([self = shared_from_this()](error_code error) {
+            if (!error) self->Close();
+        });
     }
 
     void Close() {
         if (std::exchange(closed_, true)) return;
         Unregister();
-        StopWaiting();
+        StopHolding();
         pinger_.cancel();
-        signIn_.cancel();
+        deadline_.cancel();
         // The packet being written stays until its write ends; the rest need not wait for a closed peer.
         if (outgoing_.size() > 1) {
             size_t freed = 0;
@@ -256,12 +267,13 @@ private:
     }
 
     boost::beast::websocket::stream<tcp::socket, false> stream_;
+    const Descriptors::Held descriptor_;
     Dispatcher& dispatcher_;
     const SocketTiming timing_;
     boost::asio::steady_timer pinger_;
-    boost::asio::steady_timer signIn_;
-    Waiting& waiting_;
-    std::optional<Waiting::Place> waitingAt_;
+    boost::asio::steady_timer deadline_;
+    Holders& holders_;
+    std::optional<Holders::Place> heldAt_;
     boost::beast::flat_buffer incoming_;
     std::deque<std::shared_ptr<const std::string>> outgoing_;
     /// The bytes in outgoing_.
@@ -275,9 +287,11 @@ private:
 
 }  // namespace
 
-void StartSocketSession(tcp::socket socket, const boost::beast::http::request<boost::beast::http::string_body>& upgrade,
-                        Dispatcher& dispatcher, SocketTiming timing, Waiting& waiting) {
-    std::make_shared<SocketSession>(std::move(socket), dispatcher, timing, waiting)->Start(upgrade);
+void StartSocketSession(tcp::socket socket, Descriptors::Held descriptor,
+                        const boost::beast::http::request<boost::beast::http::string_body>& upgrade,
+                        Dispatcher& dispatcher, SocketTiming timing, Holders& holders) {
+    std::make_shared<SocketSession>(std::move(socket), std::move(descriptor), dispatcher, timing, holders)
+        ->Start(upgrade);
 }
 
 }  // namespace devserver

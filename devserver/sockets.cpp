@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace devserver {
 
 using namespace engine;
@@ -23,7 +25,19 @@ void Sockets::Remove(Id id) {
 }
 
 void Sockets::Bind(Id id, const Session& player) {
-    if (const auto peer = peers_.find(id); peer != peers_.end()) peer->second.player = player;
+    const auto peer = peers_.find(id);
+    if (peer == peers_.end()) return;
+    peer->second.player = player;
+    peer->second.signedIn = ++signIns_;
+    std::vector<std::pair<std::uint64_t, Id>> others;
+    for (const auto& [other, each] : peers_) {
+        if (other != id && each.player && each.player->accountId == player.accountId) {
+            others.emplace_back(each.signedIn, other);
+        }
+    }
+    if (others.size() < kPerAccount) return;
+    std::ranges::sort(others);
+    for (size_t oldest = 0; oldest + kPerAccount <= others.size(); ++oldest) End(others[oldest].second);
 }
 
 void Sockets::Unbind(Id id) {
@@ -48,10 +62,12 @@ void Sockets::DisconnectWhere(const std::function<bool(const Session&)>& signedI
     for (const auto& [id, peer] : peers_) {
         if (peer.player && signedInWith(*peer.player)) ending.push_back(id);
     }
-    for (const Id id : ending) {
-        Unbind(id);
-        if (const Closer& close = peers_.at(id).close) close();
-    }
+    for (const Id id : ending) End(id);
+}
+
+void Sockets::End(Id id) {
+    Unbind(id);
+    if (const Closer& close = peers_.at(id).close) close();
 }
 
 std::optional<Session> Sockets::PlayerOf(Id id) const {

@@ -25,8 +25,13 @@ public:
     /// Ends the session from the server's side.
     using Closer = std::function<void()>;
 
+    /// The sessions that one account may have signed in at once: the game opens one and, on a reconnect, the next
+    /// while the server may still hold the last until its ping fails; and a player may play on two devices.
+    static constexpr size_t kPerAccount = 4;
+
     Id Add(Sender sender, Closer close = {});
     void Remove(Id id);
+    /// The newest wins: past the account's bound, its session signed in the longest ago is ended.
     void Bind(Id id, const Session& player);
     /// Forgets the session's player and takes it out of every room.
     void Unbind(Id id);
@@ -58,11 +63,15 @@ private:
         Closer close;
         std::optional<Session> player;
         std::set<std::string> rooms;
+        /// The order of the sign-ins.
+        std::uint64_t signedIn = 0;
     };
 
     void DisconnectWhere(const std::function<bool(const Session&)>& signedInWith);
+    void End(Id id);
 
     Id next_ = 0;
+    std::uint64_t signIns_ = 0;
     std::map<Id, Peer> peers_;
     std::map<std::string, std::set<Id>> rooms_;
 };

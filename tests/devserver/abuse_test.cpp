@@ -13,6 +13,7 @@
 
 #include "devserver/game_server.h"
 #include "devserver/store/store.h"
+#include "engine/core/json.h"
 #include "engine/core/strings.h"
 #include "engine/io/files.h"
 #include "harness/engine_test.h"
@@ -248,8 +249,9 @@ TEST(AbuseProgram, ANewClientIsServedWhileUnsignedSocketsHoldEveryDescriptor) {
         ::send(sessions.back(), upgrade.data(), upgrade.size(), MSG_NOSIGNAL);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // Every descriptor but the reserve.
     const auto held = std::distance(std::filesystem::directory_iterator(Format("/proc/{}/fd", server.pid)), {});
-    EXPECT_GE(held, 1000);
+    EXPECT_GE(held, 1024 - 40);
 
     const auto start = std::chrono::steady_clock::now();
     const int asking = Connect(server.port);
@@ -259,6 +261,135 @@ TEST(AbuseProgram, ANewClientIsServedWhileUnsignedSocketsHoldEveryDescriptor) {
     EXPECT_LT(waited, 1);
     for (const int socket : sessions) ::close(socket);
     ::close(asking);
+}
+
+// A socket that the server has upgraded and signed in with the token, or -1.
+int SignedInSocket(int port, const std::string& token) {
+    const int socket = Connect(port);
+    if (socket < 0) return -1;
+    const timeval patience{.tv_sec = 2};
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    const auto awaits = [socket](std::string_view text) {
+        std::string heard;
+        char chunk[512];
+        while (heard.find(text) == std::string::npos) {
+            const ssize_t read = ::recv(socket, chunk, sizeof chunk, 0);
+            if (read <= 0) return false;
+            heard.append(chunk, static_cast<size_t>(read));
+        }
+        return true;
+    };
+    const std::string upgrade =
+        "GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\n"
+        "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+    // A masked text frame, its mask of zeros; a token's packet is shorter than 126 bytes.
+    const std::string connect = Format(R"(40{{"token":"{}"}})", token);
+    std::string frame{'\x81', static_cast<char>(0x80 | connect.size()), 0, 0, 0, 0};
+    frame += connect;
+    if (::send(socket, upgrade.data(), upgrade.size(), MSG_NOSIGNAL) <= 0 || !awaits("0{\"sid\"") ||
+        ::send(socket, frame.data(), frame.size(), MSG_NOSIGNAL) <= 0 || !awaits("40{\"sid\"")) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+// Signed-in sockets cost nothing but a free token: one token opens no more than a game needs, the newest winning, and
+// those of many tokens give up their descriptors to a new client as the unsigned ones do, after them.
+TEST(AbuseProgram, ANewClientIsServedWhileSignedInSocketsHoldEveryDescriptor) {
+    rlimit own{};
+    ::getrlimit(RLIMIT_NOFILE, &own);
+    if (own.rlim_cur < 2048 && own.rlim_max >= 2048) {
+        own.rlim_cur = 2048;
+        ::setrlimit(RLIMIT_NOFILE, &own);
+    }
+    struct Case {
+        int sockets;
+        int accounts;
+    };
+    for (const Case test : {Case{1000, 1}, Case{1050, 1050 / 4 + 1}}) {
+        const Program server(TestFolder() + Format("/signed-in-{}", test.accounts), 1024);
+        std::vector<std::string> tokens;
+        for (int i = 0; i < test.accounts; ++i) {
+            const std::string form = Format("device_id=flood-{}", i);
+            const int socket = Connect(server.port);
+            std::string reply;
+            const std::string request = Format(
+                "POST /apix/user_login_by_device_id HTTP/1.1\r\nHost: x\r\nContent-Type: "
+                "application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+                form.size(), form);
+            ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+            char chunk[4096];
+            for (ssize_t read; (read = ::recv(socket, chunk, sizeof chunk, 0)) > 0;) reply.append(chunk, read);
+            ::close(socket);
+            tokens.push_back(Json::Parse(reply.substr(reply.find("\r\n\r\n") + 4))["accessToken"].AsString());
+        }
+        std::vector<int> sessions;
+        int signedIn = 0;
+        for (int i = 0; i < test.sockets; ++i) {
+            const int socket = SignedInSocket(server.port, tokens[i % test.accounts]);
+            signedIn += socket >= 0;
+            if (socket >= 0) sessions.push_back(socket);
+        }
+        EXPECT_GE(signedIn, 1000) << test.accounts;
+        const auto held = std::distance(std::filesystem::directory_iterator(Format("/proc/{}/fd", server.pid)), {});
+        if (test.accounts == 1) EXPECT_LT(held, 50);
+
+        const auto start = std::chrono::steady_clock::now();
+        const int asking = Connect(server.port);
+        const std::string answer =
+            Exchange(asking, "POST /apix/utc HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n", 5);
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << test.accounts << ": " << answer;
+        EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start).count(), 1) << test.accounts;
+        for (const int socket : sessions) ::close(socket);
+        ::close(asking);
+    }
+}
+
+// Downloads that are asked for and never read hold no more than the room for bodies: the oldest of them make room for
+// the newest, and a client that takes nothing of its answer for the time of a request is closed.
+TEST(AbuseProgram, UnreadDownloadsLeaveNoLastingMemory) {
+    rlimit own{};
+    ::getrlimit(RLIMIT_NOFILE, &own);
+    if (own.rlim_cur < 2048 && own.rlim_max >= 2048) {
+        own.rlim_cur = 2048;
+        ::setrlimit(RLIMIT_NOFILE, &own);
+    }
+    const std::string data = TestFolder() + "/downloads";
+    constexpr size_t kFileSize = size_t{5} << 19;
+    Files::Write(data + "/remote/big", std::string(kFileSize, 'x'));
+    const Program server(data, RLIM_INFINITY, {"--request-seconds", "1"});
+    const long before = ResidentBytes(server.pid);
+    std::vector<int> downloads;
+    for (int i = 0; i < 1000; ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int window = 4096;
+        ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(server.port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << i;
+        const std::string get = "GET /files/big HTTP/1.1\r\nHost: x\r\n\r\n";
+        ::send(socket, get.data(), get.size(), MSG_NOSIGNAL);
+        downloads.push_back(socket);
+    }
+    const int asking = Connect(server.port);
+    EXPECT_TRUE(Exchange(asking, "POST /apix/utc HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n", 5)
+                    .starts_with("HTTP/1.1 200"));
+    ::close(asking);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const std::string status = Files::Read(Format("/proc/{}/status", server.pid));
+    long peakKilobytes = 0;
+    std::sscanf(status.c_str() + status.find("VmHWM:"), "VmHWM: %ld", &peakKilobytes);
+    EXPECT_LT((peakKilobytes << 10) - before, 200L << 20);
+
+    // Left unread past its time, an answer is closed before its end.
+    size_t received = 0;
+    char chunk[65536];
+    const timeval patience{.tv_sec = 5};
+    ::setsockopt(downloads.back(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    for (ssize_t read; (read = ::recv(downloads.back(), chunk, sizeof chunk, 0)) > 0;) received += read;
+    EXPECT_LT(received, kFileSize);
+    for (const int socket : downloads) ::close(socket);
 }
 
 // Idle connections hold every descriptor that the program may have: a new client is served at once all the same, in

@@ -13,6 +13,7 @@
 
 #include "devserver/game_server.h"
 #include "devserver/routes/team_records.h"
+#include "devserver/sockets.h"
 #include "devserver/store/store.h"
 #include "engine/core/clock.h"
 #include "engine/io/files.h"
@@ -334,6 +335,25 @@ TEST_F(SocketLimits, DeletingTheAccountEndsItsSockets) {
     EXPECT_TRUE(peer->closed);
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.back(), "41");
+}
+
+// One account's sockets are as many as its games need: past them, the newest wins, and the one signed in the longest
+// ago is told to go, so that it does not come back. Another account's are not touched.
+TEST_F(SocketLimits, AnAccountsOldestSocketMakesRoomForItsNewest) {
+    std::vector<std::unique_ptr<Peer>> adas;
+    for (size_t i = 0; i < devserver::Sockets::kPerAccount; ++i) adas.push_back(InTopic(ada));
+    const std::unique_ptr<Peer> bos = InTopic(bo);
+    adas.push_back(InTopic(ada));
+
+    std::vector<std::string> heard;
+    while (const auto packet = adas.front()->Read(std::chrono::seconds(3))) heard.push_back(*packet);
+    EXPECT_TRUE(adas.front()->closed);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), "41");
+    ASSERT_EQ(Say(*bos, "still here"), 0);
+    for (size_t i = 1; i < adas.size(); ++i) {
+        EXPECT_EQ(adas[i]->Next("team_chat_send_message_result")["data"]["msg"].AsString(), "still here") << i;
+    }
 }
 
 }  // namespace
