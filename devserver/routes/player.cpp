@@ -1,3 +1,5 @@
+#include <map>
+
 #include "devserver/routes/routes.h"
 #include "devserver/routes/team_records.h"
 #include "devserver/store/popup_claims.h"
@@ -16,12 +18,36 @@ void WithdrawHelpRequests(Store& store, Sockets& sockets, std::int64_t accountId
     }
 }
 
+// What the player wrote leaves the chats with them; the notices of their coming and going and the gifts of their new
+// restaurants, which the team mates' chat and claims go on with, stay without their name, picture or id.
+void ForgetLines(Store& store, Sockets& sockets, std::int64_t accountId) {
+    std::map<std::int64_t, Json> removed;
+    for (Line line : store.teams.LinesOf(accountId)) {
+        if (line.kind == kMemberJoin || line.kind == kMemberLeft || line.kind == kNewRestaurant) {
+            line.senderId = 0;
+            line.fullName.clear();
+            line.avatarId = 0;
+            line.avatarUrl.clear();
+            if (line.kind != kNewRestaurant) line.msg = MemberNotice(line.kind, "");
+            store.teams.UpdateLine(line);
+            continue;
+        }
+        store.teams.RemoveLine(line.requestId);
+        auto [ids, added] = removed.try_emplace(line.teamId, Json::MakeArray());
+        ids->second.Append(Json(line.requestId));
+    }
+    for (const auto& [teamId, ids] : removed) {
+        sockets.ToRoom(TeamRoom(teamId), "team_has_request_remove_result", Accepted(ids));
+    }
+}
+
 // Deletion is final: nothing of the player stays in any store, and no session of theirs answers any more. The team
 // goes on as if the player had left it, with an owner who can answer it.
 void DeleteAccount(Store& store, Sockets& sockets, std::int64_t accountId) {
     WithdrawJoinRequest(store, sockets, accountId);
     WithdrawHelpRequests(store, sockets, accountId);
     LeaveTeam(store, sockets, accountId);
+    ForgetLines(store, sockets, accountId);
     if (const auto account = store.accounts.Find(accountId)) ForgetSocialRequests(store, *account);
     store.competitions.Forget(accountId);
     store.quests.Forget(accountId);

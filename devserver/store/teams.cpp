@@ -280,9 +280,19 @@ std::vector<Line> Teams::HelpRequestsOf(std::int64_t accountId) {
     return lines;
 }
 
+std::vector<Line> Teams::LinesOf(std::int64_t accountId) {
+    std::vector<Line> lines;
+    const std::string sql = Sql("SELECT {columns} FROM lines WHERE sender = ? ORDER BY request_id", kLineColumns);
+    for (const auto& row : database_.Run(sql.c_str(), {accountId})) lines.push_back(ReadLine(row));
+    return lines;
+}
+
 void Teams::UpdateLine(const Line& line) {
-    database_.Run("UPDATE lines SET accepted_users = ?, msg = ?, data_ext = ? WHERE request_id = ?",
-                  {AcceptedText(line), line.msg, line.dataExt, line.requestId});
+    database_.Run(
+        "UPDATE lines SET sender = ?, full_name = ?, avatar_id = ?, avatar_url = ?, accepted_users = ?, msg = ?, "
+        "data_ext = ? WHERE request_id = ?",
+        {line.senderId, line.fullName, line.avatarId, line.avatarUrl, AcceptedText(line), line.msg, line.dataExt,
+         line.requestId});
 }
 
 void Teams::RemoveLine(std::int64_t requestId) {

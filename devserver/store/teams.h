@@ -110,6 +110,8 @@ public:
     std::optional<Line> JoinRequestLine(std::int64_t teamId, std::int64_t accountId);
     /// The player's requests for lives, boosters and coins, in every team.
     std::vector<Line> HelpRequestsOf(std::int64_t accountId);
+    /// Every line that the player sent or that tells of them, in every team.
+    std::vector<Line> LinesOf(std::int64_t accountId);
 
     /// When the player may next ask for help of a kind; empty when they may now.
     std::string NextRequestTime(std::int64_t accountId, int kind);

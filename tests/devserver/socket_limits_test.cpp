@@ -356,6 +356,38 @@ TEST_F(SocketLimits, AnAccountsOldestSocketMakesRoomForItsNewest) {
     }
 }
 
+// What a deleted player wrote leaves the chat, in the team they had left before as in their last; the notices of their
+// coming and going stay, without their name or id.
+TEST_F(SocketLimits, ADeletedPlayersLinesKeepNothingOfThem) {
+    const std::unique_ptr<Peer> owner = InTopic(ada);
+    {
+        const std::unique_ptr<Peer> peer = InTopic(bo);
+        ASSERT_EQ(Say(*peer, "Bo's secret recipe"), 0);
+    }
+    const Json said = owner->Next("team_chat_send_message_result");
+    ASSERT_EQ(said["data"]["msg"].AsString(), "Bo's secret recipe");
+    const Player cy = LogIn("phone-c", "Cy");
+    const std::int64_t second = Found(cy, "Night Bakers");
+    ASSERT_TRUE(Succeeded(Call(bo, "team_join", {{"team_id", std::to_string(second)}})));
+    ASSERT_TRUE(Succeeded(Post("/apix/user_delete_account%20", "", bo.token).json));
+
+    const Json removed = owner->Next("team_has_request_remove_result");
+    EXPECT_EQ(removed["data"].Write(), Json::MakeArray({said["data"]["request_id"]}).Write());
+
+    devserver::Store store(TestFolder() + "/server/server.db");
+    EXPECT_TRUE(store.teams.LinesOf(bo.id).empty());
+    for (const std::int64_t id : {team, second}) {
+        std::vector<std::string> notices;
+        for (const devserver::Line& line : store.teams.RecentLines(id, 100)) {
+            EXPECT_NE(line.kind, devserver::kChat) << line.msg;
+            EXPECT_EQ(line.fullName.find("Bo"), std::string::npos) << line.msg;
+            if (line.senderId == 0) notices.push_back(line.msg);
+        }
+        // Bo's joining and leaving of each team.
+        EXPECT_EQ(notices, (std::vector<std::string>{"A chef joined the team.", "A chef left the team."})) << id;
+    }
+}
+
 }  // namespace
 
 // A socket lasts no longer than the session that signed it in: a logout ends every socket of it, and so does a login of
