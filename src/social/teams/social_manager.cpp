@@ -239,21 +239,26 @@ bool SocialManager::HasGiftBoxJoinTeam(const std::shared_ptr<TeamData>& currentT
             [] {
                 if (const Ref<SocialController> popup = SocialController::Instance()) popup->OnGiftBoxClaimed();
             },
+        .autoPlay = true,
         .addImmediately = false,
         .analyticDatas = {{"change_type", "JOIN_TEAM"}, {"location", "MAP"}},
     });
-    if (box) box->SetContentJoinTeam("Social/join_team_gif_box_content");
+    if (box) {
+        box->SetContentJoinTeam("Social/join_team_gif_box_content");
+        box->txtTitle2->node().SetLocalPosition({0, 60});
+    }
     return true;
 }
 
-void SocialManager::GetMemberAvatar(int memberId, int avatarId, const std::string& avatarUrl,
-                                    const Callback<Sprite>& onLoaded) {
-    SocialResouces::GetMemberAvatar(memberId, avatarId, avatarUrl, onLoaded);
+HttpRequest SocialManager::GetMemberAvatar(int memberId, int avatarId, const std::string& avatarUrl,
+                                           const Callback<Sprite>& onLoaded,
+                                           const Callback<const HttpRequest&>& onLoadedUwr) {
+    return SocialResouces::GetMemberAvatar(memberId, avatarId, avatarUrl, onLoaded, onLoadedUwr);
 }
 
-void SocialManager::GetMyAvatar(const Callback<Sprite>& onLoaded) {
+HttpRequest SocialManager::GetMyAvatar(const Callback<Sprite>& onLoaded) {
     DataSocial& social = *DataManager::m_DataSocial();
-    GetMemberAvatar(DataLoginUtils::SyncUserId(), social.avatarId(), social.avatarUrl(), onLoaded);
+    return GetMemberAvatar(DataLoginUtils::SyncUserId(), social.avatarId(), social.avatarUrl(), onLoaded);
 }
 
 Sprite SocialManager::GetMyTeamAvatar() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/net/http.h"
 #include "foundation/singletons/singleton_persistent.h"
 #include "social/teams/member_data.h"
 #include "social/teams/team_data.h"
@@ -54,10 +55,12 @@ class SocialManager : public SingletonPersistent<SocialManager> {
     // running `nextAction`, when it is not due.
     static bool HasGiftBoxJoinTeam(const std::shared_ptr<TeamData>& currentTeamData, Callback<> nextAction = nullptr);
 
-    // Delivers a member's picture: a local one at once, and a downloaded one when it arrives.
-    static void GetMemberAvatar(int memberId, int avatarId, const std::string& avatarUrl,
-                                const Callback<Sprite>& onLoaded);
-    static void GetMyAvatar(const Callback<Sprite>& onLoaded);
+    // Delivers a member's picture: a local one at once, and a downloaded one when it arrives. Returns the download,
+    // when one was started, so that a row reused for another member can stop it.
+    static HttpRequest GetMemberAvatar(int memberId, int avatarId, const std::string& avatarUrl,
+                                       const Callback<Sprite>& onLoaded,
+                                       const Callback<const HttpRequest&>& onLoadedUwr = {});
+    static HttpRequest GetMyAvatar(const Callback<Sprite>& onLoaded);
     static Sprite GetMyTeamAvatar();
 
     std::shared_ptr<TeamData> m_teamData;
