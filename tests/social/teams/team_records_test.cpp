@@ -1,10 +1,17 @@
+#include "data/config/game_config_manager.h"
+#include "data/config/table_global.h"
+#include "foundation/events/event_manager.h"
 #include "foundation/time/time_utils.h"
 #include "harness/game_test.h"
+#include "platform/local_notifications.h"
 #include "server/login/data_login_utils.h"
 #include "social/chat/message_data.h"
+#include "social/teams/api.h"
 #include "social/teams/choose_boost_data_cfg.h"
 #include "social/teams/social_helper.h"
+#include "social/teams/social_manager.h"
 #include "social/teams/team_requests.h"
+#include "ui/notifications/device_notification.h"
 
 namespace {
 
@@ -183,4 +190,72 @@ TEST(TeamRecords, TheBoostersToAskForAreRealOnesWithPicturesAndNames) {
         EXPECT_TRUE(Sprite::Find("common/" + boost.img)) << boost.img;
         EXPECT_TRUE(Terms::Exists(boost.name)) << boost.name;
     }
+}
+
+// With the shipped table: the first popup after a win from the day after the unlock, then one a week while
+// invitations wait, and the reminders at ten in the morning of the weeks after the last popup.
+TEST_F(TeamRules, TheInvitationPopupWaitsForADayAndAWinAndThenAWeek) {
+    GameConfigManager::Instance()->tableGlobal->socialCfg = LevelConfigure(1, 0, 1);
+    ASSERT_TRUE(SocialManager::IsUnlockSocial());
+    auto inviting = Team(7, JOIN_TEAM_STATUS::NONE);
+    inviting->name = "Spoons";
+    inviting->owner_name = "Mia";
+    API::currentTeamInviteData = std::vector{inviting};
+    const auto popup = [] { return SocialHelper::CanAutoPopupInvite(); };
+
+    SocialHelper::CheckSetDateUnLockSocial();
+    SocialHelper::CountLevelWinAutoPopupInvite();
+    EXPECT_EQ(SocialHelper::GetLevelWinAutoPopupInvite(), 0) << "a win on the day of the unlock";
+    EXPECT_FALSE(popup());
+
+    Clock::JumpWallClock(86'400);
+    EXPECT_FALSE(popup()) << "no win since";
+    SocialHelper::CountLevelWinAutoPopupInvite();
+    EXPECT_TRUE(popup());
+    EXPECT_EQ(SocialHelper::GetLevelWinAutoPopupInvite(), 0);
+    EXPECT_FALSE(popup()) << "once a day at most";
+
+    SocialHelper::CheckPushNotificationJoinTeam();
+    std::vector<platform::LocalNotification> reminders;
+    for (const auto& each : platform::LocalNotifications::Get().Scheduled()) {
+        if (DeviceNotification::ReadKind(each.intentData) == LocalNotificationEnum::Join_Team)
+            reminders.push_back(each);
+    }
+    ASSERT_EQ(reminders.size(), 10u);
+    const auto near = [](DateTime a, DateTime b) { return std::abs((a - b).TotalSeconds()) < 1; };
+    EXPECT_TRUE(near(reminders.front().fireTime, DateTime::Today().AddDays(7).AddHours(10)));
+    EXPECT_TRUE(near(reminders.back().fireTime, DateTime::Today().AddDays(70).AddHours(10)));
+    EXPECT_NE(reminders.front().text.find("Mia"), std::string::npos) << reminders.front().text;
+    EXPECT_NE(reminders.front().text.find("Spoons"), std::string::npos);
+
+    Clock::JumpWallClock(6 * 86'400);
+    EXPECT_FALSE(popup());
+    Clock::JumpWallClock(86'400);
+    EXPECT_TRUE(popup());
+
+    Clock::JumpWallClock(7 * 86'400);
+    SocialManager::Instance()->SetTeamData(Team(9, JOIN_TEAM_STATUS::JOINED));
+    EXPECT_FALSE(popup()) << "a member is offered no team";
+    API::currentTeamInviteData.reset();
+}
+
+// A member's leaving reloads the team; the player's own leaves them teamless at once, with an empty chat.
+TEST_F(TeamRules, ALeavingLineAboutThePlayerClearsTheTeamAndTheChat) {
+    const Ref<SocialManager> social = SocialManager::Instance();
+    social->SetTeamData(Team(7, JOIN_TEAM_STATUS::JOINED));
+    int leaves = 0;
+    EventManager::onTeamLeave.Add([&] { ++leaves; });
+
+    EventManager::onNewMsgRecieveEvent.Raise(Line(1, 12, MESSAGE_TYPE::MEMBER_LEFT));
+    EXPECT_TRUE(social->IsJoinTeam());
+    EXPECT_EQ(SocialHelper::listCurrentChatMessage().size(), 1u);
+    EXPECT_EQ(SocialHelper::listChatNewMessage().size(), 1u);
+
+    EventManager::onNewMsgRecieveEvent.Raise(Line(2, kMe, MESSAGE_TYPE::MEMBER_LEFT));
+    ASSERT_TRUE(social->m_teamData);
+    EXPECT_EQ(social->m_teamData->join_status, JOIN_TEAM_STATUS::NONE);
+    EXPECT_EQ(social->prevTeamData->id, 7);
+    EXPECT_EQ(leaves, 1);
+    EXPECT_TRUE(SocialHelper::listCurrentChatMessage().empty());
+    EXPECT_TRUE(SocialHelper::listChatNewMessage().empty());
 }
