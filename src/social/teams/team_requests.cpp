@@ -45,7 +45,8 @@ void ReadRecordMap(const APIResultBase& result, std::map<int, std::shared_ptr<Re
     if (result.data.empty() || result.data == "{}" || !result.dataResponse) return;
     for (const auto& [key, value] : result.dataResponse->Members()) {
         const std::string text = JsonText(value);
-        if (text.empty()) continue;
+        // A text that reads as nothing is no record.
+        if (text.empty() || Json::Parse(text).IsNull()) continue;
         out[Json(key).AsInt()] = std::make_shared<Record>(ParseJson<Record>(text));
     }
 }

@@ -98,8 +98,9 @@ TEST(TeamRecords, RepliesReadTheirTextsOfJson) {
     ASSERT_TRUE(search);
     EXPECT_TRUE(search->teamDatas.empty());
 
-    const auto map = std::dynamic_pointer_cast<APITeamInfoGetListResult>(APIResultBase::_Parse(
-        R"({"status":"0","data":{"12":"{\"id\":12,\"name\":\"Ladles\"}","40":""}})", "apix/team_info_get_list"));
+    const auto map = std::dynamic_pointer_cast<APITeamInfoGetListResult>(
+        APIResultBase::_Parse(R"({"status":"0","data":{"12":"{\"id\":12,\"name\":\"Ladles\"}","40":"","41":"null"}})",
+                              "apix/team_info_get_list"));
     ASSERT_TRUE(map);
     ASSERT_EQ(map->teamDatas.size(), 1);
     EXPECT_EQ(map->teamDatas.at(12)->name, "Ladles");
