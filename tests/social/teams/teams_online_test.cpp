@@ -4,6 +4,7 @@
 #include "data/save/data_manager.h"
 #include "engine/net/network.h"
 #include "foundation/events/event_manager.h"
+#include "foundation/events/notification_center.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
 #include "social/teams/create_team_controller.h"
@@ -267,4 +268,43 @@ TEST_F(Teams, ATipShowsOncePerSave) {
         Tap("btnClose");
         RunFor(1);
     }
+}
+
+// The screens that wait for players and teams redraw on the caches' notices: at once when all are there, and on any
+// reply that came, even a refusal. Teams alone announce nothing when all are there, but the check of a list does.
+TEST_F(Teams, TheCachesTellTheirScreensWhenToRedraw) {
+    const Ref<Node> screen = Node::Create("screen");
+    int members = 0;
+    int teams = 0;
+    NotificationCenter::DefaultCenter()->AddObserver(screen, SocialManager::MEMBER_DATA_LOAD, [&] { ++members; });
+    NotificationCenter::DefaultCenter()->AddObserver(screen, SocialManager::TEAM_DATA_LOAD, [&] { ++teams; });
+
+    Reply("/apix/user_info_get_list", R"({"status":"1","msg":"busy","data":{}})");
+    SocialManager::GetMemberDataList({41});
+    RunFor(1);
+    EXPECT_EQ(members, 1);
+    EXPECT_FALSE(SocialManager::dictMemberDatas().contains(41));
+
+    const std::string member = WriteJson(MemberData{.id = 41, .name = "Mia", .team_id = 12});
+    Reply("/apix/user_info_get_list", WriteJson(Json{{"status", 0}, {"data", Json{{"41", member}}}}));
+    SocialManager::GetMemberDataList({41});
+    RunFor(1);
+    ASSERT_EQ(members, 2);
+    EXPECT_EQ(SocialManager::dictMemberDatas().at(41)->name, "Mia");
+    SocialManager::GetMemberDataList({41});
+    EXPECT_EQ(members, 3) << "all there: at once";
+    EXPECT_EQ(RequestsTo("/apix/user_info_get_list").size(), 2u);
+
+    const std::string team = WriteJson(TeamData{.id = 12, .name = "Ladles"});
+    Reply("/apix/team_info_get_list", WriteJson(Json{{"status", 0}, {"data", Json{{"12", team}}}}));
+    const std::vector rows{SocialManager::dictMemberDatas().at(41)};
+    SocialManager::CheckTeamDataExits(&rows);
+    RunFor(1);
+    ASSERT_EQ(teams, 1);
+    EXPECT_EQ(SocialManager::dictTeamDatas().at(12)->name, "Ladles");
+    SocialManager::GetTeamDataList({12});
+    EXPECT_EQ(teams, 1);
+    SocialManager::CheckTeamDataExits(&rows);
+    EXPECT_EQ(teams, 2);
+    EXPECT_EQ(RequestsTo("/apix/team_info_get_list").size(), 1u);
 }
