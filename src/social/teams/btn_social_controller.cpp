@@ -8,13 +8,12 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/map_view/map_view.h"
 #include "ui/popups/popup_manager.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(BtnSocialController, btnSocial, redDot);
 
 void BtnSocialController::Start() {
     if (!btnSocial) btnSocial = GetComponent<Button>();
-    WireButton(btnSocial, this, [this] { OnClickBtnSocial(false, false); });
+    if (btnSocial) btnSocial->onClick.Add(this, [this] { OnClickBtnSocial(false, false); });
     if (redDot) redDot->SetActive(false);
     UpdateRedDot();
 }

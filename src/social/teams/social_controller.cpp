@@ -18,8 +18,7 @@
 #include "ui/top_bar/ui_topbar_manager.h"
 
 COMPONENT_FIELDS(SocialController, flyParent, txtTeamName, objJoined, notJoin, imgAvatar, btnChat, btnMyTeam,
-                 btnCreateTeam, btnJoinTeam, btnTeamQuest, friendController, btnTextColor_Select,
-                 btnTextColor_UnSelect);
+                 btnCreateTeam, btnJoinTeam, friendController, btnTextColor_Select, btnTextColor_UnSelect);
 
 namespace {
 
@@ -48,9 +47,9 @@ bool IsPageTab(SOCIAL_TAB tab) {
     return tab != SOCIAL_TAB::SEARCH && tab != SOCIAL_TAB::DEFAULT;
 }
 
-// The pages of a player who has no team yet.
-bool IsTeamlessPage(SOCIAL_TAB tab) {
-    return tab == SOCIAL_TAB::CREATE_TEAM || tab == SOCIAL_TAB::JOIN_TEAM;
+// The pages that keep something of the player's team, and so forget it when the team changes.
+bool HoldsTeam(SOCIAL_TAB tab) {
+    return tab == SOCIAL_TAB::CHAT || tab == SOCIAL_TAB::MY_TEAM || tab == SOCIAL_TAB::GUILD_QUEST;
 }
 
 }  // namespace
@@ -83,7 +82,9 @@ void SocialController::Awake() {
 void SocialController::Start() {
     Base::Start();
     EventManager::onTeamDataEvent.Add(this, [this](const std::shared_ptr<TeamData>&, const std::shared_ptr<TeamData>&) {
-        for (const Ref<SocialTabController>& page : listSocialTab) page->ResetData();
+        for (const Ref<SocialTabController>& page : listSocialTab) {
+            if (HoldsTeam(page->tab)) page->ResetData();
+        }
         if (const auto team = SocialManager::GetMyTeamData()) {
             OneSignalController::SendTag("TEAM_ID", Strings::ToString(team->id));
         }
@@ -93,10 +94,10 @@ void SocialController::Start() {
         if (message->request_type != MESSAGE_TYPE::MEMBER_JOIN && message->request_type != MESSAGE_TYPE::MEMBER_LEFT) {
             return;
         }
-        for (const Ref<SocialTabController>& page : listSocialTab) page->ResetInit();
+        if (const Ref<SocialTabController> members = FindPage(SOCIAL_TAB::MY_TEAM)) members->ResetInit();
     });
     EventManager::onTeamMorderatorChange.Add(this, [this] {
-        for (const Ref<SocialTabController>& page : listSocialTab) page->ResetInit();
+        if (const Ref<SocialTabController> members = FindPage(SOCIAL_TAB::MY_TEAM)) members->ResetInit();
     });
 }
 
@@ -131,7 +132,7 @@ void SocialController::OnShow() {
 void SocialController::ApplyMembership() {
     const auto team = SocialManager::GetMyTeamData();
     haveJoinedTeam = team && team->join_status == JOIN_TEAM_STATUS::JOINED;
-    for (const Ref<SocialBtn>& button : {btnChat, btnMyTeam, btnTeamQuest}) {
+    for (const Ref<SocialBtn>& button : {btnChat, btnMyTeam}) {
         if (button) button->SetActive(haveJoinedTeam);
     }
     for (const Ref<SocialBtn>& button : {btnCreateTeam, btnJoinTeam}) {
@@ -176,6 +177,7 @@ void SocialController::OnClickBtnSocial(SOCIAL_TAB tab, const std::shared_ptr<Te
             button->OnDis(btnTextColor_UnSelect);
         }
     }
+    // The joining gift's box holds the team's own pages back until it is claimed.
     const bool heldBack = hasGiftBox && (tab == SOCIAL_TAB::CHAT || tab == SOCIAL_TAB::GUILD_QUEST);
     if (!heldBack) {
         for (const Ref<SocialTabController>& page : listSocialTab) {
@@ -185,14 +187,6 @@ void SocialController::OnClickBtnSocial(SOCIAL_TAB tab, const std::shared_ptr<Te
         }
         for (const Ref<SocialTabController>& page : listSocialTab) {
             if (page->tab == tab) page->OnOpenTab(data);
-        }
-    } else {
-        // The joining gift's box holds the team's own page back until it is claimed. What it covers meanwhile must
-        // not be the list of teams to join or the founding form the player left: they are no longer theirs.
-        for (const Ref<SocialTabController>& page : listSocialTab) {
-            if (!IsTeamlessPage(page->tab) || !page->IsActiveSelf()) continue;
-            page->OnCloseTab();
-            page->SetActive(false);
         }
     }
     if (tab == SOCIAL_TAB::CREATE_TEAM) {

@@ -43,7 +43,6 @@ class SocialController : public UIPopWindows {
     Ref<SocialBtn> btnMyTeam;
     Ref<SocialBtn> btnCreateTeam;
     Ref<SocialBtn> btnJoinTeam;
-    Ref<SocialBtn> btnTeamQuest;
     // The friends page, which no tab shows.
     Ref<FriendController> friendController;
     Color btnTextColor_Select = Color::White();

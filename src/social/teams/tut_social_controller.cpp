@@ -6,13 +6,15 @@
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/guide/tutorial_map_view.h"
 #include "ui/guide/tutorial_model.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(TutSocialController, tutJoinTeam, tutCreatTeam, tutTopTeam, tutFB, tutFBConnect, tutChat, tutMyTeam,
                  btnFinish);
 
 void TutSocialController::OnEnable() {
-    WireButton(btnFinish, this, &TutSocialController::HideAllTut);
+    if (btnFinish) {
+        btnFinish->onClick.RemoveAll(this);
+        btnFinish->onClick.Add(this, &TutSocialController::HideAllTut);
+    }
     HideAllTut();
 }
 

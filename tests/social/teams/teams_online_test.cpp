@@ -92,14 +92,15 @@ TEST_F(Teams, TheJoiningGiftIsPaidOnceWithItsFlag) {
     EXPECT_EQ(Gems(), 15);
 }
 
-// After a first join, the window that the player left on the list of teams to join shows the team's header with the
-// gift's box over it, and not that list; the claim opens the team's own page.
-TEST_F(Teams, AFirstJoinOpensOnTheTeamsPageAndNotOnTheListToJoin) {
+// After a first join the gift's box holds the team's page back: the page the player left stays under it, and the
+// claim opens the team's own page.
+TEST_F(Teams, AFirstJoinHoldsTheTeamsPageBackUntilTheGiftIsClaimed) {
     GameConfigManager::Instance()->tableGlobal->socialCfg = LevelConfigure(1, 0, 1);
     Reply("/apix/team_offer_join", TeamList(3));
     UIUtils::OpenSocialPopup();
     Settle();
     ASSERT_TRUE(RunUntil([] { return Shows("team_item"); }));
+    EXPECT_TRUE(Shows("btnTeamQuest")) << "the quest's tab is everyone's";
     Tap("btnClose");
     RunFor(1);
 
@@ -110,7 +111,8 @@ TEST_F(Teams, AFirstJoinOpensOnTheTeamsPageAndNotOnTheListToJoin) {
     Settle();
     ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }));
     EXPECT_TRUE(Shows("txtTeamName"));
-    EXPECT_FALSE(Shows("joinTeamCtrl")) << "the list to join under the box";
+    EXPECT_TRUE(Shows("joinTeamCtrl")) << "the page before the held one";
+    EXPECT_FALSE(Shows("ChatPage"));
     EXPECT_FALSE(Shows("btnJoinTeam"));
 
     Tap("btnClaim");
