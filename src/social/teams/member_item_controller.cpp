@@ -6,7 +6,6 @@
 #include "social/teams/member_data.h"
 #include "social/teams/social_resouces.h"
 #include "ui/facade/ui_utils.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(MemberItemController, txtRank, txtName, txtLeader, txtHelpPoints, txtStars, Optional(txtScoreEvent),
                  Optional(imgBG), imgLeader, imgRank, imgAssist, imgScore, imgStar, Optional(imgTarget), imgTarget2Star,
@@ -29,9 +28,10 @@ void SetShown(const Ref<T>& part, bool shown) {
 
 void MemberItemController::Awake() {
     if (btnAction) {
-        WireButton(btnAction, this, [this] {
-            if (onClickCallBack) onClickCallBack();
-        });
+        if (btnAction)
+            btnAction->onClick.Add(this, [this] {
+                if (onClickCallBack) onClickCallBack();
+            });
     }
     const std::pair<Effects*, Ref<Text>> labels[] = {{&name_, txtName},         {&leader_, txtLeader},
                                                      {&rank_, txtRank},         {&score_, txtScoreEvent},

@@ -20,7 +20,6 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 #include "ui/tips/tip_text.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(MyTeamController, moderatorPanel, scrollMember, txtMembers, Optional(btnInvite), btnTopTeam, txtName,
                  btnAbout, imgAvatar);
@@ -31,8 +30,8 @@ void MyTeamController::Awake() {
 }
 
 void MyTeamController::Start() {
-    WireButton(btnAbout, this, &MyTeamController::OnClickBtnAbout);
-    WireButton(btnTopTeam, this, &MyTeamController::OnClickBtnTopTeam);
+    if (btnAbout) btnAbout->onClick.Add(this, &MyTeamController::OnClickBtnAbout);
+    if (btnTopTeam) btnTopTeam->onClick.Add(this, &MyTeamController::OnClickBtnTopTeam);
     scrollMember->onPointerDown.Add(this, [this] {
         pressedTarget = moderatorPanel && moderatorPanel->IsActiveSelf() ? moderatorPanel->targetUserId : 0;
         HideModeratorPanel();
@@ -71,11 +70,9 @@ void MyTeamController::Init() {
             const auto* info = dynamic_cast<const APITeamGetInfoResult*>(result.get());
             if (!info || !info->IsSucessRequest()) return UIUtils::HideLoadIndicator();
             if (!info->memberDatas) return;
-            UIUtils::HideLoadIndicator();
-            if (!self) return;
             // A reply for the team the player has left would put its members under the new one.
             const auto now = SocialManager::GetMyTeamData();
-            if (!now || now->id != teamId) return;
+            if (!self || !now || now->id != teamId) return UIUtils::HideLoadIndicator();
             self->ShowMembers(info->teamDatas, *info->memberDatas);
         },
         [self](int64_t, const std::string&) {
@@ -88,17 +85,22 @@ void MyTeamController::ShowMembers(const std::shared_ptr<TeamData>& team,
                                    std::vector<std::shared_ptr<MemberData>> members) {
     memberDatas = std::move(members);
     if (team) teamDatas = team;
-    initTeamData = true;
     if (!GuildQuestManager::currentGuildQuest) {
+        UIUtils::HideLoadIndicator();
         ShowList();
-        return UpdateUI();
+        UpdateUI();
+        initTeamData = true;
+        return;
     }
+    // The list waits for the quest's scores, and counts as shown only once they came.
     const Ref<MyTeamController> self = this;
     GuildQuestAPI::GetLeaderBoardMember(GuildQuestManager::currentGuildQuest->id,
                                         [self](const std::optional<GuildQuestRows>& rows, const auto&) {
                                             if (!self) return;
+                                            UIUtils::HideLoadIndicator();
                                             self->MergeScores(rows ? *rows : GuildQuestRows{});
                                             self->UpdateUI();
+                                            self->initTeamData = true;
                                         });
 }
 

@@ -10,7 +10,7 @@ class TeamModeratorController;
 
 // The members' page of the team window: the members by rank, the team's header, the way to its about window, and
 // the bubble from which the owner and the moderators manage a member.
-class MyTeamController : public SocialTabController {
+class MyTeamController : public SocialTabController, public PressHandler {
     COMPONENT(MyTeamController, SocialTabController);
 
     void Init();
@@ -20,6 +20,8 @@ class MyTeamController : public SocialTabController {
     void OnCloseTab() override { HideModeratorPanel(); }
     void ForceUpdateScoreEvent();
     void HideModeratorPanel();
+    // A press anywhere else on the page closes the bubble.
+    void OnPointerDown(const Pointer&) override { HideModeratorPanel(); }
     // Shows the members that the server reported for the team.
     void ShowMembers(const std::shared_ptr<TeamData>& team, std::vector<std::shared_ptr<MemberData>> members);
     // Which management buttons the player gets for a member, or no panel at all.

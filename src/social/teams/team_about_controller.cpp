@@ -19,7 +19,6 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 #include "ui/tips/tip_text.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(TeamAboutController, txtName, txtDes, txtMembers, txtType, txtScore, txtRequireStars, txtHelpPoints,
                  imgAvatar, btnLeave, btnEdit);
@@ -43,8 +42,8 @@ void SetPlain(const Ref<Text>& label, const std::string& text) {
 
 void TeamAboutController::Awake() {
     Base::Awake();
-    WireButton(btnLeave, this, &TeamAboutController::OnClickBtnLeave);
-    WireButton(btnEdit, this, &TeamAboutController::OnClickBtnEdit);
+    if (btnLeave) btnLeave->onClick.Add(this, &TeamAboutController::OnClickBtnLeave);
+    if (btnEdit) btnEdit->onClick.Add(this, &TeamAboutController::OnClickBtnEdit);
 }
 
 void TeamAboutController::OnShow() {
@@ -134,12 +133,12 @@ void TeamAboutController::OnClickBtnLeave() {
 
 void TeamEditController::Awake() {
     Base::Awake();
-    WireButton(btnConfirm, this, &TeamEditController::OnClickConfirm);
-    WireButton(btnAvatar, this, &TeamEditController::OnClickAvatar);
-    WireButton(btnNext, this, &TeamEditController::ToggleType);
-    WireButton(btnPre, this, &TeamEditController::ToggleType);
-    WireButton(btnAddStars, this, [this] { ChangeStars(1); });
-    WireButton(btnMinusStars, this, [this] { ChangeStars(-1); });
+    if (btnConfirm) btnConfirm->onClick.Add(this, &TeamEditController::OnClickConfirm);
+    if (btnAvatar) btnAvatar->onClick.Add(this, &TeamEditController::OnClickAvatar);
+    if (btnNext) btnNext->onClick.Add(this, &TeamEditController::ToggleType);
+    if (btnPre) btnPre->onClick.Add(this, &TeamEditController::ToggleType);
+    if (btnAddStars) btnAddStars->onClick.Add(this, [this] { ChangeStars(1); });
+    if (btnMinusStars) btnMinusStars->onClick.Add(this, [this] { ChangeStars(-1); });
     inputDes->onValueChanged.Add(this, [this](std::string text) {
         if (teamData) teamData->description = std::move(text);
     });
@@ -176,8 +175,7 @@ void TeamEditController::UpdateStarButtons() {
 }
 
 void TeamEditController::ChangeStars(int delta) {
-    const int total = DataManager::GetDataCurrency()->TotalStars();
-    teamData->require_star = std::clamp(teamData->require_star + delta, 0, std::max(total, 0));
+    teamData->require_star += delta;
     txtStars->SetText(Strings::ToString(teamData->require_star));
     UpdateStarButtons();
 }

@@ -8,6 +8,7 @@
 #include "server/api/api_handler.h"
 #include "server/login/data_login_utils.h"
 #include "social/guild_quest/guild_quest_button_controller.h"
+#include "social/guild_quest/guild_quest_manager.h"
 #include "social/profile/profile_controller.h"
 #include "social/profile/profile_manager.h"
 #include "social/teams/member_item_controller.h"
@@ -21,7 +22,6 @@
 #include "ui/message_box/message_box_data.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/tips/tip_text.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(TeamDetailController, scrollMembers, flyText, imgLeague, txtLeague, btnLeague, leagueInfor, leagueRoot,
                  btnJoin, txtJoin, txtJoinDis, spriteButtonEnable, spriteButtonDisable, btnCancel, imgAvatar, txtName,
@@ -57,9 +57,9 @@ void TeamDetailController::FetchAndOpen(int teamId, Ref<Node> anchor, OpenFetche
 
 void TeamDetailController::Awake() {
     Base::Awake();
-    WireButton(btnJoin, this, &TeamDetailController::OnClickJoin);
-    WireButton(btnCancel, this, &TeamDetailController::OnClickCancel);
-    WireButton(btnLeague, this, [this] { leagueInfor->SetActive(!leagueInfor->IsActiveSelf()); });
+    if (btnJoin) btnJoin->onClick.Add(this, &TeamDetailController::OnClickJoin);
+    if (btnCancel) btnCancel->onClick.Add(this, &TeamDetailController::OnClickCancel);
+    if (btnLeague) btnLeague->onClick.Add(this, [this] { leagueInfor->SetActive(!leagueInfor->IsActiveSelf()); });
     EventManager::onAcceptOrRejectEvent.Add(this, [](bool) {
         if (GameUtils::HasInternet()) SocialManager::Instance()->LoadTeamDatas(nullptr, true);
     });
@@ -74,7 +74,6 @@ bool TeamDetailController::IsOwnTeam() const {
 
 void TeamDetailController::SetData(const std::shared_ptr<TeamData>& team,
                                    const std::vector<std::shared_ptr<MemberData>>& members, int) {
-    buttonsHidden = false;
     if (team) {
         teamData = team;
         UpdateUi();
@@ -116,13 +115,12 @@ void TeamDetailController::UpdateUi() {
 }
 
 void TeamDetailController::HideAllButtons() {
-    buttonsHidden = true;
     btnJoin->SetActive(false);
     btnCancel->SetActive(false);
 }
 
 void TeamDetailController::NeedCheckJoinTeam() {
-    if (buttonsHidden || !teamData) return;
+    if (!teamData) return;
     const auto mine = SocialManager::GetMyTeamData();
     if (!mine) {
         btnJoin->SetActive(true);
@@ -207,7 +205,6 @@ void TeamDetailController::OnClickJoin() {
                          .yesText = "btn_yes",
                          .noText = "btn_no",
                          .chooseYes = [self] {
-                             if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
                              if (self) self->SendJoin();
                          }});
 }
@@ -226,7 +223,11 @@ void TeamDetailController::SendJoin() {
             return;
         }
         SocialManager::needShowNotify = true;
-        SocialManager::Instance()->LoadTeamDatas(nullptr, true);
+        SocialManager::Instance()->LoadTeamDatas(
+            [] {
+                if (GuildQuestManager::Instance()) GuildQuestManager::NewTeamDataEvent();
+            },
+            true);
         GameAnalyticManager::TrackEvent("TeamJoin", {{"user_id", DataLoginUtils::SyncUserId()}, {"team_id", teamId}});
     });
 }

@@ -61,6 +61,4 @@ private:
     void SendJoin();
     void OnTeamDataChanged();
     void ShowButtonTip(const Ref<Button>& button, const std::string& term);
-
-    bool buttonsHidden = false;
 };

@@ -7,18 +7,18 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/message_box/message_box_data.h"
 #include "ui/tips/tip_text.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(TeamModeratorController, btnRoot, imgBubble, btnAssign, btnAssignDis, btnUnassign, btnDelete,
                  btnDeleteDis);
 
 void TeamModeratorController::Awake() {
-    WireButton(btnAssign, this, [this] { Confirm(Action::Assign); });
-    WireButton(btnAssignDis, this, [this] {
-        TipText::Create(&btnAssignDis->node(), TipDirection::Up, "Social/max_moderator_msg", {.textWidth = 350});
-    });
-    WireButton(btnUnassign, this, [this] { Confirm(Action::Unassign); });
-    WireButton(btnDelete, this, [this] { Confirm(Action::Kick); });
+    if (btnAssign) btnAssign->onClick.Add(this, [this] { Confirm(Action::Assign); });
+    if (btnAssignDis)
+        btnAssignDis->onClick.Add(this, [this] {
+            TipText::Create(&btnAssignDis->node(), TipDirection::Up, "Social/max_moderator_msg", {.textWidth = 350});
+        });
+    if (btnUnassign) btnUnassign->onClick.Add(this, [this] { Confirm(Action::Unassign); });
+    if (btnDelete) btnDelete->onClick.Add(this, [this] { Confirm(Action::Kick); });
 }
 
 void TeamModeratorController::OnDisable() {
@@ -74,22 +74,22 @@ void TeamModeratorController::Confirm(Action action) {
         case Action::Assign:
             box.title = "Social/assign_moderator_title";
             box.message = "Social/assign_moderator_confirm";
-            box.yesText = "Social/yes";
-            box.noText = "Social/no";
+            box.yesText = "Yes";
+            box.noText = "No";
             box.chooseYes = send;
             break;
         case Action::Unassign:
             box.title = "Social/unassign_moderator_title";
             box.message = "Social/unassign_moderator_confirm";
-            box.yesText = "Social/no";
-            box.noText = "Social/yes";
+            box.yesText = "No";
+            box.noText = "Yes";
             box.chooseNo = send;
             break;
         case Action::Kick:
             box.title = "Social/remove_player_title";
             box.message = "Social/kick_member_confirm_msg";
-            box.yesText = "Social/no";
-            box.noText = "Social/yes";
+            box.yesText = "No";
+            box.noText = "Yes";
             box.chooseNo = send;
             break;
     }

@@ -139,6 +139,29 @@ TEST_F(TeamPages, ARefusedLeaveBringsTheWindowBack) {
     EXPECT_EQ(RequestsTo("/apix/team_leave").size(), 1);
 }
 
+// A stepper moves one star a tap, also down from a requirement above the player's stars; the type's arrows change the
+// type alone, so that a form that drew its badge keeps the one it drew.
+TEST_F(TeamPages, AStepperMovesOneStarAndTheTypeKeepsTheBadge) {
+    DataManager::GetDataCurrency()->SetTotalStars(5);
+    auto record = std::make_shared<TeamData>(TeamData{.id = 5, .name = "Spoons", .require_star = 9});
+    PopupManager::Open(UIConstants::UITeamEdit, record);
+    Settle();
+    EXPECT_FALSE(Find("btnAddStars").GetComponent<Button>()->IsInteractable());
+    Tap("btnMinusStars");
+    EXPECT_EQ(record->require_star, 8);
+    EXPECT_EQ(TextOf("txtStars"), "8");
+
+    auto form = std::make_shared<TeamData>(TeamData{.random_avatar = 1});
+    UIUtils::OpenSocial(SocialTabData{.data = form, .tab = SOCIAL_TAB::CREATE_TEAM});
+    Settle();
+    const int badge = form->avatar_id;
+    for (int tap = 0; tap < 8; ++tap) Tap("btnTypeNext");
+    EXPECT_EQ(form->avatar_id, badge);
+    EXPECT_EQ(form->type, TEAM_TYPE::OPEN) << "an even count of taps";
+    Tap("btnTypePrev");
+    EXPECT_EQ(form->type, TEAM_TYPE::CLOSED);
+}
+
 TEST_F(TeamPages, TheInvitationsWindowKeepsItsPlaceWithinTheList) {
     std::vector<std::shared_ptr<TeamData>> teams;
     for (int id : {1, 2, 3}) teams.push_back(Team(id, 60));
@@ -380,7 +403,10 @@ TEST_F(TeamPages, TheTeamsNameNeverTouchesTheTabs) {
 TEST_F(TeamPages, EachTabKeepsItsIconAndLabelInsideIt) {
     OpenMyTeam(Team(3, kMe));
     const Ref<SocialController> window = SocialController::Instance();
-    ASSERT_TRUE(window && window->btnTeamQuest->IsActiveInTree());
+    ASSERT_TRUE(window);
+    const auto quest = std::find_if(window->socialButtons.begin(), window->socialButtons.end(),
+                                    [](const Ref<SocialBtn>& tab) { return tab->tab == SOCIAL_TAB::GUILD_QUEST; });
+    ASSERT_TRUE(quest != window->socialButtons.end() && (*quest)->IsActiveInTree());
     const auto inside = [](const Rect& inner, const Rect& outer) {
         return inner.min.x >= outer.min.x - 0.5f && inner.max.x <= outer.max.x + 0.5f &&
                inner.min.y >= outer.min.y - 0.5f && inner.max.y <= outer.max.y + 0.5f;
