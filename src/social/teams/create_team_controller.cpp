@@ -7,6 +7,7 @@
 #include "level/play/gameplay_manager.h"
 #include "server/api/api_handler.h"
 #include "server/login/data_login_utils.h"
+#include "social/guild_quest/guild_quest_manager.h"
 #include "social/profile/profile_controller.h"
 #include "social/profile/profile_manager.h"
 #include "social/teams/social_avatar_controller.h"
@@ -22,7 +23,6 @@
 #include "ui/message_box/message_box_data.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/tips/tip_text.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(CreateTeamController, inputName, inputDescription, txtType, btnTypeNext, btnTypePrev, txtStar,
                  btnStarAdd, btnStarMinus, spriteArrowEna, spriteArrowDis, imgAvatar, btnAvatar, btnCreate, txtCost,
@@ -77,12 +77,12 @@ void SetStepper(const Ref<Button>& button, bool enabled, Sprite on, Sprite off) 
 void CreateTeamController::Awake() {
     tab = SOCIAL_TAB::CREATE_TEAM;
     if (!teamData) teamData = std::make_shared<TeamData>();
-    WireButton(btnCreate, this, &CreateTeamController::OnClickCreate);
-    WireButton(btnTypeNext, this, &CreateTeamController::OnClickType);
-    WireButton(btnTypePrev, this, &CreateTeamController::OnClickType);
-    WireButton(btnStarAdd, this, [this] { OnClickStar(1); });
-    WireButton(btnStarMinus, this, [this] { OnClickStar(-1); });
-    WireButton(btnAvatar, this, &CreateTeamController::OnClickAvatar);
+    if (btnCreate) btnCreate->onClick.Add(this, &CreateTeamController::OnClickCreate);
+    if (btnTypeNext) btnTypeNext->onClick.Add(this, &CreateTeamController::OnClickType);
+    if (btnTypePrev) btnTypePrev->onClick.Add(this, &CreateTeamController::OnClickType);
+    if (btnStarAdd) btnStarAdd->onClick.Add(this, [this] { OnClickStar(1); });
+    if (btnStarMinus) btnStarMinus->onClick.Add(this, [this] { OnClickStar(-1); });
+    if (btnAvatar) btnAvatar->onClick.Add(this, &CreateTeamController::OnClickAvatar);
     // What the player types goes into the record at once, so that a trip to the badge picker keeps it.
     if (inputName) {
         inputName->onValueChanged.Add(this, [this](std::string text) { teamData->name = std::move(text); });
@@ -116,21 +116,24 @@ void CreateTeamController::UpdateUi() {
         if (!plain.empty()) teamData->avatar_id = plain[Random::Range(0, static_cast<int>(plain.size()))];
     }
     if (imgAvatar) imgAvatar->sprite = SocialResouces::GetTeamAvatarSprite(teamData->avatar_id);
-    if (txtType) {
-        txtType->SetTerm(teamData->type == TEAM_TYPE::CLOSED ? "Social/TEAM_TYPE_PRIVATE" : "Social/TEAM_TYPE_PUBLIC");
-    }
+    ShowType();
     if (txtStar) txtStar->SetText(Strings::ToString(teamData->require_star));
     RefreshStarButtons();
 }
 
 void CreateTeamController::OnClickType() {
     teamData->type = teamData->type == TEAM_TYPE::CLOSED ? TEAM_TYPE::OPEN : TEAM_TYPE::CLOSED;
-    UpdateUi();
+    ShowType();
+}
+
+void CreateTeamController::ShowType() {
+    if (txtType) {
+        txtType->SetTerm(teamData->type == TEAM_TYPE::CLOSED ? "Social/TEAM_TYPE_PRIVATE" : "Social/TEAM_TYPE_PUBLIC");
+    }
 }
 
 void CreateTeamController::OnClickStar(int step) {
-    const int stars = DataManager::GetDataCurrency()->TotalStars();
-    teamData->require_star = std::clamp(teamData->require_star + step, 0, std::max(stars, 0));
+    teamData->require_star += step;
     if (txtStar) txtStar->SetText(Strings::ToString(teamData->require_star));
     RefreshStarButtons();
 }
@@ -221,9 +224,11 @@ void CreateTeamController::SettleFoundingNote(const TeamData* team) {
 void CreateTeamController::CompleteFounding() {
     UIUtils::ShowLoadIndicator(SocialController::LOAD_INDICATOR_TIME, {}, {}, {}, true);
     const bool profileDue = ProfileManager::NeedShowChangeProfile();
+    // With the name to choose first, the profile's own close opens the team: opened now, it would cover the name.
     SocialManager::Instance()->LoadTeamDatas(
         [profileDue] {
             UIUtils::HideLoadIndicator();
+            if (GuildQuestManager::Instance()) GuildQuestManager::NewTeamDataEvent();
             if (!profileDue && SocialManager::Instance()->IsJoinTeam()) UIUtils::OpenSocialPopup();
         },
         true);

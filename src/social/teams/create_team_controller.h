@@ -48,6 +48,7 @@ protected:
     void Awake() override;
 
 private:
+    void ShowType();
     void RefreshStarButtons();
     void ShowCreateTip(const std::string& term);
     // Books the answer whether or not the page is still there.

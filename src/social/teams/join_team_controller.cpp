@@ -10,17 +10,13 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/tips/tip_text.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(JoinTeamController, scrollRect, btnSearch, btnTopTeam);
 
 void JoinTeamController::Awake() {
     tab = SOCIAL_TAB::JOIN_TEAM;
-    WireButton(btnSearch, this, &JoinTeamController::OnClickSearch);
-    WireButton(btnTopTeam, this, [] {
-        if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
-        PopupManager::Open(UIConstants::UISocialFriend);
-    });
+    if (btnSearch) btnSearch->onClick.Add(this, &JoinTeamController::OnClickSearch);
+    if (btnTopTeam) btnTopTeam->onClick.Add(this, [] { PopupManager::Open(UIConstants::UISocialFriend); });
 }
 
 void JoinTeamController::OnOpenTab(const std::shared_ptr<TeamData>&) {
@@ -28,8 +24,7 @@ void JoinTeamController::OnOpenTab(const std::shared_ptr<TeamData>&) {
 }
 
 void JoinTeamController::Init() {
-    if (initData || loading) return;
-    loading = true;
+    if (initData) return;
     UIUtils::ShowLoadIndicator(SocialController::LOAD_LIST_INDICATOR_TIME, {}, scrollRect->node().Position(), {}, true);
     const Ref<JoinTeamController> self = this;
     APIHandler::SendPost(
@@ -37,7 +32,6 @@ void JoinTeamController::Init() {
         [self](const std::shared_ptr<APIResultBase>& result) {
             UIUtils::HideLoadIndicator();
             if (!self) return;
-            self->loading = false;
             const auto* offer = dynamic_cast<const APITeamOfferJoinResult*>(result.get());
             if (!offer || !offer->IsSucessRequest()) return self->ShowTip("Social/UNEXPECTED_ERROR_MSG");
             self->teamDatas = offer->teamDatas;
@@ -46,9 +40,7 @@ void JoinTeamController::Init() {
         },
         [self](int64_t, const std::string&) {
             UIUtils::HideLoadIndicator();
-            if (!self) return;
-            self->loading = false;
-            self->ShowTip("Social/UNEXPECTED_ERROR_MSG");
+            if (self) self->ShowTip("Social/UNEXPECTED_ERROR_MSG");
         });
 }
 

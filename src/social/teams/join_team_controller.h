@@ -30,6 +30,4 @@ private:
     void ShowList();
     void OnClickSearch();
     void ShowTip(const std::string& msg);
-
-    bool loading = false;
 };

@@ -5,16 +5,16 @@
 #include "social/teams/social_tab_data.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(SocialAvatarItem, btnChoose, imgIcon, imgMark);
 COMPONENT_FIELDS(SocialAvatarRow, items);
 COMPONENT_FIELDS(SocialAvatarController, scrollAvatars, btnConfirm, itemCountPerRow);
 
 void SocialAvatarItem::Awake() {
-    WireButton(btnChoose, this, [this] {
-        if (controller) controller->Select(this);
-    });
+    if (btnChoose)
+        btnChoose->onClick.Add(this, [this] {
+            if (controller) controller->Select(this);
+        });
 }
 
 void SocialAvatarItem::Init(const SocialAvatarData& data, Ref<SocialAvatarController> picker) {
@@ -34,7 +34,7 @@ void SocialAvatarItem::OnDeSelect() {
 
 void SocialAvatarController::Awake() {
     Base::Awake();
-    WireButton(btnConfirm, this, &SocialAvatarController::OnClickConfirm);
+    if (btnConfirm) btnConfirm->onClick.Add(this, &SocialAvatarController::OnClickConfirm);
 }
 
 void SocialAvatarController::InitData(bool fromCreateTab) {

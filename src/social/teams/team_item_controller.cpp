@@ -6,15 +6,14 @@
 #include "social/teams/social_resouces.h"
 #include "social/teams/table_social.h"
 #include "ui/facade/ui_utils.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(TeamItemController, txtName, txtMembers, imgAvatar, txtScore, medals, imgRank, txtRank, btnJoin,
                  btnDetails);
 
 void TeamItemController::Awake() {
-    WireButton(btnDetails, this, &TeamItemController::OnClickDetails);
+    if (btnDetails) btnDetails->onClick.Add(this, &TeamItemController::OnClickDetails);
     // The join button is the detail button under another name: the detail window is where one joins.
-    WireButton(btnJoin, this, &TeamItemController::OnClickDetails);
+    if (btnJoin) btnJoin->onClick.Add(this, &TeamItemController::OnClickDetails);
 }
 
 void TeamItemController::Init(const std::shared_ptr<TeamData>& data, int place,

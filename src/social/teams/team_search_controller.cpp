@@ -9,15 +9,13 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/tips/tip_text.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(TeamSearchController, scrollTeams, inputName, btnSearch, btnSearchDis);
 
 void TeamSearchController::Awake() {
     Base::Awake();
-    WireButton(btnSearch, this, &TeamSearchController::OnClickSearch);
+    if (btnSearch) btnSearch->onClick.Add(this, &TeamSearchController::OnClickSearch);
     inputName->onValueChanged.Add(this, [this](std::string) { UpdateSearchButtons(); });
-    inputName->onSubmit.Add(this, [this](std::string) { OnClickSearch(); });
     UpdateSearchButtons();
 }
 

@@ -2,7 +2,6 @@
 
 #include "social/teams/btn_social_controller.h"
 #include "ui/map_view/map_hud_view.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(UIJoinTeam, btnJoin);
 
@@ -13,10 +12,11 @@ Ref<UIJoinTeam> UIJoinTeam::Instance() {
 void UIJoinTeam::Start() {
     Base::Start();
     instance_ = this;
-    WireButton(btnJoin, this, [this] {
-        OnHide();
-        OpenTeams();
-    });
+    if (btnJoin)
+        btnJoin->onClick.Add(this, [this] {
+            OnHide();
+            OpenTeams();
+        });
 }
 
 void UIJoinTeam::OnClickBtnOutSide() {
