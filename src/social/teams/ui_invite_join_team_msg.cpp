@@ -12,7 +12,6 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 #include "ui/tips/tip_text.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(UIInviteJoinTeamMsg, imgAvatar, txtName, inputMsg, btnInvite, btnEdit);
 COMPONENT_FIELDS(UIInviteJoinTeam, btnInvite);
@@ -30,8 +29,8 @@ std::string Trimmed(const std::string& text) {
 
 void UIInviteJoinTeamMsg::Awake() {
     Base::Awake();
-    WireButton(btnInvite, this, &UIInviteJoinTeamMsg::OnClickInvite);
-    WireButton(btnEdit, this, &UIInviteJoinTeamMsg::OnClickBtnEdit);
+    if (btnInvite) btnInvite->onClick.Add(this, &UIInviteJoinTeamMsg::OnClickInvite);
+    if (btnEdit) btnEdit->onClick.Add(this, &UIInviteJoinTeamMsg::OnClickBtnEdit);
     inputMsg->onValueChanged.Add(this, [this](std::string text) {
         if (text.empty()) return;
         const std::string clean = GameUtils::RemoveEmoji(text);
@@ -102,7 +101,7 @@ void InviteJoinTeamController::AddToInvitedUsers(int id) {
 }
 
 void UIInviteJoinTeam::Awake() {
-    WireButton(btnInvite, this, &UIInviteJoinTeam::OnClickInvite);
+    if (btnInvite) btnInvite->onClick.Add(this, &UIInviteJoinTeam::OnClickInvite);
 }
 
 void UIInviteJoinTeam::SetPosition(Vec2 worldPoint) {

@@ -3,6 +3,7 @@
 #include "data/rules/game_utils.h"
 #include "foundation/events/event_manager.h"
 #include "progression/rules/api_level_support.h"
+#include "social/guild_quest/guild_quest_manager.h"
 #include "social/profile/profile_manager.h"
 #include "social/teams/api.h"
 #include "social/teams/social_manager.h"
@@ -24,8 +25,9 @@ void UISocialInviteJoinTeam::Awake() {
     WireButton(btnNext, this, [this] { Move(1); });
     WireButton(btnPrevious, this, [this] { Move(-1); });
     WireButton(btnInfo, this, &UISocialInviteJoinTeam::OnClickInfo);
-    WireButton(btnAccept, this, &UISocialInviteJoinTeam::OnClickAccept);
-    WireButton(btnDontShow, this, [this] { checkDontShow->SetActive(!checkDontShow->IsActiveSelf()); });
+    if (btnAccept) btnAccept->onClick.Add(this, &UISocialInviteJoinTeam::OnClickAccept);
+    if (btnDontShow)
+        btnDontShow->onClick.Add(this, [this] { checkDontShow->SetActive(!checkDontShow->IsActiveSelf()); });
     EventManager::onTeamDataEvent.Add(this, [this](const std::shared_ptr<TeamData>&, const std::shared_ptr<TeamData>&) {
         // Every refetch is looked at: one from before the join must not use up the check.
         isCallBack = true;
@@ -105,6 +107,7 @@ void UISocialInviteJoinTeam::OnClickAccept() {
         // The reload that the join asks for decides, whatever events came before it.
         SocialManager::Instance()->LoadTeamDatas(
             [self] {
+                if (GuildQuestManager::Instance()) GuildQuestManager::NewTeamDataEvent();
                 if (self && SocialManager::Instance()->IsJoinTeam()) self->OnJoined();
             },
             true);
