@@ -9,6 +9,7 @@
 #include "foundation/events/event_manager.h"
 #include "foundation/routines/mono_extensions.h"
 #include "foundation/time/time_utils.h"
+#include "level/play/gameplay_manager.h"
 #include "quests/daily_quests/daily_quest_manager.h"
 #include "server/login/data_login_utils.h"
 #include "shop/ads/iron_source_controller.h"
@@ -19,7 +20,6 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/tips/tip_text.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(UISpeedUpRequestBase, btnWatchAd, btnWatchImg, watchAdsSprite_Active, watchAdsSprite_Inactive,
                  btnWatchIconImg, watchAdsIconSprite_Active, watchAdsIconSprite_Inactive, watchAdsTextOutline_Active,
@@ -64,8 +64,8 @@ UISpeedUpRequestBase::Kind UISpeedUpRequestBase::Describe() const {
 
 void UISpeedUpRequestBase::Start() {
     Base::Start();
-    WireButton(btnWatchAd, this, &UISpeedUpRequestBase::OnClickWatchAd);
-    WireButton(btnGem, this, &UISpeedUpRequestBase::OnClickGem);
+    if (btnWatchAd) btnWatchAd->onClick.Add(this, &UISpeedUpRequestBase::OnClickWatchAd);
+    if (btnGem) btnGem->onClick.Add(this, &UISpeedUpRequestBase::OnClickGem);
     EventManager::onGetRequestTimeEvent.Add(this, &UISpeedUpRequestBase::OnGetRequestTimeEvent);
 }
 
@@ -174,7 +174,7 @@ void UISpeedUpRequestBase::OnClickGem() {
     if (paying_) return;
     if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
     if (DataManager::GetDataCurrency()->Gems() < geemNeedBuySpeedUp) {
-        return UIUtils::OpenSmallIAP(geemNeedBuySpeedUp, DataManager::GetNewestResId());
+        return UIUtils::OpenSmallIAP(geemNeedBuySpeedUp, Gameplay::GameplayManager::CurrentRestaurant);
     }
     // One payment at a time: the button waits for the answer.
     paying_ = true;

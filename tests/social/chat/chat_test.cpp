@@ -5,7 +5,9 @@
 #include "engine/render/camera.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/time/time_utils.h"
+#include "harness/fake_services.h"
 #include "server/login/data_login_utils.h"
+#include "shop/ads/iron_source_controller.h"
 #include "social/chat/chat_controller.h"
 #include "social/chat/message_item_base.h"
 #include "social/chat/social_sticker_controller.h"
@@ -246,6 +248,43 @@ TEST_F(Chat, GemsEndTheWaitForOnePayment) {
     EXPECT_EQ(RequestsTo("/apix/team_request_wait_speedup").size(), 1);
     EXPECT_EQ(Gems(), 97);
     EXPECT_FALSE(Shows("btnGem"));
+}
+
+// A watched advert asks to shorten the wait in the plain window, which stays, and to end it in the reset window, which
+// closes.
+TEST_F(Chat, AWatchedAdvertShortensOrEndsTheWait) {
+    auto& ads = platform::Adverts::Replace<FakeAdverts>();
+    IronSourceController::Instance()->DoInit();
+    Reply("/apix/team_request_wait_speedup", R"({"status":"0","data":{}})");
+    const struct {
+        const char* path;
+        const char* reset;
+        bool stays;
+    } cases[] = {
+        {UIConstants::UISocialSpeedUp, "0", true},
+        {UIConstants::UISocialSpeedUpCoinReset, "1", false},
+    };
+    for (const auto& c : cases) {
+        const auto window = PopupManager::Open<UISpeedUpRequestBase>(c.path);
+        ASSERT_TRUE(window) << c.path;
+        window->Init(TimeUtils::GetStableServerTime().AddSeconds(1860));
+        Settle();
+        ads.MakeReady();
+        const size_t sent = RequestsTo("/apix/team_request_wait_speedup").size();
+        Tap(window->btnWatchAd->node());
+        RunFor(0.6f);
+        ads.listener.onRewarded(platform::AdKind::Rewarded);
+        ads.listener.onClosed(platform::AdKind::Rewarded);
+        RunFor(1);
+        const auto requests = RequestsTo("/apix/team_request_wait_speedup");
+        ASSERT_EQ(requests.size(), sent + 1) << c.path;
+        EXPECT_EQ(requests.back().Field("type"), "11") << c.path;
+        EXPECT_EQ(requests.back().Field("is_reset"), c.reset) << c.path;
+        const bool open = window && window->IsActiveInTree();
+        EXPECT_EQ(open, c.stays) << c.path;
+        if (open) window->OnClickBtnClose();
+        Settle();
+    }
 }
 
 // A line of text keeps its sender's name clear of what they said, on either side; a sticker comes on the card of a
