@@ -96,7 +96,7 @@ void CreateTeamController::Awake() {
 }
 
 void CreateTeamController::OnOpenTab(const std::shared_ptr<TeamData>& data) {
-    if (data) teamData = data;
+    teamData = data;
     UpdateUi();
 }
 
