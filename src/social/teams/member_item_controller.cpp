@@ -9,9 +9,8 @@
 
 COMPONENT_FIELDS(MemberItemController, txtRank, txtName, txtLeader, txtHelpPoints, txtStars, Optional(txtScoreEvent),
                  Optional(imgBG), imgLeader, imgRank, imgAssist, imgScore, imgStar, Optional(imgTarget), imgTarget2Star,
-                 imgAvatar, Optional(moderatorBanner), Optional(scoreEventRoot), Optional(starRoot),
-                 Optional(btnAction), medals, sprBgNormal, sprBgMe, sprScoreNormal, sprScoreMe, colorScoreNomal,
-                 colorScoreMe);
+                 Optional(moderatorBanner), Optional(scoreEventRoot), Optional(starRoot), Optional(btnAction), medals,
+                 sprBgNormal, sprBgMe, sprScoreNormal, sprScoreMe, colorScoreNomal, colorScoreMe);
 
 namespace {
 
@@ -92,10 +91,6 @@ void MemberItemController::Init(const std::shared_ptr<MemberData>& data, int ran
     txtName->node().SetAnchoredPosition({at.x, leader || moderator ? kNameWithBanner : kNameAlone});
 
     DrawQuestScore(rank);
-    const Ref<Image> avatar = imgAvatar;
-    SocialResouces::GetMemberAvatar(data->id, data->avatar_id, data->avatar_url, [avatar](Sprite sprite) {
-        if (avatar && sprite) avatar->sprite = sprite;
-    });
 }
 
 void MemberItemController::DrawQuestScore(int rank) {

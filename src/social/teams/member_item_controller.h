@@ -14,7 +14,7 @@ class MemberItemController : public Component {
     void SetClickAction(Action action) { onClickCallBack = std::move(action); }
 
     Ref<Text> txtRank, txtName, txtLeader, txtHelpPoints, txtStars, txtScoreEvent;
-    Ref<Image> imgBG, imgLeader, imgRank, imgAssist, imgScore, imgStar, imgTarget, imgTarget2Star, imgAvatar;
+    Ref<Image> imgBG, imgLeader, imgRank, imgAssist, imgScore, imgStar, imgTarget, imgTarget2Star;
     Ref<Node> moderatorBanner, scoreEventRoot, starRoot;
     Ref<Button> btnAction;
     std::vector<Sprite> medals;
