@@ -34,7 +34,8 @@ void JoinTeamController::Init() {
             if (!self) return;
             const auto* offer = dynamic_cast<const APITeamOfferJoinResult*>(result.get());
             if (!offer || !offer->IsSucessRequest()) return self->ShowTip("Social/UNEXPECTED_ERROR_MSG");
-            self->teamDatas = offer->teamDatas;
+            if (!offer->teamDatas) return;
+            self->teamDatas = *offer->teamDatas;
             self->initData = true;
             self->ShowList();
         },

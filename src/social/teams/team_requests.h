@@ -303,7 +303,11 @@ struct APITeamListResult : APIResultBase {
 };
 
 struct APITeamSearchResult : APITeamListResult {};
-struct APITeamOfferJoinResult : APITeamListResult {};
+// The suggested teams; a yes without a list leaves the tab to ask again.
+struct APITeamOfferJoinResult : APIResultBase {
+    std::optional<TeamList> teamDatas;
+    RESULT_FIELDS(WholeData(teamDatas));
+};
 struct APITeamOfferJoinInviteResult : APITeamListResult {};
 // A ranking's page; a yes without a list differs from an empty page.
 struct APITeamTopGlobalResult : APIResultBase {

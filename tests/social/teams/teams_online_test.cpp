@@ -8,12 +8,15 @@
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
 #include "social/teams/create_team_controller.h"
+#include "social/teams/join_team_controller.h"
+#include "social/teams/social_controller.h"
 #include "social/teams/social_manager.h"
 #include "social/teams/social_tab_data.h"
 #include "social/teams/team_detail_controller.h"
 #include "social/teams/team_search_controller.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/tips/tip_text.h"
 
 namespace {
 
@@ -118,6 +121,28 @@ TEST_F(Teams, AFirstJoinHoldsTheTeamsPageBackUntilTheGiftIsClaimed) {
     Tap("btnClaim");
     ASSERT_TRUE(RunUntil([] { return Shows("ChatPage") || Shows("GuildQuestPage"); }));
     EXPECT_FALSE(Shows("joinTeamCtrl"));
+}
+
+// A yes without a list of suggested teams loads nothing and says nothing, so the next showing of the tab asks again.
+TEST_F(Teams, SuggestionsAnsweredWithoutAListAreAskedAgain) {
+    GameConfigManager::Instance()->tableGlobal->socialCfg = LevelConfigure(1, 0, 1);
+    Reply("/apix/team_offer_join", R"({"status":"0","msg":""})");
+    UIUtils::OpenSocialPopup();
+    Settle();
+    RunFor(1);
+    EXPECT_EQ(RequestsTo("/apix/team_offer_join").size(), 1);
+    const auto page = SocialController::Instance()->FindPage(SOCIAL_TAB::JOIN_TEAM).As<JoinTeamController>();
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->initData);
+    EXPECT_TRUE(page->scrollRect->node().GetComponentsInChildren<TipText>().empty());
+    Tap("btnClose");
+    RunFor(1);
+
+    Reply("/apix/team_offer_join", TeamList(3));
+    UIUtils::OpenSocialPopup();
+    Settle();
+    ASSERT_TRUE(RunUntil([] { return Shows("team_item"); }));
+    EXPECT_EQ(RequestsTo("/apix/team_offer_join").size(), 2);
 }
 
 // The price is taken on the server's yes itself: a reload of the team that fails afterwards changes nothing.
