@@ -222,7 +222,8 @@ void TeamEditController::OnClickConfirm() {
         APITeamEdit(teamData->name, teamData->type, teamData->description, teamData->avatar_id, teamData->id,
                     teamData->require_star),
         [self, tip](const std::shared_ptr<APIResultBase>& result) {
-            if (!result || !result->IsSucessRequest()) return tip();
+            const auto* edited = dynamic_cast<const APITeamEditResult*>(result.get());
+            if (!edited || !edited->IsSucessRequest()) return tip();
             SocialManager::Instance()->ClearMyTeamDataFromDict();
             SocialManager::Instance()->LoadTeamDatas(
                 [self] {
