@@ -226,7 +226,6 @@ void IAPManager::OnPurchaseComplete(const platform::StorePurchase& purchase, boo
         inProgress && isProcessingPurchase && purchase.payload == purchaseId && purchase.productId == productId;
     if (!platform::Store::Get().Verify(purchase)) {
         Log::Warning(Format("[IAPManager] The receipt of {} does not verify; nothing is granted", purchase.productId));
-        GameAnalyticManager::TrackEvent("IAP_RECEIPT_INVALID", Json({{"product_id", purchase.productId}}));
         if (ours) OnPurchaseFailed(purchase.productId, platform::StoreFailure::Unknown);
         return;
     }
@@ -251,8 +250,9 @@ void IAPManager::OnPurchaseComplete(const platform::StorePurchase& purchase, boo
 
 void IAPManager::GrantInProgress(const std::string& transactionId) {
     const IAPData data = GetIAPData(productId);
+    const std::string* title = storeTitles.Find(productId);
     GameAnalyticManager::FBPurchase(data.localizedPrice.ToFloat(), data.isoCurrencyCode, data.productId,
-                                    data.productName);
+                                    title ? *title : data.productName);
     GameAnalyticManager::TrackEvent("IAP_BUY_SUCCESS_CALLBACK");
     UIUtils::HideLoadIndicator();
     HideProcessingMsgBox();
@@ -297,7 +297,7 @@ void IAPManager::TrackSuccess() {
     currency.SetLastBuyProductId(productId);
     currency.SetLasTimeBuy(
         TimeUtils::useServerTime ? DateTimeUtils::ToStringFormatExact(TimeUtils::GetStableServerTime()) : "");
-    EventPopupListener::onBuyInApp.Raise();
+    EventPopupListener::RaiseOnBuyInAppEvent();
     GameAnalyticManager::TrackEvent("TOTAL_MONEY_SPENT");
 
     gameRewards = {};
@@ -414,11 +414,13 @@ void IAPManager::OnStoreFailed(const std::string& error) {
 void IAPManager::BuildCatalogue() {
     storeReady = true;
     dictIAPDatas = {};
+    storeTitles = {};
     for (const platform::StoreProduct& product : storeProducts) {
         if (!product.availableToPurchase) continue;
         const std::string symbol = IAPUtils::GetCurrencySymbol(product.isoCurrencyCode);
         currency = symbol;
         dictIAPDatas[product.id] = RecordOf(product, symbol);
+        storeTitles[product.id] = product.title;
     }
     WriteCache(dictIAPDatas);
     for (const std::string& id : std::exchange(listProductNeedInit, {})) {
@@ -470,6 +472,7 @@ void IAPManager::IntializeNewProduct(const std::string& id, const Action& succes
             for (const platform::StoreProduct& product : fetched) {
                 if (product.id != id || !product.availableToPurchase) continue;
                 dictIAPDatas[id] = RecordOf(product, IAPUtils::GetCurrencySymbol(product.isoCurrencyCode));
+                storeTitles[id] = product.title;
                 RaiseInitEvent();
             }
             WriteCache(dictIAPDatas);

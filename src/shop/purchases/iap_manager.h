@@ -100,5 +100,7 @@ private:
     static inline bool isInited = false;
     static inline bool storeReady = false;
     static inline OrderedMap<std::string, IAPData> dictIAPDatas;
+    // The store's own titles, whole, for the social network's purchase log.
+    static inline OrderedMap<std::string, std::string> storeTitles;
     static inline std::optional<OrderedMap<std::string, IAPData>> dictCacheIAPData;
 };

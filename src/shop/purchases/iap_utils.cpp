@@ -73,7 +73,7 @@ std::string IAPUtils::FormatPriceBeforeDiscount(const IAPData& data, int discoun
 
 std::string IAPUtils::CutTitle(std::string_view title) {
     const size_t bracket = title.rfind('(');
-    if (bracket == std::string_view::npos) return Strings::Trim(title);
+    if (bracket == std::string_view::npos) return std::string(title);
     std::string_view name = title.substr(0, bracket);
     // Only a blank before the bracket goes; a letter there is the name's own.
     if (!name.empty() && name.back() == ' ') name.remove_suffix(1);

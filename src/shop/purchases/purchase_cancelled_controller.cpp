@@ -1,13 +1,15 @@
 #include "shop/purchases/purchase_cancelled_controller.h"
 
 #include "support/ai_help_service_manager.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(PurchaseCancelledController, btnSupport, btnOk);
 
+// Wired on each show; the window's close plays its own sound.
 void PurchaseCancelledController::InitBtnEvents() {
-    WireButton(btnOk, this, [this] { OnClickBtnClose(); });
-    WireButton(btnSupport, this, [this] {
+    btnOk->onClick.RemoveAll(this);
+    btnOk->onClick.Add(this, [this] { OnClickBtnClose(); });
+    btnSupport->onClick.RemoveAll(this);
+    btnSupport->onClick.Add(this, [this] {
         AIHelpServiceManager::ShowConversationWithConfig();
         OnClickBtnClose();
     });

@@ -8,7 +8,6 @@
 #include "foundation/time/date_time_utils.h"
 #include "support/ai_help_service_manager.h"
 #include "ui/popups/popup_manager.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(PurchaseUnicornController, btnSupport, btnOk);
 
@@ -39,9 +38,12 @@ bool PurchaseUnicornController::NeedShowUnicornPopup() {
     return true;
 }
 
+// Wired on each show; the window's close plays its own sound.
 void PurchaseUnicornController::InitBtnEvents() {
-    WireButton(btnOk, this, [this] { OnClickBtnClose(); });
-    WireButton(btnSupport, this, [this] {
+    btnOk->onClick.RemoveAll(this);
+    btnOk->onClick.Add(this, [this] { OnClickBtnClose(); });
+    btnSupport->onClick.RemoveAll(this);
+    btnSupport->onClick.Add(this, [this] {
         AIHelpServiceManager::ShowConversationWithConfig();
         OnClickBtnClose();
     });

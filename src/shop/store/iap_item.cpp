@@ -6,13 +6,13 @@
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
-#include "foundation/time/time_utils.h"
 #include "shop/ads/tapjoy_controller.h"
 #include "shop/purchases/iap_manager.h"
 #include "shop/store/bundle_controller.h"
 #include "shop/store/store_controller.h"
 #include "shop/store/store_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
+#include "ui/audio/audio_manager.h"
 #include "ui/effects/effect_utils.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
@@ -20,7 +20,6 @@
 #include "ui/notifications/local_notification_enum.h"
 #include "ui/reward_flight/route_setup.h"
 #include "ui/top_bar/top_bar_view.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(IAPItem, Optional(itemRoot), Optional(txtReward), Optional(imgIcon), Optional(btnBuy),
                  Optional(txtPrice), Optional(imgPackType), Optional(txtPackType), Optional(imgHeart),
@@ -44,9 +43,9 @@ DataManagerBase& Store() {
     return *DataManager::GetDataModel().store;
 }
 
-// The stable clock goes by the server once it is known, so that moving the device's date pays nothing early.
+// The wait runs on the device's own clock, as the stored claim time does.
 DateTime FreeGemNow() {
-    return TimeUtils::GetStableLocalTime();
+    return DateTime::Now();
 }
 
 int FirstQuantity(const GameRewards& rewards) {
@@ -72,15 +71,19 @@ void IAPItem::Init(const IAPItemCfg& cfg, const IAPData& data, Ref<StoreControll
     productInUse = cfg.productId;
 }
 
+// Only the pack's own buy plays the click, inside OnClickBuyBtn, so that a row that overrides it plays none.
 void IAPItem::Start() {
-    WireButton(btnBuy, this, [this] { OnClickBuyBtn(); });
-    WireButton(btnMore, this, [this] { OnClickBtnMore(); });
-    WireButton(btnViewMoreOfferWall, this, [this] { OnClickBtnMore(); });
-    WireButton(btnViewMoreFreeGem, this, [this] { OnClickBtnMore(); });
-    WireButton(btnOfferWall, this, &IAPItem::OnClickBtnOfferWall);
-    WireButton(btnOfferWallInfor, this, &IAPItem::OnClickBtnOfferWallInfor);
-    WireButton(btnFreeGem, this, &IAPItem::OnClickBtnFreeGem);
-    WireButton(btnFreeGem_ShowAllMode, this, &IAPItem::OnClickBtnFreeGem);
+    const auto wire = [this](const Ref<Button>& button, Action handler) {
+        if (button) button->onClick.Add(this, std::move(handler));
+    };
+    wire(btnBuy, [this] { OnClickBuyBtn(); });
+    wire(btnMore, [this] { OnClickBtnMore(); });
+    wire(btnViewMoreOfferWall, [this] { OnClickBtnMore(); });
+    wire(btnViewMoreFreeGem, [this] { OnClickBtnMore(); });
+    wire(btnOfferWall, [this] { OnClickBtnOfferWall(); });
+    wire(btnOfferWallInfor, [this] { OnClickBtnOfferWallInfor(); });
+    wire(btnFreeGem, [this] { OnClickBtnFreeGem(); });
+    wire(btnFreeGem_ShowAllMode, [this] { OnClickBtnFreeGem(); });
 }
 
 void IAPItem::OnEnable() {
@@ -102,10 +105,7 @@ void IAPItem::UpdateUI() {
         rewardNumber = FirstQuantity(currentRewards);
     }
     if (txtReward) txtReward->SetText(Strings::ToString(rewardNumber));
-    if (imgIcon) {
-        const Sprite picture = StoreController::GetStoreSprite(cfg.img);
-        imgIcon->sprite = picture ? picture : StoreController::GetSprite(cfg.img);
-    }
+    if (imgIcon) imgIcon->sprite = StoreController::GetStoreSprite(cfg.img);
     if (txtPrice) txtPrice->SetText(iapData->price);
 
     const GameRewardItem* heart = GameUtils::FindGameRewardItem(cfg.rewards.config, REWARD_TYPE::HEART);
@@ -190,6 +190,7 @@ void IAPItem::DelayHide() {
 }
 
 void IAPItem::OnClickBuyBtn() {
+    AudioManager::Instance()->PlaySoundBtn();
     if (!iapItemCfg || !btnBuy) return;
     if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
     if (!storeController) return;
@@ -199,8 +200,12 @@ void IAPItem::OnClickBuyBtn() {
 }
 
 void IAPItem::OnClickBtnMore() {
-    // From the gem tab too, "More" shows every bundle.
-    if (storeController) storeController->OpenStoreTab(STORE_TYPE::BUNDLE, true);
+    if (!storeController) return;
+    // The gem tab shows the free gem in its own look too; its "More" leads to every bundle.
+    if (storeController->currentTab != static_cast<int>(STORE_TYPE::BUNDLE)) {
+        return storeController->OpenStoreTab(STORE_TYPE::BUNDLE, true);
+    }
+    storeController->bundleController->OnShowMore();
 }
 
 void IAPItem::OnClickBtnOfferWall() {

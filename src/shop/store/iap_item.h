@@ -31,7 +31,7 @@ class IAPItem : public Component {
     void OnClickBtnFreeGem();
     const std::string& ProductInUse() const { return productInUse; }
 
-    // The free gem. Its wait runs on the stable clock, which moving the device's date does not shorten.
+    // The free gem, on the device's clock.
     static bool IsFreeGemAvailable();
     // -1 when it was never claimed or the claim cannot be read.
     static double TimeInSecondsRemainToGetFreeGem();

@@ -3,12 +3,11 @@
 #include "shop/store/store_args.h"
 #include "ui/map_view/map_view.h"
 #include "ui/popups/popup_manager.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(StoreBtnController, Optional(redDot), Optional(txtNote), Optional(imgGift));
 
 void StoreBtnController::Awake() {
-    WireButton(GetComponent<Button>(), this, &StoreBtnController::OnClickStore);
+    if (const Ref<Button> button = GetComponent<Button>()) button->onClick.Add(this, &StoreBtnController::OnClickStore);
 }
 
 void StoreBtnController::OnClickStore() {

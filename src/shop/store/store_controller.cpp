@@ -5,9 +5,11 @@
 #include "content/bundles/asset_bundle_loader.h"
 #include "content/bundles/resource_manager.h"
 #include "data/config/game_config_manager.h"
+#include "data/config/store_item_cfg.h"
 #include "data/config/table_global.h"
 #include "data/rewards/game_rewards.h"
 #include "data/rules/game_utils.h"
+#include "engine/io/resources.h"
 #include "foundation/routines/mono_extensions.h"
 #include "level/booster_shop/booster_controller.h"
 #include "level/booster_shop/booster_item.h"
@@ -31,7 +33,6 @@
 #include "social/mail/email_gift_code_manager.h"
 #include "support/ai_help_service_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/effects/effect_utils.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
@@ -277,7 +278,6 @@ void StoreController::OnClickBtnClose() {
     // The close waits for the rows to leave; a second press in that time must not close it twice.
     if (closing) return;
     closing = true;
-    AudioManager::Instance()->PlaySoundClosePopup();
     headerButton->SetActive(false);
     bundleController->Dispose();
     iapController->Dispose();
@@ -295,8 +295,7 @@ void StoreController::OnClickBtnClose() {
 }
 
 void StoreController::FinishClose() {
-    Hide();
-    OnHideAnimation();
+    Base::OnClickBtnClose();
     if (!openFromEventPopup) return CheckInifinitePopup();
     if (MapView::Instance()) {
         MapView::Instance()->CanAutoPopLists();
@@ -393,4 +392,34 @@ Sprite StoreController::GetStoreSprite(const std::string& name) {
         if (atlas) found = atlas.GetSprite(name);
     });
     return found;
+}
+
+void StoreController::LoadJsonCfg() {
+    const std::string text = Resources::LoadText("FileConfigs/store_config").value_or("");
+    if (text.empty()) return;
+    try {
+        tableStore = ParseJson<TableStore>(text);
+    } catch (const JsonError& error) {
+        Log::Warning(Format("LoadJsonCfg : {}", error.what()));
+    }
+}
+
+void StoreController::ExportJson() const {
+    std::vector<StoreItemCfg> laidOut;
+    for (int i = 0; i < Count(listIAPItem); ++i) {
+        const Ref<IAPItem>& item = listIAPItem[i];
+        if (!item || !item->imgIcon) continue;
+        const Node& icon = item->imgIcon->node();
+        laidOut.push_back({
+            .id = i,
+            .img = item->imgIcon->sprite.Name(),
+            .posX = item->node().AnchoredPosition().x,
+            .posY = item->node().AnchoredPosition().y,
+            .iconPosX = icon.AnchoredPosition().x,
+            .iconPosY = icon.AnchoredPosition().y,
+            .iconWidth = icon.Size().x,
+            .iconHeight = icon.Size().y,
+        });
+    }
+    Log::Error(WriteJson(laidOut));
 }

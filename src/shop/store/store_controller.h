@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/config/table_store.h"
 #include "engine/engine.h"
 #include "engine/render/sprite.h"
 #include "ui/facade/store_type.h"
@@ -58,6 +59,9 @@ class StoreController : public UIPopWindows {
     static void ResetRecommendTab();
     static Sprite GetSprite(const std::string& name);
     static Sprite GetStoreSprite(const std::string& name);
+    // For laying the gem rows out: reads the built-in layout, and writes the rows' layout to the log.
+    void LoadJsonCfg();
+    void ExportJson() const;
 
     Ref<UIHelper> uiOfferWallInfor;
     Ref<Node> makePurchaseDisableInter;
@@ -74,6 +78,7 @@ class StoreController : public UIPopWindows {
     Ref<Button> btnHelp;
     Ref<StoreGiftController> storeGift;
     std::vector<Ref<IAPItem>> listIAPItem;
+    std::optional<TableStore> tableStore;
 
     bool buyIAP = false;
     int currentTab = 1;

@@ -47,11 +47,12 @@ TEST_F(StoreRulesTest, TheFreeGemPaysAtTheClaimAndComesBackAfterEightHours) {
     EXPECT_TRUE(IAPItem::IsFreeGemAvailable()) << "a claim that cannot be read";
 }
 
-TEST_F(StoreRulesTest, TheFreeGemWaitsOnTheServersClockOnceItIsKnown) {
+TEST_F(StoreRulesTest, TheFreeGemWaitsOnTheDevicesClockEvenWhenTheServersIsKnown) {
     TimeUtils::SyncServerTime(DateTime::UtcNow());
     IAPItem::OnClaimFreeGem(nullptr);
+    EXPECT_FALSE(IAPItem::IsFreeGemAvailable());
     Clock::JumpWallClock(IAPItem::kFreeGemSeconds);
-    EXPECT_FALSE(IAPItem::IsFreeGemAvailable()) << "moving the device's date pays nothing early";
+    EXPECT_TRUE(IAPItem::IsFreeGemAvailable()) << "the device's date moved on by eight hours";
 }
 
 TEST_F(StoreRulesTest, TheSaleRunsUntilTheNewRewardAndTheDeviceRemembersIt) {
