@@ -269,7 +269,7 @@ void IAPItem::OnClaimFreeGem(Ref<Node> from) {
 void IAPItem::FlyGem(Ref<Node> from, int count, const Json& tracking) {
     const GameRewardItem item{.type = REWARD_TYPE::GEM, .quantity = count, .icon = "Gem"};
     // The gem is the player's from the tap, in the frame that stores the claim; the flight only shows it.
-    GameUtils::SaveGameRewardItem(item, true, tracking, CURRENCY_CHANGE_TYPE::EARNED);
+    GameUtils::SaveGameRewardItem(item, false, tracking, CURRENCY_CHANGE_TYPE::EARNED);
     const Ref<TopBarView> topbar = TopBarView::Instance();
     if (!from || !topbar) return DataManagerEvent::RaiseCurrencyEvents(DATA_CURRENCY::GEMS, 0);
     EffectUtils::CreatOneItemCollect(

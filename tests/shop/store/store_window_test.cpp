@@ -1,9 +1,11 @@
 #include "data/config/game_config_manager.h"
+#include "data/remote/firebase_controller.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "engine/core/strings.h"
 #include "engine/io/settings.h"
 #include "engine/net/network.h"
+#include "harness/fake_services.h"
 #include "harness/reward_test.h"
 #include "harness/store_test.h"
 #include "level/booster_shop/booster_item.h"
@@ -127,6 +129,32 @@ TEST_F(StoreWindowTest, AGemPackBoughtInTheShopIsPaidBeforeItsBoxShows) {
     ClaimGift();
     EXPECT_EQ(Gems(), 40);
     EXPECT_TRUE(StoreController::Instance()->justBuyInApp);
+}
+
+// A cancel reports the player's own choice, and a pack bought in the shop is what its close reports.
+TEST_F(StoreWindowTest, TheShopReportsACancelAndABuyAndItsCloseSaysWhatWasBought) {
+    RecordedAnalytics& analytics = platform::Analytics::Replace<RecordedAnalytics>();
+    FirebaseController::Instance()->Initialize(nullptr);
+    ConnectStore("cancel");
+    const Ref<StoreController> shop = OpenShop(STORE_TYPE::IAP);
+    Tap("btnBuy#1");
+    ASSERT_TRUE(RunUntil([&] { return analytics.Count("IAP_BUY_RESULT_FAIL") == 1; }));
+    EXPECT_EQ(analytics.Last("IAP_BUY_RESULT_FAIL")["buy_result"], "USER_CANCEL");
+    EXPECT_EQ(analytics.Last("IAP_BUY_RESULT_FAIL")["reason"], "UserCancelled");
+    EXPECT_EQ(analytics.Last("PURCHASE_FAIL")["reason"], "UserCancelled");
+    ASSERT_TRUE(RunUntil([] { return Shows("UIPurchaseCancelled"); }));
+    PopupManager::Instance()->DestroyUIPopup(UIConstants::UIPurchaseCancelled);
+
+    Settings::Set("store_answer", "buy");
+    Tap("btnBuy#1");
+    ASSERT_TRUE(RunUntil([] { return Gems() == 40; }));
+    EXPECT_EQ(analytics.Last("IAP_BUY_RESULT_SUCCESS")["show_product"], "gems_40");
+    EXPECT_EQ(analytics.Last("BUY_INAPP_PURCHASE")["change_type"], "BUY_WHISKS_PACKS");
+    ClaimGift();
+    shop->OnClickBtnClose();
+    RunFor(1);
+    EXPECT_EQ(analytics.Last("IAP_POPUP_CLOSE")["is_bought"], "1");
+    EXPECT_EQ(analytics.Last("IAP_POPUP_CLOSE")["show_product"], "gems_40");
 }
 
 TEST_F(StoreWindowTest, TheDailyGiftShowsOnlyWhileOneWaitsAndPaysAtTheTap) {
