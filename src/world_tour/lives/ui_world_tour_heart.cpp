@@ -143,5 +143,5 @@ void UIWorldTourHeart::ShowFull() {
 void UIWorldTourHeart::OnClickButtonAddGem() {
     const Ref<UITopbarManager> topBar = UITopbarManager::Instance();
     if (topBar && !topBar->canTouchTopBar) return;
-    UIUtils::OpenStoreTab(Gameplay::GameplayManager::CurrentRestaurant, STORE_TYPE::BUNDLE, {}, true);
+    UIUtils::OpenStoreTab(Gameplay::GameplayManager::CurrentRestaurant, STORE_TYPE::BUNDLE);
 }
