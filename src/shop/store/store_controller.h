@@ -53,7 +53,6 @@ class StoreController : public UIPopWindows {
     void UpdateMakePurchaseObject();
     void HideMakePurchaseObject();
     void OnClickBtnHelp();
-    bool IsClosing() const { return closing; }
 
     static Ref<StoreController> Instance();
     static void ResetRecommendTab();
