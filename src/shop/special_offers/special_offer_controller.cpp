@@ -194,8 +194,9 @@ void SpecialOfferController::CloseOffer() {
     if (closing_ || !IsAlive() || IsReleased()) return;
     closing_ = true;
     countdown_.Stop();
-    Base::OnClickBtnClose();
+    // Given back before the base close runs the chain's next step, whose window pushes its own.
     UITopbarManager::Instance()->UpdateTopBarState();
+    Base::OnClickBtnClose();
 }
 
 void SpecialOfferController::TrackBtnBuyClick() {

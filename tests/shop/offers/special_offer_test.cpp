@@ -14,6 +14,7 @@
 #include "social/mail/email_gift_code_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
+#include "ui/top_bar/ui_topbar_manager.h"
 
 namespace {
 
@@ -179,6 +180,40 @@ TEST_F(SpecialOfferTest, ItsPurchaseIsFollowedByTheSurveyAloneAndNeverByTheGiftC
     EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UIEmailGift));
     EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UIBuyFeedBack));
     EXPECT_TRUE(EmailGiftCodeManager::CanAutoPopupEmail());
+}
+
+// The offer gives its top bar back before the chain's next step runs, so the next window keeps the bar it pushed.
+TEST_F(SpecialOfferTest, TheChainsNextWindowKeepsTheTopBarItPushed) {
+    GameConfigManager::Instance()->tableFakeIAP->enableFeedBackPopup = 0;
+    ASSERT_TRUE(PopsInANewRun());
+    ConnectStore();
+    const std::vector<TopBarState> map = UITopbarManager::Instance()->topBarStates;
+    // The shop's bar, which differs from the offer's own.
+    const TopBarState next{.showAddGem = true, .showGem = true, .showAllBoost = true};
+    for (const std::string way : {"closed", "missed", "bought"}) {
+        SpecialOfferManager::ResetMissOutCount();
+        if (way == "missed") {
+            for (int close = 1; close < Table().show_miss_out_interval; ++close) {
+                SpecialOfferManager::IncreaseMissOutCount();
+            }
+        }
+        PopupManager::Open<SpecialOfferController>(UIConstants::UISpecialOffer, {},
+                                                   [] { UITopbarManager::Instance()->ShowTopBarShop(); });
+        Settle();
+        if (way == "bought") {
+            Tap("btnBuy");
+            ClaimGift();
+        } else {
+            Tap("btnClose");
+            Settle();
+            if (way == "missed") Tap("btnYes");
+        }
+        ASSERT_TRUE(RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UISpecialOffer); }));
+        std::vector<TopBarState> expected = map;
+        expected.push_back(next);
+        EXPECT_EQ(UITopbarManager::Instance()->topBarStates, expected) << way;
+        UITopbarManager::Instance()->UpdateTopBarState();
+    }
 }
 
 }  // namespace
