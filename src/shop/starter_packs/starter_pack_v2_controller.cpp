@@ -20,7 +20,6 @@
 #include "ui/reward_popup/game_reward_controller.h"
 #include "ui/reward_popup/reward_item.h"
 #include "ui/top_bar/ui_topbar_manager.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(StarterPackV2Controller, Optional(buyFeedBack), btnBuy, txtPrice, txtTimeRemain, rewardItem);
 
@@ -35,7 +34,8 @@ Json GiftAnalytics() {
 void StarterPackV2Controller::Awake() {
     Base::Awake();
     IAPManager::onIAPEvent.Add(this, &StarterPackV2Controller::UpdatePrice);
-    WireButton(btnBuy, this, &StarterPackV2Controller::OnClickBtnBuy);
+    // The buy plays its own sound.
+    btnBuy->onClick.Add(this, &StarterPackV2Controller::OnClickBtnBuy);
 }
 
 void StarterPackV2Controller::OnDestroy() {
@@ -114,8 +114,8 @@ void StarterPackV2Controller::OnBuySuccess(Vec2 from) {
     // The entry stored the goods in this frame; the pack is marked bought and its kitchens upgraded in the same one.
     m_HideCallBack = std::exchange(onHideCallBack, {});
     closing_ = true;
-    Base::OnClickBtnClose();
     UITopbarManager::Instance()->UpdateTopBarState();
+    Base::OnClickBtnClose();
     GameRewards rewards;
     rewards.config = data.rewards;
     const Ref<GameRewardController> box = UIUtils::CreateGiftBoxIAP({

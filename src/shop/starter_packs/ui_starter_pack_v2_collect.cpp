@@ -2,7 +2,6 @@
 
 #include "foundation/routines/mono_extensions.h"
 #include "shop/starter_packs/starter_pack_v2_fly_item.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/map_view/map_hud_view.h"
 
 COMPONENT_FIELDS(UIStarterPackV2Collect, listCard, timeDelayShow, timeDelayFly);
@@ -43,7 +42,6 @@ void StarterPackV2FlyItem::Fly(float /*showDelay*/, float flyDelay) {
             objLight->SetActive(true);
             const Ref<MapHudView> hud = MapHudView::Instance();
             const Vec2 target = hud && hud->btnUpgrade ? hud->btnUpgrade->node().Position() : Vec2{};
-            AudioManager::Instance()->PlayMusicNormal2(TypeAudio::Sound_Fly_Item);
             move_ = Tween::Move(node(), target, 0.8f).SetRealTime().OnComplete(Bind([this] {
                 if (const Ref<MapHudView> map = MapHudView::Instance()) map->ScaleBtnUpgrade();
                 SetActive(false);

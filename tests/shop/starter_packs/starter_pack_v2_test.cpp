@@ -15,6 +15,7 @@
 #include "shop/starter_packs/table_starter_pack_v2.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
+#include "ui/top_bar/ui_topbar_manager.h"
 
 namespace {
 
@@ -88,7 +89,11 @@ TEST_F(StarterPackV2Test, ABuyPaysUpgradesAndMarksInOneFrameThenFliesAndOpensThe
     const int before = Gems();
     int next = 0;
     int declined = 0;
-    const auto pack = PopupManager::Open<StarterPackV2Controller>(UIConstants::UIStarterPackV2, {}, [&] { ++next; });
+    const std::vector<TopBarState> map = UITopbarManager::Instance()->topBarStates;
+    const auto pack = PopupManager::Open<StarterPackV2Controller>(UIConstants::UIStarterPackV2, {}, [&] {
+        ++next;
+        UITopbarManager::Instance()->ShowTopBarShop();
+    });
     pack->Init(Data(), POPUP_SHOW_TYPE::AUTO_POP);
     pack->SetOnCloseDontBuy([&] { ++declined; });
     Settle();
@@ -116,6 +121,10 @@ TEST_F(StarterPackV2Test, ABuyPaysUpgradesAndMarksInOneFrameThenFliesAndOpensThe
     }));
     EXPECT_EQ(Gems(), before + 100);
     EXPECT_EQ(declined, 0);
+    // Every screen of the sequence gave its bar back: the chain's next window shows the one it pushed.
+    std::vector<TopBarState> expected = map;
+    expected.push_back({.showAddGem = true, .showGem = true, .showAllBoost = true});
+    EXPECT_EQ(UITopbarManager::Instance()->topBarStates, expected);
 }
 
 TEST_F(StarterPackV2Test, AScreenThatCannotOpenDoesNotHoldUpWhatFollowsThePurchase) {
