@@ -8,12 +8,11 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(SpecialOfferButton, txtCountDown, txtSale, btnSpecialOffer);
 
 void SpecialOfferButton::Awake() {
-    WireButton(btnSpecialOffer, this, &SpecialOfferButton::OnClickBtnSpecialOffer);
+    btnSpecialOffer->onClick.Add(this, &SpecialOfferButton::OnClickBtnSpecialOffer);
     I18nExtension::SetTextI18n(txtSale, "IAP/special_sale",
                                {{"VAL", GameConfigManager::Instance()->tableSpecialOffer->discount}});
 }

@@ -2,13 +2,15 @@
 
 #include "ui/i18n/i18n_extension.h"
 #include "ui/i18n/i18n_manager.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(SpecialOfferMissOut, txtMsg, btnYes, btnNo);
 
 void SpecialOfferMissOut::InitBtnEvents() {
-    WireButton(btnYes, this, &SpecialOfferMissOut::OnClickBtnYes);
-    WireButton(btnNo, this, &SpecialOfferMissOut::OnClickBtnNo);
+    // Wired at each show, and without a click sound: the answer closes this window, which sounds its own close.
+    btnYes->onClick.RemoveAll(this);
+    btnYes->onClick.Add(this, &SpecialOfferMissOut::OnClickBtnYes);
+    btnNo->onClick.RemoveAll(this);
+    btnNo->onClick.Add(this, &SpecialOfferMissOut::OnClickBtnNo);
 }
 
 void SpecialOfferMissOut::InitData(Action onYes, Action onNo) {
