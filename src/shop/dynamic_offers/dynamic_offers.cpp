@@ -129,8 +129,7 @@ Action DynamicOfferNonPurchaser::CanAutoPopup(const Action& nextAction) {
         const bool fewGems = Gems() < NonPurchaserGemLimit();
         const bool tried = GetLevelAttemptCount() >= row.auto_popup_attempts;
         const auto open = [&] { Open<UIDynamicOffer>(UIConstants::UIDynamicOffer, row, nextAction); };
-        if (Common().GetInt(KEY_AUTO_POPUP) == 0) {
-            if (!fewGems) return nextAction();
+        if (Common().GetInt(KEY_AUTO_POPUP) == 0 && fewGems) {
             Common().SetString(KEY_TIME, NowText());
             Common().SetInt(KEY_AUTO_POPUP, 1);
             Common().SetString(KEY_SHOW_TIME, Today());

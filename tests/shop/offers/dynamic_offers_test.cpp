@@ -80,6 +80,17 @@ TEST_F(DynamicOffersTest, ForPlayersWhoNeverPaidItComesAfterTheSpecialOfferThenB
     EXPECT_FALSE(DynamicOfferNonPurchaser::IsAvailableForShow());
 }
 
+// A window that saved data already runs before the first show is reminded of once a day, whatever the gems.
+TEST_F(DynamicOffersTest, AWindowRunningBeforeTheFirstShowRemindsWhateverTheGems) {
+    SpecialOfferOver();
+    DataManager::GetDataCurrency()->SetGems(50);
+    Common().SetString(DynamicOfferNonPurchaser::KEY_TIME,
+                       DateTimeUtils::ToStringFormatExact(DateTime::Now().AddSeconds(-60)));
+    EXPECT_TRUE(NonPurchaserPops());
+    EXPECT_EQ(Common().GetInt(DynamicOfferNonPurchaser::KEY_AUTO_POPUP), 0);
+    EXPECT_FALSE(NonPurchaserPops()) << "once a day";
+}
+
 // The window reports its show once, with the show type of whoever opened it.
 TEST_F(DynamicOffersTest, ItsWindowReportsOneShowWithTheOpenersShowType) {
     RecordedAnalytics& analytics = platform::Analytics::Replace<RecordedAnalytics>();
