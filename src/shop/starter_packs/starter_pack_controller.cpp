@@ -1,5 +1,6 @@
 #include "shop/starter_packs/starter_pack_controller.h"
 
+#include "content/bundles/resource_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/rules/game_utils.h"
@@ -18,6 +19,7 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/map_view/map_hud_view.h"
+#include "ui/reward_popup/game_reward_controller.h"
 #include "ui/reward_popup/reward_item.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 
@@ -92,7 +94,7 @@ void StarterPackController::ShowRewards() {
         const GameRewardItem& item = *found;
         Sprite sprite;
         if (item.type == REWARD_TYPE::COIN || item.type == REWARD_TYPE::GEM) {
-            sprite = Sprite::Find("common/" + item.icon);
+            sprite = ResourceManager::LoadStarterPackSprite(item.icon);
         } else {
             sprite = Sprite::Find("common/" + GameUtils::GetGameRewardItemSpriteName(item));
         }
@@ -161,7 +163,7 @@ void StarterPackController::OnBuySuccess() {
     StarterPackManager::Instance()->OnBuyStarterPack(resId, currentPack);
     Track("IAP_BUY_RESULT_SUCCESS");
     const Vec2 from = btnBuy ? btnBuy->node().Position() : Vec2{};
-    UIUtils::CreateGiftBoxIAP({
+    const Ref<GameRewardController> box = UIUtils::CreateGiftBoxIAP({
         .routeSetup = Qavi::Tools::RouteSetup::From(from, 0.5f),
         .gameReward = starterPackRewards,
         .onClaimCb = Bind(&StarterPackController::OnGiftClaimed),
@@ -172,6 +174,7 @@ void StarterPackController::OnBuySuccess() {
         .giftBoxType = GiftBoxType::Type1,
         .topbarRestId = resId,
     });
+    if (box) box->SetPlayFlyAnimation();
 }
 
 void StarterPackController::OnBuyFailed(PurchaseFailureReason reason) {

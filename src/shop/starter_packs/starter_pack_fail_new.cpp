@@ -36,7 +36,6 @@ void StarterPackFailNew::Init(const StarterPackFailModel& row, POPUP_SHOW_TYPE s
     UpdatePrice();
     I18nExtension::SetTextI18n(txtTitle, Format("IAP/st_fail_new_{}", static_cast<int>(row.packageType)));
     // A row without goods shows none, and sells none.
-    btnBuy->SetInteractable(!row.rewards.config.empty());
     if (!row.rewards.config.empty()) {
         const GameRewardItem& item = row.rewards.config.front();
         imgBoost->sprite = Sprite::Find("common/" + GameUtils::GetGameRewardItemSpriteName(item));
@@ -89,8 +88,9 @@ void StarterPackFailNew::OnBuySuccess() {
 void StarterPackFailNew::OnGiftClaimed() {
     if (!IsAlive() || IsReleased() || closing_) return;
     closing_ = true;
-    Base::OnClickBtnClose();
+    // Given back before the close runs the chain's next step, whose window pushes its own.
     UITopbarManager::Instance()->UpdateTopBarState();
+    Base::OnClickBtnClose();
 }
 
 void StarterPackFailNew::OnBuyFailed(PurchaseFailureReason reason) {
@@ -107,7 +107,7 @@ void StarterPackFailNew::TrackResult(const char* result) const {
 void StarterPackFailNew::OnClickBtnClose() {
     if (closing_) return;
     closing_ = true;
+    UITopbarManager::Instance()->UpdateTopBarState();
     Base::OnClickBtnClose();
     IronSourceController::Instance()->ShowInterstitial("StarterPack");
-    UITopbarManager::Instance()->UpdateTopBarState();
 }

@@ -13,6 +13,7 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/reward_popup/game_reward_controller.h"
 #include "ui/reward_popup/reward_item.h"
 #include "ui/top_bar/ui_topbar_manager.h"
 
@@ -64,9 +65,9 @@ void StarterPackFailure::Init(int restaurant, bool first, POPUP_SHOW_TYPE showTy
     const auto& rows = GameConfigManager::Instance()->tableStarterPackFailure->configs;
     const auto row = std::ranges::find_if(rows, [&](const StarterPackItemCfg& r) { return r.resId == resId; });
     hasRow_ = row != rows.end();
-    btnBuy->SetInteractable(hasRow_);
+    // Without a row the window stays empty, and its buy sells nothing.
+    starterPackItemCfg = hasRow_ ? *row : StarterPackItemCfg{};
     if (!hasRow_) return;
-    starterPackItemCfg = *row;
     UpdatePrice();
     I18nExtension::SetTextI18n(txtTitle, row->name, {{"REST_NAME", APIItemMapSupport::GetNameRestI18(resId)}});
 
@@ -121,7 +122,7 @@ void StarterPackFailure::OnBuySuccess() {
     buySuccess = true;
     Track("IAP_BUY_RESULT_SUCCESS");
     // Granted by the purchase in this frame; the box only shows the goods.
-    UIUtils::CreateGiftBoxIAP({
+    const Ref<GameRewardController> box = UIUtils::CreateGiftBoxIAP({
         .routeSetup = Qavi::Tools::RouteSetup::From(btnBuy ? btnBuy->node().Position() : Vec2{}, 0.5f),
         .gameReward = starterPackRewards,
         .onClaimCb = Bind(&StarterPackFailure::OnGiftClaimed),
@@ -130,6 +131,7 @@ void StarterPackFailure::OnBuySuccess() {
         .currencyChangeType = CURRENCY_CHANGE_TYPE::PURCHASE,
         .giftBoxType = GiftBoxType::Type1,
     });
+    if (box) box->SetPlayFlyAnimation();
 }
 
 void StarterPackFailure::OnBuyFailed(PurchaseFailureReason reason) {
@@ -156,7 +158,6 @@ void StarterPackFailure::OnClickBtnClose() {
 }
 
 void StarterPackFailure::Track(const char* eventName, Json extra) const {
-    if (!hasRow_) return;
     StarterPackPurchase::Track(eventName, popup_show_type, "STARTER_PACK_FAILURE", starterPackItemCfg.productId, resId,
                                extra);
 }

@@ -13,7 +13,7 @@ class RewardItem;
 class StarterPackFailure : public UIPopWindows {
     COMPONENT(StarterPackFailure, UIPopWindows);
 
-    // Opens the window for that restaurant, which must have a row; `onClose` follows its closing.
+    // Opens the window for that restaurant; `onClose` follows its closing.
     static void Open(int resId, POPUP_SHOW_TYPE showType, const Action& onClose);
     static REWARD_TYPE GetBoosterByGameState();
 

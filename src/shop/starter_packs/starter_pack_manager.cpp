@@ -18,7 +18,6 @@
 #include "shop/starter_packs/table_failure_pack.h"
 #include "shop/starter_packs/table_starter_pack.h"
 #include "shop/starter_packs/table_starter_pack_ab.h"
-#include "shop/starter_packs/table_starter_pack_failure.h"
 #include "shop/starter_packs/table_starter_pack_mega.h"
 #include "shop/starter_packs/table_starter_pack_super.h"
 #include "ui/i18n/i18n_extension.h"
@@ -167,9 +166,6 @@ bool RestaurantFailurePack(const Action& onClose) {
     }
     const int show = StarterPackManager::CanAutoPopFailure(resId);
     if (show < 0) return false;
-    // A restaurant without a row has nothing to sell: no window, and the show is not spent.
-    const auto& rows = GameConfigManager::Instance()->tableStarterPackFailure->configs;
-    if (!FirstOf(rows, resId)) return false;
     StarterPackFailure::Open(resId, POPUP_SHOW_TYPE::AUTO_POP, onClose);
     Store().SetInt(Format("sstfr{}_{}", resId, show), 1);
     StarterPackManager::UpdateStarterPackFailureCount(resId);
@@ -193,10 +189,10 @@ bool BoosterFailurePack(const Action& onClose) {
         store.Delete(restKey);
     }
     if (store.GetString(restKey).empty()) {
-        DateTime end;
-        if (StoredTime("tsp")) {
+        if (const auto start = StoredTime("tsp")) {
             const int active = store.GetInt("sp");
-            if (StarterPackManager::GetActiveFailPack(end)) {
+            // Timed by this loss's row, which need not be the active kind's.
+            if (InFuture(start->AddSeconds(row->duration))) {
                 if (active != kind) return false;
                 StarterPackManager::ShowPackFailByModel(*row, onClose, POPUP_SHOW_TYPE::CLICK_OPEN);
                 return true;
@@ -302,8 +298,7 @@ const StarterPackItemCfg* StarterPackManager::GetCurrentPackNewLogicData(int res
     if (type != STARTERPACK_TYPE::BEGINNER_PACK) {
         const StarterPackItemCfg* row = self.FindDataForStarterPack(resId, type);
         if (store.GetInt(FirstShowKeyNew(resId, type)) == 0) {
-            // A kind without a row is not started, so that no button counts down a pack that cannot be sold.
-            if (!row) return nullptr;
+            // Started even without a row, so that the sequence moves on; the map button shows none.
             store.SetInt(FirstShowKeyNew(resId, type), 1);
             const TableStarterPack& table = Welcome();
             SetCountDownNewPack(

@@ -9,13 +9,21 @@
 #include "data/save/data_manager_base.h"
 #include "data/save/data_model.h"
 #include "data/save/data_restaurant.h"
+#include "engine/io/settings.h"
+#include "engine/net/network.h"
+#include "foundation/time/date_time_utils.h"
 #include "harness/game_test.h"
+#include "harness/reward_test.h"
+#include "harness/store_test.h"
 #include "level/play/gameplay_manager.h"
 #include "platform/local_notifications.h"
 #include "progression/rules/api_item_map_support.h"
+#include "server/network/internet_manager.h"
 #include "shop/purchases/iap_manager.h"
 #include "shop/starter_packs/starter_pack_btn.h"
 #include "shop/starter_packs/starter_pack_controller.h"
+#include "shop/starter_packs/starter_pack_fail_new.h"
+#include "shop/starter_packs/starter_pack_failure.h"
 #include "shop/starter_packs/starter_pack_item_cfg.h"
 #include "shop/starter_packs/table_failure_pack.h"
 #include "shop/starter_packs/table_starter_pack.h"
@@ -23,6 +31,7 @@
 #include "shop/starter_packs/table_starter_pack_failure.h"
 #include "shop/starter_packs/table_starter_pack_super.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/top_bar/ui_topbar_manager.h"
 
 namespace {
 
@@ -101,17 +110,21 @@ TEST_F(StarterPackTest, AnOlderSavesRunningWelcomePackKeepsItsTime) {
     EXPECT_NE(StarterPackManager::GetNextPackType(kRest), STARTERPACK_TYPE::BEGINNER_PACK);
 }
 
-TEST_F(StarterPackTest, AKindWithoutARowNeitherStartsNorShowsItsButton) {
+TEST_F(StarterPackTest, AKindWithoutARowRunsItsTimeWithoutAButtonAndTheNextKindFollows) {
     GameConfigManager::Instance()->tableStarterPackSuper->configs.clear();
     DataManager::SetLevelStage(kRest, 1, 1);
     const auto [row, kind] = Pop();
     ASSERT_NE(row, nullptr);
     Clock::JumpWallClock(row->count_down + 1);
-    EXPECT_EQ(Pop().first, nullptr);
+    // Its first show shows nothing but starts its time, so that the mega pack comes after it.
+    EXPECT_EQ(Pop(), std::make_pair(static_cast<const StarterPackItemCfg*>(nullptr), STARTERPACK_TYPE::SUPER_WELCOME));
+    EXPECT_EQ(Store().GetInt("sftime4_2"), 1);
+    EXPECT_NEAR(SecondsLeft(STARTERPACK_TYPE::SUPER_WELCOME), 172800, 1);
     STARTERPACK_TYPE type{};
     EXPECT_FALSE(StarterPackBtn::IsAvailable2(kRest, type));
     EXPECT_EQ(type, STARTERPACK_TYPE::SUPER_WELCOME);
-    EXPECT_TRUE(StarterPackManager::GetTimerText(kRest, type).empty());
+    Clock::JumpWallClock(172800 + 1);
+    EXPECT_EQ(Pop().second, STARTERPACK_TYPE::MEGA_WELCOME);
 }
 
 TEST_F(StarterPackTest, ARunningPackWhoseRowIsGoneShowsNoButton) {
@@ -154,10 +167,40 @@ TEST_F(StarterPackTest, TheRestaurantFailurePackComesAtTheFirstThirdSeventhAndTh
     EXPECT_FALSE(LoseAndVisit(6, PREVIOUS_GAMEPLAY_STATE::QUIT_GAMEPLAY));
     EXPECT_TRUE(LoseAndVisit(6, PREVIOUS_GAMEPLAY_STATE::TRASHED));
 
-    // A restaurant without a row opens nothing and spends no show.
+    // A restaurant without a row gets an empty window, which spends its show and sells nothing.
     GameConfigManager::Instance()->tableStarterPackFailure->configs.clear();
-    EXPECT_FALSE(LoseAndVisit(5, PREVIOUS_GAMEPLAY_STATE::BURNT));
-    EXPECT_EQ(StarterPackManager::GetStarterPackFailureCount(5), 0);
+    GameplayManager::CurrentRestaurant = 5;
+    GameplayManager::PreviousGameplayState = PREVIOUS_GAMEPLAY_STATE::BURNT;
+    Packs().IncreaseLevelFailCount(5);
+    EXPECT_TRUE(Packs().CheckShowFailurePack({}));
+    EXPECT_EQ(StarterPackManager::GetStarterPackFailureCount(5), 1);
+    const auto window =
+        PopupManager::Instance()->GetActiveUIPopup(UIConstants::UIStarterPackFail).As<StarterPackFailure>();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->starterPackRewards.config.empty());
+    window->OnClickBtnBuy();
+    EXPECT_FALSE(IAPManager::Instance()->IsProcessingPurchase());
+    EXPECT_TRUE(IAPManager::Instance()->analyticData.IsNull());
+}
+
+// The restaurant failure pack sells the booster of the way the level was lost, and the gems, and nothing else.
+TEST_F(StarterPackTest, TheRestaurantFailurePackSellsTheBoosterOfTheLossAndGems) {
+    GameplayManager::CurrentRestaurant = kRest;
+    for (const auto& [how, booster] : std::vector<std::pair<PREVIOUS_GAMEPLAY_STATE, REWARD_TYPE>>{
+             {PREVIOUS_GAMEPLAY_STATE::CUS_LEAVED, REWARD_TYPE::HAPPY_HOUR},
+             {PREVIOUS_GAMEPLAY_STATE::BURNT, REWARD_TYPE::TELFON},
+             {PREVIOUS_GAMEPLAY_STATE::NOT_ENOUGH_COINS, REWARD_TYPE::MONEY_MAKER},
+             {PREVIOUS_GAMEPLAY_STATE::NOT_ENOUGH_DISH, REWARD_TYPE::GROCERIES}}) {
+        GameplayManager::PreviousGameplayState = how;
+        const auto window = PopupManager::Open<StarterPackFailure>(UIConstants::UIStarterPackFail);
+        ASSERT_TRUE(window);
+        window->Init(kRest, false, POPUP_SHOW_TYPE::AUTO_POP);
+        std::vector<REWARD_TYPE> sold;
+        for (const GameRewardItem& item : window->starterPackRewards.config) sold.push_back(item.type);
+        EXPECT_EQ(sold, (std::vector<REWARD_TYPE>{booster, REWARD_TYPE::GEM})) << EnumName(how);
+        PopupManager::Instance()->DestroyUIPopup(UIConstants::UIStarterPackFail);
+        RunFrames(2);
+    }
 }
 
 }  // namespace
@@ -316,6 +359,89 @@ TEST_F(StarterPackTest, TheRemindersComeAtEachOffsetBeforeTheEndOutsideTheNight)
     const size_t after = reminders.Scheduled().size();
     Packs().CheckPushNotification();
     EXPECT_EQ(reminders.Scheduled().size(), after);
+}
+
+}  // namespace
+
+namespace {
+
+// The windows' purchases, with the store's dialog answered Buy.
+class StarterPackWindowTest : public RewardTest {
+protected:
+    StarterPackWindowTest() {
+        Settings::Set("server_url", "http://127.0.0.1:9");
+        engine::Network::SetEnabled(true);
+        InternetManager::Instance();
+        GameplayManager::CurrentRestaurant = kRest;
+    }
+    ~StarterPackWindowTest() override { engine::Network::SetEnabled(false); }
+
+    static DataManagerBase& Store() { return *DataManager::GetDataModel().starterPack; }
+    static void AnswerTheSurvey() {
+        if (const auto survey = PopupManager::Instance()->GetActiveUIPopup(UIConstants::UIBuyFeedBack)) {
+            survey->OnClickBtnClose();
+            Settle();
+        }
+    }
+};
+
+TEST_F(StarterPackWindowTest, AWelcomePackIsBookedInThePurchasesFrameAndItsCloseRunsTheChainOnce) {
+    ConnectStore();
+    DataManager::SetLevelStage(kRest, 1, 1);
+    STARTERPACK_TYPE type = STARTERPACK_TYPE::NONE;
+    const StarterPackItemCfg* row = StarterPackManager::Instance()->GetCurrentPackData(kRest, type);
+    ASSERT_NE(row, nullptr);
+    const std::vector<TopBarState> map = UITopbarManager::Instance()->topBarStates;
+    int next = 0;
+    int declined = 0;
+    const auto window = PopupManager::Open<StarterPackController>(UIConstants::UIStarterPack, {}, [&] { ++next; });
+    window->Init(*row, POPUP_SHOW_TYPE::AUTO_POP, type);
+    window->SetOnCloseDontBuy([&] { ++declined; });
+    Settle();
+    const int before = Gems();
+    Tap("btnBuy");
+    ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }));
+    EXPECT_EQ(Gems(), before + 40);
+    EXPECT_EQ(Store().GetInt("buyst4"), 1);
+    ClaimGift();
+    AnswerTheSurvey();
+    EXPECT_EQ(next, 1);
+    EXPECT_EQ(declined, 0);
+    EXPECT_EQ(UITopbarManager::Instance()->topBarStates, map);
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UIStarterPack));
+}
+
+// A booster failure pack that closes gives its top bar back before the chain's next window pushes its own.
+TEST_F(StarterPackWindowTest, TheBoosterPacksNextWindowKeepsTheTopBarItPushed) {
+    ConnectStore();
+    const StarterPackFailModel row = GameConfigManager::Instance()->tableFailurePack->configs.at(1);
+    const std::vector<TopBarState> map = UITopbarManager::Instance()->topBarStates;
+    const TopBarState next{.showGem = true, .blockClick = true};
+    for (const bool buy : {false, true}) {
+        Store().SetString("tsp", DateTimeUtils::ToStringFormatExact(DateTime::Now()));
+        Store().SetInt("sp", static_cast<int>(row.packageType));
+        StarterPackManager::ShowPackFailByModel(
+            row, [] { UITopbarManager::Instance()->ShowTopBarGem(); }, POPUP_SHOW_TYPE::CLICK_OPEN);
+        Settle();
+        ASSERT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIStarterPackFailNew));
+        if (buy) {
+            Tap("btnBuy");
+            ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }));
+            // Booked with the purchase: its cooldown starts and its active period ends, its kind kept.
+            EXPECT_FALSE(Store().GetString("tbp_1").empty());
+            EXPECT_FALSE(Store().HasKey("tsp"));
+            EXPECT_EQ(Store().GetInt("sp"), static_cast<int>(row.packageType));
+            ClaimGift();
+        } else {
+            Tap("btnClose");
+        }
+        ASSERT_TRUE(
+            RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIStarterPackFailNew); }));
+        std::vector<TopBarState> expected = map;
+        expected.push_back(next);
+        EXPECT_EQ(UITopbarManager::Instance()->topBarStates, expected) << (buy ? "bought" : "closed");
+        UITopbarManager::Instance()->UpdateTopBarState();
+    }
 }
 
 }  // namespace
