@@ -51,7 +51,8 @@ void Remove(Ref<EventPopupMapButton> button) {
 
 void MenuMap::Awake() {
     imgBgMenu->node().SetLocalScale(0);
-    HideEntries();
+    // The coming-soon entry keeps the template's first state: it stands in the drawer until the first closing.
+    HideColumn();
     btnMenu->onClick.Add(this, &MenuMap::OnClickButtonMenu);
     btnHelp->onClick.Add(this, &MenuMap::OnClickBtnHelp);
     btnSetting->onClick.Add(this, &MenuMap::OnClickButtonSetting);
@@ -70,6 +71,10 @@ void MenuMap::HideEntries() {
     for (const Ref<Button>& entry : {btnSetting, btnEmail, btnProfile, btnComingSoon}) entry->SetActive(false);
 }
 
+void MenuMap::HideColumn() {
+    for (const Ref<Button>& entry : {btnSetting, btnEmail, btnProfile}) entry->SetActive(false);
+}
+
 void MenuMap::OnClickButtonMenu() {
     AudioManager::Instance()->PlaySoundBtn();
     isShowButton = !isShowButton;
@@ -82,15 +87,10 @@ void MenuMap::OnClickButtonMenu() {
                .Join(Tween::MoveAnchoredY(rectRootButton, isShowButton ? eventBtnPosYTop : eventBtnPosY, kFoldSeconds))
                .SetTarget(node())
                .SetRealTime();
-    if (!isShowButton) {
-        comingSoonTaken = true;
-        return HideEntries();
-    }
+    if (!isShowButton) return HideEntries();
     fold.InsertCallback(0.1f, [entry = btnSetting] { entry->SetActive(true); });
     fold.InsertCallback(0.14f, [entry = btnEmail] { entry->SetActive(true); });
     fold.InsertCallback(0.21f, [entry = btnProfile] { entry->SetActive(true); });
-    // The coming-soon entry stands until the first closing takes it away; no later fold brings it back.
-    if (!comingSoonTaken) fold.InsertCallback(0.28f, [entry = btnComingSoon] { entry->SetActive(true); });
 }
 
 void MenuMap::OnClickButtonSetting() {

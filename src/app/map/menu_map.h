@@ -44,10 +44,10 @@ private:
     };
 
     void HideEntries();
+    void HideColumn();
     void PlaceEventButton(const std::shared_ptr<EventPopupData>& popup, const Node& original);
 
     Tween fold;
-    bool comingSoonTaken = false;
     // An id stays for good, so that its button is loaded only once.
     std::vector<int> listLoadingButtons;
     std::map<int, PlacedButton> dictEventMapButtons;
