@@ -11,6 +11,7 @@
 #include "harness/reporting_test.h"
 #include "level/boosters/using_pre_play_boost.h"
 #include "level/goal/level_goal_controller.h"
+#include "level/goal/level_goal_event_controller.h"
 #include "level/goal/ui_goal.h"
 #include "level/play/gameplay_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -281,4 +282,41 @@ TEST_F(LevelGoalTest, TheStreakSignLeavesTheCloseButtonUncovered) {
         }
         EXPECT_TRUE(drive::TapPoint(close));
     }
+}
+
+// The event's goal window warns once per restaurant that the kitchen could be upgraded further, then plays; without a
+// best score it shows only the conditions.
+TEST_F(LevelGoalTest, TheEventGoalWarnsOfUpgradesOnceAndItsCloseLeadsBackToTheEvent) {
+    EventControler::currentRestPlay = 1;
+    const auto open = [] {
+        const auto goal = PopupManager::Open<LevelGoalEventController>(UIConstants::UILevelGoalEvent);
+        Settle();
+        return goal;
+    };
+    const auto isOpen = [](const char* window) { return PopupManager::Instance()->IsActivePopup(window); };
+
+    auto goal = open();
+    ASSERT_TRUE(goal);
+    EXPECT_FALSE(goal->scoreRoot->IsActiveSelf());
+    EXPECT_EQ(goal->conditionRect->AnchoredPosition().x, 0);
+    goal->OnClickBtnOutSide();
+    Settle();
+    EXPECT_FALSE(isOpen(UIConstants::UIEvent));
+
+    goal = open();
+    goal->OnClickBtnPlay();
+    EXPECT_TRUE(isOpen(UIConstants::UIMsgBox));
+    EXPECT_EQ(APIEventManager::GetKeyRequireUpgrade(1), 1);
+    EXPECT_FALSE(APIEventManager::isPlayEvent);
+    goal->OnClickBtnClose();
+    Settle();
+    EXPECT_TRUE(isOpen(UIConstants::UIEvent));
+
+    PopupManager::Instance()->ClearAllPopWindows();
+    Settle();
+    goal = open();
+    goal->OnClickBtnPlay();
+    EXPECT_TRUE(APIEventManager::isPlayEvent) << "the warning shows once on this device";
+    EXPECT_FALSE(isOpen(UIConstants::UIMsgBox));
+    APIEventManager::isPlayEvent = false;
 }
