@@ -16,7 +16,6 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 #include "ui/tips/tip_text.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(GuildQuestButton, btnEvent, txtTimeRemain);
 
@@ -44,7 +43,7 @@ void ShowLocked() {
 }  // namespace
 
 void GuildQuestButton::Start() {
-    WireButton(btnEvent, this, [this] { OnClickBtnEvent(); });
+    if (btnEvent) btnEvent->onClick.Add(this, [this] { OnClickBtnEvent(); });
 }
 
 void GuildQuestButton::Init(const std::shared_ptr<GuildQuestServerConfig>& quest) {

@@ -27,7 +27,6 @@
 #include "ui/popups/ui_constants.h"
 #include "ui/reward_popup/game_reward_controller.h"
 #include "ui/tips/tip_text.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(GuildQuestController, joinedTeam, notJoinedTeam, countDownRoot, txtTimer, hasQuestAvailable,
                  noQuestAvailable, noQuestAvailable2, waitingReward, headerResult, headerLeague, btnInfor,
@@ -74,12 +73,12 @@ void GuildQuestController::OnDestroy() {
 }
 
 void GuildQuestController::Start() {
-    WireButton(btnPlay, this, &GuildQuestController::OnClickBtnPlay);
-    WireButton(btnInfor, this, &GuildQuestController::OnClickBtnInfor);
+    // The page's buttons play no sound of their own.
+    if (btnPlay) btnPlay->onClick.Add(this, [this] { OnClickBtnPlay(); });
+    if (btnInfor) btnInfor->onClick.Add(this, [this] { OnClickBtnInfor(); });
     if (btnGift) {
-        if (const Ref<Button> gift = btnGift->GetComponent<Button>()) {
-            WireButton(gift, this, &GuildQuestController::OnClickBtnMyGift);
-        }
+        if (const Ref<Button> gift = btnGift->GetComponent<Button>())
+            gift->onClick.Add(this, [this] { OnClickBtnMyGift(); });
     }
     const Ref<GuildQuestController> self = this;
     NotificationCenter::DefaultCenter()->AddObserver(this, SocialManager::TEAM_DATA_LOAD, [self] {
@@ -396,7 +395,6 @@ void GuildQuestController::OnClickBtnPlay() {
     if (currentGuildQuest && currentGuildQuest->count_by == GuildQuestType::Daily_Quest) {
         PopupManager::Open(UIConstants::UIDailyQuest);
     } else {
-        if (const Ref<SocialController> popup = SocialController::Instance()) popup->HideBack();
         DailyQuestUtils::OpenHighestLevelHighestRest();
     }
     HideRewardBubble();

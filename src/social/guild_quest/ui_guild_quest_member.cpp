@@ -7,7 +7,6 @@
 #include "social/teams/social_manager.h"
 #include "social/teams/social_resouces.h"
 #include "ui/facade/ui_utils.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(GuildQuestMemberItem, txtRank, txtRank2, imgRank, medals, imgRankNormal, txtName, txtScore, imgAvatar);
 COMPONENT_FIELDS(UIGuildQuestMember, scrollView, scrollbar, rankUp, txtRankUp, imgArrow, btnComplete, imgLock,
@@ -68,7 +67,7 @@ void UIGuildQuestMember::Awake() {
 
 void UIGuildQuestMember::Start() {
     Base::Start();
-    WireButton(btnComplete, this, &UIGuildQuestMember::OnClickBtnComplete);
+    if (btnComplete) btnComplete->onClick.Add(this, [this] { OnClickBtnComplete(); });
     const Ref<UIGuildQuestMember> self = this;
     NotificationCenter::DefaultCenter()->AddObserver(this, SocialManager::MEMBER_DATA_LOAD, [self] {
         if (self) self->InitOrReloadScrollView();
@@ -139,54 +138,50 @@ void UIGuildQuestMember::RunAnim() {
         lifted->PlayAnimCount(GuildQuestManager::prevTeamScore);
     }
     const Ref<UIGuildQuestMember> self = this;
-    // The board's list places rows by index, so the scroll runs from the old row's place to the new one's, which
-    // ends where the scrollbar's value 1 - endIndex / totalItem would put it: the new place comes into view.
-    const float from = static_cast<float>(std::max(0, startIndex - (numberItemVisible - 1)));
-    const float to = static_cast<float>(std::max(0, endIndex - 1));
-    const float rowLength = source->node().Size().y + scrollView->gap;
+    // The new place comes into view: the scrollbar, which moves the list, goes to 1 - endIndex / totalItem.
+    const float from = scrollbar ? scrollbar->Value() : 1.f;
+    const float to = 1.f - static_cast<float>(endIndex) / static_cast<float>(std::max(1, totalItem));
     const int liftedIndex = startIndex;
     // One sequence on real time: the pulse, then at 1.2 s the scroll to the new place, then the settling.
-    sequence_ =
-        Tween::Sequence()
-            .Append(Tween::Scale(copy, 1.2f, kPulseSeconds))
-            .Append(Tween::Scale(copy, 1.1f, kPulseSeconds))
-            .Append(Tween::Scale(copy, 1.2f, kPulseSeconds))
-            .AppendInterval(kScrollAfter - 3 * kPulseSeconds)
-            .Append(Tween::Value(from, to, timeMoveUp,
-                                 [self, rowLength, liftedIndex](float at) {
-                                     if (!self) return;
-                                     const int row = static_cast<int>(std::ceil(at));
-                                     self->scrollView->MoveToItem(row, (static_cast<float>(row) - at) * rowLength);
-                                     // The lifted row's place stays empty under its copy.
-                                     if (const auto left = self->scrollView->ShownItem(liftedIndex)) {
-                                         left->node().SetActive(false);
-                                     }
-                                 }))
-            .AppendCallback([self, copy] {
-                if (!self || !copy) return;
-                const Ref<ListItem> place = self->scrollView->ShownItem(self->endIndex);
-                const float y = place && place->node().ChildCount() > 0
-                                    ? place->node().Child(0)->Position().y - kBelowRow
-                                    : copy->Position().y;
-                Tween::Sequence()
-                    .Append(Tween::MoveY(copy, y, kSettleSeconds))
-                    .Append(Tween::Scale(copy, 1.f, kPulseSeconds))
+    sequence_ = Tween::Sequence()
+                    .Append(Tween::Scale(copy, 1.2f, kPulseSeconds))
+                    .Append(Tween::Scale(copy, 1.1f, kPulseSeconds))
+                    .Append(Tween::Scale(copy, 1.2f, kPulseSeconds))
+                    .AppendInterval(kScrollAfter - 3 * kPulseSeconds)
+                    .Append(Tween::Value(from, to, timeMoveUp,
+                                         [self, liftedIndex](float at) {
+                                             if (!self) return;
+                                             if (self->scrollbar) self->scrollbar->SetValue(at);
+                                             // The lifted row's place stays empty under its copy.
+                                             if (const auto left = self->scrollView->ShownItem(liftedIndex)) {
+                                                 left->node().SetActive(false);
+                                             }
+                                         }))
                     .AppendCallback([self, copy] {
-                        if (copy) copy->SetActive(false);
-                        if (!self) return;
-                        self->endIndex = -1;
-                        self->scrollView->RefreshShownItems();
-                        self->PlayAnimRankUp(GuildQuestManager::prevTeamRank - GuildQuestManager::currentTeamRank(),
-                                             [self] {
-                                                 if (self) self->UnLockUi();
-                                             });
-                        GuildQuestManager::ResetPrevRankValue();
+                        if (!self || !copy) return;
+                        const Ref<ListItem> place = self->scrollView->ShownItem(self->endIndex);
+                        const float y = place && place->node().ChildCount() > 0
+                                            ? place->node().Child(0)->Position().y - kBelowRow
+                                            : copy->Position().y;
+                        Tween::Sequence()
+                            .Append(Tween::MoveY(copy, y, kSettleSeconds))
+                            .Append(Tween::Scale(copy, 1.f, kPulseSeconds))
+                            .AppendCallback([self, copy] {
+                                if (copy) copy->SetActive(false);
+                                if (!self) return;
+                                self->endIndex = -1;
+                                self->scrollView->RefreshShownItems();
+                                self->PlayAnimRankUp(
+                                    GuildQuestManager::prevTeamRank - GuildQuestManager::currentTeamRank(), [self] {
+                                        if (self) self->UnLockUi();
+                                    });
+                                GuildQuestManager::ResetPrevRankValue();
+                            })
+                            .SetRealTime()
+                            .SetTarget(self);
                     })
                     .SetRealTime()
-                    .SetTarget(self);
-            })
-            .SetRealTime()
-            .SetTarget(this);
+                    .SetTarget(this);
 }
 
 void UIGuildQuestMember::PlayAnimRankUp(int gain, Action done) {

@@ -6,7 +6,6 @@
 #include "social/teams/btn_social_controller.h"
 #include "ui/i18n/i18n_manager.h"
 #include "ui/map_view/map_hud_view.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(UITeamQuestIntro, btnContinue, txtTime, txtContent, imgGoal);
 COMPONENT_FIELDS(UITeamQuestIntro2);
@@ -21,7 +20,9 @@ void TapTeamButton(bool rerunList) {
 }  // namespace
 
 void UITeamQuestIntro::InitBtnEvents() {
-    WireButton(btnContinue, this, [this] { OnClickBtnContinue(); });
+    if (!btnContinue) return;
+    btnContinue->onClick.RemoveAll(this);
+    btnContinue->onClick.Add(this, [this] { OnClickBtnContinue(); });
 }
 
 void UITeamQuestIntro::Init(const std::shared_ptr<GuildQuestServerConfig>& quest, const Action& onContinue) {

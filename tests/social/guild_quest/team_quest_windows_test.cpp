@@ -103,4 +103,9 @@ TEST_F(TeamQuestWindows, TheLiftedRowIsThePlayersOwn) {
     EXPECT_NE(copy->txtScore->GetText(), "1280") << "it counts up";
     RunFor(1);
     EXPECT_EQ(copy->txtScore->GetText(), "1280");
+    // The scrollbar brings the new place into view, then the row settles and its gain rises.
+    RunFor(1.1f);
+    EXPECT_NEAR(board->scrollbar->Value(), 1.f - 2.f / 12.f, 0.01f);
+    RunFor(1.4f);
+    EXPECT_EQ(board->txtRankUp->GetText(), "+6");
 }
