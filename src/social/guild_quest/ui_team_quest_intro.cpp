@@ -7,7 +7,7 @@
 #include "ui/i18n/i18n_manager.h"
 #include "ui/map_view/map_hud_view.h"
 
-COMPONENT_FIELDS(UITeamQuestIntro, btnContinue, txtTime, txtContent, imgGoal);
+COMPONENT_FIELDS(UITeamQuestIntro, btnContinue, txtTime, txtContent);
 COMPONENT_FIELDS(UITeamQuestIntro2);
 
 namespace {
@@ -36,9 +36,6 @@ void UITeamQuestIntro::ShowQuest(const std::shared_ptr<GuildQuestServerConfig>& 
     // A kind the game does not know reads as the general goal.
     const std::string goal = Format("Event/ev_gq_des{}", kind >= 0 && kind <= 10 ? kind : 0);
     I18nManager::SetLabelTerm(txtContent, contentTerm, {{"NAME", I18nManager::GetTextI18n(goal)}});
-    if (imgGoal)
-        imgGoal->sprite =
-            Sprite::Find("common/" + GuildQuestManager::GetIconName(quest ? quest->count_by : GuildQuestType::None));
     countdown_.Stop();
     Tick();
     countdown_ = MonoExtensions::InvokeRepeatingSafe(this, [this] { Tick(); }, WaitRealSeconds(1), WaitRealSeconds(1));

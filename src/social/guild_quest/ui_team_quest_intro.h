@@ -15,7 +15,6 @@ class UITeamQuestIntro : public UIPopWindows {
     Ref<Button> btnContinue;
     Ref<Text> txtTime;
     Ref<Text> txtContent;
-    Ref<Image> imgGoal;
     Action continueCallBack;
 
 protected:
