@@ -10,13 +10,7 @@ class UINewRewardIAP : public UIPopWindows {
     void OnClickBtnShop();
 
     Ref<Button> btnShop;
-    Ref<Text> txtTimer;
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void ShowTime();
 };
