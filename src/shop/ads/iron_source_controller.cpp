@@ -196,7 +196,7 @@ bool IronSourceController::IsShowDoubleCoinV2() {
     const int limit = Global().limit_watch_ads_game_win;
     if (limit == -1) return true;
     const std::string today = DateTimeUtils::ToShortDateStringExact(TimeUtils::GetStableServerTime());
-    if (Common().GetString("RewardDoubleCoinDay", "") == today) {
+    if (Common().GetString("RewardDoubleCoinDay", today) == today) {
         return Common().GetInt("RewardDoubleCoinCount", 0) < limit;
     }
     Common().SetString("RewardDoubleCoinDay", today);

@@ -123,14 +123,16 @@ TEST_F(AdGatewayTest, CapsTheDoubleCoinVideosOnTheServerDay) {
     EXPECT_EQ(Common().GetInt("RewardDoubleCoinCount", -1), 0);
 }
 
-// A count without a day belongs to no day: it starts over, even under a cap that leaves no video for a day.
-TEST_F(AdGatewayTest, ADoubleCoinCountWithoutItsDayStartsOver) {
+// No stored day is today: the count stands, and a cap of 0 offers no video at all.
+TEST_F(AdGatewayTest, ADoubleCoinCountWithoutItsDayCountsForToday) {
     Global().limit_watch_ads_game_win = 0;
-    Common().SetInt("RewardDoubleCoinCount", 3);
-    EXPECT_TRUE(Gateway()->IsShowDoubleCoinV2());
-    EXPECT_EQ(Common().GetInt("RewardDoubleCoinCount", -1), 0);
-    EXPECT_FALSE(Common().GetString("RewardDoubleCoinDay", "").empty());
     EXPECT_FALSE(Gateway()->IsShowDoubleCoinV2());
+    Global().limit_watch_ads_game_win = 2;
+    Common().SetInt("RewardDoubleCoinCount", 2);
+    EXPECT_FALSE(Gateway()->IsShowDoubleCoinV2());
+    Common().SetInt("RewardDoubleCoinCount", 1);
+    EXPECT_TRUE(Gateway()->IsShowDoubleCoinV2());
+    EXPECT_EQ(Common().GetInt("RewardDoubleCoinCount", -1), 1);
 }
 
 TEST_F(AdGatewayTest, LogsImpressionsInOurOwnNamesWithoutRevenue) {
