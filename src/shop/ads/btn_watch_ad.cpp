@@ -2,7 +2,6 @@
 
 #include "data/rules/game_utils.h"
 #include "foundation/events/notification_center.h"
-#include "foundation/time/time_utils.h"
 #include "quests/daily_quests/daily_quest_manager.h"
 #include "shop/ads/iron_source_controller.h"
 #include "shop/ads/watch_ad_manager.h"
@@ -32,7 +31,7 @@ COMPONENT_FIELDS(BtnWatchAd, adPlace, Optional(btnWatchAd), Optional(imgAnimated
 void BtnWatchAd::Start() {
     if (!btnWatchAd) btnWatchAd = node().GetComponent<Button>();
     if (!imgAnimated) imgAnimated = node().FindDeep("imgIcon");
-    if (btnWatchAd) btnWatchAd->onClick.Add(this, &BtnWatchAd::OnClickWatchAd);
+    if (btnWatchAd) btnWatchAd->onClick.Add(this, &BtnWatchAd::OnClickBtnWatchAd);
     NotificationCenter::DefaultCenter()->AddObserver(this, NotificationCenterEvent::ADS_LOAD,
                                                      [this] { forceHideBtn = false; });
 }
@@ -60,7 +59,7 @@ void BtnWatchAd::SetState(TimeSpan, bool canWatch) {
     canWatchAds = canWatch;
 }
 
-void BtnWatchAd::OnClickWatchAd() {
+void BtnWatchAd::OnClickBtnWatchAd() {
     if (canWatchAds) {
         SetActive(false);
         IronSourceController::Instance()->ShowRewardedVideo2(adPlace, Bind(&BtnWatchAd::OnVideoFinished),
@@ -69,8 +68,7 @@ void BtnWatchAd::OnClickWatchAd() {
     }
     if (WatchAdManager::IsLimitAds()) {
         if (const auto countdown = PopupManager::Open<UICoundownTime>(UIConstants::UICountdownTime)) {
-            countdown->Init("no_ads_available", "time_left_to_watch_ads",
-                            TimeUtils::GetStableLocalTime().Date().AddDays(1));
+            countdown->Init("no_ads_available", "time_left_to_watch_ads", DateTime::Now().Date().AddDays(1));
         }
         return;
     }
@@ -81,7 +79,8 @@ void BtnWatchAd::OnVideoFinished(bool success) {
     // The video just used is gone; the icon waits for the next one to load.
     forceHideBtn = !IronSourceController::Instance()->IsRewardVideoAvailable(adPlace);
     SetActive(true);
-    if (success) WatchAdManager::PaySuccess(false, {}, [] { DailyQuestManager::CheckAutoPopupAlert(); });
+    if (success)
+        WatchAdManager::PaySuccess(WatchAdManager::Gift::Map, {}, [] { DailyQuestManager::CheckAutoPopupAlert(); });
 }
 
 void BtnWatchAd::OnCanShow(bool canShow) {

@@ -22,7 +22,7 @@ protected:
     void Start() override;
 
 private:
-    void OnClickWatchAd();
+    void OnClickBtnWatchAd();
     void OnVideoFinished(bool success);
     void OnCanShow(bool canShow);
 

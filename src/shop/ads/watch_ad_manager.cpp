@@ -7,7 +7,6 @@
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
 #include "foundation/time/date_time_utils.h"
-#include "foundation/time/time_utils.h"
 #include "quests/daily_quests/daily_quest_manager.h"
 #include "shop/ads/iron_source_controller.h"
 #include "ui/analytics/game_analytic_manager.h"
@@ -32,10 +31,9 @@ DataCommon& Common() {
     return *DataManager::GetDataModel().common;
 }
 
-// The local clock anchored on the server's time once the player has logged in, so that moving the device's clock
-// gives no videos back.
+// The gift's day and waits run on the device's own clock.
 DateTime Now() {
-    return TimeUtils::GetStableLocalTime();
+    return DateTime::Now();
 }
 
 bool IsAllowedForPlayer() {
@@ -43,13 +41,15 @@ bool IsAllowedForPlayer() {
     return limit == -1 || DataManager::GetDataCurrency()->BuyInAppCount() < limit;
 }
 
-Routine PayAtEndOfFrame(bool shop, Vec2 from, Action onClaimed) {
+Routine PayAtEndOfFrame(WatchAdManager::Gift gift, Vec2 from, Action onClaimed) {
     co_await EndOfFrame();
-    const std::string kind = shop ? "WATCH_AD_SHOP" : "WATCH_AD_MAP";
+    const bool shop = gift == WatchAdManager::Gift::Shop;
     GameRewards rewards;
     rewards.config = shop ? Global().watch_ad_shop_reward : Global().watch_ad_reward;
     // The gift is the player's in this frame; the box only shows it, so a kill before the claim loses nothing.
-    const Json analytics = {{"change_type", kind}, {"location", "MAP"}};
+    const Json analytics = gift == WatchAdManager::Gift::MapWindow
+                               ? Json()
+                               : Json({{"change_type", shop ? "WATCH_AD_SHOP" : "WATCH_AD_MAP"}, {"location", "MAP"}});
     GameUtils::SaveGameRewards(rewards, false, analytics, CURRENCY_CHANGE_TYPE::EARNED);
     UIUtils::CreateGiftBox({.routeSetup = Qavi::Tools::RouteSetup::From(from, 0.5f),
                             .gameReward = rewards,
@@ -144,6 +144,6 @@ void WatchAdManager::CheckPushNoti() {
                                          LocalNotificationEnum::Watch_Ads);
 }
 
-void WatchAdManager::PaySuccess(bool shop, Vec2 from, const Action& onClaimed) {
-    Routines::Start(nullptr, PayAtEndOfFrame(shop, from, onClaimed));
+void WatchAdManager::PaySuccess(Gift gift, Vec2 from, const Action& onClaimed) {
+    Routines::Start(nullptr, PayAtEndOfFrame(gift, from, onClaimed));
 }

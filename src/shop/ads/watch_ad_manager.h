@@ -20,6 +20,9 @@ public:
     static void OnWatchAdsSuccess();
     static void CheckPushNoti();
 
+    // Where a gift video was watched: the map's button, the window after the shop, or the map's own window, whose box
+    // carries no analytics.
+    enum class Gift { Map, Shop, MapWindow };
     // The gift box after a video, paid as it opens. `from` is where the icons start; `onClaimed` runs at the claim.
-    static void PaySuccess(bool shop, Vec2 from, const Action& onClaimed);
+    static void PaySuccess(Gift gift, Vec2 from, const Action& onClaimed);
 };

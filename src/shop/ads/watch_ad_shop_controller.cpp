@@ -61,10 +61,7 @@ void WatchAdShopController::FixedUpdate() {
 
 void WatchAdShopController::SetAvailableLook(bool available) {
     btnWatchImg->sprite = available ? watchAdsSprite_Active : watchAdsSprite_Inactive;
-    if (btnWatchIconImg) {
-        btnWatchIconImg->sprite = available ? watchAdsIconSprite_Active : watchAdsIconSprite_Inactive;
-        btnWatchIconImg->SetAlpha(available ? 1.0f : 0.6f);
-    }
+    if (btnWatchIconImg) btnWatchIconImg->sprite = available ? watchAdsIconSprite_Active : watchAdsIconSprite_Inactive;
     for (const Ref<Text>& label : outlinesText) {
         if (label) label->SetEdgeColor(available ? watchAdsTextOutline_Active : watchAdsTextOutline_Inactive);
     }
@@ -78,7 +75,7 @@ void WatchAdShopController::OnClickWatch() {
         if (self) self->btnWatch->SetInteractable(true);
         if (!success) return;
         const Vec2 from = self ? self->objRoute->Position() : Vec2{};
-        WatchAdManager::PaySuccess(true, from, [self] {
+        WatchAdManager::PaySuccess(WatchAdManager::Gift::Shop, from, [self] {
             if (self && !self->closing_) self->OnClickBtnClose();
         });
     };
@@ -126,7 +123,7 @@ void WatchAdController::OnClickWatch() {
     IronSourceController::Instance()->ShowRewardedVideo2(
         WatchAdManager::kAdPlace, Bind([this](bool success) {
             if (!success) return;
-            WatchAdManager::PaySuccess(false, btnWatch->node().Position(), Bind([this] {
+            WatchAdManager::PaySuccess(WatchAdManager::Gift::MapWindow, {}, Bind([this] {
                                            if (!WatchAdManager::CanWatchAd()) OnClickBtnClose();
                                        }));
         }),

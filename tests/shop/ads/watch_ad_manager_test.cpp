@@ -59,13 +59,16 @@ TEST_F(WatchAdTest, WaitsBetweenVideosAndStopsAtTheDailyCountUntilMidnight) {
     EXPECT_EQ(WatchAdManager::GetWatchAdCount(), 0);
 }
 
-TEST_F(WatchAdTest, OnceTheServersTimeIsKnownMovingTheDeviceClockShortensNoWait) {
+TEST_F(WatchAdTest, TheWaitAndTheDayRunOnTheDevicesClock) {
     TimeUtils::SyncServerTime(DateTime::UtcNow());
     Watched();
-    Clock::JumpWallClock(400);
     EXPECT_FALSE(WatchAdManager::CanWatchAd());
-    RunFor(361);
+    Clock::JumpWallClock(361);
     EXPECT_TRUE(WatchAdManager::CanWatchAd());
+    Watched();
+    Clock::JumpWallClock(24 * 3600);
+    EXPECT_TRUE(WatchAdManager::CanWatchAd());
+    EXPECT_EQ(WatchAdManager::GetWatchAdCount(), 0) << "a later local date starts a new day";
 }
 
 TEST_F(WatchAdTest, TheNoWaitAllowanceAndAMissingWaitBothLetTheNextVideoIn) {
@@ -101,7 +104,7 @@ TEST_F(WatchAdTest, TheLastVideoOfTheDaySchedulesTheMorningReminder) {
     ASSERT_FALSE(scheduled.empty());
     const platform::LocalNotification& last = scheduled.back();
     EXPECT_EQ(last.fireTime.Hour(), 8);
-    EXPECT_EQ(last.fireTime.Date(), TimeUtils::GetStableLocalTime().Date().AddDays(1));
+    EXPECT_EQ(last.fireTime.Date(), DateTime::Now().Date().AddDays(1));
 }
 
 TEST_F(WatchAdTest, TheShopGiftPaysInTheFrameOfTheVideoAndNotWhenClosedEarly) {
