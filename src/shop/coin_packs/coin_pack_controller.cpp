@@ -89,7 +89,7 @@ void CoinPackController::OnClickBtnClose() {
 
 void CoinPackBtn::Awake() {
     btnCoinPack = GetComponent<Button>();
-    WireButton(btnCoinPack, this, &CoinPackBtn::OnClickCoinPackBtn);
+    btnCoinPack->onClick.Add(this, &CoinPackBtn::OnClickCoinPackBtn);
 }
 
 void CoinPackBtn::OnClickCoinPackBtn() {

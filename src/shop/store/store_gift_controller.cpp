@@ -9,14 +9,13 @@
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/reward_flight/route_setup.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(StoreGiftController, imgBox, imgFree, animationLight, spriteBox, spriteBoxDis, animationBox,
                  spriteFreeDis, spriteFree);
 
 void StoreGiftController::Awake() {
     btnClaim = imgBox->GetComponent<Button>();
-    WireButton(btnClaim, this, &StoreGiftController::OnClickBtnClaim);
+    btnClaim->onClick.Add(this, &StoreGiftController::OnClickBtnClaim);
 }
 
 void StoreGiftController::OnEnable() {
@@ -36,6 +35,8 @@ void StoreGiftController::UpdateStoreGift() {
     animationLight->SetActive(ready);
     imgBox->sprite = ready ? spriteBox : spriteBoxDis;
     imgFree->sprite = ready ? spriteFree : spriteFreeDis;
+    imgBox->SetNativeSize();
+    imgFree->SetNativeSize();
     if (ready) {
         PlayAnimation();
     } else {
@@ -56,7 +57,7 @@ void StoreGiftController::OnClickBtnClaim() {
     const GameRewards drawn = common ? GameUtils::RandomByWeight(common->dailyGiftRewards) : GameRewards{};
     const Json analytics = Json({{"change_type", "DAILY_FREE_GIFT"}, {"location", "MAP"}});
     // The gift is the player's in the frame that records the claim; the box only shows it.
-    GameUtils::SaveGameRewards(drawn, true, analytics, CURRENCY_CHANGE_TYPE::EARNED);
+    GameUtils::SaveGameRewards(drawn, false, analytics, CURRENCY_CHANGE_TYPE::EARNED);
     UIUtils::CreateGiftBox({
         .routeSetup = Qavi::Tools::RouteSetup::From(btnClaim->node().Position(), 0.5f),
         .gameReward = drawn,
@@ -68,5 +69,6 @@ void StoreGiftController::OnClickBtnClaim() {
     gift.ResetLevel();
     gift.SaveTimeReset();
     StoreController::bundleRecommendTab = false;
+    // At once, not at the next refresh: a second tap in between would be paid again.
     UpdateStoreGift();
 }
