@@ -21,6 +21,7 @@
 #include "shop/store/store_gift_manager.h"
 #include "shop/store/table_store_common.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_constants.h"
 
 namespace {
 
@@ -118,6 +119,23 @@ TEST_F(StoreWindowTest, ASecondCloseWhileTheShopClosesDoesNothing) {
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(TopBarStates(), states) << "one state pushed, one popped";
     EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UIStore));
+}
+
+TEST_F(StoreWindowTest, TheNewPacksNoticeLeadsToTheBundleTabAndItsContinuationWaitsForTheShop) {
+    int next = 0;
+    PopupManager::Open(UIConstants::UINewRewardIAP, {}, [&] { ++next; });
+    Settle();
+    Tap("btnShop");
+    Settle();
+    const Ref<StoreController> shop = StoreController::Instance();
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->currentTab, static_cast<int>(STORE_TYPE::BUNDLE));
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UINewRewardIAP));
+    EXPECT_EQ(next, 0) << "the notice's close hands the chain to the shop";
+    shop->OnClickBtnClose();
+    EXPECT_TRUE(RunUntil([&] { return next == 1; }, 3));
+    RunFor(1);
+    EXPECT_EQ(next, 1);
 }
 
 TEST_F(StoreWindowTest, AGemPackBoughtInTheShopIsPaidBeforeItsBoxShows) {
