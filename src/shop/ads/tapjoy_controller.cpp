@@ -90,9 +90,8 @@ void TapjoyController::OnDestroy() {
     Base::OnDestroy();
 }
 
-// The waiting indicator runs out by itself under the wall, which is drawn above it; taken away early, it would leave
-// the map without its buttons.
 void TapjoyController::OnContentShown() {
+    UIUtils::HideLoadIndicator();
     Wall().RequestContent(PLACEMENT);
 }
 

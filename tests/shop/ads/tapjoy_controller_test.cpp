@@ -4,6 +4,8 @@
 #include "harness/reward_test.h"
 #include "platform/adverts.h"
 #include "shop/ads/iron_source_controller.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_constants.h"
 
 namespace {
 
@@ -75,6 +77,7 @@ TEST_F(OfferWallTest, TheDesktopWallsTasksArriveAsCreditsAfterItCloses) {
     wall->ShowOfferWall();
     RunFrames(2);
     ASSERT_FALSE(shown.empty());
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UILoadingTime)) << "the shown wall ends the wait";
     done(shown[0].credits);
     done(shown[1].credits);
     closed();
