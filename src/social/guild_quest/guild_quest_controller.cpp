@@ -26,7 +26,6 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 #include "ui/reward_popup/game_reward_controller.h"
-#include "ui/tips/tip_text.h"
 
 COMPONENT_FIELDS(GuildQuestController, joinedTeam, notJoinedTeam, countDownRoot, txtTimer, hasQuestAvailable,
                  noQuestAvailable, noQuestAvailable2, waitingReward, headerResult, headerLeague, btnInfor,
@@ -461,29 +460,22 @@ void GuildQuestController::Claim(int questId) {
             // A note left by an unanswered claim stays through a refusal: that claim may be the one granted.
             const bool resent = GuildQuestManager::HasClaimNote(questId);
             if (pays) GuildQuestManager::NoteClaim(questId, *items);
-            GuildQuestAPI::ClaimReward(
-                questId, GuildQuestManager::ClaimId(questId),
-                [self, own, questId, settle, resent](bool done, const std::string&, bool answered,
-                                                     const std::string& granted) {
-                    settle();
-                    // A refusal that names one of the note's own sends as the grant answers a send whose yes was lost.
-                    if (!done && answered) done = GuildQuestManager::DropRefusedClaim(questId, granted, resent);
-                    if (!done) {
-                        // Only a grant that the server names, none of this device's sends, is another device's
-                        // claim: say so then, and go on to the ranks as after a claim. Any other refusal says only
-                        // that the claim failed.
-                        if (answered && self) {
-                            TipText::Create({}, TipDirection::Up,
-                                            granted.empty() ? "Social/UNEXPECTED_ERROR_MSG" : "EventPopup/claim_taken");
-                            self->PlayAnimRank();
-                        }
-                        return;
-                    }
-                    const GameRewards rewards = GuildQuestManager::BookClaim(questId, ClaimAnalytics());
-                    if (!self) return;
-                    if (!rewards.HasReward() || !own) return self->PlayAnimRank();
-                    self->PresentRewards(own, rewards);
-                });
+            GuildQuestAPI::ClaimReward(questId, GuildQuestManager::ClaimId(questId),
+                                       [self, own, questId, settle, resent](bool done, const std::string&,
+                                                                            bool answered, const std::string& granted) {
+                                           settle();
+                                           // A refusal that names one of the note's own sends as the grant answers a
+                                           // send whose yes was lost.
+                                           if (!done && answered)
+                                               done = GuildQuestManager::DropRefusedClaim(questId, granted, resent);
+                                           // A failed claim ends here, with nothing shown.
+                                           if (!done) return;
+                                           const GameRewards rewards =
+                                               GuildQuestManager::BookClaim(questId, ClaimAnalytics());
+                                           if (!self) return;
+                                           if (!rewards.HasReward() || !own) return self->PlayAnimRank();
+                                           self->PresentRewards(own, rewards);
+                                       });
         },
         [settle](int64_t, const std::string&) { settle(); });
 }
@@ -501,8 +493,10 @@ void GuildQuestController::PresentRewards(const std::shared_ptr<GuildQuestRankin
                 .routeSetup = Qavi::Tools::RouteSetup::From(from, 0.3f),
                 .gameReward = rewards,
                 .onClaimCb = afterClaim,
+                .autoPlay = true,
                 .updateImmediately = false,
                 .topLayerOrder = true,
+                .speedModifier = 1,
                 .addImmediately = false,
                 .analyticDatas = ClaimAnalytics(),
                 .chestType = ChestType::Normal,
@@ -517,6 +511,7 @@ void GuildQuestController::PresentRewards(const std::shared_ptr<GuildQuestRankin
         .onClaimCb = afterClaim,
         .updateImmediately = false,
         .topLayerOrder = true,
+        .speedModifier = 1,
         .addImmediately = false,
         .analyticDatas = ClaimAnalytics(),
         .giftBoxType = own->up_rank == 1 ? GiftBoxType::Type2 : GiftBoxType::Type1,
@@ -544,7 +539,7 @@ void GuildQuestController::PlayAnimRank() {
         guildQuestFx->OnRankRemain(before, iconBefore);
         guildQuestFx->PlayAnimRemain();
     } else if (change == GuildQuestRankChange::Down) {
-        guildQuestFx->OnRankDown(after, iconAfter, before);
+        guildQuestFx->OnRankDown(after, iconAfter);
         guildQuestFx->PlayAnimRankDown(before);
     } else {
         guildQuestFx->OnRankUp(after, iconBefore, iconAfter);

@@ -33,11 +33,6 @@ namespace {
 constexpr const char* kAddScore = "/apix/team_quest_add_multi_v2";
 constexpr const char* kClaim = "/apix/team_quest_claim_reward_event";
 
-// Where VELMORA_SHOTS names a folder, what the screen shows.
-void KeepShot(const std::string& name) {
-    if (const char* folder = std::getenv("VELMORA_SHOTS")) Shot(Format("{}/team_quest_{}.png", folder, name));
-}
-
 class TeamQuestOnline : public OnlineTest {
 protected:
     TeamQuestOnline() {
@@ -561,29 +556,26 @@ TEST_F(TeamQuestOnline, AClaimThatNeverArrivedIsSentAgainWhileDueAndPaidOnce) {
     EXPECT_TRUE(RequestsTo("/apix/team_quest_get_claims").empty());
 }
 
-// The tab's claim is refused: "claimed already" only when the server names the send that took it, another device's;
-// a refusal that names none says no such thing.
-TEST_F(TeamQuestOnline, ARefusedClaimSaysClaimedAlreadyOnlyWhenTheServerNamesAnotherSend) {
+// The tab's claim is refused, whether or not the server names another send as the grant: the flow ends there, with
+// no tip, no reward and no change of league shown.
+TEST_F(TeamQuestOnline, ARefusedClaimShowsNothingAndPaysNothing) {
     const int questId = ScoreAndEndTheQuest();
     ASSERT_GT(questId, 0);
-    Reply(kClaim, R"({"status":1,"msg":"no reward is due for this quest","data":""})");
-    UIUtils::OpenSocial(SocialTabData{.tab = SOCIAL_TAB::GUILD_QUEST});
-    ASSERT_TRUE(RunUntil([] { return Shows("UITips"); }, 5));
-    EXPECT_NE(TextOf("UITips/txtMsg"), "You have claimed this gift already.");
-    EXPECT_EQ(TextOf("UITips/txtMsg"), "Something went wrong. Please try again.");
-    KeepShot("refused_unnamed");
-    if (const Ref<SocialController> social = SocialController::Instance()) social->OnClickBtnClose();
-    RunFor(3);
-
-    Reply(kClaim, R"({"status":1,"msg":"the reward was claimed already","data":{"claim_id":"other-device"}})");
     const int gems = DataManager::GetDataCurrency()->Gems();
-    GuildQuestManager::listEventIdsReward = std::vector<int>{questId};
-    UIUtils::OpenSocial(SocialTabData{.tab = SOCIAL_TAB::GUILD_QUEST});
-    ASSERT_TRUE(RunUntil([] { return Shows("UITips"); }, 5));
-    EXPECT_EQ(TextOf("UITips/txtMsg"), "You have claimed this gift already.");
-    KeepShot("refused_taken");
-    RunFor(2);
-    EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems);
+    for (const char* refusal : {R"({"status":1,"msg":"no reward is due for this quest","data":""})",
+                                R"({"status":1,"msg":"the reward was claimed already","data":{"claim_id":"other"}})"}) {
+        Reply(kClaim, refusal);
+        const std::size_t sent = RequestsTo(kClaim).size();
+        GuildQuestManager::listEventIdsReward = std::vector<int>{questId};
+        UIUtils::OpenSocial(SocialTabData{.tab = SOCIAL_TAB::GUILD_QUEST});
+        ASSERT_TRUE(RunUntil([&] { return RequestsTo(kClaim).size() > sent; }, 5)) << refusal;
+        RunFor(3);
+        EXPECT_FALSE(Shows("UITips")) << refusal;
+        EXPECT_FALSE(Shows("rankFxRoot")) << refusal;
+        EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems) << refusal;
+        if (const Ref<SocialController> social = SocialController::Instance()) social->OnClickBtnClose();
+        RunFor(1);
+    }
 }
 
 }  // namespace
