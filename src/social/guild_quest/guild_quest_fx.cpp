@@ -2,7 +2,6 @@
 
 #include "social/guild_quest/guild_quest_league.h"
 #include "ui/i18n/i18n_manager.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(GuildQuestFx, btnClose, rankUp, imgRankUp, imgNewRankUp, lightRankUp, txtRankUp, txtRankUpContent,
                  rankDown, skeRankDown, imgRankDown, txtRankDown, txtRankDownContent, rankRemain, imgRankRemain,
@@ -24,7 +23,7 @@ void SetShown(const Ref<T>& part, bool shown) {
 }  // namespace
 
 void GuildQuestFx::Start() {
-    WireButton(btnClose, this, &GuildQuestFx::OnClickBtnClose);
+    btnClose->onClick.Add(this, &GuildQuestFx::OnClickBtnClose);
 }
 
 std::string GuildQuestFx::GetAnimName(int league) {
@@ -89,10 +88,9 @@ void GuildQuestFx::PlayRankUp() {
         .SetTarget(this);
 }
 
-void GuildQuestFx::OnRankDown(int league, const Sprite& icon, int fromLeague) {
+void GuildQuestFx::OnRankDown(int league, const Sprite& icon) {
     ShowOnly(rankDown);
-    SetLeagueText(txtRankDown, txtRankDownContent, league,
-                  fromLeague == league ? "Event/rank_remain_text" : "Event/rank_down_text");
+    SetLeagueText(txtRankDown, txtRankDownContent, league, "Event/rank_down_text");
     imgRankDown->sprite = icon;
     SetShown(txtRankDown, false);
     SetShown(txtRankDownContent, false);
@@ -101,6 +99,7 @@ void GuildQuestFx::OnRankDown(int league, const Sprite& icon, int fromLeague) {
 void GuildQuestFx::PlayAnimRankDown(int league, Action done) {
     btnClose->SetInteractable(false);
     SetShown(txtRankDownContent, true);
+    // Hidden while the skeleton plays, as the panel first has it, so that the badge shows only once the crack ends.
     SetShown(imgRankDown, false);
     SetShown(skeRankDown, true);
     skeRankDown->freeze = false;

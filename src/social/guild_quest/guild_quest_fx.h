@@ -9,8 +9,7 @@ class GuildQuestFx : public Component {
 
     void OnRankUp(int newLeagueId, const Sprite& oldIcon, const Sprite& newIcon);
     void PlayRankUp();
-    // `fromLeagueId` is the league that the team left; at the lowest the effect plays and the words say it stays.
-    void OnRankDown(int leagueId, const Sprite& icon, int fromLeagueId = -1);
+    void OnRankDown(int leagueId, const Sprite& icon);
     void PlayAnimRankDown(int leagueId, Action done = {});
     void OnRankRemain(int leagueId, const Sprite& icon);
     void PlayAnimRemain();

@@ -16,7 +16,6 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 #include "ui/tips/tip_text.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(GuildQuestItem, groupHeader, txtTitleGroup, bgTop, groupScore, txtName, txtRank, txtScore, imgAvatar,
                  imgRank, imgUp, imgDown, rankBg, bgTop2, bgMid, bgBot, bgMe, bgNormal, iconTarget, iconTarget2Star,
@@ -46,8 +45,8 @@ int MyTeamId() {
 }  // namespace
 
 void GuildQuestItem::Awake() {
-    WireButton(btnGift, this, &GuildQuestItem::OnClickBtnReward);
-    if (btnTap) WireButton(btnTap, this, &GuildQuestItem::OnClickBtnTap);
+    btnGift->onClick.Add(this, &GuildQuestItem::OnClickBtnReward);
+    if (btnTap) btnTap->onClick.Add(this, &GuildQuestItem::OnClickBtnTap);
     for (auto [effect, label] :
          {std::pair{&name_, txtName}, std::pair{&rank_, txtRank}, std::pair{&score_, txtScore}}) {
         effect->label = label;

@@ -1,7 +1,5 @@
 #include "social/guild_quest/guild_quest_tips.h"
 
-#include "ui/widgets/wire_button.h"
-
 COMPONENT_FIELDS(GuildLeagueItem, type, txtYourLeague, imgLight, root);
 COMPONENT_FIELDS(GuildQuestTips, btnTap, txtTapToContinue, listItem, tut1, bubbleTut1, tut2, bubbleTut2, tut2Panel1,
                  tut2Panel2);
@@ -42,7 +40,7 @@ void GuildLeagueItem::PlayAnim(float delay, Action done) {
 }
 
 void GuildQuestTips::Start() {
-    WireButton(btnTap, this, &GuildQuestTips::OnClickBtnTap);
+    btnTap->onClick.Add(this, &GuildQuestTips::OnClickBtnTap);
 }
 
 void GuildQuestTips::Init(int leagueId) {

@@ -86,20 +86,18 @@ TEST_F(GuildQuestPage, AnEndedQuestShowsItsResultsByLeagueAndTheRoyalLeagueIsLit
     EXPECT_TRUE(page->lightLeaderBoard->IsActiveSelf());
 }
 
-// A team that drops from a league reads that it moves down; one already in the lowest sees the effect, and reads that
-// it stays.
-TEST_F(GuildQuestPage, TheDropEffectClaimsAMoveOnlyWhereThereWasOne) {
+// A dropping team reads that it moves down, even one already in the lowest league, which sees the demotion effect
+// into the league it stays in.
+TEST_F(GuildQuestPage, TheDropEffectSaysTheTeamMovesDown) {
     const Ref<GuildQuestController> page = Open(1, 2, -3);
     ASSERT_TRUE(page);
     const struct {
-        int from, to;
+        int to;
         const char* says;
-    } cases[] = {{1, 0, "Your team moves down to the Wooden League."},
-                 {0, 0, "Your team stays in the Wooden League."},
-                 {3, 2, "Your team moves down to the Silver League."}};
+    } cases[] = {{0, "Your team moves down to the Wooden League."}, {2, "Your team moves down to the Silver League."}};
     for (const auto& c : cases) {
-        page->guildQuestFx->OnRankDown(c.to, {}, c.from);
-        EXPECT_EQ(page->guildQuestFx->txtRankDownContent->GetText(), c.says) << c.from;
+        page->guildQuestFx->OnRankDown(c.to, {});
+        EXPECT_EQ(page->guildQuestFx->txtRankDownContent->GetText(), c.says) << c.to;
     }
 }
 
