@@ -42,21 +42,20 @@ void APIHighScoreGlobalResult::ReadFields(const Json&) {
     }
 }
 
+// A field that cannot be read ends the reading quietly; those read before it stay.
 void APIHighScoreAddResult::ReadFields(const Json&) {
     try {
         ReadData("rest_id", rest_id);
         ReadData("tier", tier);
         ReadData("level", level);
         ReadData("score", score);
-    } catch (const JsonError& error) {
-        MarkDamaged("APIHighScoreAddResult", error);
+    } catch (const JsonError&) {
     }
 }
 
 void APIHighScoreAddMultiResult::ReadFields(const Json&) {
     try {
         ReadData("data", listUpdated);
-    } catch (const JsonError& error) {
-        MarkDamaged("APIHighScoreAddMultiResult", error);
+    } catch (const JsonError&) {
     }
 }

@@ -53,7 +53,8 @@ void LeaderBoardController::Start() {
     tab = SOCIAL_TAB::LEADERBOARD;
     WireButton(btnGlobal.button, this, &LeaderBoardController::OnClickBtnGlobal);
     WireButton(btnCountry.button, this, &LeaderBoardController::OnClickBtnCountry);
-    WireButton(btnSearch, this, &LeaderBoardController::OnClickBtnSearch);
+    // The search plays its own click.
+    btnSearch->onClick.Add(this, &LeaderBoardController::OnClickBtnSearch);
     NotificationCenter::DefaultCenter()->AddObserver(this, NotificationCenterEvent::TEAM_DATA_LOAD,
                                                      [this] { UpdateScrollView(); });
     const Ref<LeaderBoardController> self = this;

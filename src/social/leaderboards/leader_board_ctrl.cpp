@@ -22,9 +22,9 @@
 #include "social/leaderboards/leader_board_manager.h"
 #include "social/leaderboards/leader_board_tab_ctrl.h"
 #include "social/teams/social_manager.h"
+#include "ui/audio/audio_manager.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/i18n/i18n_manager.h"
-#include "ui/widgets/wire_button.h"
 
 using Gameplay::GameplayManager;
 using Gameplay::PREVIOUS_GAMEPLAY_STATE;
@@ -73,13 +73,15 @@ int LeaderBoardCtrl::NewScore() {
     return GameplayManager::PreviousGameplayState == PREVIOUS_GAMEPLAY_STATE::WON ? GameplayManager::Coin : 0;
 }
 
-void LeaderBoardCtrl::MergeNewScore(Rows& rows, int newScore, bool won) {
+void LeaderBoardCtrl::MergeNewScore(Rows& rows, int newScore, bool won, const Gameplay::GameplayDataRow* chefOf) {
     const auto mine = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row && row->id == MyId(); });
     if (mine != rows.end()) {
         if ((*mine)->score < newScore) (*mine)->score = newScore;
     } else if (won) {
         rows.push_back(CreateMemberData(newScore));
     }
+    // After the player's own row, so that the chef ranks below every row of its score.
+    if (chefOf) rows.push_back(GetChefData(*chefOf));
     std::stable_sort(rows.begin(), rows.end(),
                      [](const auto& a, const auto& b) { return (a ? a->score : 0) > (b ? b->score : 0); });
 }
@@ -92,11 +94,9 @@ void LeaderBoardCtrl::ReadLevelKey() {
         currentLevel = GameplayManager::CurrentLevel;
         currentClass = GameplayManager::CurrentClass;
     }
-    currentRestaurant = GameplayManager::CurrentRestaurant;
 }
 
 void LeaderBoardCtrl::Start() {
-    started_ = true;
     ReadLevelKey();
     const Ref<LeaderBoardCtrl> self = this;
     for (const Ref<LeaderBoardTabCtrl>& button : gameWinBtnCtrls) {
@@ -108,8 +108,8 @@ void LeaderBoardCtrl::Start() {
         button->node().SetActive(false);
     }
     OpenTab(LeaderBoardTab::FRIEND);
-    WireButton(btnConnectFB, this, &LeaderBoardCtrl::OnClickBtnConnectFB);
-    WireButton(btnInvite, this, &LeaderBoardCtrl::OnClickBtnInvite);
+    btnConnectFB->onClick.Add(this, &LeaderBoardCtrl::OnClickBtnConnectFB);
+    btnInvite->onClick.Add(this, &LeaderBoardCtrl::OnClickBtnInvite);
     EventManager::onAfterLoginEvent.Add(this, &LeaderBoardCtrl::OnAfterLogin);
     EventManager::onAfterChooseDataEvent.Add(this, &LeaderBoardCtrl::OnAfterChooseData);
 }
@@ -117,13 +117,6 @@ void LeaderBoardCtrl::Start() {
 void LeaderBoardCtrl::OnEnable() {
     NotificationCenter::DefaultCenter()->AddObserver(this, NotificationCenterEvent::MEMBER_DATA_LOAD,
                                                      [this] { UpdateScrollRect(); });
-    // A window kept for reuse shows the board of the level that ended now, not of the one before.
-    if (!started_) return;
-    const int level = currentLevel, tier = currentClass, restaurant = currentRestaurant;
-    ReadLevelKey();
-    if (level == currentLevel && tier == currentClass && restaurant == currentRestaurant) return;
-    Reset();
-    OpenTab(LeaderBoardTab::FRIEND);
 }
 
 void LeaderBoardCtrl::OnDisable() {
@@ -135,6 +128,7 @@ bool LeaderBoardCtrl::Alive() const {
 }
 
 void LeaderBoardCtrl::OnClickBtnTab(LeaderBoardTab tab) {
+    AudioManager::Instance()->PlaySoundBtn();
     OpenTab(tab);
 }
 
@@ -356,12 +350,9 @@ void LeaderBoardCtrl::LoadFriend() {
             if (friends && friends->IsSucessRequest() && !friends->IsNullListMemberData()) {
                 *rows = *friends->datas;
                 // The chef comes from the level being played, even while a replay asks for another board.
-                if (const auto level = Gameplay::GameplayDataManager::Instance()->GetGameplayData(
-                        GameplayManager::CurrentRestaurant, GameplayManager::CurrentLevel,
-                        GameplayManager::CurrentClass)) {
-                    rows->push_back(GetChefData(*level));
-                }
-                MergeNewScore(*rows, newScore, won);
+                const auto level = Gameplay::GameplayDataManager::Instance()->GetGameplayData(
+                    GameplayManager::CurrentRestaurant, GameplayManager::CurrentLevel, GameplayManager::CurrentClass);
+                MergeNewScore(*rows, newScore, won, level.get());
             }
             finish(rows);
         },
@@ -373,17 +364,14 @@ void LeaderBoardCtrl::ShowList(const std::shared_ptr<Rows>& rows) {
     currentBoardData = rows;
     const Ref<LeaderBoardCtrl> self = this;
     const int count = static_cast<int>(rows->size());
-    scrollRect->Reload(
-        count,
-        [self](int index) {
-            if (!self || !self->currentBoardData) return;
-            const Rows& board = *self->currentBoardData;
-            if (index < 0 || index >= static_cast<int>(board.size()) || !board[index]) return;
-            if (const auto row = self->scrollRect->NewItem<LeaderBoardItemCtrl>("leader_item")) {
-                row->Init(board[index], index);
-            }
-        },
-        true);
+    scrollRect->Reload(count, [self](int index) {
+        if (!self || !self->currentBoardData) return;
+        const Rows& board = *self->currentBoardData;
+        if (index < 0 || index >= static_cast<int>(board.size()) || !board[index]) return;
+        if (const auto row = self->scrollRect->NewItem<LeaderBoardItemCtrl>("leader_item")) {
+            row->Init(board[index], index);
+        }
+    });
     initScrollView = true;
 }
 

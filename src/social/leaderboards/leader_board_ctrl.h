@@ -33,9 +33,9 @@ class LeaderBoardCtrl : public Component {
     static std::shared_ptr<MemberData> GetChefData(const Gameplay::GameplayDataRow& row);
     // The level's coins when it was won, else 0.
     static int NewScore();
-    // Merges the player's new score into a team or friends board and sorts it, highest first, keeping the order of
-    // equals.
-    static void MergeNewScore(Rows& rows, int newScore, bool won);
+    // Merges the player's new score into a team or friends board, then the chef of that level when given, and sorts
+    // it, highest first, keeping the order of equals.
+    static void MergeNewScore(Rows& rows, int newScore, bool won, const Gameplay::GameplayDataRow* chefOf = nullptr);
 
     std::shared_ptr<Rows> globalBoardData, teamBoardData, friendBoardData;
     std::shared_ptr<Rows> currentBoardData;
@@ -44,7 +44,6 @@ class LeaderBoardCtrl : public Component {
     LeaderBoardTab currentTab = LeaderBoardTab::FRIEND;
     int currentLevel = 0;
     int currentClass = 0;
-    int currentRestaurant = 0;
     bool initScrollView = false;
 
     Ref<Node> loadingIndicatorCtrl;
@@ -82,6 +81,4 @@ private:
     void OnAfterLogin(const std::shared_ptr<APIResultBase>& result, bool loginCloud);
     void OnAfterChooseData();
     bool Alive() const;
-
-    bool started_ = false;
 };

@@ -13,7 +13,6 @@
 #include "social/leaderboards/leader_board_buttons.h"
 #include "social/leaderboards/level_leader_board_item.h"
 #include "social/teams/social_manager.h"
-#include "ui/widgets/wire_button.h"
 
 using Gameplay::GameplayManager;
 
@@ -60,8 +59,8 @@ void LevelLeaderBoardCtrl::Reset() {
 
 void LevelLeaderBoardCtrl::Start() {
     btnInvite->SetActive(InviteManager::IsEnable());
-    WireButton(btnInvite, this, &LevelLeaderBoardCtrl::OnClickBtnInvite);
-    WireButton(btnConnectFB, this, &LevelLeaderBoardCtrl::OnClickBtnConnect);
+    btnInvite->onClick.Add(this, &LevelLeaderBoardCtrl::OnClickBtnInvite);
+    btnConnectFB->onClick.Add(this, &LevelLeaderBoardCtrl::OnClickBtnConnect);
     NotificationCenter::DefaultCenter()->AddObserver(this, NotificationCenterEvent::MEMBER_DATA_LOAD,
                                                      [this] { UpdateScrollView(); });
     EventManager::onAfterLoginEvent.Add(this, &LevelLeaderBoardCtrl::OnAfterLogin);

@@ -4,7 +4,6 @@
 #include "level/play/gameplay_manager.h"
 #include "server/login/data_login_utils.h"
 #include "social/teams/member_data.h"
-#include "social/teams/social_manager.h"
 #include "social/teams/social_resouces.h"
 
 COMPONENT_FIELDS(LevelLeaderBoardItem, txtRank, txtName, txtScore, imgRank, imgRankTop, scoreBar, imgBarScore,
@@ -41,7 +40,7 @@ void LevelLeaderBoardItem::Init(const std::shared_ptr<MemberData>& memberData, i
         scoreBar->SetActive(true);
         imgBarScore->sprite = sprScoreMe;
         txtName->SetText(DataLoginUtils::SyncFullName());
-        SocialManager::GetMyAvatar([avatar, root, loading](Sprite sprite) {
+        SocialResouces::GetMyProfileAvatar([avatar, root, loading](Sprite sprite) {
             if (!avatar) return;
             if (root) root->SetActive(true);
             if (loading) loading->SetActive(false);

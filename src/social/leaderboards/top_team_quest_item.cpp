@@ -6,7 +6,6 @@
 #include "social/teams/social_resouces.h"
 #include "social/teams/team_data.h"
 #include "ui/facade/ui_utils.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(TopTeamQuestItem, bgMe, bgNormal, imgTarget, imgTarget2Star, txtName, Optional(txtScoreUi), txtScores,
                  Optional(txtAssistUi), txtAssists, txtRank, Optional(txtMembers), imgAvatar, imgRank,
@@ -14,8 +13,8 @@ COMPONENT_FIELDS(TopTeamQuestItem, bgMe, bgNormal, imgTarget, imgTarget2Star, tx
                  colorTextDefault, colorTextMe);
 
 void TopTeamQuestItem::Awake() {
-    WireButton(btnDetails, this, &TopTeamQuestItem::OnClickBtnDetail);
-    WireButton(btnJoin, this, &TopTeamQuestItem::OnClickBtnJoin);
+    btnDetails->onClick.Add(this, &TopTeamQuestItem::OnClickBtnDetail);
+    btnJoin->onClick.Add(this, &TopTeamQuestItem::OnClickBtnJoin);
     for (auto [effect, label] : {std::pair{&name_, txtName}, std::pair{&rank_, txtRank}, std::pair{&score_, txtScores},
                                  std::pair{&assist_, txtAssists}}) {
         effect->label = label;

@@ -94,6 +94,15 @@ TEST_F(LoseBoard, AWinsCoinsBeatingTheBestAreShown) {
     EXPECT_EQ(won.myRankIdx, 0);
 }
 
+// A win by a player the server has no score of adds the player's row, which ranks below the server's rows of its
+// score and above the chef.
+TEST_F(LoseBoard, AWinWithNoStoredScoreRanksAboveTheChefOfItsScore) {
+    Reply(kFriends, Format(R"({{"status":"0","data":[{{"id":77,"score":{}}}]}})", chef));
+    LeaderBoardCtrl& won = Open(PREVIOUS_GAMEPLAY_STATE::WON, chef);
+    EXPECT_EQ(Board(won), (std::vector<std::pair<int, int>>{{77, chef}, {me, chef}, {-1, chef}}));
+    EXPECT_EQ(won.myRankIdx, 1);
+}
+
 // A reply without rows is an empty board, and a cloud login reloads the board without paying anything again.
 TEST_F(LoseBoard, ABrokenReplyIsAnEmptyBoardAndALoginOnlyReloads) {
     Reply(kFriends, R"({"status":"0","data":{}})");
