@@ -11,7 +11,6 @@
 #include "shop/store/store_manager.h"
 #include "social/mail/email_gift_code_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
@@ -199,7 +198,6 @@ void GemPackController::CloseByPurchasing() {
 
 void GemPackController::OnClickBtnClose() {
     if (closing) return;
-    AudioManager::Instance()->PlaySoundClosePopup();
     OnHide();
     Track("IAP_POPUP_CLOSE", Json({{"close_type", "CLICK_CLOSE"}, {"is_bought", isBuy ? "1" : "0"}}));
 }
@@ -209,8 +207,10 @@ void GemPackController::OnHide(Action onHideDone) {
     closing = true;
     needCheckColor = true;
     refresh.Stop();
-    Base::OnHide(std::move(onHideDone));
+    // The bar goes back before the close runs the continuation, whose next window pushes its own.
     if (const Ref<UITopbarManager> topBar = UITopbarManager::Instance()) topBar->UpdateTopBarState();
+    Base::OnHide(std::move(onHideDone));
+    HideAnimationSound();
 }
 
 void GemPackController::LateUpdate() {

@@ -233,6 +233,30 @@ TEST_F(PiggyWindowTest, ALockedBankCannotBeBoughtAndAFullOneSaysSo) {
     EXPECT_TRUE(Shows("btnBuy"));
 }
 
+// The full bank's lesson opens the window with the map's chain as its continuation, whose next window pushes a bar
+// of its own: the window gives its bar back first, whether closed or bought.
+TEST_F(PiggyWindowTest, TheChainsNextWindowKeepsTheTopBarItPushed) {
+    ConnectStore("buy");
+    const std::vector<TopBarState> map = UITopbarManager::Instance()->topBarStates;
+    for (const bool buy : {false, true}) {
+        Store().SetInt("gp_amount", 100);
+        const auto bank = PopupManager::Open<GemPackController>(
+            UIConstants::UIGemPack, {}, [] { UITopbarManager::Instance()->ShowTopBarGemAndHeart(); });
+        bank->Setup();
+        Settle();
+        if (buy) {
+            Tap("btnBuy");
+            ClaimGift();
+        } else {
+            Tap("UIGemPack/root/btnClose");
+        }
+        ASSERT_TRUE(RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIGemPack); }));
+        ASSERT_EQ(TopBarStates(), Count(map) + 1) << (buy ? "bought" : "closed");
+        EXPECT_TRUE(UITopbarManager::Instance()->topBarStates.back().showHeart) << (buy ? "bought" : "closed");
+        UITopbarManager::Instance()->UpdateTopBarState();
+    }
+}
+
 TEST(PiggyPrice, StrikesThroughAFullPriceOnlyForADiscountThatHasOne) {
     const IAPData price{.productId = "piggy_small",
                         .localizedPrice = *Decimal::Parse("4.99"),
