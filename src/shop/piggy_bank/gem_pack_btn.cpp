@@ -5,7 +5,6 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_show_type.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(GemPackBtn, txtQuantity, txtTime, timeBar, txtAddAmount, gemEffectRect);
 
@@ -20,7 +19,8 @@ constexpr float kRise = 50;
 void GemPackBtn::OnEnable() {
     Base::OnEnable();
     btnPack = GetComponent<Button>();
-    WireButton(btnPack, this, [this] { OnClickGemPackBtn(); });
+    btnPack->onClick.RemoveAll(this);
+    btnPack->onClick.Add(this, [this] { OnClickGemPackBtn(); });
 }
 
 void GemPackBtn::OnClickGemPackBtn(const Action& onHide) {

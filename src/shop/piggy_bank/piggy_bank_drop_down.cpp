@@ -6,7 +6,6 @@
 #include "foundation/utilities/animations.h"
 #include "foundation/utilities/input.h"
 #include "shop/piggy_bank/gem_pack_manager.h"
-#include "ui/audio/audio_manager.h"
 
 COMPONENT_FIELDS(PiggyBankDropDown, Optional(txtGem), pig, gem, gemMidPointTransform, gemEndPointTransform,
                  gemMidPointTransform_2, gemEndPointTransform_2);
@@ -44,11 +43,15 @@ void PiggyBankDropDown::CheckShow() {
     gem->SetActive(false);
     pig->SetActive(true);
     const int amount = GemPackManager::GetGemPackAmount();
+    landed = 0;
+    if (GemPackManager::IsFull()) {
+        before = amount;
+        return ShowAmount(amount);
+    }
     // The win added its gems before this shows; the strip counts from where the bank stood.
     before = GemPackManager::needPlayEffect ? std::clamp(GemPackManager::amountBeforeGain, 0, amount) : amount;
-    landed = 0;
     ShowAmount(before);
-    if (before < amount) Invoke("fly", kFirstFlight, [this] { PlayGemFlyEffect(); });
+    Invoke("fly", kFirstFlight, [this] { PlayGemFlyEffect(); });
 }
 
 void PiggyBankDropDown::PlayGemFlyEffect() {
@@ -70,7 +73,6 @@ Routine PiggyBankDropDown::FlyOne(int index) {
         if (!pigController) return;
         pigController->Resume();
         pigController->Play("animation", true);
-        AudioManager::Instance()->PlaySoundBtn();
     });
     co_await Vostrel::Utilities::ArcWorldMove_CRT(flier, gemMidPointTransform->Position(),
                                                   gemEndPointTransform->Position(), kArcSpeed);

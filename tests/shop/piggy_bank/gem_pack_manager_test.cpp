@@ -119,6 +119,30 @@ TEST_F(PiggyBankTest, ModeZeroCountsDownFromTheUnlockAmount) {
     EXPECT_TRUE(GemPackManager::NeedReset());
 }
 
+// A win that fills the bank shows it full at once; below the top the win's gems fly in and count up to the amount.
+TEST_F(PiggyBankTest, TheWinStripFliesGemsOnlyIntoABankThatIsNotFull) {
+    Rows() = {Row(10, 40, 400, 40, 1, 0)};
+    for (const auto& [start, shownFirst, flies] : {std::tuple{360, "400", false}, {300, "300", true}}) {
+        Store().SetInt("gp_amount", start);
+        GemPackManager::AddGemPackAmount();
+        Node& strip = Show(R"(<Include template="Prefabs/UI/GamePlay/Results/PiggyBankDropDown"/>)");
+        EXPECT_EQ(TextOf("txtGem"), shownFirst) << start;
+        const auto flying = [&] {
+            int shown = 0;
+            for (const Ref<Image>& image : strip.GetComponentsInChildren<Image>()) {
+                shown += image->node().Name() == "gemFlier" && image->IsActiveInTree();
+            }
+            return shown;
+        };
+        RunFor(2);
+        EXPECT_EQ(flying() > 0, flies) << start;
+        RunFor(4);
+        EXPECT_EQ(TextOf("txtGem"), Strings::ToString(GemPackManager::GetGemPackAmount())) << start;
+        Destroy(strip);
+        RunFrames();
+    }
+}
+
 TEST(PiggyBankStrip, SpreadsTheGainOverItsGemsAndEndsOnTheAmount) {
     for (const auto& [before, amount, landed, shown] : {std::tuple{390, 400, 0, 390},
                                                         {390, 400, 5, 395},
