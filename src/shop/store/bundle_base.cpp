@@ -209,7 +209,8 @@ void BundleSmallItem::SetActiveItemRoot() {
 // --- The free gem ---
 
 void BundleFreeGemItem::OnEnable() {
-    WireButton(btnFreeGem, this, &BundleFreeGemItem::Claim);
+    btnFreeGem->onClick.RemoveAll(this);
+    btnFreeGem->onClick.Add(this, &BundleFreeGemItem::Claim);
     ShowClaimable(IAPItem::IsFreeGemAvailable());
 }
 
@@ -234,12 +235,12 @@ void BundleFreeGemItem::FixedUpdate() {
 // --- The offer wall ---
 
 void BundleOfferWallItem::Start() {
-    WireButton(btnAction, this, [] {
+    btnAction->onClick.Add(this, [] {
         if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
         TapjoyController::Instance()->ShowOfferWall();
         GameAnalyticManager::TrackEvent("ADS_OFFER_WALL_CLICK");
     });
-    WireButton(btnInfor, this, [] {
+    btnInfor->onClick.Add(this, [] {
         if (const Ref<StoreController> store = StoreController::Instance()) store->ShowOfferWallInfor();
     });
 }
@@ -247,7 +248,7 @@ void BundleOfferWallItem::Start() {
 // --- Rows that windows may list ---
 
 void BundleNormalItem::Start() {
-    WireButton(btnBuy, this, &NoticeWhenOffline);
+    btnBuy->onClick.Add(this, [] { NoticeWhenOffline(); });
 }
 
 void BundleNormalItem::UpdateUI() {
@@ -265,12 +266,21 @@ void BundleNormalItem::UpdateUI() {
         if (const Sprite icon = CommonRewardSprite(*reward, "")) cell->imgIcon->sprite = icon;
         cell->txtQuantity->SetText("x" + Strings::ToString(reward->quantity));
     }
+    std::vector<Ref<Node>> shown;
+    for (const Ref<Node>& child : gridItem->Children()) {
+        if (child->IsActiveSelf()) shown.push_back(child);
+    }
+    // Three cells leave the last one's contents off centre in the grid's space.
+    if (shown.size() == 3 && shown.back()->ChildCount() > 0) {
+        Node& first = *shown.back()->Children().front();
+        first.SetLocalPosition(first.LocalPosition() + Vec2{90, 0});
+    }
     txtName->SetText(bundleItemCfg.name);
     txtPrice->SetText(listIAPDatas.empty() ? "" : listIAPDatas.front().price);
 }
 
 void BundleSpecialItem::Start() {
-    WireButton(btnBuy, this, &NoticeWhenOffline);
+    btnBuy->onClick.Add(this, [] { NoticeWhenOffline(); });
 }
 
 void BundleSpecialItem::UpdatePrice() {

@@ -1,7 +1,5 @@
 #include "shop/store/bundle_controller.h"
 
-#include <algorithm>
-
 #include "data/config/game_config_manager.h"
 #include "data/rules/game_utils.h"
 #include "shop/ads/tapjoy_controller.h"
@@ -64,15 +62,11 @@ void BundleController::Init(Ref<StoreController> store, bool showAll) {
         Place(row);
     }
     const auto& packs = GameConfigManager::Instance()->tableIAP;
-    // The gem table may carry the free gem as a row of its own, which then shows in its pair; the second pair's
-    // stand-in would show it a second time.
-    const bool tableHasFreeGem =
-        packs && std::ranges::any_of(packs->datas, [](const IAPItemCfg& pack) { return pack.IsForceFreeGem(); });
     for (int k = 0; packs && k < Count(packs->datas); k += 2) {
         const IAPItemCfg* first = &packs->datas[k];
         const IAPItemCfg* second = k + 1 < Count(packs->datas) ? &packs->datas[k + 1] : nullptr;
         const Ref<BundleSmallItem> pair = Instantiate(bundleNewItem2, content)->GetComponent<BundleSmallItem>();
-        pair->InitPair(first, PriceOf(first), second, PriceOf(second), k == 2, k == 2 && !tableHasFreeGem, this);
+        pair->InitPair(first, PriceOf(first), second, PriceOf(second), k == 2, k == 2, this);
         pair->SetActive(k < kPairsShown);
         Place(pair);
     }

@@ -59,7 +59,9 @@ TEST_F(StoreWindowTest, TabsChangeByButtonAndBySwipeAndStopAtTheEnds) {
     EXPECT_TRUE(Shows("boosterTab"));
 }
 
-TEST_F(StoreWindowTest, TheBundleTabShowsOneFreeGemInEitherModeAndItsTimesWithoutBlanks) {
+// The gem table's own free-gem row shows as the free gem in its pair; the second pair's second slot shows it too until
+// "More" turns that slot to its pack.
+TEST_F(StoreWindowTest, TheBundleTabsSecondPairShowsTheFreeGemUntilMoreAndItsTimesWithoutBlanks) {
     const Ref<StoreController> shop = OpenShop(STORE_TYPE::BUNDLE);
     Node& tab = Find("bundleTab");
     const auto freeGems = [&] {
@@ -69,7 +71,7 @@ TEST_F(StoreWindowTest, TheBundleTabShowsOneFreeGemInEitherModeAndItsTimesWithou
         }
         return shown;
     };
-    EXPECT_EQ(freeGems(), 1);
+    EXPECT_EQ(freeGems(), 2);
     const auto bundles = tab.GetComponentsInChildren<BundleItemController>();
     ASSERT_FALSE(bundles.empty());
     for (const Ref<BundleItemController>& row : bundles) {
@@ -81,15 +83,19 @@ TEST_F(StoreWindowTest, TheBundleTabShowsOneFreeGemInEitherModeAndItsTimesWithou
     EXPECT_EQ(freeGems(), 1) << "show-more mode";
 }
 
-// A bundle's ribbon and discount tag sit below its name, whose last letters they would otherwise cover.
-TEST_F(StoreWindowTest, ABundlesTagsKeepClearOfItsName) {
+// A bundle's ribbon and discount tag sit below its name, whose last letters they would otherwise cover, and inside its
+// card, past whose edge they would reach into the gap before the next one.
+TEST_F(StoreWindowTest, ABundlesTagsKeepClearOfItsNameAndInsideItsCard) {
     OpenShop(STORE_TYPE::BUNDLE);
     const auto bundles = Find("bundleTab").GetComponentsInChildren<BundleItemController>(true);
     ASSERT_FALSE(bundles.empty());
     for (const Ref<BundleItemController>& bundle : bundles) {
         const Rect name = bundle->txtName->node().WorldRect();
+        const Rect card = bundle->root->WorldRect();
         for (const Ref<Node>& tag : {bundle->imgPackType, bundle->imgDiscount}) {
-            EXPECT_TRUE(tag->WorldRect().Intersection(name).IsEmpty())
+            const Rect drawn = tag->WorldRect();
+            EXPECT_TRUE(drawn.Intersection(name).IsEmpty()) << bundle->txtName->GetText() << " " << tag->Name();
+            EXPECT_TRUE(card.Contains(drawn.min) && card.Contains(drawn.max))
                 << bundle->txtName->GetText() << " " << tag->Name();
         }
     }
