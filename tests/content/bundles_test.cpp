@@ -1,7 +1,11 @@
+#include "content/bundles/asset_bundle_game_play.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "content/bundles/asset_bundle_support.h"
 #include "content/bundles/resource_manager.h"
+#include "content/bundles/table_bundle_game_play.h"
 #include "content/files/file_service.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_restaurant.h"
 #include "harness/game_test.h"
 #include "ui/audio/audio_manager.h"
 
@@ -16,6 +20,20 @@ TEST(AssetModel, TheFileIdIsTheEndOfTheDownloadPath) {
     EXPECT_EQ((AssetModel{.download_path = "a/b/common_ui"}.GetFileId()), "common_ui");
     EXPECT_EQ((AssetModel{.download_path = "x/Restaurant_3/map3", .id_res = 3}.GetFileId()), "Restaurant_3/map3");
     EXPECT_EQ((AssetModel{.download_path = "map3", .id_res = 3}.GetFileId()), "");
+}
+
+// Each load of the restaurants' bundle list replaces the last one, and opens the first restaurant if it was shut.
+TEST_F(BundlesTest, TheGameplayListReplacesTheLastAndOpensTheFirstRestaurant) {
+    DataRestaurant& first = *DataManager::GetDataRestaurantManagerForRest(1);
+    for (const auto& [stateBefore, stateAfter, inBuild] : {std::tuple{0, 1, false}, {2, 2, false}, {0, 1, true}}) {
+        first.SetUnlockState(stateBefore);
+        AssetBundleGamePlay::ListBundleGamePlay = {};
+        AssetBundleGamePlay::ListBundleGamePlay["stale"] = FileConfigure{.name_file = "stale.zip"};
+        inBuild ? TableBundleGamePlay::LoadInBuildCfg() : TableBundleGamePlay::LoadCfg();
+        EXPECT_EQ(first.UnlockState(), stateAfter) << stateBefore;
+        EXPECT_FALSE(AssetBundleGamePlay::ListBundleGamePlay.Find("stale"));
+        EXPECT_TRUE(AssetBundleGamePlay::ListBundleGamePlay.Find("BundleRes4"));
+    }
 }
 
 TEST_F(BundlesTest, TheCommonSetBringsTheAtlasAndTheSounds) {
