@@ -3,7 +3,10 @@
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "harness/game_test.h"
+#include "level/goal/level_goal_controller.h"
+#include "level/play/gameplay_manager.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/top_bar/ui_topbar_manager.h"
 
 namespace {
 
@@ -25,6 +28,62 @@ TEST_F(BuyBoosterTest, OffersTheLargestPackThatThePlayerCanAfford) {
         PopupManager::Instance()->ClearAllPopWindows();
         RunFrames();
     }
+}
+
+// Opened from the level's goal, a buy takes its gems and hands back to the goal once, a shortfall buys nothing and
+// leaves the popup open, and a close hands back once although the close button runs the close twice.
+TEST_F(BuyBoosterTest, FromTheGoalABuyOrACloseHandsBackOnceAndAShortfallBuysNothing) {
+    for (BoosterItemCfg& row : GameConfigManager::Instance()->tableBooster->datas) {
+        row.costX1 = 90;
+        row.costX2 = 170;
+        row.costX3 = 250;
+    }
+    DataManager::SetRestaurantLevels(1, 14);
+    const auto goal = PopupManager::Open<LevelGoalController>(UIConstants::UILevelGoal);
+    goal->SetData({.isFinish = 15, .numCus = 9}, 5, 2, -1, nullptr);
+    Settle();
+    Gameplay::GameplayManager::Instance()->CurrentBuyBoosterPopupType = BOOST_TYPE::TEFLON;
+    DataCurrency& wallet = *DataManager::GetDataCurrency();
+    wallet.SetTeflonBooster(0);
+    const auto states = [] { return Count(UITopbarManager::Instance()->topBarStates); };
+    int handedBack = 0;
+    const auto open = [&] {
+        PopupManager::Open(UIConstants::UIBuyBooster, {}, [&] { ++handedBack; });
+        Settle();
+    };
+    const auto isOpen = [] { return PopupManager::Instance()->IsActivePopup(UIConstants::UIBuyBooster); };
+
+    wallet.SetGems(50);
+    open();
+    Tap("buyButton");
+    Settle();
+    EXPECT_EQ(wallet.TeflonBooster(), 0);
+    EXPECT_EQ(wallet.Gems(), 50);
+    EXPECT_TRUE(isOpen()) << "the gem road opens over it";
+    PopupManager::Instance()->ClearAllPopWindows();
+    RunFrames();
+    handedBack = 0;
+
+    const auto reopenedGoal = PopupManager::Open<LevelGoalController>(UIConstants::UILevelGoal);
+    reopenedGoal->SetData({.isFinish = 15, .numCus = 9}, 5, 2, -1, nullptr);
+    Settle();
+    const int withGoal = states();
+    wallet.SetGems(200);
+    open();
+    Tap("buyButton");
+    Settle();
+    EXPECT_EQ(wallet.TeflonBooster(), 2);
+    EXPECT_EQ(wallet.Gems(), 30);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(handedBack, 1);
+    EXPECT_EQ(states(), withGoal);
+
+    open();
+    Tap("UIBuyBooster/root/btnClose");
+    Settle();
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(handedBack, 2) << "once for the close";
+    EXPECT_EQ(states(), withGoal - 1) << "the close runs twice and pops twice";
 }
 
 }  // namespace
