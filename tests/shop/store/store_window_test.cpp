@@ -1,3 +1,5 @@
+#include <set>
+
 #include "data/config/game_config_manager.h"
 #include "data/remote/firebase_controller.h"
 #include "data/save/data_manager.h"
@@ -77,6 +79,12 @@ TEST_F(StoreWindowTest, TheBundleTabsSecondPairShowsTheFreeGemUntilMoreAndItsTim
     for (const Ref<BundleItemController>& row : bundles) {
         const std::string& time = row->txtInfiniteHeart->GetText();
         EXPECT_EQ(time, Strings::Trim(time)) << "'" << time << "'";
+        // Four boosters take two rows of the grid.
+        std::set<int> rows;
+        for (const Ref<Node>& cell : row->gridReward->node().Children()) {
+            if (cell->IsActiveSelf()) rows.insert(static_cast<int>(cell->WorldRect().min.y));
+        }
+        EXPECT_EQ(rows.size(), 2u) << row->txtName->GetText();
     }
     tab.GetComponent<BundleController>()->OnShowMore();
     RunFor(0.5f);
