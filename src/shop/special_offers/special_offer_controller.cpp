@@ -152,7 +152,10 @@ void SpecialOfferController::OnBuySuccess(Vec2 from) {
         .currencyChangeType = CURRENCY_CHANGE_TYPE::EARNED,
         .giftBoxType = GiftBoxType::Type1,
     });
-    if (box) box->SetActiveMsgText("IAP/purchase_success1", "IAP/purchase_success2");
+    if (box) {
+        box->SetActiveMsgText("IAP/purchase_success1", "IAP/purchase_success2");
+        box->SetPlayFlyAnimation();
+    }
     TrackBuySuccess();
     if (!box) OnGiftClaimed();
 }

@@ -106,6 +106,7 @@ void UIGemSpecialOffer::OnClickBtnBuy() {
         .currencyChangeType = CURRENCY_CHANGE_TYPE::PURCHASE,
         .giftBoxType = GiftBoxType::Type1,
     });
+    if (box) box->SetPlayFlyAnimation();
     if (!box) OnClaimed();
 }
 

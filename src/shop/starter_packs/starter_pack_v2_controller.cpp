@@ -128,7 +128,10 @@ void StarterPackV2Controller::OnBuySuccess(Vec2 from) {
         .giftBoxType = GiftBoxType::Type1,
     });
     StarterPackV2Manager::BookPurchase(data.upgrade_rest);
-    if (box) box->SetActiveMsgText("IAP/purchase_success1", "IAP/purchase_success2");
+    if (box) {
+        box->SetActiveMsgText("IAP/purchase_success1", "IAP/purchase_success2");
+        box->SetPlayFlyAnimation();
+    }
     TrackBuySuccess();
     buyPack = true;
     if (!box) PlayFlyAnim();
