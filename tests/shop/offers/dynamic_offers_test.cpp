@@ -7,6 +7,7 @@
 #include "harness/fake_services.h"
 #include "harness/map_test.h"
 #include "harness/reward_test.h"
+#include "level/play/gameplay_manager.h"
 #include "shop/dynamic_offers/dynamic_offer_non_purchaser.h"
 #include "shop/dynamic_offers/dynamic_offer_purchaser.h"
 #include "shop/dynamic_offers/table_dynamic_offer.h"
@@ -89,6 +90,22 @@ TEST_F(DynamicOffersTest, AWindowRunningBeforeTheFirstShowRemindsWhateverTheGems
     EXPECT_TRUE(NonPurchaserPops());
     EXPECT_EQ(Common().GetInt(DynamicOfferNonPurchaser::KEY_AUTO_POPUP), 0);
     EXPECT_FALSE(NonPurchaserPops()) << "once a day";
+}
+
+// The first pop-up takes the limit of the restaurant the map shows; the interstitials' question keeps the plain one.
+TEST_F(DynamicOffersTest, TheFirstPopUpTakesTheRestaurantsOwnGemLimit) {
+    SpecialOfferOver();
+    DataManager::GetDataCurrency()->SetGems(12);
+    DynamicOfferNonPurchaser::autoPopup = false;
+    Gameplay::GameplayManager::CurrentRestaurant = 4;
+    EXPECT_FALSE(NonPurchaserPops()) << "10 gems at most in the deli";
+    EXPECT_FALSE(DynamicOfferNonPurchaser::IsAvailableForShow());
+    Gameplay::GameplayManager::CurrentRestaurant = 5;
+    EXPECT_FALSE(DynamicOfferNonPurchaser::IsAvailableForShow()) << "the gate knows no restaurant";
+    EXPECT_TRUE(NonPurchaserPops()) << "20 gems at most in restaurant 5";
+    EXPECT_EQ(Common().GetInt(DynamicOfferNonPurchaser::KEY_AUTO_POPUP), 1);
+    // Only a later pop-up spares the next win its interstitial.
+    EXPECT_FALSE(DynamicOfferNonPurchaser::autoPopup);
 }
 
 // The window reports its show once, with the show type of whoever opened it.

@@ -11,6 +11,7 @@
 #include "shop/flavor_pack/table_flavor_pack.h"
 #include "shop/flavor_pack/ui_flavor_pack.h"
 #include "shop/purchases/iap_service_restore.h"
+#include "ui/i18n/i18n_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 
@@ -99,6 +100,9 @@ TEST_F(FlavorPackTest, AShortRewardListShowsWhatItHoldsAndABuyBooksThePackInItsF
     Tap("btnBuy");
     ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }));
     EXPECT_EQ(Common().GetInt(FlavorPackManager::KEY_BUY), 1);
+    // The box keeps its own title; the thank-you terms it is handed show nowhere.
+    EXPECT_EQ(drive::TextOf("objTitleShowReward"), I18nManager::GetTextI18n("UIGameReward/title"));
+    EXPECT_FALSE(Shows("txtTitle2"));
     ClaimGift();
     EXPECT_FALSE(Button());
 
