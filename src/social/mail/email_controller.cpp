@@ -30,7 +30,6 @@
 #include "ui/reward_popup/reward_item.h"
 #include "ui/tips/tip_text.h"
 #include "ui/top_bar/ui_topbar_manager.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(EmailItem, btnChoose, txtSender, txtMsg, txtTime, imgEmail, imgSlot, imgBG, imgRead, emailNormal,
                  emailImportant, emailGift, emailForset, slotSelect, slotDeselect, spriteCheck, spriteNote,
@@ -57,7 +56,7 @@ void ErrorTip(Ref<Node> anchor) {
 // --- A row ---
 
 void EmailItem::Awake() {
-    WireButton(btnChoose, this, &EmailItem::OnClickBtnChoose);
+    btnChoose->onClick.Add(this, &EmailItem::OnClickBtnChoose);
 }
 
 void EmailItem::Init(const std::shared_ptr<EmailData>& mail, Ref<EmailController> window) {
@@ -116,9 +115,9 @@ void EmailItem::DeSelect() {
 // --- The panel ---
 
 void EmailDetailController::Awake() {
-    WireButton(btnClaim, this, &EmailDetailController::OnClickBtnClaim);
-    WireButton(btnConfirm, this, &EmailDetailController::OnClickBtnConfirm);
-    WireButton(btnViewInvite, this, &EmailDetailController::OnClickViewEmailBtn);
+    btnClaim->onClick.Add(this, &EmailDetailController::OnClickBtnClaim);
+    btnConfirm->onClick.Add(this, &EmailDetailController::OnClickBtnConfirm);
+    btnViewInvite->onClick.Add(this, &EmailDetailController::OnClickViewEmailBtn);
     rewardItem->SetActive(false);
 }
 
@@ -395,8 +394,8 @@ void EmailDetailController::OnClickBtnConfirm() {
     if (!mail) return;
     UIUtils::ShowMsgBox({.title = "title_warning",
                          .message = "Email/msg_force_set_data",
-                         .yesText = "MSG_BOX_YES",
-                         .noText = "MSG_BOX_NO",
+                         .yesText = "Yes",
+                         .noText = "No",
                          .chooseYes = [self, mail] {
                              if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
                              const auto fail = [self] {

@@ -16,7 +16,6 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 #include "ui/tips/tip_text.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(UIEmailGift, inputField, txtReward, btnDontShow, dontShowCheck, btnNoThank, btnContinue,
                  btnContinueDis);
@@ -61,8 +60,9 @@ void Send(Ref<Window> window, bool resetClaim, Callback<> onSent) {
             if (!window) return;
             if (!success) return Tip(window->btnContinue, message.empty() ? "unexpected_error_msg" : message);
             if (!message.empty()) return Tip(window->btnContinue, message);
-            Common().SetInt(EmailGiftCodeManager::EMAIL_INPUT, 1);
             onSent();
+            Common().SetInt(EmailGiftCodeManager::EMAIL_INPUT, 1);
+            GameHubView::SendAPIUserJoinNewsletter(DataLoginUtils::SyncFullName(), address);
         });
 }
 
@@ -72,10 +72,9 @@ void Send(Ref<Window> window, bool resetClaim, Callback<> onSent) {
 
 void UIEmailGift::Start() {
     inputField->onEndEdit.Add(this, [this](const std::string&) { IsInvalidInputField(); });
-    inputField->onValueChanged.Add(this, [this](const std::string&) { IsInvalidInputField(); });
-    WireButton(btnContinue, this, &UIEmailGift::OnClickBtnContinue);
-    WireButton(btnDontShow, this, &UIEmailGift::OnClickBtnDontShow);
-    WireButton(btnNoThank, this, &UIEmailGift::OnClickBtnClose);
+    btnContinue->onClick.Add(this, &UIEmailGift::OnClickBtnContinue);
+    btnDontShow->onClick.Add(this, &UIEmailGift::OnClickBtnDontShow);
+    btnNoThank->onClick.Add(this, &UIEmailGift::OnClickBtnClose);
     txtReward->SetText("x" + std::to_string(Global().email_gift_code_reward.quantity));
     IsInvalidInputField();
 }
@@ -112,7 +111,6 @@ void UIEmailGift::OnClickBtnContinue() {
         const Action next = std::exchange(self->onHideCallBack, {});
         self->OnClickBtnClose();
         PopupManager::Instance()->OpenPopupWindows(UIConstants::UIEmailGiftConfirm, {}, {}, {}, next);
-        // The address signs up for the newsletter only from the newsletter's own window.
     });
 }
 
@@ -120,8 +118,7 @@ void UIEmailGift::OnClickBtnContinue() {
 
 void UIEmailChange::Start() {
     inputField->onEndEdit.Add(this, [this](const std::string&) { IsInvalidInputField(); });
-    inputField->onValueChanged.Add(this, [this](const std::string&) { IsInvalidInputField(); });
-    WireButton(btnContinue, this, &UIEmailChange::OnClickBtnContinue);
+    btnContinue->onClick.Add(this, &UIEmailChange::OnClickBtnContinue);
     IsInvalidInputField();
 }
 
@@ -151,7 +148,7 @@ void UIEmailChange::OnClickBtnContinue() {
 // --- The confirmation ---
 
 void UIEmailGiftConfirm::Start() {
-    WireButton(btnOk, this, &UIEmailGiftConfirm::OnClickBtnClose);
+    btnOk->onClick.Add(this, &UIEmailGiftConfirm::OnClickBtnClose);
 }
 
 // --- The newsletter ---
@@ -161,7 +158,7 @@ void UIEmail::Start() {
 }
 
 void UIEmail::InitEmail() {
-    WireButton(btnJoinNewsletter, this, &UIEmail::OnJoinNewsletterClick);
+    btnJoinNewsletter->onClick.Add(this, &UIEmail::OnJoinNewsletterClick);
     inputFieldFirstName->characterLimit = inputFieldFirstNameLimit;
     inputFieldFirstName->onValueChanged.Add(this, &UIEmail::OnValidInputField);
     ShowReward();

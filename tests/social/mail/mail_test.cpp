@@ -491,6 +491,27 @@ TEST_F(MailOnline, AGiftCodeWhoseAnswerAQuitLostIsPaidOnceAtTheNextStart) {
     EXPECT_EQ(RequestsTo("/apix/email_gift_code_claim_success_v2").size(), 2u);
 }
 
+TEST_F(MailOnline, TheOfferTakesTheAddressWhenItsEditEndsAndSignsItUpForTheNewsletter) {
+    GameConfigManager::Instance()->tableGlobal->enable_email_gift_code = 1;
+    DataLoginUtils::SetSyncFullName("Ann");
+    const auto offer = PopupManager::Open<UIEmailGift>(UIConstants::UIEmailGift);
+    RunFor(1);
+    ASSERT_TRUE(offer);
+    offer->inputField->SetText(" chef@velmora.com ");
+    EXPECT_FALSE(offer->btnContinue->IsActiveSelf()) << "typing alone checks nothing";
+    offer->inputField->onEndEdit.Raise(offer->inputField->GetText());
+    ASSERT_TRUE(offer->btnContinue->IsActiveSelf());
+    offer->btnContinue->Fire();
+    RunFor(2);
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIEmailGiftConfirm));
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UIEmailGift));
+    EXPECT_TRUE(EmailGiftCodeManager::IsEmailInputed());
+    const auto signUps = RequestsTo("/apix/email_unicorn");
+    ASSERT_EQ(signUps.size(), 1u);
+    EXPECT_EQ(signUps[0].Field("email"), "chef@velmora.com");
+    EXPECT_EQ(signUps[0].Field("firstname"), "Ann");
+}
+
 }  // namespace
 
 namespace {
