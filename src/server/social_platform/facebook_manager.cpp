@@ -87,10 +87,9 @@ void FacebookManager::GetAllFBFriend(const std::string& nextPage, Action onFinis
                   }));
 }
 
-// Gives the cursor to go on from, or nothing when the walk is over.
 std::optional<std::string> FacebookManager::AppendFriendPage(const Json& page) {
     const Json& cursor = page["paging"]["cursors"]["after"];
-    if (page["data"].Items().empty() || (page.Has("paging") && cursor.IsNull())) return std::nullopt;
+    if (page["data"].Items().empty()) return std::nullopt;
 
     for (const Json& entry : page["data"].Items())
         fbFriendDatas.push_back({JsonText(entry["id"]), JsonText(entry["name"])});

@@ -33,6 +33,8 @@ public:
     void ClearFriendDatas();
     int GetFBFriendCount() const;
     std::string FBFriendListToJson() const;
+    // Keeps a page's friends and gives the cursor to go on from, or nothing when the walk is over.
+    std::optional<std::string> AppendFriendPage(const Json& page);
 
     void GetAppRequestsResult(Done callBack);
     // Answers with no list after a failure.
@@ -48,7 +50,6 @@ public:
     std::vector<FBFriendData> fbFriendDatas;
 
 private:
-    std::optional<std::string> AppendFriendPage(const Json& page);
     void HasRequest(std::string type, Callback<bool> callBack);
     void InviteAll();
     static void AppInviteCallback(const platform::SocialResult& result);

@@ -23,21 +23,19 @@
 #include "ui/popups/ui_constants.h"
 #include "ui/share/native_share_utils.h"
 #include "ui/tips/tip_text.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(FriendController, scrollRect, btnAsk, btnSend, btnAccept, btnLogin, btnInvite, btnInviteMessager,
                  sendHeartNote, acceptHeartNote, connectFBMsg, inviteFriendMsg, rootBtn);
 
 void FriendController::Awake() {
     Base::Awake();
-    WireButton(btnAsk, this, &FriendController::OnClickBtnAsk);
-    WireButton(btnSend, this, &FriendController::OnClickBtnSend);
-    WireButton(btnAccept, this, &FriendController::OnClickBtnAccept);
-    WireButton(btnLogin, this, &FriendController::OnClickBtnLogin);
-    WireButton(btnInvite, this, &FriendController::OnClickBtnInvite);
-    WireButton(btnInviteMessager, this, &FriendController::OnClickBtnInviteMessager);
-    for (const Ref<Button>& button : {btnAsk, btnSend, btnAccept}) button->silent = true;
-    btnLogin->SetActive(UISocialFriend::OffersLogin());
+    btnAsk->onClick.Add(this, &FriendController::OnClickBtnAsk);
+    btnSend->onClick.Add(this, &FriendController::OnClickBtnSend);
+    btnAccept->onClick.Add(this, &FriendController::OnClickBtnAccept);
+    btnLogin->onClick.Add(this, &FriendController::OnClickBtnLogin);
+    btnInvite->onClick.Add(this, &FriendController::OnClickBtnInvite);
+    btnInviteMessager->onClick.Add(this, &FriendController::OnClickBtnInviteMessager);
+    btnLogin->SetActive(!DataLoginUtils::IsDisableLogIn());
     // The page reads the red dots only when it is set up, not as lives are traded.
     NotificationCenter* center = NotificationCenter::DefaultCenter();
     center->AddObserver(this, NotificationCenterEvent::MEMBER_DATA_LOAD, [this] { RefreshMemberData(); });
@@ -56,12 +54,7 @@ void FriendController::OnAfterLogin(const std::shared_ptr<APIResultBase>& result
 }
 
 void FriendController::Init() {
-    if (!UISocialFriend::ShowSignInState(*connectFBMsg, *inviteFriendMsg, *rootBtn, btnLogin->node())) {
-        const Ref<FriendController> self = this;
-        return UISocialFriend::RecountFriends([self] {
-            if (self) self->Init();
-        });
-    }
+    if (!UISocialFriend::ShowSignInState(*connectFBMsg, *inviteFriendMsg, *rootBtn)) return;
     if (!initData) {
         FetchInvitedUsers();
         GetFriendList();

@@ -29,7 +29,6 @@
 #include "ui/popups/ui_constants.h"
 #include "ui/share/native_share_utils.h"
 #include "ui/tips/tip_text.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(FriendItemController, btnInvite, btnInviteDis, imgNoTeam, avatarRoot, avatarNoTeam, txtRank, txtName,
                  txtStars, txtTeam, imgAvatar, imgRank, imgRankNormal, imgTeam, medals);
@@ -47,7 +46,7 @@ FacebookManager& Facebook() {
 // --- A row ---
 
 void FriendItemController::Awake() {
-    if (btnInvite) WireButton(btnInvite, this, &FriendItemController::OnClickBtnInvite);
+    if (btnInvite) btnInvite->onClick.Add(this, &FriendItemController::OnClickBtnInvite);
 }
 
 void FriendItemController::Init(const std::shared_ptr<MemberData>& data, int rank, bool isInvited,
@@ -112,11 +111,8 @@ void FriendItemController::OnClickBtnInvite() {
     PopupManager::Instance()->OpenPopupWindows(UIConstants::UIInviteJoinTeamMsg, [self, friendId](Ref<UIPopWindows> w) {
         const auto window = w.As<UIInviteJoinTeamMsg>();
         if (!window) return;
-        window->Init(SocialManager::GetMyTeamData(), friendId, [self, friendId](bool success) {
-            if (!success) return;
-            if (!UISocialFriend::listInvitedUsers) UISocialFriend::listInvitedUsers.emplace();
-            UISocialFriend::listInvitedUsers->push_back(friendId);
-            if (!self) return;
+        window->Init(SocialManager::GetMyTeamData(), friendId, [self](bool success) {
+            if (!success || !self) return;
             if (self->btnInvite) self->btnInvite->SetActive(false);
             TipText::Create(self->tipAnchor, TipDirection::Up, "Social/invite_message_sent");
         });
@@ -127,15 +123,14 @@ void FriendItemController::OnClickBtnInvite() {
 
 void UISocialFriend::Awake() {
     Base::Awake();
-    WireButton(btnAsk, this, &UISocialFriend::OnClickBtnAsk);
-    WireButton(btnSend, this, &UISocialFriend::OnClickBtnSend);
-    WireButton(btnAccept, this, &UISocialFriend::OnClickBtnAccept);
-    WireButton(btnLogin, this, &UISocialFriend::OnClickBtnLogin);
-    WireButton(btnInvite, this, &UISocialFriend::OnClickBtnInvite);
-    WireButton(btnInviteMessager, this, &UISocialFriend::OnClickBtnInviteMessager);
-    // The lives buttons make no click of their own: the windows they open do.
-    for (const Ref<Button>& button : {btnAsk, btnSend, btnAccept}) button->silent = true;
-    btnLogin->SetActive(OffersLogin());
+    // The login plays its own click; the others play none.
+    btnAsk->onClick.Add(this, &UISocialFriend::OnClickBtnAsk);
+    btnSend->onClick.Add(this, &UISocialFriend::OnClickBtnSend);
+    btnAccept->onClick.Add(this, &UISocialFriend::OnClickBtnAccept);
+    btnLogin->onClick.Add(this, &UISocialFriend::OnClickBtnLogin);
+    btnInvite->onClick.Add(this, &UISocialFriend::OnClickBtnInvite);
+    btnInviteMessager->onClick.Add(this, &UISocialFriend::OnClickBtnInviteMessager);
+    btnLogin->SetActive(!DataLoginUtils::IsDisableLogIn());
     NotificationCenter* center = NotificationCenter::DefaultCenter();
     center->AddObserver(this, NotificationCenterEvent::MEMBER_DATA_LOAD, [this] { RefreshMemberData(); });
     center->AddObserver(this, NotificationCenterEvent::TEAM_DATA_LOAD, [this] { RefreshScrollView(); });
@@ -158,39 +153,17 @@ void UISocialFriend::OnShow() {
     Init();
 }
 
-bool UISocialFriend::OffersLogin() {
-    return !DataLoginUtils::IsDisableLogIn() && DataLoginUtils::SyncLoginType() != LoginType::kFacebook;
-}
-
-bool UISocialFriend::ShowSignInState(Node& connectMsg, Node& inviteMsg, Node& buttons, Node& login) {
+bool UISocialFriend::ShowSignInState(Node& connectMsg, Node& inviteMsg, Node& buttons) {
     const bool signedIn = DataLoginUtils::SyncLoginType() == LoginType::kFacebook;
     const bool hasFriends = signedIn && Facebook().GetFBFriendCount() != 0;
-    login.SetActive(OffersLogin());
     connectMsg.SetActive(!signedIn);
     inviteMsg.SetActive(signedIn && !hasFriends);
     buttons.SetActive(hasFriends);
     return hasFriends;
 }
 
-void UISocialFriend::RecountFriends(Action onFound) {
-    static bool counting = false;
-    if (counting || DataLoginUtils::SyncLoginType() != LoginType::kFacebook || !Facebook().IsLoggedIn() ||
-        Facebook().GetFBFriendCount() != 0)
-        return;
-    counting = true;
-    Facebook().GetAllFBFriend("", [onFound] {
-        counting = false;
-        if (Facebook().GetFBFriendCount() != 0) onFound();
-    });
-}
-
 void UISocialFriend::Init() {
-    if (!ShowSignInState(*connectFBMsg, *inviteFriendMsg, *rootBtn, btnLogin->node())) {
-        const Ref<UISocialFriend> self = this;
-        return RecountFriends([self] {
-            if (self) self->Init();
-        });
-    }
+    if (!ShowSignInState(*connectFBMsg, *inviteFriendMsg, *rootBtn)) return;
     if (!initData) {
         FetchInvitedUsers();
         GetFriendList();

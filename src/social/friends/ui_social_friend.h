@@ -59,14 +59,9 @@ public:
     static void FetchInvited(Callback<const std::optional<std::vector<int>>&> done);
     // The red dots of lives that friends asked for and of lives waiting to be accepted.
     static void ShowLivesNotes(Ref<Node> send, Ref<Node> accept);
-    // Without a sign-in the connect note and its login button show, without friends the invite note, else the lives
-    // buttons; true when the list is to be filled.
-    static bool ShowSignInState(Node& connectMsg, Node& inviteMsg, Node& buttons, Node& login);
-    // A player signed in with the network has nothing left to connect.
-    static bool OffersLogin();
-    // Signed in with no friends known, asks the network again, since friends who joined since the sign-in are not
-    // counted yet; `onFound` runs once some are.
-    static void RecountFriends(Action onFound);
+    // Without a sign-in the connect note shows, without friends the invite note, else the lives buttons; true when
+    // the list is to be filled.
+    static bool ShowSignInState(Node& connectMsg, Node& inviteMsg, Node& buttons);
 
     void OnClickBtnLogin();
     void OnClickBtnInvite();
