@@ -2,6 +2,7 @@
 #include "data/records/data_app_request.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
+#include "engine/audio/audio_source.h"
 #include "engine/net/http.h"
 #include "engine/render/camera.h"
 #include "foundation/events/event_manager.h"
@@ -119,6 +120,28 @@ TEST_F(FriendsOnline, TheFriendShowsWithStarsAndAskedLivesArriveAndAreTakenOnce)
     EXPECT_EQ(HeartController::GetCurrentHeart(), 5);
     EXPECT_TRUE(accept->fBAppRequestDatas.empty());
     EXPECT_TRUE(accept->noAcceptRequests->IsActiveSelf());
+}
+
+// The login clicks as it opens its window; the lives buttons make no click of their own.
+TEST_F(FriendsOnline, OnlyTheLoginOfTheFriendsButtonsClicks) {
+    const auto clicks = [] {
+        const Ref<Node> player = Scenes::FindNode("Sound_Click_Button");
+        const Ref<AudioSource> source = player ? player->GetComponent<AudioSource>() : nullptr;
+        return source && source->IsPlaying();
+    };
+    Show<UISocialFriend>(UIConstants::UISocialFriend);
+    Tap("btnLogin");
+    EXPECT_TRUE(clicks());
+    PopupManager::Instance()->ClearAllPopWindows();
+    RunFor(2);
+    ASSERT_FALSE(clicks());
+    for (const char* button : {"btnAsk", "btnSend", "btnAccept"}) {
+        Show<UISocialFriend>(UIConstants::UISocialFriend);
+        Tap(button);
+        EXPECT_FALSE(clicks()) << button;
+        PopupManager::Instance()->ClearAllPopWindows();
+        RunFor(2);
+    }
 }
 
 TEST_F(FriendsOnline, AFriendsAskIsAnsweredAndEveryAskOfHisGoes) {
