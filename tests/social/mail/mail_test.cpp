@@ -199,6 +199,28 @@ TEST_F(MailOnline, AGiftIsClaimedOnceFromTheWindowAndPaidInTheFrameOfTheServersY
     EXPECT_EQ(Gems(), 40);
 }
 
+TEST_F(MailOnline, AForcedSetAsksYesOrNoAndAConfirmThatFailsChangesNothing) {
+    SetGems(5);
+    Seed(Json::MakeArray({Json{{"title", "Fixed"},
+                               {"email_type", 3},
+                               {"to", DataLoginUtils::SyncUserId()},
+                               {"gift", R"({"reward":[{"type":1,"quantity":77}]})"}}}));
+    Reply("/apix/email_user_claim_force_set", R"({"status":1,"msg":"down","data":{}})");
+    const auto window = PopupManager::Open<EmailController>(UIConstants::UIEmailBox);
+    RunFor(1.5f);
+    ASSERT_TRUE(window->emailDetailCtrl->btnConfirm->IsActiveSelf());
+    Tap("btnConfirm");
+    RunFor(0.5f);
+    EXPECT_EQ(TextOf("btnYes"), "Yes");
+    EXPECT_EQ(TextOf("btnNo"), "No");
+    Tap("btnYes");
+    RunFor(0.5f);
+    EXPECT_TRUE(Shows("UITips"));
+    EXPECT_EQ(Gems(), 5);
+    EXPECT_TRUE(RequestsTo("/apix/email_user_claim_force_set_success").empty());
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIEmailBox));
+}
+
 EmailData GiftMail(int id, const char* gift) {
     EmailData mail;
     mail.id = id;
