@@ -49,8 +49,13 @@ void TeamDetailController::FetchAndOpen(int teamId, Ref<Node> anchor, OpenFetche
         UIUtils::HideLoadIndicator();
         const auto* info = dynamic_cast<const APITeamGetInfoResult*>(result.get());
         if (!info) return;
-        if (info->IsSucessRequest() && info->teamDatas && info->memberDatas)
-            return open(info->teamDatas, *info->memberDatas);
+        if (info->IsSucessRequest()) {
+            // A yes without its members still shows the team; one without a team has nothing to show.
+            if (info->teamDatas)
+                open(info->teamDatas,
+                     info->memberDatas ? *info->memberDatas : std::vector<std::shared_ptr<MemberData>>{});
+            return;
+        }
         if (anchor) TipText::Create(anchor, TipDirection::Up, info->msg, {.timeFly = 1});
     });
 }

@@ -12,7 +12,7 @@ class TeamDetailController : public UIPopWindows {
     static Ref<TeamDetailController> Open(const std::shared_ptr<TeamData>& team,
                                           const std::vector<std::shared_ptr<MemberData>>& members,
                                           Action onClosed = {});
-    // Asks the server for a ranked team and its members. With them, `open` shows the detail; refused, the server's
+    // Asks the server for a ranked team and its members. With the team, `open` shows the detail; refused, the server's
     // words tip up from `anchor`; a request that never arrived does nothing, its indicator going by itself.
     using OpenFetched =
         std::function<void(const std::shared_ptr<TeamData>&, const std::vector<std::shared_ptr<MemberData>>&)>;

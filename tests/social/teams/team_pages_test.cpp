@@ -365,6 +365,42 @@ TEST_F(TeamPages, ARefusedTeamDetailTipsTheServersWords) {
     EXPECT_TRUE(SocialController::Instance() && SocialController::Instance()->IsActiveInTree());
 }
 
+// A ranked team answered yes without its members still opens its detail; a yes without the team opens nothing,
+// tips nothing and leaves the team window up.
+TEST_F(TeamPages, ATeamDetailOpensOnTheTeamItWasGiven) {
+    const struct {
+        const char* reply;
+        bool opens;
+    } cases[] = {
+        {R"({"status":0,"data":{"team_info":"{\"id\":7,\"name\":\"Ladles\",\"member\":3}"}})", true},
+        {R"({"status":0,"data":{}})", false},
+    };
+    Json teams = Json::MakeArray();
+    teams.Append(ToJson(TeamData{.id = 7, .name = "Ladles"}));
+    Reply("/apix/team_top_global", WriteJson(Json{{"status", 0}, {"data", teams}}));
+    for (const auto& the : cases) {
+        SCOPED_TRACE(the.reply);
+        Reply("/apix/team_get_info", the.reply);
+        UIUtils::OpenSocial(SOCIAL_TAB::TOP_TEAM);
+        RunFor(2);
+        const auto page = SocialController::Instance()->FindPage(SOCIAL_TAB::TOP_TEAM).As<TopTeamController>();
+        ASSERT_TRUE(page);
+        page->topGlobalCtrl->LoadTeamDatas(page->topGlobalCtrl->teamDatas.at(0));
+        RunFor(1);
+        EXPECT_EQ(PopupManager::Instance()->IsActivePopup(UIConstants::UITeamDetail), the.opens);
+        EXPECT_NE(SocialController::Instance()->IsActiveInTree(), the.opens);
+        EXPECT_TRUE(page->topGlobalCtrl->scrollRect->node().GetComponentsInChildren<TipText>().empty());
+        if (!the.opens) continue;
+        const Ref<TeamDetailController> detail =
+            PopupManager::Instance()->GetActiveUIPopup(UIConstants::UITeamDetail).As<TeamDetailController>();
+        ASSERT_TRUE(detail);
+        ASSERT_TRUE(detail->teamData);
+        EXPECT_EQ(detail->teamData->id, 7);
+        detail->OnClickBtnClose();
+        RunFor(1);
+    }
+}
+
 // The rankings' search opens over the board, leaving the team window where it was.
 TEST_F(TeamPages, TheRankingsSearchOpensOverTheBoard) {
     UIUtils::OpenSocial(SOCIAL_TAB::LEADERBOARD);
