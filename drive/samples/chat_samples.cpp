@@ -52,6 +52,11 @@ std::vector<std::shared_ptr<MessageData>> SampleChat() {
     auto gift = Line(MESSAGE_TYPE::NEW_RESTAURANT, 41, "Kenji", "");
     gift->dataExt = R"({"rest_id":4})";
     lines.push_back(gift);
+    // A chef whose account was deleted: their notices and gifts stay without a name or a picture.
+    lines.push_back(Line(MESSAGE_TYPE::MEMBER_LEFT, 0, "", "A chef left the team."));
+    auto nameless = Line(MESSAGE_TYPE::NEW_RESTAURANT, 0, "", "");
+    nameless->dataExt = R"({"rest_id":6})";
+    lines.push_back(nameless);
     auto soon = Line(MESSAGE_TYPE::YELLOW_MSG, 0, "", "The weekly challenge starts soon.");
     soon->dataExt = R"({"term":"Social/notice_weekly_soon"})";
     lines.push_back(soon);

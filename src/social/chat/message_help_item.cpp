@@ -220,7 +220,7 @@ void MessageNewResItem::Start() {
 
 void MessageNewResItem::UpdateUi() {
     btnAccept->SetInteractable(true);
-    SetPlainText(txtName, data->fullname);
+    SetPlainText(txtName, SenderName());
     txtReward->SetText(Strings::ToString(Rules().restaurantUnlockRewards));
     const bool claimable = !IsOwnLine() && !HasAnswered(*data);
     btnAccept->SetActive(claimable);

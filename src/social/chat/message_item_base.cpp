@@ -59,6 +59,10 @@ bool MessageItemBase::IsExpiredMsg() {
     return !data || (data->GetExpiredTime() - TimeUtils::GetStableServerTime()).WholeSeconds() <= 0;
 }
 
+std::string MessageItemBase::SenderName() const {
+    return data->fullname.empty() ? Terms::Translate("Social/member_unnamed") : data->fullname;
+}
+
 bool MessageItemBase::IsOwnLine() const {
     return data && data->user_id == DataLoginUtils::SyncUserId();
 }
@@ -151,8 +155,7 @@ void MessageNoticeItem::UpdateUi() {
                        : data->request_type == MESSAGE_TYPE::MEMBER_LEFT ? "Social/member_left_msg"
                                                                          : nullptr;
     if (!term) return SetPlainText(txtMsg, NoticeWords(*data));
-    const std::string who = data->fullname.empty() ? Terms::Translate("Social/member_unnamed") : data->fullname;
-    SetPlainText(txtMsg, Terms::Translate(term, {{"NAME", who}}));
+    SetPlainText(txtMsg, Terms::Translate(term, {{"NAME", SenderName()}}));
 }
 
 void MessageNoticeItem::ResizeContent() {

@@ -22,6 +22,8 @@ protected:
     bool IsOwnLine() const;
     // Another player's name or text: markup is drawn as typed.
     static void SetPlainText(const Ref<Text>& label, const std::string& text);
+    // The sender's name; a deleted account's lines come without one.
+    std::string SenderName() const;
     void LoadAvatar(const Ref<Image>& image) const;
     // The bubble takes the text's height plus a margin, and the row the bubble's.
     void FitBubble(const Ref<Text>& label, const Ref<Node>& bubble, float margin) const;

@@ -443,7 +443,7 @@ TEST_F(SampleChat, EveryLineReadsAsItScrollsIntoView) {
 }
 
 // A member's coming and going, the server's notices and every line's age read in the player's language, whatever
-// words the server sent.
+// words the server sent; a deleted chef's notice and gift name them as a chef.
 TEST_F(SampleChat, NoticesAndAgesSpeakThePlayersLanguage) {
     const struct {
         const char* language;
@@ -451,11 +451,12 @@ TEST_F(SampleChat, NoticesAndAgesSpeakThePlayersLanguage) {
         const char* foreign;
     } cases[] = {
         {"English",
-         {"Kenji joined the team.", "Ana left the team.", "The weekly challenge starts soon.", "Be kind in the chat."},
+         {"Kenji joined the team.", "Ana left the team.", "A chef left the team.", "A chef",
+          "The weekly challenge starts soon.", "Be kind in the chat."},
          "il y a"},
         {"French",
-         {"Kenji a rejoint l'équipe.", "Ana a quitté l'équipe.", "Le défi de la semaine commence bientôt.",
-          "Reste aimable dans la discussion."},
+         {"Kenji a rejoint l'équipe.", "Ana a quitté l'équipe.", "Un chef a quitté l'équipe.", "Un chef",
+          "Le défi de la semaine commence bientôt.", "Reste aimable dans la discussion."},
          " ago"},
     };
     for (const auto& each : cases) {
