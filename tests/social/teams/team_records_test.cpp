@@ -143,6 +143,10 @@ TEST_F(TeamRules, TheChatListsReplaceInPlaceAndTakeTheFirstBatchOnce) {
 
 // The player's own lines alone never light the team button's dot, whatever marker was saved.
 TEST_F(TeamRules, OnlyAnotherPlayersUnseenLineIsNew) {
+    // A marker saved from an earlier chat, in which a team mate wrote the last line.
+    SocialHelper::SetChatCurrentMsg({Line(90, 12)});
+    SocialHelper::SetLastSeenMsgOfFriend();
+    ASSERT_EQ(SocialHelper::GetSavedLastSeenMsgOfFriend(), 90);
     SocialHelper::SetListChatNewMessage({Line(1, kMe), Line(2, kMe)});
     EXPECT_FALSE(SocialHelper::HasNewMessage());
 
