@@ -59,6 +59,44 @@ bool HasAnswered(const MessageData& line) {
     return Contains(answered, Strings::ToString(DataLoginUtils::SyncUserId()));
 }
 
+// The gifts whose claim was sent and not yet paid or refused, kept with the save so that a quit in between neither
+// loses the gift nor pays it twice.
+std::vector<int> NotedClaims() {
+    try {
+        return ParseJson<std::vector<int>>(Prefs::GetString(MessageNewResItem::CLAIM_NOTE_KEY, "[]"));
+    } catch (const JsonError&) {
+        return {};
+    }
+}
+
+void WriteNotedClaims(const std::vector<int>& ids) {
+    if (ids.empty()) return Prefs::DeleteKey(MessageNewResItem::CLAIM_NOTE_KEY);
+    Prefs::SetString(MessageNewResItem::CLAIM_NOTE_KEY, WriteJson(ids));
+}
+
+void NoteClaim(int requestId) {
+    std::vector<int> ids = NotedClaims();
+    if (!Contains(ids, requestId)) ids.push_back(requestId);
+    WriteNotedClaims(ids);
+}
+
+void ForgetClaim(int requestId) {
+    std::vector<int> ids = NotedClaims();
+    std::erase(ids, requestId);
+    WriteNotedClaims(ids);
+}
+
+// Claims whose answer this run still waits for; their lines may already count the player.
+std::set<int>& ClaimsInFlight() {
+    static std::set<int> ids;
+    return ids;
+}
+
+void PayGift() {
+    DataManager::AddRestaurantCoins(DataManager::GetNewestResId(), Rules().restaurantUnlockRewards,
+                                    {{"change_type", "CLAIM_NEW_RESTAURANT_SOCIAL"}, {"change_location", "MAP"}}, true);
+}
+
 }  // namespace
 
 // --- The help rows ---
@@ -261,17 +299,20 @@ void MessageNewResItem::OnClickBtnAccept() {
     const auto team = SocialManager::GetMyTeamData();
     const Ref<MessageNewResItem> self = this;
     const std::shared_ptr<MessageData> line = data;
+    const int requestId = data->request_id;
+    NoteClaim(requestId);
+    ClaimsInFlight().insert(requestId);
     APIHandler::SendPost(
-        APITeamClaimSystemGift(team ? team->id : 0, data->request_id),
-        [self, line](const std::shared_ptr<APIResultBase>& result) {
+        APITeamClaimSystemGift(team ? team->id : 0, requestId),
+        [self, line, requestId](const std::shared_ptr<APIResultBase>& result) {
+            ClaimsInFlight().erase(requestId);
+            ForgetClaim(requestId);
             // Only the server's yes pays, once: the line then counts the player among those who claimed.
             if (result && result->IsSucessRequest()) {
                 auto answered = line->ParseAcceptedUsers();
                 answered.push_back(Strings::ToString(DataLoginUtils::SyncUserId()));
                 line->accepted_users = WriteJson(answered);
-                DataManager::AddRestaurantCoins(
-                    DataManager::GetNewestResId(), Rules().restaurantUnlockRewards,
-                    {{"change_type", "CLAIM_NEW_RESTAURANT_SOCIAL"}, {"change_location", "MAP"}}, true);
+                PayGift();
                 if (self && self->data == line) self->OnClaimed();
                 return;
             }
@@ -280,11 +321,25 @@ void MessageNewResItem::OnClickBtnAccept() {
             TipText::Create(self->btnAccept->node(), TipDirection::Up,
                             result && !result->msg.empty() ? result->msg : "unexpected_error_msg");
         },
-        [self](int64_t, const std::string&) {
+        // The claim may have reached the server: the note waits for the team's lines to tell.
+        [self, requestId](int64_t, const std::string&) {
+            ClaimsInFlight().erase(requestId);
             if (!self) return;
             self->btnAccept->SetInteractable(true);
             TipText::Create(self->btnAccept->node(), TipDirection::Up, "unexpected_error_msg");
         });
+}
+
+void MessageNewResItem::SettleClaimNotes(const std::vector<std::shared_ptr<MessageData>>& lines) {
+    for (const int requestId : NotedClaims()) {
+        if (ClaimsInFlight().contains(requestId)) continue;
+        const auto line = std::ranges::find_if(lines, [requestId](const std::shared_ptr<MessageData>& each) {
+            return each && each->request_id == requestId && each->request_type == MESSAGE_TYPE::NEW_RESTAURANT;
+        });
+        if (line == lines.end()) continue;
+        ForgetClaim(requestId);
+        if (HasAnswered(**line)) PayGift();
+    }
 }
 
 void MessageNewResItem::OnClaimed() {

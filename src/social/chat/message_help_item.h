@@ -77,6 +77,10 @@ class MessageNewResItem : public MessageItemBase {
     COMPONENT(MessageNewResItem, MessageItemBase);
 
     void UpdateUi() override;
+    // A claim whose answer a quit or a lost connection kept from the game is settled by the team's current lines:
+    // paid once when they count the player among those who claimed, dropped when they do not.
+    static void SettleClaimNotes(const std::vector<std::shared_ptr<MessageData>>& lines);
+    static constexpr const char* CLAIM_NOTE_KEY = "team_gift_claims";
 
     Ref<Button> btnAccept;
     Ref<Image> imgIconRes;

@@ -14,6 +14,7 @@
 #include "server/login/api_login_result.h"
 #include "server/login/data_login_utils.h"
 #include "social/chat/message_data.h"
+#include "social/chat/message_help_item.h"
 #include "social/teams/create_team_controller.h"
 #include "social/teams/social_controller.h"
 #include "social/teams/social_helper.h"
@@ -308,6 +309,7 @@ void SocialManager::OnNewMessage(const std::shared_ptr<MessageData>& message) {
 }
 
 void SocialManager::OnCurrentMessages(const std::vector<std::shared_ptr<MessageData>>& messages) {
+    MessageNewResItem::SettleClaimNotes(messages);
     SocialHelper::SetChatCurrentMsg(messages);
     SocialHelper::SetListChatNewMessage(messages);
     EventManager::RaiseOnChatUpdateRedDot();

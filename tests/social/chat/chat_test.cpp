@@ -9,6 +9,7 @@
 #include "server/login/data_login_utils.h"
 #include "shop/ads/iron_source_controller.h"
 #include "social/chat/chat_controller.h"
+#include "social/chat/message_help_item.h"
 #include "social/chat/message_item_base.h"
 #include "social/chat/social_sticker_controller.h"
 #include "social/chat/speed_up_request.h"
@@ -229,6 +230,34 @@ TEST_F(Chat, TheNewRestaurantsGiftPaysOnlyOnTheServersYes) {
     RunFrames();
     EXPECT_FALSE(Shows("btnAccept"));
     EXPECT_EQ(RequestsTo("/apix/team_claim_system_gift").size(), 2);
+}
+
+// A gift claim that a quit cut off from its answer is settled by the team's lines at the next start: paid once when
+// the server counted the player, dropped, with the gift claimable again, when it did not.
+TEST_F(Chat, AGiftClaimCutOffFromItsAnswerIsPaidOnceByTheTeamsLines) {
+    const int restaurant = DataManager::GetNewestResId();
+    const int reward = GameConfigManager::Instance()->tableSocial->restaurantUnlockRewards;
+    for (const bool counted : {true, false}) {
+        SCOPED_TRACE(counted ? "counted" : "not counted");
+        MessageData gift = Line(8, kMate, MESSAGE_TYPE::NEW_RESTAURANT);
+        gift.dataExt = R"({"rest_id":4})";
+        if (counted) gift.accepted_users = WriteJson(std::vector<std::string>{Strings::ToString(me)});
+        ServeLines({gift});
+        // What the quit run left: the claim noted as sent, its answer never heard.
+        Prefs::SetString(MessageNewResItem::CLAIM_NOTE_KEY, "[8]");
+        const int coins = DataManager::GetRestaurantCoins(restaurant);
+        const Ref<ChatController> chat = OpenChat();
+        ASSERT_TRUE(chat);
+        EXPECT_EQ(DataManager::GetRestaurantCoins(restaurant), coins + (counted ? reward : 0));
+        EXPECT_FALSE(Prefs::HasKey(MessageNewResItem::CLAIM_NOTE_KEY));
+        EXPECT_EQ(Shows("btnAccept"), !counted);
+        Drain();
+        RunFor(0.5f);
+        EXPECT_EQ(DataManager::GetRestaurantCoins(restaurant), coins + (counted ? reward : 0)) << "paid twice";
+        EXPECT_TRUE(RequestsTo("/apix/team_claim_system_gift").empty());
+        Tap("btnClose");
+        RunFor(1);
+    }
 }
 
 // Gems end the wait once, whatever the taps while the answer is on its way.
