@@ -306,7 +306,8 @@ void MessageNewResItem::OnClickBtnAccept() {
         APITeamClaimSystemGift(team ? team->id : 0, requestId),
         [self, line, requestId](const std::shared_ptr<APIResultBase>& result) {
             ClaimsInFlight().erase(requestId);
-            ForgetClaim(requestId);
+            // An answer that cannot be read says nothing of the claim: its note waits for the lines.
+            if (result) ForgetClaim(requestId);
             // Only the server's yes pays, once: the line then counts the player among those who claimed.
             if (result && result->IsSucessRequest()) {
                 auto answered = line->ParseAcceptedUsers();
