@@ -37,14 +37,11 @@ void TopTeamListController::Tip(const std::string& term) {
 void TopTeamListController::Init() {
     if (initData) return scrollRect->MoveToItem(0);
     if (!GameUtils::HasInternet()) return Tip("Social/DONT_HAVE_INTERNET_CONNECTION");
-    if (loading_) return;
-    loading_ = true;
     UIUtils::ShowLoadIndicator(SocialController::LOAD_LIST_INDICATOR_TIME, {}, scrollRect->node().Position(), {}, true);
     const Ref<TopTeamListController> self = this;
     Request(std::nullopt, [self](const TeamPage& teams, const std::string& error) {
         UIUtils::HideLoadIndicator();
         if (!self) return;
-        self->loading_ = false;
         // A yes without a list leaves the list as it was, to be asked again at the next selection.
         if (!teams && error.empty()) return;
         if (!teams || !error.empty()) return self->Tip("Social/UNEXPECTED_ERROR_MSG");

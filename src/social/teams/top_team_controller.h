@@ -4,8 +4,8 @@
 #include "social/teams/social_tab_controller.h"
 #include "social/teams/team_data.h"
 
-// One ranking of the top-teams page, loaded page by page as its end comes into view. One page request is in flight
-// at a time.
+// One ranking of the top-teams page, loaded page by page as its end comes into view. A further page is asked once
+// while it is on its way; the first is asked at each selection until it came.
 class TopTeamListController : public Component {
     COMPONENT(TopTeamListController, Component);
 

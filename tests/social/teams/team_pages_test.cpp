@@ -202,6 +202,21 @@ TEST_F(TeamPages, TheRankingAsksOnePageAtATime) {
     EXPECT_EQ(page->topGlobalCtrl->teamPages, 1);
 }
 
+// Until its first page came, each selection of a ranking asks for it, also while an earlier ask is on its way.
+TEST_F(TeamPages, EachSelectionAsksForAFirstPageNotYetCome) {
+    Reply("/apix/team_top_country", R"({"status":0,"data":[]})");
+    UIUtils::OpenSocial(SOCIAL_TAB::TOP_TEAM);
+    RunFor(1);
+    const auto page = SocialController::Instance()->FindPage(SOCIAL_TAB::TOP_TEAM).As<TopTeamController>();
+    ASSERT_TRUE(page);
+    page->OnClickBtnCountry();
+    page->OnClickBtnGlobal();
+    page->OnClickBtnCountry();
+    RunFor(1);
+    EXPECT_EQ(RequestsTo("/apix/team_top_country").size(), 2);
+    EXPECT_TRUE(page->topCountryCtrl->initData);
+}
+
 // A first page answered yes without teams leaves the ranking as it was, with no word of a failure, and the next
 // selection asks again; a refused page says that something went wrong.
 TEST_F(TeamPages, ARankingAnsweredWithoutTeamsStaysToBeAskedAgain) {
