@@ -245,9 +245,6 @@ TEST(ResultFields, AHandWrittenReaderLogsAndMarksWhatItCannotRead) {
              {"apix/highscore_level_get_friend", R"~({"status":0,"data":[1]})~", "APIHighScoreGetFriendResult : "},
              {"apix/highscore_level_get_global", R"~({"status":0,"data":{"global":[1]}})~",
               "APIHighScoreGlobalResult : "},
-             {"apix/highscore_level_add", R"~({"status":0,"data":{"rest_id":2,"tier":"x"}})~",
-              "APIHighScoreAddResult : "},
-             {"apix/highscore_level_add_multi", R"~({"status":0,"data":{"data":5}})~", "APIHighScoreAddMultiResult : "},
              {"apix/event_user_send_score_multi", R"~({"status":0,"data":[1]})~", "APIHighScoreEventMultiAddResult : "},
              {"apix/event_popup_get", R"~({"status":0,"data":[1]})~", "APIEventPopupGetResult : "},
              {"apix/world_tour_get_all", R"~({"status":0,"data":{"event_data":[1]}})~", "APIWorldTourGetAllResult : "},
@@ -260,4 +257,20 @@ TEST(ResultFields, AHandWrittenReaderLogsAndMarksWhatItCannotRead) {
         EXPECT_TRUE(result->damaged);
         EXPECT_TRUE(WasLogged(c.logged));
     }
+}
+
+// A score's add reply that cannot be read stops there: what was read before stays, and nothing is logged or marked.
+TEST(ResultFields, AnAddReplyThatCannotBeReadKeepsWhatCameBeforeAndSaysNothing) {
+    const auto add = std::dynamic_pointer_cast<APIHighScoreAddResult>(
+        APIResultBase::_Parse(R"~({"status":0,"data":{"rest_id":2,"tier":"x"}})~", "apix/highscore_level_add"));
+    ASSERT_TRUE(add);
+    EXPECT_EQ(add->rest_id, 2);
+    EXPECT_FALSE(add->damaged);
+    EXPECT_FALSE(WasLogged("APIHighScoreAddResult"));
+    const auto multi = std::dynamic_pointer_cast<APIHighScoreAddMultiResult>(
+        APIResultBase::_Parse(R"~({"status":0,"data":{"data":5}})~", "apix/highscore_level_add_multi"));
+    ASSERT_TRUE(multi);
+    EXPECT_TRUE(multi->listUpdated.empty());
+    EXPECT_FALSE(multi->damaged);
+    EXPECT_FALSE(WasLogged("APIHighScoreAddMultiResult"));
 }
