@@ -7,6 +7,7 @@
 #include "server/login/data_login_utils.h"
 #include "social/profile/profile_controller.h"
 #include "social/profile/profile_manager.h"
+#include "social/teams/member_data.h"
 #include "social/teams/social_resouces.h"
 #include "ui/popups/popup_manager.h"
 
@@ -113,4 +114,37 @@ TEST_F(ProfileRules, PicturesAreCachedWithinTheirLimits) {
                                            {"file:///etc/passwd", false}}) {
         EXPECT_EQ(SocialResouces::IsAllowedAddress(address), allowed) << address;
     }
+}
+
+TEST_F(ProfileRules, AMembersPictureFollowsItsAvatarIdItsIdAndItsAddress) {
+    SocialResouces::ClearAvatarCache();
+    const Sprite placeholder = Sprite::Find("common/avatar_default");
+    const Sprite downloaded = Sprite::Find("common/mascot_wave");
+    ASSERT_TRUE(placeholder && downloaded);
+    SocialResouces::CacheAvatarDict("/social/7/picture", downloaded);
+    struct Case {
+        int id, avatarId;
+        const char* url;
+        std::vector<std::string> shown;
+    };
+    // A social picture comes after the placeholder; without an address avatar 1 stands in; a player without an id
+    // shows the built-in avatar of the id itself.
+    for (const Case& c : std::vector<Case>{{7, -1, "/social/7/picture", {"avatar_default", "mascot_wave"}},
+                                           {7, -1, "", {"mascot_face"}},
+                                           {0, -1, "/social/7/picture", {"avatar_default"}},
+                                           {7, 3, "/social/7/picture", {"mascot_cheer"}},
+                                           {7, 99, "", {"avatar_default"}}}) {
+        MemberData member;
+        member.id = c.id;
+        member.avatar_id = c.avatarId;
+        member.avatar_url = c.url;
+        std::vector<std::string> shown;
+        SocialResouces::GetMemberAvatar(member, [&shown](Sprite sprite) { shown.push_back(sprite.Name()); });
+        EXPECT_EQ(shown, c.shown) << c.id << " " << c.avatarId << " " << c.url;
+    }
+    // The form by id and address has no test of the id.
+    std::vector<std::string> shown;
+    SocialResouces::GetMemberAvatar(0, -1, "/social/7/picture",
+                                    [&shown](Sprite sprite) { shown.push_back(sprite.Name()); });
+    EXPECT_EQ(shown, (std::vector<std::string>{"avatar_default", "mascot_wave"}));
 }

@@ -61,11 +61,9 @@ void FriendItemController::Init(const std::shared_ptr<MemberData>& data, int ran
     const Ref<Image> avatar = imgAvatar;
     const int shownId = data->id;
     const Ref<FriendItemController> self = this;
-    SocialResouces::GetMemberAvatar(data->id, data->avatar_id, data->avatar_url,
-                                    [avatar, self, shownId](Sprite sprite) {
-                                        if (avatar && self && self->memberData && self->memberData->id == shownId)
-                                            avatar->sprite = sprite;
-                                    });
+    SocialResouces::GetMemberAvatar(*data, [avatar, self, shownId](Sprite sprite) {
+        if (avatar && self && self->memberData && self->memberData->id == shownId) avatar->sprite = sprite;
+    });
     const auto& teams = SocialManager::dictTeamDatas();
     const auto team = teams.find(data->team_id);
     if (team != teams.end() && team->second && team->second->id != 0) {

@@ -11,8 +11,8 @@ public:
     void Init();
     void OnClickBtnMessager();
     void OnClickBtnInvite();
-    void OnClickBtnShortPost();
-    void OnClickBtnSocialApp();
+    void OnClickBtnTwitter();
+    void OnClickBtnFacebook();
     void OnShow() override;
     void OnClickBtnClose() override;
     void OnClickBtnOutSide() override;

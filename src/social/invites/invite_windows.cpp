@@ -283,17 +283,17 @@ void InviteFriendController::OnClickBtnInvite() {
     Track("invite_native_button_click");
 }
 
-void InviteFriendController::OnClickBtnShortPost() {
+void InviteFriendController::OnClickBtnTwitter() {
     if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
     NativeShareUtils::Instance()->ShareOnShortPost(InviteManager::GetMyShortLinkMsg());
     DailyQuestManager::TrackInviteFriend();
-    Track("invite_shortpost_button_click");
+    Track("invite_twitter_button_click");
 }
 
-void InviteFriendController::OnClickBtnSocialApp() {
+void InviteFriendController::OnClickBtnFacebook() {
     if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
     platform::SocialNetwork::Get().ShareLink(InviteManager::GetMyShortLink(), "", "", "", nullptr);
-    Track("invite_social_button_click");
+    Track("invite_facebook_button_click");
 }
 
 void InviteFriendController::OnClickBtnClose() {
