@@ -342,16 +342,16 @@ void ReferalController::OnClickBtnClaim() {
             // Paid in the frame of the server's yes; the box only shows it.
             const GameRewards rewards = InviteManager::PayReferralClaim(claim->gameRewardItems);
             const Json analytics = {{"change_type", "REFERRAL"}, {"location", "MAP"}};
-            if (rewards.config.empty()) return self ? self->OnClickBtnClose() : void();
+            const Action done = [self] {
+                if (self) self->OnClickBtnClose();
+                if (const auto settings = UISetting::Instance()) settings->HideBtnReferalClaim();
+            };
+            // The start's own ask paid it first: nothing to show, and the code is taken all the same.
+            if (rewards.config.empty()) return done();
             const Vec2 origin = self ? self->btnClaim->node().Position() : Vec2{};
             UIUtils::CreateGiftBox({.routeSetup = Qavi::Tools::RouteSetup::From(origin, 0.5f),
                                     .gameReward = rewards,
-                                    .onClaimCb =
-                                        [self] {
-                                            if (self) self->OnClickBtnClose();
-                                            if (const auto settings = UISetting::Instance())
-                                                settings->HideBtnReferalClaim();
-                                        },
+                                    .onClaimCb = done,
                                     .updateImmediately = true,
                                     .addImmediately = false,
                                     .analyticDatas = analytics});
