@@ -191,10 +191,10 @@ void InviteClaimController::OnClaim() {
             if (self) self->paid_ = true;
             const Json analytics = {{"change_type", "INVITE_CLAIM"}, {"location", "MAP"}};
             InviteManager::Reset();
-            // The start's own ask paid it first.
-            if (rewards.config.empty()) return self ? self->CloseWindow() : void();
             GameAnalyticManager::TrackEvent("invite_claim_button_click",
                                             {{"ref_code", DataLoginUtils::ReferralCode()}, {"list_invited", sent}});
+            // The start's own ask paid it first.
+            if (rewards.config.empty()) return self ? self->CloseWindow() : void();
             const Vec2 origin = self ? self->btnCollect->node().Position() : Vec2{};
             UIUtils::CreateGiftBox({.routeSetup = Qavi::Tools::RouteSetup::From(origin, 0.5f),
                                     .gameReward = rewards,
