@@ -172,9 +172,8 @@ void EmailGiftCodeManager::SendEmail(const std::string& email, bool resetClaim,
         APIGiftCodeSendEmail(email, resetClaim),
         [onFinish](const std::shared_ptr<APIResultBase>& result) {
             const auto sent = std::dynamic_pointer_cast<APIGiftCodeSendEmailResult>(result);
-            if (sent && sent->IsSucessRequest()) return onFinish(true, sent->show_msg);
-            // A refusal says why, where the player can read it.
-            onFinish(false, result && !result->msg.empty() ? result->msg : "unexpected_error_msg");
+            // Any other status says nothing, and the window's indicator runs out by itself.
+            if (sent && sent->IsSucessRequest()) onFinish(true, sent->show_msg);
         },
         [onFinish](int64_t, const std::string&) { onFinish(false, {}); });
 }

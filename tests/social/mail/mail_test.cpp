@@ -513,6 +513,28 @@ TEST_F(MailOnline, AGiftCodeWhoseAnswerAQuitLostIsPaidOnceAtTheNextStart) {
     EXPECT_EQ(RequestsTo("/apix/email_gift_code_claim_success_v2").size(), 2u);
 }
 
+TEST_F(MailOnline, AnAddressTheServerRefusesLeavesTheOfferAsItWas) {
+    GameConfigManager::Instance()->tableGlobal->enable_email_gift_code = 1;
+    Reply("/apix/email_gift_code_send_email_v2", R"({"status":1,"msg":"your_email_is_invalid","data":{}})");
+    const auto offer = PopupManager::Open<UIEmailGift>(UIConstants::UIEmailGift);
+    RunFor(1);
+    ASSERT_TRUE(offer);
+    offer->inputField->SetText("chef@velmora.com");
+    offer->inputField->onEndEdit.Raise(offer->inputField->GetText());
+    offer->btnContinue->Fire();
+    RunFor(1);
+    ASSERT_EQ(RequestsTo("/apix/email_gift_code_send_email_v2").size(), 1u);
+    // No word of the refusal: the indicator runs out by its own time.
+    EXPECT_FALSE(Shows("UITips"));
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UILoadingTime));
+    RunFor(5);
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UILoadingTime));
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIEmailGift));
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UIEmailGiftConfirm));
+    EXPECT_FALSE(EmailGiftCodeManager::IsEmailInputed());
+    EXPECT_TRUE(RequestsTo("/apix/email_unicorn").empty());
+}
+
 TEST_F(MailOnline, TheOfferTakesTheAddressWhenItsEditEndsAndSignsItUpForTheNewsletter) {
     GameConfigManager::Instance()->tableGlobal->enable_email_gift_code = 1;
     DataLoginUtils::SetSyncFullName("Ann");
