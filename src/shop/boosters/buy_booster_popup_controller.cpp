@@ -48,6 +48,7 @@ void BuyBoosterPopupController::UpdateUI() {
 void BuyBoosterPopupController::OnShow() {
     Base::OnShow();
     UITopbarManager::Instance()->ShowTopBarGem();
+    topBarPushed_ = true;
 }
 
 void BuyBoosterPopupController::Setups() {
@@ -86,9 +87,10 @@ void BuyBoosterPopupController::OnPressed_Buy() {
 
 void BuyBoosterPopupController::OnClickBtnClose() {
     Base::OnClickBtnClose();
-    // The close button closes twice, and the opener's continuation would toggle its booster on and off again.
+    // The close button closes twice: the opener's continuation would toggle its booster on and off again, and a second
+    // pop would take the bar of the window underneath.
     onHideCallBack = nullptr;
-    UITopbarManager::Instance()->UpdateTopBarState();
+    if (std::exchange(topBarPushed_, false)) UITopbarManager::Instance()->UpdateTopBarState();
 }
 
 void BuyBoosterPopupController::OnPressed_Close() {

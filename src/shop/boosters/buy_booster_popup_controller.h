@@ -29,4 +29,5 @@ private:
     int priceBoostX1 = 180;
     int priceBoostX2 = 180;
     int priceBoostX3 = 180;
+    bool topBarPushed_ = false;
 };

@@ -11,14 +11,14 @@
 #include "ui/map_view/map_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/reward_flight/route_setup.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(CoinPackController, btnBuy, imgCoin, resIcon, dishIcon, txtTitle, txtPrice, txtCoin);
 COMPONENT_FIELDS(CoinPackBtn, Optional(txtTime));
 
 void CoinPackController::Awake() {
     Base::Awake();
-    WireButton(btnBuy, this, &CoinPackController::OnClickBtnBuy);
+    btnBuy->onClick.RemoveAll(this);
+    btnBuy->onClick.Add(this, &CoinPackController::OnClickBtnBuy);
 }
 
 void CoinPackController::Setup(int id) {

@@ -31,7 +31,8 @@ TEST_F(BuyBoosterTest, OffersTheLargestPackThatThePlayerCanAfford) {
 }
 
 // Opened from the level's goal, a buy takes its gems and hands back to the goal once, a shortfall buys nothing and
-// leaves the popup open, and a close hands back once although the close button runs the close twice.
+// leaves the popup open, and a close hands back once although the close button runs the close twice; either way the
+// goal keeps the top bar it had.
 TEST_F(BuyBoosterTest, FromTheGoalABuyOrACloseHandsBackOnceAndAShortfallBuysNothing) {
     for (BoosterItemCfg& row : GameConfigManager::Instance()->tableBooster->datas) {
         row.costX1 = 90;
@@ -68,6 +69,7 @@ TEST_F(BuyBoosterTest, FromTheGoalABuyOrACloseHandsBackOnceAndAShortfallBuysNoth
     reopenedGoal->SetData({.isFinish = 15, .numCus = 9}, 5, 2, -1, nullptr);
     Settle();
     const int withGoal = states();
+    ASSERT_GT(withGoal, 0) << "the map under the goal shows a bar of its own";
     wallet.SetGems(200);
     open();
     Tap("buyButton");
@@ -83,7 +85,7 @@ TEST_F(BuyBoosterTest, FromTheGoalABuyOrACloseHandsBackOnceAndAShortfallBuysNoth
     Settle();
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(handedBack, 2) << "once for the close";
-    EXPECT_EQ(states(), withGoal - 1) << "the close runs twice and pops twice";
+    EXPECT_EQ(states(), withGoal) << "the close runs twice but gives back only the bar it pushed";
 }
 
 }  // namespace
