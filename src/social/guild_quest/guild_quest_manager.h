@@ -132,7 +132,8 @@ protected:
 private:
     static void PostScores(const std::vector<GuildQuestSendScoreModel>& entries, bool retry);
     static void StoreScores(const std::vector<GuildQuestSendScoreModel>& entries);
-    static void RefreshAfterScore();
+    // The posted quest's own row and group are asked again; the open tab reloads the quest that it shows.
+    static void RefreshAfterScore(int eventId);
 
     static inline std::vector<int> bookedClaims_;
     static inline int currentTeamRank_ = -1;

@@ -77,13 +77,11 @@ void GuildQuestManager::PostScores(const std::vector<GuildQuestSendScoreModel>& 
                                           for (const auto& entry : entries) CacheScoreSendFailed(entry);
                                           DoScheduleSendScore();
                                       }
-                                      RefreshAfterScore();
+                                      if (!entries.empty()) RefreshAfterScore(entries.front().event_id);
                                   });
 }
 
-void GuildQuestManager::RefreshAfterScore() {
-    if (!currentGuildQuest) return;
-    const int eventId = currentGuildQuest->id;
+void GuildQuestManager::RefreshAfterScore(int eventId) {
     if (!PopupManager::Instance() || !PopupManager::Instance()->IsActivePopup(UIConstants::UISocial)) {
         ForceGetTeamQuestMe(eventId);
         ResetDictLeaderBoardData();

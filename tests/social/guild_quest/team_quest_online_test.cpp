@@ -350,6 +350,24 @@ TEST_F(TeamQuestOnline, ThePointsSentRefreshTheMembersPage) {
     EXPECT_EQ(RequestsTo(kMembers).size(), asked + 1);
 }
 
+// The team window last showed another quest, as after the claim of an ended one: the points sent still bring back the
+// row of the quest they were sent for, so that its page shows them.
+TEST_F(TeamQuestOnline, ThePointsSentRefreshTheRowOfTheirOwnQuest) {
+    FoundTeam();
+    Fetch();
+    const auto running = GuildQuestManager::currentGuildQuest;
+    auto shown = std::make_shared<GuildQuestServerConfig>(*running);
+    shown->id = running->id - 1;
+    GuildQuestManager::currentGuildQuest = shown;
+    const int points = running->count_by == GuildQuestType::Daily_Quest ? 1 : 6;
+    Play(points);
+    RunFor(2);
+    const auto row = GuildQuestManager::dictMyRankingData.find(running->id);
+    ASSERT_NE(row, GuildQuestManager::dictMyRankingData.end());
+    ASSERT_TRUE(row->second);
+    EXPECT_EQ(row->second->score, points);
+}
+
 // The server grants the claim and its answer never arrives, as when the game is killed before the frame of the yes is
 // stored: the claim noted before it went is booked by the next list of due quests, which no longer holds the quest,
 // and only once.
