@@ -103,7 +103,7 @@ void TapjoyController::OnContentDismissed() {
 
 void TapjoyController::ShowOfferWall() {
     if (!hasPlacement) {
-        Log::Error("[TapjoyController] ShowOfferWall: the offer wall has not connected yet");
+        Log::Error("[TapjoyController] ShowOfferWall offerwallPlacement NULL");
         return;
     }
     if (IsOfferWallAvailable()) {
