@@ -1,9 +1,13 @@
 #include "shop/feedback/ui_buy_feed_back.h"
 
+#include <limits>
+
 #include "data/config/game_config_manager.h"
+#include "engine/io/prefs.h"
 #include "engine/ui/drop_down.h"
 #include "harness/layout_check.h"
 #include "harness/reporting_test.h"
+#include "shop/feedback/buy_feed_back_controller.h"
 #include "shop/feedback/table_fake_iap.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
@@ -74,6 +78,37 @@ TEST_F(BuyFeedBackTest, TheSurveyIsOfferedOnlyWhenTheTableSaysOne) {
     for (const auto& [value, offered] : std::vector<std::pair<int, bool>>{{1, true}, {0, false}, {2, false}}) {
         GameConfigManager::Instance()->tableFakeIAP->enableFeedBackPopup = value;
         EXPECT_EQ(UIBuyFeedBack::NeedOpenBuyFeedBack(), offered) << value;
+    }
+}
+
+// The feed never starts in play; its steps still count, store and clear as they should.
+TEST_F(BuyFeedBackTest, TheFeedCountsItsTicksKeepsTheDeviceCountAndClearsItsMessages) {
+    auto table = std::make_shared<TableFakeIAP>();
+    table->fakeMessageMin = 3;
+    table->fakeMessageMax = 4;
+    table->fakeMessageReplayMin = 1;
+    table->fakeMessageReplayMax = 1;
+    GameConfigManager::Instance()->tableFakeIAP = table;
+    const int largest = std::numeric_limits<int>::max();
+    for (const auto& [stored, expected] : {std::pair{10, 14}, std::pair{largest - 3, 1}}) {
+        const Ref<BuyFeedBackController> feed = Node::Create("feed")->AddComponent<BuyFeedBackController>();
+        feed->txtPurchasedBy = Node::Create("count", feed->node())->AddComponent<Text>();
+        feed->messageRoot = Node::Create("messages", feed->node());
+        feed->messageItem = Node::Create("message", feed->node());
+        Node::Create("old", feed->messageRoot);
+        feed->currentKey = "feed_count";
+        Prefs::SetInt(feed->currentKey, stored);
+        feed->Init(0);
+        EXPECT_EQ(Prefs::GetInt(feed->currentKey), expected) << stored;
+        EXPECT_FALSE(feed->messageItem->IsActiveSelf());
+        RunFor(3.4f);
+        EXPECT_EQ(feed->purchasedCount, 4);
+        EXPECT_FALSE(feed->isPlaying);
+        EXPECT_NE(feed->txtPurchasedBy->GetText().find('4'), std::string::npos) << feed->txtPurchasedBy->GetText();
+        EXPECT_EQ(feed->messageRoot->Children().size(), 1u);
+        RunFor(1.2f);
+        EXPECT_TRUE(feed->messageRoot->Children().empty());
+        Destroy(feed->node());
     }
 }
 
