@@ -74,9 +74,9 @@ const drive::Sample kFriends(UIConstants::UISocialFriend, [] {
 const drive::Sample kFriendPage("Prefabs/UI/Map/social/FriendPage", [] {
     UIUtils::OpenSocial(SOCIAL_TAB::JOIN_TEAM);
     const Ref<SocialController> social = SocialController::Instance();
-    if (!social || !social->friendController) return;
+    if (!social || !social->friendCtrl) return;
     social->OpenTab(SOCIAL_TAB::DEFAULT);
-    const Ref<FriendController> page = social->friendController;
+    const Ref<FriendController> page = social->friendCtrl;
     page->connectFBMsg->SetActive(false);
     page->btnLogin->SetActive(false);
     page->rootBtn->SetActive(true);

@@ -18,7 +18,7 @@
 #include "ui/top_bar/ui_topbar_manager.h"
 
 COMPONENT_FIELDS(SocialController, flyParent, txtTeamName, objJoined, notJoin, imgAvatar, btnChat, btnMyTeam,
-                 btnCreateTeam, btnJoinTeam, friendController, btnTextColor_Select, btnTextColor_UnSelect);
+                 btnCreateTeam, btnJoinTeam, friendCtrl, btnTextColor_Select, btnTextColor_UnSelect);
 
 namespace {
 

@@ -44,7 +44,7 @@ class SocialController : public UIPopWindows {
     Ref<SocialBtn> btnCreateTeam;
     Ref<SocialBtn> btnJoinTeam;
     // The friends page, which no tab shows.
-    Ref<FriendController> friendController;
+    Ref<FriendController> friendCtrl;
     Color btnTextColor_Select = Color::White();
     Color btnTextColor_UnSelect = Color::White();
 

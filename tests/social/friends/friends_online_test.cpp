@@ -196,8 +196,8 @@ TEST_F(FriendsOnline, TheTeamWindowsFriendsPageFillsItsRowsAfterALoginAndEmpties
     UIUtils::OpenSocial(SOCIAL_TAB::JOIN_TEAM);
     RunFor(1);
     const Ref<SocialController> social = SocialController::Instance();
-    ASSERT_TRUE(social && social->friendController);
-    const Ref<FriendController> page = social->friendController;
+    ASSERT_TRUE(social && social->friendCtrl);
+    const Ref<FriendController> page = social->friendCtrl;
     // No button of the window chooses the page.
     EXPECT_FALSE(page->IsActiveSelf());
     EventManager::onAfterLoginEvent.Raise(nullptr, false);
@@ -224,8 +224,8 @@ TEST_F(FriendsOnline, ALivesWindowFromTheFriendsPageClosesTheTeamWindowAndHandsB
     UIUtils::OpenSocial(SOCIAL_TAB::JOIN_TEAM);
     RunFor(1);
     const Ref<SocialController> social = SocialController::Instance();
-    ASSERT_TRUE(social && social->friendController);
-    social->friendController->OnClickBtnSend();
+    ASSERT_TRUE(social && social->friendCtrl);
+    social->friendCtrl->OnClickBtnSend();
     RunFor(2);
     EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UISocial));
     const auto send = PopupManager::Instance()->GetActiveUIPopup(UIConstants::UISendHeart);
