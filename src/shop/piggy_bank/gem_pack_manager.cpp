@@ -18,7 +18,7 @@ constexpr char kReactive[] = "gp_reactive";
 constexpr char kNextId[] = "gp_next_id";
 
 // The chosen row, and the table that holds it: a reload of the tables replaces the table and frees its rows.
-const PiggyBankData* cached = nullptr;
+const PiggyBankData* piggyBankData = nullptr;
 std::shared_ptr<const TablePiggyBank> cachedTable;
 
 DataManagerBase& Store() {
@@ -74,16 +74,16 @@ std::optional<DateTime> ReadTime(const char* key) {
 
 const PiggyBankData* GemPackManager::GetActivePiggyBankData() {
     const std::shared_ptr<TablePiggyBank>& table = Table();
-    if (cached && cachedTable == table) return cached;
+    if (piggyBankData && cachedTable == table) return piggyBankData;
     ResetPiggyBankCurrentData();
     if (!table || table->configs.empty()) return nullptr;
-    cached = Choose(table->configs);
+    piggyBankData = Choose(table->configs);
     cachedTable = table;
-    return cached;
+    return piggyBankData;
 }
 
 void GemPackManager::ResetPiggyBankCurrentData() {
-    cached = nullptr;
+    piggyBankData = nullptr;
     cachedTable.reset();
 }
 
@@ -201,7 +201,7 @@ void GemPackManager::OnBuy() {
     if (!row) return Log::Warning("OnBuy NULL");
     if (row->nextPackId != 0) {
         SetNextPackId(row->nextPackId);
-        cached = nullptr;
+        piggyBankData = nullptr;
     }
     Store().SetInt(kId, -1);
 }

@@ -141,21 +141,22 @@ void IAPItem::UpdatePrice() {
 void IAPItem::IsViewMore(bool isViewMore) {
     if (!iapItemCfg) return;
     if (iapItemCfg->IsForceFreeGem()) return IsViewFreeGem();
-    if (iapItemCfg->IsForceOfferWall()) {
-        Show(imgBG, false);
-        Show(viewMore, false);
-        Show(itemRoot, false);
-        Show(viewFreeGem, false);
-        Show(viewFreeGem_ShowAllMode, false);
-        Show(viewMoreOfferWall, true);
-        return;
-    }
+    if (iapItemCfg->IsForceOfferWall()) return IsViewMoreOfferWall();
     Show(imgBG, true);
     Show(viewMore, isViewMore);
     Show(itemRoot, !isViewMore);
     Show(viewMoreOfferWall, false);
     Show(viewFreeGem, false);
     Show(viewFreeGem_ShowAllMode, false);
+}
+
+void IAPItem::IsViewMoreOfferWall() {
+    Show(imgBG, false);
+    Show(viewMore, false);
+    Show(itemRoot, false);
+    Show(viewFreeGem, false);
+    Show(viewFreeGem_ShowAllMode, false);
+    Show(viewMoreOfferWall, true);
 }
 
 void IAPItem::IsViewFreeGem() {

@@ -22,6 +22,7 @@ class IAPItem : public Component {
     void UpdatePrice();
     void IsViewMore(bool isViewMore);
     // The free gem's look, whatever the row's pack.
+    void IsViewMoreOfferWall();
     void IsViewFreeGem();
     void SetActiveItemRoot() { IsViewMore(false); }
     void SetDelayShow();

@@ -89,11 +89,11 @@ IAPSmallController::Choice IAPSmallController::ChoosePacks(int gemNeed, const st
                                                            const std::vector<IAPItemCfg>& packs) {
     Choice choice;
     for (const IAPSmallConfig& rule : rules) {
-        const IAPItemCfg* low = RowOf(packs, rule.check_pack1);
-        const IAPItemCfg* high = RowOf(packs, rule.check_pack2);
-        if (!low || !high) continue;
-        const int q1 = FirstQuantity(*low);
-        const int q2 = FirstQuantity(*high);
+        const IAPItemCfg* pack1 = RowOf(packs, rule.check_pack1);
+        const IAPItemCfg* pack2 = RowOf(packs, rule.check_pack2);
+        if (!pack1 || !pack2) continue;
+        const int q1 = FirstQuantity(*pack1);
+        const int q2 = FirstQuantity(*pack2);
         const bool matches = rule.type == -1 ? gemNeed < q1 : q1 <= gemNeed && gemNeed < q2;
         if (!matches) continue;
         choice = {rule.show_pack1, rule.show_pack2, rule.more_offer == 1};

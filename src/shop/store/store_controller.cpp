@@ -381,8 +381,12 @@ void StoreController::ResetRecommendTab() {
     bundleRecommendTab = boostRecommendTab = false;
 }
 
+Atlas StoreController::GetCommonAtlas() {
+    return AssetBundleLoader::Instance()->LoadAtlasBundleRunTime("commonAtlas");
+}
+
 Sprite StoreController::GetSprite(const std::string& name) {
-    const Atlas common = AssetBundleLoader::Instance()->LoadAtlasBundleRunTime("commonAtlas");
+    const Atlas common = GetCommonAtlas();
     return common ? common.GetSprite(name) : Sprite::Find("common/" + name);
 }
 

@@ -56,6 +56,7 @@ class StoreController : public UIPopWindows {
 
     static Ref<StoreController> Instance();
     static void ResetRecommendTab();
+    static Atlas GetCommonAtlas();
     static Sprite GetSprite(const std::string& name);
     static Sprite GetStoreSprite(const std::string& name);
     // For laying the gem rows out: reads the built-in layout, and writes the rows' layout to the log.
