@@ -8,6 +8,7 @@
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_item_map_support.h"
 #include "shop/ads/iron_source_controller.h"
+#include "shop/feedback/buy_feed_back_controller.h"
 #include "shop/purchases/iap_manager.h"
 #include "shop/starter_packs/starter_pack_btn.h"
 #include "shop/starter_packs/starter_pack_manager.h"
@@ -33,8 +34,8 @@ const TableGlobal& Global() {
 
 }  // namespace
 
-COMPONENT_FIELDS(StarterPackController, countDownRoot, txtCountDown, txtPrice, txtTitle, txtSale, btnBuy,
-                 Optional(imgSale), rewardItems);
+COMPONENT_FIELDS(StarterPackController, Optional(buyFeedBack), countDownRoot, txtCountDown, txtPrice, txtTitle, txtSale,
+                 btnBuy, Optional(imgSale), rewardItems);
 
 void StarterPackController::Awake() {
     Base::Awake();
@@ -58,14 +59,18 @@ void StarterPackController::Init(const StarterPackItemCfg& row, POPUP_SHOW_TYPE 
 
     const TableStarterPack& table = *GameConfigManager::Instance()->tableStarterPack;
     int discount = Global().sale_starterpack_beginner;
+    const char* feedKey = "st_beginner";
     trackEventName = "BUY_STARTER_PACK_WELCOME";
     if (packType == STARTERPACK_TYPE::SUPER_WELCOME) {
+        feedKey = "st_super";
         trackEventName = "BUY_STARTER_PACK_SUPER";
         discount = table.super_pack_discount;
     } else if (packType != STARTERPACK_TYPE::BEGINNER_PACK) {
+        feedKey = "st_mega";
         trackEventName = "BUY_STARTER_PACK_MEGA";
         discount = table.mega_pack_discount;
     }
+    if (buyFeedBack) buyFeedBack->StartAnim(feedKey);
     if (StoreManager::NeedShowSale()) {
         I18nExtension::SetTextI18n(txtSale, "IAP/sales_text_starterpack2",
                                    {{"VAL", std::to_string(Global().sale_starterpack_beginner_new)}});

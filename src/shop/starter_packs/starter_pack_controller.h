@@ -8,6 +8,7 @@
 #include "ui/popups/popup_show_type.h"
 #include "ui/popups/ui_pop_windows.h"
 
+class BuyFeedBackController;
 class RewardItem;
 
 // The starter-pack window, for the welcome pack and for the super and mega packs that follow it.
@@ -26,6 +27,7 @@ class StarterPackController : public UIPopWindows {
     void SetOnCloseDontBuy(Action action) { onCloseDontBuy = std::move(action); }
     static void ScrollToIconStarterPack();
 
+    Ref<BuyFeedBackController> buyFeedBack;
     Ref<Node> countDownRoot;
     Ref<Text> txtCountDown, txtPrice, txtTitle, txtSale;
     Ref<Button> btnBuy;
