@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
 #include "social/leaderboards/leader_board_controller.h"
@@ -130,4 +131,16 @@ TEST_F(QuestRankings, OnlyThePlayersOwnTeamIsHighlighted) {
     const auto fourth = board->scrollView->ShownItem(3)->GetComponent<TopTeamQuestItem>();
     EXPECT_TRUE(fourth->txtRank->IsActiveSelf());
     EXPECT_EQ(fourth->txtRank->GetText(), "4");
+}
+
+// A row's help count keeps clear of its view button, so that the button does not cover the end of the count's plate.
+TEST_F(QuestRankings, TheHelpCountStandsClearOfTheViewButton) {
+    Reply(kWorld, Page({{1, 50, 7}}));
+    const Ref<LeaderBoardController> board = Open();
+    const auto row = board->scrollView->ShownItem(0)->GetComponent<TopTeamQuestItem>();
+    ASSERT_TRUE(row);
+    const Rect help = Camera::ScreenRect(row->imgAssist->node());
+    const Rect view = Camera::ScreenRect(row->btnDetails->node());
+    EXPECT_GT(view.min.x - help.max.x, 5.f)
+        << "the plate ends at " << help.max.x << ", the button starts at " << view.min.x;
 }
