@@ -79,6 +79,20 @@ void OpenBookAtStart(const Action& next) {
     if (const auto book = MapContext::OpenThen(UIConstants::UIRecipes, next).As<UIRecipes>()) book->OnClickBtnStart();
 }
 
+// The side panels may still be sliding in, or springing past their place, when the flight opens: the band is measured
+// between the columns as they stand once the panels rest.
+void StandBetweenColumns(UICollectEventCL& flight, WorldMapUIController& hud) {
+    if (!hud.scrollGroupBtnLeft || !hud.scrollGroupBtnRight || !hud.panelLeft || !hud.panelRight) return;
+    const Vec2 left = hud.panelLeft->AnchoredPosition(), right = hud.panelRight->AnchoredPosition();
+    hud.panelLeft->SetAnchoredPosition({0, left.y});
+    hud.panelRight->SetAnchoredPosition({0, right.y});
+    const float from = hud.scrollGroupBtnLeft->node().WorldRect().max.x;
+    const float to = hud.scrollGroupBtnRight->node().WorldRect().min.x;
+    hud.panelLeft->SetAnchoredPosition(left);
+    hud.panelRight->SetAnchoredPosition(right);
+    flight.StandBetween(from, to);
+}
+
 void ShowWonIngredient(const Action& next) {
     const EventCL::EventData* event = Collection::eventData;
     const auto isWon = [](const auto& ingredient) { return ingredient.id == Collection::indexIngreCollected; };
@@ -87,11 +101,7 @@ void ShowWonIngredient(const Action& next) {
     if (!won) return next();
     if (const auto flight = MapContext::OpenThen(UIConstants::UICollectEventCL, next).As<UICollectEventCL>()) {
         // Clear of both button columns, whose buttons stay live under it.
-        const Ref<WorldMapUIController> hud = WorldMapUIController::Instance();
-        if (hud && hud->scrollGroupBtnLeft && hud->scrollGroupBtnRight) {
-            flight->StandBetween(hud->scrollGroupBtnLeft->node().WorldRect().max.x,
-                                 hud->scrollGroupBtnRight->node().WorldRect().min.x);
-        }
+        if (const Ref<WorldMapUIController> hud = WorldMapUIController::Instance()) StandBetweenColumns(*flight, *hud);
         flight->InitData(*won, *event);
     }
 }

@@ -11,10 +11,17 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphic.h"
+#include "engine/render/screen.h"
+#include "engine/render/text.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/terms.h"
 #include "events/recipes/event_cl_event_manager.h"
+#include "events/recipes/ingredient_fly_item.h"
 #include "events/recipes/ingredient_item.h"
 #include "events/recipes/page_infor_ingredient.h"
 #include "events/recipes/table_event_collection.h"
+#include "events/recipes/ui_collect_event_cl.h"
 #include "events/recipes/ui_collect_ingredient_progress.h"
 #include "foundation/time/time_utils.h"
 #include "harness/map_test.h"
@@ -240,25 +247,110 @@ TEST_F(RecipeBookTest, EveryRecipeNamesItsPicturesForEachState) {
     }
 }
 
-// A won ingredient's words and cards stand between the map's two button columns, whose buttons stay live beside them,
-// at every screen shape.
-TEST_F(RecipeBookTest, TheWonIngredientStandsClearOfBothButtonColumns) {
-    EnterMap();
-    const struct {
-        int width, height;
-    } shapes[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
-    for (const auto& shape : shapes) {
-        SCOPED_TRACE(Format("{}x{}", shape.width, shape.height));
-        Screen::SetSize(shape.width, shape.height);
-        Canvas::FitAll();
-        RunFrames(2);
-        Collection::indexIngreCollected = Recipe().ingredient_datas.front().id;
-        MapController::CanAutoCollectIngreEventCL([] {})();
-        ASSERT_TRUE(RunUntil([] { return Shows("UICollectEventCL/root/inside/content"); }));
-        RunFor(0.5f);
-        const Rect content = Find("UICollectEventCL/root/inside/content").WorldRect();
-        EXPECT_GT(content.min.x, Hud()->scrollGroupBtnLeft->node().WorldRect().max.x);
-        EXPECT_LT(content.max.x, Hud()->scrollGroupBtnRight->node().WorldRect().min.x);
-        ASSERT_TRUE(RunUntil([] { return !Shows("UICollectEventCL"); }, 8));
-    }
+namespace {
+
+struct CollectShape {
+    int width, height;
+    const char* language;
+};
+
+void PrintTo(const CollectShape& shape, std::ostream* out) {
+    *out << shape.width << "x" << shape.height << " in " << shape.language;
 }
+
+class WonIngredientShapes : public RecipeBookTest, public ::testing::WithParamInterface<CollectShape> {};
+
+// What a column shows of its buttons, each part as far as the column's window lets it be seen.
+std::vector<std::pair<std::string, Rect>> SeenParts(ScrollView& column) {
+    std::vector<std::pair<std::string, Rect>> parts;
+    const Rect view = Camera::ScreenRect(column.Viewport());
+    for (const Ref<Node>& button : column.content->Children()) {
+        if (!button->IsActiveInTree()) continue;
+        for (const Ref<Graphic>& part : button->GetComponentsInChildren<Graphic>()) {
+            const Rect seen = Camera::ScreenRect(part->node()).Intersection(view);
+            if (!seen.IsEmpty()) parts.emplace_back(button->Name() + "/" + part->node().Name(), seen);
+        }
+    }
+    return parts;
+}
+
+}  // namespace
+
+// A won ingredient's words and its cards stand in the free band between the map's two button columns, whose buttons
+// stay live beside them, and the cards fly from there into the book's button over no other button, at every shape and
+// in every language, with every button of both columns shown.
+TEST_P(WonIngredientShapes, TheWonIngredientStandsAndFliesBetweenTheButtonColumns) {
+    const auto [width, height, language] = GetParam();
+    Terms::SetLanguage(language);
+    ASSERT_TRUE(MapTopbarAt(width, height));
+    Collection::SetKeyShowPopupOneTime(Recipe().event_id);
+    EnterMap();
+    Settle();
+    PopupManager::Instance()->ClearAllPopWindows();
+    for (ScrollView* column : {Hud()->scrollGroupBtnLeft.Get(), Hud()->scrollGroupBtnRight.Get()}) {
+        for (const Ref<Node>& button : column->content->Children()) button->SetActive(true);
+    }
+    RunFor(1.5f);
+    // Back from a level the map calls its panels in, and the flight may come while they still slide.
+    Hud()->HideCanvas();
+    RunFor(0.5f);
+    Hud()->ShowCanvas([] {});
+    RunFrames(3);
+
+    Collection::indexIngreCollected = Recipe().ingredient_datas.front().id;
+    MapController::CanAutoCollectIngreEventCL([] {})();
+    ASSERT_TRUE(RunUntil([] { return Shows("UICollectEventCL/root/inside/content"); }));
+    const Ref<UICollectEventCL> popup = Find("UICollectEventCL").GetComponent<UICollectEventCL>();
+    ASSERT_TRUE(popup);
+    RunFor(0.9f);  // Every card has popped up and none has flown yet.
+    const std::string shots = std::getenv("VELMORA_SHOTS") ? std::getenv("VELMORA_SHOTS") : "";
+    if (!shots.empty()) Shot(Format("{}/collect_{}x{}_{}.png", shots, width, height, language));
+
+    std::vector<std::pair<std::string, Rect>> parts = SeenParts(*Hud()->scrollGroupBtnLeft);
+    for (auto& part : SeenParts(*Hud()->scrollGroupBtnRight)) parts.push_back(std::move(part));
+    ASSERT_FALSE(parts.empty());
+    // The outline of the words and the cards' edges want this much room from a button.
+    const float apart = 8 * Screen::LayoutScale();
+    const auto clear = [&](const std::string& what, const Rect& rect) {
+        const Rect grown{rect.min - Vec2{apart, apart}, rect.max + Vec2{apart, apart}};
+        for (const auto& [name, seen] : parts) {
+            EXPECT_TRUE(grown.Intersection(seen).IsEmpty()) << what << " runs into " << name;
+        }
+    };
+    const Text& words = *popup->content->GetComponentInChildren<Text>();
+    const Rect drawn = words.TextBounds();
+    clear("the words", Camera::ScreenRect(words.node())
+                           .Intersection({Camera::LocalToScreen(words.node(), drawn.min),
+                                          Camera::LocalToScreen(words.node(), drawn.max)}));
+    for (const Ref<IngredientFlyItem>& card : popup->listCard)
+        clear(card->node().Name(), Camera::ScreenRect(card->node()));
+
+    // On the way, a card's middle passes over no button but the book's.
+    const Rect book = Camera::ScreenRect(Hud()->btnBook->node());
+    bool flying = true;
+    for (int frame = 0; flying && frame < 600; ++frame) {
+        RunFrames(1);
+        flying = false;
+        for (const Ref<IngredientFlyItem>& card : popup->listCard) {
+            if (!card->IsActiveSelf()) continue;
+            flying = true;
+            const Vec2 middle = Camera::ScreenRect(card->node()).Center();
+            if (book.Contains(middle)) continue;
+            for (const auto& [name, seen] : parts) {
+                if (!name.starts_with(Hud()->btnBook->node().Name() + "/")) {
+                    EXPECT_FALSE(seen.Contains(middle)) << card->node().Name() << " flies over " << name;
+                }
+            }
+        }
+    }
+    EXPECT_FALSE(flying) << "a card never reached the book";
+    ASSERT_TRUE(RunUntil([] { return !Shows("UICollectEventCL"); }, 8));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WonIngredientShapes,
+                         ::testing::Values(CollectShape{1280, 720, "English"}, CollectShape{1280, 720, "French"},
+                                           CollectShape{1024, 768, "English"}, CollectShape{1024, 768, "French"},
+                                           CollectShape{2560, 1080, "English"}, CollectShape{2560, 1080, "French"}),
+                         [](const auto& info) {
+                             return Format("{}x{}_{}", info.param.width, info.param.height, info.param.language);
+                         });
