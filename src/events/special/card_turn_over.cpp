@@ -1,7 +1,6 @@
 #include "events/special/card_turn_over.h"
 
 #include "foundation/routines/mono_extensions.h"
-#include "ui/audio/audio_manager.h"
 
 COMPONENT_FIELDS(EventSP::CardTurnOver, blurBtn, mFront, mBack, root, flare, txtTap, mTime);
 
@@ -11,8 +10,6 @@ namespace EventSP {
 void CardTurnOver::Init(Action onFinish, Sprite back, Sprite front, Ref<Node> destination) {
     onFinishAction = std::move(onFinish);
     endPos = destination;
-    // A tap before the card has shown its face would send it to the path face down.
-    isActive = true;
     SetActive(true);
     root->SetLocalScale(1);
     root->SetLocalPosition({0, 0});
@@ -43,7 +40,6 @@ Routine CardTurnOver::TurnFront() {
     co_await WaitSeconds(mTime);
     Tween::ScaleX(mFront->node(), 1, mTime).SetEase(Ease::Linear);
     co_await WaitSeconds(mTime);
-    AudioManager::Instance()->PlayMusicNormal(TypeAudio::Open_Box);
     Tween::Sequence()
         .Append(Tween::Scale(root, 1.2f, 0.2f))
         .Append(Tween::Scale(root, 0.9f, 0.15f))
@@ -69,9 +65,7 @@ void CardTurnOver::OnClickBlur() {
     blurBtn->SetEnabled(false);
     if (endPos) {
         Tween::Move(root, endPos->Position(), 1.0f).SetRealTime();
-        // Lands at the size of its place on the path.
-        const float fit = endPos->Size().y / std::max(mFront->node().Size().y, 1.0f);
-        Tween::Scale(root, std::min(0.95f, fit), 1.0f).SetRealTime().OnComplete(Bind([this] {
+        Tween::Scale(root, 0.95f, 1.0f).SetRealTime().OnComplete(Bind([this] {
             isActive = false;
             SetActive(false);
             if (onFinishAction) onFinishAction();

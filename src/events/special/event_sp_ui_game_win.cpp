@@ -208,6 +208,7 @@ void UIGameWin::ShowBubble(Vec2 position, const std::string& term, const Ordered
     bubbleInfor->SetActive(true);
     I18nParams values;
     for (const auto& [name, value] : params) values[name] = value;
+    txtInfor->bestFit = false;
     I18nManager::SetLabelTerm(txtInfor, term, values);
     bubbleTimer = Tween::Delay(5, Bind([this] { HideBubble(); })).SetRealTime().SetTarget(Ref<Object>(this));
 }

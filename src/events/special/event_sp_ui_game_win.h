@@ -7,7 +7,7 @@ namespace EventSP {
 
 // The end of a won special event level: its coins split into earned, tips and combo, counted up into a total, and
 // Great back to the map. The level's progress is stored by the win itself, not here.
-class UIGameWin : public UIPopWindows, public PressHandler {
+class UIGameWin : public UIPopWindows {
     COMPONENT(UIGameWin, UIPopWindows);
 
     void OnShow() override;
@@ -15,7 +15,8 @@ class UIGameWin : public UIPopWindows, public PressHandler {
     void OnClickBtnGreat();
     void OnClickBtnClose() override {}
     void OnClickBtnOutSide() override {}
-    void OnPointerDown(const Pointer&) override { HideBubble(); }
+    // For controls that bind it; the window itself takes no presses, so a tap on it leaves the bubble open.
+    void OnPointerDown(const Pointer&) { HideBubble(); }
     void ShowBubble(Vec2 position, const std::string& term, const OrderedMap<std::string, std::string>& params);
     void HideBubble();
 

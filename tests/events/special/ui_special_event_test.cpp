@@ -57,6 +57,7 @@ TEST_F(SpecialEventScreenTest, TheThirdWinTurnsItsCardAndPaysItsGiftInTheFrameOf
     OpenFromButton();
     EXPECT_TRUE(SpecialEventManager::IsShowUnlockCard(3)) << "recorded before the card turns";
 
+    RunFor(1.2f);
     Tap("blurBtn");  // Still turning: ignored.
     RunFor(2);
     EXPECT_TRUE(Shows("txtTap"));
