@@ -7,7 +7,9 @@
 COMPONENT_FIELDS(IngredientFlyItem, objLight, imgIcon);
 
 void IngredientFlyItem::Show(float delayShow, float delayFly, Sprite sprite) {
-    if (sprite) imgIcon->sprite = sprite;
+    // A picture that the atlas lacks leaves the card blank rather than showing another ingredient.
+    imgIcon->sprite = sprite;
+    imgIcon->SetActive(static_cast<bool>(sprite));
     objLight->SetActive(false);
     node().SetLocalScale(0);
     Tween::Delay(delayShow, Bind([this, delayFly] {

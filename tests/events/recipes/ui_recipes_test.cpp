@@ -239,7 +239,7 @@ TEST_F(RecipeBookTest, EveryRecipeNamesItsPicturesForEachState) {
             EXPECT_TRUE(atlas.GetSprite(picture)) << recipe.event_id << " dish: " << picture;
         }
         for (const EventCL::IngredientData& item : recipe.ingredient_datas) {
-            for (const std::string& picture : {item.icon, item.icon_lock}) {
+            for (const std::string& picture : {item.icon, item.icon_lock, item.GetFlyIcon()}) {
                 EXPECT_TRUE(atlas.GetSprite(picture))
                     << recipe.event_id << " ingredient " << item.id << ": " << picture;
             }
