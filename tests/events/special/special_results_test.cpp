@@ -68,3 +68,25 @@ TEST_F(SpecialResultsTest, AWinCountsItsRowsInTurnIntoATotalThatWasPaidAtOnce) {
     EXPECT_EQ(analytics.Last("LevelWin")["coin_by_food"], "120");
     EXPECT_EQ(Coins(), 235);
 }
+
+// A row's bubble closes by a second tap on its button or by itself after five seconds; a tap elsewhere on the window
+// leaves it open.
+TEST_F(SpecialResultsTest, AWinRowsBubbleClosesByItsOwnButtonOrInTime) {
+    const Ref<EventSP::UIGameWin> win = End<EventSP::UIGameWin>(UIConstants::UIGameWinSpecial, 120, 15);
+    ASSERT_TRUE(win);
+    RunFor(3);
+    Tap("btnTip");
+    ASSERT_TRUE(win->bubbleInfor->IsActiveSelf());
+    EXPECT_FALSE(win->txtInfor->GetText().empty());
+    Tap("normalRoot");
+    EXPECT_TRUE(win->bubbleInfor->IsActiveSelf()) << "closed by a tap beside its button";
+    Tap("btnTip");
+    EXPECT_FALSE(win->bubbleInfor->IsActiveSelf());
+
+    Tap("btnTotalCoin");
+    ASSERT_TRUE(win->bubbleInfor->IsActiveSelf());
+    RunFor(4.5f);
+    EXPECT_TRUE(win->bubbleInfor->IsActiveSelf());
+    RunFor(1);
+    EXPECT_FALSE(win->bubbleInfor->IsActiveSelf());
+}
