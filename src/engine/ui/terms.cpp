@@ -212,4 +212,13 @@ std::string Terms::Fill(std::string text, const TermValues& values) {
     return text;
 }
 
+// The game's face has the no-break space but not the narrow one, which French would rather use.
+std::string Terms::Number(std::int64_t value) {
+    static const std::map<std::string, std::string, std::less<>> kSeparators = {
+        {"fr", "\xC2\xA0"}, {"ru", "\xC2\xA0"}, {"de", "."}, {"it", "."}, {"es", "."}, {"pt", "."},
+    };
+    const auto found = kSeparators.find(LanguageCode());
+    return Strings::Grouped(value, found == kSeparators.end() ? "," : found->second);
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,6 +35,9 @@ public:
     static std::string Translate(std::string_view term, const TermValues& values = {});
     /// Replaces each "{[NAME]}" that has a value, and leaves the others.
     static std::string Fill(std::string text, const TermValues& values);
+    /// Grouped by thousands as the current language writes it: "2,997" in English, "2 997" in French, with a
+    /// no-break space that keeps the number on one line.
+    static std::string Number(std::int64_t value);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "events/weekly/item_restaurant.h"
 
 #include "content/bundles/asset_bundle_loader.h"
+#include "engine/ui/terms.h"
 #include "events/weekly/api_event_manager.h"
 #include "events/weekly/ui_event.h"
 #include "progression/rules/api_item_map_support.h"
@@ -16,9 +17,9 @@ COMPONENT_FIELDS(ItemRestaurant, indexItem, root, bgChoose, bgNormal, objLock, o
 
 namespace {
 
-// Thousands grouped; a score of 0 reads "0" on this screen.
+// Grouped as the player's language writes it; a score of 0 reads "0" on this screen.
 std::string Score(int score) {
-    return score < 1 ? std::string("0") : Strings::Grouped(score);
+    return score < 1 ? std::string("0") : Terms::Number(score);
 }
 
 }  // namespace

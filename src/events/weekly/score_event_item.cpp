@@ -1,6 +1,7 @@
 #include "events/weekly/score_event_item.h"
 
 #include "data/rules/game_utils.h"
+#include "engine/ui/terms.h"
 #include "events/weekly/ui_event_leader_board.h"
 #include "server/login/data_login_utils.h"
 #include "social/teams/member_data.h"
@@ -26,9 +27,9 @@ constexpr int kMaxGiftBox = 5;
 constexpr float kRowHeight = 112;
 constexpr float kTitleStripHeight = 44;
 
-// Groups of three digits; a score of 0 reads as nothing.
+// Grouped as the player's language writes it; a score of 0 reads as nothing.
 std::string Score(int score) {
-    return score == 0 ? std::string() : Strings::Grouped(score);
+    return score == 0 ? std::string() : Terms::Number(score);
 }
 
 void SetSprite(const Ref<Image>& image, const std::vector<std::string>& sprites, int index) {

@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "events/weekly/api_event_manager.h"
+#include "events/weekly/item_restaurant.h"
 #include "events/weekly/reward_event_item.h"
 #include "events/weekly/score_event_item.h"
 #include "events/weekly/ui_event_leader_board.h"
@@ -193,4 +194,47 @@ TEST_F(GameTest, AGroupsNameStandsAboveItsFirstRowsPanelAndMedal) {
     const float firstHeight = row->node().Size().y;
     row->InitData2({.rank = 2, .score = 80, .groupId = 1, .rank_from = 1, .rank_to = 3}, false);
     EXPECT_LT(row->node().Size().y, firstHeight);
+}
+
+// Every number on the event's cards and boards is grouped as the player's language writes it: a comma in English, a
+// no-break space in French.
+TEST_F(GameTest, TheEventsScoresAreGroupedInThePlayersLanguage) {
+    const auto grouped = [](int value, const std::string& separator) {
+        std::string text = std::to_string(value);
+        for (int at = static_cast<int>(text.size()) - 3; at > 0; at -= 3) text.insert(at, separator);
+        return text;
+    };
+    for (const auto& [language, separator] : {std::pair{"English", ","}, std::pair{"French", "\u00A0"}}) {
+        SCOPED_TRACE(language);
+        Terms::SetLanguage(language);
+        RunEvent(7200);
+        Node& window = drive::Open("Prefabs/UI/Event/UIEvent");
+        RunFor(1);
+        // The screen shows what the event's server holds, whatever was there before.
+        const auto& best = APIEventManager::eventModel->best_player.at(0);
+        const auto mine = APIEventManager::dicScoreMe.find("1");
+        ASSERT_TRUE(best && mine != APIEventManager::dicScoreMe.end());
+        ASSERT_GE(best->score, 1000);
+        const Ref<ItemRestaurant> card = window.FindDeep("card0")->GetComponent<ItemRestaurant>();
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->txtHighScorePlayer->GetText(), grouped(best->score, separator));
+        EXPECT_EQ(card->txtMeTotalScore->GetText(), grouped(mine->second.best_score, separator));
+        EXPECT_EQ(card->txtTotalScore->GetText(), grouped(mine->second.total_score, separator));
+        if (const char* folder = std::getenv("VELMORA_SHOTS"))
+            Shot(Format("{}/weekly_numbers_{}.png", folder, language));
+        Destroy(window);
+        RunFrames(2);
+
+        const auto leaders = PopupManager::Open<UIEventLeaderBoard>(UIConstants::UIEventLeaderBoard);
+        ASSERT_TRUE(leaders);
+        RunFor(1);
+        const Ref<ScoreEventItem> row =
+            Templates::Instantiate("Prefabs/UI/Event/ScoreEventRow", &leaders->node())->GetComponent<ScoreEventItem>();
+        row->InitData2({.rank = 1204, .score = 1234567, .groupId = 1, .rank_from = 1, .rank_to = 99999}, false);
+        EXPECT_EQ(row->txtScore->GetText(), grouped(1234567, separator));
+        EXPECT_EQ(row->txtRank->GetText(), "1204") << "a rank is written plain";
+        leaders->OnClickBtnClose();
+        RunFor(1);
+    }
+    Terms::SetLanguage("English");
 }
