@@ -20,7 +20,6 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/message_box/message_box_data.h"
 #include "ui/popups/popup_manager.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(UIEvent, listRestaurant, btnRes, btnLeader, btnPlay, btnHelp, btnTutorial, txtTimeRemaining, objTut,
                  objEventInfor, textColor_Normal, textColor_Choose, textColor_Value_Normal, textColor_Value_Choose);
@@ -37,6 +36,12 @@ void Notice(const std::string& message, Action onHide = {}) {
 
 }  // namespace
 
+void UIEvent::Wire(const Ref<Button>& button, Action handler) {
+    if (!button) return;
+    button->onClick.RemoveAll(this);
+    button->onClick.Add(this, std::move(handler));
+}
+
 void UIEvent::Start() {
     Base::Start();
     NotificationCenter::DefaultCenter()->AddObserver(this, NotificationCenterEvent::MEMBER_DATA_LOAD,
@@ -48,13 +53,12 @@ void UIEvent::OnEnable() {
     countdown_.Stop();
     countdown_ =
         MonoExtensions::InvokeRepeatingSafe(this, [this] { ShowTimeLeft(); }, WaitRealSeconds(0), WaitRealSeconds(1));
-    WireButton(btnLeader, this, &UIEvent::OnClickBtnLeader);
-    WireButton(btnPlay, this, &UIEvent::OnClickBtnPlay);
-    for (size_t i = 0; i < btnRes.size(); ++i) {
-        WireButton(btnRes[i], this, [this, i] { OnClickButtonRes(static_cast<int>(i)); });
-    }
-    WireButton(btnHelp, this, &UIEvent::OnClickBtnHelp);
-    WireButton(btnTutorial, this, &UIEvent::OnClickBtnTutorial);
+    // The handlers play their own sound where they have one; the play button has none.
+    Wire(btnLeader, [this] { OnClickBtnLeader(); });
+    Wire(btnPlay, [this] { OnClickBtnPlay(); });
+    for (size_t i = 0; i < btnRes.size(); ++i) Wire(btnRes[i], [this, i] { OnClickButtonRes(static_cast<int>(i)); });
+    Wire(btnHelp, [this] { OnClickBtnHelp(); });
+    Wire(btnTutorial, [this] { OnClickBtnTutorial(); });
     // Marked seen only once its button is tapped, so that a lesson cut short by closing the game comes back.
     if (!APIEventManager::HasTut()) objTut->SetActive(true);
     instance = this;

@@ -47,6 +47,7 @@ protected:
 private:
     void ShowTimeLeft();
     void AskForBestPlayers();
+    void Wire(const Ref<Button>& button, Action handler);
 
     RoutineHandle countdown_;
     static inline Ref<UIEvent> instance;
