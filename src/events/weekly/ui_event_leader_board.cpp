@@ -17,12 +17,11 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(UIEventLeaderBoard, listBtnType, listBtnRes, btnTypeColor, btnResColor, tabTextColor_Normal,
-                 tabTextColor_Choose, scrollLeaderBoard, noScoreRoot, txtNoScore, blockTouch, inforMe, btnReward,
-                 msgReward, uiInviteJoinTeam, listSprTop, listSprMid, listSprBot, listSprRank, listSprMedal,
-                 mLoadingTipItemHeight, endedPill);
+                 tabTextColor_Choose, scrollLeaderBoard, noScoreRoot, blockTouch, inforMe, btnReward, msgReward,
+                 uiInviteJoinTeam, listSprTop, listSprMid, listSprBot, listSprRank, listSprMedal,
+                 mLoadingTipItemHeight);
 
 namespace {
 
@@ -80,22 +79,23 @@ void UIEventLeaderBoard::Start() {
     Base::Start();
     if (!instance) instance = this;
     for (size_t i = 0; i < listBtnType.size(); ++i) {
-        WireButton(listBtnType[i], this, [this, i] {
-            OnClickButtonTypeTab(static_cast<int>(i));
-            if (i < std::size(kTabPositions)) GameAnalyticManager::TrackPosition(kTabPositions[i]);
-        });
+        if (listBtnType[i])
+            listBtnType[i]->onClick.Add(this, [this, i] {
+                OnClickButtonTypeTab(static_cast<int>(i));
+                if (i < std::size(kTabPositions)) GameAnalyticManager::TrackPosition(kTabPositions[i]);
+            });
     }
     for (size_t i = 0; i < listBtnRes.size(); ++i) {
-        WireButton(listBtnRes[i], this, [this, i] { OnClickButtonRes(static_cast<int>(i)); });
+        if (listBtnRes[i]) listBtnRes[i]->onClick.Add(this, [this, i] { OnClickButtonRes(static_cast<int>(i)); });
     }
-    WireButton(btnReward, this, &UIEventLeaderBoard::OnClickButtonReward);
+    // A selection plays its own click; the reward list button has none.
+    if (btnReward) btnReward->onClick.Add(this, [this] { OnClickButtonReward(); });
     // A board chosen by the opener before this first frame keeps what it shows.
     if (!selected_) {
         noScoreRoot->SetActive(false);
         scrollLeaderBoard->SetActive(true);
     }
     uiInviteJoinTeam->Hide();
-    ShowEnded();
     pager->itemHeight = mLoadingTipItemHeight;
     const Ref<UIEventLeaderBoard> self = this;
     pager->Attach(
@@ -131,15 +131,6 @@ int UIEventLeaderBoard::CurrentRestId() const {
     return APIEventManager::eventModel ? APIEventManager::eventModel->RestIdAt(indexResTab) : 0;
 }
 
-// The results of an event that has ended, whether its time ran out here or the server says so.
-void UIEventLeaderBoard::ShowEnded() {
-    const auto& event = APIEventManager::eventModel;
-    const bool ended = event && (event->status == 2 || APIEventManager::GetTimeRemainingEvent() < 1);
-    endedPill->SetActive(ended);
-    // Nobody can score on a board that the end has closed, so its empty panel asks nobody to.
-    I18nExtension::SetTextI18n(txtNoScore, ended ? "UIEvent/no_scores_ended" : "UIEvent/no_scores");
-}
-
 void UIEventLeaderBoard::OnClickButtonTypeTab(int index) {
     indexTypeTab = index;
     SelectBoard(false);
@@ -159,7 +150,6 @@ void UIEventLeaderBoard::SelectBoard(bool fromRestaurant) {
     selected_ = true;
     HideRewardInfor();
     Click();
-    ShowEnded();
     const int restId = CurrentRestId();
     const PosSelected board(indexTypeTab, indexResTab);
     const auto stored = dicPosSelected.find(board);
@@ -267,7 +257,6 @@ void UIEventLeaderBoard::ShowRows(const std::vector<DataItemEvent>& entries, con
 }
 
 void UIEventLeaderBoard::ShowEmptyBoard() {
-    ShowEnded();
     listCurrentItemRanking.clear();
     scrollLeaderBoard->SetActive(false);
     noScoreRoot->SetActive(true);

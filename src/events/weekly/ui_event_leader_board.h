@@ -62,9 +62,7 @@ class UIEventLeaderBoard : public UIPopWindows {
     Color tabTextColor_Normal, tabTextColor_Choose;
     Ref<RecycledList> scrollLeaderBoard;
     Ref<Node> noScoreRoot, blockTouch;
-    Ref<Text> txtNoScore;
     // Says that the event is over, on the boards that it leaves behind.
-    Ref<Node> endedPill;
     Ref<ScoreEventItem> inforMe;
     Ref<Button> btnReward;
     Ref<EventCT::MsgRewardInfor> msgReward;
@@ -95,7 +93,6 @@ private:
     void LoadNextPage();
     void FinishLoadMore();
     void SetColorButton();
-    void ShowEnded();
 
     std::map<RewardKey, std::vector<ModelRewardEvent>> dictModelReward;
     bool listReady_ = false;

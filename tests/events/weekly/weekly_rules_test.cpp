@@ -83,28 +83,18 @@ TEST_F(GameTest, TheBoardsListFillsWhatTheOwnRowLeaves) {
     EXPECT_NEAR(list().max.y, above.max.y, 0.01);
 }
 
-// The board that the end of the event opens says that it is over, whether its time ran out here or the server has
-// closed it; a board of a running event says nothing of an end. With no rows, only a running board asks the player to
-// be the first to score.
-TEST_F(GameTest, TheEndBoardSaysTheEventHasFinished) {
-    struct Case {
-        int secondsLeft;
-        int status;
-        bool ended;
-    };
-    for (const Case& c : {Case{7200, 1, false}, Case{0, 1, true}, Case{7200, 2, true}}) {
-        SCOPED_TRACE(Format("{} s left, status {}", c.secondsLeft, c.status));
-        RunEvent(c.secondsLeft);
-        APIEventManager::eventModel->status = c.status;
+// A board without rows hides its list and shows the no-scores panel, whether the event runs or has ended.
+TEST_F(GameTest, ABoardWithoutRowsShowsTheNoScoresPanel) {
+    for (const int secondsLeft : {7200, 0}) {
+        SCOPED_TRACE(Format("{} s left", secondsLeft));
+        RunEvent(secondsLeft);
         const auto board = PopupManager::Open<UIEventLeaderBoard>(UIConstants::UIEventLeaderBoard);
         ASSERT_TRUE(board);
         board->ShowTabWithIndex(PosSelected(0, 0));
         RunFor(1);
-        EXPECT_EQ(Shows("endedPill"), c.ended);
-        if (c.ended) EXPECT_EQ(TextOf("endedPill/Text"), "Finished");
         EXPECT_TRUE(Shows("noScoreRoot"));
-        EXPECT_EQ(TextOf("noScoreRoot/txtNoScore"),
-                  c.ended ? "The event is over: no ranks to show." : "No scores yet. Be the first!");
+        EXPECT_FALSE(board->scrollLeaderBoard->IsActiveSelf());
+        EXPECT_EQ(TextOf("noScoreRoot/txtNoScore"), "No scores yet. Be the first!");
         board->OnClickBtnClose();
         RunFor(1);
     }
