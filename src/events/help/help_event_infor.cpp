@@ -26,9 +26,10 @@ void HelpEventInfor::OnEnable() {
                            .SetRealTime()
                            .SetTarget(items[i]));
     }
-    pops.push_back(
-        Tween::Delay(kPopGap * static_cast<float>(items.size()), Bind([this] { btnClose->SetInteractable(true); }))
-            .SetRealTime());
+    // Closable as the last item begins to show.
+    const float last = items.empty() ? 0.0f : kPopGap * static_cast<float>(items.size() - 1);
+    pops.push_back(Tween::Delay(last, Bind([this] { btnClose->SetInteractable(true); })).SetRealTime());
+    if (const auto audio = AudioManager::Instance()) audio->PlaySoundBtn();
 }
 
 void HelpEventInfor::OnDisable() {
@@ -38,7 +39,7 @@ void HelpEventInfor::OnDisable() {
 
 void HelpEventInfor::Close() {
     AudioManager::Instance()->PlaySoundBtn();
-    const Action callback = hideCallBack;
-    node().SetActive(false);
-    if (callback) callback();
+    const Ref<HelpEventInfor> self = this;
+    if (hideCallBack) hideCallBack();
+    if (self) node().SetActive(false);
 }

@@ -14,7 +14,6 @@
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/tips/tip_text.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(ScoreEventItem, isItemMe, txtRank, txtScore, txtName, txtDes, txtGroupName, imgAvatar, imgMedal, newBg,
                  bgMe, bgNormal, bgTop, bgTop2, bgMid, bgBot, bgBot2, objAvartar, groupHeader, groupScore, btnMe,
@@ -44,9 +43,10 @@ bool HasReward(const ItemRanking& row) {
 }  // namespace
 
 void ScoreEventItem::Start() {
-    WireButton(btnMe, this, &ScoreEventItem::ShowMeReward);
+    // Neither the reward nor the invite button has a click of its own.
+    if (btnMe) btnMe->onClick.Add(this, [this] { ShowMeReward(); });
     if (btnTap) btnTap->onClick.Add(this, [] {});
-    WireButton(btnInvite, this, &ScoreEventItem::OnClickBtnInvite);
+    if (btnInvite) btnInvite->onClick.Add(this, [this] { OnClickBtnInvite(); });
 }
 
 void ScoreEventItem::ShowMedal(int rank) {

@@ -6,13 +6,12 @@
 #include "foundation/time/time_utils.h"
 #include "server/api/api_handler.h"
 #include "ui/i18n/i18n_extension.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(UIWaitEvent, txtTile, txtContent, btnOk);
 
 void UIWaitEvent::Start() {
     Base::Start();
-    WireButton(btnOk, this, &UIWaitEvent::OnClickBtnOk);
+    if (btnOk) btnOk->onClick.Add(this, [this] { OnClickBtnOk(); });
 }
 
 void UIWaitEvent::InitUIWaitEventWQT() {

@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "events/help/help_event_infor.h"
 #include "events/weekly/api_event_manager.h"
 #include "events/weekly/item_restaurant.h"
 #include "events/weekly/reward_event_item.h"
@@ -227,4 +228,25 @@ TEST_F(GameTest, TheEventsScoresAreGroupedInThePlayersLanguage) {
         RunFor(1);
     }
     Terms::SetLanguage("English");
+}
+
+// The help's close button answers once its last item has begun to show, half a second after the one before it.
+TEST_F(GameTest, TheHelpClosesOnceItsLastItemShows) {
+    const auto board = PopupManager::Open<UIEventLeaderBoard>(UIConstants::UIEventLeaderBoard);
+    ASSERT_TRUE(board);
+    Node* panel = Templates::Instantiate("Prefabs/UI/Event/HelpWeekly", &board->node());
+    const Ref<HelpEventInfor> help = panel->GetComponent<HelpEventInfor>();
+    ASSERT_TRUE(help);
+    ASSERT_GE(help->items.size(), 2u);
+    bool hidden = false;
+    help->hideCallBack = [&hidden] { hidden = true; };
+    panel->SetActive(true);
+    const float last = 0.5f * static_cast<float>(help->items.size() - 1);
+    RunFor(last - 0.15f);
+    EXPECT_FALSE(help->btnClose->IsInteractable());
+    RunFor(0.3f);
+    EXPECT_TRUE(help->btnClose->IsInteractable());
+    help->Close();
+    EXPECT_TRUE(hidden);
+    EXPECT_FALSE(panel->IsActiveSelf());
 }
