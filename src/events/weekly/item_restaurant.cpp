@@ -48,8 +48,6 @@ void ItemRestaurant::InitData() {
                     if (image) image->sprite = sprite;
                 });
                 txtPlayerName->SetText(member.name);
-            } else {
-                txtPlayerName->SetText(best->fullname);
             }
         }
     } else {
