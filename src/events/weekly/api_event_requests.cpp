@@ -90,9 +90,9 @@ void APIHighScoreEventMultiAddResult::ReadFields(const Json&) {
     if (!dataJArray) return;
     try {
         listUpdated = FromJson<std::vector<ModelScoreEvent>>(*dataJArray);
-    } catch (const std::exception& error) {
+    } catch (const std::exception&) {
+        // The entries stay stored and go again at the next resend.
         listUpdated.clear();
-        MarkDamaged("APIHighScoreEventMultiAddResult", error);
     }
 }
 
@@ -108,6 +108,6 @@ void APIEventTimeGetOnResult::ReadFields(const Json&) {
         read("team_quest", eventTeamQuest, haseventTeamQuest);
     } catch (const std::exception& error) {
         // Under the other time reply's name, as it always was.
-        MarkDamaged("APIEventTimeGetAllResult", error);
+        Log::Error(std::string("APIEventTimeGetAllResult : ") + error.what());
     }
 }
