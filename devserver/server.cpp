@@ -89,7 +89,12 @@ public:
           timer_(socket_.get_executor()),
           deadline_(socket_.get_executor()),
           holders_(holders),
-          room_(room) {}
+          room_(room) {
+        // Left to itself, the system queues a megabyte and more of an answer on a loopback connection whose client
+        // reads nothing: memory that the room does not count, and bytes that such a client would seem to take.
+        error_code ignored;
+        socket_.set_option(asio::socket_base::send_buffer_size(static_cast<int>(kWriteShare)), ignored);
+    }
 
     ~Connection() override {
         StopWaiting();
@@ -171,7 +176,7 @@ private:
 
     // The newest answer wins: past the room, the oldest large ones still being written are closed.
     void TakeAnswerRoom() {
-        reservedAnswer_ = outgoing_.size();
+        reservedAnswer_ = outgoing_.size() + body_.size();
         room_.inFlight += reservedAnswer_;
         if (reservedAnswer_ <= kSmallBody) return;
         while (room_.inFlight > kBodiesInFlight && !room_.answering.empty()) {
@@ -259,7 +264,7 @@ private:
             answer = dispatcher_.Handle(request);
         }
         ReleaseBody();
-        Send(answer, paced);
+        Send(std::move(answer), paced);
     }
 
     Request TakeRequest() {
@@ -272,12 +277,13 @@ private:
         return request;
     }
 
-    void Send(const Answer& answer, bool paced) {
+    // The body is written where the handler made it: a copy behind the head would cost a large answer its size again.
+    void Send(Answer answer, bool paced) {
         if (answer.fault == Fault::Silence) return WaitForPeerToLeave();
         const bool stalls = answer.fault == Fault::Stall;
-        const std::string& body = answer.response.body;
-        const size_t length = stalls || answer.fault == Fault::Cut ? body.size() / 2 : body.size();
-        outgoing_ = Head(answer.response).append(body, 0, length);
+        outgoing_ = Head(answer.response);
+        body_ = std::move(answer.response.body);
+        if (stalls || answer.fault == Fault::Cut) body_.resize(body_.size() / 2);
         TakeAnswerRoom();
         Write(0, stalls, paced);
     }
@@ -285,7 +291,8 @@ private:
     // The answer goes a share at a time: a paced file's share of every step, or else a share as large as the client
     // takes. A client that takes nothing of a share in the time of a request is closed.
     void Write(size_t sent, bool stalls, bool paced) {
-        if (sent >= outgoing_.size()) {
+        const size_t size = outgoing_.size() + body_.size();
+        if (sent >= size) {
             deadline_.cancel();
             ReleaseAnswer();
             if (stalls) WaitForPeerToLeave();
@@ -293,9 +300,9 @@ private:
         }
         const size_t share =
             paced ? static_cast<size_t>(std::max<std::int64_t>(1, filesRate_ * kPaceStep.count() / 1000)) : kWriteShare;
-        const size_t length = std::min(share, outgoing_.size() - sent);
+        const size_t length = std::min(share, size - sent);
         AwaitWrite();
-        asio::async_write(socket_, asio::buffer(outgoing_.data() + sent, length),
+        asio::async_write(socket_, Share(sent, length),
                           [self = shared_from_this(), sent, length, stalls, paced](error_code error, size_t) {
                               if (error) return self->DropAnswer();
                               if (!paced) return self->Write(sent + length, stalls, paced);
@@ -304,6 +311,14 @@ private:
                                   if (!waited) self->Write(sent + length, stalls, true);
                               });
                           });
+    }
+
+    // So many bytes of the answer from the given one: what is left of the head, then the body.
+    std::array<asio::const_buffer, 2> Share(size_t from, size_t length) const {
+        const size_t headFrom = std::min(from, outgoing_.size());
+        const size_t ofHead = std::min(length, outgoing_.size() - headFrom);
+        return {asio::buffer(outgoing_.data() + headFrom, ofHead),
+                asio::buffer(body_.data() + (std::max(from, outgoing_.size()) - outgoing_.size()), length - ofHead)};
     }
 
     void AwaitWrite() {
@@ -325,6 +340,7 @@ private:
     boost::beast::flat_buffer buffer_;
     http::request_parser<http::string_body> parser_;
     std::string outgoing_;
+    std::string body_;
     const std::int64_t filesRate_;
     asio::steady_timer timer_;
     asio::steady_timer deadline_;

@@ -1,4 +1,5 @@
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -347,7 +348,8 @@ TEST(AbuseProgram, ANewClientIsServedWhileSignedInSocketsHoldEveryDescriptor) {
 }
 
 // Downloads that are asked for and never read hold no more than the room for bodies: the oldest of them make room for
-// the newest, and a client that takes nothing of its answer for the time of a request is closed.
+// the newest, and a client that takes nothing of its answer for the time of a request is closed. A client that asks
+// among them is answered in its turn, and one that asks once they are held, at once.
 TEST(AbuseProgram, UnreadDownloadsLeaveNoLastingMemory) {
     rlimit own{};
     ::getrlimit(RLIMIT_NOFILE, &own);
@@ -372,23 +374,44 @@ TEST(AbuseProgram, UnreadDownloadsLeaveNoLastingMemory) {
         ::send(socket, get.data(), get.size(), MSG_NOSIGNAL);
         downloads.push_back(socket);
     }
+    const std::string utc = "POST /apix/utc HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n";
+    const int among = Connect(server.port);
+    ::send(among, utc.data(), utc.size(), MSG_NOSIGNAL);
+    // A download has begun, or was closed for a newer one, once something of it can be read. How long they all take
+    // depends on the machine's load, not on a promise of the server.
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (size_t i = 0; i < downloads.size(); ++i) {
+        pollfd begun{.fd = downloads[i], .events = POLLIN};
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(patience - std::chrono::steady_clock::now());
+        ASSERT_EQ(::poll(&begun, 1, static_cast<int>(std::max<std::int64_t>(0, left.count()))), 1) << i;
+    }
+    const auto held = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Exchange(among, "", 5).starts_with("HTTP/1.1 200"));
+    ::close(among);
+
+    const auto start = std::chrono::steady_clock::now();
     const int asking = Connect(server.port);
-    EXPECT_TRUE(Exchange(asking, "POST /apix/utc HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n", 5)
-                    .starts_with("HTTP/1.1 200"));
+    EXPECT_TRUE(Exchange(asking, utc, 5).starts_with("HTTP/1.1 200"));
+    EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start).count(), 1);
     ::close(asking);
-    std::this_thread::sleep_for(std::chrono::seconds(3));
     const std::string status = Files::Read(Format("/proc/{}/status", server.pid));
     long peakKilobytes = 0;
     std::sscanf(status.c_str() + status.find("VmHWM:"), "VmHWM: %ld", &peakKilobytes);
     EXPECT_LT((peakKilobytes << 10) - before, 200L << 20);
 
-    // Left unread past its time, an answer is closed before its end.
+    // Left unread past its time, the newest answer is closed before its end.
+    std::this_thread::sleep_until(held + std::chrono::seconds(3));
     size_t received = 0;
     char chunk[65536];
-    const timeval patience{.tv_sec = 5};
-    ::setsockopt(downloads.back(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    for (ssize_t read; (read = ::recv(downloads.back(), chunk, sizeof chunk, 0)) > 0;) received += read;
+    const timeval wait{.tv_sec = 5};
+    ::setsockopt(downloads.back(), SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    ssize_t read = 0;
+    while ((read = ::recv(downloads.back(), chunk, sizeof chunk, 0)) > 0) received += static_cast<size_t>(read);
+    EXPECT_EQ(read, 0) << "not closed";
     EXPECT_LT(received, kFileSize);
+    // Nor did the system hold much of it for the client: a thousand such answers would hold a gigabyte there.
+    EXPECT_LT(received, kFileSize / 8);
     for (const int socket : downloads) ::close(socket);
 }
 
