@@ -8,6 +8,7 @@
 #include "devserver/store/store.h"
 #include "engine/io/files.h"
 #include "engine/render/capture.h"
+#include "events/popups/event_popup_btn_controller.h"
 #include "events/popups/event_popup_controller.h"
 #include "events/popups/event_popup_files.h"
 #include "events/popups/event_popup_listener.h"
@@ -19,7 +20,9 @@
 #include "foundation/scenes/scene_name.h"
 #include "harness/store_test.h"
 #include "server/api/api_handler.h"
+#include "server/login/api_server_manager.h"
 #include "server/online_test.h"
+#include "server/sync/data_sync_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 #include "ui/widgets/strike_through.h"
@@ -114,21 +117,23 @@ TEST_F(EventPopupOnlineTest, AClaimPaysWhatTheServerGrantsOnceInTheFrameOfItsRep
     }
 }
 
-// Two popups of one template say each what it does: the gift of gems and the shop's news.
-TEST_F(EventPopupOnlineTest, EachTemplatePopupSaysWhatItsButtonDoes) {
+// A template's buttons take the colour, the label as the server wrote it and the action of the popup's settings; the
+// don't-show option reads as the popup's kind says.
+TEST_F(EventPopupOnlineTest, EachTemplatePopupsButtonsAndTickAreTheServers) {
     Fetch();
     const struct {
         int id;
-        const char *title, *heading, *picture, *button;
-    } cases[] = {{101, "A Gift of Gems", "10 gems for you!", "common/gems_medium", "Claim"},
-                 {103, "Shop News", "Fresh packs in the shop", "common/shop", "Shop"}};
+        const char *button, *tick;
+        EVENT_BUTTON_ACTION action;
+    } cases[] = {{101, "Claim", nullptr, EVENT_BUTTON_ACTION::CLAIM_REWARD},
+                 {103, "Shop", "Don't show today", EVENT_BUTTON_ACTION::OPEN_IAP_BUNDLE},
+                 {104, "OK", "Don't show", EVENT_BUTTON_ACTION::CLOSE_POPUP}};
     for (const auto& c : cases) {
         const Ref<EventPopupController> window = Open(c.id);
         ASSERT_TRUE(window) << c.id;
-        EXPECT_EQ(window->node().FindDeep("txtTitle")->GetComponent<Text>()->GetText(), c.title);
-        EXPECT_EQ(window->node().FindDeep("txtHeading")->GetComponent<Text>()->GetText(), c.heading);
-        EXPECT_EQ(window->node().FindDeep("imgPicture")->GetComponent<Image>()->sprite.FullName(), c.picture);
         EXPECT_EQ(TextOf("btn0"), c.button);
+        EXPECT_EQ(window->btnController0->action, c.action);
+        if (c.tick) EXPECT_EQ(window->txtSetting->GetText(), c.tick);
         window->OnClickBtnClose();
         RunFor(1);
     }
@@ -152,6 +157,36 @@ TEST_F(EventPopupOnlineTest, TheWinCountPopupWaitsForItsWinsOnceClosed) {
     EXPECT_EQ(picksOf104(), 1);
     EXPECT_EQ(EventPopupUtils::countWinLevel, 0);
     EXPECT_EQ(picksOf104(), 0);
+}
+
+// The don't-show choices, the show counts, the viewed ids and the popups ever chosen belong to the device: taking the
+// server's save and logging out leave them, so a "don't show again" holds for the next account too.
+TEST_F(EventPopupOnlineTest, TheDevicesChoicesOutliveTheServersSaveAndALogout) {
+    Fetch();
+    EventPopupManager& manager = *EventPopupManager::Instance();
+    manager.SaveEventPoupSettings(EVENT_POPUP_SETTING::DONT_SHOW, Popup(104));
+    manager.AddIdToListViewedIds(50, {"2030/01/01 00:00:00", 0});
+    EXPECT_EQ(Picks(), (std::vector<int>{101, 102, 103}));
+    const std::vector<std::string> keys = {EventPopupManager::KEY_SETTINGS, EventPopupManager::KEY_SHOW_TIMES,
+                                           EventPopupManager::KEY_VIEWED_IDS, EventPopupManager::KEY_SHOW_IDS};
+    std::vector<std::string> before;
+    for (const std::string& key : keys) before.push_back(Prefs::GetString(key));
+
+    DataSyncUtils::SaveData(R"({"cr_i":"{\"pg\":12}"})");
+    ASSERT_EQ(Gems(), 12);
+    APIServerManager::Instance()->DoLogOut();
+    RunFor(8);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_FALSE(before[i].empty()) << keys[i];
+        EXPECT_EQ(Prefs::GetString(keys[i]), before[i]) << keys[i];
+    }
+    // A new session, whose map may have shown the first popup already: the ticked popup stays away for good, the
+    // daily one for the day.
+    const std::vector<int> picked = Picks();
+    EXPECT_TRUE(Contains(picked, 102));
+    EXPECT_FALSE(Contains(picked, 103) || Contains(picked, 104));
+    EXPECT_TRUE(manager.IsViewedId(50));
+    EXPECT_TRUE(manager.IsShowThisEventId(103));
 }
 
 // The server grants the claim and its answer never arrives, as when the game is killed before the frame of the reply
