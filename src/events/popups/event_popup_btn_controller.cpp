@@ -8,7 +8,10 @@
 #include "events/popups/event_popup_manager.h"
 #include "events/popups/event_popup_requests.h"
 #include "events/popups/event_popup_utils.h"
+#include "events/tournament/btn_event_ct.h"
 #include "events/tournament/event_ct_controller.h"
+#include "events/weekly/api_event_manager.h"
+#include "events/weekly/ui_event.h"
 #include "level/play/gameplay_manager.h"
 #include "server/api/api_handler.h"
 #include "shop/purchases/iap_manager.h"
@@ -18,9 +21,9 @@
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
-#include "ui/i18n/i18n_manager.h"
 #include "ui/map_view/map_view.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_constants.h"
 #include "ui/tips/tip_text.h"
 
 COMPONENT_FIELDS(EventPopupBtnController, btnComponent, Optional(txtButton), action, actionDatas, haveCallBack,
@@ -41,6 +44,13 @@ void SetKey(const std::string& key) {
 
 void RerunChain() {
     if (const Ref<MapView> map = MapView::Instance()) map->CanAutoPopLists();
+}
+
+bool ShowsTournament(int eventId) {
+    const Ref<EventCTController> row = EventCTController::Instance();
+    return row && std::ranges::any_of(row->listBtnEvent, [eventId](const Ref<BtnEventCT>& button) {
+               return button && button->event_id == eventId;
+           });
 }
 
 // What a bought offer marks, in the frame that stores its goods: now, or when the grant step pays it after a restart.
@@ -101,21 +111,16 @@ void EventPopupBtnController::Init(const std::vector<KeyValueObj>& list, EVENT_P
     actionDatas = list;
     action = buttonAction;
     if (const Ref<Image> image = btnComponent->GetComponent<Image>(); image && controller) {
-        if (const Sprite sprite = controller->GetSpriteBtn(color)) image->sprite = sprite;
+        image->sprite = controller->GetSpriteBtn(color);
     }
-    const Ref<Text> label = txtButton ? txtButton : btnComponent->node().GetComponentInChildren<Text>();
-    // A label that names a term reads in the player's language; any other text shows as the server wrote it.
-    if (label && I18nManager::CheckTermExist(text)) {
-        I18nManager::SetLabelTerm(label, text);
-    } else if (label) {
-        label->SetText(text);
-    }
+    const Ref<Text> label = btnComponent->node().GetComponentInChildren<Text>();
+    if (label) label->SetText(text);
     const std::string* product = Value("bundle");
     if (action != EVENT_BUTTON_ACTION::BUY_IAP_SPECIAL_OFFER || !product || product->empty() || text != kPrice) return;
     if (label) label->SetText("");
     const std::string productId = *product;
     const Action showPrice = Bind([this, productId] {
-        const Ref<Text> shown = txtButton ? txtButton : btnComponent->node().GetComponentInChildren<Text>();
+        const Ref<Text> shown = btnComponent->node().GetComponentInChildren<Text>();
         if (shown) shown->SetText(IAPManager::GetIAPData(productId).price);
     });
     if (IAPManager::IsProductInited(productId)) return showPrice();
@@ -136,8 +141,6 @@ void EventPopupBtnController::UpdateButtonText() {
         if (IAPManager::IsProductInited(productId)) {
             show();
         } else {
-            // The table's price stands in until the store has priced the product.
-            if (txtButton) txtButton->SetText(IAPManager::GetIAPData(productId).price);
             if (controller) controller->SetEmptySalesPrice();
             IAPManager::Instance()->IntializeNewProduct(productId, show, Bind([this](PurchaseFailureReason) {
                                                             if (controller) controller->SetEmptySalesPrice();
@@ -189,8 +192,12 @@ void EventPopupBtnController::OnClickButton() {
                 controller->OnClickBtnClose();
                 break;
             }
-            EventCTController::Instance()->CheckAutoShowPopupEvent(cfg->event_ct_id,
-                                                                   Bind([this] { OnHidePopup(false); }), &RerunChain);
+            // The window goes only when a tournament button took the tap.
+            const int eventId = cfg->event_ct_id;
+            EventCTController::Instance()->CheckAutoShowPopupEvent(eventId, Bind([this, eventId] {
+                                                                       if (ShowsTournament(eventId)) OnHidePopup(false);
+                                                                   }),
+                                                                   {});
             break;
         }
         default:
@@ -214,7 +221,12 @@ void EventPopupBtnController::OpenWebUrl() {
 void EventPopupBtnController::OpenPopup() {
     const std::string* path = Value("open_popup_name");
     if (!path || path->empty()) return controller->OnClickBtnClose();
-    PopupManager::Open(*path, {}, &RerunChain);
+    if (*path == UIConstants::UIEvent && APIEventManager::eventModel) {
+        // The weekly screen resumes the chain only from its close and outside taps, not when Play leaves it.
+        if (const Ref<UIEvent> screen = PopupManager::Open<UIEvent>(*path)) screen->SetCustomHideCallBack(&RerunChain);
+    } else {
+        PopupManager::Open(*path, {}, &RerunChain);
+    }
     OnHidePopup(false);
 }
 
@@ -260,7 +272,7 @@ void EventPopupBtnController::StartPurchase(const std::string& product, const Ga
                             {"product_id", product}});
     const Ref<IAPManager> store = IAPManager::Instance();
     store->BuyProduct(PurchasePack::Event_Popup, product, rewards,
-                      Bind([this, product, rewards, from] { OnBought(product, rewards, from); }),
+                      Bind([this, popup, product, rewards, from] { OnBought(popup, product, rewards, from); }),
                       Bind([this, product](PurchaseFailureReason reason) { TrackBuyFailed(product, reason); }),
                       "EVENT_POPUP", true, price, {}, gift, OfferRecord(popup->id, condition));
     store->analyticData = Json({{"change_type", "EVENT_POPUP_BUY_SPECIAL_OFFER"},
@@ -273,13 +285,15 @@ void EventPopupBtnController::StartPurchase(const std::string& product, const Ga
     TrackBuyClick(product);
 }
 
-void EventPopupBtnController::OnBought(const std::string& product, const GameRewards& rewards, Vec2 from) {
-    // The entry stored the goods in this frame; what the offer marks is stored with them.
-    const std::shared_ptr<EventPopupData> popup = controller ? controller->data : nullptr;
-    if (!popup) return;
+void EventPopupBtnController::OnBought(const std::shared_ptr<EventPopupData>& popup, const std::string& product,
+                                       const GameRewards& rewards, Vec2 from) {
+    // The entry stored the goods in this frame; what the offer marks is stored with them, also when the window has
+    // gone meanwhile.
     const EventPopupCondition* condition = popup->ParseCondition();
-    controller->onCloseNotBuy = {};
-    controller->buyInApp = true;
+    if (controller) {
+        controller->onCloseNotBuy = {};
+        controller->buyInApp = true;
+    }
     BookOffer(popup->id, condition);
     EventPopupListener::RaiseOnBoughtEvent(popup->id);
     EventPopupUtils::AddToListCacheClickButton(popup->id);
@@ -326,22 +340,23 @@ void EventPopupBtnController::Claim() {
     UIUtils::ShowLoadIndicator(kWaitSeconds, Bind([this] { busy_ = false; }));
     const Vec2 from = btnComponent->node().Position();
     const std::string shown = *Value("reward");
-    APIHandler::SendPost(
-        APIEventPopupClaim(code ? *code : "", popup->id, send),
-        Bind([this, from, shown](const std::shared_ptr<APIResultBase>& reply) { OnClaimReply(reply, from, shown); }),
-        Bind([this](int64_t, const std::string&) { busy_ = false; }));
+    APIHandler::SendPost(APIEventPopupClaim(code ? *code : "", popup->id, send),
+                         Bind([this, popup, from, shown](const std::shared_ptr<APIResultBase>& reply) {
+                             OnClaimReply(popup, reply, from, shown);
+                         }),
+                         Bind([this](int64_t, const std::string&) { busy_ = false; }));
 }
 
-void EventPopupBtnController::OnClaimReply(const std::shared_ptr<APIResultBase>& reply, Vec2 from,
+void EventPopupBtnController::OnClaimReply(const std::shared_ptr<EventPopupData>& popup,
+                                           const std::shared_ptr<APIResultBase>& reply, Vec2 from,
                                            const std::string& shown) {
     UIUtils::HideLoadIndicator();
     busy_ = false;
-    const std::shared_ptr<EventPopupData> popup = controller ? controller->data : nullptr;
-    if (!popup) return;
     const std::shared_ptr<APIResultBase>& result = reply;
     // A refusal that names an earlier send of this device as the grant is its yes, whose answer was lost.
     const bool ownGrant = result && !result->IsSucessRequest() && EventPopupManager::IsOwnGrant(popup->id, *result);
     if (!result || (!result->IsSucessRequest() && !ownGrant)) {
+        if (!btnComponent) return;
         return TipText::Create(btnComponent->node(), TipDirection::Up,
                                result ? result->GetMessage() : "Social/UNEXPECTED_ERROR_MSG");
     }
@@ -363,8 +378,8 @@ void EventPopupBtnController::OnClaimReply(const std::shared_ptr<APIResultBase>&
     const GameRewards rewards = EventPopupManager::BookClaim(popup->id, granted);
     // Paid, the button has nothing more to give while the box flies and the window closes.
     busy_ = true;
-    btnComponent->SetInteractable(false);
-    SetKeyClaim();
+    if (btnComponent) btnComponent->SetInteractable(false);
+    if (const EventPopupCondition* condition = popup->ParseCondition()) SetKey(condition->set_key_claim);
     EventPopupUtils::CheckAndAddToListBtn(popup);
     EventPopupUtils::AddToListCacheClickButton(popup->id);
     SendIgnoredUser();

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "events/popups/event_button_action.h"
 #include "events/popups/event_popup_btn_color.h"
+#include "events/popups/event_popup_data.h"
 #include "shop/purchases/purchase_failure_reason.h"
 #include "ui/i18n/key_value_obj.h"
 
@@ -46,9 +47,11 @@ private:
     const std::string* Value(std::string_view key) const;
     void Buy();
     void StartPurchase(const std::string& product, const GameRewards& rewards);
-    void OnBought(const std::string& product, const GameRewards& rewards, Vec2 from);
+    void OnBought(const std::shared_ptr<EventPopupData>& popup, const std::string& product, const GameRewards& rewards,
+                  Vec2 from);
     void Claim();
-    void OnClaimReply(const std::shared_ptr<APIResultBase>& reply, Vec2 from, const std::string& shown);
+    void OnClaimReply(const std::shared_ptr<EventPopupData>& popup, const std::shared_ptr<APIResultBase>& reply,
+                      Vec2 from, const std::string& shown);
     void OpenWebUrl();
     void OpenPopup();
     void TrackClick() const;

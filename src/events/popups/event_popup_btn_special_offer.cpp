@@ -1,12 +1,11 @@
 #include "events/popups/event_popup_btn_special_offer.h"
 
 #include "events/popups/event_popup_opener.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(EventPopupBtnSpecialOffer, btnEventPopup);
 
 void EventPopupBtnSpecialOffer::Awake() {
-    WireButton(btnEventPopup, this, &EventPopupBtnSpecialOffer::OnClick);
+    btnEventPopup->onClick.Add(this, &EventPopupBtnSpecialOffer::OnClick);
 }
 
 void EventPopupBtnSpecialOffer::Init(const std::shared_ptr<EventPopupData>& popup) {

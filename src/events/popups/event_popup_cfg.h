@@ -7,12 +7,12 @@
 
 // The colours, labels and actions of a built-in popup window's two buttons.
 struct EventPopupBtnCfg {
-    EVENT_POPUP_BTN_COLOR btn0_color = EVENT_POPUP_BTN_COLOR::GREEN;
+    EVENT_POPUP_BTN_COLOR btn0_color = EVENT_POPUP_BTN_COLOR::BLUE;
     EVENT_POPUP_BTN_COLOR btn1_color = EVENT_POPUP_BTN_COLOR::BLUE;
     std::string btn0_text;
     std::string btn1_text;
-    EVENT_BUTTON_ACTION btn0_action = EVENT_BUTTON_ACTION::CLOSE_POPUP;
-    EVENT_BUTTON_ACTION btn1_action = EVENT_BUTTON_ACTION::CLOSE_POPUP;
+    EVENT_BUTTON_ACTION btn0_action = EVENT_BUTTON_ACTION::OPEN_IAP_GEM;
+    EVENT_BUTTON_ACTION btn1_action = EVENT_BUTTON_ACTION::OPEN_IAP_GEM;
     FIELDS(btn0_color, btn1_color, btn0_text, btn1_text, btn0_action, btn1_action);
 };
 

@@ -11,10 +11,8 @@
 #include "shop/purchases/iap_utils.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/facade/ui_utils.h"
-#include "ui/i18n/i18n_manager.h"
 #include "ui/map_view/map_hud_view.h"
 #include "ui/map_view/map_view.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(EventPopupController, Optional(countDownRoot), Optional(txtCountDown), Optional(endCountDownRoot),
                  Optional(txtSalePrice), sprBtnBlue, sprBtnGreen, sprBtnYellow, sprBtnRed, btnController0,
@@ -26,13 +24,15 @@ namespace {
 constexpr float kCountDownSeconds = 0.5f;
 constexpr float kPictureWaitSeconds = 5;
 
-// "1,234.50" with a fraction, "1,234" without: a whole 5 reads "5", never "05".
+// "1,234.50" with a fraction; without one, grouped and at least two digits: 5 reads "05".
 std::string PriceNumber(Decimal value) {
+    if (!value.HasFraction()) {
+        const std::int64_t whole = value.Truncated().Normalized().Units();
+        return whole < 10 ? "0" + std::to_string(whole) : Strings::Grouped(whole);
+    }
     const std::int64_t hundredths = (value.Rounded(2) * Decimal(100)).Truncated().Normalized().Units();
-    const std::int64_t whole = hundredths / 100;
-    if (hundredths % 100 == 0) return Strings::Grouped(whole);
     const std::int64_t cents = hundredths % 100;
-    return Strings::Grouped(whole) + (cents < 10 ? ".0" : ".") + std::to_string(cents);
+    return Strings::Grouped(hundredths / 100) + (cents < 10 ? ".0" : ".") + std::to_string(cents);
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ void EventPopupController::OnEnable() {
     // Once, whatever number of times the window wakes.
     if (wired_) return;
     wired_ = true;
-    if (btnSetting) WireButton(btnSetting, this, &EventPopupController::OnClickBtnSetting);
+    if (btnSetting) btnSetting->onClick.Add(this, &EventPopupController::OnClickBtnSetting);
     if (pointerArea) pointerArea->onDown.Add(this, [this](const Pointer&) { OnPointerDown(); });
 }
 
@@ -93,33 +93,6 @@ void EventPopupController::Init(const std::shared_ptr<EventPopupData>& popup, PO
     PlayVideo();
 }
 
-// A built-in template says what its popup does by the terms and picture that the popup's data names ("title",
-// "heading", "message", "picture"); a name the game does not know leaves the template's own.
-void EventPopupController::ShowContent(const std::vector<KeyValueObj>& values) {
-    for (const auto& [key, label] :
-         {std::pair{"title", "txtTitle"}, std::pair{"heading", "txtHeading"}, std::pair{"message", "txtMessage"}}) {
-        const std::string* term = FindKeyValue(values, key);
-        const Ref<Node> found = node().FindDeep(label);
-        const Ref<Text> text = found ? found->GetComponent<Text>() : nullptr;
-        if (!term || !text) continue;
-        if (!I18nManager::CheckTermExist(*term)) {
-            Log::Warning(Format("Popup {}: no term {}", data->id, *term));
-            continue;
-        }
-        I18nManager::SetLabelTerm(text, *term);
-    }
-    const std::string* picture = FindKeyValue(values, "picture");
-    const Ref<Node> icon = node().FindDeep("imgPicture");
-    const Ref<Image> image = icon ? icon->GetComponent<Image>() : nullptr;
-    if (picture && image) {
-        const Sprite sprite = Sprite::Find(*picture);
-        if (sprite)
-            image->sprite = sprite;
-        else
-            Log::Warning(Format("Popup {}: no picture {}", data->id, *picture));
-    }
-}
-
 void EventPopupController::InitTemplate() {
     if (imgBG) imgBG->SetActive(false);
     if (!data->img_url.empty() && EventPopupFiles::IsAllowedAddress(data->img_url)) {
@@ -146,17 +119,13 @@ void EventPopupController::InitTemplate() {
     setting = static_cast<EVENT_POPUP_SETTING>(data->check_type);
     if (settingRoot) {
         settingRoot->SetActive(setting != EVENT_POPUP_SETTING::NONE);
-        if (txtSetting) {
-            I18nManager::SetLabelTerm(txtSetting, setting == EVENT_POPUP_SETTING::DONT_SHOW
-                                                      ? "EventPopup/dont_show"
-                                                      : "EventPopup/dont_show_today");
-        }
+        if (txtSetting)
+            txtSetting->SetText(setting == EVENT_POPUP_SETTING::DONT_SHOW ? "Don't show" : "Don't show today");
         if (imgSetting) imgSetting->SetActive(cfg->settingCheckBox == 1);
     }
 
     Log::Info(std::string("keyValueCfg : ") + (cfg->keyValueCfg ? "True" : "False"));
     if (!cfg->keyValueCfg) return;
-    ShowContent(*cfg->keyValueCfg);
     const EventPopupBtnCfg& buttons = cfg->btnCfg;
     if (btnController0) {
         btnController0->Init(*cfg->keyValueCfg, buttons.btn0_color, buttons.btn0_text, buttons.btn0_action);

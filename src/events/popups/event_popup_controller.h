@@ -64,7 +64,6 @@ protected:
 
 private:
     void InitTemplate();
-    void ShowContent(const std::vector<KeyValueObj>& values);
     void OnClickBtnSetting();
     void HideAction();
     void TrackInAppCloses(POPUP_CLOSE_TYPE notBought);

@@ -5,12 +5,11 @@
 #include "foundation/routines/mono_extensions.h"
 #include "foundation/time/date_time_utils.h"
 #include "foundation/time/time_utils.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(EventPopupMapButton, txtTimer, button);
 
 void EventPopupMapButton::Awake() {
-    WireButton(button, this, &EventPopupMapButton::OnClickButton);
+    button->onClick.Add(this, &EventPopupMapButton::OnClickButton);
 }
 
 void EventPopupMapButton::Init(const std::shared_ptr<EventPopupData>& popup) {

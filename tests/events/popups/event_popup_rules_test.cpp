@@ -140,7 +140,7 @@ TEST_F(EventPopupRulesTest, OnlyTheFourBuiltInLooksHaveWindowsOfTheirOwn) {
 
 namespace {
 
-TEST_F(EventPopupRulesTest, TheUndiscountedPriceKeepsItsCentsAndNeverPadsAWholeNumber) {
+TEST_F(EventPopupRulesTest, TheUndiscountedPriceKeepsItsCentsAndGivesAWholeNumberTwoDigits) {
     struct Case {
         const char* local;
         float saleRatio;
@@ -152,7 +152,8 @@ TEST_F(EventPopupRulesTest, TheUndiscountedPriceKeepsItsCentsAndNeverPadsAWholeN
     EventPopupOpener::Open(popup, POPUP_SHOW_TYPE::CLICK_OPEN,
                            [&](Ref<EventPopupController> opened) { window = opened; });
     ASSERT_TRUE(window);
-    for (const Case& c : std::vector<Case>{{"4.99", 0.5f, "$9.98"}, {"2.5", 0.5f, "$5"}, {"1500", 0.3f, "$2,142"}}) {
+    for (const Case& c : std::vector<Case>{
+             {"4.99", 0.5f, "$9.98"}, {"2.5", 0.5f, "$05"}, {"1500", 0.3f, "$2,142"}, {"4.9999", 0.5f, "$10.00"}}) {
         popup->ParseCondition()->sale_ratio = c.saleRatio;
         IAPData price;
         price.localizedPrice = *Decimal::Parse(c.local);
