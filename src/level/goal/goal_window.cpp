@@ -1,6 +1,5 @@
 #include "level/goal/goal_window.h"
 
-#include "events/popups/event_popup_utils.h"
 #include "events/weekly/api_event_manager.h"
 #include "foundation/scenes/scene_name.h"
 #include "level/boosters/booster_notes.h"
@@ -27,7 +26,6 @@ const Object& LoadWatch() {
 
 void ReturnToMap() {
     APIEventManager::isPlayEvent = false;
-    EventPopupUtils::isPlayAnyEndlessLevel = false;
     // Or the next level would spend the boosters chosen for this one.
     GameplayManager::Instance()->ResetStatusVariables(false);
     // The loading screen is holding the level's scene back, and has to let go of it before it can fetch the map.
