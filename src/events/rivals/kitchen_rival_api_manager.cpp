@@ -123,16 +123,15 @@ void APIManager::AddScore(int eventId, int score, const Callback<bool>& callback
     SendForDone(APIAddScore(eventId, score), callback);
 }
 
-void APIManager::SetClaimEvent(int eventId, const Callback<bool>& callback, const Callback<bool>& onRefused) {
+void APIManager::SetClaimEvent(int eventId, const Callback<bool>& callback) {
     APIHandler::SendPost(
         APISetClaimRewardEvent(eventId, EventManager::ClaimId(eventId)),
-        [eventId, callback, onRefused](const std::shared_ptr<APIResultBase>& reply) {
+        [eventId, callback](const std::shared_ptr<APIResultBase>& reply) {
             bool claimed = reply && reply->IsSucessRequest();
             const std::string granted = reply && !claimed ? ClaimIds::Granted(reply->dataResponse) : std::string();
             // A refusal that names one of the note's own sends as the grant answers a send whose yes was lost; any
             // other that it names is another's.
             if (reply && !claimed) claimed = EventManager::DropClaim(eventId, granted);
-            if (reply && !claimed && onRefused) onRefused(!granted.empty());
             if (callback) callback(claimed);
         },
         [callback](int64_t, const std::string&) {

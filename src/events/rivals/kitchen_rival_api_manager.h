@@ -23,15 +23,14 @@ public:
     static void GetJoinEvent(int eventId, const Callback<bool>& callback);
     static void SetJoinEvent(int eventId, const Callback<bool>& callback);
     static void GetLeaderBoard(int eventId, const Callback<const std::optional<RankRows>&>& callback);
-    // A player without a row gets an empty row on success.
+    // Whether it was a success, and the player's row, null when the server has none.
     static void GetLeaderBoardMe(int eventId, const Callback<bool, const RankRow&>& callback);
     static void AddScoreMulti(const std::vector<Velmora::Event::Common::ModelScore>& scores,
                               const Callback<bool>& callback);
     static void AddScore(int eventId, int score, const Callback<bool>& callback);
-    // A refusal drops the gift's note: what another device of the account took is never booked here.
-    // `onRefused` runs before the callback when the server answers no; it hears true when the refusal names another
-    // send of the account as the grant.
-    static void SetClaimEvent(int eventId, const Callback<bool>& callback, const Callback<bool>& onRefused = {});
+    // A refusal drops the gift's note: what another device of the account took is never booked here. A refusal that
+    // names one of the note's own sends as the grant is a yes.
+    static void SetClaimEvent(int eventId, const Callback<bool>& callback);
 };
 
 }  // namespace KitchenRival

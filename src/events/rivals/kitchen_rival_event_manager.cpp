@@ -18,7 +18,6 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/map_view/map_hud_view.h"
 #include "ui/popups/popup_manager.h"
-#include "ui/tips/tip_text.h"
 
 namespace KitchenRival {
 namespace {
@@ -385,27 +384,18 @@ Action EventManager::CanAutoPopupRewardEvents(const Action& nextAction) {
                     board->BlockTouch();
                     const int rank = board->myRankData ? board->myRankData->rank : 0;
                     NoteClaim(raceId, board->PlayerRewards(), rank);
-                    APIManager::SetClaimEvent(
-                        raceId,
-                        [board, raceId](bool claimed) {
-                            if (!claimed) {
-                                if (board) board->UnblockTouch();
-                                return;
-                            }
-                            const GameRewards rewards = BookClaim(raceId);
-                            UIUtils::DelayCall(2, [board, rewards] {
-                                if (!board) return;
-                                board->UnblockTouch();
-                                board->CheckRewardEndEvent(rewards);
-                            });
-                        },
-                        // Claimed already only when another send of the account took it, else the claim
-                        // failed; either way the board whose gift still looks due closes.
-                        [board](bool taken) {
-                            TipText::Create({}, TipDirection::Up,
-                                            taken ? "EventPopup/claim_taken" : "Social/UNEXPECTED_ERROR_MSG");
-                            if (board) board->OnClickBtnClose();
+                    APIManager::SetClaimEvent(raceId, [board, raceId](bool claimed) {
+                        if (!claimed) {
+                            if (board) board->UnblockTouch();
+                            return;
+                        }
+                        const GameRewards rewards = BookClaim(raceId);
+                        UIUtils::DelayCall(2, [board, rewards] {
+                            if (!board) return;
+                            board->UnblockTouch();
+                            board->CheckRewardEndEvent(rewards);
                         });
+                    });
                 });
             });
         });

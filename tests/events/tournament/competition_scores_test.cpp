@@ -7,6 +7,7 @@
 #include "events/rivals/event_score_cache.h"
 #include "events/rivals/kitchen_rival_api_manager.h"
 #include "events/rivals/kitchen_rival_event_manager.h"
+#include "events/rivals/uikr_leader_board.h"
 #include "events/tournament/event_ct_api_manager.h"
 #include "events/tournament/ui_leader_board.h"
 #include "foundation/time/time_utils.h"
@@ -260,11 +261,10 @@ TEST_F(CompetitionScoresTest, AClaimRefusedBecauseAnotherDeviceTookItIsNeverBook
     int told = 0;
     APIManager::SetClaimUnlock(7, {}, [&] { ++refused; }, [&](bool) { ++told; });
     KitchenRival::EventManager::NoteClaim(31, GameRewards{{{REWARD_TYPE::GEM, 3}}}, 2);
-    KitchenRival::APIManager::SetClaimEvent(
-        31, [&](bool claimed) { refused += claimed ? 0 : 1; }, [&](bool) { ++told; });
+    KitchenRival::APIManager::SetClaimEvent(31, [&](bool claimed) { refused += claimed ? 0 : 1; });
     RunFor(1);
     ASSERT_EQ(refused, 3);
-    EXPECT_EQ(told, 2) << "a refusal is the player's to hear";
+    EXPECT_EQ(told, 1) << "a refusal is the player's to hear";
 
     APIManager::BookClaimsAnsweredElsewhere({});
     KitchenRival::EventManager::BookClaimsAnsweredElsewhere({});
@@ -285,8 +285,8 @@ TEST_F(CompetitionScoresTest, ARefusedClaimIsNoLongerDueSoTheMapDoesNotOpenItsBo
     EXPECT_EQ(APIManager::listEventReward, std::vector<int>{9});
 }
 
-// Each of the three claims hears from its refusal whether the server named another send of the account as the grant:
-// a refusal that names no send is no "claimed already".
+// Each of the tournament's two claims hears from its refusal whether the server named another send of the account as
+// the grant: a refusal that names no send is no "claimed already".
 TEST_F(CompetitionScoresTest, ARefusalTellsItsCallerWhetherAnotherSendTookTheClaim) {
     APIManager::eventModel = std::vector<EventCT::ModelEvent>{{.id = 7, .time_to = InAnHour(), .count_by = 2}};
     for (const auto& [answer, taken] : {std::pair{kTakenElsewhere, true}, std::pair{kNotDue, false}}) {
@@ -296,14 +296,12 @@ TEST_F(CompetitionScoresTest, ARefusalTellsItsCallerWhetherAnotherSendTookTheCla
         Reply("/KitchenRival/event_kr_claim_reward_event", answer);
         APIManager::NoteClaim(7, R"([{"type":"GEM","quantity":4,"icon":"Gem"}])", "REWARD_END_CT_REGULAR_V2");
         APIManager::NoteJoinClaim(7, R"([{"type":"GEM","quantity":5,"icon":"Gem"}])");
-        KitchenRival::EventManager::NoteClaim(31, GameRewards{{{REWARD_TYPE::GEM, 3}}}, 2);
         std::vector<bool> heard;
         const auto hear = [&heard](bool named) { heard.push_back(named); };
         APIManager::SetClaimRewardEndEvent(7, {}, {}, hear);
         APIManager::SetClaimUnlock(7, {}, {}, hear);
-        KitchenRival::APIManager::SetClaimEvent(31, {}, hear);
         RunFor(1);
-        EXPECT_EQ(heard, std::vector<bool>(3, taken));
+        EXPECT_EQ(heard, std::vector<bool>(2, taken));
     }
 }
 
@@ -345,9 +343,10 @@ TEST_F(CompetitionScoresTest, AnEndedTournamentsRefusedClaimIsSaidBeforeItsBoard
     Terms::SetLanguage("English");
 }
 
-// The ended race's board, which the map's chain opens, claims its reward and the server refuses: it says why, as the
-// tournament's does, and closes, paying nothing.
-TEST_F(CompetitionScoresTest, AnEndedRacesRefusedClaimSaysWhyAndClosesItsBoard) {
+// The ended race's board, which the map's chain opens, claims its reward and the server refuses: the board only lets
+// touches through again and stays open with its rows, saying nothing and paying nothing. The race stays due on the
+// server and comes back with the next fetch.
+TEST_F(CompetitionScoresTest, AnEndedRacesRefusedClaimOnlyUnblocksItsBoard) {
     const int me = DataLoginUtils::SyncUserId();
     const std::string ended = TimeUtils::GetStableServerTime().AddSeconds(-3600).ToString("yyyy/MM/dd HH:mm:ss");
     Reply("/KitchenRival/event_kr_get_config_by_event_id",
@@ -360,22 +359,23 @@ TEST_F(CompetitionScoresTest, AnEndedRacesRefusedClaimSaysWhyAndClosesItsBoard) 
     Reply("/KitchenRival/event_kr_get_leaderboard",
           Format(R"({{"status":"0","msg":"","data":[{{"user_id":{},"score":9,"rank":1}}]}})", me));
     const int before = GemsNow();
-    for (const Refusal& refusal : kRefusals) {
-        SCOPED_TRACE(Format("{}: {}", refusal.language, refusal.answer));
-        Terms::SetLanguage(refusal.language);
-        Reply("/KitchenRival/event_kr_claim_reward_event", refusal.answer);
+    for (const char* answer : {kTakenElsewhere, kNotDue}) {
+        SCOPED_TRACE(answer);
+        Reply("/KitchenRival/event_kr_claim_reward_event", answer);
+        const size_t sent = RequestsTo("/KitchenRival/event_kr_claim_reward_event").size();
         KitchenRival::EventManager::listRewardEvents = std::vector<int>{31};
         KitchenRival::EventManager::CanAutoPopupRewardEvents({})();
-        ASSERT_TRUE(RunUntil([] { return Shows("UITips"); }, 5));
-        EXPECT_EQ(TextOf("UITips/txtMsg"), refusal.said);
-        KeepShot(Format("race_{}_{}", refusal.language, refusal.answer == kNotDue ? "unnamed" : "taken"));
-        const Ref<UIPopWindows> board = PopupManager::Instance()->GetActiveUIPopup(UIConstants::UIKRLeaderBoard);
-        ASSERT_TRUE(board);
-        ASSERT_TRUE(RunUntil([&] { return !board || !board->node().IsActiveInTree(); }, 5)) << "the board stays open";
-        ASSERT_TRUE(RunUntil([] { return !Shows("UITips"); }, 5));
+        ASSERT_TRUE(RunUntil([&] { return RequestsTo("/KitchenRival/event_kr_claim_reward_event").size() > sent; }, 5));
+        RunFor(3);
+        const Ref<UIKRLeaderBoard> board =
+            PopupManager::Instance()->GetActiveUIPopup(UIConstants::UIKRLeaderBoard).As<UIKRLeaderBoard>();
+        ASSERT_TRUE(board && board->node().IsActiveInTree()) << "the board closed on the refusal";
+        EXPECT_FALSE(board->blockTouch->IsActiveSelf()) << "touches stay blocked";
+        EXPECT_FALSE(Shows("UITips"));
         EXPECT_EQ(GemsNow(), before);
+        board->OnClickBtnClose();
+        RunFor(1);
     }
-    Terms::SetLanguage("English");
 }
 
 // This device sent the claim before and never heard back, so the note it left may be that claim's grant: a refusal of
@@ -466,9 +466,9 @@ TEST_F(CompetitionScoresTest, ARefusalOfAClaimSentAgainIsSettledByTheGrantedSend
     }
 }
 
-// A race score that fails while a commit is away schedules a retry, which that commit's success leaves standing: the
-// cached score goes once the wait is over, and nothing is counted twice.
-TEST_F(CompetitionScoresTest, ARaceScoreThatFailsWhileACommitIsAwayGoesWithTheRetry) {
+// A race score that fails while a commit is away schedules a retry, which that commit's success cancels: the score
+// stays in the cache and goes with the next commit, and nothing is counted twice.
+TEST_F(CompetitionScoresTest, ARaceScoreThatFailsWhileACommitIsAwayWaitsForTheNextCommit) {
     KitchenRival::EventManager::listEventDataForRetryCommit = {{.id = 3, .time_to = InAnHour()}};
     EventScoreCache::AddToList(3, 3);
     EventScoreCache::TryCommit();
@@ -481,10 +481,16 @@ TEST_F(CompetitionScoresTest, ARaceScoreThatFailsWhileACommitIsAwayGoesWithTheRe
     ASSERT_TRUE(RunUntil([] { return !EventScoreCache::commitInFlight; }));
     EXPECT_EQ(DataUtils::GetString(EventScoreCache::PLAYER_PREF_KEY), R"([{"event_id":3,"score":4}])");
     RunFor(11);
+    ASSERT_EQ(RequestsTo("/KitchenRival/event_kr_add_multi").size(), 1u);
+    EXPECT_EQ(DataUtils::GetString(EventScoreCache::PLAYER_PREF_KEY), R"([{"event_id":3,"score":4}])");
+    // The next failed score's commit takes it along.
+    EventScoreCache::AddToList(3, 1);
+    EventScoreCache::TryCommit();
+    RunFor(16);
     const auto sent = RequestsTo("/KitchenRival/event_kr_add_multi");
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].Field("list_score"), R"([{"event_id":3,"score":3}])");
-    EXPECT_EQ(sent[1].Field("list_score"), R"([{"event_id":3,"score":4}])");
+    EXPECT_EQ(sent[1].Field("list_score"), R"([{"event_id":3,"score":5}])");
     EXPECT_EQ(DataUtils::GetString(EventScoreCache::PLAYER_PREF_KEY), "[]");
 }
 
