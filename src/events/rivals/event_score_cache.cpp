@@ -68,12 +68,15 @@ void EventScoreCache::Commit(const Callback<bool>& onFinished) {
     LoadListModelScore();
     const std::vector<ModelScore> sent = FinalList();
     if (sent.empty()) return;
+    std::vector<int> skipped;
+    for (const ModelScore& entry : *listModelScore) {
+        if (!IsRunningRace(entry.event_id)) skipped.push_back(entry.event_id);
+    }
     commitInFlight = true;
-    APIManager::AddScoreMulti(sent, [sent, onFinished](bool success) {
+    APIManager::AddScoreMulti(sent, [sent, skipped, onFinished](bool success) {
         commitInFlight = false;
         if (success) {
-            // A retry pending now was scheduled by a score that failed while this commit was away: it still goes,
-            // with what the cache holds when it fires.
+            StopRetryCommit();
             LoadListModelScore();
             auto& list = *listModelScore;
             for (const ModelScore& done : sent) {
@@ -81,8 +84,10 @@ void EventScoreCache::Commit(const Callback<bool>& onFinished) {
                     entry->score -= done.score;
                 }
             }
-            std::erase_if(list, [](const ModelScore& e) { return e.score <= 0 || !IsRunningRace(e.event_id); });
+            std::erase_if(list,
+                          [&skipped](const ModelScore& e) { return e.score <= 0 || Contains(skipped, e.event_id); });
             SaveList();
+            // A commit that came due while this one was away goes now, with what the cache holds.
             if (std::exchange(commitWanted, false)) TryCommit(onFinished);
         } else {
             commitWanted = false;
