@@ -87,7 +87,6 @@ std::shared_ptr<KitchenRival::EventBase> SampleRace(bool joined) {
     }
     race->listEventRankData = rows;
     race->myEventRankData = rows[6];
-    race->hasMyRow = true;
     KitchenRival::RewardConfigs tiers;
     for (const auto& [from, to, gift] : {std::tuple{1, 1, 2}, {2, 3, 1}, {4, 10, 0}}) {
         auto tier = std::make_shared<KitchenRival::EventRewardConfig>();

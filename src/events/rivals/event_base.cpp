@@ -19,12 +19,11 @@ void EventBase::Reset() {
     currentEventData = {};
     listEventRankData.reset();
     myEventRankData.reset();
-    hasMyRow = false;
 }
 
 void EventBase::GetLeaderBoardMe(const Callback<const RankRow&>& onFinish, bool forceLoadData) {
     const int id = eventId();
-    if (!forceLoadData && hasMyRow) {
+    if (!forceLoadData && myEventRankData) {
         if (onFinish) onFinish(myEventRankData);
         KREventListener::RaiseOnRankMeLoaded(id);
         return;
@@ -34,7 +33,6 @@ void EventBase::GetLeaderBoardMe(const Callback<const RankRow&>& onFinish, bool 
     APIManager::GetLeaderBoardMe(id, [self, id, onFinish](bool, const RankRow& row) {
         if (row) row->user_id = DataLoginUtils::SyncUserId();
         self->myEventRankData = row;
-        self->hasMyRow = true;
         if (onFinish) onFinish(row);
         KREventListener::RaiseOnRankMeLoaded(id);
     });

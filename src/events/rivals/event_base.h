@@ -17,7 +17,7 @@ public:
     void SetupData(const EventData& data) { currentEventData = data; }
     void Reset();
 
-    // Without force, the cached row; either way `onRankMeLoaded` is raised.
+    // Without force, the cached row when there is one; either way `onRankMeLoaded` is raised.
     void GetLeaderBoardMe(const Callback<const RankRow&>& onFinish, bool forceLoadData);
     // A failed or empty load keeps the previous board.
     void GetLeaderBoard(const Callback<const std::optional<RankRows>&>& onFinish, bool loadForceData);
@@ -27,7 +27,6 @@ public:
     EventData currentEventData;
     std::optional<RankRows> listEventRankData;
     RankRow myEventRankData;
-    bool hasMyRow = false;
 };
 
 }  // namespace KitchenRival

@@ -14,7 +14,6 @@
 #include "ui/map_view/map_view.h"
 #include "ui/message_box/msg_box_texture_controller.h"
 #include "ui/popups/popup_manager.h"
-#include "ui/widgets/wire_button.h"
 
 using KitchenRival::EVENT_TYPE;
 using KitchenRival::EventManager;
@@ -22,7 +21,7 @@ using KitchenRival::EventManager;
 COMPONENT_FIELDS(KRButton, eventType, redDot, skeletonGraphic, button, txtTime, controlPointObjects, uiKRRankIcon);
 
 void KRButton::Start() {
-    WireButton(button, this, [this] { OnClickButton(); });
+    button->onClick.Add(this, [this] { OnClickButton(); });
     KREventListener::onEventJoin.Add(this, [this] { OnEventJoin(); });
     KREventListener::onRankMeLoaded.Add(this, [this](int id) { OnRankMeLoaded(id); });
 }
@@ -107,7 +106,7 @@ void KRButton::UpdateRank() {
 }
 
 void KRButton::OnRankMeLoaded(int eventID) {
-    if (!node().IsActiveInTree() || !evtBase || !evtBase->IsAvailable() || !evtBase->hasMyRow) return;
+    if (!node().IsActiveInTree() || !evtBase || !evtBase->IsAvailable() || !evtBase->myEventRankData) return;
     if (eventID != evtBase->eventId()) return;
     uiKRRankIcon->ChangeState(*evtBase, evtBase->myEventRankData);
 }
