@@ -77,10 +77,12 @@ int MsgRewardInfor::FillSlots(const GameRewards& rewards) {
     return shown;
 }
 
+// Without a slot the size stays as it was, but the place is still set.
 void MsgRewardInfor::FitBackground(int slots) {
-    if (slots < 1) return;
-    const int width = std::max(defaultSize + addSizeItem * slots, minWidth);
-    imgBgNormal->SetSize({static_cast<float>(width), static_cast<float>(heightItem)});
+    if (slots >= 1) {
+        const int width = std::max(defaultSize + addSizeItem * slots, minWidth);
+        imgBgNormal->SetSize({static_cast<float>(width), static_cast<float>(heightItem)});
+    }
     if (useAnchorPos) return;
     const bool smallShift = slots == startItemCountIpad || slots == startItemCountIpad2;
     const float x = smallShift              ? startPosX - static_cast<float>(sizeSubIpadSmall)

@@ -23,6 +23,11 @@ TEST_F(RewardBubbleTest, GrowsAndShiftsWithItsSlotsWithoutDrifting) {
         EXPECT_EQ(bubble->imgBgNormal->Size().x, bubble->defaultSize + 82 * slots);
         EXPECT_EQ(bubble->imgBgNormal->LocalPosition().x, x);
     }
+    // No slot of its kinds: the size stays, the place goes back to the start.
+    bubble->SetInfor(GameRewards{items});
+    bubble->SetInfor({{{NO_ADS, 1}}});
+    EXPECT_EQ(bubble->imgBgNormal->Size().x, bubble->defaultSize + 82 * 6);
+    EXPECT_EQ(bubble->imgBgNormal->LocalPosition().x, 0);
 }
 
 TEST_F(RewardBubbleTest, TheCombinedLineShowsOnlyThePartsThatItHas) {
