@@ -19,7 +19,7 @@ void UIKRFlyItem::Fly(Ref<KRButton> krButton, const Action& onFinish) {
     const Ref<KRFlyItem> item = flier->GetComponent<KRFlyItem>();
     const Ref<Image> icon = item ? item->imgTarget : nullptr;
     KitchenRival::EventManager::LoadIconEvent(krButton->eventType, "", [icon](Sprite sprite) {
-        if (icon && sprite) icon->sprite = sprite;
+        if (icon) icon->sprite = sprite;
     });
     krButton->OnAnimIdle();
     AudioManager::Instance()->PlayMusicNormal(TypeAudio::Tik_Tok);

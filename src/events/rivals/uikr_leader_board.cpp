@@ -18,7 +18,6 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/reward_popup/game_reward_controller.h"
-#include "ui/widgets/wire_button.h"
 
 using KitchenRival::EventManager;
 
@@ -40,11 +39,13 @@ void LoadNamedSprite(int kind, const Ref<Image>& image) {
 
 void UIKRLeaderBoard::OnEnable() {
     Base::OnEnable();
-    WireButton(btnPlay, this, [this] {
+    btnPlay->onClick.RemoveAll(this);
+    btnPlay->onClick.Add(this, [this] {
         OnClickBtnClose();
         if (const auto path = UISelectLevel::Instance()) path->OnClickBtnNextLevel();
     });
-    WireButton(btnInfor, this, [this] {
+    btnInfor->onClick.RemoveAll(this);
+    btnInfor->onClick.Add(this, [this] {
         if (!race) return;
         const int kind = static_cast<int>(race->GetEventType());
         uiHelpInfor->SetupUI("Event/event_kr_help_text1", Format("Event/event_kr_help_text_event{}", kind),
@@ -57,7 +58,9 @@ void UIKRLeaderBoard::OnEnable() {
             help->Show();
         });
     });
-    WireButton(btnGift, this, [this] {
+    // The bubble plays the tap's sound.
+    btnGift->onClick.RemoveAll(this);
+    btnGift->onClick.Add(this, [this] {
         if (!myRankData || !myRankData->reward_config) return;
         const auto& items = myRankData->reward_config->GetRewards();
         ShowRewardInfor(btnGift->node().Position() + Vec2{-2, 1},
@@ -219,6 +222,7 @@ void UIKRLeaderBoard::CheckRewardEndEvent(const GameRewards& rewards) {
         analytics["detail"] = rank;
         const auto box = UIUtils::CreateGiftBox({.routeSetup = Qavi::Tools::RouteSetup::From(from, 0.4f),
                                                  .gameReward = rewards,
+                                                 .autoPlay = true,
                                                  .orderInLayer = -1,
                                                  .speedModifier = 1.2f,
                                                  .addImmediately = false,
@@ -245,7 +249,6 @@ void UIKRLeaderBoard::ShowRewardInfor(Vec2 position, const GameRewards& rewards,
     msgReward->node().SetPosition(position);
     msgReward->SetActive(true);
     msgReward->SetInfor(rewards, hasAllBoost);
-    msgReward->Show();
 }
 
 void UIKRLeaderBoard::HideRewardInfor() {

@@ -6,7 +6,6 @@
 #include "social/teams/member_data.h"
 #include "social/teams/social_manager.h"
 #include "ui/facade/ui_utils.h"
-#include "ui/widgets/wire_button.h"
 
 using KitchenRival::EventManager;
 
@@ -20,7 +19,7 @@ namespace {
 
 // The place as a medal for the podium, or as a number.
 void ShowPlace(const Ref<Image>& imgRank, const Ref<Text>& txtRank, int rank) {
-    const bool medal = rank >= 1 && rank < 4;
+    const bool medal = rank < 4;
     imgRank->SetActive(medal);
     txtRank->SetActive(!medal);
     txtRank->SetText(Strings::ToString(rank));
@@ -47,7 +46,8 @@ const MemberData* CachedMember(int userId) {
 }  // namespace
 
 void UIKRLeaderBoardItem::Start() {
-    WireButton(btnGift, this, [this] { OnClickBtnGift(); });
+    // The bubble plays the tap's sound.
+    btnGift->onClick.Add(this, [this] { OnClickBtnGift(); });
 }
 
 void UIKRLeaderBoardItem::Init(const KitchenRival::RankRow& row, Ref<UIKRLeaderBoard> board) {
@@ -76,8 +76,6 @@ void UIKRLeaderBoardItem::Init(const KitchenRival::RankRow& row, Ref<UIKRLeaderB
                 self->imgAvatar->sprite = sprite;
             }
         });
-    } else if (mine) {
-        txtNameMe->SetText(DataLoginUtils::SyncFullName());
     }
     const bool gift = row->score > 0 && row->HasReward();
     const int giftId = gift ? row->reward_config->gift_id : -1;
@@ -117,8 +115,6 @@ void UIKRLeaderBoardLiteItem::Init(const KitchenRival::RankRow& row) {
     if (const MemberData* member = CachedMember(row->user_id)) {
         txtName->SetText(member->name);
         txtNameMe->SetText(member->name);
-    } else if (mine) {
-        txtNameMe->SetText(DataLoginUtils::SyncFullName());
     }
     ShowIcon(imgTarget);
 }

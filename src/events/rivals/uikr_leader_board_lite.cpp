@@ -7,15 +7,14 @@
 #include "events/rivals/pinned_row.h"
 #include "events/rivals/uikr_leader_board.h"
 #include "events/rivals/uikr_leader_board_item.h"
+#include "events/rivals/uikr_quest.h"
 #include "events/rivals/uikr_rank_icon.h"
 #include "foundation/events/notification_center.h"
 #include "foundation/routines/mono_extensions.h"
-#include "progression/rules/api_level_support.h"
 #include "social/profile/profile_manager.h"
 #include "social/teams/social_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
-#include "ui/widgets/wire_button.h"
 
 using KitchenRival::EventManager;
 
@@ -23,11 +22,11 @@ COMPONENT_FIELDS(UIKRLeaderBoardLite, pinItem, joinObj, bannerObj, txtTime, txtN
                  imgTextHeader, scrollView, btnStart, uiKRRankIcon);
 
 void UIKRLeaderBoardLite::Start() {
-    WireButton(btnStart, this, [this] {
+    btnStart->onClick.Add(this, [this] {
         if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
         if (ProfileManager::NeedShowChangeProfile()) {
             const Ref<UIKRLeaderBoardLite> self = this;
-            return APILevelSupport::ShowPopupProfile([self] {
+            return OpenLockedProfile([self] {
                 if (self) self->Join();
             });
         }
@@ -86,12 +85,12 @@ void UIKRLeaderBoardLite::UpdateContent() {
     race->GetLeaderBoardMe(
         [self, race](const KitchenRival::RankRow& me) {
             if (!self) return;
-            UIUtils::HideLoadIndicator();
             if (!me) return self->txtNoData->SetActive(true);
             self->txtNoData->SetActive(false);
             race->GetLeaderBoard(
                 [self, race, me](const std::optional<KitchenRival::RankRows>& rows) {
                     if (!self) return;
+                    UIUtils::HideLoadIndicator();
                     auto list = EventManager::CreateListEventRankData(race->GetEventType(),
                                                                       rows.value_or(KitchenRival::RankRows{}), me,
                                                                       EventManager::listRewardConfig);

@@ -10,12 +10,12 @@
 #include "foundation/routines/mono_extensions.h"
 #include "progression/level_select/ui_select_level.h"
 #include "progression/rules/api_item_map_support.h"
-#include "progression/rules/api_level_support.h"
+#include "social/profile/profile_controller.h"
 #include "social/profile/profile_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/map_view/map_view.h"
-#include "ui/widgets/wire_button.h"
+#include "ui/popups/popup_manager.h"
 
 using KitchenRival::EventManager;
 
@@ -23,6 +23,13 @@ COMPONENT_FIELDS(UIKRQuest, uiHelpInfor, txtTitle, txtContent, txtTime, btnStart
                  imgTextHeader);
 COMPONENT_FIELDS(UIKRUnlock, btnOk, btnInfor, imgTarget, txtTitle, txtContent, uiHelpInfor);
 COMPONENT_FIELDS(UIKRIntro, btnStart, txtContent, txtTime, txtTitle);
+
+void OpenLockedProfile(const Action& onClosed) {
+    if (const auto profile = PopupManager::Open<ProfileController>(UIConstants::UIUserProfile, {}, onClosed)) {
+        profile->LockUi();
+        profile->SetAutoPopup();
+    }
+}
 
 void ShowRaceHelp(const Ref<Velmora::Event::Common::UIHelpInfor>& help, KitchenRival::EVENT_TYPE kind) {
     if (!help) return;
@@ -37,8 +44,10 @@ void ShowRaceHelp(const Ref<Velmora::Event::Common::UIHelpInfor>& help, KitchenR
 }
 
 void UIKRQuest::InitBtnEvents() {
-    WireButton(btnStart, this, [this] { OnClickBtnStart(); });
-    WireButton(btnInfor, this, [this] { OnClickBtnInfor(); });
+    btnStart->onClick.RemoveAll(this);
+    btnStart->onClick.Add(this, [this] { OnClickBtnStart(); });
+    btnInfor->onClick.RemoveAll(this);
+    btnInfor->onClick.Add(this, [this] { OnClickBtnInfor(); });
 }
 
 void UIKRQuest::Setup(const KitchenRival::EventData& race) {
@@ -79,7 +88,7 @@ void UIKRQuest::OnClickBtnStart() {
     if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
     if (ProfileManager::NeedShowChangeProfile()) {
         const Ref<UIKRQuest> self = this;
-        return APILevelSupport::ShowPopupProfile([self] {
+        return OpenLockedProfile([self] {
             if (self) self->JoinEvent();
         });
     }
@@ -102,8 +111,10 @@ void UIKRQuest::JoinEvent() {
 }
 
 void UIKRUnlock::InitBtnEvents() {
-    WireButton(btnOk, this, [this] { OnClickBtnOk(); });
-    WireButton(btnInfor, this, [this] { OnClickBtnInfor(); });
+    btnOk->onClick.RemoveAll(this);
+    btnOk->onClick.Add(this, [this] { OnClickBtnOk(); });
+    btnInfor->onClick.RemoveAll(this);
+    btnInfor->onClick.Add(this, [this] { OnClickBtnInfor(); });
 }
 
 void UIKRUnlock::Setup(const KitchenRival::EventData& race) {
@@ -135,7 +146,7 @@ void UIKRUnlock::OnClickBtnInfor() {
 }
 
 void UIKRIntro::Start() {
-    WireButton(btnStart, this, [this] { OnClickBtnStart(); });
+    btnStart->onClick.Add(this, [this] { OnClickBtnStart(); });
 }
 
 void UIKRIntro::OnClickBtnStart() {

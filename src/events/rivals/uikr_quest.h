@@ -62,5 +62,8 @@ protected:
     void Start() override;
 };
 
+// The profile that must be filled in before a race is joined, locked until it is; `onClosed` joins.
+void OpenLockedProfile(const Action& onClosed);
+
 // Fills a race's help page and shows it once its icon is there.
 void ShowRaceHelp(const Ref<Velmora::Event::Common::UIHelpInfor>& help, KitchenRival::EVENT_TYPE kind);
