@@ -412,7 +412,7 @@ Action EventManager::CanAutoPlayAnimCollect(const Action& nextStep) {
         const auto controller = hud ? hud->GetKRButtonController() : nullptr;
         if (!controller) return run();
         const Ref<KRButton>* button = FindIf(controller->buttons, [](const Ref<KRButton>& candidate) {
-            return candidate && candidate->eventType == lastPlayedEventType && candidate->node().IsActiveInTree();
+            return candidate && candidate->eventType == lastPlayedEventType;
         });
         if (!button) return run();
         const Ref<KRButton> target = *button;
