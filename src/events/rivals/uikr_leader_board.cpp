@@ -110,6 +110,10 @@ void UIKRLeaderBoard::Init(const std::shared_ptr<KitchenRival::EventBase>& bound
                     }
                     SocialManager::GetMemberDataList(list.userIds);
                     self->txtNoData->SetActive(false);
+                    // A pooled board's pinned row may still show the row of the race it showed before.
+                    if (self->pinItem && self->pinItem->node().IsActiveSelf() && self->myRankData) {
+                        self->pinItem->Init(self->myRankData, self);
+                    }
                     self->FillList();
                     self->ShowMyPlace();
                     if (onLoaded) onLoaded();
