@@ -31,7 +31,9 @@ namespace {
 void LoadNamedSprite(int kind, const Ref<Image>& image) {
     const std::string name = I18nExtension::GetTextI18n(Format("Event/event_kr_quest_type{}_sprite", kind));
     EventManager::LoadSprite(name, [image](Sprite sprite) {
-        if (image && sprite) image->sprite = sprite;
+        if (!image || !sprite) return;
+        image->sprite = sprite;
+        image->SetNativeSize();
     });
 }
 
@@ -197,7 +199,9 @@ void UIKRLeaderBoard::ShowState(bool ended) {
     if (race) {
         const Ref<Image> icon = imgTarget;
         EventManager::LoadIconEvent(race->GetEventType(), "", [icon](Sprite sprite) {
-            if (icon && sprite) icon->sprite = sprite;
+            if (!icon || !sprite) return;
+            icon->sprite = sprite;
+            icon->SetNativeSize();
         });
     }
 }

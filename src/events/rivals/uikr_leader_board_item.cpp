@@ -30,10 +30,13 @@ void ShowPlace(const Ref<Image>& imgRank, const Ref<Text>& txtRank, int rank) {
     });
 }
 
-void ShowIcon(const Ref<Image>& image) {
+// The full board's rows show it at its own size.
+void ShowIcon(const Ref<Image>& image, bool nativeSize) {
     EventManager::LoadIconEvent(UIKRLeaderBoard::eventData.count_by, EventManager::ICON_NAME_SMALL_SUFFIX,
-                                [image](Sprite sprite) {
-                                    if (image) image->sprite = sprite;
+                                [image, nativeSize](Sprite sprite) {
+                                    if (!image) return;
+                                    image->sprite = sprite;
+                                    if (nativeSize) image->SetNativeSize();
                                 });
 }
 
@@ -86,7 +89,7 @@ void UIKRLeaderBoardItem::Init(const KitchenRival::RankRow& row, Ref<UIKRLeaderB
     if (pictured) imgGift->sprite = gifts[giftId];
     imgGiftBG->SetActive(gift && mine);
     if (gift && mine) imgGiftBG->sprite = row->rank < 4 ? spriteChestBG : spriteGiftBG;
-    ShowIcon(imgTarget);
+    ShowIcon(imgTarget, true);
 }
 
 void UIKRLeaderBoardItem::OnClickBtnGift() {
@@ -116,5 +119,5 @@ void UIKRLeaderBoardLiteItem::Init(const KitchenRival::RankRow& row) {
         txtName->SetText(member->name);
         txtNameMe->SetText(member->name);
     }
-    ShowIcon(imgTarget);
+    ShowIcon(imgTarget, false);
 }

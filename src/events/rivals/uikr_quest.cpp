@@ -72,7 +72,9 @@ void UIKRQuest::Setup(const KitchenRival::EventData& race) {
     I18nExtension::SetTextI18n(txtContent, Format("Event/event_kr_quest_content{}", kind));
     const Ref<Image> icon = imgEventType;
     EventManager::LoadIconEvent(race.count_by, "", [icon](Sprite sprite) {
-        if (icon && sprite) icon->sprite = sprite;
+        if (!icon || !sprite) return;
+        icon->sprite = sprite;
+        icon->SetNativeSize();
     });
 }
 

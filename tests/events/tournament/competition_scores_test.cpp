@@ -371,6 +371,7 @@ TEST_F(CompetitionScoresTest, AnEndedRacesRefusedClaimOnlyUnblocksItsBoard) {
             PopupManager::Instance()->GetActiveUIPopup(UIConstants::UIKRLeaderBoard).As<UIKRLeaderBoard>();
         ASSERT_TRUE(board && board->node().IsActiveInTree()) << "the board closed on the refusal";
         EXPECT_FALSE(board->blockTouch->IsActiveSelf()) << "touches stay blocked";
+        KeepShot(answer == kNotDue ? "race_refused_unnamed" : "race_refused_taken");
         EXPECT_FALSE(Shows("UITips"));
         EXPECT_EQ(GemsNow(), before);
         board->OnClickBtnClose();
