@@ -46,13 +46,6 @@ void RerunChain() {
     if (const Ref<MapView> map = MapView::Instance()) map->CanAutoPopLists();
 }
 
-bool ShowsTournament(int eventId) {
-    const Ref<EventCTController> row = EventCTController::Instance();
-    return row && std::ranges::any_of(row->listBtnEvent, [eventId](const Ref<BtnEventCT>& button) {
-               return button && button->event_id == eventId;
-           });
-}
-
 // What a bought offer marks, in the frame that stores its goods: now, or when the grant step pays it after a restart.
 void BookOffer(int eventId, const EventPopupCondition* condition) {
     EventPopupUtils::AddToListBoughtEvent(eventId);
@@ -193,9 +186,8 @@ void EventPopupBtnController::OnClickButton() {
                 break;
             }
             // The window goes only when a tournament button took the tap.
-            const int eventId = cfg->event_ct_id;
-            EventCTController::Instance()->CheckAutoShowPopupEvent(eventId, Bind([this, eventId] {
-                                                                       if (ShowsTournament(eventId)) OnHidePopup(false);
+            EventCTController::Instance()->CheckAutoShowPopupEvent(cfg->event_ct_id, Bind([this](bool shown) {
+                                                                       if (shown) OnHidePopup(false);
                                                                    }),
                                                                    {});
             break;

@@ -15,15 +15,24 @@
 #include "ui/map_view/map_view.h"
 #include "ui/message_box/msg_box_texture_controller.h"
 #include "ui/popups/popup_manager.h"
-#include "ui/tips/tip_text.h"
-#include "ui/widgets/wire_button.h"
 
 using EventCT::APIManager;
 
 COMPONENT_FIELDS(BtnEventCT, btnEvent, txtTimeRemain);
 
+namespace {
+
+// Taps whose handler plays its own sound, or none.
+void OnTap(const Ref<Button>& button, const Object* owner, Action handler) {
+    if (!button) return;
+    button->onClick.RemoveAll(owner);
+    button->onClick.Add(owner, std::move(handler));
+}
+
+}  // namespace
+
 void BtnEventCT::OnEnable() {
-    WireButton(btnEvent, this, [this] { OnClickBtnEvent(); });
+    OnTap(btnEvent, this, [this] { OnClickBtnEvent(); });
     countdown.Stop();
     countdown =
         MonoExtensions::InvokeRepeatingSafe(this, [this] { OnCountTime(); }, WaitRealSeconds(0), WaitRealSeconds(1));
@@ -150,13 +159,8 @@ void BtnEventCT::OnShowClaimUnlock() {
                                         .giftBoxType = GiftBoxType::Type1});
             });
         },
-        // A refused claim still lets the map's chain go on.
+        // A claim that fails opens nothing, but the map's chain still goes on.
         [pending] {
             if (pending) pending();
-        },
-        // Said where the player tapped: claimed already only when another send of the account took it.
-        [self](bool taken) {
-            TipText::Create(self ? self->btnEvent->node() : Ref<Node>{}, TipDirection::Up,
-                            taken ? "EventPopup/claim_taken" : "Social/UNEXPECTED_ERROR_MSG");
         });
 }

@@ -270,23 +270,20 @@ void APIManager::GetEventInfor(int eventId, const Callback<const ModelEvent&>& o
     });
 }
 
-void APIManager::SetClaimUnlock(int eventId, const Action& onFinish, const Action& onFail,
-                                const Callback<bool>& onRefused) {
+void APIManager::SetClaimUnlock(int eventId, const Action& onFinish, const Action& onFail) {
     if (!eventModel) {
         if (onFail) onFail();
         return;
     }
     APIHandler::SendPost(
         APISetClaimUnlock(eventId, JoinClaimId(eventId)),
-        [eventId, onFinish, onFail, onRefused](const std::shared_ptr<APIResultBase>& reply) {
+        [eventId, onFinish, onFail](const std::shared_ptr<APIResultBase>& reply) {
             if (!Succeeded<APISetClaimUnlockResult>(reply)) {
                 // A refusal ends the note: the unlocked record that a later fetch finds is another device's claim.
                 // One that names one of the note's own sends as the grant answers a send whose yes was lost.
                 const bool refused = reply && !reply->IsSucessRequest();
                 const std::string granted = refused ? GrantedClaim(*reply) : std::string();
                 if (!refused || !DropJoinClaim(eventId, granted)) {
-                    // Any send that the refusal names is another's now: this device's own is a yes.
-                    if (refused && onRefused) onRefused(!granted.empty());
                     if (onFail) onFail();
                     return;
                 }
@@ -396,7 +393,7 @@ void APIManager::GetRewardEndEvent(const Callback<const std::vector<int>&>& onFi
 }
 
 void APIManager::SetClaimRewardEndEvent(int eventId, const Action& onFinish, const Action& onFail,
-                                        const Callback<bool>& onFail2) {
+                                        const Action& onFail2) {
     APIHandler::SendPost(
         APIClaimRewardEvent(eventId, ClaimId(eventId)),
         [eventId, onFinish, onFail2](const std::shared_ptr<APIResultBase>& reply) {
@@ -410,7 +407,7 @@ void APIManager::SetClaimRewardEndEvent(int eventId, const Action& onFinish, con
                     // Nor is it due here any more, or the map would open its board again for a claim that cannot be
                     // made; the next fetch lists it again if the server still holds it.
                     std::erase(listEventReward, eventId);
-                    if (onFail2) onFail2(!granted.empty());
+                    if (onFail2) onFail2();
                     return;
                 }
             }

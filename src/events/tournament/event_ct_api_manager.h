@@ -55,10 +55,7 @@ public:
                                       bool forceSet = false, bool forceRequest = false);
     static void GetEventInfor(int eventId, const Callback<const ModelEvent&>& onFinish);
     // `onFail` hears a refusal or no answer, so that whatever waits on the claim goes on.
-    // `onRefused` runs before `onFail` when the server answers no; it hears true when the refusal names another send
-    // of the account as the grant.
-    static void SetClaimUnlock(int eventId, const Action& onFinish, const Action& onFail = {},
-                               const Callback<bool>& onRefused = {});
+    static void SetClaimUnlock(int eventId, const Action& onFinish, const Action& onFail = {});
     static void CanJoinEventLeader(int eventId, const Action& onYes, const Action& onNo, const Action& onClaim);
     static void GetDataLeaderBoard(int eventId, const Callback<const std::vector<ModelRanking>&>& onfinish,
                                    const Action& onFail);
@@ -69,9 +66,9 @@ public:
     static void GetRewardEvent(int eventId, const Callback<const std::vector<ModelReward>&>& onfinish,
                                const Action& onFail);
     static void GetRewardEndEvent(const Callback<const std::vector<int>&>& onFinish = {});
-    // `onFail` for no answer, `onFail2` for a refusal, true when it names another send of the account as the grant.
+    // `onFail` for no answer, `onFail2` for a refusal.
     static void SetClaimRewardEndEvent(int eventId, const Action& onFinish, const Action& onFail,
-                                       const Callback<bool>& onFail2);
+                                       const Action& onFail2);
     static void FetchNewDataEvent();
     // An end reward is noted on the device before its claim is sent, and booked from the note in the frame of the
     // server's yes. Each send carries a claim id kept in the note. A note whose tournament the server no longer offers

@@ -62,7 +62,8 @@ void EventCTController::HideAllButton() {
     }
 }
 
-void EventCTController::CheckAutoShowPopupEvent(int eventId, const Action& onShow, const Action& onHideCallBack) {
+void EventCTController::CheckAutoShowPopupEvent(int eventId, const Callback<bool>& onShow,
+                                                const Action& onHideCallBack) {
     const Ref<EventCTController> self = this;
     const auto open = [self, eventId, onShow, onHideCallBack] {
         const Ref<BtnEventCT>* slot =
@@ -76,7 +77,7 @@ void EventCTController::CheckAutoShowPopupEvent(int eventId, const Action& onSho
             // No button shows it: the chain that waits on it goes on.
             onHideCallBack();
         }
-        if (onShow) onShow();
+        if (onShow) onShow(slot != nullptr);
     };
     if (APIManager::HasKeyShowEventIntro(eventId)) return open();
     APIManager::SetKeyShowIntro(eventId);

@@ -12,8 +12,9 @@ class EventCTController : public Singleton<EventCTController> {
 
     void CreatListBtn();
     void HideAllButton();
-    // `onHideCallBack` runs when the window it leads to closes, or at once when no button shows the tournament.
-    void CheckAutoShowPopupEvent(int eventId, const Action& onShow, const Action& onHideCallBack);
+    // `onShow` hears whether a button shows the tournament. `onHideCallBack` runs when the window it leads to closes,
+    // or at once when no button shows the tournament.
+    void CheckAutoShowPopupEvent(int eventId, const Callback<bool>& onShow, const Action& onHideCallBack);
 
     std::vector<Ref<BtnEventCT>> listBtnEvent;
     std::string animationButton = "kitchen-rivals";

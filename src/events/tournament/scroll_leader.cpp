@@ -115,7 +115,8 @@ void ScrollLeader::MovePanelToMe(int eventId) {
             const GameRewards rewards = APIManager::BookClaim(eventId);
             const Json analytics = Json::Parse(R"({"change_type":"REWARD_END_CT_REGULAR_V2","location":"MAP"})");
             APIItemMapSupport::isShowingGiftBox = true;
-            UIUtils::DelayCall(1, [self, rewards, rank, index, analytics] {
+            const float speed = UILeaderBoard::Instance ? UILeaderBoard::Instance->speedRouteFly : 1.2f;
+            UIUtils::DelayCall(1, [self, rewards, rank, index, analytics, speed] {
                 Vec2 from{};
                 if (self && index >= 0) {
                     if (const auto shown = self->listView->ShownItem(index)) {
@@ -127,11 +128,11 @@ void ScrollLeader::MovePanelToMe(int eventId) {
                     APIItemMapSupport::isShowingGiftBox = false;
                 };
                 if (!rewards.HasReward()) return done();
-                EffectUtils::CreatGameRewardAutoCollect(0.6f, {}, [from, rewards, rank, analytics, done] {
+                EffectUtils::CreatGameRewardAutoCollect(0.6f, {}, [from, rewards, rank, analytics, done, speed] {
                     UIUtils::CreateGiftBox({.routeSetup = Qavi::Tools::RouteSetup::From(from, 0.4f),
                                             .gameReward = rewards,
                                             .onClaimCb = done,
-                                            .speedModifier = 1.2f,
+                                            .speedModifier = speed,
                                             .addImmediately = false,
                                             .analyticDatas = analytics,
                                             .giftBoxType = rank == 1 ? GiftBoxType::Type2 : GiftBoxType::Type1,
@@ -146,10 +147,10 @@ void ScrollLeader::MovePanelToMe(int eventId) {
             UIUtils::UnexpectErrorNotice();
             APIManager::listEventReward.clear();
         },
-        // Refused: `taken` when another send of the account took it.
-        [](bool taken) {
+        [] {
+            if (!UILeaderBoard::Instance) return;
+            UILeaderBoard::Instance->isShowAnim = false;
             APIItemMapSupport::isShowingGiftBox = false;
-            if (UILeaderBoard::Instance) UILeaderBoard::Instance->CloseOnRefusedClaim(taken);
         });
 }
 

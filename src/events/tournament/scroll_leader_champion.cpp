@@ -179,16 +179,17 @@ void ScrollLeaderChampion::ShowRewardBox(int eventId) {
                     const Json analytics =
                         Json::Parse(R"({"change_type":"REWARD_END_CT_CHAMPION_V2","location":"MAP"})");
                     APIItemMapSupport::isShowingGiftBox = true;
-                    UIUtils::DelayCall(1, [self, rewards, me, analytics] {
+                    const float speed = UILeaderBoard::Instance ? UILeaderBoard::Instance->speedRouteFly : 1.2f;
+                    UIUtils::DelayCall(1, [self, rewards, me, analytics, speed] {
                         if (!rewards.HasReward()) return EndClaim();
                         Vec2 from{};
                         if (self && self->itemMe) from = self->itemMe->GiftPosition();
-                        EffectUtils::CreatGameRewardAutoCollect(1.0f, {}, [from, rewards, me, analytics] {
+                        EffectUtils::CreatGameRewardAutoCollect(1.0f, {}, [from, rewards, me, analytics, speed] {
                             UIUtils::CreateGiftBox(
                                 {.routeSetup = Qavi::Tools::RouteSetup::From(from, 0.4f),
                                  .gameReward = rewards,
                                  .onClaimCb = EndClaim,
-                                 .speedModifier = 1.2f,
+                                 .speedModifier = speed,
                                  .addImmediately = false,
                                  .analyticDatas = analytics,
                                  .giftBoxType = me.rank == 1 ? GiftBoxType::Type2 : GiftBoxType::Type1,
@@ -199,11 +200,8 @@ void ScrollLeaderChampion::ShowRewardBox(int eventId) {
                 [self] {
                     if (self) self->FailStep();
                 },
-                // Refused: `taken` when another send of the account took it.
-                [](bool taken) {
-                    if (!UILeaderBoard::Instance) return;
-                    EndClaim();
-                    UILeaderBoard::Instance->CloseOnRefusedClaim(taken);
+                [] {
+                    if (UILeaderBoard::Instance) EndClaim();
                 });
         },
         [self] {

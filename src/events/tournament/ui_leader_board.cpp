@@ -21,8 +21,6 @@
 #include "ui/i18n/i18n_extension.h"
 #include "ui/map_view/map_pages_view.h"
 #include "ui/popups/popup_manager.h"
-#include "ui/tips/tip_text.h"
-#include "ui/widgets/wire_button.h"
 
 using EventCT::APIManager;
 
@@ -32,6 +30,13 @@ COMPONENT_FIELDS(UILeaderBoard, headerNormal, headerChampion, txtGoal, txtTimeRe
                  listSprTop, listSprMid, listSprBot, listTrophy, speedRouteFly);
 
 namespace {
+
+// Taps whose handler plays its own sound, or none.
+void OnTap(const Ref<Button>& button, const Object* owner, Action handler) {
+    if (!button) return;
+    button->onClick.RemoveAll(owner);
+    button->onClick.Add(owner, std::move(handler));
+}
 
 void SetTabSprite(const Ref<Button>& tab, const Sprite& sprite) {
     if (!tab) return;
@@ -70,11 +75,11 @@ void UILeaderBoard::OnEnable() {
     countdown.Stop();
     countdown =
         MonoExtensions::InvokeRepeatingSafe(this, [this] { OnCountTime(); }, WaitRealSeconds(0), WaitRealSeconds(1));
-    WireButton(btnPlay, this, [this] { OnClickBtnPlay(); });
-    WireButton(btnLeaderNormal, this, [this] { OnClickBtnLeader(-1, false); });
-    WireButton(btnLeaderChampion, this, [this] { OnClickBtnChampion(-1, false); });
-    WireButton(btnTouchTutorial, this, [this] { OnClickBtnTut(); });
-    WireButton(btnHelp, this, [this] { OnClickBtnHelp(); });
+    OnTap(btnPlay, this, [this] { OnClickBtnPlay(); });
+    OnTap(btnLeaderNormal, this, [this] { OnClickBtnLeader(-1, false); });
+    OnTap(btnLeaderChampion, this, [this] { OnClickBtnChampion(-1, false); });
+    OnTap(btnTouchTutorial, this, [this] { OnClickBtnTut(); });
+    OnTap(btnHelp, this, [this] { OnClickBtnHelp(); });
     // Paging the map while the board is open plays the new restaurant.
     MapPagesView::onMapChangeEvent.Add(this, [](int) {
         if (const auto path = UISelectLevel::Instance()) path->OnClickBtnNextLevel();
@@ -276,32 +281,19 @@ void UILeaderBoard::OnClickBtnPlay() {
 
 void UILeaderBoard::OnClickBtnHelp() {
     if (isShowAnim) return;
-    AudioManager::Instance()->PlaySoundBtn();
     if (APIManager::IsInChampion(APIManager::currentEventId) || !isInTabChampion) {
+        // The panel's show plays the button sound.
         helpInfor->SetActive(true);
         helpInfor->Show();
         return;
     }
+    AudioManager::Instance()->PlaySoundBtn();
     btnTutorial->SetActive(true);
 }
 
 void UILeaderBoard::OnClickBtnClose() {
     if (isShowAnim) return;
     Base::OnClickBtnClose();
-}
-
-// What the close opens next, such as the next tournament's intro, would come under the flying words; the board stays,
-// closed to taps, until they have gone.
-void UILeaderBoard::CloseOnRefusedClaim(bool taken) {
-    isShowAnim = true;
-    const Ref<UILeaderBoard> self = this;
-    const Action close = [self] {
-        if (!self) return;
-        self->isShowAnim = false;
-        self->OnClickBtnClose();
-    };
-    TipText::Create({}, TipDirection::Up, taken ? "EventPopup/claim_taken" : "Social/UNEXPECTED_ERROR_MSG",
-                    {.onEnd = close});
 }
 
 void UILeaderBoard::OnClickBtnOutSide() {

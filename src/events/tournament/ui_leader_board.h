@@ -32,10 +32,6 @@ class UILeaderBoard : public UIPopWindows, public PressHandler {
     void OnClickBtnTut();
     void ShowRewardInfor(Vec2 position, const GameRewards& rewards, int hasAllBoost);
     void HideRewardInfor();
-    // An ended tournament's refused claim: says that it was claimed already when another send of the account took it
-    // (`taken`), else that the claim failed, and closes the board, whose rows still show the gifts as due, once the
-    // words have gone.
-    void CloseOnRefusedClaim(bool taken);
     bool IsOpeningPopup() const { return !IsReleased(); }
     // The restaurant's recommended level, the map paged to it, or the restaurant list at it.
     static void PlayRestaurant(int restId);

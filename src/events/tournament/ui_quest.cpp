@@ -15,13 +15,23 @@
 #include "ui/i18n/i18n_extension.h"
 #include "ui/map_view/map_pages_view.h"
 #include "ui/widgets/ui_progress_bar.h"
-#include "ui/widgets/wire_button.h"
 
 using EventCT::APIManager;
 
 COMPONENT_FIELDS(UIQuest, progressBar, btnPlay, btnPlayFinish, btnGift, btnHelp, txtScore, txtTimeRemain, txtGoal,
                  iconTarget, rewardInfor, helpInfor, colorProgressDefault, colorProgressFocus);
 COMPONENT_FIELDS(UIIntro, btnContinue, txtTimeRemain);
+
+namespace {
+
+// Taps whose handler plays its own sound, or none.
+void OnTap(const Ref<Button>& button, const Object* owner, Action handler) {
+    if (!button) return;
+    button->onClick.RemoveAll(owner);
+    button->onClick.Add(owner, std::move(handler));
+}
+
+}  // namespace
 
 float UIQuest::Progress(int score, int target) {
     if (target <= 0) return 1;
@@ -36,9 +46,9 @@ void UIQuest::Awake() {
 
 void UIQuest::OnEnable() {
     Base::OnEnable();
-    WireButton(btnPlay, this, [this] { OnClickBtnPlay(); });
-    WireButton(btnGift, this, [this] { OnClickBtnGift(); });
-    WireButton(btnHelp, this, [this] { OnClickBtnHelp(); });
+    OnTap(btnPlay, this, [this] { OnClickBtnPlay(); });
+    OnTap(btnGift, this, [this] { OnClickBtnGift(); });
+    OnTap(btnHelp, this, [this] { OnClickBtnHelp(); });
     MapPagesView::onMapChangeEvent.Add(this, [](int) {
         if (const auto path = UISelectLevel::Instance()) path->OnClickBtnNextLevel();
     });
@@ -65,7 +75,7 @@ void UIQuest::SetData() {
     // A target of none or 0 is reached from the start: the bar shows full, and nothing is divided by it.
     const float target = Progress(currentScore, scoreTarget);
     progressBar->SetFillAmount(std::min(1.f, Progress(from, scoreTarget)));
-    if (from < currentScore && scoreTarget > 0) {
+    if (from < currentScore) {
         const int score = currentScore;
         UIUtils::OnPlayCountAnimation(
             from, currentScore, 1, txtScore, {}, [eventId, score] { APIManager::SetOldScoreEvent(eventId, score); },
@@ -77,7 +87,6 @@ void UIQuest::SetData() {
     } else {
         ShowScore(currentScore);
         progressBar->SetFillAmount(std::min(1.f, target));
-        APIManager::SetOldScoreEvent(eventId, currentScore);
     }
     txtScore->outlineColor = target >= 0.5f ? colorProgressFocus : colorProgressDefault;
 
@@ -120,9 +129,9 @@ void UIQuest::OnPointerDown(const Pointer&) {
 
 void UIQuest::OnClickBtnHelp() {
     if (isShowAnimUnlock) return;
+    // The panel's show plays the button sound.
     helpInfor->SetActive(true);
     helpInfor->Show();
-    AudioManager::Instance()->PlaySoundBtn();
 }
 
 bool UIQuest::ProfileFirst() {
@@ -151,7 +160,7 @@ void UIQuest::OnClickBtnOutSide() {
 
 void UIIntro::OnEnable() {
     Base::OnEnable();
-    WireButton(btnContinue, this, [this] { OnClickBtnClose(); });
+    OnTap(btnContinue, this, [this] { OnClickBtnClose(); });
 }
 
 void UIIntro::SetTextTimeRemain(int eventId) {

@@ -11,6 +11,7 @@
 #include "events/tournament/event_ct_api_manager.h"
 #include "events/tournament/ui_leader_board.h"
 #include "foundation/time/time_utils.h"
+#include "progression/rules/api_item_map_support.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
 #include "ui/popups/popup_manager.h"
@@ -256,15 +257,13 @@ TEST_F(CompetitionScoresTest, AClaimRefusedBecauseAnotherDeviceTookItIsNeverBook
     const int before = GemsNow();
     int refused = 0;
     APIManager::NoteClaim(7, R"([{"type":"GEM","quantity":4,"icon":"Gem"}])", "REWARD_END_CT_REGULAR_V2");
-    APIManager::SetClaimRewardEndEvent(7, {}, {}, [&](bool) { ++refused; });
+    APIManager::SetClaimRewardEndEvent(7, {}, {}, [&] { ++refused; });
     APIManager::NoteJoinClaim(7, R"([{"type":"GEM","quantity":5,"icon":"Gem"}])");
-    int told = 0;
-    APIManager::SetClaimUnlock(7, {}, [&] { ++refused; }, [&](bool) { ++told; });
+    APIManager::SetClaimUnlock(7, {}, [&] { ++refused; });
     KitchenRival::EventManager::NoteClaim(31, GameRewards{{{REWARD_TYPE::GEM, 3}}}, 2);
     KitchenRival::APIManager::SetClaimEvent(31, [&](bool claimed) { refused += claimed ? 0 : 1; });
     RunFor(1);
     ASSERT_EQ(refused, 3);
-    EXPECT_EQ(told, 1) << "a refusal is the player's to hear";
 
     APIManager::BookClaimsAnsweredElsewhere({});
     KitchenRival::EventManager::BookClaimsAnsweredElsewhere({});
@@ -279,36 +278,34 @@ TEST_F(CompetitionScoresTest, ARefusedClaimIsNoLongerDueSoTheMapDoesNotOpenItsBo
     Reply("/apix/event_ct_claim_reward_event", kRefused);
     APIManager::listEventReward = {7, 9};
     int refused = 0;
-    APIManager::SetClaimRewardEndEvent(7, {}, {}, [&](bool) { ++refused; });
+    APIManager::SetClaimRewardEndEvent(7, {}, {}, [&] { ++refused; });
     RunFor(1);
     ASSERT_EQ(refused, 1);
     EXPECT_EQ(APIManager::listEventReward, std::vector<int>{9});
 }
 
-// Each of the tournament's two claims hears from its refusal whether the server named another send of the account as
-// the grant: a refusal that names no send is no "claimed already".
-TEST_F(CompetitionScoresTest, ARefusalTellsItsCallerWhetherAnotherSendTookTheClaim) {
+// A refusal, whether or not the server names another send of the account as the grant, only tells the tournament's
+// two claims that they failed: no "claimed already" is said.
+TEST_F(CompetitionScoresTest, ARefusalOnlyTellsTheTournamentsClaimsThatTheyFailed) {
     APIManager::eventModel = std::vector<EventCT::ModelEvent>{{.id = 7, .time_to = InAnHour(), .count_by = 2}};
-    for (const auto& [answer, taken] : {std::pair{kTakenElsewhere, true}, std::pair{kNotDue, false}}) {
+    for (const char* answer : {kTakenElsewhere, kNotDue}) {
         SCOPED_TRACE(answer);
         Reply("/apix/event_ct_claim_reward_event", answer);
         Reply("/apix/event_ct_set_claim_unlock", answer);
         Reply("/KitchenRival/event_kr_claim_reward_event", answer);
         APIManager::NoteClaim(7, R"([{"type":"GEM","quantity":4,"icon":"Gem"}])", "REWARD_END_CT_REGULAR_V2");
         APIManager::NoteJoinClaim(7, R"([{"type":"GEM","quantity":5,"icon":"Gem"}])");
-        std::vector<bool> heard;
-        const auto hear = [&heard](bool named) { heard.push_back(named); };
-        APIManager::SetClaimRewardEndEvent(7, {}, {}, hear);
-        APIManager::SetClaimUnlock(7, {}, {}, hear);
+        int failed = 0;
+        APIManager::SetClaimRewardEndEvent(7, {}, {}, [&] { ++failed; });
+        APIManager::SetClaimUnlock(7, {}, [&] { ++failed; });
         RunFor(1);
-        EXPECT_EQ(heard, std::vector<bool>(2, taken));
+        EXPECT_EQ(failed, 2);
     }
 }
 
-// The ended board that the map's chain opens claims its reward, which the server refuses. The board says why and
-// closes once the words have gone, so that none fly over what its close opens next, such as the next tournament's
-// intro: "claimed already" only when the server names another send as the grant, else the game's error.
-TEST_F(CompetitionScoresTest, AnEndedTournamentsRefusedClaimIsSaidBeforeItsBoardCloses) {
+// The ended board that the map's chain opens claims its reward, which the server refuses: the board pays nothing,
+// says nothing and stays open, and its close works again, so the player leaves it when they will.
+TEST_F(CompetitionScoresTest, AnEndedTournamentsRefusedClaimLeavesItsBoardOpenToClose) {
     const int me = DataLoginUtils::SyncUserId();
     Reply("/apix/event_ct_set_get_user_rest",
           R"({"status":"0","msg":"","data":{"rest_id":6,"event_id":7,"score":60,"unlocked":1}})");
@@ -320,27 +317,27 @@ TEST_F(CompetitionScoresTest, AnEndedTournamentsRefusedClaimIsSaidBeforeItsBoard
     const std::string ended = TimeUtils::GetStableServerTime().AddSeconds(-3600).ToString("yyyy/MM/dd HH:mm:ss");
     APIManager::eventModel = std::vector<EventCT::ModelEvent>{{.id = 7, .time_to = ended, .count_by = 1}};
     const int before = GemsNow();
-    for (const Refusal& refusal : kRefusals) {
-        SCOPED_TRACE(Format("{}: {}", refusal.language, refusal.answer));
-        Terms::SetLanguage(refusal.language);
-        Reply("/apix/event_ct_claim_reward_event", refusal.answer);
+    for (const char* answer : {kTakenElsewhere, kNotDue}) {
+        SCOPED_TRACE(answer);
+        Reply("/apix/event_ct_claim_reward_event", answer);
         APIManager::listEventReward = {7};
         APIManager::currentEventId = 7;
         bool closed = false;
         const auto board = PopupManager::Open<UILeaderBoard>(UIConstants::UILeaderEventCT, {}, [&] { closed = true; });
         ASSERT_TRUE(board);
         board->isShowAnim = true;
+        APIItemMapSupport::isShowingGiftBox = true;
         board->OnClickBtnLeader(7, true);
-        ASSERT_TRUE(RunUntil([] { return Shows("UITips"); }, 5));
-        EXPECT_EQ(TextOf("UITips/txtMsg"), refusal.said);
-        KeepShot(Format("tournament_{}_{}", refusal.language, refusal.answer == kNotDue ? "unnamed" : "taken"));
-        EXPECT_FALSE(closed) << "the board closed under the words";
-        ASSERT_TRUE(RunUntil([&] { return closed; }, 5));
-        EXPECT_FALSE(Shows("UITips")) << "the words still fly as the board's close goes on";
+        ASSERT_TRUE(RunUntil([&] { return !board->isShowAnim; }, 5));
+        RunFor(2);
+        EXPECT_FALSE(Shows("UITips"));
+        EXPECT_FALSE(closed) << "the board closed by itself";
+        EXPECT_FALSE(APIItemMapSupport::isShowingGiftBox);
         EXPECT_EQ(GemsNow(), before);
+        board->OnClickBtnClose();
+        ASSERT_TRUE(RunUntil([&] { return closed; }, 5));
         RunFor(1);
     }
-    Terms::SetLanguage("English");
 }
 
 // The ended race's board, which the map's chain opens, claims its reward and the server refuses: the board only lets
