@@ -330,6 +330,7 @@ TEST_F(CompetitionScoresTest, AnEndedTournamentsRefusedClaimLeavesItsBoardOpenTo
         board->OnClickBtnLeader(7, true);
         ASSERT_TRUE(RunUntil([&] { return !board->isShowAnim; }, 5));
         RunFor(2);
+        KeepShot(Format("tournament_refused_{}", answer == kNotDue ? "unnamed" : "taken"));
         EXPECT_FALSE(Shows("UITips"));
         EXPECT_FALSE(closed) << "the board closed by itself";
         EXPECT_FALSE(APIItemMapSupport::isShowingGiftBox);
