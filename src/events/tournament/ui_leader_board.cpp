@@ -281,13 +281,12 @@ void UILeaderBoard::OnClickBtnPlay() {
 
 void UILeaderBoard::OnClickBtnHelp() {
     if (isShowAnim) return;
+    AudioManager::Instance()->PlaySoundBtn();
     if (APIManager::IsInChampion(APIManager::currentEventId) || !isInTabChampion) {
-        // The panel's show plays the button sound.
         helpInfor->SetActive(true);
         helpInfor->Show();
         return;
     }
-    AudioManager::Instance()->PlaySoundBtn();
     btnTutorial->SetActive(true);
 }
 

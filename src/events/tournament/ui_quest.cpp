@@ -129,9 +129,9 @@ void UIQuest::OnPointerDown(const Pointer&) {
 
 void UIQuest::OnClickBtnHelp() {
     if (isShowAnimUnlock) return;
-    // The panel's show plays the button sound.
     helpInfor->SetActive(true);
     helpInfor->Show();
+    AudioManager::Instance()->PlaySoundBtn();
 }
 
 bool UIQuest::ProfileFirst() {
