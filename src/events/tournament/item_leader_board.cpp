@@ -90,7 +90,7 @@ void ItemLeaderBoard::InitData(const ItemRanking& row) {
     }
     Show(groupHeader, false);
     Show(groupScore, true);
-    if (board) {
+    if (board && !championRow) {
         if (row.isLast == 1) {
             if (const Sprite* bottom = Pick(board->listSprBot, row.groupId - 1); bottom && bgBot)
                 bgBot->sprite = *bottom;
@@ -98,15 +98,15 @@ void ItemLeaderBoard::InitData(const ItemRanking& row) {
             bgMid->sprite = *middle;
         }
     }
-    Show(bgBot, row.isLast == 1);
-    Show(bgMid, row.isLast != 1);
+    Show(bgBot, !championRow && row.isLast == 1);
+    Show(bgMid, championRow || row.isLast != 1);
     rewards = APIManager::ParseRewards(row.reward);
     const std::string score = Strings::ToString(row.score);
     if (txtScore) txtScore->SetText(score);
     if (txtScoreMe) txtScoreMe->SetText(score);
     ShowMember();
     ShowGifts();
-    const bool mine = row.userId == DataLoginUtils::SyncUserId();
+    const bool mine = !championRow && row.userId == DataLoginUtils::SyncUserId();
     Show(bgMe, mine);
     Show(bgNormal, !mine);
     ShowTextsAs(mine);
@@ -173,7 +173,8 @@ void ItemLeaderBoard::ShowMember() {
     const Ref<ItemLeaderBoard> self = this;
     const bool mine = currentData.userId == DataLoginUtils::SyncUserId();
     std::string name = member.name;
-    if (mine && (name.empty() || Strings::ToLower(name) == "chef") && !DataLoginUtils::SyncFullName().empty()) {
+    if (mine && !championRow && (name.empty() || Strings::ToLower(name) == "chef") &&
+        !DataLoginUtils::SyncFullName().empty()) {
         name = DataLoginUtils::SyncFullName();
     }
     const int user = currentData.userId;

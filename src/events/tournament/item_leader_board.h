@@ -29,6 +29,8 @@ class ItemLeaderBoard : public Component {
     ItemRanking currentData;
     GameRewards rewards;
     bool loadedIcon = false;
+    // A champion league row: no group backgrounds and no highlight of the player's own row.
+    bool championRow = false;
 
 protected:
     void Start() override;

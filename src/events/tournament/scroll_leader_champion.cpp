@@ -110,6 +110,7 @@ void ScrollLeaderChampion::Redraw() {
 void ScrollLeaderChampion::ShowMe() {
     if (!rankingMeData || !itemMe) return;
     itemMe->SetActive(true);
+    itemMe->championRow = true;
     itemMe->InitData(*rankingMeData);
 }
 
@@ -122,7 +123,10 @@ void ScrollLeaderChampion::BuildRow(int index) {
     }
     const auto item = listView->NewItem("ItemLeaderChampion");
     if (index == cached - 1) item->gap = 0;
-    if (const auto row = item->GetComponent<ItemLeaderBoard>()) row->InitData(listDataCache[index]);
+    if (const auto row = item->GetComponent<ItemLeaderBoard>()) {
+        row->championRow = true;
+        row->InitData(listDataCache[index]);
+    }
 }
 
 // There is no last page: an empty one adds nothing, and the next pull asks for the page after it.

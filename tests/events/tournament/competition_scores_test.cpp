@@ -9,6 +9,8 @@
 #include "events/rivals/kitchen_rival_event_manager.h"
 #include "events/rivals/uikr_leader_board.h"
 #include "events/tournament/event_ct_api_manager.h"
+#include "events/tournament/item_leader_board.h"
+#include "events/tournament/scroll_leader_champion.h"
 #include "events/tournament/ui_leader_board.h"
 #include "foundation/time/time_utils.h"
 #include "progression/rules/api_item_map_support.h"
@@ -491,6 +493,51 @@ TEST_F(CompetitionScoresTest, ARaceScoreThatFailsWhileACommitIsAwayWaitsForTheNe
     EXPECT_EQ(sent[0].Field("list_score"), R"([{"event_id":3,"score":3}])");
     EXPECT_EQ(sent[1].Field("list_score"), R"([{"event_id":3,"score":5}])");
     EXPECT_EQ(DataUtils::GetString(EventScoreCache::PLAYER_PREF_KEY), "[]");
+}
+
+}  // namespace
+
+namespace {
+
+// The champion league draws the player's row as any other, pinned and in the list: no gold row, no group background.
+TEST_F(CompetitionScoresTest, TheChampionLeagueDoesNotHighlightThePlayersRow) {
+    const int me = DataLoginUtils::SyncUserId();
+    Reply("/apix/event_ct_set_get_user_rest",
+          R"({"status":"0","msg":"","data":{"rest_id":2,"event_id":7,"score":90,"unlocked":1,"is_champions":1,)"
+          R"("champion_rest":6}})");
+    Reply("/apix/event_ct_get_leaderboard_champions",
+          Format(R"({{"status":"0","msg":"","data":[{{"user_id":{},"score":90,"rank":1}},)"
+                 R"({{"user_id":4242,"score":80,"rank":2}}]}})",
+                 me));
+    Reply("/apix/event_ct_get_leaderboard_champion_me",
+          Format(R"({{"status":"0","msg":"","data":{{"user_id":{},"score":90,"rank":1}}}})", me));
+    Reply(
+        "/apix/event_ct_get_reward_config",
+        R"({"status":"0","msg":"","data":[{"rank_from":1,"rank_to":10,"group_rank":1,"group_is_first":1,)"
+        R"("group_is_end":1,"is_champions":1,"reward_gift":"[{\"type\":\"GEM\",\"quantity\":4,\"icon\":\"Gem\"}]"}]})");
+    APIManager::eventModel = std::vector<EventCT::ModelEvent>{{.id = 7, .time_to = InAnHour(), .count_by = 1}};
+    APIManager::currentEventId = 7;
+    DataManager::GetDataModel().tutorial->SetInt("ct_champion", 1);
+    const auto board = PopupManager::Open<UILeaderBoard>(UIConstants::UILeaderEventCT);
+    ASSERT_TRUE(board);
+    board->OnClickBtnChampion(-1, false);
+    ASSERT_TRUE(RunUntil([&] { return board->isLoadedChampion; }, 5));
+    ASSERT_TRUE(RunUntil([&] { return board->scrollLeaderChampion->itemMe->node().IsActiveSelf(); }, 5));
+    RunFor(1);
+    KeepShot("champion_league");
+    std::vector<Ref<EventCT::ItemLeaderBoard>> rows{board->scrollLeaderChampion->itemMe};
+    for (int index = 0; index < 2; ++index) {
+        const auto shown = board->scrollLeaderChampion->listView->ShownItem(index);
+        ASSERT_TRUE(shown);
+        rows.push_back(shown->GetComponent<EventCT::ItemLeaderBoard>());
+    }
+    for (const auto& row : rows) {
+        ASSERT_TRUE(row);
+        SCOPED_TRACE(row->node().Path());
+        EXPECT_FALSE(row->bgMe->node().IsActiveSelf());
+        EXPECT_FALSE(row->bgBot->node().IsActiveSelf());
+        EXPECT_TRUE(row->bgMid->node().IsActiveSelf());
+    }
 }
 
 }  // namespace
