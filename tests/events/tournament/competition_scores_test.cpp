@@ -234,19 +234,6 @@ void KeepShot(const std::string& name) {
     if (const char* folder = std::getenv("VELMORA_SHOTS")) Shot(Format("{}/competition_{}.png", folder, name));
 }
 
-// What the player reads of a refused claim: "claimed already" only when the server names another send as the grant.
-struct Refusal {
-    const char* language;
-    const char* answer;
-    const char* said;
-};
-constexpr Refusal kRefusals[] = {
-    {"English", kTakenElsewhere, "You have claimed this gift already."},
-    {"English", kNotDue, "Something went wrong. Please try again."},
-    {"French", kTakenElsewhere, "Tu as déjà reçu ce cadeau."},
-    {"French", kNotDue, "Un problème est survenu. Réessaie."},
-};
-
 // Another device of the account took each reward first, so the server refuses this device's claim; the fetch that then
 // no longer lists the reward as due, or shows the record unlocked, books nothing here.
 TEST_F(CompetitionScoresTest, AClaimRefusedBecauseAnotherDeviceTookItIsNeverBooked) {
