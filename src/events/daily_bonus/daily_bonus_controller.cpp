@@ -19,7 +19,6 @@
 #include "ui/guide/get_world_pos.h"
 #include "ui/guide/tutorial_map_view.h"
 #include "ui/top_bar/ui_topbar_manager.h"
-#include "ui/widgets/wire_button.h"
 
 namespace {
 
@@ -45,8 +44,8 @@ Ref<DailyBonusController> DailyBonusController::Instance() {
 void DailyBonusController::Awake() {
     Base::Awake();
     instance = this;
-    WireButton(btnClaim, this, &DailyBonusController::OnClickBtnClaim);
-    WireButton(btnClaimX2, this, &DailyBonusController::OnClickBtnClaimX2);
+    btnClaim->onClick.Add(this, [this] { OnClickBtnClaim(); });
+    btnClaimX2->onClick.Add(this, [this] { OnClickBtnClaimX2(); });
 }
 
 void DailyBonusController::Start() {
@@ -211,7 +210,7 @@ Routine DailyBonusController::IEOnClaim() {
 void DailyBonusController::OnClaim(bool claimX2) {
     if (!m_dailyBonusItem) {
         DailyBonusManager::SaveDailyBonusState();
-        return Base::OnClickBtnClose();
+        return CloseClaimed();
     }
     btnClaim->SetActive(false);
     btnClaimX2->SetActive(false);

@@ -10,12 +10,10 @@
 #include "ui/reward_flight/effect_fly_reward.h"
 #include "ui/reward_flight/route.h"
 #include "ui/reward_popup/reward_item.h"
-#include "ui/widgets/wire_button.h"
 
 namespace {
 
 constexpr int kLastCell = 6;
-constexpr float kFlyDelayStep = 0.12f;
 // On the way the reward shrinks to the size of the top bar's icons.
 constexpr Qavi::Tools::ScaleSetup kFlyScale{.value = 0.45f, .duration = 2, .easeType = Ease::OutBack};
 
@@ -37,7 +35,9 @@ void DailyBonusItem::Init(const DailyBonusData& row, Ref<DailyBonusController> w
     dailyBonusData = row;
     dailyBonusController = window;
     hasRow = true;
-    WireButton(btnClaim, this, &DailyBonusItem::OnClickBtnClaim);
+    // The window's claim plays the button sound.
+    btnClaim->onClick.RemoveAll(this);
+    btnClaim->onClick.Add(this, [this] { OnClickBtnClaim(); });
 }
 
 void DailyBonusItem::UpdateUI(bool reward, bool isDone) {
@@ -110,7 +110,7 @@ void DailyBonusItem::PlayFlyAnim(Action onFinish, int day) {
         copy->node().SetLocalScale(0);
         copy->node().SetPosition(from);
         copy->scaleOrigin = scaleItemSpawn;
-        copy->delayFly = scaleItemSpawn.delay + i * kFlyDelayStep;
+        copy->delayFly = scaleItemSpawn.delay;
         copy->SetupLayer();
         copy->SetDataItem(item);
         copy->SetImage(shown[i]->imgIcon->sprite, 1);

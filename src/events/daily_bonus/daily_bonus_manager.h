@@ -4,7 +4,7 @@
 
 class DataDailyBonus;
 
-// The seven-day bonus calendar. It keeps no state of its own: every answer is read from the store when asked, so a
+// The daily bonus calendar. It keeps no state of its own: every answer is read from the store when asked, so a
 // day rolls over at local midnight.
 class DailyBonusManager {
 public:

@@ -7,13 +7,12 @@
 #include "events/daily_bonus/daily_bonus_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/facade/ui_utils.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(DailyBonusMissOut, btnStartOver, btnSave, txtPrice);
 
 void DailyBonusMissOut::Start() {
-    WireButton(btnStartOver, this, &DailyBonusMissOut::OnClickBtnStartOver);
-    WireButton(btnSave, this, &DailyBonusMissOut::OnClickBtnSave);
+    btnStartOver->onClick.Add(this, [this] { OnClickBtnStartOver(); });
+    btnSave->onClick.Add(this, [this] { OnClickBtnSave(); });
 }
 
 void DailyBonusMissOut::Init(const DailyBonusData& row, Action startOver, Action saveProgress) {

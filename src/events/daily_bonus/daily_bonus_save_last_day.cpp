@@ -4,13 +4,12 @@
 #include "data/save/data_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/facade/ui_utils.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(DailyBonusSaveLastDay, btnStartOver, btnSave, txtPrice);
 
 void DailyBonusSaveLastDay::Start() {
-    WireButton(btnStartOver, this, &DailyBonusSaveLastDay::OnClickBtnStartOver);
-    WireButton(btnSave, this, &DailyBonusSaveLastDay::OnClickBtnSave);
+    btnStartOver->onClick.Add(this, [this] { OnClickBtnStartOver(); });
+    btnSave->onClick.Add(this, [this] { OnClickBtnSave(); });
 }
 
 void DailyBonusSaveLastDay::Init(const DailyBonusData& row, Action startOver, Action saveProgress) {

@@ -112,7 +112,7 @@ void HappinessController::RunAnimProgress() {
     progressTween =
         UIUtils::CountNumberAnim(progressFill->FillAmount(), Fill(), kFillSeconds,
                                  Bind([this](float value) { progressFill->SetFillAmount(value); }), Bind([this] {
-                                     Log::Info("ShowRewardClaimStreak");
+                                     Log::Error("ShowRewardClaimStreak");
                                      ShowRewardClaimStreak();
                                  }));
 }
@@ -161,7 +161,6 @@ void HappinessController::ShowRewardClaimStreak() {
     progressTween = UIUtils::CountNumberAnim(0.f, Fill(), kFillSeconds,
                                              Bind([this](float value) { progressFill->SetFillAmount(value); }),
                                              Bind([this, booked] { OpenStreakBox(booked); }));
-    GameAnalyticManager::TrackEvent("happiness_claim_streak", Json({{"day", Strings::ToString(currentDay)}}));
 }
 
 void HappinessController::OpenStreakBox(const BookedStreakDay& booked) {
@@ -174,12 +173,15 @@ void HappinessController::OpenStreakBox(const BookedStreakDay& booked) {
                                                     .routeSetup = Qavi::Tools::RouteSetup::From(from, 0.4f),
                                                     .gameReward = rewards,
                                                     .onClaimCb = Bind([this] { OnStreakBoxClaimed(); }),
+                                                    .autoPlay = true,
+                                                    .speedModifier = speedModifier,
                                                     .addImmediately = false,
                                                     .analyticDatas = Json({{"change_type", "CLAIM_HAPPINESS_STREAK"}}),
                                                     .giftBoxType = last ? GiftBoxType::Type2 : GiftBoxType::Type1,
                                                     .topbarRestId = -2,
                                                 });
                                             }));
+    GameAnalyticManager::TrackEvent("happiness_claim_streak", Json({{"day", Strings::ToString(booked.day)}}));
 }
 
 void HappinessController::OnStreakBoxClaimed() {

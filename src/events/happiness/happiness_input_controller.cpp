@@ -2,7 +2,6 @@
 
 #include "engine/ui/input_field.h"
 #include "ui/i18n/i18n_extension.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(HappinessInputController, txtContent, inputField, btnDone, btnDoneDis);
 
@@ -24,7 +23,7 @@ void HappinessInputController::Init(const HappinessData& task, Action onDone) {
 
 void HappinessInputController::Start() {
     Base::Start();
-    WireButton(btnDone, this, &HappinessInputController::OnClickBtnDone);
+    btnDone->onClick.Add(this, [this] { OnClickBtnDone(); });
     OnValueChanged();
     inputField->onValueChanged.Add(this, [this](const std::string&) { OnValueChanged(); });
 }

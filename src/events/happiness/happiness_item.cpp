@@ -16,7 +16,6 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 #include "ui/top_bar/top_bar_view.h"
-#include "ui/widgets/wire_button.h"
 
 namespace {
 
@@ -42,9 +41,9 @@ COMPONENT_FIELDS(HappinessItem, root, timerRoot, txtTimer, txtCaption, txtCaptio
                  btnClaimDisable, btnClaimFinishTime, imgBg, imgReward, sprBgNormal, sprBgBonus);
 
 void HappinessItem::Start() {
-    WireButton(btnClaim, this, &HappinessItem::OnClickBtnClaim);
-    WireButton(btnClaimDisable, this, &HappinessItem::OnClickBtnClaimDis);
-    WireButton(btnClaimFinishTime, this, &HappinessItem::OnClickBtnClaimTimeFinish);
+    btnClaim->onClick.Add(this, [this] { OnClickBtnClaim(); });
+    btnClaimDisable->onClick.Add(this, [this] { OnClickBtnClaimDis(); });
+    btnClaimFinishTime->onClick.Add(this, [this] { OnClickBtnClaimTimeFinish(); });
 }
 
 void HappinessItem::Init(Ref<HappinessController> window, const HappinessData& task, int index) {
@@ -82,7 +81,6 @@ void HappinessItem::UpdateState(bool claimed, bool unlock, bool happinessSpecial
         btnClaimDisable->SetActive(!unlock);
         btnClaim->SetActive(unlock);
         I18nExtension::SetTextI18n(txtCaption, "Collect");
-        I18nExtension::SetTextI18n(txtCaption2, "Happiness/locked");
         btnClaimFinishTime->SetActive(false);
         return;
     }
@@ -155,7 +153,6 @@ void HappinessItem::OnClaim() {
         controller->BookStreakDay();
         controller->ShowConfetti();
     }
-    const bool timed = happinessData.show_timer == 1;
     // The reward is the player's in the frame of the claim; the flight only shows it.
     if (!happinessData.rewards.config.empty()) {
         const GameRewardItem item = happinessData.rewards.config.front();
@@ -169,23 +166,26 @@ void HappinessItem::OnClaim() {
                 }
                 DataManagerEvent::RaiseCurrencyEvents(
                     item.type == REWARD_TYPE::COIN ? DATA_CURRENCY::COINS : DATA_CURRENCY::GEMS, 0);
-                if (controller) controller->UpdateHappinessSpecial();
+                Landed();
             }),
             false, false, false);
-    } else if (controller) {
-        controller->UpdateHappinessSpecial();
-    }
-    HappinessController::cacheTimeReset = -1;
-    if (timed) {
-        HappinessController::cacheTimeReset = Tasks().GetTimeReset2Remaining();
-        HappinessManager::Store().SetString(HappinessManager::KEY_TASK_TIMER, "");
-        Tasks().ResetTimerReset2();
     }
     GameAnalyticManager::TrackEvent("happiness_claim_id", Json({{"id", happinessData.id}}));
     GameAnalyticManager::TrackEvent(Format("Hapiness_Completed_{}", taskIndex), Json({{"id", happinessData.id}}));
     if (controller) controller->CheckCompleteAllTasks();
     DailyQuestManager::TrackCompleteHappines();
-    if (timed && controller) controller->CheckForceRefreshNewTask();
+    if (happinessData.rewards.config.empty()) Landed();
+}
+
+void HappinessItem::Landed() {
+    if (controller) controller->UpdateHappinessSpecial();
+    HappinessController::cacheTimeReset = -1;
+    if (happinessData.show_timer != 1) return;
+    HappinessController::cacheTimeReset = Tasks().GetTimeReset2Remaining();
+    HappinessManager::Store().SetString(HappinessManager::KEY_TASK_TIMER, "");
+    Tasks().ResetTimerReset2();
+    // A new list replaces this one at once when it is due by now.
+    if (controller) controller->CheckForceRefreshNewTask();
 }
 
 void HappinessItem::PlayFadeAnim(Action onFinish, float delay) {

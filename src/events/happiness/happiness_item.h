@@ -37,6 +37,9 @@ protected:
     void Start() override;
 
 private:
+    // The collected reward has reached the top bar.
+    void Landed();
+
     // False once the countdown is over.
     bool TickTimer();
 

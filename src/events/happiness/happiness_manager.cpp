@@ -116,7 +116,7 @@ void HappinessManager::SetTimerReset2() {
 }
 
 void HappinessManager::ResetTimerReset2() {
-    Log::Info("ResetTimerReset2");
+    Log::Error("ResetTimerReset2");
     Store().SetString(KEY_TIME_RESET2, "");
 }
 

@@ -4,7 +4,6 @@
 #include "social/invites/invite_manager.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/share/native_share_utils.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(HappinessShareController, btnShare, spriteShare);
 
@@ -18,7 +17,7 @@ Picture HappinessShareController::DeCompress(Node& picture) {
 
 void HappinessShareController::Start() {
     Base::Start();
-    WireButton(btnShare, this, &HappinessShareController::OnClickBtnShare);
+    btnShare->onClick.Add(this, [this] { OnClickBtnShare(); });
 }
 
 void HappinessShareController::OnClickBtnShare() {

@@ -3,7 +3,6 @@
 #include "data/rules/game_utils.h"
 #include "events/happiness/happiness_item.h"
 #include "ui/i18n/i18n_extension.h"
-#include "ui/widgets/wire_button.h"
 
 namespace {
 
@@ -58,7 +57,8 @@ Routine HappinessTimerController::TypeStory() {
         co_await WaitRealSeconds(kLetterSeconds);
     }
     co_await WaitRealSeconds(kStoryPause);
-    WireButton(btnDone, this, &HappinessTimerController::OnClickBtnDone);
+    btnDone->onClick.RemoveAll(this);
+    btnDone->onClick.Add(this, [this] { OnClickBtnDone(); });
     btnDone->SetActive(true);
 }
 

@@ -3,7 +3,6 @@
 #include "events/happiness/happiness_controller.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/i18n/i18n_extension.h"
-#include "ui/widgets/wire_button.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ COMPONENT_FIELDS(RewardBoxHappiness, btnGift, txtDay, objAnim);
 void RewardBoxHappiness::OnEnable() {
     Base::OnEnable();
     btnGift->onClick.RemoveAll(this);
-    WireButton(btnGift, this, &RewardBoxHappiness::OnClickBtnGift);
+    btnGift->onClick.Add(this, [this] { OnClickBtnGift(); });
 }
 
 void RewardBoxHappiness::SetData(Ref<HappinessController> window, int index, int day) {

@@ -285,6 +285,7 @@ TEST_F(DailyBonusTest, ABonusPeriodRaisesEveryDayAndRunsItsDays) {
     EXPECT_TRUE(window->isBonusReward);
     EXPECT_EQ(window->numDayCoutIap, 30);
     EXPECT_TRUE(Shows("objPack2"));
+    EXPECT_EQ(window->txtPack2Days->GetText(), "30") << "the days left stand as a number beside their caption";
     const auto rewards = window->RewardsOf(GameConfigManager::Instance()->tableDailyBonus->datas[1]);
     const auto plain = GameConfigManager::Instance()->tableDailyBonus->datas[1].rewards.config;
     EXPECT_EQ(rewards.front().quantity, plain.front().quantity + 20) << "gems add to gems";

@@ -132,7 +132,9 @@ TEST_F(HappinessTest, ATimedTaskCountsDownOnItsRowAndHoldsTheListBack) {
     RunFor(1.5f);
     EXPECT_TRUE(timed->btnClaimFinishTime->node().IsActiveSelf());
     timed->OnClickBtnClaimTimeFinish();
-    EXPECT_TRUE(Store().GetString(HappinessManager::KEY_TASK_TIMER).empty());
+    EXPECT_EQ(Store().GetInt(Strings::ToString(timed->happinessData.id)), 1) << "stored with its claim";
+    // Once its reward has landed, the countdown is cleared and the list made anew.
+    EXPECT_TRUE(RunUntil([] { return Store().GetString(HappinessManager::KEY_TASK_TIMER).empty(); }, 5));
     EXPECT_NE(Store().GetString(HappinessManager::KEY_NEXT_TIME),
               DateTimeUtils::ToStringFormatExact(DateTimeUtils::GetTomorrowTimeStamp().AddDays(-1)))
         << "a new list came at once";
