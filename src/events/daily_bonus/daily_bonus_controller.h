@@ -47,7 +47,6 @@ class DailyBonusController : public UIPopWindows {
     void UpdatePrice();
     void SetUIPack1();
     void SetUIPack2();
-    void FitLongLanguages();
     void OnClickBtnBuyIAP1();
     void OnClickBtnBuyIAP2();
     void UpdateRewardBonus();
