@@ -245,7 +245,6 @@ TEST(ResultFields, AHandWrittenReaderLogsAndMarksWhatItCannotRead) {
              {"apix/highscore_level_get_friend", R"~({"status":0,"data":[1]})~", "APIHighScoreGetFriendResult : "},
              {"apix/highscore_level_get_global", R"~({"status":0,"data":{"global":[1]}})~",
               "APIHighScoreGlobalResult : "},
-             {"apix/event_user_send_score_multi", R"~({"status":0,"data":[1]})~", "APIHighScoreEventMultiAddResult : "},
              {"apix/event_popup_get", R"~({"status":0,"data":[1]})~", "APIEventPopupGetResult : "},
              {"apix/world_tour_get_all", R"~({"status":0,"data":{"event_data":[1]}})~", "APIWorldTourGetAllResult : "},
              {"apix/event_get_event_this_week", R"~({"status":0,"data":{"id":"x"}})~", "APIGetEventResult : "},
@@ -273,4 +272,9 @@ TEST(ResultFields, AnAddReplyThatCannotBeReadKeepsWhatCameBeforeAndSaysNothing) 
     EXPECT_TRUE(multi->listUpdated.empty());
     EXPECT_FALSE(multi->damaged);
     EXPECT_FALSE(WasLogged("APIHighScoreAddMultiResult"));
+    // The weekly event's batch of scores is dropped as silently.
+    const auto weekly = APIResultBase::_Parse(R"~({"status":0,"data":[1]})~", "apix/event_user_send_score_multi");
+    ASSERT_TRUE(weekly);
+    EXPECT_FALSE(weekly->damaged);
+    EXPECT_FALSE(WasLogged("APIHighScoreEventMultiAddResult"));
 }
