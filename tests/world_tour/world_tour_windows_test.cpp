@@ -10,6 +10,7 @@
 #include "ui/guide/get_world_pos.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
+#include "world_tour/lives/ui_world_tour_heart.h"
 #include "world_tour/lives/world_tour_heart_controller.h"
 #include "world_tour/screens/ui_level_goal_world_tour.h"
 #include "world_tour/screens/ui_world_tour.h"
@@ -112,6 +113,19 @@ TEST_F(TourWindow, TheLivesBarRefillsWholeIntervalsAndRestartsTheTimer) {
     EXPECT_LT((DateTime::Now() - restarted).TotalSeconds(), 5);
 }
 
+TEST_F(TourWindow, TheLivesBarCountsDownASecondSpellOfInfiniteLivesAfterTheFirstEnds) {
+    Lives::AddTimeSecondsInfinity(2);
+    const Ref<UIWorldTourHeart> bar = OpenTour()->uiWorldTourHeart;
+    RunFor(3);
+    EXPECT_TRUE(bar->groupHeartNormal->IsActiveSelf());
+    Lives::AddTimeSecondsInfinity(100);
+    RunFor(1.5f);
+    EXPECT_TRUE(bar->groupHeartInfinity->IsActiveSelf());
+    const std::string first = bar->txtCountInfinity->GetText();
+    RunFor(2);
+    EXPECT_NE(bar->txtCountInfinity->GetText(), first);
+}
+
 TEST_F(TourWindow, AWindowClosedWhileItOpensLeavesNothingBehindToFail) {
     PopupManager::Open(UIConstants::UIWorldTour);
     RunFrames(2);
@@ -209,7 +223,9 @@ TEST_F(TourWindow, PlayFromTheGoalWindowRunsTheTourLevelWithItsOwnRowAndLosingTa
     Settle();
     ASSERT_TRUE(UILevelGoalWorldTour::Instance());
     Tap(UILevelGoalWorldTour::Instance()->btnPlay->node());
-    ASSERT_TRUE(RunUntil([] { return Shows("UIGoal"); }, 60));
+    ASSERT_TRUE(RunUntil([] { return GameplayManager::LevelStarted; }, 60));
+    RunFor(1);
+    EXPECT_FALSE(Shows("UIGoal"));
     EXPECT_TRUE(WorldTourManager::IsPlayWorldTour());
     const Gameplay::GameplayDataRow* row = Gameplay::GameplayDataManager::Instance()->CurrentGameplayDataRow();
     ASSERT_NE(row, nullptr);

@@ -1,5 +1,7 @@
 #include "world_tour/lives/ui_world_tour_heart.h"
 
+#include "data/records/data_world_tour_progress.h"
+#include "data/save/data_manager.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/routines/mono_extensions.h"
 #include "foundation/time/date_time_utils.h"
@@ -16,6 +18,10 @@ COMPONENT_FIELDS(UIWorldTourHeart, txtHeart, txtHeartTimerSmall, txtCountInfinit
                  groupHeartNormal, groupHeartInfinity);
 
 namespace {
+
+DataWorldTourProgress& Progress() {
+    return *DataManager::GetDataModel().dataWorldTourProgress;
+}
 
 RoutineHandle EverySecond(Ref<Component> owner, Action action) {
     return MonoExtensions::InvokeRepeatingSafe(owner, std::move(action), WaitRealSeconds(0), WaitRealSeconds(1));
@@ -85,14 +91,15 @@ void UIWorldTourHeart::CheckInfinity() {
     if (!Lives::CheckHasTimeInfinity()) ShowNormal();
 }
 
+// Keeps ticking once the spell ends, so a later grant counts down again while the bar is shown.
 void UIWorldTourHeart::CountInfinity() {
-    if (!Lives::CheckHasTimeInfinity() && groupHeartInfinity->IsActiveSelf()) {
+    if (Progress().GetString(Lives::KeyTimeInfinity).empty()) return;
+    const int64_t left = Lives::GetTotalTimeRemainInfinity();
+    if (left < 1) {
         Lives::DeleteKeyCountInfinity();
-        infinityCountdown.Stop();
         return ShowNormal();
     }
-    const int64_t left = Lives::GetTotalTimeRemainInfinity();
-    if (left >= 1) Lives::OnCountTimeHeart(txtCountInfinity, static_cast<int>(left));
+    Lives::OnCountTimeHeart(txtCountInfinity, static_cast<int>(left));
 }
 
 void UIWorldTourHeart::ShowNormal() {
