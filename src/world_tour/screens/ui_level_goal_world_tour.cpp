@@ -17,7 +17,6 @@
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/top_bar/ui_topbar_manager.h"
-#include "ui/widgets/wire_button.h"
 #include "upgrades/rules/upgrade_utils.h"
 #include "upgrades/screen/upgrade_controller.h"
 #include "world_tour/screens/world_tour_child_item.h"
@@ -48,9 +47,14 @@ void UILevelGoalWorldTour::OnDestroy() {
 }
 
 void UILevelGoalWorldTour::InitBtnEvents() {
-    WireButton(btnPlay, this, &UILevelGoalWorldTour::OnClickBtnPlay);
-    WireButton(btnUpgrade, this, &UILevelGoalWorldTour::OnClickButtonUpgrade);
-    WireButton(btnNoteBoost, this, &UILevelGoalWorldTour::OnClickButtonInfoBoost);
+    // Play has its own sound; the others have none.
+    const auto wire = [this](const Ref<Button>& button, void (UILevelGoalWorldTour::*handler)()) {
+        button->onClick.RemoveAll(this);
+        button->onClick.Add(this, handler);
+    };
+    wire(btnPlay, &UILevelGoalWorldTour::OnClickBtnPlay);
+    wire(btnUpgrade, &UILevelGoalWorldTour::OnClickButtonUpgrade);
+    wire(btnNoteBoost, &UILevelGoalWorldTour::OnClickButtonInfoBoost);
 }
 
 void UILevelGoalWorldTour::UpdateUI() {
@@ -166,8 +170,19 @@ void UILevelGoalWorldTour::OnClickBtnPlay() {
     UISelectLevel::isMapChangeLevleRecoment = false;
 }
 
+// Only Teflon, Money Maker and Flash Fry carry their unlimited time into a tour level.
 void UILevelGoalWorldTour::CheckUsingBoost() {
-    Base::CheckUsingBoost();
+    GameplayManager& level = *GameplayManager::Instance();
+    const auto handOver = [&level](const Ref<UsingPrePlayBoost>& toggle, bool* unlimitedMark) {
+        if (!toggle) return;
+        if (toggle->isUseBoost) level.SetBoostFromMap(toggle->_boostType);
+        if (unlimitedMark && toggle->isUseBoostUnlimit) *unlimitedMark = true;
+    };
+    handOver(boostNoBurn, &level.IsLimitTimeBoost_Teflon);
+    handOver(boostDoubCoin, &level.IsLimitTimeBoost_MoneyMaker);
+    handOver(boostTime, &level.IsLimitTimeBoost_FlashFry);
+    handOver(boostCombo, nullptr);
+    handOver(boostHappyHand, nullptr);
     if (AnyOf(Toggles(), [](const Ref<UsingPrePlayBoost>& toggle) { return toggle->IsUsingBoost(); })) {
         APILevelSupport::ResetCountUseBoost();
     } else {
@@ -185,7 +200,8 @@ void UILevelGoalWorldTour::LeaveMap() {
                        row = WorldTourManager::currentGamePlayDataRow](Action onFinish) {
         LoadRestaurantManager::Instance()->LoadGameplay(rest, level, tier, {}, onFinish, true, row, false);
     };
-    EnterLevel(load, [] { PopupManager::Open(UIConstants::UIGoal, {}, StartLevel); });
+    // The loader starts the level itself: the tour shows no goal popup in play.
+    EnterLevel(load, [] {});
     AssetBundleLoader::Instance()->RemoveCacheMap();
     TrackPlayClick();
 }
