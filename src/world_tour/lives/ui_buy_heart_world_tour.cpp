@@ -5,6 +5,7 @@
 #include "data/currency/data_currency.h"
 #include "data/currency/data_manager_event.h"
 #include "data/save/data_manager.h"
+#include "engine/anim/tween.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/routines/mono_extensions.h"
 #include "foundation/time/date_time_utils.h"
@@ -136,12 +137,13 @@ void UIBuyHeartWorldTour::OnAdvertRewarded() {
     DailyQuestManager::TrackWatchAd();
     GameAnalyticManager::TrackEvent("WATCH_ADS_HEART_WT",
                                     {{WorldTourManager::worldtour_lvl, WorldTourManager::GetLevelTrackingFormat()}});
-    UIUtils::DelayCall(kAdvertPause, Bind([this] {
-                           DataManagerEvent::RaiseCurrencyEvents(DATA_CURRENCY::GEMS, 0);
-                           PopupManager::Open(UIConstants::UIRewardHeartWorldTour);
-                           btnWatchAds->node().SetActive(WorldTourManager::CanWatchAdsHeart());
-                           CloseAndPop();
-                       }));
+    // Game time: the pause waits with the level's clock.
+    Tween::Delay(kAdvertPause, Bind([this] {
+                     DataManagerEvent::RaiseCurrencyEvents(DATA_CURRENCY::GEMS, 0);
+                     PopupManager::Open(UIConstants::UIRewardHeartWorldTour);
+                     btnWatchAds->node().SetActive(WorldTourManager::CanWatchAdsHeart());
+                     CloseAndPop();
+                 }));
 }
 
 void UIBuyHeartWorldTour::CloseAndPop() {
