@@ -12,6 +12,7 @@
 #include "events/star_gift/star_gift_box_manager.h"
 #include "events/star_gift/table_star_gift.h"
 #include "harness/map_test.h"
+#include "level/results/winning_streak_manager.h"
 #include "progression/rules/api_item_map_support.h"
 #include "progression/rules/api_level_support.h"
 
@@ -167,10 +168,17 @@ TEST_F(DailiesJourney, TheWheelTakesItsCoinsAndPaysItsSlotAtTheTap) {
 }
 
 TEST_F(DailiesJourney, GivingUpATopTierLevelWarnsOfTheGoldenBoxFirst) {
+    // No streak runs, yet the next win would earn a bonus: the warning names it.
+    ASSERT_EQ(WinningStreakManager::GetNumTimeWinning(), 0);
+    const int bonus = WinningStreakManager::GetNextCoinBonus();
+    ASSERT_GE(bonus, 1);
     EnterTheMap();
     RunScript(
         "level 1 12 3\nuntil pauseButton 60\nwait 2\ntap pauseButton\nuntil pausePopupBackButton\n"
-        "tap pausePopupBackButton\nuntil btnNo\ntap btnNo\nwait 1\nexpect bubbleGolden\ntap bubbleGolden\n"
+        "tap pausePopupBackButton\nuntil btnNo\ntap btnNo\nwait 1\nexpect bubbleGolden\nexpect bubbleWinningStreak\n"
+        "expect txtCoinBonus +" +
+        Strings::ToString(bonus) +
+        "%\ntap bubbleGolden\n"
         "expect txtInfor\ntap btnNo\nuntil btnNextLevel 60");
 }
 

@@ -8,7 +8,6 @@
 #include "level/results/winning_streak_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
-#include "ui/widgets/wire_button.h"
 #include "world_tour/tour/world_tour_manager.h"
 
 namespace {
@@ -25,10 +24,12 @@ void GoldenBoxController::OnEnable() {
     Base::OnEnable();
     objWarning->SetActive(false);
     bubbleInfor->SetActive(false);
-    WireButton(bubbleGolden, this, [this] { ShowInfor(bubbleGolden->node(), "infor_lose_golden_box"); });
-    WireButton(bubbleWinningStreak, this,
-               [this] { ShowInfor(bubbleWinningStreak->node(), "infor_lose_winning_streak"); });
-    WireButton(bubbleIngredient, this, [this] { ShowInfor(bubbleIngredient->node(), "infor_lose_recipes"); });
+    for (const auto& [item, term] :
+         {std::pair{bubbleGolden, "infor_lose_golden_box"}, std::pair{bubbleWinningStreak, "infor_lose_winning_streak"},
+          std::pair{bubbleIngredient, "infor_lose_recipes"}}) {
+        item->onClick.RemoveAll(this);
+        item->onClick.Add(this, [this, item = item, term = std::string(term)] { ShowInfor(item->node(), term); });
+    }
 }
 
 bool GoldenBoxController::CheckShowWarning() {
@@ -49,8 +50,7 @@ bool GoldenBoxController::CheckShowWarning() {
 }
 
 void GoldenBoxController::CheckShowWinStreak() {
-    // Only a running streak can be lost: without one, the next win earns the same bonus after a loss as now.
-    const int bonus = WinningStreakManager::GetNumTimeWinning() >= 1 ? WinningStreakManager::GetNextCoinBonus() : 0;
+    const int bonus = WinningStreakManager::GetNextCoinBonus();
     bubbleWinningStreak->SetActive(bonus >= 1);
     if (bonus < 1) return;
     objWarning->SetActive(true);

@@ -7,7 +7,6 @@
 #include "ui/map_view/map_view.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(LollipopManager, btnLollipop, txtNumLolliPop, txtStorageQty, txtTime, redDot);
 
@@ -17,7 +16,8 @@ void LollipopManager::OnEnable() {
         APILollipopSupport::MigrateNewLogic();
         btnLollipop->SetActive(true);
         OnUpdateData();
-        WireButton(btnLollipop, this, &LollipopManager::OnClickButtonLollipop);
+        btnLollipop->onClick.RemoveAll(this);
+        btnLollipop->onClick.Add(this, &LollipopManager::OnClickButtonLollipop);
     } else {
         btnLollipop->SetActive(false);
     }

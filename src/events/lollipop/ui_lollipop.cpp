@@ -19,7 +19,6 @@
 #include "ui/popups/ui_constants.h"
 #include "ui/top_bar/top_bar_view.h"
 #include "ui/top_bar/ui_topbar_manager.h"
-#include "ui/widgets/wire_button.h"
 
 namespace {
 
@@ -49,9 +48,11 @@ void UILollipop::Awake() {
 
 void UILollipop::OnEnable() {
     Base::OnEnable();
-    WireButton(btnUpgrade, this, &UILollipop::OnClickButtonUpgrade);
-    WireButton(btnCollect, this, [this] { OnClickBtnCollectCheckCapacity({}, false); });
-    WireButton(btnCollectByGem, this, [this] { OnClickBtnCollectCheckCapacity({}, true); });
+    // The collection plays the click and the upgrade its own sound.
+    for (const Ref<Button>& button : {btnUpgrade, btnCollect, btnCollectByGem}) button->onClick.RemoveAll(this);
+    btnUpgrade->onClick.Add(this, &UILollipop::OnClickButtonUpgrade);
+    btnCollect->onClick.Add(this, [this] { OnClickBtnCollectCheckCapacity({}, false); });
+    btnCollectByGem->onClick.Add(this, [this] { OnClickBtnCollectCheckCapacity({}, true); });
     SetData(false);
 }
 

@@ -1,13 +1,12 @@
 #include "events/lollipop/ui_lollipop_capacity.h"
 
 #include "ui/i18n/i18n_extension.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(UILollipopCapacity, txtProgress, txtContent, txtCollectQty, uiProgress, btnCollect);
 
 void UILollipopCapacity::Awake() {
     Base::Awake();
-    WireButton(btnCollect, this, [this] {
+    btnCollect->onClick.Add(this, [this] {
         // The collection is the window's one way to pay; closing it otherwise collects nothing.
         if (const Action collect = std::exchange(callBack, {})) collect();
         Base::OnClickBtnClose();

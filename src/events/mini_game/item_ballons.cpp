@@ -87,8 +87,7 @@ void ItemBallons::ShowReward() {
     const bool isTime = rewardItem.type == REWARD_TYPE::HEART;
     txtNumReward->SetText("+" + std::to_string(numReward) + (isTime ? "s" : ""));
 
-    rise_.Kill();
-    // Above the balloons that came after it.
+    // It rises on, above the balloons that came after it, until the first of its two ends.
     node().SetAsLastSibling();
     Burst();
     rewardObj->SetActive(true);

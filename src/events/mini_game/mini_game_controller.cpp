@@ -23,7 +23,6 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/reward_flight/route_setup.h"
 #include "ui/reward_popup/game_reward_controller.h"
-#include "ui/top_bar/ui_topbar_manager.h"
 
 COMPONENT_FIELDS(MiniGameController, spawn, spawnIpad, listBalloons, parentBallon, ballCenter, contenMinigame,
                  bubbleMini, animationWin, txtTimeMini, txtTileRest, txtTips1, txtTips2, txtTips3, ObjTips1, ObjTips2,
@@ -184,7 +183,6 @@ void MiniGameController::OpenMiniGame() {
     ballCenter->SetActive(true);
     bubbleMini->SetActive(true);
     if (CurrentMapTutorial() == "tapball_minigame") TutorialMapView::Get().ActiveTutorial();
-    UITopbarManager::Instance()->HideTopbarMap();
     AudioManager& audio = *AudioManager::Instance();
     audio.PauseMusicSingle(TypeAudio::Music_Map);
     audio.PlayMusicNormal(TypeAudio::Music_Minigame);
@@ -307,7 +305,6 @@ void MiniGameController::FinishGame() {
     };
     isEndMiniGame = true;
     Map::SetKeyClaimGiftUnlockRest(restId);
-    UITopbarManager::Instance()->ShowTopbarMap();
 
     // The haul is stored in the frame that settles the opening, so that leaving during the chest loses nothing.
     const Json analyticDatas = {{"change_type", "MINI_GAME"}, {"location", "MAP"}};

@@ -20,8 +20,6 @@ class MiniGameController : public UIPopWindows {
     static GameRewards GetRewardUnlockRest(int restId);
     // Whether the next restaurant's map picture has been downloaded.
     static bool HasBgNextRes();
-    // A restaurant's grand opening is owed from its last chest until the game's haul is stored, so that leaving in
-    // between gives the game back on the next start.
     // The row of a restaurant, or the first restaurant's.
     static const ItemMiniGame& RowOf(int restId);
     // What so many popped balloons of a kind turn into.

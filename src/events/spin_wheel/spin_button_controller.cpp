@@ -4,7 +4,6 @@
 #include "progression/rules/api_item_map_support.h"
 #include "ui/map_view/map_hud_view.h"
 #include "ui/map_view/map_view.h"
-#include "ui/widgets/wire_button.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ COMPONENT_FIELDS(SpinButtonController, btnNotiSpin, objSpinNoti);
 
 void SpinButtonController::Start() {
     Base::Start();
-    WireButton(btnNotiSpin, this, [] {
+    btnNotiSpin->onClick.Add(this, [] {
         if (const Ref<MapHudView> hud = MapHudView::Instance()) hud->OnClickBtnPrevious();
     });
 }

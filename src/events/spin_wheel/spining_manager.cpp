@@ -19,7 +19,6 @@
 #include "ui/reward_popup/reward_item.h"
 #include "ui/tips/tip_text.h"
 #include "ui/top_bar/ui_topbar_manager.h"
-#include "ui/widgets/wire_button.h"
 
 namespace {
 
@@ -67,7 +66,8 @@ int SpiningManager::DrawSlot(const std::vector<std::vector<GameRewardItem>>& slo
 
 void SpiningManager::Start() {
     Base::Start();
-    WireButton(btnSpin, this, &SpiningManager::OnClickBtnSpin);
+    btnSpin->onClick.RemoveAll(this);
+    btnSpin->onClick.Add(this, &SpiningManager::OnClickBtnSpin);
     SetDataReward();
 }
 
@@ -157,7 +157,8 @@ void SpiningManager::ShowReward() {
     rewardSingle->Init(rewards.front());
     fxReward->SetActive(true);
     AudioManager::Instance()->PlayMusicNormal(TypeAudio::Tik_Tok);
-    WireButton(btnCollect, this, [this] {
+    btnCollect->onClick.RemoveAll(this);
+    btnCollect->onClick.Add(this, [this] {
         btnCollect->SetActive(false);
         btnCollect->onClick.RemoveAll(this);
         fxReward->PlayClaimFx(Bind([this] {
@@ -165,7 +166,6 @@ void SpiningManager::ShowReward() {
             OnClickBtnCollect();
         }));
     });
-    btnCollect->SetActive(true);
 }
 
 void SpiningManager::OnClickBtnCollect() {

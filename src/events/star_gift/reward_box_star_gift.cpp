@@ -2,7 +2,6 @@
 
 #include "events/star_gift/star_gift_box_controller.h"
 #include "ui/audio/audio_manager.h"
-#include "ui/widgets/wire_button.h"
 
 COMPONENT_FIELDS(RewardBoxStarGift, objChecked, btnGift);
 
@@ -10,7 +9,7 @@ void RewardBoxStarGift::Bind(Ref<StarGiftBoxController> controller, int index) {
     _controller = controller;
     _indexBox = index;
     btnGift->onClick.RemoveAll(this);
-    WireButton(btnGift, this, &RewardBoxStarGift::OnClickBtnGift);
+    btnGift->onClick.Add(this, &RewardBoxStarGift::OnClickBtnGift);
 }
 
 void RewardBoxStarGift::SetClaimed(bool claimed) {

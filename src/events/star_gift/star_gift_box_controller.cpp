@@ -201,7 +201,8 @@ void StarGiftBoxController::OpenBox(const StarGiftBoxModel& box, int index, cons
                                                     .giftBoxType = GiftBoxType::Type1,
                                                     .topbarRestId = rest,
                                                 });
-                                                if (gift) gift->SetActiveMsgText("star_box_title1");
+                                                // Kept with the box and shown nowhere, as the box keeps its title.
+                                                if (gift) gift->SetActiveMsgText("star_box_title1", std::string());
                                             }));
 }
 

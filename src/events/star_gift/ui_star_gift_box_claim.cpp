@@ -4,7 +4,6 @@
 #include "data/save/data_restaurant.h"
 #include "events/star_gift/star_gift_box_controller.h"
 #include "ui/map_view/map_view.h"
-#include "ui/widgets/wire_button.h"
 
 namespace {
 
@@ -20,7 +19,8 @@ COMPONENT_FIELDS(UIStarGiftBoxClaim, objMove, iconStar, flareStar, objTut, btnTu
 
 void UIStarGiftBoxClaim::OnEnable() {
     Base::OnEnable();
-    WireButton(btnTut, this, &UIStarGiftBoxClaim::OnClickBtnTut);
+    btnTut->onClick.RemoveAll(this);
+    btnTut->onClick.Add(this, &UIStarGiftBoxClaim::OnClickBtnTut);
     isHasTut = MapView::Restaurant() == 1 && DataManager::GetRestaurantLevels(1) == 1 &&
                DataManager::GetDataRes(1)->Stars() == 1;
     objTut->SetActive(false);

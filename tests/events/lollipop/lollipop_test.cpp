@@ -1,6 +1,7 @@
 #include "data/currency/data_currency.h"
 #include "data/save/data_common.h"
 #include "data/save/data_model.h"
+#include "engine/audio/audio_source.h"
 #include "events/lollipop/api_lollipop_support.h"
 #include "events/lollipop/ui_lollipop.h"
 #include "events/lollipop/ui_lollipop_capacity.h"
@@ -87,11 +88,14 @@ TEST_F(LollipopTest, AnUpgradeForGemsEndsTheWaitAndTooFewGemsOfferGems) {
     Tap("btnUpgrade");
     EXPECT_EQ(APILollipopSupport::GetLevelLollipop(), 1);
     CloseTheGemOffer();
+    RunFor(2);
     Wallet().SetGems(Row().upgrade_capacity_cost);
     Tap("btnUpgrade");
     EXPECT_EQ(APILollipopSupport::GetLevelLollipop(), 2);
     EXPECT_EQ(Gems(), 0);
     EXPECT_FALSE(APILollipopSupport::HasTimeLollipop());
+    const Ref<Node> click = Scenes::FindNode("Sound_Click_Button");
+    EXPECT_FALSE(click && click->GetComponent<AudioSource>()->IsPlaying()) << "the upgrade has its own sound only";
 }
 
 TEST_F(LollipopTest, TheMigrationGivesTheLevelThatWasPaidForExactly) {
