@@ -196,8 +196,9 @@ bool HoldsBareKey(std::string_view text) {
 }  // namespace
 
 bool LooksUntranslated(std::string_view text) {
-    const bool isOneWord =
-        !text.empty() && std::isalpha(static_cast<unsigned char>(text.front())) && !Strings::Contains(text, " ");
+    // A key has no brackets: "L_1.5.0(42)" is a version.
+    const bool isOneWord = !text.empty() && std::isalpha(static_cast<unsigned char>(text.front())) &&
+                           text.find_first_of(" ()") == text.npos;
     // A key has a name on each side of its slash; "N/A" is a word.
     const bool isAbbreviation = text.size() <= 3;
     return Strings::Contains(text, "{[") || (isOneWord && !isAbbreviation && text.find_first_of("/_") != text.npos) ||

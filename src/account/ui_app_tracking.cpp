@@ -7,7 +7,7 @@ COMPONENT_FIELDS(UIAppTracking, btnNext, blurObject);
 
 void UIAppTracking::Start() {
     Base::Start();
-    WireButton(btnNext, this, &UIAppTracking::OnClickNext);
+    btnNext->onClick.Add(this, &UIAppTracking::OnClickNext);
     platform::Tracking::Get().onStatus.Add(this, &UIAppTracking::OnStatus);
 }
 

@@ -33,8 +33,8 @@ void UIDeleteAbout::SetPressedDisableCheat(bool pressed) {
 
 void UIDeleteAbout::Start() {
     Base::Start();
-    WireButton(btnDelete, this, &UIDeleteAbout::OnClickDelete);
-    WireButton(btnCopy, this, &UIDeleteAbout::OnClickCopy);
+    btnDelete->onClick.Add(this, &UIDeleteAbout::OnClickDelete);
+    btnCopy->onClick.Add(this, &UIDeleteAbout::OnClickCopy);
     // Nothing leads from here into deleting the account; the steps after it open by themselves.
     btnDelete->SetActive(false);
 #if VELMORA_DEVELOPER_TOOLS
@@ -49,9 +49,8 @@ void UIDeleteAbout::Start() {
 
 void UIDeleteAbout::OnShow() {
     Base::OnShow();
-    I18nExtension::SetTextI18n(txtVersion, "DeleteAccount/version",
-                               {{"VERSION", Format("{0}_{1}({2})", "L", platform::Device::Get().Info().appVersion,
-                                                   AssetBundleSupport::Build_Version)}});
+    txtVersion->SetText(
+        Format("{0}_{1}({2})", "L", platform::Device::Get().Info().appVersion, AssetBundleSupport::Build_Version));
     I18nExtension::SetTextI18n(txtUserId, "UIPopup/delete_acount_about_userid",
                                {{"USER_ID", DataLoginUtils::GetUserIdSetting()}});
 }

@@ -19,8 +19,8 @@ bool UIDeleteConfirm::Passes(const std::string& text) {
 
 void UIDeleteConfirm::Start() {
     Base::Start();
-    WireButton(btnDelete, this, &UIDeleteConfirm::OnClickDelete);
-    WireButton(btnCancel, this, [this] { OnHide(); });
+    btnDelete->onClick.Add(this, &UIDeleteConfirm::OnClickDelete);
+    btnCancel->onClick.Add(this, [this] { OnHide(); });
     input->onEndEdit.Add(this, &UIDeleteConfirm::CheckWord);
     CheckWord("");
 }

@@ -14,11 +14,11 @@ COMPONENT_FIELDS(UIDeleteProgress, txtRestName, txtLevel, txtCoin, txtGem, txtCo
 
 void UIDeleteProgress::Start() {
     Base::Start();
-    WireButton(btnConfirm, this, [this] {
+    btnConfirm->onClick.Add(this, [this] {
         PopupManager::Open(UIConstants::UIDeleteConfirm);
         OnHide();
     });
-    WireButton(btnCancel, this, [this] { OnHide(); });
+    btnCancel->onClick.Add(this, [this] { OnHide(); });
 }
 
 void UIDeleteProgress::OnShow() {

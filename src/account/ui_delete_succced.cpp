@@ -9,8 +9,8 @@ COMPONENT_FIELDS(UIDeleteSuccced, btnNewGame, btnExit);
 
 void UIDeleteSuccced::Start() {
     Base::Start();
-    WireButton(btnNewGame, this, &UIDeleteSuccced::OnClickNewGame);
-    WireButton(btnExit, this, &UIDeleteSuccced::OnClickExit);
+    btnNewGame->onClick.Add(this, &UIDeleteSuccced::OnClickNewGame);
+    btnExit->onClick.Add(this, &UIDeleteSuccced::OnClickExit);
 }
 
 void UIDeleteSuccced::ClearLocal() {

@@ -33,7 +33,10 @@ void PlayClick() {
 void UIRateNew::OnEnable() {
     Flags().SetInt("time_show_rate", Flags().GetInt("time_show_rate") + 1);
     Flags().SetInt("count_show_rate", 0);
+    // A pooled window is enabled again: one handler per button, or one tap counts twice.
+    btnRate->onClick.RemoveAll(this);
     btnRate->onClick.Add(this, &UIRateNew::OnClickRate);
+    btnRateNormal->onClick.RemoveAll(this);
     btnRateNormal->onClick.Add(this, &UIRateNew::OnClickRateNormal);
     Base::OnEnable();
 }

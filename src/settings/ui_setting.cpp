@@ -21,7 +21,6 @@
 #include "ui/analytics/analytic_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"
-#include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/tips/tip_text.h"
 #include "ui/widgets/ui_progress_bar.h"
@@ -43,17 +42,8 @@ const TableGlobal& MapSettings() {
     return *GameConfigManager::Instance()->tableGlobal;
 }
 
-bool HasWindow(const char* path) {
-    return Templates::Exists(path);
-}
-
 void PlayClick() {
     AudioManager::Instance()->PlaySoundBtn();
-}
-
-// Shows a page's button only where this build has the page.
-void ShowIfBuilt(const Ref<Button>& button, const char* path, bool wanted = true) {
-    button->SetActive(wanted && HasWindow(path));
 }
 
 }  // namespace
@@ -65,16 +55,16 @@ void UISetting::Awake() {
 }
 
 void UISetting::Start() {
-    WireButton(btnReferal, this, &UISetting::OnClickBtnReferal);
+    btnReferal->onClick.Add(this, &UISetting::OnClickBtnReferal);
     btnFAQ->onClick.Add(this, &UISetting::OnClickBtnFAQ);
     btnLoginFacebook->onClick.Add(this, &UISetting::OnClickBtnLoginFacebook);
     btnLogOutFacebook->onClick.Add(this, &UISetting::OnClickBtnLogOut);
     btnLogOutApple->onClick.Add(this, &UISetting::OnClickBtnLogOut);
-    WireButton(btnLoginOptions, this, &UISetting::OnClickBtnLoginOptions);
+    btnLoginOptions->onClick.Add(this, &UISetting::OnClickBtnLoginOptions);
     btnInvite->onClick.Add(this, &UISetting::OnClickBtnInvite);
     btnHelp->onClick.Add(this, &UISetting::OnClickBtnHelp);
     btnPolicy->onClick.Add(this, &UISetting::OnClickBtnPolicy);
-    WireButton(btnCopy, this, &UISetting::OnClickBtnCopy);
+    btnCopy->onClick.Add(this, &UISetting::OnClickBtnCopy);
     btnReferal->SetActive(false);
     ShowPageButtons();
     RefreshRedDot();
@@ -114,8 +104,8 @@ void UISetting::InitBtnEvents() {
     for (const Ref<Button>& button : {btnNext, btnBack, btnRestore}) WireButton(button, this, [] {});
     WireButton(btnLanguage, this, &UISetting::OnClickBtnLanguage);
     WireButton(btnProfile, this, &UISetting::OnClickBtnProfile);
-    WireButton(btnAbout, this, &UISetting::OnClickBtnAbout);
-    ShowIfBuilt(btnAbout, UIConstants::UIDeleteAbout);
+    wire(btnAbout, &UISetting::OnClickBtnAbout);
+    btnAbout->SetActive(true);
 }
 
 void UISetting::UpdateUI() {
@@ -130,7 +120,7 @@ void UISetting::OnShow() {
     RefreshPlayerCard();
     const std::string build = std::to_string(AssetBundleSupport::Build_Version);
     const std::string version = Format("{0}_{1}({2})", "L", platform::Device::Get().Info().appVersion, build);
-    I18nExtension::SetTextI18n(txtVersion, "UISetting/txtVersion", {{"VERSION", version}});
+    txtVersion->SetText(version);
     OnSliderMusic(sliderMusic->Value());
     OnSliderSound(sliderSound->Value());
 }
@@ -151,14 +141,7 @@ void UISetting::CloseAndAskForAd() {
 
 void UISetting::ShowPageButtons() {
     btnLanguage->SetActive(true);
-    ShowIfBuilt(btnInvite, UIConstants::UIInviteFriend, InviteManager::IsEnable());
-    ShowIfBuilt(btnProfile, UIConstants::UIUserProfile);
-    // Without a support desk the player writes to support by mail.
-    const bool hasDesk = AIHelpServiceManager::IsEnable();
-    btnHelp->SetActive(hasDesk);
-    btnFAQ->SetActive(hasDesk);
-    btnSupport->SetActive(true);
-    btnPolicy->SetActive(!MapSettings().link_policy.empty());
+    btnInvite->SetActive(InviteManager::IsEnable());
 }
 
 void UISetting::RefreshRedDot() {
@@ -168,9 +151,7 @@ void UISetting::RefreshRedDot() {
 void UISetting::RefreshPlayerCard() {
     const std::string name = DataLoginUtils::SyncFullName();
     txtPlayerName->SetText(name == kDefaultName ? "" : name);
-    // Worded as the About window words it, so that the player reads one name for the one id.
-    I18nExtension::SetTextI18n(txtUserId, "UIPopup/delete_acount_about_userid",
-                               {{"USER_ID", DataLoginUtils::GetUserIdSetting()}});
+    txtUserId->SetText("UserId : " + DataLoginUtils::GetUserIdSetting());
     DataSocial& social = *DataManager::GetDataModel().social;
     SocialManager::GetMemberAvatar(DataLoginUtils::SyncUserId(), social.avatarId(), social.avatarUrl(),
                                    [image = imgAvatar](Sprite picture) {
@@ -191,8 +172,8 @@ void UISetting::RefreshLoginButtons() {
 void UISetting::OnAfterLogin(const std::shared_ptr<APIResultBase>& result, bool loginCloud) {
     if (!loginCloud) return;
     const auto login = std::dynamic_pointer_cast<APILoginResult>(result);
-    if (result && !login) return;
-    if (login && login->IsSucessRequest() && login->firstLoginCloud != 0) {
+    if (!login) return;
+    if (login->IsSucessRequest() && login->firstLoginCloud != 0) {
         RefreshPlayerCard();
         return RefreshLoginButtons();
     }
@@ -209,9 +190,9 @@ void UISetting::CheckReferalBtn() {
     APIHandler::SendPost(
         APIReferalGet(),
         [self](const std::shared_ptr<APIResultBase>& result) {
-            if (!self || !result || !result->IsSucessRequest()) return;
+            if (!self) return;
             const auto referral = std::dynamic_pointer_cast<APIReferalGetResult>(result);
-            self->btnReferal->SetActive(referral && referral->user_ref_id == 0 && HasWindow(UIConstants::UIReferal));
+            self->btnReferal->SetActive(referral && referral->IsSucessRequest() && referral->user_ref_id == 0);
         },
         [self](int, const std::string&) {
             if (self) self->btnReferal->SetActive(false);
@@ -246,7 +227,6 @@ void UISetting::OnClickBtnLogOut() {
 
 void UISetting::OnClickBtnHelp() {
     PlayClick();
-    if (!AIHelpServiceManager::IsEnable()) return OnContactSupport();
     if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
     if (!AIHelpServiceManager::hasNewMessage) return AIHelpServiceManager::ShowFAQsWithConfig();
     AIHelpServiceManager::ShowConversationWithConfig();

@@ -61,8 +61,7 @@ void UISetting::OnClickBtnMusicOn() {
 void UISetting::OnClickBtnMusicOff() {
     AudioConstant::SetVolumeMusic(kUsualMusicVolume);
     RefreshMusicSwitch();
-    AudioManager::Instance()->ResetMusicMap();
-    AudioManager::Instance()->PlayMusicMap();
+    AudioManager::Instance()->PlayMusicNormal(TypeAudio::Music_Map);
     Click();
 }
 

@@ -1,8 +1,10 @@
 #include "settings/ui_setting.h"
 
+#include "content/bundles/asset_bundle_support.h"
 #include "engine/io/prefs.h"
 #include "foundation/events/event_manager.h"
 #include "harness/game_test.h"
+#include "platform/device.h"
 #include "server/login/api_login_result.h"
 #include "server/login/data_login_utils.h"
 #include "ui/audio/audio_constant.h"
@@ -95,14 +97,13 @@ TEST_F(SettingsTest, TheCardLeavesTheDefaultNameBlank) {
     DataLoginUtils::SetSyncFullName("Chef");
     OpenSettings();
     EXPECT_EQ(TextOf("txtPlayerName"), "");
-    // The id reads as the About window reads it.
-    EXPECT_EQ(TextOf("txtUserId"), "Player ID: " + DataLoginUtils::GetUserIdSetting());
-    I18nManager::ChangeLanguage("French");
-    EXPECT_EQ(TextOf("txtUserId"), "Identifiant : " + DataLoginUtils::GetUserIdSetting());
+    EXPECT_EQ(TextOf("txtUserId"), "UserId : " + DataLoginUtils::GetUserIdSetting());
+    const std::string version = std::string("L_") + platform::Device::Get().Info().appVersion + "(" +
+                                std::to_string(AssetBundleSupport::Build_Version) + ")";
+    EXPECT_EQ(TextOf("txtVersion"), version);
 }
 
-// A button that leads nowhere in this build stays hidden.
-TEST_F(SettingsTest, OnlyTheButtonsOfBuiltFeaturesShow) {
+TEST_F(SettingsTest, ANewPlayerSeesLoginAndThePagesButNoLogout) {
     DataLoginUtils::SetSyncLoginType(LoginType::kNever);
     OpenSettings();
     for (const char* shown : {"btnLanguage", "btnSupport", "btnLoginFacebook", "btnInvite", "btnProfile", "btnAbout",

@@ -285,7 +285,7 @@ void InviteFriendController::OnClickBtnInvite() {
 
 void InviteFriendController::OnClickBtnTwitter() {
     if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
-    NativeShareUtils::Instance()->ShareOnShortPost(InviteManager::GetMyShortLinkMsg());
+    NativeShareUtils::Instance()->ShareOnTwitter(InviteManager::GetMyShortLinkMsg());
     DailyQuestManager::TrackInviteFriend();
     Track("invite_twitter_button_click");
 }

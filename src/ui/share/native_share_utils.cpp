@@ -45,11 +45,11 @@ void NativeShareUtils::ShareOnMessager(const std::string& message) {
     Share(kTitle, message, {}, kMessagingApps);
 }
 
-void NativeShareUtils::ShareOnShortPost(const std::string& message) {
+void NativeShareUtils::ShareOnTwitter(const std::string& message) {
     Share(kTitle, message, {}, kShortPostApps);
 }
 
-void NativeShareUtils::ShareOnSocialApp(const std::string& message) {
+void NativeShareUtils::ShareOnFaceBook(const std::string& message) {
     Share(kTitle, message, {}, kSocialApps);
 }
 

@@ -17,8 +17,8 @@ public:
     // Aimed at an app where one is installed. An invitation counts toward the daily quest where it is sent.
     void ShareTextMsg(const std::string& message);
     void ShareOnMessager(const std::string& message);
-    void ShareOnShortPost(const std::string& message);
-    void ShareOnSocialApp(const std::string& message);
+    void ShareOnTwitter(const std::string& message);
+    void ShareOnFaceBook(const std::string& message);
     void ShareTextMsgWithTexture(const std::string& title, const std::string& message, const std::string& filePath);
 
     bool IsProcessing() const { return isProcessing; }
