@@ -40,10 +40,6 @@ std::string AIHelpServiceManager::APP_ID() {
     return engine::Settings::Get("support_app_id");
 }
 
-bool AIHelpServiceManager::IsEnable() {
-    return true;
-}
-
 void AIHelpServiceManager::DoInit() {
     Instance();
     SupportDesk::Init(APP_KEY(), DOMAIN(), APP_ID(),
@@ -134,8 +130,8 @@ void AIHelpServiceManager::ShowConversationWithConfig() {
     UpdateUserInfo();
     SupportDesk::ShowConversation({
         .intent = SupportDesk::Intent::HumanSupport,
-        .welcomeMessage = I18nExtension::GetTextI18n("aihelp_rate_custom_message3",
-                                                     {{"NAME", DataLoginUtils::SyncFullNameWithDefaultName()}}),
+        .welcomeMessage =
+            I18nExtension::GetTextI18n("aihelp_rate_custom_message3", {{"NAME", DataLoginUtils::SyncFullName()}}),
     });
 }
 

@@ -15,8 +15,6 @@ public:
     static Ref<AIHelpServiceManager> Instance();
 
     static void DoInit();
-    // Whether this build has a support desk. Its buttons stay hidden without one.
-    static bool IsEnable();
     static void ShowConversationWithConfig();
     static void ShowFAQsWithConfig();
     static void ShowFAQsWithConfig1(const std::string& FAQid);
