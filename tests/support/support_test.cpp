@@ -122,7 +122,7 @@ TEST_F(SupportTest, ThePlayerIsTaggedBySpendAndTheDeskSendsNothingAway) {
         AIHelpServiceManager::UpdateUserInfo();
         EXPECT_EQ(SupportDesk::UserTag(), step.tag) << step.spent;
         const Json custom = AIHelpServiceManager::DescribeUser().customData;
-        EXPECT_EQ(custom["os"].AsString(), "Linux");
+        EXPECT_EQ(custom["os"].AsString(), "ANDROID");
     }
     AIHelpServiceManager::ShowConversationWithConfig();
     Settle();
