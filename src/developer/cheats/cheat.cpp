@@ -1,10 +1,10 @@
 #include "developer/cheats/cheat.h"
 
-#include <charconv>
 #include <climits>
 #include <filesystem>
 
 #include "engine/io/files.h"
+#include "foundation/utilities/parsing.h"
 
 namespace Vostrel {
 namespace {
@@ -57,15 +57,6 @@ void LogLine(const std::string& key, const std::string& line) {
     }
 }
 
-template <class T>
-std::optional<T> Parse(const std::string& text) {
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || at != end) return std::nullopt;
-    return value;
-}
-
 }  // namespace
 
 std::string Cheat::Filepath() {
@@ -87,14 +78,14 @@ int Cheat::Get(const std::string& key, int fallback) {
     const std::optional<Line> line = Find(key);
     if (!line || !line->value) return fallback;
     LogLine(key, line->text);
-    return Parse<int>(*line->value).value_or(fallback);
+    return Utilities::Parse(*line->value, fallback);
 }
 
 float Cheat::Get(const std::string& key, float fallback) {
     const std::optional<Line> line = Find(key);
     if (!line || !line->value) return fallback;
     LogLine(key, line->text);
-    return Parse<float>(*line->value).value_or(fallback);
+    return Utilities::Parse(*line->value, fallback);
 }
 
 std::string Cheat::Get(const std::string& key, const std::string& fallback) {
@@ -108,7 +99,7 @@ bool Cheat::TryGet(const std::string& key, int& result) {
     result = INT_MIN;
     const std::optional<Line> line = Find(key);
     if (!line || !line->value) return false;
-    result = Parse<int>(*line->value).value_or(INT_MIN);
+    result = Utilities::Parse(*line->value, INT_MIN);
     if (result == INT_MIN) return false;
     LogLine(key, line->text);
     return true;
@@ -118,7 +109,7 @@ bool Cheat::TryGet(const std::string& key, float& result) {
     result = std::numeric_limits<float>::lowest();
     const std::optional<Line> line = Find(key);
     if (!line || !line->value) return false;
-    result = Parse<float>(*line->value).value_or(std::numeric_limits<float>::lowest());
+    result = Utilities::Parse(*line->value, std::numeric_limits<float>::lowest());
     if (result == std::numeric_limits<float>::lowest()) return false;
     LogLine(key, line->text);
     return true;

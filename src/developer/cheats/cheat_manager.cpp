@@ -45,16 +45,18 @@ std::optional<std::string> CheatManager::ReadCheatFile() {
 
 void CheatManager::Load() {
     if (const std::optional<std::string> text = ReadCheatFile()) {
+        // A text that does not read whole gives nothing, not the part before the fault.
+        std::vector<Cheat> cheats;
         try {
             const Json entries = Json::Parse(*text);
             for (const Json& entry : entries.Items()) {
-                if (entry.IsNull()) continue;
-                const Cheat cheat = FromJson<Cheat>(entry);
-                data[cheat.tag] = cheat.value;
+                if (!entry.IsNull()) cheats.push_back(FromJson<Cheat>(entry));
             }
         } catch (const std::exception& error) {
             Log::Error(error.what());
+            cheats.clear();
         }
+        for (const Cheat& cheat : cheats) data[cheat.tag] = cheat.value;
         if (!data.empty()) activated = true;
     }
     for (int tag = 0; tag <= static_cast<int>(CHEAT_TAG::_COUNT); ++tag) {

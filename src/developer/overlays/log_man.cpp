@@ -13,14 +13,6 @@ const char* KindName(LogLevel level) {
     return level == LogLevel::Uncaught ? "Exception" : "Error";
 }
 
-// Keeps the newest part of a text that grows, cut at the start of an entry.
-void KeepNewest(std::string& text, std::size_t limit, std::string_view separator) {
-    if (text.size() <= limit) return;
-    std::size_t cut = text.size() - limit;
-    if (const std::size_t next = text.find(separator, cut); next != std::string::npos) cut = next + separator.size();
-    text.erase(0, cut);
-}
-
 }  // namespace
 
 COMPONENT_FIELDS(LogMan, excludeConditions, isActive);
@@ -54,7 +46,6 @@ void LogMan::Keep(LogLevel level, const std::string& text, const std::string& st
     if (!builder) builder.emplace();
     builder->append(Format(FORMAT, text, stackTrace, KindName(level), StateContentCmd ? StateContentCmd() : "",
                            DateTime::Now().ToString(), count, ZanforUtilities::IsInGameplay() ? "(GP)" : "(Map)"));
-    KeepNewest(*builder, kMaxText, "----------------------\n\n");
 }
 
 void LogMan::OnDestroy() {

@@ -14,7 +14,6 @@ public:
     using StateContent = Callback<>;
     static constexpr const char* FORMAT = "[{2}]{3} #{5} {4} {6}\n{0}\n{1}\n----------------------\n\n";
     static constexpr bool LOG_IN_MAP_ALSO = true;
-    static constexpr std::size_t kMaxText = 64 * 1024;
 
     bool IsActive() const { return isActive; }
     void SetIsActive(bool active);

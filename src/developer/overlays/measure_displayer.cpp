@@ -6,6 +6,4 @@ void MeasureDisplayer::Add(const std::string& log) {
     const Ref<MeasureDisplayer> displayer = Instance();
     if (!displayer) return;
     displayer->logs.push_back(log);
-    // A whole run of loads must not grow it without end.
-    while (displayer->logs.size() > kMaxLines) displayer->logs.pop_front();
 }

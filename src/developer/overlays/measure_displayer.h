@@ -8,9 +8,7 @@ class MeasureDisplayer : public SingletonPersistent<MeasureDisplayer> {
     COMPONENT(MeasureDisplayer, SingletonPersistent<MeasureDisplayer>);
 
 public:
-    static constexpr std::size_t kMaxLines = 500;
-
     static void Add(const std::string& log);
 
-    std::deque<std::string> logs;
+    std::vector<std::string> logs;
 };

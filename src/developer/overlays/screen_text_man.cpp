@@ -11,8 +11,6 @@ COMPONENT_FIELDS(ScreenTextMan, registerLogMessages);
 
 void ScreenTextMan::SetText(std::string text) {
     text_ = std::move(text);
-    // Only the newest part stays: an error in every frame would otherwise fill the memory.
-    if (text_.size() > kMaxText) text_.erase(0, text_.size() - kMaxText);
 }
 
 void ScreenTextMan::AppendNewLine(const std::string& line) {

@@ -14,7 +14,6 @@ public:
     static constexpr const char* kTemplate = "Overlays/ScreenText";
     static constexpr float percentHeightScrollView = 95.0f;
     static constexpr int numButton = 3;
-    static constexpr std::size_t kMaxText = 32 * 1024;
 
     static const std::string& Text() { return text_; }
     static void SetText(std::string text);

@@ -40,9 +40,8 @@ void StatsMan::Refresh(float now) {
         return static_cast<long long>(megabytes * kBytesPerMegabyte) / static_cast<long long>(kBytesPerMegabyte);
     };
     // The graphics driver does not say how much memory it has; the system's share is what the process holds.
-    tx = Format("Time : {0} ms     FPS: {1}     AvgFPS: {2}\nGPU memory : {3}    Sys Memory : {4}\n",
-                Format("{:.1f}", frameMilliseconds), Format("{:.0f}", rate), Format("{:.0f}", average), 0,
-                whole(reserved));
+    tx = Format("Time : {0} ms     FPS: {1}     AvgFPS: {2}\nGPU memory : {3}    Sys Memory : {4}\n", frameMilliseconds,
+                rate, average, 0, whole(reserved));
     tx += Format("TotalAllocatedMemory : {0}mb\nTotalReservedMemory : {1}mb\nTotalUnusedReservedMemory : {2}mb",
                  whole(allocated), whole(reserved), whole(std::max(0.0, reserved - allocated)));
     gui = tx;

@@ -15,6 +15,7 @@ namespace Vostrel {
 void ReferenceVariable::Init(const std::string& key) {
     _Key = key;
     inited = true;
+    if (const std::shared_ptr<ReferenceVariable> self = weak_from_this().lock()) VariablesMan::GetData(self);
 }
 
 void ReferenceVariable::CheckInited() const {

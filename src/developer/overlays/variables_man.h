@@ -7,12 +7,13 @@ namespace Vostrel {
 class VariablesMan;
 
 // A named tunable of a developer's scene, kept in "Variables.txt" of the data folder.
-class ReferenceVariable {
+class ReferenceVariable : public std::enable_shared_from_this<ReferenceVariable> {
 public:
     std::string _Key;
     float _Value = 0;
     FIELDS(_Key, _Value);
 
+    // Takes the file's value when the variable is shared, as the list keeps it by that share.
     void Init(const std::string& key);
     const std::string& GetKey() const { return _Key; }
     // These refuse to work before Init.

@@ -248,7 +248,6 @@ bool CheatRestaurantManager::IsValidExport(Export kind, const std::string& text)
 void CheatRestaurantManager::Start() {
     Base::Start();
     if (const auto event = EventSP::SpecialEventManager::eventData()) foodEventRestId = event->rest_id;
-    if (nameResChoose.empty()) nameResChoose = I18nExtension::GetTextI18n("REST_NAME_1");
     listRes = GameConfigManager::Instance()->tableMap->listItemMap;
     if (gridView && itemRes) {
         for (const ItemMapConfigure& row : listRes) CreateItemRes(row.id_map);
@@ -283,7 +282,6 @@ void CheatRestaurantManager::OnEnable() {
     Base::OnEnable();
     // The panel works on the map only.
     if (!GameUtils::InSceneMap()) return node().SetActive(false);
-    if (nameResChoose.empty()) nameResChoose = I18nExtension::GetTextI18n("REST_NAME_1");
     Log1("Restuarant choose : " + nameResChoose);
     Log2("");
     isReady = false;
@@ -432,8 +430,8 @@ void CheatRestaurantManager::StoreExport(Export kind, const std::string& text) {
                     ParseJson<std::vector<ItemLevelUpgradeCheat>>(EncryptUtils::DecryptStringDefault(text));
                 idResChooseUpgradeCheat = id;
                 Log1(what.done + name + " COMPLETE ");
-                Prefs::SetInt(KeyUpgradeCheat + std::to_string(id), 1);
                 LoadUpgradeCheat(id, levelChoose, tierChoose, 0, false);
+                Prefs::SetInt(KeyUpgradeCheat + std::to_string(id), 1);
                 return;
             case Export::TableMap:
                 GameConfigManager::Instance()->GetTableMapPersistent();

@@ -67,8 +67,7 @@ public:
     static inline int idResChoose = 1;
     static inline int idResChooseUpgradeCheat = 0;
     static inline int idResReSet = 0;
-    // The café's name until a restaurant is chosen.
-    static inline std::string nameResChoose;
+    static inline std::string nameResChoose = "Creme Cafe";
     static inline std::vector<ItemLevelUpgradeCheat> listItemLevelCheat;
 
     int tierChoose = 1;
