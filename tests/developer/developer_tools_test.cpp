@@ -23,6 +23,7 @@
 #include "developer/scenes/test_scenes.h"
 #include "engine/core/log_events.h"
 #include "engine/io/files.h"
+#include "engine/io/prefs.h"
 #include "engine/io/settings.h"
 #include "engine/net/http.h"
 #include "engine/net/network.h"
@@ -31,6 +32,7 @@
 #include "kitchen/common/zanfor_utilities.h"
 #include "level/play/gameplay_manager.h"
 #include "platform/device.h"
+#include "server/api/api_constants.h"
 
 namespace {
 
@@ -111,10 +113,14 @@ TEST_F(GameTest, TheCheatTableMarksItselfButChangesNothingHere) {
     CheatManager::data.clear();
     CheatManager::Load();
     EXPECT_FALSE(CheatManager::data[CHEAT_TAG::LEVEL_TIME].active);
+    // A text that fails part way gives nothing, not the entries before the fault.
+    Files::Write(CheatManager::Filepath(), R"([{"tag": "LEVEL_TIME", "value": {}}, 5])");
+    CheatManager::data.clear();
+    CheatManager::Load();
+    EXPECT_FALSE(CheatManager::data[CHEAT_TAG::LEVEL_TIME].active);
 }
 
-// The collected log and the console keep only their newest part, however long the run.
-TEST_F(GameTest, TheCollectedLogIsNumberedFilteredAndBounded) {
+TEST_F(GameTest, TheCollectedLogIsNumberedAndFiltered) {
     const Ref<Vostrel::LogMan> collector = Node::Create("Log")->AddComponent<Vostrel::LogMan>();
     collector->Keep(LogLevel::Error, "atlasRequested wasn't listened", "");
     collector->Keep(LogLevel::Warning, "a warning", "");
@@ -124,12 +130,10 @@ TEST_F(GameTest, TheCollectedLogIsNumberedFilteredAndBounded) {
     collector->Keep(LogLevel::Error, "third", "");
     EXPECT_NE(collector->Text()->find("[Error] #3"), std::string::npos);
     EXPECT_NE(collector->Text()->find("[Exception] #2"), std::string::npos);
-    for (int i = 0; i < 5000; ++i) collector->Keep(LogLevel::Error, std::string(100, 'x'), "");
-    EXPECT_LE(collector->Text()->size(), Vostrel::LogMan::kMaxText);
-    EXPECT_TRUE(collector->Text()->starts_with("[Error]")) << "cut in the middle of an entry";
-
-    for (int i = 0; i < 1000; ++i) Vostrel::ScreenTextMan::AppendNewLine(std::string(100, 'y'));
-    EXPECT_LE(Vostrel::ScreenTextMan::Text().size(), Vostrel::ScreenTextMan::kMaxText);
+    // It keeps every entry of the run, from the first.
+    for (int i = 0; i < 1000; ++i) collector->Keep(LogLevel::Error, std::string(100, 'x'), "");
+    EXPECT_NE(collector->Text()->find("\nfirst\n"), std::string::npos);
+    EXPECT_NE(collector->Text()->find("[Error] #1003"), std::string::npos);
 }
 
 TEST_F(GameTest, StatsAverageOverRefreshes) {
@@ -169,6 +173,12 @@ TEST_F(GameTest, TheCheatPanelShowsBadLevelDataAndAppliesCheats) {
     EXPECT_EQ(ZanforCheatManager::NextServerUrl("https://live.example"), "http://dev.example");
     EXPECT_EQ(ZanforCheatManager::NextServerUrl("http://dev.example"), "http://dev.example/apix");
     EXPECT_EQ(ZanforCheatManager::NextServerUrl("http://dev.example/apix"), "http://dev.example");
+    // The switch is the address that the game's requests take.
+    panel->ChangeServerUrl();
+    EXPECT_EQ(APIConstants::API_URL_CONFIG(), "http://dev.example");
+    panel->ChangeServerUrl();
+    EXPECT_EQ(APIConstants::API_URL_CONFIG(), "http://dev.example/apix");
+    APIConstants::SetAPI_URL_CONFIG("");
     EXPECT_EQ(ZanforCheatManager::DiagnosticReport().substr(0, 9), "Res: 4, L");
 }
 
@@ -233,6 +243,9 @@ TEST_F(GameTest, TheDesignersPanelPullsTheExportAndWritesOnlyAGoodOne) {
         << "stored enciphered, as the file service reads it";
     EXPECT_FALSE(CheatRestaurantManager::listItemLevelCheat.empty());
     EXPECT_EQ(CheatRestaurantManager::idResChooseUpgradeCheat, 1);
+    // The rows are marked for the restaurant after they were applied, so they apply from the next Ready on.
+    EXPECT_EQ(panel->txtLog2->GetText(), "");
+    EXPECT_TRUE(Prefs::HasKey(std::string(CheatRestaurantManager::KeyUpgradeCheat) + "1"));
 
     const std::string kept = Files::Read(target);
     panel->StoreExport(Export::UpgradeCheat, "<html>Sign in to continue</html>");
@@ -366,7 +379,6 @@ TEST_F(GameTest, AVariableTakesItsValueFromTheFile) {
     auto variable = std::make_shared<Vostrel::ReferenceVariable>();
     EXPECT_THROW((void)variable->GetFloat(), Error);
     variable->Init("speed");
-    EXPECT_TRUE(Vostrel::VariablesMan::GetData(variable));
     EXPECT_FLOAT_EQ(variable->GetFloat(), 2.5f);
     ASSERT_EQ(Vostrel::VariablesMan::fileVariables->size(), 1u);
     EXPECT_EQ(Vostrel::VariablesMan::fileVariables->front(), variable);

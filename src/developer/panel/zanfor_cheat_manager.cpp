@@ -27,6 +27,7 @@
 #include "level/play/gameplay_manager.h"
 #include "platform/device.h"
 #include "progression/rules/api_item_map_support.h"
+#include "server/api/api_constants.h"
 #include "server/sync/data_sync_utils.h"
 #include "shop/store/store_gift_manager.h"
 #include "ui/facade/ui_utils.h"
@@ -309,8 +310,8 @@ std::string ZanforCheatManager::NextServerUrl(const std::string& current) {
 }
 
 void ZanforCheatManager::ChangeServerUrl() {
-    const std::string next = NextServerUrl(Settings::Get("server_url"));
-    Settings::Set("server_url", next);
+    const std::string next = NextServerUrl(APIConstants::API_URL_CONFIG());
+    APIConstants::SetAPI_URL_CONFIG(next);
     UIUtils::NativePopup(
         {.title = "", .message = "Changed to " + next, .positiveBtn = "Hide", .negativeBtn = "OK", .cancelable = true});
 }

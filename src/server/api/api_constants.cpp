@@ -20,6 +20,10 @@ std::string APIConstants::API_URL_CONFIG() {
     return configuredUrl.empty() ? Strings::Trim(Settings::ServerUrl(), "/") : configuredUrl;
 }
 
+void APIConstants::SetAPI_URL_CONFIG(const std::string& address) {
+    configuredUrl = address;
+}
+
 std::string APIConstants::API_SOCKET_URL() {
     return configuredSocketUrl.empty() ? Settings::ServerUrl("socket.io/") : configuredSocketUrl;
 }

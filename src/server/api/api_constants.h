@@ -7,6 +7,8 @@ class APIConstants {
 public:
     // Those of the setting "server_url", unless the server file names others.
     static std::string API_URL_CONFIG();
+    // For the developer panel's switch between development servers; the process keeps it until it ends.
+    static void SetAPI_URL_CONFIG(const std::string& address);
     static std::string API_SOCKET_URL();
 
     // Applies the server file's record, when there is one.
