@@ -6,6 +6,7 @@
 #include "events/special/table_special_event.h"
 #include "harness/map_test.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
+#include "progression/rules/api_item_map_support.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 
@@ -35,6 +36,31 @@ TEST_F(MapTest, TheDesignersPlayOfTheSpecialEventOpensItsGoalWindow) {
         EXPECT_FALSE(panel->node().IsActiveSelf()) << "the panel hides as it plays";
     }
     EXPECT_TRUE(CheatRestaurantManager::isPlayCheat);
+}
+
+// A level beyond the restaurant's count plays the data of the level it maps to, and Ready shows that level's rows.
+TEST_F(MapTest, ReadyShowsTheRowsOfTheDataLevelThatAReplayLevelPlays) {
+    EnterMap();
+    const Ref<CheatRestaurantManager> panel = Node::Create("Designers")->AddComponent<CheatRestaurantManager>();
+    RunFrames(2);
+    panel->inputLevel = Node::Create("level")->AddComponent<InputField>();
+    panel->inputTier = Node::Create("tier")->AddComponent<InputField>();
+    panel->txtNumCusMenu = Node::Create("menu")->AddComponent<Text>();
+    CheatRestaurantManager::SetRestaurantChoose(1, "Cafe");
+    const ItemMapConfigure* entry = APIItemMapSupport::FindItemMapConfigure(1);
+    ASSERT_TRUE(entry);
+    panel->inputLevel->SetText(std::to_string(entry->num_level + 1));
+    panel->inputTier->SetText("1");
+    panel->ClickSetLevel();
+    ASSERT_TRUE(panel->isReady);
+    EXPECT_TRUE(panel->isLvEndless);
+    Gameplay::GameplayDataManager* data = Gameplay::GameplayDataManager::Instance();
+    const auto menu = entry->new_replay_db
+                          ? data->GetCurrentMenuDataRowReplay(1, panel->levelLoadData, panel->tierLoadData)
+                          : data->GetMenuDataRow(1, panel->levelLoadData, panel->tierLoadData);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(panel->txtNumCusMenu->GetText(), std::to_string(data->GetCustomerNumber(*menu)));
+    EXPECT_NE(panel->txtNumCusMenu->GetText(), "-1");
 }
 
 }  // namespace

@@ -463,13 +463,17 @@ void CheatRestaurantManager::ClickSetLevel() {
     tierChoose = *tier;
     // A level beyond the restaurant's count is a replay, which plays the data of a level that it maps to.
     std::shared_ptr<const Gameplay::GameplayDataRow> row;
+    std::shared_ptr<const Gameplay::MenuDataRow> menu;
     const ItemMapConfigure* entry = APIItemMapSupport::FindItemMapConfigure(id);
     if (entry && levelChoose > entry->num_level) {
         const auto [dataLevel, dataTier] = entry->new_replay_db
                                                ? APILevelSupport::GetRealDataLevelReplayNew(*entry, levelChoose)
                                                : APILevelSupport::GetRealDataLevelReplayOld(*entry, levelChoose);
-        row = entry->new_replay_db ? GameplayDataManager::Instance()->GetGameplayDataReplay(id, dataLevel, dataTier)
-                                   : GameplayDataManager::Instance()->GetGameplayData(id, dataLevel, dataTier);
+        GameplayDataManager* data = GameplayDataManager::Instance();
+        row = entry->new_replay_db ? data->GetGameplayDataReplay(id, dataLevel, dataTier)
+                                   : data->GetGameplayData(id, dataLevel, dataTier);
+        menu = entry->new_replay_db ? data->GetCurrentMenuDataRowReplay(id, dataLevel, dataTier)
+                                    : data->GetMenuDataRow(id, dataLevel, dataTier);
         levelLoadData = dataLevel;
         tierLoadData = dataTier;
         isLvEndless = true;
@@ -479,6 +483,7 @@ void CheatRestaurantManager::ClickSetLevel() {
         levelLoadData = levelChoose;
         tierLoadData = tierChoose;
         row = GameplayDataManager::Instance()->GetGameplayData(id, levelChoose, tierChoose);
+        menu = GameplayDataManager::Instance()->GetMenuDataRow(id, levelChoose, tierChoose);
         APILevelSupport::ResetLevelReplay();
     }
     if (!row) {
@@ -497,8 +502,7 @@ void CheatRestaurantManager::ClickSetLevel() {
     show(txtIsFinish, std::to_string(row->isFinish));
     show(txthardLv, std::to_string(row->hardLvl));
     show(txtTimeLv, std::to_string(row->timeLevel));
-    show(txtNumCusMenu,
-         std::to_string(GameplayDataManager::Instance()->GetCustomerNumber(id, levelChoose, tierChoose)));
+    show(txtNumCusMenu, std::to_string(menu ? GameplayDataManager::Instance()->GetCustomerNumber(*menu) : -1));
     show(txtNumCus, std::to_string(row->numCus));
     show(txtWinScore, std::to_string(row->winScore));
     show(txtTimeInitMin, std::to_string(row->timeInitMin));
