@@ -15,24 +15,14 @@
 #include "ui/map_view/map_view.h"
 #include "ui/message_box/msg_box_texture_controller.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/widgets/wire_button.h"
 
 using EventCT::APIManager;
 
 COMPONENT_FIELDS(BtnEventCT, btnEvent, txtTimeRemain);
 
-namespace {
-
-// Taps whose handler plays its own sound, or none.
-void OnTap(const Ref<Button>& button, const Object* owner, Action handler) {
-    if (!button) return;
-    button->onClick.RemoveAll(owner);
-    button->onClick.Add(owner, std::move(handler));
-}
-
-}  // namespace
-
 void BtnEventCT::OnEnable() {
-    OnTap(btnEvent, this, [this] { OnClickBtnEvent(); });
+    WireQuietButton(btnEvent, this, [this] { OnClickBtnEvent(); });
     countdown.Stop();
     countdown =
         MonoExtensions::InvokeRepeatingSafe(this, [this] { OnCountTime(); }, WaitRealSeconds(0), WaitRealSeconds(1));

@@ -14,6 +14,7 @@
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/tips/tip_text.h"
+#include "ui/widgets/wire_button.h"
 
 namespace EventCT {
 
@@ -21,13 +22,6 @@ COMPONENT_FIELDS(ItemLeaderBoard, txtRank, txtName, txtScore, txtScoreMe, txtTit
                  iconTarget2Star, imgAvatar, bgTop, bgMid, bgBot, bgMe, bgNormal, groupHeader, groupScore, btnGift,
                  btnInvite, btnTap, lstGiftBox, colorTextDefault, colorTextMe);
 namespace {
-
-// Taps whose handler plays its own sound, or none.
-void OnTap(const Ref<Button>& button, const Object* owner, Action handler) {
-    if (!button) return;
-    button->onClick.RemoveAll(owner);
-    button->onClick.Add(owner, std::move(handler));
-}
 
 template <class T>
 void Show(const Ref<T>& part, bool shown) {
@@ -41,11 +35,11 @@ const Sprite* Pick(const std::vector<Sprite>& sprites, int index) {
 }  // namespace
 
 void ItemLeaderBoard::Start() {
-    OnTap(btnGift, this, [this] {
+    WireQuietButton(btnGift, this, [this] {
         if (const auto board = Board())
             board->ShowRewardInfor(GiftPosition() + Vec2{-2, 1}, rewards, currentData.has_all_boost);
     });
-    OnTap(btnInvite, this, [this] {
+    WireQuietButton(btnInvite, this, [this] {
         if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
         const int user = currentData.userId;
         const Ref<ItemLeaderBoard> self = this;

@@ -21,6 +21,7 @@
 #include "ui/i18n/i18n_extension.h"
 #include "ui/map_view/map_pages_view.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/widgets/wire_button.h"
 
 using EventCT::APIManager;
 
@@ -30,13 +31,6 @@ COMPONENT_FIELDS(UILeaderBoard, headerNormal, headerChampion, txtGoal, txtTimeRe
                  listSprTop, listSprMid, listSprBot, listTrophy, speedRouteFly);
 
 namespace {
-
-// Taps whose handler plays its own sound, or none.
-void OnTap(const Ref<Button>& button, const Object* owner, Action handler) {
-    if (!button) return;
-    button->onClick.RemoveAll(owner);
-    button->onClick.Add(owner, std::move(handler));
-}
 
 void SetTabSprite(const Ref<Button>& tab, const Sprite& sprite) {
     if (!tab) return;
@@ -75,11 +69,11 @@ void UILeaderBoard::OnEnable() {
     countdown.Stop();
     countdown =
         MonoExtensions::InvokeRepeatingSafe(this, [this] { OnCountTime(); }, WaitRealSeconds(0), WaitRealSeconds(1));
-    OnTap(btnPlay, this, [this] { OnClickBtnPlay(); });
-    OnTap(btnLeaderNormal, this, [this] { OnClickBtnLeader(-1, false); });
-    OnTap(btnLeaderChampion, this, [this] { OnClickBtnChampion(-1, false); });
-    OnTap(btnTouchTutorial, this, [this] { OnClickBtnTut(); });
-    OnTap(btnHelp, this, [this] { OnClickBtnHelp(); });
+    WireQuietButton(btnPlay, this, [this] { OnClickBtnPlay(); });
+    WireQuietButton(btnLeaderNormal, this, [this] { OnClickBtnLeader(-1, false); });
+    WireQuietButton(btnLeaderChampion, this, [this] { OnClickBtnChampion(-1, false); });
+    WireQuietButton(btnTouchTutorial, this, [this] { OnClickBtnTut(); });
+    WireQuietButton(btnHelp, this, [this] { OnClickBtnHelp(); });
     // Paging the map while the board is open plays the new restaurant.
     MapPagesView::onMapChangeEvent.Add(this, [](int) {
         if (const auto path = UISelectLevel::Instance()) path->OnClickBtnNextLevel();

@@ -15,23 +15,13 @@
 #include "ui/i18n/i18n_extension.h"
 #include "ui/map_view/map_pages_view.h"
 #include "ui/widgets/ui_progress_bar.h"
+#include "ui/widgets/wire_button.h"
 
 using EventCT::APIManager;
 
 COMPONENT_FIELDS(UIQuest, progressBar, btnPlay, btnPlayFinish, btnGift, btnHelp, txtScore, txtTimeRemain, txtGoal,
                  iconTarget, rewardInfor, helpInfor, colorProgressDefault, colorProgressFocus);
 COMPONENT_FIELDS(UIIntro, btnContinue, txtTimeRemain);
-
-namespace {
-
-// Taps whose handler plays its own sound, or none.
-void OnTap(const Ref<Button>& button, const Object* owner, Action handler) {
-    if (!button) return;
-    button->onClick.RemoveAll(owner);
-    button->onClick.Add(owner, std::move(handler));
-}
-
-}  // namespace
 
 float UIQuest::Progress(int score, int target) {
     if (target <= 0) return 1;
@@ -46,9 +36,9 @@ void UIQuest::Awake() {
 
 void UIQuest::OnEnable() {
     Base::OnEnable();
-    OnTap(btnPlay, this, [this] { OnClickBtnPlay(); });
-    OnTap(btnGift, this, [this] { OnClickBtnGift(); });
-    OnTap(btnHelp, this, [this] { OnClickBtnHelp(); });
+    WireQuietButton(btnPlay, this, [this] { OnClickBtnPlay(); });
+    WireQuietButton(btnGift, this, [this] { OnClickBtnGift(); });
+    WireQuietButton(btnHelp, this, [this] { OnClickBtnHelp(); });
     MapPagesView::onMapChangeEvent.Add(this, [](int) {
         if (const auto path = UISelectLevel::Instance()) path->OnClickBtnNextLevel();
     });
@@ -160,7 +150,7 @@ void UIQuest::OnClickBtnOutSide() {
 
 void UIIntro::OnEnable() {
     Base::OnEnable();
-    OnTap(btnContinue, this, [this] { OnClickBtnClose(); });
+    WireQuietButton(btnContinue, this, [this] { OnClickBtnClose(); });
 }
 
 void UIIntro::SetTextTimeRemain(int eventId) {

@@ -11,3 +11,9 @@ void WireButton(Ref<Button> button, const Object* owner, Action handler) {
         handler();
     });
 }
+
+void WireQuietButton(Ref<Button> button, const Object* owner, Action handler) {
+    if (!button) return;
+    button->onClick.RemoveAll(owner);
+    button->onClick.Add(owner, std::move(handler));
+}
