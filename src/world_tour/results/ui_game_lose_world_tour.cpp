@@ -20,7 +20,6 @@
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/tips/msg_indicator_controller.h"
-#include "ui/widgets/wire_button.h"
 #include "world_tour/lives/world_tour_heart_controller.h"
 #include "world_tour/tour/world_tour_manager.h"
 
@@ -60,9 +59,12 @@ void UIGameLoseWorldTour::OnEnable() {
     tier = WorldTourManager::currentTier;
     idRes = WorldTourManager::currentRest;
     HideRecomentBooster();
-    WireButton(btnRetry, this, &UIGameLoseWorldTour::OnClickButtonReplay);
-    WireButton(btnCancel, this, &UIGameLoseWorldTour::OnClickCancel);
-    WireButton(btnInforBoost, this, &UIGameLoseWorldTour::OnClickButtonInforBoost);
+    btnRetry->onClick.RemoveAll(this);
+    btnRetry->onClick.Add(this, &UIGameLoseWorldTour::OnClickButtonReplay);
+    btnCancel->onClick.RemoveAll(this);
+    btnCancel->onClick.Add(this, &UIGameLoseWorldTour::OnClickCancel);
+    btnInforBoost->onClick.RemoveAll(this);
+    btnInforBoost->onClick.Add(this, &UIGameLoseWorldTour::OnClickButtonInforBoost);
     InitUIData();
     if (GameUtils::IsScreenIpad()) {
         if (character) character->SetActive(false);
