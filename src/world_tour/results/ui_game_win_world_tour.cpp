@@ -247,7 +247,7 @@ void UIGameWinWorldTour::OnClickBtnTotal() {
 void UIGameWinWorldTour::SetBubbleInfor(Vec2 localPosition, const std::string& term,
                                         const std::map<std::string, std::string>& args) {
     tHide.Kill();
-    if (localPosition == lastPositon || term.empty()) return HideBubbleInfor();
+    if (localPosition == lastPositon) return HideBubbleInfor();
     lastPositon = localPosition;
     bubbleInfor->SetLocalPosition(localPosition);
     bubbleInfor->SetActive(true);

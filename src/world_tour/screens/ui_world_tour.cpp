@@ -299,11 +299,7 @@ void UIWorldTour::PlayAnimCollectStar(Action callback) {
     }
     const Ref<WorldTourChildItem> entry = EntryAt(scrollRect, position);
     const Ref<WorldTourProgressItem> current = uiWorldTourProgress->GetCurrentProgressItem();
-    // Scrolled out of view, the star has nowhere to fly from; what it reached is claimed all the same.
-    if (!entry || !current) {
-        if (callback) callback();
-        return;
-    }
+    if (!entry || !current) return;
     LockTouch();
     current->airPlane->MinusStar();
     const int button = WorldTourManager::worldTourLvl - 1;

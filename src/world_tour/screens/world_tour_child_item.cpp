@@ -38,10 +38,8 @@ void Notice(const std::string& title, const std::string& message, I18nParams par
     UIUtils::ShowMsgBox({.title = title, .message = message, .yesText = "OK", .msgI18n_params = std::move(params)});
 }
 
-// The restaurant's own picture for the tour; the map's icon stands in for an event icon it lacks.
 Sprite RestaurantIcon(int restId) {
-    if (const Sprite icon = Sprite::Find(Format("iconEvent/res{}", restId))) return icon;
-    return Sprite::Find(Format("map/{}/icon", restId));
+    return Sprite::Find(Format("iconEvent/res{}", restId));
 }
 
 void OfferLives() {
@@ -101,13 +99,14 @@ void WorldTourChildItem::OnUnLock() {
 void WorldTourChildItem::LoadAvatarRest() {
     const int restId = data->rest_id;
     const std::string address = APIItemMapSupport::GetUrlAvatarMap(restId);
-    const Sprite own = RestaurantIcon(restId);
-    imgRest->sprite = own ? own : iconRestDefault;
-    if (address.empty()) return;
+    if (address.empty()) {
+        imgRest->sprite = iconRestDefault;
+        return;
+    }
     // Entries are reused, so a picture that arrives for another restaurant is dropped.
     DownloadUtils(this).LoadRestaurantResouces(address, Bind([this, restId](Sprite picture) {
                                                    if (!data || data->rest_id != restId) return;
-                                                   if (picture) imgRest->sprite = picture;
+                                                   imgRest->sprite = picture ? picture : iconRestDefault;
                                                }));
 }
 

@@ -124,6 +124,7 @@ void UIWorldTourProgress::ShowBox(const WorldTourRewardData& entry, int index, V
     const Ref<GameRewardController> box = UIUtils::CreateGiftBox({
         .routeSetup = route,
         .gameReward = rewards,
+        .autoPlay = true,
         .speedModifier = speedRouteFly,
         .addImmediately = false,
         .analyticDatas = report,
@@ -131,6 +132,7 @@ void UIWorldTourProgress::ShowBox(const WorldTourRewardData& entry, int index, V
         .topbarRestId = -1,
     });
     if (!box) return;
+    box->SetPlayFlyAnimation();
     const auto restaurant = std::find_if(entry.reward.begin(), entry.reward.end(), [](const GameRewardItem& item) {
         return item.type == REWARD_TYPE::RESTAURANT;
     });
@@ -143,10 +145,7 @@ void UIWorldTourProgress::ShowBox(const WorldTourRewardData& entry, int index, V
 void UIWorldTourProgress::PlayAnimMoveAirPlane(int from, int to, Action callback) {
     const Ref<WorldTourProgressItem> start = ShownNode(scrollRect, from);
     const Ref<WorldTourProgressItem> end = ShownNode(scrollRect, to);
-    if (!start || !end) {
-        if (callback) callback();
-        return;
-    }
+    if (!start || !end) return;
     objPositionGiftBox = end->btnGift->node();
     end->SetDone();
     start->SetActivePlane(true);
@@ -200,15 +199,11 @@ void WorldTourProgressItem::Init(const WorldTourRewardData& entry, int nodeIndex
     txtStar->SetText(std::to_string(entry.star));
     txtStarDis->SetText(std::to_string(entry.star));
     GiftInit();
-    const Sprite restaurant = entry.reward_rest_id == 0
-                                  ? Sprite()
-                                  : (Sprite::Find(Format("iconEvent/res{}", entry.reward_rest_id))
-                                         ?: Sprite::Find(Format("map/{}/icon", entry.reward_rest_id)));
-    if (restaurant) {
+    if (entry.reward_rest_id == 0) {
+        SetIconGiftBox(entry.gift_type);
+    } else if (const Sprite restaurant = Sprite::Find(Format("iconEvent/res{}", entry.reward_rest_id))) {
         iconReward->sprite = restaurant;
         iconReward->node().SetActive(true);
-    } else {
-        SetIconGiftBox(entry.gift_type);
     }
     WorldTourManager::IsClaimIndex(claim_index) ? SetDone() : SetNormal();
     SetActivePlane(index == UIWorldTourProgress::airPlaneProgressIdx);
