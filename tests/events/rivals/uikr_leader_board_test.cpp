@@ -1,7 +1,13 @@
+#include "events/rivals/uikr_leader_board.h"
+#include <cstdlib>
+
 #include "drive/sample.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/ui/button.h"
+#include "events/rivals/event_base.h"
+#include "foundation/time/date_time_utils.h"
+#include "foundation/time/time_utils.h"
 #include "harness/game_test.h"
 #include "ui/popups/ui_constants.h"
 
@@ -48,6 +54,27 @@ TEST_F(GameTest, ARaceRowsGiftTogglesTheRewardBubble) {
     drive::Tap(*gifts[1]);
     RunFor(0.3f);
     EXPECT_FALSE(bubble.IsActiveSelf()) << "the same gift again closes it";
+}
+
+// When the race runs out the board shows its end and moves the list down to -120, still clear of the bottom bar.
+TEST_F(GameTest, AnEndedRaceMovesItsListDownClearOfTheBar) {
+    Node& window = drive::Open(UIConstants::UIKRLeaderBoard);
+    RunFor(0.9f);
+    const Ref<UIKRLeaderBoard> board = window.GetComponent<UIKRLeaderBoard>();
+    ASSERT_TRUE(board && board->race);
+    Node& list = *window.FindDeep("scrollView");
+    EXPECT_FLOAT_EQ(list.LocalPosition().y, -90);
+    board->race->currentEventData.time_to =
+        DateTimeUtils::ToStringFormatExact(TimeUtils::GetStableServerTime() - TimeSpan::FromHours(1));
+    RunFor(1.2f);
+    EXPECT_TRUE(window.FindDeep("finishObj")->IsActiveSelf());
+    EXPECT_FALSE(window.FindDeep("btnPlay")->IsActiveSelf());
+    EXPECT_FLOAT_EQ(list.LocalPosition().y, -120);
+    if (const char* folder = std::getenv("VELMORA_SHOTS")) Shot(Format("{}/race_board_ended.png", folder));
+    const Rect rows = Camera::ScreenRect(list);
+    for (const char* bar : {"txtTime", "txtMyRank", "btnMyGift"}) {
+        EXPECT_TRUE(rows.Intersection(Camera::ScreenRect(*window.FindDeep(bar))).IsEmpty()) << bar;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RaceBoard, ::testing::Values("English", "French"));
