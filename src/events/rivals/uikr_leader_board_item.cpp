@@ -88,7 +88,10 @@ void UIKRLeaderBoardItem::Init(const KitchenRival::RankRow& row, Ref<UIKRLeaderB
     btnGift->SetActive(gift);
     if (pictured) imgGift->sprite = gifts[giftId];
     imgGiftBG->SetActive(gift && mine);
-    if (gift && mine) imgGiftBG->sprite = row->rank < 4 ? spriteChestBG : spriteGiftBG;
+    if (gift && mine) {
+        imgGiftBG->sprite = row->rank < 4 ? spriteChestBG : spriteGiftBG;
+        imgGiftBG->SetNativeSize();
+    }
     ShowIcon(imgTarget, true);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/image.h"
 #include "engine/ui/button.h"
 #include "events/rivals/event_base.h"
+#include "events/rivals/uikr_leader_board_item.h"
 #include "foundation/time/date_time_utils.h"
 #include "foundation/time/time_utils.h"
 #include "harness/game_test.h"
@@ -74,6 +75,30 @@ TEST_F(GameTest, AnEndedRaceMovesItsListDownClearOfTheBar) {
     const Rect rows = Camera::ScreenRect(list);
     for (const char* bar : {"txtTime", "txtMyRank", "btnMyGift"}) {
         EXPECT_TRUE(rows.Intersection(Camera::ScreenRect(*window.FindDeep(bar))).IsEmpty()) << bar;
+    }
+}
+
+// Behind the player's own gift: the chest light for places 1 to 3, the gift ring below, each at its own size.
+TEST_F(GameTest, TheOwnGiftsBackgroundFollowsThePlace) {
+    Node& window = drive::Open(UIConstants::UIKRLeaderBoard);
+    RunFor(0.9f);
+    Ref<UIKRLeaderBoardItem> mine;
+    KitchenRival::RankRow rewarded;
+    for (const Ref<UIKRLeaderBoardItem>& row : window.GetComponentsInChildren<UIKRLeaderBoardItem>()) {
+        if (row->youObj->IsActiveSelf()) mine = row;
+        if (row->rankData && row->rankData->HasReward()) rewarded = row->rankData;
+    }
+    ASSERT_TRUE(mine && mine->rankData && rewarded);
+    for (const auto& [rank, sprite] : {std::pair{8, "kitchenRival/gift_bg"}, {2, "kitchenRival/chest_bg"}}) {
+        auto row = std::make_shared<KitchenRival::EventRankData>(*mine->rankData);
+        row->rank = rank;
+        row->score = 30;
+        row->reward_config = rewarded->reward_config;
+        mine->Init(row, mine->controller);
+        const Image& background = *mine->imgGiftBG;
+        EXPECT_TRUE(background.node().IsActiveSelf()) << rank;
+        EXPECT_EQ(background.sprite.FullName(), sprite) << rank;
+        EXPECT_EQ(background.node().Size(), background.sprite.Size()) << rank;
     }
 }
 
