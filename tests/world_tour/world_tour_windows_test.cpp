@@ -77,6 +77,26 @@ TEST_F(TourWindow, ListsItsRestaurantsOpenOrLockedAndALevelOpensItsGoalWithACopy
     EXPECT_EQ(Gameplay::GameplayDataManager::Instance()->GetGameplayData(1, 1, 1)->winScore, 20);
 }
 
+TEST_F(TourWindow, PlayBringsTheRecommendedRestaurantToTheListsStartAndPressesItsLevel) {
+    const Ref<UIWorldTour> window = OpenTour();
+    ASSERT_TRUE(window);
+    // The list opens with the spacer before the café at its start.
+    EXPECT_NEAR(window->scrollRect->NormalizedPosition().x, 0, 0.01);
+
+    Tap(window->btnPlay->node());
+    Settle();
+    // The café itself now stands at the start, a whole entry further on.
+    EXPECT_NEAR(window->scrollRect->NormalizedPosition().x, 0.5, 0.01);
+    ASSERT_TRUE(UILevelGoalWorldTour::Instance());
+    EXPECT_EQ(WorldTourManager::currentRest, 1);
+    EXPECT_EQ(window->currentSelectedLevelId, 1);
+    if (const char* folder = std::getenv("VELMORA_SHOTS")) {
+        Tap(UILevelGoalWorldTour::Instance()->btnClose->node());
+        Settle();
+        Shot(Format("{}/tour_after_play.png", folder));
+    }
+}
+
 TEST_F(TourWindow, WithoutLivesALevelOffersThemAndGemsBuyThem) {
     Progress().SetTotalHearts(0);
     Lives::SetTimeHeart();

@@ -125,9 +125,9 @@ void UIWorldTour::InitOrReloadScrollView() {
     UpdateNaviButtons();
 }
 
+// The position goes to the view's start and the list settles at once on the entry nearest its snap point.
 void UIWorldTour::MoveTo(int position) {
     scrollRect->MoveToItem(position, 0);
-    scrollRect->SetSnapTarget(position + 1);
     scrollRect->FinishSnap();
 }
 
@@ -186,7 +186,7 @@ void UIWorldTour::OnClickBtnPlay() {
 void UIWorldTour::PressEntryOf(int restId, int levelIdx) {
     const int position = WorldTourManager::FindIndexRest(restId);
     if (position < 1) return;
-    MoveTo(position - 1);
+    MoveTo(position);
     const Ref<WorldTourChildItem> entry = EntryAt(scrollRect, position);
     if (!entry) return;
     if (levelIdx >= 0) {
@@ -370,7 +370,7 @@ void UIWorldTour::CheckShowTut2() {
 // Both views jump to their ends and pan back to their starts, and then the help opens.
 void UIWorldTour::PlayIntroduction() {
     UIUtils::DelayCall(kIntroPause, Bind([this] {
-                           MoveTo(static_cast<int>(listWorldTourData.size()));
+                           MoveTo(static_cast<int>(listWorldTourData.size()) + 1);
                            uiWorldTourProgress->ForceMoveScrollToEnd();
                            UIUtils::DelayCall(
                                1, Bind([this] {
