@@ -49,6 +49,14 @@ TEST_F(TourOnline, TheLevelFileChangesACopyOfTheLevelAndIsKeptWithItsVersion) {
     EXPECT_FALSE(Manager::MakeTourRow(1, 99, 1).has_value());
 }
 
+TEST_F(TourOnline, AServerThatNamesNoDigestStillHasItsLevelFileRead) {
+    Reply("/apix/world_tour_get_all", kTourReply);
+    LogIn();
+    FetchTour();
+    ASSERT_TRUE(Manager::worldTourFileData.has_value());
+    EXPECT_EQ(Manager::MakeTourRow(1, 1, 1)->winScore, 15);
+}
+
 TEST_F(TourOnline, AFileThatDoesNotMatchItsDigestOrComesFromElsewhereIsRefused) {
     LogIn();
     FetchTour();

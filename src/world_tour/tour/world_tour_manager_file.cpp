@@ -28,7 +28,8 @@ bool IsHostedFile(const std::string& url) {
 
 bool MatchesEvent(const std::string& bytes, const WorldTourEventData& event) {
     if (bytes.empty() || static_cast<int64_t>(bytes.size()) > WorldTourManager::kMaxFileBytes) return false;
-    return !event.file_sha256.empty() &&
+    // A server that names no digest still has its file read.
+    return event.file_sha256.empty() ||
            Strings::ToLower(Strings::ToHex(Crypto::Sha256(bytes))) == Strings::ToLower(event.file_sha256);
 }
 
