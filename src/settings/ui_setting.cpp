@@ -284,12 +284,13 @@ void UISetting::OnContactSupport() {
 std::string UISetting::SupportMailLink() {
     const platform::DeviceInfo& device = platform::Device::Get().Info();
     const std::string subject = "Feedback " + device.productName;
+    // The desk is told the system the game really runs on, not the phone's.
     const std::string body = Format(
-        "\n \n please tell us what we can improve in the game? \n \n Sent from Android : {}-{}-{}-{}-{}"
+        "\n \n please tell us what we can improve in the game? \n \n Sent from {} : {}-{}-{}-{}-{}"
         "- Version : {}({}) idDevice: {} UserId: {}",
-        device.type, device.name, device.model, device.operatingSystem, AnalyticManager::GetUserType(),
-        device.appVersion, AssetBundleSupport::Build_Version, DataLoginUtils::GetDeviceID(),
-        DataLoginUtils::SyncUserId());
+        device.platformName, device.type, device.name, device.model, device.operatingSystem,
+        AnalyticManager::GetUserType(), device.appVersion, AssetBundleSupport::Build_Version,
+        DataLoginUtils::GetDeviceID(), DataLoginUtils::SyncUserId());
     // Some mail programs read "+" as a blank, so blanks are always written as "%20".
     const auto escape = [](std::string_view text) { return Strings::Replace(Strings::UrlEscape(text), "+", "%20"); };
     return Format("mailto:{}?subject={}&body={}", MapSettings().link_email, escape(subject), escape(body));

@@ -100,7 +100,7 @@ AIHelpServiceManager::UserInfo AIHelpServiceManager::DescribeUser() {
     const std::string userId = DataLoginUtils::GetUserIdSetting();
     Json custom = {{"user_id", userId},
                    {"device_id", DataLoginUtils::GetDeviceID()},
-                   {"os", "ANDROID"},
+                   {"os", device.platformName},
                    {"device_name", device.name},
                    {"version", device.appVersion},
                    {"fb_id", DataManager::GetDataModel().social->fbId()},

@@ -145,6 +145,10 @@ TEST_F(SettingsTest, TheSupportMailCarriesTheDeviceAndThePlayer) {
     EXPECT_EQ(link.rfind("mailto:support@velmora.example?subject=Feedback%20", 0), 0u) << link;
     EXPECT_NE(link.find("&body=%0A%20%0A%20please%20tell%20us"), std::string::npos) << link;
     EXPECT_NE(link.find("%20idDevice%3A%20"), std::string::npos) << link;
+    // The mail names the system it was sent from, as the support desk is told.
+    const std::string from = "Sent%20from%20" + platform::Device::Get().Info().platformName + "%20%3A%20";
+    EXPECT_NE(link.find(from), std::string::npos) << link;
+    EXPECT_EQ(link.find("Android"), std::string::npos) << link;
     EXPECT_EQ(link.find('+'), std::string::npos);
 }
 

@@ -2,6 +2,7 @@
 #include "data/save/data_manager.h"
 #include "engine/io/files.h"
 #include "harness/game_test.h"
+#include "platform/device.h"
 #include "support/ai_help_service_manager.h"
 #include "support/support_desk.h"
 #include "support/ui_support_faq.h"
@@ -122,7 +123,8 @@ TEST_F(SupportTest, ThePlayerIsTaggedBySpendAndTheDeskSendsNothingAway) {
         AIHelpServiceManager::UpdateUserInfo();
         EXPECT_EQ(SupportDesk::UserTag(), step.tag) << step.spent;
         const Json custom = AIHelpServiceManager::DescribeUser().customData;
-        EXPECT_EQ(custom["os"].AsString(), "ANDROID");
+        EXPECT_EQ(custom["os"].AsString(), platform::Device::Get().Info().platformName);
+        EXPECT_NE(custom["os"].AsString(), "ANDROID");
     }
     AIHelpServiceManager::ShowConversationWithConfig();
     Settle();
