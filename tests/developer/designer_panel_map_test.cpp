@@ -7,6 +7,7 @@
 #include "harness/map_test.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
 #include "progression/rules/api_item_map_support.h"
+#include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 
@@ -61,6 +62,17 @@ TEST_F(MapTest, ReadyShowsTheRowsOfTheDataLevelThatAReplayLevelPlays) {
     ASSERT_TRUE(menu);
     EXPECT_EQ(panel->txtNumCusMenu->GetText(), std::to_string(data->GetCustomerNumber(*menu)));
     EXPECT_NE(panel->txtNumCusMenu->GetText(), "-1");
+}
+
+// Until a restaurant is chosen the panel works on the first one, and names it as the map does.
+TEST_F(MapTest, TheDesignersPanelStartsOnTheFirstRestaurantByItsName) {
+    CheatRestaurantManager::nameResChoose.clear();
+    EnterMap();
+    Node::Create("Designers")->AddComponent<CheatRestaurantManager>();
+    RunFrames(2);
+    EXPECT_EQ(CheatRestaurantManager::idResChoose, 1);
+    EXPECT_EQ(CheatRestaurantManager::nameResChoose, I18nExtension::GetTextI18n("REST_NAME_1"));
+    EXPECT_FALSE(CheatRestaurantManager::nameResChoose.empty());
 }
 
 }  // namespace

@@ -248,6 +248,7 @@ bool CheatRestaurantManager::IsValidExport(Export kind, const std::string& text)
 void CheatRestaurantManager::Start() {
     Base::Start();
     if (const auto event = EventSP::SpecialEventManager::eventData()) foodEventRestId = event->rest_id;
+    if (nameResChoose.empty()) nameResChoose = I18nExtension::GetTextI18n("REST_NAME_1");
     listRes = GameConfigManager::Instance()->tableMap->listItemMap;
     if (gridView && itemRes) {
         for (const ItemMapConfigure& row : listRes) CreateItemRes(row.id_map);
@@ -282,6 +283,7 @@ void CheatRestaurantManager::OnEnable() {
     Base::OnEnable();
     // The panel works on the map only.
     if (!GameUtils::InSceneMap()) return node().SetActive(false);
+    if (nameResChoose.empty()) nameResChoose = I18nExtension::GetTextI18n("REST_NAME_1");
     Log1("Restuarant choose : " + nameResChoose);
     Log2("");
     isReady = false;

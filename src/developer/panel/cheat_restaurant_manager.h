@@ -67,7 +67,8 @@ public:
     static inline int idResChoose = 1;
     static inline int idResChooseUpgradeCheat = 0;
     static inline int idResReSet = 0;
-    static inline std::string nameResChoose = "Creme Cafe";
+    // The first restaurant's name until a restaurant is chosen.
+    static inline std::string nameResChoose;
     static inline std::vector<ItemLevelUpgradeCheat> listItemLevelCheat;
 
     int tierChoose = 1;
