@@ -142,6 +142,7 @@ namespace {
 
 TEST_F(EventPopupRulesTest, TheUndiscountedPriceKeepsItsCentsAndGivesAWholeNumberTwoDigits) {
     struct Case {
+        const char* language;
         const char* local;
         float saleRatio;
         const char* shown;
@@ -152,15 +153,28 @@ TEST_F(EventPopupRulesTest, TheUndiscountedPriceKeepsItsCentsAndGivesAWholeNumbe
     EventPopupOpener::Open(popup, POPUP_SHOW_TYPE::CLICK_OPEN,
                            [&](Ref<EventPopupController> opened) { window = opened; });
     ASSERT_TRUE(window);
-    for (const Case& c : std::vector<Case>{
-             {"4.99", 0.5f, "$9.98"}, {"2.5", 0.5f, "$05"}, {"1500", 0.3f, "$2,142"}, {"4.9999", 0.5f, "$10.00"}}) {
+    for (const Case& c : std::vector<Case>{{"English", "4.99", 0.5f, "$9.98"},
+                                           {"English", "2.5", 0.5f, "$05"},
+                                           {"English", "1500", 0.3f, "$2,142"},
+                                           {"English", "4.9999", 0.5f, "$10.00"},
+                                           {"English", "999.995", 0.5f, "$1,999.99"},
+                                           // In French "2,142" would read as about two.
+                                           {"French", "1500", 0.3f,
+                                            "$2\xC2\xA0"
+                                            "142"},
+                                           {"French", "999.995", 0.5f,
+                                            "$1\xC2\xA0"
+                                            "999,99"},
+                                           {"French", "2.52", 0.5f, "$5,04"}}) {
+        Terms::SetLanguage(c.language);
         popup->ParseCondition()->sale_ratio = c.saleRatio;
         IAPData price;
         price.localizedPrice = *Decimal::Parse(c.local);
         price.isoCurrencyCode = "USD";
         window->NeedCheckSalesPrice(price);
-        EXPECT_EQ(window->txtSalePrice->GetText(), c.shown) << c.local;
+        EXPECT_EQ(window->txtSalePrice->GetText(), c.shown) << c.language << " " << c.local;
     }
+    Terms::SetLanguage("English");
 }
 
 }  // namespace
