@@ -95,7 +95,6 @@ void UIRecipes::OnClickBtnStart() {
     forceShow = false;
     const EventCL::EventData* event = EventCL::EventManager::GetCurrentEventData();
     if (!event) return;
-    btnStart->SetActive(false);
     book->FlipTo(event->event_id);
 }
 

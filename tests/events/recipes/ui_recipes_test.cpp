@@ -77,6 +77,20 @@ TEST_F(RecipeBookTest, TheFirstOpeningMustTurnToTheRecipeBeforeItCloses) {
     RunFor(1.5f);
     EXPECT_TRUE(book) << "turned instead of closing";
     EXPECT_EQ(book->CurrentPaper(), Recipe().event_id);
+    // Turning leaves the start button as it was, where it covers none of the recipe's own buttons.
+    EXPECT_TRUE(Shows("btnStart"));
+    const Rect start = Camera::ScreenRect(book->btnStart->node());
+    int pageButtons = 0;
+    for (const Ref<Button>& button : book->book->node().GetComponentsInChildren<Button>()) {
+        const std::string& name = button->node().Name();
+        if (!button->node().IsActiveInTree() || (name != "btnFind" && name != "btnCook" && name != "btnCookDis")) {
+            continue;
+        }
+        ++pageButtons;
+        EXPECT_TRUE(Camera::ScreenRect(button->node()).Intersection(start).IsEmpty()) << name;
+    }
+    EXPECT_GT(pageButtons, 0);
+    if (const char* shots = std::getenv("VELMORA_SHOTS")) Shot(Format("{}/recipes_turned.png", shots));
     Tap("btnClose");
     ASSERT_TRUE(RunUntil([&] { return !book; }));
     PopupManager::Instance()->ClearAllPopWindows();
