@@ -318,7 +318,8 @@ void UIEventLeaderBoard::RefreshOwnRow() {
     inforMe->InitData2(*myItemRankingData, indexTypeTab == kTeamKind);
 }
 
-// A failed page only ends the pull, so that the next pull asks again; a page that comes back empty is the end.
+// A failed page only ends the pull, so that the next pull asks again: a failure also answers with no list, which
+// ends the pull and nothing more, as an empty page does.
 void UIEventLeaderBoard::LoadNextPage() {
     const PosSelected board(indexTypeTab, indexResTab);
     DataPageEvent& paging = dicPosSelected[board];
@@ -333,11 +334,8 @@ void UIEventLeaderBoard::LoadNextPage() {
         [self, board, kind, restId](const DataLeaderEvent::Rows& rows) {
             if (!self) return;
             self->blockTouch->SetActive(false);
+            if (!rows || rows->empty()) return self->FinishLoadMore();
             DataPageEvent& paging = self->dicPosSelected[board];
-            if (!rows || rows->empty()) {
-                paging.max_page = paging.page;
-                return self->FinishLoadMore();
-            }
             paging.listData.insert(paging.listData.end(), rows->begin(), rows->end());
             paging.page += 1;
             const std::vector<DataItemEvent> entries = paging.listData;

@@ -1,7 +1,11 @@
 #include "devserver/store/event_calendar.h"
 #include "events/weekly/api_event_manager.h"
 #include "events/weekly/api_schedule_behavior.h"
+#include "events/weekly/ui_event_leader_board.h"
+#include "progression/select/pos_selected.h"
 #include "server/online_test.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/widgets/load_more_item.h"
 
 namespace {
 
@@ -109,4 +113,54 @@ TEST(WeeklyCalendar, AWeekRunsSixDaysAndShowsItsResultsOnTheSeventh) {
     EXPECT_EQ(sunday.id, running.id);
     EXPECT_EQ(sunday.status, 2);
     EXPECT_EQ(devserver::EventCalendar::WeeklyEventAt(running.resultsEnd).id, running.id + 1);
+}
+
+namespace {
+
+constexpr const char* kBestPage = "/apix/event_rank_get_global_best_score_lite";
+
+class WeeklyPaging : public OnlineTest {
+protected:
+    WeeklyPaging() : OnlineTest(true) {
+        LogIn();
+        bool loaded = false;
+        APIEventManager::GetEventData(false, [&loaded] { loaded = true; });
+        EXPECT_TRUE(RunUntil([&loaded] { return loaded; }, 10));
+    }
+
+    int PagesAsked(const std::string& page) const {
+        int asked = 0;
+        for (const devserver::Request& request : RequestsTo(kBestPage)) asked += request.Field("page") == page;
+        return asked;
+    }
+};
+
+}  // namespace
+
+// A next page that fails only ends that pull: the board goes on paging at the next one.
+TEST_F(WeeklyPaging, AFailedNextPageIsAskedAgainAtTheNextPull) {
+    ASSERT_TRUE(APIEventManager::eventModel);
+    const auto board = PopupManager::Open<UIEventLeaderBoard>(UIConstants::UIEventLeaderBoard);
+    ASSERT_TRUE(board);
+    board->ShowTabWithIndex(PosSelected(0, 0));
+    ASSERT_TRUE(RunUntil([&] { return board->scrollLeaderBoard->ItemCount() > 1; }, 10));
+    const auto pull = [&] {
+        board->scrollLeaderBoard->MoveToItem(board->scrollLeaderBoard->ItemCount() - 1);
+        RunFrames(2);
+        board->pager->SetStatus(LoadingTipStatus::WaitRelease);
+        board->pager->OnEndDrag();
+        RunFor(2);
+    };
+    const int rows = board->scrollLeaderBoard->ItemCount();
+    server.Inject(kBestPage, devserver::Fault::Fail);
+    pull();
+    RunFor(10);
+    server.ClearFaults();
+    EXPECT_EQ(board->pager->Status(), LoadingTipStatus::None);
+    EXPECT_EQ(board->scrollLeaderBoard->ItemCount(), rows);
+    const int failed = PagesAsked("1");
+    ASSERT_GE(failed, 1);
+    pull();
+    EXPECT_GT(PagesAsked("1"), failed) << "the pull after the failure asks again";
+    EXPECT_GT(board->scrollLeaderBoard->ItemCount(), rows);
 }
