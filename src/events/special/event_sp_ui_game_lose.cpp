@@ -32,8 +32,9 @@ void UIGameLose::OnEnable() {
     level = GameplayManager::CurrentLevel;
     tier = GameplayManager::CurrentClass;
     idRes = GameplayManager::CurrentRestaurant;
-    WireButton(btnRetry, this, &UIGameLose::OnClickBtnRetry);
-    WireButton(btnCancel, this, &UIGameLose::OnClickBtnCancel);
+    // Neither button has a sound of its own.
+    WireQuietButton(btnRetry, this, [this] { OnClickBtnRetry(); });
+    WireQuietButton(btnCancel, this, [this] { OnClickBtnCancel(); });
     I18nManager::SetLabelTerm(txtLevel, "GamePlay/level_special", {{"LEVEL", level}});
     ShowGoalAndConditions();
     // Half the coins are the player's in the frame that ends the level; the count only shows them.
