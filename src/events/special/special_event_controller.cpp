@@ -13,14 +13,14 @@
 #include "ui/message_box/message_box_data.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
-#include "ui/widgets/wire_button.h"
 
 using EventSP::SpecialEventManager;
 
 COMPONENT_FIELDS(SpecialEventController, btnEvent, txtTime);
 
 void SpecialEventController::Start() {
-    WireButton(btnEvent, this, [this] { OnClickBtnEvent(); });
+    // The button has no sound of its own.
+    if (btnEvent) btnEvent->onClick.Add(this, [this] { OnClickBtnEvent(); });
     // The event's time is known only from the login's server time, which may come after the map.
     EventManager::onAfterLoginEvent.Add(this, [this](const std::shared_ptr<APIResultBase>&, bool) {
         CheckShow();
