@@ -47,6 +47,7 @@ class DailyBonusController : public UIPopWindows {
     void UpdatePrice();
     void SetUIPack1();
     void SetUIPack2();
+    void FitLongLanguages();
     void OnClickBtnBuyIAP1();
     void OnClickBtnBuyIAP2();
     void UpdateRewardBonus();

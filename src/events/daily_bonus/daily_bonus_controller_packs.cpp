@@ -15,6 +15,7 @@
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
+#include "ui/i18n/i18n_manager.h"
 #include "ui/reward_flight/route_setup.h"
 #include "ui/reward_popup/game_reward_controller.h"
 
@@ -69,10 +70,26 @@ void DailyBonusController::SetUIPack1() {
                                {{"GEM", shop.numDailyBonusRewardPerDay}});
     I18nExtension::SetTextI18n(txtContentIAP2, "DailyBonus/txt_content_iap3", {{"DAY", shop.numDailyBonusDayReward}});
     I18nExtension::SetTextI18n(txtSaleOff, "DailyBonus/salse_off", {{"OFF", shop.salseOffDailyBonusPack}});
+    FitLongLanguages();
     ShowPrice(txtPrice, shop.dailyBonus_pack);
     ShowPrice(txtPriceSale, shop.dailyBonus_packSale);
     btnBuy->onClick.RemoveAll(this);
     btnBuy->onClick.Add(this, [this] { OnClickBtnBuyIAP1(); });
+}
+
+// These languages run longer: the three lines take a smaller font and move apart.
+void DailyBonusController::FitLongLanguages() {
+    const std::string& language = I18nManager::GetCurrentLanguage();
+    const bool portuguese = language == "Portuguese";
+    if (!portuguese && language != "Germany" && language != "Russian" && language != "French") return;
+    for (const Ref<Text>& line : {txtContentIAP, txtContentIAP1, txtContentIAP2}) line->fontSize = 22;
+    txtContentIAP2->node().SetLocalPosition({0, -85});
+    if (portuguese) {
+        txtContentIAP2->node().SetLocalPosition({0, -88});
+    } else {
+        txtContentIAP->node().SetLocalPosition({-75, txtContentIAP->node().LocalPosition().y});
+    }
+    if (language == "Russian") txtContentIAP2->node().SetLocalPosition({0, -92});
 }
 
 void DailyBonusController::SetUIPack2() {

@@ -13,6 +13,7 @@
 #include "harness/reward_test.h"
 #include "platform/adverts.h"
 #include "shop/ads/iron_source_controller.h"
+#include "ui/i18n/i18n_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
 
@@ -296,6 +297,31 @@ TEST_F(DailyBonusTest, ABonusPeriodRaisesEveryDayAndRunsItsDays) {
     const auto later = Open();
     EXPECT_FALSE(later->isBonusReward);
     EXPECT_EQ(Store().GetString(DailyBonusManager::keyBuyDailyBonus), "");
+}
+
+// The longer languages set pack 1's three lines smaller and further apart; English keeps the window's own.
+TEST_F(DailyBonusTest, PackOnesLinesFitTheLongerLanguages) {
+    const auto english = Open();
+    EXPECT_EQ(english->txtContentIAP2->node().LocalPosition().y, -76);
+    EXPECT_NE(english->txtContentIAP1->fontSize, 22);
+    PopupManager::Instance()->DestroyUIPopup(UIConstants::UIDailyBonus);
+
+    struct Case {
+        const char* language;
+        float firstX, thirdY;
+    };
+    for (const Case& c : {Case{"French", -75, -85}, Case{"Russian", -75, -92}, Case{"Portuguese", -36, -88}}) {
+        I18nManager::ChangeLanguage(c.language);
+        const auto window = Open();
+        for (const Ref<Text>& line : {window->txtContentIAP, window->txtContentIAP1, window->txtContentIAP2}) {
+            EXPECT_EQ(line->fontSize, 22) << c.language;
+        }
+        EXPECT_EQ(window->txtContentIAP->node().LocalPosition().x, c.firstX) << c.language;
+        EXPECT_EQ(window->txtContentIAP2->node().LocalPosition().x, 0) << c.language;
+        EXPECT_EQ(window->txtContentIAP2->node().LocalPosition().y, c.thirdY) << c.language;
+        PopupManager::Instance()->DestroyUIPopup(UIConstants::UIDailyBonus);
+    }
+    I18nManager::ChangeLanguage("English");
 }
 
 // Without the map, as over any other scene: the rewards still fly and land, and nothing throws.
