@@ -35,7 +35,10 @@ constexpr std::array kTraces = {"OnSceneLoaded : ",
                                 "[TapjoyController] ",
                                 "add score event ct done",
                                 "retry send score event ct done",
-                                "FetchNewDataEvent"};
+                                "FetchNewDataEvent",
+                                "ResetTimerReset2",
+                                "ShowRewardClaimStreak",
+                                "totalSpent "};
 
 constexpr std::string_view kErrorLevel = "error: ";
 

@@ -66,6 +66,8 @@ TEST(DriveLog, TellsFaultsFromTheGamesOwnTracesAtTheErrorLevel) {
         {"error: 01/01/2024 12:00:00 [debugmusic] active bg music: True, False", false},
         {"error: UpgradeMadeCountWithOutCheckDeliverTime resId 4 num 9", false},
         {"error: [DeviceNotification] GetLastLocalNotificationEnum intentData ", false},
+        {"error: totalSpent 120 newLevel 3", false},
+        {"error: ShowRewardClaimStreak", false},
         {"warning: The deep link velmora://x cannot be read: no such level", false},
         {"Network status: NetVerified", false},
         {"error: api protocol apix/utc IESendAPI onFailed responseCode 0 error Request timeout", false},

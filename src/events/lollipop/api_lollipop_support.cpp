@@ -103,5 +103,5 @@ void APILollipopSupport::MigrateNewLogic() {
     }
     level = std::min(level, MaxLevelLollipop);
     SetLevelLollipop(level);
-    Log::Info(Format("totalSpent {0} newLevel {1}", spent, level));
+    Log::Error(Format("totalSpent {0} newLevel {1}", spent, level));
 }

@@ -347,7 +347,7 @@ void MiniGameController::OpenNavigation() {
     if (tutorial == "finish_minigame" || tutorial == "unlock_rest3") {
         // The tutorial walks through the first download, at a fixed place of the list.
         const int index = tutorial == "finish_minigame" ? 2 : 3;
-        if (tutorial == "unlock_rest3") Log::Trace("tutorial rest3");
+        if (tutorial == "unlock_rest3") Log::Error("tutorial rest3");
         UIUtils::ClearAllGiftBox();
         OpenNavigationAt(index, [](UINavigation& list, int at) { list.Download(at, true); });
         return TutorialMapView::Get().ActiveTutorial();
