@@ -20,8 +20,7 @@ constexpr float kFillSeconds = 0.8f;
 constexpr int kShareEvery = 3;
 constexpr int kSelectionChangesAfter = 2;
 const Vec2 kBoxY{0, -6};
-// Where the list stands below the bar; without the bar it takes the bar's room too.
-const Vec2 kListUnderStreak{0, -110};
+const Vec2 kListUnderStreak{0, 10};
 
 DataManagerBase& Store() {
     return HappinessManager::Store();
