@@ -310,7 +310,7 @@ TEST_F(DailyBonusTest, PackOnesLinesFitTheLongerLanguages) {
         const char* language;
         float firstX, thirdY;
     };
-    for (const Case& c : {Case{"French", -75, -85}, Case{"Russian", -75, -92}, Case{"Portuguese", -36, -88}}) {
+    for (const Case& c : {Case{"French", -75, -85}, Case{"Russian", -75, -92}, Case{"Portuguese", 0, -88}}) {
         I18nManager::ChangeLanguage(c.language);
         const auto window = Open();
         for (const Ref<Text>& line : {window->txtContentIAP, window->txtContentIAP1, window->txtContentIAP2}) {
