@@ -32,6 +32,7 @@ using Map = APIItemMapSupport;
 
 namespace {
 
+constexpr float kPhoneSideMargin = 150;
 constexpr float kWarnAt = 5;
 constexpr float kLateStartSeconds = 3;
 constexpr int kWeight = 100;
@@ -111,6 +112,13 @@ bool MiniGameController::HasBgNextRes() {
 void MiniGameController::Awake() {
     Base::Awake();
     instance = this;
+}
+
+void MiniGameController::OnShow() {
+    Base::OnShow();
+    // Phones keep their sides free; tablets take the whole width.
+    const float side = GameUtils::IsScreenIpad() ? 0 : kPhoneSideMargin;
+    if (root) root->SetOffsets({side, 0}, {-side, 0});
 }
 
 void MiniGameController::OnDestroy() {

@@ -63,6 +63,7 @@ class MiniGameController : public UIPopWindows {
 protected:
     void Awake() override;
     void Start() override;
+    void OnShow() override;
     void OnDestroy() override;
 
 private:

@@ -1,10 +1,13 @@
 #include "events/mini_game/mini_game_controller.h"
 
+#include <tuple>
+
 #include "data/config/game_config_manager.h"
 #include "data/config/item_map_configure.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_utils.h"
+#include "engine/render/screen.h"
 #include "events/mini_game/item_ballons.h"
 #include "events/mini_game/table_mini_game.h"
 #include "harness/map_test.h"
@@ -43,6 +46,20 @@ TEST(MiniGameRules, EachRewardIsClampedBetweenItsLeastAndMost) {
                   reward.expected)
             << reward.perBalloon << " x " << reward.popped;
     }
+}
+
+// A phone keeps 150 free at each side of the game; a tablet gives it the whole width.
+TEST_F(MiniGameTest, ThePhonesGameKeepsItsSidesFree) {
+    for (const auto& [width, height, side] : {std::tuple{1920, 1080, 150.f}, std::tuple{2048, 1536, 0.f}}) {
+        Screen::SetSize(width, height);
+        const Ref<MiniGameController> game = OpenGame();
+        ASSERT_TRUE(game);
+        EXPECT_EQ(game->root->OffsetMin(), Vec2(side, 0)) << width << "x" << height;
+        EXPECT_EQ(game->root->OffsetMax(), Vec2(-side, 0)) << width << "x" << height;
+        PopupManager::Instance()->DestroyUIPopup(UIConstants::UIMiniGame);
+        RunFrames(1);
+    }
+    Screen::SetSize(1920, 1080);
 }
 
 TEST_F(MiniGameTest, ARestaurantWithoutARowPlaysTheFirstOnes) {
