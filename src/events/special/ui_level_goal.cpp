@@ -23,7 +23,6 @@
 #include "ui/popups/popup_show_type.h"
 #include "ui/popups/ui_constants.h"
 #include "ui/top_bar/ui_topbar_manager.h"
-#include "ui/widgets/wire_button.h"
 #include "upgrades/rules/upgrade_manager.h"
 
 using Gameplay::GameplayManager;
@@ -48,7 +47,7 @@ void OfferHearts() {
 
 void UILevelGoal::Start() {
     btnPlay->onClick.Add(this, &UILevelGoal::OnClickBtnPlay);
-    WireButton(btnNoteBoost, this, &UILevelGoal::OnClickBtnNoteBoost);
+    btnNoteBoost->onClick.Add(this, &UILevelGoal::OnClickBtnNoteBoost);
 }
 
 void UILevelGoal::SetData(const Gameplay::GameplayDataRow& row, int levelIdx) {
@@ -118,14 +117,9 @@ void UILevelGoal::OnClickBtnPlay() {
     GameAnalyticManager::TrackingEventPlayBirthday();
 
     const Action enter = Bind([this] { PlayFromMap(); });
-    // Without its sounds the level does not start: the player is told, and may try again.
-    const Action failed = Bind([this] {
-        SpecialEventManager::ResetCacheSpecialEvent();
-        isReadBundleSound = false;
-        AudioManager::Instance()->PlayMusicMap();
-        UIUtils::ShowMsgBox(
-            {.title = "UISpecialEvent/no_content_title", .message = "UISpecialEvent/no_content", .yesText = "OK"});
-    });
+    // Without its sounds the level does not start and this Play stays spent. No level is in play then: a normal
+    // level played from the map meanwhile must not be booked as the event's.
+    const Action failed = [] { SpecialEventManager::ResetCacheSpecialEvent(); };
     AssetBundleLoader::Instance()->LoadAudioBundleGamePlay(restaurant, enter, failed);
 }
 

@@ -139,9 +139,13 @@ TEST_F(SpecialEventScreenTest, PlayWithoutTheEventsSoundsLeavesNothingInPlay) {
     Settle();
     Tap("btnPlay");
     RunFor(0.5f);
+    EXPECT_FALSE(SpecialEventManager::IsPlaySpecialEvent()) << "a map level played next would end as the party's";
+    EXPECT_TRUE(goal->isReadBundleSound) << "this Play is spent";
+    EXPECT_FALSE(Shows("txtMessage")) << "no notice of its own";
+    Tap("btnPlay");
+    RunFor(0.5f);
     EXPECT_FALSE(SpecialEventManager::IsPlaySpecialEvent());
-    EXPECT_FALSE(goal->isReadBundleSound) << "Play may be tried again";
-    EXPECT_TRUE(Shows("txtMessage"));
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UILevelGoalSpecialEvent));
 }
 
 // The window's countdown reads the time left from the frame in which it opens, never the template's placeholder.
