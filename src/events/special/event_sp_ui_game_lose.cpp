@@ -1,7 +1,6 @@
 #include "events/special/event_sp_ui_game_lose.h"
 
 #include "data/rules/game_utils.h"
-#include "events/recipes/event_cl_event_manager.h"
 #include "events/special/ui_level_goal.h"
 #include "foundation/routines/mono_extensions.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
@@ -40,7 +39,6 @@ void UIGameLose::OnEnable() {
     // Half the coins are the player's in the frame that ends the level; the count only shows them.
     coinShown = CeilToInt(GameplayManager::Coin * 0.5);
     LevelResult::CreditCoins(coinShown, EVENT_NAME::GAME_LOSE);
-    EventCL::EventManager::ResetCacheCollected();
     Base::OnEnable();
     AudioManager::Instance()->PlayMusicNormal(TypeAudio::Game_Lose);
     AudioManager::Instance()->ResetMusicGamePlay();
@@ -55,7 +53,7 @@ void UIGameLose::ShowGoalAndConditions() {
     txtSuperHardLevel->SetText(txtLevel->GetText());
 
     const int finish = row.isFinish;
-    if (imgTypeLevel) LevelResult::ShowCoinIcon(imgTypeLevel);
+    if (imgTypeLevel && GameUtils::IsLevelCoin(finish)) LevelResult::ShowCoinIcon(imgTypeLevel);
     const char* icon = GameUtils::IsLevelCoin(finish)       ? nullptr
                        : GameUtils::IsLevelDish(finish)     ? "dish"
                        : GameUtils::IsLevelLike(finish)     ? "like"
@@ -90,13 +88,13 @@ void UIGameLose::ShowGoalAndConditions() {
 
 void UIGameLose::TrackLose(int point, int targetType, int targetValue) {
     GameAnalyticManager::SetLastLevelLose(idRes, tier, level);
-    Json summary = LevelResult::Summary();
-    summary["level"] = GameAnalyticManager::GetLevelFormat(idRes, tier, level);
-    summary["point"] = point;
-    summary["target_type"] = targetType;
-    summary["target_value"] = targetValue;
-    summary["lose_by"] = EnumName(GameplayManager::PreviousGameplayState);
-    GameAnalyticManager::TrackEvent("LevelLose", summary);
+    Json parameters = LevelResult::Outcome();
+    parameters["level"] = GameAnalyticManager::GetLevelFormat(idRes, tier, level);
+    parameters["point"] = point;
+    parameters["target_type"] = targetType;
+    parameters["target_value"] = targetValue;
+    parameters["lose_by"] = EnumName(GameplayManager::PreviousGameplayState);
+    GameAnalyticManager::TrackEvent("LevelLose", parameters);
     GameAnalyticManager::ResetSessionGameplay();
 }
 

@@ -57,6 +57,20 @@ void CreditCoins(int amount, EVENT_NAME reason) {
     DataManager::AddRestaurantCoins(GameplayManager::CurrentRestaurant, amount, ChangeData(reason), false);
 }
 
+Json Outcome() {
+    const Ref<GameplayManager> play = GameplayManager::Instance();
+    const Gameplay::GameplayDataRow row = Row();
+    Json parameters{{"needmoretime_count", play->WarningPopupShowTimesIndex_NMT},
+                    {"needmorecus_count", play->WarningPopupShowTimesIndex_NMC},
+                    {"needmore_secondchance", play->WarningPopupShowTimesIndex_NSC},
+                    {"point", GoalValue(row.isFinish)},
+                    {"target_type", row.isFinish},
+                    {"target_value", row.winScore},
+                    {"rest_coin", DataManager::GetRestaurantCoins(GameplayManager::CurrentRestaurant)}};
+    for (const auto& [name, boost] : kBoostParameters) parameters[name] = GameAnalyticManager::GetBoostUsing(boost);
+    return parameters;
+}
+
 Json Summary() {
     const Ref<GameplayManager> play = GameplayManager::Instance();
     const Gameplay::GameplayDataRow row = Row();

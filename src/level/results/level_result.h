@@ -24,6 +24,8 @@ Json ChangeData(EVENT_NAME reason);
 
 // The analytics parameters of an ended level, of its details, and of where its coins came from.
 Json Summary();
+// What every ended level reports: the boosters used, the warnings shown, the goal reached and the coins held.
+Json Outcome();
 Json Detail();
 Json CoinSplit();
 

@@ -52,6 +52,10 @@ TEST_F(SpecialResultsTest, ALossPaysHalfItsCoinsRoundedUpInTheFrameThatEndsIt) {
     EXPECT_EQ(Coins(), 138);
     EXPECT_EQ(analytics.Last("LevelLose")["lose_by"], "BURNT");
     EXPECT_EQ(analytics.Last("LevelLose")["level"], "1_1_001");
+    const auto lost = analytics.Last("LevelLose");
+    EXPECT_EQ(lost.at("rest_coin"), "100") << "the coins before the loss paid its half";
+    for (const char* added : {"is_key_lvl", "upgrade_made", "total_key", "level_db"})
+        EXPECT_FALSE(lost.contains(added));
 }
 
 TEST_F(SpecialResultsTest, AWinCountsItsRowsInTurnIntoATotalThatWasPaidAtOnce) {
