@@ -47,16 +47,17 @@ void UIGameWin::OnEnable() {
     }
     idRes = GameplayManager::CurrentRestaurant;
     WireButton(btnGreat, this, &UIGameWin::OnClickBtnGreat);
-    WireButton(btnTotalCoin, this, [this] {
+    // The rows' bubbles open without a click of their own.
+    WireQuietButton(btnTotalCoin, this, [this] {
         ShowBubble({-103, 147}, "GamePlay/txt_infor_coin_total", {{"NUM", std::to_string(GameplayManager::Coin)}});
     });
-    WireButton(btnTip, this, [this] {
+    WireQuietButton(btnTip, this, [this] {
         ShowBubble({-4, -2}, "GamePlay/txt_infor_tip", {{"NUM", std::to_string(GameplayManager::TipNumber)}});
     });
-    WireButton(btnCombo, this, [this] {
+    WireQuietButton(btnCombo, this, [this] {
         ShowBubble({171, -2}, "GamePlay/txt_infor_combo", {{"NUM", std::to_string(GameplayManager::ComboNumber)}});
     });
-    WireButton(btnEarn, this, [this] { ShowBubble({-167, -2}, keyTextEarn, paramTextEarn); });
+    WireQuietButton(btnEarn, this, [this] { ShowBubble({-167, -2}, keyTextEarn, paramTextEarn); });
     ShowLevelAndCoins();
     PlayStar();
     TrackWin();
@@ -145,13 +146,11 @@ void UIGameWin::PlayStar() {
 
 void UIGameWin::TrackWin() {
     GameAnalyticManager::SetLastLevelWin(idRes, tier, level);
-    const Gameplay::GameplayDataRow row = LevelResult::Row();
-    Json summary = LevelResult::Summary();
+    Json parameters = LevelResult::Outcome();
     const Json split = LevelResult::CoinSplit();
-    for (const auto& [name, value] : split.Members()) summary[name] = value;
-    summary["level"] = GameAnalyticManager::GetLevelFormat(idRes, tier, level);
-    summary["point"] = LevelResult::GoalValue(row.isFinish);
-    GameAnalyticManager::TrackEvent("LevelWin", summary);
+    for (const char* name : {"coin_by_food", "coin_by_combo", "coin_by_tip"}) parameters[name] = split[name];
+    parameters["level"] = GameAnalyticManager::GetLevelFormat(idRes, tier, level);
+    GameAnalyticManager::TrackEvent("LevelWin", parameters);
 }
 
 void UIGameWin::OnShow() {

@@ -69,7 +69,10 @@ TEST_F(SpecialResultsTest, AWinCountsItsRowsInTurnIntoATotalThatWasPaidAtOnce) {
     EXPECT_EQ(win->txtTip->GetText(), "15");
     EXPECT_EQ(win->txtTotalCoin->GetText(), "135");
     EXPECT_EQ(win->txtCombo->GetText(), "0") << "a row of nothing is skipped";
-    EXPECT_EQ(analytics.Last("LevelWin")["coin_by_food"], "120");
+    const auto won = analytics.Last("LevelWin");
+    EXPECT_EQ(won.at("coin_by_food"), "120");
+    EXPECT_EQ(won.at("rest_coin"), "100") << "the coins before the win paid its own";
+    for (const char* added : {"is_key_lvl", "upgrade_made", "total_key", "level_db"}) EXPECT_FALSE(won.contains(added));
     EXPECT_EQ(Coins(), 235);
 }
 
@@ -82,6 +85,7 @@ TEST_F(SpecialResultsTest, AWinRowsBubbleClosesByItsOwnButtonOrInTime) {
     Tap("btnTip");
     ASSERT_TRUE(win->bubbleInfor->IsActiveSelf());
     EXPECT_FALSE(win->txtInfor->GetText().empty());
+    EXPECT_FALSE(Plays("Sound_Click_Button")) << "a row's bubble has no click of its own";
     Tap("normalRoot");
     EXPECT_TRUE(win->bubbleInfor->IsActiveSelf()) << "closed by a tap beside its button";
     Tap("btnTip");
