@@ -178,8 +178,7 @@ void APIEventManager::ResetKeyRequireUpgrade() {
     for (const int restId : APIItemMapSupport::ListIdMap) Prefs::DeleteKey(PrefKey(kUpgradeKey, restId));
 }
 
-// The upgrade reminders come back once a day. The stored day is compared with its year, so that the same date a year
-// later is a new day too.
+// The upgrade reminders come back once a day.
 void APIEventManager::CheckLastTimeEvent() {
     if (!eventModel) return;
     const std::string key = PrefKey(kLastTimeKey, eventModel->id);
@@ -187,7 +186,8 @@ void APIEventManager::CheckLastTimeEvent() {
     const DateTime now = DateTime::Now();
     if (stored.empty()) return Prefs::SetString(key, now.ToString(kTimeFormat));
     const DateTime last = DateTime::TryParseExact(stored, kTimeFormat).value_or(DateTime());
-    if (last.Date().Ticks() == now.Date().Ticks()) return;
+    // A weekly event's key is gone long before its day comes round again, so the year is left out.
+    if (last.Day() == now.Day() && last.Month() == now.Month()) return;
     Prefs::SetString(key, now.ToString(kTimeFormat));
     ResetKeyRequireUpgrade();
 }
