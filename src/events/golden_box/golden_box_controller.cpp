@@ -50,7 +50,8 @@ bool GoldenBoxController::CheckShowWarning() {
 }
 
 void GoldenBoxController::CheckShowWinStreak() {
-    const int bonus = WinningStreakManager::GetNextCoinBonus();
+    // Only a running streak can be lost: without one, the next win earns the same bonus after a loss as now.
+    const int bonus = WinningStreakManager::GetNumTimeWinning() >= 1 ? WinningStreakManager::GetNextCoinBonus() : 0;
     bubbleWinningStreak->SetActive(bonus >= 1);
     if (bonus < 1) return;
     objWarning->SetActive(true);
