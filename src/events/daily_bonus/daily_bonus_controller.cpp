@@ -24,6 +24,8 @@ namespace {
 
 constexpr int kLastCell = DailyBonusManager::NUM_DAILY;
 constexpr float kCloseDelay = 1;
+// The base hide animation plays before the window goes.
+constexpr float kHideSeconds = 0.3f;
 constexpr char kAdPlacement[] = "DailyBonus";
 constexpr char kBuiltInRows[] = "FileConfigs/daily_bonus_config";
 
@@ -268,6 +270,7 @@ void DailyBonusController::OnClickBtnOutSide() {}
 
 void DailyBonusController::HideAnimator() {
     Base::HideAnimator();
+    UIUtils::DelayCall(kHideSeconds, [this] { root->SetActive(false); }).SetTarget(this);
 }
 
 void DailyBonusController::CheckoutShowTutIap() {

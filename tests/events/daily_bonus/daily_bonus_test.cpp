@@ -299,6 +299,18 @@ TEST_F(DailyBonusTest, ABonusPeriodRaisesEveryDayAndRunsItsDays) {
     EXPECT_EQ(Store().GetString(DailyBonusManager::keyBuyDailyBonus), "");
 }
 
+// The hide animation plays, and the window's content goes 0.3 s later, even with the game's time stopped.
+TEST_F(DailyBonusTest, HidingTakesTheWindowsContentAwayAfterItsAnimation) {
+    const auto window = Open();
+    Clock::SetTimeScale(0);
+    window->HideAnimator();
+    RunFor(0.25f);
+    EXPECT_TRUE(window->root->IsActiveSelf());
+    RunFor(0.1f);
+    EXPECT_FALSE(window->root->IsActiveSelf());
+    Clock::SetTimeScale(1);
+}
+
 // The longer languages set pack 1's three lines smaller and further apart; English keeps the window's own.
 TEST_F(DailyBonusTest, PackOnesLinesFitTheLongerLanguages) {
     const auto english = Open();
