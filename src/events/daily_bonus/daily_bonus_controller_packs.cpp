@@ -21,6 +21,9 @@
 
 namespace {
 
+// Pack 2's panel keeps the window's close in its top corner.
+constexpr Vec2 kPack2CloseAt{475, 296};
+
 const TableStoreCommon& Shop() {
     return *GameConfigManager::Instance()->tableStoreCommon;
 }
@@ -105,6 +108,7 @@ void DailyBonusController::SetUIPack2() {
     txtPack2Days->SetText(Strings::ToString(numDayCoutIap));
     btnBuy->onClick.RemoveAll(this);
     btnBuy->onClick.Add(this, [this] { OnClickBtnBuyIAP2(); });
+    if (btnClose) btnClose->node().SetLocalPosition(kPack2CloseAt);
 }
 
 void DailyBonusController::OnClickBtnBuyIAP1() {

@@ -14,6 +14,15 @@
 namespace {
 
 constexpr int kLastCell = 6;
+// Today's picture and rewards stand higher, clear of the cell's glow.
+constexpr float kTodayIconY = 25;
+constexpr float kTodayRewardsY = -45;
+constexpr float kIconY = 6;
+constexpr float kRewardsY = -80;
+// A bonus period's card sits a little to the right, and so does its claimed overlay.
+constexpr Vec2 kBonusOverlaySize{197, 259};
+constexpr float kBonusOverlayX = 6;
+constexpr Vec2 kBonusDayLabelAt{0, 129};
 // On the way the reward shrinks to the size of the top bar's icons.
 constexpr Qavi::Tools::ScaleSetup kFlyScale{.value = 0.45f, .duration = 2, .easeType = Ease::OutBack};
 
@@ -28,8 +37,13 @@ Qavi::Tools::Routes RouteOfDay(int index) {
 }  // namespace
 
 COMPONENT_FIELDS(DailyBonusItem, reward1, reward2, reward3, flyItemReward, scaleItemSpawn, effectRewardItem,
-                 lstSpeedRouteFly, btnClaim, txtDay, txtBonus, imgIcon, bgToday, bgNormal, bgClaimed, objTick, dayIcons,
-                 sprCoin, sprBonusGem, sprBonusCoinGem);
+                 lstSpeedRouteFly, btnClaim, txtDay, txtBonus, imgIcon, bgToday, bgNormal, bgClaimed, bgClaimedBonus,
+                 objTick, objRewards, bgBonus, bonusTag, dayIcons, sprCoin, sprBonusGem, sprBonusCoinGem, sprBgNormal,
+                 sprBgDay6, sprTodayNormal, sprTodayBonus, colorOutlineNormal, colorOutlineBonus);
+
+void DailyBonusItem::Awake() {
+    dayLabelAt = txtDay->node().LocalPosition();
+}
 
 void DailyBonusItem::Init(const DailyBonusData& row, Ref<DailyBonusController> window) {
     dailyBonusData = row;
@@ -49,17 +63,37 @@ void DailyBonusItem::UpdateUI(bool reward, bool isDone) {
     }
     DrawRewards();
     DrawIcon(bonus);
+    btnClaim->SetActive(reward && dailyBonusController && !dailyBonusController->isClaimed);
+    const bool claimed = !reward && isDone;
     bgToday->SetActive(reward);
     bgNormal->SetActive(!reward);
-    btnClaim->SetActive(reward && dailyBonusController && !dailyBonusController->isClaimed);
-    imgIcon->node().SetLocalPosition({0, reward ? 25.f : 6.f});
-    const bool claimed = !reward && isDone;
-    bgClaimed->SetActive(claimed);
+    bgBonus->SetActive(!reward && bonus);
     objTick->SetActive(claimed);
-    txtBonus->SetActive(bonus);
+    bonusTag->SetActive(bonus);
     if (bonus) {
         txtBonus->SetText(Format("+{}", GameConfigManager::Instance()->tableStoreCommon->numDailyBonusRewardPerDay));
     }
+    bgClaimed->SetActive(claimed && !bonus);
+    bgClaimedBonus->SetActive(claimed && bonus);
+    if (reward) {
+        imgIcon->node().SetLocalPosition({0, kTodayIconY});
+        objRewards->SetLocalPosition({0, kTodayRewardsY});
+        bgToday->sprite = bonus ? sprTodayBonus : sprTodayNormal;
+        txtDay->SetEdgeColor(bonus ? colorOutlineBonus : colorOutlineNormal);
+        txtDay->node().SetLocalPosition(dayLabelAt);
+        return;
+    }
+    imgIcon->node().SetLocalPosition({0, kIconY});
+    objRewards->SetLocalPosition({0, kRewardsY});
+    txtDay->SetEdgeColor(colorOutlineNormal);
+    if (claimed && bonus) {
+        bgClaimedBonus->node().SetSize(kBonusOverlaySize);
+        bgClaimedBonus->node().SetLocalPosition({kBonusOverlayX, 0});
+    } else if (claimed) {
+        bgClaimed->node().SetLocalPosition({0, 0});
+    }
+    txtDay->node().SetLocalPosition(bonus ? kBonusDayLabelAt : dayLabelAt);
+    bgNormal->sprite = dailyBonusData.day >= kLastCell ? sprBgDay6 : sprBgNormal;
 }
 
 void DailyBonusItem::DrawRewards() {

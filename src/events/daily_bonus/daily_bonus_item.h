@@ -35,11 +35,20 @@ class DailyBonusItem : public Component {
     int dayReward = 0;
     Ref<Button> btnClaim;
     Ref<Text> txtDay, txtBonus;
-    Ref<Image> imgIcon, bgToday, bgNormal, bgClaimed;
-    Ref<Node> objTick;
+    Ref<Image> imgIcon, bgToday, bgNormal, bgClaimed, bgClaimedBonus;
+    Ref<Node> objTick, objRewards, bgBonus;
+    // The tag that carries the bonus amount label.
+    Ref<Node> bonusTag;
     // The main picture of each day, day 1 first, and those of a bonus period.
     std::vector<Sprite> dayIcons;
     Sprite sprCoin, sprBonusGem, sprBonusCoinGem;
+    // The backgrounds: a plain day's, the sixth day's, and today's outside and inside a bonus period.
+    Sprite sprBgNormal, sprBgDay6, sprTodayNormal, sprTodayBonus;
+    // The day label's outline on today's cell.
+    Color colorOutlineNormal, colorOutlineBonus;
+
+protected:
+    void Awake() override;
 
 private:
     std::vector<Ref<RewardItem>> Slots() const { return {reward1, reward2, reward3}; }
@@ -47,4 +56,5 @@ private:
     void DrawIcon(bool bonus);
 
     bool hasRow = false;
+    Vec2 dayLabelAt;
 };

@@ -5,6 +5,7 @@
 #include "data/save/data_model.h"
 #include "engine/io/resources.h"
 #include "events/daily_bonus/daily_bonus_controller.h"
+#include "events/daily_bonus/daily_bonus_item.h"
 #include "events/daily_bonus/daily_bonus_manager.h"
 #include "events/daily_bonus/table_daily_bonus.h"
 #include "foundation/time/date_time_utils.h"
@@ -287,6 +288,7 @@ TEST_F(DailyBonusTest, ABonusPeriodRaisesEveryDayAndRunsItsDays) {
     EXPECT_EQ(window->numDayCoutIap, 30);
     EXPECT_TRUE(Shows("objPack2"));
     EXPECT_EQ(window->txtPack2Days->GetText(), "30") << "the days left stand as a number beside their caption";
+    EXPECT_EQ(window->btnClose->node().LocalPosition(), Vec2(475, 296));
     const auto rewards = window->RewardsOf(GameConfigManager::Instance()->tableDailyBonus->datas[1]);
     const auto plain = GameConfigManager::Instance()->tableDailyBonus->datas[1].rewards.config;
     EXPECT_EQ(rewards.front().quantity, plain.front().quantity + 20) << "gems add to gems";
@@ -297,6 +299,51 @@ TEST_F(DailyBonusTest, ABonusPeriodRaisesEveryDayAndRunsItsDays) {
     const auto later = Open();
     EXPECT_FALSE(later->isBonusReward);
     EXPECT_EQ(Store().GetString(DailyBonusManager::keyBuyDailyBonus), "");
+}
+
+// Today's cell stands its picture and rewards higher; the others lower, and a bought bonus period gives them its
+// card, its overlay and the day's name on the band over the top.
+TEST_F(DailyBonusTest, EachCellIsDrawnInThePlacesOfItsState) {
+    ClaimStored(3, 1);
+    for (const bool bonus : {false, true}) {
+        SCOPED_TRACE(bonus ? "bonus period" : "plain");
+        if (bonus) DailyBonusManager::OnBuy();
+        const auto window = Open();
+        ASSERT_EQ(window->isBonusReward, bonus);
+        const Ref<DailyBonusItem> claimed = window->listDailyItem[0];
+        const Ref<DailyBonusItem> today = window->listDailyItem[3];
+        const Ref<DailyBonusItem> sixth = window->listDailyItem[5];
+        EXPECT_EQ(window->m_dailyBonusItem, today);
+
+        EXPECT_EQ(today->imgIcon->node().LocalPosition(), Vec2(0, 25));
+        EXPECT_EQ(today->objRewards->LocalPosition(), Vec2(0, -45));
+        EXPECT_EQ(today->bgToday->sprite, bonus ? today->sprTodayBonus : today->sprTodayNormal);
+        EXPECT_EQ(today->txtDay->outlineColor, bonus ? today->colorOutlineBonus : today->colorOutlineNormal);
+        EXPECT_FALSE(today->bgClaimed->node().IsActiveSelf() || today->bgClaimedBonus->node().IsActiveSelf());
+
+        EXPECT_EQ(claimed->imgIcon->node().LocalPosition(), Vec2(0, 6));
+        EXPECT_EQ(claimed->objRewards->LocalPosition(), Vec2(0, -80));
+        EXPECT_TRUE(claimed->objTick->IsActiveSelf());
+        EXPECT_EQ(claimed->bgClaimed->node().IsActiveSelf(), !bonus);
+        EXPECT_EQ(claimed->bgClaimedBonus->node().IsActiveSelf(), bonus);
+        EXPECT_EQ(claimed->bgBonus->IsActiveSelf(), bonus);
+        if (bonus) {
+            EXPECT_EQ(claimed->bgClaimedBonus->node().Size(), Vec2(197, 259));
+            EXPECT_EQ(claimed->bgClaimedBonus->node().LocalPosition().x, 6);
+            EXPECT_EQ(claimed->txtDay->node().LocalPosition(), Vec2(0, 129));
+            EXPECT_TRUE(claimed->txtBonus->node().IsActiveInTree()) << "the bonus amount shows";
+            EXPECT_EQ(claimed->txtBonus->GetText(), "+20");
+        } else {
+            EXPECT_EQ(claimed->bgClaimed->node().LocalPosition().x, 0);
+            EXPECT_NE(claimed->txtDay->node().LocalPosition(), Vec2(0, 129));
+            EXPECT_FALSE(claimed->txtBonus->node().IsActiveInTree());
+        }
+        EXPECT_FALSE(sixth->objTick->IsActiveSelf());
+        EXPECT_EQ(sixth->bgNormal->sprite, sixth->sprBgDay6);
+        EXPECT_EQ(window->listDailyItem[4]->bgNormal->sprite, sixth->sprBgNormal);
+        for (const std::string& problem : LayoutProblems(Find("UIDailyBonus"))) ADD_FAILURE() << problem;
+        PopupManager::Instance()->DestroyUIPopup(UIConstants::UIDailyBonus);
+    }
 }
 
 // The hide animation plays, and the window's content goes 0.3 s later, even with the game's time stopped.
