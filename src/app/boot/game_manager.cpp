@@ -9,6 +9,7 @@
 #include "events/popups/event_popup_manager.h"
 #include "events/rivals/kitchen_rival_event_manager.h"
 #include "events/special/special_event_manager.h"
+#include "foundation/device/build_info.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/scenes/scene_name.h"
 #include "level/boosters/boost_recommend_logic.h"
@@ -46,11 +47,6 @@ constexpr float kStorePollSeconds = 1;
 constexpr const char* kTesterTag = "IS_TESTER";
 constexpr const char* kCheatCanvas = "Prefabs/UI/Common/UICheat";
 constexpr const char* kBuildInfo = "BuildInfo";
-
-struct BuildInfo {
-    int build_code = 0;
-    FIELDS(build_code);
-};
 
 void FetchInvites() {
     InviteManager::ResumeNotedClaims();
@@ -244,7 +240,7 @@ void GameManager::LoadBuildInfo() {
     try {
         const std::optional<std::string> text = Resources::LoadText(kBuildInfo);
         if (!text) return;
-        AssetBundleSupport::Build_Version = ParseJson<BuildInfo>(*text).build_code;
+        AssetBundleSupport::Build_Version = ParseJson<Velmora::Build::BuildInfo>(*text).build_code;
     } catch (const std::exception&) {
         // The build's own number stays.
     }

@@ -125,9 +125,9 @@ bool CountDownTimes::GetDoneWithIndex(int id) {
 
 double CountDownTimes::GetCurrentTotalSeconds(int index) {
     if (!IsIndexIn(countDowns, index)) return 0;
-    const double seconds = countDowns[index].countDownTime;
-    const TimeLeft left(seconds);
-    Log::Info("===================> Count down time= " + Strings::ToString(seconds));
+    // The split of the last step, which the labels show, not the time left since.
+    const TimeLeft& left = countDowns[index].left;
+    Log::Info("===================> Count down time= " + Strings::ToString(countDowns[index].countDownTime));
     Log::Info(
         Format("COUNT DOWN TIMES CURRENT=====>{}d/ {}h/ {}m/ {}s", left.day, left.hours, left.minutes, left.seconds));
     return TimeSpan(left.day, left.hours, left.minutes, left.seconds).TotalSeconds();

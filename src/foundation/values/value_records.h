@@ -53,9 +53,16 @@ struct StringArray {
 };
 
 struct ColorText {
+    ColorText() = default;
+    // Black unless told otherwise.
+    explicit ColorText(std::string text, Color color = Color::Black()) : text(std::move(text)), color(color) {}
+
     std::string text;
-    Color color = Color::Black();
+    Color color = Color::Clear();
     FIELDS(text, color);
+
+    const std::string& _Text() const { return text; }
+    Color _Color() const { return color; }
 };
 
 struct ColorAsString {
