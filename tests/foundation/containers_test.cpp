@@ -21,14 +21,18 @@ TEST(Pool, GrowsFromTheOldestBusyItemOrFromEachKindInTurn) {
     EXPECT_THROW(Pool(std::vector<std::string>()), Error);
 }
 
-TEST(Pool, TheDefaultCloneIsAHiddenSibling) {
+TEST(Pool, TheDefaultCloneIsAHiddenUnturnedSiblingWhereTheOriginalStands) {
     const Ref<Node> parent = Node::Create("effects");
     const Ref<TimeToLive> first = Node::Create("spark", parent)->AddComponent<TimeToLive>();
+    first->node().SetPosition({5, 7});
+    first->node().SetRotation(30);
     Pool<Ref<TimeToLive>> pool(true, {first});
     pool.Pick();
     const Ref<TimeToLive> second = pool.Pick();
     EXPECT_EQ(parent->ChildCount(), 2);
     EXPECT_FALSE(second->IsActiveSelf());
+    EXPECT_EQ(second->node().Position(), Vec2(5, 7));
+    EXPECT_EQ(second->node().Rotation(), 0);
     pool.Return(second);
     pool.ReturnAll();
     EXPECT_TRUE(pool.Pick() == second);

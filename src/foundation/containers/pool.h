@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "engine/engine.h"
+#include "foundation/utilities/nodes.h"
 
 // Hands out prepared effect objects and takes them back; with a clone method it grows when they are all in use.
 // T is a handle, such as Ref<Image> or Ref<Node>, and an empty one means "none".
@@ -49,20 +50,26 @@ public:
     std::vector<T> busy;
 
 private:
-    // A hidden copy in the same place as the original.
+    // Made out of sight, then hidden and moved to where the original stands, unturned.
     static T CloneHidden(const T& original) {
         if constexpr (std::is_same_v<T, Ref<Node>>) {
-            const T copy = Instantiate(original, original->Parent());
-            copy->SetActive(false);
-            return copy;
-        } else if constexpr (requires { Instantiate(original, original->node().Parent()); }) {
-            const T copy = Instantiate(original, original->node().Parent());
-            copy->SetActive(false);
-            return copy;
+            return HiddenCopy(original);
+        } else if constexpr (requires {
+                                 { original.Get() } -> std::convertible_to<const Component*>;
+                             }) {
+            using Item = std::remove_pointer_t<decltype(original.Get())>;
+            return HiddenCopy(Ref<Node>(original->node()))->template GetComponent<Item>();
         } else {
             Log::Error(Format("CreateIdlePoolItemMethodDefault - Cant convert {0} to Component! ", typeid(T).name()));
             return T();
         }
+    }
+
+    static Ref<Node> HiddenCopy(const Ref<Node>& original) {
+        const Ref<Node> copy = Vostrel::Utilities::InstantiateFarFromHome(original);
+        copy->SetActive(false);
+        copy->SetPosition(original->Position());
+        return copy;
     }
 
     std::vector<T> idle_;
