@@ -12,6 +12,8 @@ inline constexpr std::string_view CHEAT_FOLDER_NAME = "Cheat";
 inline constexpr std::string_view RUNTIME_DATA_FOLDER_NAME = "RuntimeData";
 inline constexpr std::string_view DOWNLOADED_FOLDER_NAME = "Downloaded";
 inline constexpr std::string_view RUNTIME_TMP_FOLDER_NAME = "Temp";
+// One wait that the routines share.
+inline const Wait WAIT_FOR_ONE_SECOND = WaitSeconds(1);
 
 std::string GetProjectPath(bool withSeparator);
 std::string GetAssetsPath(bool withSeparator);
@@ -36,6 +38,14 @@ std::string GetFolderPathNotExist(std::string_view pathWithPrefix);
 bool IsEmptyFoder(std::string_view dirPath);
 void CopyDirectory(std::string_view sourcePath, std::string_view destinationPath);
 void DirectoryDeleteSafe(std::string_view filepath, bool recursive);
+// No folder is shown to the player from here, so it answers that none was opened.
+inline bool OpenDirectory(std::string_view) {
+    return false;
+}
+// Every path is already in the form the files take.
+inline std::string FixPath(std::string s) {
+    return s;
+}
 
 bool FileExist(std::string_view filepath);
 std::string ReadAllBytes(std::string_view filepath);

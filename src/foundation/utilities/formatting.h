@@ -28,5 +28,15 @@ float Angle360(float angle);
 Color HexToColor(std::string_view hex);
 [[nodiscard]] Color SetAlpha(Color color, float value);
 void SetAlpha(Ref<Graphic> graphic, float value);
+// These leave the text plain: no label is styled through them.
+inline std::string StyleText_Bold(std::string text) {
+    return text;
+}
+inline std::string StyleText(std::string text, Color, bool) {
+    return text;
+}
+inline std::string StyleText(std::string text, Color) {
+    return text;
+}
 
 }  // namespace Vostrel::Utilities

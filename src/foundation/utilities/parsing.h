@@ -34,6 +34,11 @@ constexpr bool ToBool(int value) {
     return value != 0;
 }
 
+// A separator of one character, for Strings::SplitAny.
+inline std::string GetSplitCharArray(char c) {
+    return std::string(1, c);
+}
+
 // Reads "(1.5,2,3)", and throws for anything else.
 Vec3 StringToVector3(std::string_view sVector);
 // "Level 12, stage 3" gives 12 and 3.
