@@ -40,7 +40,12 @@ TEST(UtilitiesTextTest, ReadsLinesTablesAndValues) {
     EXPECT_EQ(Utilities::Parse("Wed, 12 Jun 2024 08:30:00 GMT", DateTime()), DateTime(2024, 6, 12, 8, 30));
     EXPECT_EQ(Utilities::SplitPositiveIntNumbersInString("[12,-3,99999999999]"), (Numbers{12, 3}));
     EXPECT_EQ(Utilities::SplitWordsInStringToLines("a b c", 2, '|'), (Lines{"a b", "c"}));
-    EXPECT_THROW(Utilities::StringToVector3("(1,2)"), Error);
+    EXPECT_THROW(
+        try { Utilities::StringToVector3("(1,2)"); } catch (const Error& error) {
+            EXPECT_STREQ(error.what(), "This is not a Vector3 string: (1,2)");
+            throw;
+        },
+        Error);
     EXPECT_EQ(Utilities::HexToColor("#FF000080"), Color::FromBytes(255, 0, 0, 128));
     EXPECT_EQ(Utilities::HexToColor("0xff9200"), Utilities::Orange);
     EXPECT_ANY_THROW(Utilities::HexToColor("fff0"));
@@ -76,6 +81,8 @@ TEST(UtilitiesTextTest, WritesShortTexts) {
     Utilities::LogCondidion("A", true, 1, "B");
     EXPECT_FALSE(WasLogged("quiet"));
     EXPECT_TRUE(WasLogged("<color=blue>A | 1 | B</color>"));
+    Utilities::LogDictionary(std::map<std::string, std::optional<int>>{{"a", 1}, {"b", {}}}, "T");
+    EXPECT_TRUE(WasLogged("T\n\na - 1\n\nb - \n"));
 }
 
 TEST(UtilitiesTextTest, ComparesVersions) {

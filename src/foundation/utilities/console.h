@@ -80,11 +80,20 @@ void LogDictionary(const Map& dictionary, std::string_view title = {}) {
     if (dictionary.empty()) return LogError("LogDictionary - Dictionary is null!");
     std::vector<std::string> entries;
     if (!title.empty()) entries.push_back(Format("{}\n", title));
-    for (const auto& [key, value] : dictionary) {
-        entries.push_back(Format("{} - {}\n", LogItem(key).text, LogItem(value).text));
-    }
+    const auto text = [](const auto& item) {
+        if constexpr (!std::is_arithmetic_v<std::decay_t<decltype(item)>> &&
+                      std::is_constructible_v<bool, decltype(item)>) {
+            if (!item) return std::string();
+        }
+        return LogItem(item).text;
+    };
+    // An absent key or value shows as nothing.
+    for (const auto& [key, value] : dictionary) entries.push_back(Format("{} - {}\n", text(key), text(value)));
     engine::Log::Info(CreateLogContent_List(entries, false));
 }
+
+// The engine's console keeps every line it was given.
+inline void ClearConsole() {}
 
 // Confirms that a developer's action has finished.
 void WarningDone(std::string_view title = {});

@@ -81,8 +81,9 @@ DateTime Parse(std::string_view value, DateTime defaultValue) {
 }
 
 Vec3 StringToVector3(std::string_view sVector) {
-    if (sVector.starts_with('(') && sVector.ends_with(')')) sVector = sVector.substr(1, sVector.size() - 2);
-    const TextLines pieces = Strings::Split(sVector, SPLIT_CHAR_COMMA);
+    std::string_view numbers = sVector;
+    if (numbers.starts_with('(') && numbers.ends_with(')')) numbers = numbers.substr(1, numbers.size() - 2);
+    const TextLines pieces = Strings::Split(numbers, SPLIT_CHAR_COMMA);
     if (pieces.size() != 3) throw Error(Format("This is not a Vector3 string: {}", sVector));
     return {Strings::ParseFloat(pieces[0]), Strings::ParseFloat(pieces[1]), Strings::ParseFloat(pieces[2])};
 }
