@@ -38,7 +38,12 @@ constexpr std::array kTraces = {"OnSceneLoaded : ",
                                 "FetchNewDataEvent",
                                 "ResetTimerReset2",
                                 "ShowRewardClaimStreak",
-                                "totalSpent "};
+                                "totalSpent ",
+                                "OnSelect",
+                                "to : ",
+                                "ask heart cb  : ",
+                                "SendHeartRequestCallBack  ",
+                                "AskHeartRequestCallBack : "};
 
 constexpr std::string_view kErrorLevel = "error: ";
 

@@ -45,8 +45,8 @@ std::string Payload(const char* type) {
     return Json{{"type", type}, {"userId", DataLoginUtils::SyncUserId()}}.Write();
 }
 
-// The "to" of a dialog's result: a JSON list, or a text of ids with commas.
-std::optional<std::vector<std::string>> Recipients(const platform::SocialResult& result) {
+// The "to" entry of a dialog's result; none for a failed or cancelled dialog.
+std::optional<Json> DialogRecipients(const platform::SocialResult& result) {
     if (!result.Succeeded() || result.raw.empty()) return std::nullopt;
     Json reply;
     try {
@@ -54,14 +54,18 @@ std::optional<std::vector<std::string>> Recipients(const platform::SocialResult&
     } catch (const JsonError&) {
         return std::nullopt;
     }
-    const Json& to = reply["to"];
-    if (to.IsNull() || JsonText(to).empty()) return std::nullopt;
+    if (reply["to"].IsNull()) return std::nullopt;
+    return reply["to"];
+}
+
+// A JSON list of ids, or a text of ids with commas.
+std::vector<std::string> ReadRecipients(const Json& to) {
     std::vector<std::string> ids;
     if (to.IsArray()) {
         for (const Json& id : to.Items()) ids.push_back(JsonText(id));
         return ids;
     }
-    Log::Info("AskHeartRequestCallBack : the recipients are not a list");
+    Log::Error("AskHeartRequestCallBack : the recipients are not a list");
     for (const std::string& id : Strings::Split(JsonText(to), ',')) {
         if (!Strings::Trim(id).empty()) ids.push_back(Strings::Trim(id));
     }
@@ -242,7 +246,7 @@ void AskHeartController::OnEnableBtnAsk() {
 }
 
 void AskHeartController::OnSelect(const FriendAskItemController& row) {
-    Log::Info("OnSelect");
+    Log::Error("OnSelect");
     if (!Contains(friendIds, row.data->username)) friendIds.push_back(row.data->username);
 }
 
@@ -278,12 +282,13 @@ void AskHeartController::OnClickBtnAsk() {
 }
 
 void AskHeartController::AskHeartRequestCallBack(const platform::SocialResult& result) {
-    const std::optional<std::vector<std::string>> recipients = Recipients(result);
-    if (!recipients) return;
-    Log::Info("to : " + result.raw);
+    const std::optional<Json> to = DialogRecipients(result);
+    if (!to || JsonText(*to).empty()) return;
+    Log::Error("to : " + result.raw);
+    const std::vector<std::string> recipients = ReadRecipients(*to);
     const std::string today = Today();
-    for (const std::string& id : *recipients) {
-        Log::Info("ask heart cb  : " + id);
+    for (const std::string& id : recipients) {
+        Log::Error("ask heart cb  : " + id);
         const auto asked = std::find_if(memberDatas.begin(), memberDatas.end(),
                                         [&](const auto& member) { return member->username == id; });
         if (asked != memberDatas.end()) memberDatas.erase(asked);
@@ -452,17 +457,18 @@ void SendHeartController::OnClickBtnSend() {
 }
 
 void SendHeartController::SendHeartRequestCallBack(const platform::SocialResult& result) {
-    Log::Info("SendHeartRequestCallBack  " + result.raw);
-    const std::optional<std::vector<std::string>> recipients = Recipients(result);
-    if (!recipients) return;
-    for (const std::string& id : *recipients) {
+    Log::Error("SendHeartRequestCallBack  " + result.raw);
+    const std::optional<Json> to = DialogRecipients(result);
+    if (!to) return;
+    const std::vector<std::string> recipients = ReadRecipients(*to);
+    for (const std::string& id : recipients) {
         const auto answered = std::find_if(fBAppRequestDatas.begin(), fBAppRequestDatas.end(),
                                            [&](const FBAppRequestData& request) { return request.from.id == id; });
         if (answered != fBAppRequestDatas.end()) fBAppRequestDatas.erase(answered);
         std::erase(friendIds, id);
     }
     const Ref<SendHeartController> self = this;
-    RemovePrevRequest(*recipients, [self] {
+    RemovePrevRequest(recipients, [self] {
         if (self) self->CheckInitScrollView();
         NotificationCenter::DefaultCenter()->PostNotification(NotificationCenterEvent::UPDATE_RED_DOT_SOCIAL_FRIEND);
     });
