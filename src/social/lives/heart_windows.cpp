@@ -204,8 +204,7 @@ void AskHeartController::Init() {
 }
 
 void AskHeartController::SetData() {
-    // An empty list is one not fetched yet, or reset by a logout.
-    if (UISocialFriend::currentFriendsData.empty()) return;
+    // The friends window's list is always there; an empty one (not fetched yet, or reset at a logout) asks nobody.
     const std::string today = Today();
     const int me = DataLoginUtils::SyncUserId();
     memberDatas.clear();

@@ -6,6 +6,7 @@
 #include "engine/net/http.h"
 #include "engine/render/camera.h"
 #include "foundation/events/event_manager.h"
+#include "foundation/events/notification_center.h"
 #include "harness/fake_services.h"
 #include "platform/desktop/simulated_account.h"
 #include "server/api/api_result_base.h"
@@ -120,6 +121,22 @@ TEST_F(FriendsOnline, TheFriendShowsWithStarsAndAskedLivesArriveAndAreTakenOnce)
     EXPECT_EQ(HeartController::GetCurrentHeart(), 5);
     EXPECT_TRUE(accept->fBAppRequestDatas.empty());
     EXPECT_TRUE(accept->noAcceptRequests->IsActiveSelf());
+}
+
+// The friends window's list emptied by a reset leaves the ask window nobody to ask, not the last account's friends;
+// with friends counted on the network it says to come back later.
+TEST_F(FriendsOnline, AnEmptiedFriendsListLeavesTheAskWindowNobodyToAsk) {
+    Show<UISocialFriend>(UIConstants::UISocialFriend)->OnClickBtnClose();
+    RunFor(1);
+    const auto ask = Show<AskHeartController>(UIConstants::UIAskHeart);
+    ASSERT_EQ(ask->memberDatas.size(), 1u);
+    ASSERT_GE(SocialPlatformManager::Instance()->facebookManager->GetFBFriendCount(), 1);
+    UISocialFriend::currentFriendsData.clear();
+    NotificationCenter::DefaultCenter()->PostNotification(NotificationCenterEvent::MEMBER_DATA_LOAD);
+    EXPECT_TRUE(ask->memberDatas.empty());
+    ask->Init();
+    EXPECT_TRUE(ask->txtComeBack->IsActiveSelf());
+    EXPECT_TRUE(ask->btnAskDis->IsActiveSelf());
 }
 
 // The login clicks as it opens its window; the lives buttons make no click of their own.
