@@ -63,8 +63,7 @@ void FriendController::Init() {
 }
 
 void FriendController::GetFriendList() {
-    // A login refreshes the page while no tab shows it: the map must not wait behind an indicator for it.
-    if (IsActiveInTree()) UIUtils::ShowLoadIndicator(5, {}, scrollRect->node().Position(), {}, true);
+    UIUtils::ShowLoadIndicator(5, {}, scrollRect->node().Position(), {}, true);
     APIHandler::SendPost(APIFriendGetAll(), [](const std::shared_ptr<APIResultBase>& result) {
         const auto friends = std::dynamic_pointer_cast<APIFriendGetAllResult>(result);
         if (!friends || !friends->HasFriendIds()) return;

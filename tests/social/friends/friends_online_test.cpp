@@ -221,9 +221,10 @@ TEST_F(FriendsOnline, TheTeamWindowsFriendsPageFillsItsRowsAfterALoginAndEmpties
     RunFor(2);
     EXPECT_TRUE(FriendController::memberDatas.empty());
     EventManager::onAfterLoginEvent.Raise(std::make_shared<APIResultBase>(), false);
-    // The hidden page fetches without making the map wait.
-    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UILoadingTime));
+    // The page waits for its friends over the team window, and stops waiting when they come.
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UILoadingTime));
     RunFor(2);
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UILoadingTime));
     ASSERT_EQ(FriendController::memberDatas.size(), 1u);
     EXPECT_EQ(FriendController::memberDatas[0]->username, SocialId("Bob"));
     EXPECT_TRUE(page->rootBtn->IsActiveSelf());
@@ -235,6 +236,12 @@ TEST_F(FriendsOnline, TheTeamWindowsFriendsPageFillsItsRowsAfterALoginAndEmpties
     EXPECT_FALSE(rows[0]->txtName->GetText().empty());
     EventManager::onLogoutEvent.Raise();
     EXPECT_TRUE(FriendController::memberDatas.empty());
+
+    // The page goes with the window: a login on the bare map makes nobody wait.
+    social->OnClickBtnClose();
+    RunFor(1);
+    EventManager::onAfterLoginEvent.Raise(std::make_shared<APIResultBase>(), false);
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UILoadingTime));
 }
 
 TEST_F(FriendsOnline, ALivesWindowFromTheFriendsPageClosesTheTeamWindowAndHandsBackToItsRankings) {
