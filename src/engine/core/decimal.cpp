@@ -240,7 +240,7 @@ Decimal Decimal::FromText(std::string_view text) {
     return *value;
 }
 
-std::string FormatPriceNumber(Decimal value) {
+std::string FormatPriceNumber(Decimal value, std::string_view group, std::string_view mark) {
     const bool fraction = value.HasFraction();
     const Decimal shown = fraction ? value.Rounded(2) : value.Truncated();
     std::string text = shown.ToText();
@@ -252,10 +252,10 @@ std::string FormatPriceNumber(Decimal value) {
     if (!fraction && whole.size() < 2) whole.insert(0, 2 - whole.size(), '0');
     std::string grouped;
     for (size_t i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0) grouped += ',';
+        if (i > 0 && (whole.size() - i) % 3 == 0) grouped += group;
         grouped += whole[i];
     }
-    return (negative ? "-" : "") + grouped + (fraction ? "." + decimals : "");
+    return (negative ? "-" : "") + grouped + (fraction ? std::string(mark) + decimals : "");
 }
 
 }  // namespace engine

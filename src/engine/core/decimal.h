@@ -60,7 +60,8 @@ private:
 };
 
 // The invariant forms of a price, without any currency: "#,##0.00" when the value has a fraction (halves away from
-// zero), else "0,0", grouped by thousands with at least two digits (5 gives "05", 22000 gives "22,000").
-std::string FormatPriceNumber(Decimal value);
+// zero), else "0,0", grouped by thousands with at least two digits (5 gives "05", 22000 gives "22,000"). A language
+// that writes numbers otherwise passes its own separator and mark.
+std::string FormatPriceNumber(Decimal value, std::string_view group = ",", std::string_view mark = ".");
 
 }  // namespace engine

@@ -213,12 +213,22 @@ std::string Terms::Fill(std::string text, const TermValues& values) {
 }
 
 // The game's face has the no-break space but not the narrow one, which French would rather use.
-std::string Terms::Number(std::int64_t value) {
+std::string_view Terms::GroupSeparator() {
     static const std::map<std::string, std::string, std::less<>> kSeparators = {
         {"fr", "\xC2\xA0"}, {"ru", "\xC2\xA0"}, {"de", "."}, {"it", "."}, {"es", "."}, {"pt", "."},
     };
     const auto found = kSeparators.find(LanguageCode());
-    return Strings::Grouped(value, found == kSeparators.end() ? "," : found->second);
+    if (found == kSeparators.end()) return ",";
+    return found->second;
+}
+
+// The languages that group thousands with a space or a full stop mark a fraction with a comma.
+std::string_view Terms::DecimalMark() {
+    return GroupSeparator() == "," ? "." : ",";
+}
+
+std::string Terms::Number(std::int64_t value) {
+    return Strings::Grouped(value, GroupSeparator());
 }
 
 }  // namespace engine

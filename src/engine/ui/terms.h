@@ -38,6 +38,10 @@ public:
     /// Grouped by thousands as the current language writes it: "2,997" in English, "2 997" in French, with a
     /// no-break space that keeps the number on one line.
     static std::string Number(std::int64_t value);
+    /// What Number puts between the thousands.
+    static std::string_view GroupSeparator();
+    /// The mark before a fraction's digits: "." in English, "," in French.
+    static std::string_view DecimalMark();
 };
 
 }  // namespace engine

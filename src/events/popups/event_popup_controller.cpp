@@ -2,7 +2,6 @@
 
 #include "content/download/io_utils.h"
 #include "data/rules/game_utils.h"
-#include "engine/ui/terms.h"
 #include "events/popups/event_popup_btn_controller.h"
 #include "events/popups/event_popup_files.h"
 #include "events/popups/event_popup_manager.h"
@@ -24,23 +23,6 @@ namespace {
 
 constexpr float kCountDownSeconds = 0.5f;
 constexpr float kPictureWaitSeconds = 5;
-
-// The languages that group thousands with a space or a full stop mark a fraction with a comma.
-const char* DecimalMark() {
-    return Terms::Number(1000) == "1,000" ? "." : ",";
-}
-
-// "1,234.50" with a fraction; without one, grouped and at least two digits: 5 reads "05". Marks follow the player's
-// language, as a French "2,142" would read as a price of about two.
-std::string PriceNumber(Decimal value) {
-    if (!value.HasFraction()) {
-        const std::int64_t whole = value.Truncated().Normalized().Units();
-        return whole < 10 ? "0" + std::to_string(whole) : Terms::Number(whole);
-    }
-    const std::int64_t hundredths = (value.Rounded(2) * Decimal(100)).Truncated().Normalized().Units();
-    const std::int64_t cents = hundredths % 100;
-    return Terms::Number(hundredths / 100) + DecimalMark() + (cents < 10 ? "0" : "") + std::to_string(cents);
-}
 
 }  // namespace
 
@@ -177,7 +159,7 @@ void EventPopupController::NeedCheckSalesPrice(const IAPData& price) {
     if (!condition || condition->sale_ratio <= 0 || condition->sale_ratio >= 1 || !txtSalePrice) return;
     Decimal before = price.localizedPrice / Decimal::FromFloatSignificant(1.0f - condition->sale_ratio);
     if (price.localizedPrice >= Decimal(1000)) before = before.Truncated();
-    txtSalePrice->SetText(IAPUtils::GetCurrencySymbol(price.isoCurrencyCode) + PriceNumber(before));
+    txtSalePrice->SetText(IAPUtils::FormatPrice(IAPUtils::GetCurrencySymbol(price.isoCurrencyCode), before));
 }
 
 void EventPopupController::SetEmptySalesPrice() {

@@ -87,7 +87,7 @@ IAPData RecordOf(const platform::StoreProduct& product, std::string_view symbol)
         .productId = product.id,
         .localizedPrice = product.localizedPrice,
         .isoCurrencyCode = product.isoCurrencyCode,
-        .price = IAPUtils::FormatPrice(symbol, product.localizedPrice),
+        .price = IAPUtils::FormatPriceInvariant(symbol, product.localizedPrice),
         .productName = IAPUtils::CutTitle(product.title),
     };
 }
@@ -440,9 +440,14 @@ void IAPManager::RaiseInitEvent() {
 
 IAPData IAPManager::GetIAPData(const std::string& id) {
     if (id.empty()) return {};
-    if (const IAPData* live = dictIAPDatas.Find(id)) return *live;
+    // The records keep one form of the price; the player reads it with the marks of the chosen language.
+    const auto shown = [](IAPData data) {
+        data.price = IAPUtils::ShownPrice(data);
+        return data;
+    };
+    if (const IAPData* live = dictIAPDatas.Find(id)) return shown(*live);
     if (!dictCacheIAPData) dictCacheIAPData = ReadCache();
-    if (const IAPData* cached = dictCacheIAPData->Find(id)) return *cached;
+    if (const IAPData* cached = dictCacheIAPData->Find(id)) return shown(*cached);
     if (const IAPPack* pack = TablePack(id)) {
         const Decimal price = Decimal::FromFloat(pack->price);
         return {.productId = id,

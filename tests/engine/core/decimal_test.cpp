@@ -48,6 +48,8 @@ TEST(Decimal, FormatsPricesInTheInvariantForms) {
         {"12.345", "12.35"}, {"-1.5", "-1.50"},      {"100", "100"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(FormatPriceNumber(D(value)), text) << value;
+    EXPECT_EQ(FormatPriceNumber(D("1234567.891"), ".", ","), "1.234.567,89");
+    EXPECT_EQ(FormatPriceNumber(D("22000"), " ", ","), "22 000");
 }
 
 }  // namespace
