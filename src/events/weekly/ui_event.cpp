@@ -5,6 +5,7 @@
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
+#include "engine/ui/terms.h"
 #include "events/weekly/api_event_manager.h"
 #include "events/weekly/event_controler.h"
 #include "events/weekly/item_restaurant.h"
@@ -91,7 +92,7 @@ void UIEvent::AskForBestPlayers() {
 
 void UIEvent::ShowTimeLeft() {
     const int seconds = APIEventManager::GetTimeRemainingEvent();
-    txtTimeRemaining->SetText(seconds < 1 ? std::string("0 Day")
+    txtTimeRemaining->SetText(seconds < 1 ? Terms::Translate("time_zero_day")
                                           : Qavi::Tools::CountDownTimeUtil::GetTimeEvent(seconds));
 }
 

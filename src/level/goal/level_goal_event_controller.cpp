@@ -3,6 +3,7 @@
 #include "content/bundles/asset_bundle_loader.h"
 #include "content/bundles/resource_manager.h"
 #include "data/rules/game_utils.h"
+#include "engine/ui/terms.h"
 #include "events/popups/event_popup_utils.h"
 #include "events/weekly/api_event_manager.h"
 #include "events/weekly/event_controler.h"
@@ -55,7 +56,7 @@ void LevelGoalEventController::SetTitleName() {
 
 void LevelGoalEventController::ShowBestScore() {
     const int bestScore = APIEventManager::GetBestScore(currentRest);
-    txtGoal->SetText(Strings::ToString(bestScore));
+    txtGoal->SetText(Terms::Number(bestScore));
     if (bestScore == 0) {
         scoreRoot->SetActive(false);
         conditionRect->SetAnchoredPosition({0, conditionRect->AnchoredPosition().y});

@@ -1,12 +1,15 @@
 #include "engine/render/camera.h"
 #include "events/help/help_event_infor.h"
 #include "events/weekly/api_event_manager.h"
+#include "events/weekly/event_controler.h"
 #include "events/weekly/item_restaurant.h"
 #include "events/weekly/reward_event_item.h"
 #include "events/weekly/score_event_item.h"
+#include "events/weekly/ui_event.h"
 #include "events/weekly/ui_event_leader_board.h"
 #include "foundation/time/time_utils.h"
 #include "harness/game_test.h"
+#include "level/goal/level_goal_event_controller.h"
 #include "progression/rules/api_item_map_support.h"
 #include "progression/select/pos_selected.h"
 #include "ui/popups/popup_manager.h"
@@ -189,8 +192,8 @@ TEST_F(GameTest, AGroupsNameStandsAboveItsFirstRowsPanelAndMedal) {
     EXPECT_LT(row->node().Size().y, firstHeight);
 }
 
-// Every number on the event's cards and boards is grouped as the player's language writes it: a comma in English, a
-// no-break space in French.
+// Every number on the event's cards, boards and goal window is grouped as the player's language writes it: a comma in
+// English, a no-break space in French; and the countdown of an event that is over reads in that language too.
 TEST_F(GameTest, TheEventsScoresAreGroupedInThePlayersLanguage) {
     const auto grouped = [](int value, const std::string& separator) {
         std::string text = std::to_string(value);
@@ -215,6 +218,24 @@ TEST_F(GameTest, TheEventsScoresAreGroupedInThePlayersLanguage) {
         EXPECT_EQ(card->txtTotalScore->GetText(), grouped(mine->second.total_score, separator));
         if (const char* folder = std::getenv("VELMORA_SHOTS"))
             Shot(Format("{}/weekly_numbers_{}.png", folder, language));
+
+        // The goal window's best score too.
+        EventControler::currentRestPlay = 1;
+        const int bestScore = APIEventManager::GetBestScore(1);
+        ASSERT_GE(bestScore, 1000);
+        const auto goal = PopupManager::Open<LevelGoalEventController>(UIConstants::UILevelGoalEvent);
+        ASSERT_TRUE(goal);
+        RunFor(1);
+        EXPECT_EQ(goal->txtGoal->GetText(), grouped(bestScore, separator));
+        PopupManager::Instance()->DestroyUIPopup(UIConstants::UILevelGoalEvent);
+        RunFrames(2);
+
+        // Once the event is over its countdown says so in the player's words.
+        RunEvent(1);
+        RunFor(2.5f);
+        EXPECT_EQ(window.GetComponent<UIEvent>()->txtTimeRemaining->GetText(),
+                  std::string(language) == "French" ? "0 jour" : "0 Day");
+        if (const char* folder = std::getenv("VELMORA_SHOTS")) Shot(Format("{}/weekly_over_{}.png", folder, language));
         Destroy(window);
         RunFrames(2);
 
