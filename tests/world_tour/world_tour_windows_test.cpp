@@ -10,6 +10,7 @@
 #include "ui/guide/get_world_pos.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
+#include "world_tour/lives/ui_buy_heart_world_tour.h"
 #include "world_tour/lives/ui_world_tour_heart.h"
 #include "world_tour/lives/world_tour_heart_controller.h"
 #include "world_tour/screens/ui_level_goal_world_tour.h"
@@ -120,6 +121,29 @@ TEST_F(TourWindow, TooFewGemsOfferMoreAndLeaveTheLives) {
     Tap("btnBuy");
     EXPECT_EQ(Lives::GetCurrentHeart(), 0);
     EXPECT_EQ(Gems(), 3);
+}
+
+// The buy window takes the refill timer's start once as it opens; only a spent interval has it read again.
+TEST_F(TourWindow, TheBuyWindowReadsTheRefillTimersStartOnce) {
+    Progress().SetTotalHearts(0);
+    Lives::DeleteKeyCountTime();
+    auto window = PopupManager::Open<UIBuyHeartWorldTour>(UIConstants::UIBuyHeartWorldTour);
+    Settle();
+    ASSERT_TRUE(window);
+    const std::string idle = window->txtTimer->GetText();
+    Lives::SetTimeHeart();
+    RunFor(2);
+    EXPECT_EQ(window->txtTimer->GetText(), idle);
+    window->OnClickBtnClose();
+    Settle();
+
+    window = PopupManager::Open<UIBuyHeartWorldTour>(UIConstants::UIBuyHeartWorldTour);
+    Settle();
+    ASSERT_TRUE(window);
+    const std::string counting = window->txtTimer->GetText();
+    EXPECT_NE(counting, idle);
+    RunFor(2);
+    EXPECT_NE(window->txtTimer->GetText(), counting);
 }
 
 TEST_F(TourWindow, TheLivesBarRefillsWholeIntervalsAndRestartsTheTimer) {

@@ -79,16 +79,16 @@ void UIBuyHeartWorldTour::Refresh() {
     } else {
         fullObject->SetActive(false);
         countDownObject->SetActive(true);
-        if (!parsedRecoverTime) {
-            recoverTime = Lives::GetTimeHeart();
-            DateTime start;
-            if (!recoverTime.empty() && DateTimeUtils::TryParseExactFormat(recoverTime, start))
-                parsedRecoverTime = start;
-        }
+        // The timer's start is read once; only a spent interval has it read again.
+        if (!recoverTime) recoverTime = Lives::GetTimeHeart();
+        DateTime start;
+        if (!parsedRecoverTime && !recoverTime->empty() && DateTimeUtils::TryParseExactFormat(*recoverTime, start))
+            parsedRecoverTime = start;
         if (parsedRecoverTime) {
             const int64_t left =
                 Lives::RefillInterval() - static_cast<int64_t>((DateTime::Now() - *parsedRecoverTime).TotalSeconds());
             if (left < 1) {
+                recoverTime.reset();
                 parsedRecoverTime.reset();
             } else {
                 Lives::OnCountTimeHeart(txtTimer, static_cast<int>(left));

@@ -27,7 +27,7 @@ private:
     void OnAdvertRewarded();
     void CloseAndPop();
 
-    std::string recoverTime;
+    std::optional<std::string> recoverTime;
     std::optional<DateTime> parsedRecoverTime;
     RoutineHandle refresh;
     bool topBarPushed = false;
