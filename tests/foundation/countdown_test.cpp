@@ -82,14 +82,20 @@ TEST_F(CountdownTest, ItsOwnCallbacksMayStopAndRestartIt) {
     EXPECT_EQ(seen, (Values{2, 1, 0}));
 }
 
-TEST_F(CountdownTest, IsUnlistedAndFreedWithItsRunner) {
+TEST_F(CountdownTest, OutlivesItsRunnerAsRunningUntilStopped) {
     StartFrom(3);
     DestroyNow(runner->node());
-    RunFrames();
+    RunFor(5);
+    EXPECT_EQ(seen, Values{3});
+    EXPECT_TRUE(countdown->IsCountdowning());
+    StartFrom(3);
+    EXPECT_TRUE(WasLogged("You must stop previous coutdown to start the new one! "));
+    Countdown::PauseAll(Tag::GAMEPLAY);
+    countdown->Stop();
     EXPECT_FALSE(countdown->IsCountdowning());
+
     const Ref<Countdown> watched = std::exchange(countdown, nullptr);
     EXPECT_FALSE(watched);
-    Countdown::PauseAll(Tag::GAMEPLAY);
     Countdown::StopAll(Tag::COUNTDOWN_TAG_COUNT);
     EXPECT_EQ(finished, 0);
 }

@@ -5,7 +5,7 @@ namespace {
 std::vector<Ref<Countdown>> countdowns;
 std::set<COUNTDOWN_TAG> pausingTags;
 
-// A countdown that went with its runner had no chance to unlist itself.
+// A countdown that its owner let go of had no chance to unlist itself.
 void UnlistEnded() {
     std::erase_if(countdowns,
                   [](const Ref<Countdown>& countdown) { return !countdown || !countdown->IsCountdowning(); });
@@ -37,18 +37,19 @@ void Countdown::Start(COUNTDOWN_TAG tag, int start, int end, int step, float int
     countdowns.emplace_back(this);
 
     const int run = ++run_;
-    starting_ = true;
+    counting_ = true;
     const RoutineHandle routine = runner_->StartRoutine(Run_CRT(run, end, step, interval, onUpdate, onFinish));
     if (run == run_) {
         routine_ = routine;
-        starting_ = false;
     } else {
         routine.Stop();
     }
 }
 
 std::string Countdown::RefusalOf(int start, int end, int step, float interval, bool hasUpdate) const {
-    if (IsCountdowning()) return "You must stop previous coutdown to start the new one! " + runner_->Name();
+    if (IsCountdowning()) {
+        return "You must stop previous coutdown to start the new one! " + (runner_ ? runner_->Name() : "");
+    }
     if (step == 0) return "Params invalids - Step zero";
     const std::string range = Format("{} {} {}", start, end, step);
     if ((std::int64_t{start} - end) % step != 0) return "Params invalids - Not % " + range;
@@ -81,7 +82,7 @@ Routine Countdown::Run_CRT(int run, int end, int step, float interval, Callback<
 void Countdown::Stop() {
     const Shared<Countdown> keep = this;
     ++run_;
-    starting_ = false;
+    counting_ = false;
     std::exchange(routine_, nullptr).Stop();
     UnlistEnded();
 }

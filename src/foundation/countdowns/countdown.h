@@ -13,7 +13,8 @@ ENUM(COUNTDOWN_TAG, NONE, GAMEPLAY, RUSH_HOUR_BOOST, FOOD_BUBBLE_TUTORIAL_PAUSE,
 //     clock->Start(COUNTDOWN_TAG::GAMEPLAY, 90, 0, -1, 1, [this](int left) { Show(left); }, [this] { TimeUp(); });
 //
 // Reports are paced by game time, but the value is worked out from real running time, so slow frames lose no steps.
-// A countdown ends without finishing when its runner is hidden or destroyed.
+// A countdown whose runner is hidden or destroyed stops counting without finishing, yet counts as running until it
+// is stopped.
 class Countdown : public Object {
 public:
     explicit Countdown(Ref<Component> runner);
@@ -25,7 +26,7 @@ public:
     void Resume() { SetPaused(false); }
     // Does not call `onFinish`.
     void Stop();
-    bool IsCountdowning() const { return starting_ || routine_.IsRunning(); }
+    bool IsCountdowning() const { return counting_; }
 
     COUNTDOWN_TAG Tag() const { return tag_; }
     // Pauses or resumes it to match its new tag.
@@ -58,8 +59,8 @@ private:
     Stopwatch stopwatch_;
     int startValue_ = 0;
     bool paused_ = false;
-    // The first report comes before there is a routine handle.
-    bool starting_ = false;
+    // From a start to its stop or finish, whether or not the runner still drives it.
+    bool counting_ = false;
     // Tells a run from the next, which one of its own callbacks may have started.
     int run_ = 0;
 };
