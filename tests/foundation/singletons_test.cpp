@@ -28,10 +28,15 @@ void ChangeScene() {
 }
 
 TEST(SingletonPersistent, TheFirstOutlivesScenesAndADuplicateIsDestroyed) {
-    EXPECT_THROW(MonoManager::CheckInit(), Error);
+    try {
+        MonoManager::CheckInit();
+        ADD_FAILURE() << "no exception";
+    } catch (const Error& missing) {
+        EXPECT_STREQ(missing.what(), "[LIVE]\n\nNot instance found at type: Vostrel.MonoManager");
+    }
     const Ref<Node> first = Build(R"(<MonoManager name="one"/>)");
     const Ref<Node> second = Build(R"(<MonoManager name="two"/>)");
-    EXPECT_TRUE(WasLogged("Duplicate SingletonPersistent MonoManager at go: two. Origin go: one"));
+    EXPECT_TRUE(WasLogged("Duplicate SingletonPersistent Vostrel.MonoManager at go: two. Origin go: one"));
     ChangeScene();
     EXPECT_FALSE(second);
     EXPECT_EQ(MonoManager::Instance()->Name(), "one");

@@ -1,5 +1,7 @@
 #include "foundation/diagnostics/debug_man.h"
 
+namespace GlobalVostrels {
+
 COMPONENT_FIELDS(DebugMan, log_General, log_FirebaseStorage, log_NetMan);
 
 bool DebugMan::Log_FirebaseStorage() {
@@ -9,3 +11,5 @@ bool DebugMan::Log_FirebaseStorage() {
 bool DebugMan::Log_NetMan() {
     return IsInstanced() && Instance()->log_NetMan;
 }
+
+}  // namespace GlobalVostrels

@@ -2,6 +2,8 @@
 
 #include "foundation/singletons/singleton_persistent.h"
 
+namespace GlobalVostrels {
+
 // Switches, set in the scene, that let an area write to the log. All are off while there is no DebugMan.
 class DebugMan : public SingletonPersistent<DebugMan> {
     COMPONENT(DebugMan, SingletonPersistent<DebugMan>);
@@ -14,3 +16,7 @@ class DebugMan : public SingletonPersistent<DebugMan> {
     bool log_FirebaseStorage = false;
     bool log_NetMan = false;
 };
+
+}  // namespace GlobalVostrels
+
+using GlobalVostrels::DebugMan;

@@ -1,5 +1,7 @@
 #include "foundation/routines/mono_manager.h"
 
+namespace Vostrel {
+
 COMPONENT_FIELDS(MonoManager);
 
 RoutineHandle MonoManager::RunCoroutine(Routine routine) {
@@ -18,3 +20,5 @@ void MonoManager::OnApplicationPause(bool paused) {
 void MonoManager::OnDestroy() {
     DoOnDestroy.Raise();
 }
+
+}  // namespace Vostrel

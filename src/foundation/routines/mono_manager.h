@@ -2,6 +2,8 @@
 
 #include "foundation/singletons/singleton_persistent_static.h"
 
+namespace Vostrel {
+
 // Runs the routines of code that has no component of its own, and tells it when the app pauses or ends.
 class MonoManager : public SingletonPersistentStatic<MonoManager> {
     COMPONENT(MonoManager, SingletonPersistentStatic<MonoManager>);
@@ -21,3 +23,7 @@ protected:
 private:
     bool isPausing_ = false;
 };
+
+}  // namespace Vostrel
+
+using Vostrel::MonoManager;

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <typeinfo>
+
 #include "engine/engine.h"
 
 // What the persistent singletons share whatever their type.
 class SingletonPersistentBase : public Component {
 protected:
-    void RefuseDuplicateOf(const Component& original);
+    void RefuseDuplicateOf(const Component& original, const std::type_info& type);
     void PersistIfRoot();
-    [[noreturn]] static void ThrowMissing(const ComponentType& type);
+    [[noreturn]] static void ThrowMissing(const std::type_info& type);
 };
 
 // A manager that a scene creates once and that then outlives it. A second one is reported and destroyed.
@@ -27,7 +29,7 @@ public:
 protected:
     void Awake() override {
         if (!instance_) instance_ = static_cast<T*>(this);
-        if (instance_.Get() != this) RefuseDuplicateOf(*instance_);
+        if (instance_.Get() != this) RefuseDuplicateOf(*instance_, typeid(T));
         PersistIfRoot();
     }
 

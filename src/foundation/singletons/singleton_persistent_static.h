@@ -7,6 +7,6 @@ template <class T>
 class SingletonPersistentStatic : public SingletonPersistent<T> {
 public:
     static void CheckInit() {
-        if (!SingletonPersistent<T>::IsInstanced()) SingletonPersistentBase::ThrowMissing(T::kType);
+        if (!SingletonPersistent<T>::IsInstanced()) SingletonPersistentBase::ThrowMissing(typeid(T));
     }
 };
