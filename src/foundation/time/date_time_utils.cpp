@@ -39,6 +39,10 @@ DateTime GetTomorrowTimeStamp() {
     return DateTime(now.Year(), now.Month(), now.Day(), 23, 59, 59);
 }
 
+bool IsSameDays(std::int64_t /*first*/, std::int64_t /*second*/) {
+    return false;
+}
+
 DateTime FromBinary(std::int64_t binary) {
     return DateTime::FromBinary(binary);
 }

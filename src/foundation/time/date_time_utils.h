@@ -17,6 +17,8 @@ void TryParseExact(std::string_view text, DateTime& value);
 
 // The last second of the current local day.
 DateTime GetTomorrowTimeStamp();
+// False for any two stamps.
+bool IsSameDays(std::int64_t first, std::int64_t second);
 DateTime FromBinary(std::int64_t binary);
 
 }  // namespace DateTimeUtils

@@ -21,6 +21,15 @@ double SecondsSinceSync() {
 
 bool useServerTime = false;
 DateTime m_ServerTimeToLocal;
+std::int64_t systemBootTimeSecs = 0;
+bool useSystemBootTime = false;
+bool getSystemBootTime = false;
+
+namespace {
+
+std::function<void(std::string)> onGetBootTimeCompleted;
+
+}  // namespace
 
 void SyncServerTime(DateTime serverTime) {
     realTimeAtSync = Clock::RealTime();
@@ -28,6 +37,7 @@ void SyncServerTime(DateTime serverTime) {
     m_ServerTimeToLocal = serverTime.ToLocalTime();
     useServerTime = true;
     SetCurrentServerTime(serverTime.ToString());
+    GetSystemBootTime([](const std::string& seconds) { SetCurrentBootTime(seconds); });
 }
 
 DateTime GetStableServerTime() {
@@ -59,7 +69,15 @@ DateTime GetTimeAnticheatV3() {
 }
 
 bool CanUseServerOrAntiCheatTime() {
-    return useServerTime;
+    return useServerTime || useSystemBootTime;
+}
+
+void GetSystemBootTime(std::function<void(std::string)> /*onCompleted*/) {}
+
+void CallBackGetTimeStatic(std::string_view seconds) {
+    if (const auto onCompleted = std::exchange(onGetBootTimeCompleted, nullptr)) onCompleted(std::string(seconds));
+    systemBootTimeSecs = static_cast<std::int64_t>(Strings::TryParseDouble(seconds).value_or(0));
+    getSystemBootTime = true;
 }
 
 std::int64_t GetLastBootTime() {

@@ -36,8 +36,15 @@ DateTime GetAntiCheatTimeV2();
 DateTime GetTimeAnticheatV3();
 bool CanUseServerOrAntiCheatTime();
 
-// The device's boot time in seconds, as last stored; 0 when it never was.
+// The device's boot time. The platform does not give it, so a request is never answered and nothing is stored.
+void GetSystemBootTime(std::function<void(std::string)> onCompleted);
+void CallBackGetTimeStatic(std::string_view seconds);
+// The boot time in seconds, as last stored; 0 when it never was.
 std::int64_t GetLastBootTime();
 void SetCurrentBootTime(std::string_view seconds);
+
+extern std::int64_t systemBootTimeSecs;
+extern bool useSystemBootTime;
+extern bool getSystemBootTime;
 
 }  // namespace TimeUtils
