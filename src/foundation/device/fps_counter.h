@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "foundation/singletons/singleton_persistent.h"
 
 namespace Vostrel {
 
 // Shows the frame rate in a corner of the screen.
-class FPSCounter : public Component {
-    COMPONENT(FPSCounter, Component);
+class FPSCounter : public SingletonPersistent<FPSCounter> {
+    COMPONENT(FPSCounter, SingletonPersistent<FPSCounter>);
 
 protected:
     void Start() override;
