@@ -51,15 +51,20 @@ TEST_F(SpineControllerTest, TheTablesSetWhenAnAnimationCompletes) {
     EXPECT_TRUE(pan->Play("idle"));
 }
 
-TEST_F(SpineControllerTest, PausingByTagPassesOverWhatIsGone) {
+TEST_F(SpineControllerTest, PausingByTagReachesControllersThatTheirOwnersLetGo) {
     const Shared<SpineController> living = MakePan(SPINE_TAG::GAMEPLAY);
     const Shared<SpineController> orphaned = MakePan(SPINE_TAG::GAMEPLAY);
     const Ref<Skeleton> abandoned = MakePan(SPINE_TAG::GAMEPLAY)->skeleton_s;
+    const Shared<SpineController> removed = MakePan(SPINE_TAG::GAMEPLAY);
+    removed->Remove();
     DestroyNow(orphaned->Go());
 
     SpineController::PauseAll(SPINE_TAG::GAMEPLAY);
     EXPECT_TRUE(living->IsPausing());
+    EXPECT_TRUE(abandoned->freeze);
     EXPECT_FALSE(pan->IsPausing());
+    EXPECT_FALSE(removed->IsPausing());
+    SpineController::ResumeAll(SPINE_TAG::GAMEPLAY);
     EXPECT_FALSE(abandoned->freeze);
 }
 

@@ -12,11 +12,12 @@ namespace {
 constexpr std::string_view kCannotPlay = "Cant play cus the go maybe not active in Hierachy! ";
 constexpr std::string_view kCannotPlayWithAction = "Cant play cuz the go maybe not active in Hierachy! ";
 
-// Those that are still of use.
-std::vector<Ref<SpineController>>& SpineControllers() {
-    static std::vector<Ref<SpineController>> controllers;
-    std::erase_if(controllers, [](const Ref<SpineController>& each) { return !each || !each->skeleton_s; });
-    return controllers;
+// Held for as long as their skeletons live, so that a group pauses a skeleton whose owner let go of its controller.
+// Never freed, so that nothing is released after the engine at exit.
+std::vector<Shared<SpineController>>& SpineControllers() {
+    static auto* controllers = new std::vector<Shared<SpineController>>();
+    std::erase_if(*controllers, [](const Shared<SpineController>& each) { return !each->skeleton_s; });
+    return *controllers;
 }
 
 template <class Table>
@@ -42,7 +43,7 @@ void SpineController::ResumeAll(SPINE_TAG tag) {
 }
 
 void SpineController::SetPausedByTag(SPINE_TAG tag, bool pause) {
-    for (const Ref<SpineController>& controller : SpineControllers()) {
+    for (const Shared<SpineController>& controller : SpineControllers()) {
         if (controller->HasTag(tag)) controller->Pause(pause);
     }
 }

@@ -21,7 +21,7 @@ public:
 
     static void PauseAll(SPINE_TAG tag);
     static void ResumeAll(SPINE_TAG tag);
-    // A controller also leaves its group when it, or its skeleton, is gone.
+    // A controller stays in its group until it is removed or its skeleton is gone, even when its owner lets go of it.
     static void Remove(Ref<SpineController> controller);
     void Remove() { Remove(this); }
     bool HasTag(SPINE_TAG tag) const { return tag_ == tag; }
