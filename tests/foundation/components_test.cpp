@@ -1,6 +1,7 @@
 #include "engine/io/bundle_file.h"
 #include "foundation/bundles/asset_bundle_manager.h"
 #include "foundation/device/net_man.h"
+#include "foundation/device/screen_size_manager.h"
 #include "foundation/device/screen_time_out_module.h"
 #include "foundation/input/pointer_down_handler.h"
 #include "foundation/input/pointer_hover_handler.h"
@@ -52,6 +53,20 @@ TEST(NetManTest, WarnsWhileNothingAnswers) {
     probe->warningWhenOffline = false;
     RunFrames(1);
     EXPECT_FALSE(Shows("txtOffline"));
+}
+
+TEST(ScreenSizeManagerTest, ReportsTheRatioOnceToEachHandlerAndGoes) {
+    Screen::SetSize(1080, 1920);
+    const Ref<Node> manager = Node::Create("screen");
+    manager->AddComponent<ScreenSizeManager>();
+    std::vector<double> reports;
+    const Callback<double> note = [&](double ratio) { reports.push_back(ratio); };
+    ScreenSizeManager::OnChanged.Add(note);
+    ScreenSizeManager::OnChanged.Add(note);
+    RunFrames(2);
+    EXPECT_EQ(reports, std::vector<double>{0.56});
+    EXPECT_FALSE(manager);
+    EXPECT_TRUE(ScreenSizeManager::OnChanged.Empty());
 }
 
 TEST(ScreenTimeOutTest, LetsTheScreenSleepAfterTwoIdleMinutes) {

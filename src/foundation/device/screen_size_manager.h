@@ -13,7 +13,16 @@ class ScreenSizeManager : public SingletonPersistent<ScreenSizeManager> {
     static void SetRatio(double ratio) { ratio_ = ratio; }
     static void Dispose() { OnChanged.Clear(); }
 
-    static inline Event<double> OnChanged;
+    // Holds a handler once, however often it is added.
+    struct ChangedEvent : Event<double> {
+        template <class... Listener>
+        void Add(const Listener&... listener) {
+            Remove(listener...);
+            Event::Add(listener...);
+        }
+    };
+
+    static inline ChangedEvent OnChanged;
     bool destroyAfterFirstChange = true;
 
 protected:
