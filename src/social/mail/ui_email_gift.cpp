@@ -5,6 +5,7 @@
 #include "data/rules/game_utils.h"
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
+#include "foundation/utilities/qavi_utils.h"
 #include "server/login/data_login_utils.h"
 #include "social/mail/email_gift_code_manager.h"
 #include "ui/audio/audio_manager.h"
@@ -193,8 +194,7 @@ bool UIEmail::IsPlausibleAddress(std::string_view address) {
     const std::string domain = text.substr(at + 1);
     if (domain.find('@') != std::string::npos || domain.find('.') == std::string::npos) return false;
     const std::u32string last = Strings::ToCodePoints(domain);
-    const char32_t end = last.back();
-    return Strings::IsLetter(end) || Strings::IsDigit(end) || Strings::IsWhiteSpace(end);
+    return !Qavi::Utilities::QaviUtils::HasSpecialChars(Strings::FromCodePoints(last.substr(last.size() - 1)));
 }
 
 bool UIEmail::CheckTextEmailError() {
