@@ -52,7 +52,7 @@ void UIInviteJoinTeamMsg::Init(const std::shared_ptr<TeamData>& team, int invite
 
 void UIInviteJoinTeamMsg::OnClickBtnEdit() {
     inputMsg->Focus();
-    inputMsg->SelectAll();
+    inputMsg->SelectAllText();
 }
 
 void UIInviteJoinTeamMsg::OnClickInvite() {

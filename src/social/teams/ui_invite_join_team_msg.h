@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/extensions/input_field_extensions.h"
 #include "social/teams/team_data.h"
 #include "ui/popups/ui_pop_windows.h"
 
@@ -13,7 +14,7 @@ class UIInviteJoinTeamMsg : public UIPopWindows {
 
     Ref<Image> imgAvatar;
     Ref<Text> txtName;
-    Ref<InputField> inputMsg;
+    Ref<PlainInputFieldExtension> inputMsg;
     Ref<Button> btnInvite;
     Ref<Button> btnEdit;
 
