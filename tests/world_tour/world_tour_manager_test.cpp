@@ -105,13 +105,15 @@ TEST_F(TourTest, TheTimeLeftComesFromTheServerClockAndABrokenEndIsPast) {
     EXPECT_TRUE(Manager::IsFinished());
 }
 
-TEST_F(TourTest, TheIntroductionIsMarkedWhereItIsRead) {
+TEST_F(TourTest, TheIntroductionStaysDueUntilTheMapsTourLessonIsDone) {
     GiveEvent();
     EXPECT_TRUE(Manager::CanShowHelp());
+    // The introduction's own mark leaves it due until the map's tour lesson is finished.
     Manager::SetShowTut();
-    EXPECT_TRUE(Manager::IsShowTut());
-    EXPECT_TRUE(Manager::CanShowHelp());
     Manager::SetShowTutIntro();
+    EXPECT_FALSE(Manager::IsShowTut());
+    EXPECT_TRUE(Manager::CanShowHelp());
+    DataManager::GetDataModel().tutorial->SetInt("world_tour", 1);
     EXPECT_FALSE(Manager::CanShowHelp());
 }
 

@@ -28,7 +28,7 @@ class TourWindow : public TourTest {
 protected:
     TourWindow() {
         GiveEvent();
-        WorldTourManager::SetShowTut();
+        DataManager::GetDataModel().tutorial->SetInt("world_tour", 1);
         WorldTourManager::SetShowTutIntro();
         DataManager::SetRestaurantLevels(1, 20);
         Gameplay::GameplayDataManager::Instance()->CheckAndLoad(1);
@@ -335,24 +335,33 @@ protected:
     }
 };
 
-TEST_F(TourIntroduction, PlaysOnceThenOpensTheHelpAndTheMapStopsAskingForIt) {
+TEST_F(TourIntroduction, PlaysUntilTheMapsTourLessonIsDoneAndThenTheMapStopsAskingForIt) {
     EXPECT_TRUE(WorldTourManager::CanShowHelp());
     PopupManager::Open(UIConstants::UIWorldTour);
     const Ref<UIWorldTour> window = UIWorldTour::Instance();
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->touchBlock->IsActiveSelf());
-    EXPECT_FALSE(WorldTourManager::CanShowHelp());
     RunFor(9);
     EXPECT_TRUE(window->helpEventInfor->node().IsActiveSelf());
     EXPECT_FALSE(window->touchBlock->IsActiveSelf());
-    // Closing the help points the map's tour lesson at the first restaurant.
+    // Closing the help points the map's tour lesson at the first restaurant; until that lesson is done, the
+    // introduction comes again.
     window->helpEventInfor->Close();
     RunFor(1);
     EXPECT_TRUE(GetWorldPos::Find("world_tour_item"));
-    window->OnClickBtnClose();
+    EXPECT_FALSE(WorldTourManager::IsShowTut());
+    EXPECT_TRUE(WorldTourManager::CanShowHelp());
+    Tap("focusCircle1");
+    RunFor(1);
+    EXPECT_TRUE(WorldTourManager::IsShowTut());
+    EXPECT_FALSE(WorldTourManager::CanShowHelp());
+    for (const char* name : {"UILevelGoalWorldTour", "UIWorldTour"}) {
+        if (const Ref<Node> open = Find(name)) open->SetActive(false);
+    }
     RunFor(1);
 
     PopupManager::Open(UIConstants::UIWorldTour);
+    EXPECT_FALSE(UIWorldTour::Instance()->touchBlock->IsActiveSelf());
     RunFor(9);
     EXPECT_FALSE(UIWorldTour::Instance()->helpEventInfor->node().IsActiveSelf());
 }

@@ -89,9 +89,9 @@ bool WorldTourManager::IsShowTut(int /*eventId*/) {
     return DataManager::GetDataModel().tutorial->GetInt("world_tour") == 1;
 }
 
-// The introduction is marked where it is read, or it would replay at every opening.
+// The introduction plays until the map's tour lesson that follows it is finished; that lesson marks what IsShowTut
+// reads.
 void WorldTourManager::SetShowTut(int /*eventId*/) {
-    DataManager::GetDataModel().tutorial->SetInt("world_tour", 1);
     Progress().SetInt("world_tour", 1);
 }
 
