@@ -2,7 +2,6 @@
 
 #include "content/bundles/asset_bundle_support.h"
 #include "data/save/qavi_player_prefs.h"
-#include "engine/io/settings.h"
 #include "platform/device.h"
 #include "server/login/data_login_utils.h"
 #include "ui/i18n/i18n_extension.h"
@@ -11,11 +10,9 @@
 #include "ui/tips/tip_text.h"
 #include "ui/widgets/wire_button.h"
 
-#if VELMORA_DEVELOPER_TOOLS
 #include "foundation/diagnostics/developer_seam.h"
-#endif
 
-COMPONENT_FIELDS(UIDeleteAbout, txtUserId, txtVersion, btnDelete, btnCopy);
+COMPONENT_FIELDS(UIDeleteAbout, txtUserId, txtVersion, btnDelete, btnCopy, btnCheatGo);
 
 namespace {
 
@@ -37,14 +34,10 @@ void UIDeleteAbout::Start() {
     btnCopy->onClick.Add(this, &UIDeleteAbout::OnClickCopy);
     // Nothing leads from here into deleting the account; the steps after it open by themselves.
     btnDelete->SetActive(false);
-#if VELMORA_DEVELOPER_TOOLS
-    // The developer build has the switch whoever plays it; no server answer brings it to a player's build. Scripted
-    // runs, which switch the panel off, get no switch either, so that their taps cannot bring it back.
-    if (!Settings::GetBool("developer_cheat_panel")) return;
-    btnCheatGo = Templates::Instantiate(DeveloperSeam::PanelSwitchTemplate(), root ? root : Ref<Node>(node()));
+    // A build without the developer tools marks no device a tester's, so a player never meets the switch.
+    btnCheatGo->SetActive(DeveloperSeam::IsTester());
     btnCheatGo->GetComponent<Button>()->onClick.Add(this, &UIDeleteAbout::OnPressed_Cheat);
     ShowCheatLabel();
-#endif
 }
 
 void UIDeleteAbout::OnShow() {
@@ -66,16 +59,12 @@ void UIDeleteAbout::OnClickCopy() {
 }
 
 void UIDeleteAbout::ShowCheatLabel() {
-#if VELMORA_DEVELOPER_TOOLS
     btnCheatGo->GetComponentInChildren<Text>()->SetText(DeveloperSeam::IsPanelShowing() ? kDisableCheat : kEnableCheat);
-#endif
 }
 
 void UIDeleteAbout::OnPressed_Cheat() {
-#if VELMORA_DEVELOPER_TOOLS
     const bool showing = DeveloperSeam::IsPanelShowing();
     btnCheatGo->GetComponentInChildren<Text>()->SetText(showing ? kEnableCheat : kDisableCheat);
     SetPressedDisableCheat(showing);
     DeveloperSeam::SetPanelShowing(!showing);
-#endif
 }

@@ -2,8 +2,8 @@
 
 #include "ui/popups/ui_pop_windows.h"
 
-// The account page of the settings: the player's id, the version, and the way into deleting the account. In a
-// developer build it also carries the switch of the gameplay cheat panel.
+// The account page of the settings: the player's id, the version, and the way into deleting the account. On a
+// tester's device it also carries the switch of the gameplay cheat panel.
 class UIDeleteAbout : public UIPopWindows {
     COMPONENT(UIDeleteAbout, UIPopWindows);
 
@@ -23,7 +23,7 @@ class UIDeleteAbout : public UIPopWindows {
 
     Ref<Text> txtUserId, txtVersion;
     Ref<Button> btnDelete, btnCopy;
-    // Only in a developer build, which adds it to the window.
+    // Shown only on a tester's device.
     Ref<Node> btnCheatGo;
 
 protected:

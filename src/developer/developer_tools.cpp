@@ -20,7 +20,7 @@ void Add(const char* name) {
 }  // namespace
 
 bool PanelWanted() {
-    return Settings::GetBool("developer_cheat_panel") && !UIDeleteAbout::PressedDisableCheat();
+    return tester && !UIDeleteAbout::PressedDisableCheat();
 }
 
 bool CloseByBackKey() {

@@ -1,8 +1,11 @@
 #pragma once
 
 // What a developer build adds at start: the managers of the cheat values, the timings and the console. The cheat panel
-// itself shows unless the developer switched it off, or the setting "developer_cheat_panel" (off for scripted runs).
+// itself shows on a device that the server marks a tester's, unless the developer switched it off.
 namespace DeveloperTools {
+
+// The server's answer to the tester check.
+inline bool tester = false;
 
 void Start();
 bool PanelWanted();

@@ -73,8 +73,6 @@ bool WasLogged(std::string_view fragment) {
 }
 
 void BootGame() {
-    // As the driver does: a developer build's cheat panel would lie over what a test taps.
-    Settings::Set("developer_cheat_panel", "false");
     StartGame({.dataDir = TestFolder(), .offline = true});
     RunFrames();
 }

@@ -10,7 +10,7 @@ driver='^drive::|[^:]drive::Sample|drive::Step'
 developer='ZanforCheatManager::ApplyCoinGem|CheatManager::Load\(|CheatRestaurantManager::ClickSetLevel|DebugGo::LoadRest|'
 developer+='Hero::HandleShortcuts|ScreenTextMan::AppendNewLine|StatsMan::Refresh|VariablesMan::GetData|LogMan::Keep|'
 developer+='Cheat::Filepath|AutomationMaster::WaitFor|TestOpenBox::RunReset'
-windows='ZanforCheatManager|CheatRestaurantManager|ScreenText|DeveloperMark|btnCheatGo|DebugGo'
+windows='ZanforCheatManager|CheatRestaurantManager|ScreenText|DeveloperMark|DebugGo'
 
 count=$(symbols "$drive" | grep -cE "$driver")
 ((count > 100)) || { echo "the driver holds $count of its own symbols: the pattern no longer finds them"; exit 1; }

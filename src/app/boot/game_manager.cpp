@@ -1,6 +1,5 @@
 #include "app/boot/game_manager.h"
 
-#include "account/ui_delete_about.h"
 #include "app/notifications/notification_manager.h"
 #include "content/bundles/asset_bundle_support.h"
 #include "data/config/game_config_manager.h"
@@ -34,9 +33,7 @@
 #include "ui/notifications/notification_listener.h"
 #include "ui/notifications/one_signal_controller.h"
 
-#if VELMORA_DEVELOPER_TOOLS
 #include "foundation/diagnostics/developer_seam.h"
-#endif
 
 COMPONENT_FIELDS(GameManager, Optional(uiCheatCanvasParent));
 
@@ -205,24 +202,24 @@ Routine GameManager::CheckCountDown() {
 
 void GameManager::NeedCheckTesterDevice() {
     IsTester = false;
-#if VELMORA_DEVELOPER_TOOLS
-    // The developer tools come with the build, never with a server's answer.
+    DeveloperSeam::SetTester(false);
     DeveloperSeam::StartTools();
-    UpdateCheatCanvas(DeveloperSeam::PanelWanted());
-#endif
     APIHandler::SendPost(
         APITesterDevice(),
         [](const std::shared_ptr<APIResultBase>& result) {
             const auto tester = std::dynamic_pointer_cast<APITesterDeviceResult>(result);
-            const bool isTester = tester && tester->IsSucessRequest() && tester->t == 1;
-            MarkTester(isTester);
-            if (!isTester) return;
-            // A player's build has no cheat canvas, so this shows it only where the tools were built in.
-            const Ref<GameManager> hub = Instance();
-            if (hub && !UIDeleteAbout::PressedDisableCheat()) hub->UpdateCheatCanvas(true);
-            IsTester = true;
+            OnTesterAnswer(tester && tester->IsSucessRequest() && tester->t == 1);
         },
-        [](int64_t, const std::string&) { MarkTester(false); });
+        [](int64_t, const std::string&) { OnTesterAnswer(false); });
+}
+
+// A player's build has neither the tools nor their canvas, so a tester's answer shows the panel only where they were
+// built in.
+void GameManager::OnTesterAnswer(bool isTester) {
+    MarkTester(isTester);
+    IsTester = isTester;
+    DeveloperSeam::SetTester(isTester);
+    if (const Ref<GameManager> hub = Instance()) hub->UpdateCheatCanvas(DeveloperSeam::PanelWanted());
 }
 
 void GameManager::UpdateCheatCanvas(bool show) {

@@ -30,6 +30,8 @@ class GameManager : public SingletonPersistent<GameManager>, public GameHubView 
     void ResetDeepLinkData() override;
 
     void NeedCheckTesterDevice();
+    // The tester check's answer: whether the server marks this device a tester's.
+    static void OnTesterAnswer(bool isTester);
     // Creates the developer cheat canvas once, and shows it. Hiding is not its business.
     void UpdateCheatCanvas(bool show);
     void LoadBuildInfo();

@@ -15,7 +15,6 @@ class ZanforCheatManager : public SingletonPersistent<ZanforCheatManager> {
     COMPONENT(ZanforCheatManager, SingletonPersistent<ZanforCheatManager>);
 
 public:
-    static constexpr const char* kCheatSwitch = "Prefabs/UI/DeleteAccount/CheatSwitch";
     static constexpr const char* kChangeType = "CHEAT_BUTTON";
 
     // Throws the text, headed by the time and the level, and shows it on the panel where there is one.

@@ -169,8 +169,11 @@ bool PanelWanted() {
 bool CloseByBackKey() {
     return DeveloperTools::CloseByBackKey();
 }
-std::string PanelSwitchTemplate() {
-    return Gameplay::ZanforCheatManager::kCheatSwitch;
+void SetTester(bool tester) {
+    DeveloperTools::tester = tester;
+}
+bool IsTester() {
+    return DeveloperTools::tester;
 }
 bool IsPanelShowing() {
     return Gameplay::ZanforCheatManager::IsShowing();

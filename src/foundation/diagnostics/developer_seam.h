@@ -70,8 +70,10 @@ void EndDesignerPlay();
 void StartTools();
 bool PanelWanted();
 bool CloseByBackKey();
-// The account page's switch of the panel: its template, and whether the panel shows.
-std::string PanelSwitchTemplate();
+// Whether the server marked this device a tester's: only then does the account page offer the panel's switch.
+void SetTester(bool tester);
+bool IsTester();
+// The account page's switch of the panel: whether the panel shows.
 bool IsPanelShowing();
 void SetPanelShowing(bool show);
 // Keeps the log's errors for the panel's report, on `owner` unless something keeps them already.

@@ -29,7 +29,6 @@ struct Options {
     std::string journal;
     double commitPause = 0;
     std::int64_t clockTicks = 0;
-    bool cheatPanel = false;
 };
 
 // Beside the save, the wall clock where the last run on it stopped: a run that follows starts there, as a relaunch
@@ -64,8 +63,6 @@ bool Play(const Options& options) {
     if (options.clockTicks > 0) engine::Clock::UseVirtual(options.clockTicks, engine::Clock::LocalOffsetTicks());
     ContinueClock(options.launch.dataDir);
     engine::Headless::Start(options.size.first, options.size.second);
-    // A developer build's cheat panel would lie over what a script taps, unless the script asks for it.
-    if (!options.cheatPanel) engine::Settings::Set("developer_cheat_panel", "false");
     engine::Prefs::SetJournal(options.journal);
     engine::Prefs::SetCommitPause(options.commitPause);
     StartGame(options.launch);
@@ -109,7 +106,6 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     app.add_option("--link", options.launch.deepLink, "Opens the game from a link, as a tap on one would")
         ->type_name("URL");
-    app.add_flag("--cheat-panel", options.cheatPanel, "Shows a developer build's cheat panel from the start");
     app.add_option("script", options.script, "The steps, one a line; - reads standard input")->required();
     app.footer("Steps:\n" + drive::DescribeSteps() +
                "A NODE is a name or the end of a path; NODE#2 is the second match. X Y are screen pixels from the\n"

@@ -88,8 +88,9 @@ bool PanelWanted() {
 bool CloseByBackKey() {
     return false;
 }
-std::string PanelSwitchTemplate() {
-    return {};
+void SetTester(bool) {}
+bool IsTester() {
+    return false;
 }
 bool IsPanelShowing() {
     return false;
