@@ -4,7 +4,6 @@
 #include "devserver/routes/routes.h"
 #include "engine/core/date_time.h"
 #include "engine/core/strings.h"
-#include "engine/io/crypto.h"
 
 namespace devserver {
 namespace {
@@ -55,7 +54,6 @@ Json Reward(const char* type, int quantity) {
 
 // The restaurants arrive out of order: the game sorts them by their place in the tour.
 Json EventJson(int eventId) {
-    const std::string file = LevelFile();
     Json rests = Json::MakeArray();
     const auto rest = [&rests](int restId, int index, std::vector<Json> levels) {
         rests.Append({{"rest_id", restId},
@@ -71,8 +69,7 @@ Json EventJson(int eventId) {
               {"status", 1},
               {"time_to", EventEnd(eventId)},
               {"file_version", kFileVersion},
-              {"file_url", std::string(kFilePath)},
-              {"file_sha256", Strings::ToHex(Crypto::Sha256(file))}}},
+              {"file_url", std::string(kFilePath)}}},
             {"rest_data", std::move(rests)},
             {"require_stars", Json::MakeArray({0, 4, 7})}};
 }

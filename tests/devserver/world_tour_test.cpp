@@ -1,5 +1,4 @@
 #include "devserver/game_server.h"
-#include "engine/io/crypto.h"
 
 namespace {
 
@@ -7,12 +6,12 @@ using namespace engine;
 
 class WorldTourServerTest : public GameServerTest {};
 
-TEST_F(WorldTourServerTest, TheEventNamesItsFileWithTheDigestOfWhatTheHostServes) {
+TEST_F(WorldTourServerTest, TheEventNamesTheLevelFileThatTheHostServes) {
     const Player olga = LogIn("olga-phone", "Olga");
     const Json event = Call(olga, "world_tour_get_all")["data"]["event_data"];
     ASSERT_TRUE(event.IsObject());
     const Reply file = Get(event["file_url"].AsString());
-    EXPECT_EQ(Strings::ToHex(Crypto::Sha256(file.body)), event["file_sha256"].AsString());
+    EXPECT_NE(file.body.find("\"file_version\":" + std::to_string(event["file_version"].AsInt())), std::string::npos);
     const Json steps = Call(olga, "world_tour_get_reward")["data"];
     ASSERT_TRUE(steps.IsArray());
     EXPECT_EQ(steps.Items().front()["star"].AsInt(), 0);

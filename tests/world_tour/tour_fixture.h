@@ -14,7 +14,7 @@
 // the café at no stars, and the other restaurant steps open the next restaurants.
 inline constexpr const char* kTourReply = R"({"status":"0","data":{
   "event_data":{"id":3,"status":1,"time_to":"2024/06/20 12:00:00","file_version":1,
-                "file_url":"/files/world_tour/wt1.json","file_sha256":""},
+                "file_url":"/files/world_tour/wt1.json"},
   "rest_data":[{"rest_id":6,"unlock_index":3,"levels":[2,3,4]},{"rest_id":1,"unlock_index":1,"levels":[1,2,3]},
                {"rest_id":4,"unlock_index":2,"levels":[3,5,9]}],
   "require_stars":[0,4,7]}})";

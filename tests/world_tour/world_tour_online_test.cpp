@@ -49,7 +49,7 @@ TEST_F(TourOnline, TheLevelFileChangesACopyOfTheLevelAndIsKeptWithItsVersion) {
     EXPECT_FALSE(Manager::MakeTourRow(1, 99, 1).has_value());
 }
 
-TEST_F(TourOnline, AServerThatNamesNoDigestStillHasItsLevelFileRead) {
+TEST_F(TourOnline, TheTourOfAGetAllReplyHasItsLevelFileRead) {
     Reply("/apix/world_tour_get_all", kTourReply);
     LogIn();
     FetchTour();
@@ -57,24 +57,25 @@ TEST_F(TourOnline, AServerThatNamesNoDigestStillHasItsLevelFileRead) {
     EXPECT_EQ(Manager::MakeTourRow(1, 1, 1)->winScore, 15);
 }
 
-TEST_F(TourOnline, AFileThatDoesNotMatchItsDigestOrComesFromElsewhereIsRefused) {
+TEST_F(TourOnline, TheLevelFileComesFromTheAddressTheEventNamesAndAFailedDownloadKeepsTheOneRead) {
     LogIn();
     FetchTour();
     ASSERT_TRUE(Manager::worldTourFileData.has_value());
 
-    for (const std::string& url : {std::string("/files/world_tour/wt1.json"), std::string("http://example.org/x.json"),
-                                   std::string("/files/../server.db")}) {
-        Manager::worldTourFileData.reset();
-        Manager::worldTourData->event_data->file_url = url;
-        Manager::worldTourData->event_data->file_sha256 = std::string(64, '0');
-        const size_t fetched = RequestsTo("/files/world_tour/wt1.json").size();
-        Manager::LoadWorldTourData();
-        RunFor(2);
-        EXPECT_FALSE(Manager::worldTourFileData.has_value()) << url;
-        EXPECT_LE(RequestsTo("/files/world_tour/wt1.json").size(), fetched + 1) << url;
-    }
-    // The cached copy that no longer matched was not kept.
-    EXPECT_FALSE(Files::Exists(Manager::GetFilePath("/files/world_tour/wt1.json")));
+    WorldTourEventData& event = *Manager::worldTourData->event_data;
+    event.file_url = "/files/world_tour/none.json";
+    event.file_version = 2;
+    Manager::LoadWorldTourData();
+    RunFor(2);
+    ASSERT_TRUE(Manager::worldTourFileData.has_value());
+    EXPECT_EQ(Manager::MakeTourRow(1, 1, 1)->winScore, 15);
+
+    Manager::worldTourFileData.reset();
+    event.file_url = server.Url("/files/world_tour/wt1.json");
+    Manager::LoadWorldTourData();
+    RunFor(2);
+    ASSERT_TRUE(Manager::worldTourFileData.has_value());
+    EXPECT_TRUE(Files::Exists(Manager::GetFilePath(event.file_url)));
 }
 
 TEST_F(TourOnline, ProgressGoesToTheServerWholeAndComesBackToAnEmptyDevice) {

@@ -10,11 +10,8 @@ struct WorldTourEventData {
     int status = 0;
     std::string time_to;
     int file_version = 0;
-    // An address on the game's own file host ("/files/..."); nothing else is fetched.
     std::string file_url;
-    // The SHA-256 of the level file in hexadecimal, which a downloaded or cached file must match.
-    std::string file_sha256;
-    FIELDS(id, status, time_to, file_version, file_url, file_sha256);
+    FIELDS(id, status, time_to, file_version, file_url);
 };
 
 // One restaurant of the tour: its place, the restaurant's own levels played as tour levels 1 to 3, and the stars that

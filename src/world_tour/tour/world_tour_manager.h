@@ -13,8 +13,6 @@ struct APIResultBase;
 class WorldTourManager {
 public:
     static constexpr const char* worldtour_lvl = "worldtour_lvl";
-    // The most a level file may weigh, downloaded or cached.
-    static constexpr int64_t kMaxFileBytes = 1 << 20;
 
     // --- Event state ---
     static bool IsUnLock();

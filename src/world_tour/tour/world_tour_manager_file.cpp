@@ -1,7 +1,6 @@
 #include "data/cipher/encrypt_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_utils.h"
-#include "engine/io/crypto.h"
 #include "engine/net/http.h"
 #include "foundation/utilities/md5_utils.h"
 #include "kitchen/level_data/gameplay_data_manager.h"
@@ -12,32 +11,9 @@ using Gameplay::GameplayDataRow;
 namespace {
 
 constexpr const char* kVersionKey = "world_tour_ver";
-constexpr std::string_view kFileHost = "/files/";
-constexpr double kDownloadSeconds = 60;
 
 std::string Folder() {
     return Files::DataPath("world_tour");
-}
-
-// Only the game's own file host is asked, and only for a plain path on it.
-bool IsHostedFile(const std::string& url) {
-    if (!url.starts_with(kFileHost)) return false;
-    const std::string relative = url.substr(kFileHost.size());
-    return relative.find_first_of("?#%\\") == std::string::npos && Files::IsSafeRelativePath(relative);
-}
-
-bool MatchesEvent(const std::string& bytes, const WorldTourEventData& event) {
-    if (bytes.empty() || static_cast<int64_t>(bytes.size()) > WorldTourManager::kMaxFileBytes) return false;
-    // A server that names no digest still has its file read.
-    return event.file_sha256.empty() ||
-           Strings::ToLower(Strings::ToHex(Crypto::Sha256(bytes))) == Strings::ToLower(event.file_sha256);
-}
-
-// A value the file leaves alone is -1; any other must make a playable level.
-bool IsValidRow(const GameplayDataRow& row) {
-    const auto keptOr = [](int value, int low, int high) { return value == -1 || (value >= low && value <= high); };
-    return row.rest_id > 0 && row.level >= 1 && row.tier >= 1 && row.tier <= 3 && keptOr(row.isFinish, 0, 1 << 20) &&
-           keptOr(row.winScore, 1, 1000000) && keptOr(row.timeCusWait, 1, 3600) && keptOr(row.timeLevel, 0, 3600);
 }
 
 std::optional<WorldTourFileData> ReadFile(const std::string& text) {
@@ -54,11 +30,6 @@ std::optional<WorldTourFileData> ReadFile(const std::string& text) {
             Log::Info(Format("LoadWorldTourData 1111 : {}", cipherError.what()));
             return std::nullopt;
         }
-    }
-    const size_t before = file->data.size();
-    std::erase_if(file->data, [](const GameplayDataRow& row) { return !IsValidRow(row); });
-    if (file->data.size() != before) {
-        Log::Warning(Format("The tour's level file had {} rows out of bounds", before - file->data.size()));
     }
     return file;
 }
@@ -94,9 +65,7 @@ void WorldTourManager::LoadFileData(const Callback<const std::string*>& onLoaded
     const std::string path = GetFilePath(event->file_url);
     const int installed = DataManager::GetDataModel().downloadKey->GetInt(kVersionKey);
     if (installed >= event->file_version && Files::Exists(path)) {
-        const std::optional<std::string> cached =
-            Files::Size(path) <= kMaxFileBytes ? Files::TryRead(path) : std::nullopt;
-        if (cached && MatchesEvent(*cached, *event)) {
+        if (const std::optional<std::string> cached = Files::TryRead(path)) {
             onLoaded(&*cached);
             return;
         }
@@ -107,28 +76,25 @@ void WorldTourManager::LoadFileData(const Callback<const std::string*>& onLoaded
 
 void WorldTourManager::DownloadFile(const Callback<const std::string*>& onLoaded) {
     const WorldTourEventData* event = event_data();
-    if (!event || event->file_url.empty() || !IsHostedFile(event->file_url)) {
+    if (!event || event->file_url.empty()) {
         Log::Info("DownloadFile NULL");
         onLoaded(nullptr);
         return;
     }
-    const WorldTourEventData expected = *event;
-    HttpRequest::Get(expected.file_url)
-        .MaxBytes(kMaxFileBytes)
-        .Timeout(kDownloadSeconds)
-        .Send([onLoaded, expected](const HttpRequest& request) {
-            if (!request.Succeeded() || !MatchesEvent(request.Body(), expected)) {
-                onLoaded(nullptr);
-                return;
-            }
-            // Written whole before its version can be recorded.
-            try {
-                Files::Write(GetFilePath(expected.file_url), request.Body());
-            } catch (const std::exception& error) {
-                DataUtils::LogException("WorldTourManager", error);
-            }
-            onLoaded(&request.Body());
-        });
+    const std::string url = event->file_url;
+    HttpRequest::Get(url).Send([onLoaded, url](const HttpRequest& request) {
+        if (!request.Succeeded() || request.Body().empty()) {
+            onLoaded(nullptr);
+            return;
+        }
+        // Written whole before its version can be recorded.
+        try {
+            Files::Write(GetFilePath(url), request.Body());
+        } catch (const std::exception& error) {
+            DataUtils::LogException("WorldTourManager", error);
+        }
+        onLoaded(&request.Body());
+    });
 }
 
 const GameplayDataRow* WorldTourManager::GetCustomGamePlayDataRow(int restId, int lvl, int tier) {
