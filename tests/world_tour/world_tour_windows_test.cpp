@@ -10,6 +10,7 @@
 #include "ui/guide/get_world_pos.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/reward_popup/game_reward_controller.h"
 #include "world_tour/lives/ui_buy_heart_world_tour.h"
 #include "world_tour/lives/ui_world_tour_heart.h"
 #include "world_tour/lives/world_tour_heart_controller.h"
@@ -228,6 +229,16 @@ TEST_F(TourWindow, ReachedStepsOutOfViewOrEmptyArePaidWithoutTheFlight) {
     EXPECT_EQ(Progress().GetInt("claim_idx"), 2);
     EXPECT_EQ(Gems(), 5);
     EXPECT_FALSE(Shows("touchBlock"));
+}
+
+TEST_F(TourWindow, TheBoxOfARestaurantStepPaysItAndShowsNoLineOfItsOwn) {
+    WorldTourManager::SetClaimIndex(1);
+    Progress().SetTotalStars(4);
+    OpenTour();
+    ASSERT_TRUE(RunUntil([] { return GameRewardController::Instance(); }, 5));
+    EXPECT_TRUE(WorldTourManager::IsClaimIndex(2));
+    RunFor(1);
+    EXPECT_FALSE(GameRewardController::Instance()->txtTitle2->node().IsActiveSelf());
 }
 
 TEST_F(TourWindow, TheDeliOpensWithItsFourthStarAndItsKeys) {

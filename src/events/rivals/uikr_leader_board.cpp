@@ -238,7 +238,9 @@ void UIKRLeaderBoard::CheckRewardEndEvent(const GameRewards& rewards) {
                                                  .giftBoxType = rank <= 3 ? GiftBoxType::Type2 : GiftBoxType::Type1,
                                                  .topbarRestId = -2,
                                                  .boxType = BoxType::Event});
-        if (box) box->SetupBoxTypeEvent(static_cast<BoxTypeEvent>(giftId));
+        if (!box) return;
+        box->SetActiveMsgTextNew("Event/ev_kr_reward_end_title", "Event/ev_kr_reward_end");
+        box->SetupBoxTypeEvent(static_cast<BoxTypeEvent>(giftId));
     });
 }
 

@@ -202,7 +202,10 @@ void StarGiftBoxController::OpenBox(const StarGiftBoxModel& box, int index, cons
                                                     .topbarRestId = rest,
                                                 });
                                                 // Kept with the box and shown nowhere, as the box keeps its title.
-                                                if (gift) gift->SetActiveMsgText("star_box_title1", std::string());
+                                                if (gift) {
+                                                    gift->SetActiveMsgTextNew(
+                                                        I18nExtension::GetTextI18n("star_box_title1"), {}, false);
+                                                }
                                             }));
 }
 

@@ -41,6 +41,12 @@ class GameRewardController : public Component {
         msgText1 = term;
         msgText2 = term2;
     }
+    // The same for an event's box; the flag says whether the texts are terms, and changes nothing shown.
+    void SetActiveMsgTextNew(const std::string& term, const std::string& term2, bool isKey = true) {
+        msgText1 = term;
+        msgText2 = term2;
+        msgTextIsKey = isKey;
+    }
     void SetActiveTextResName(bool active) { txtResName->SetActive(active); }
     void SetupBoxTypeEvent(BoxTypeEvent look);
     void SetOnShowClaimButton(Action callback) { onShowClaimButton = callback; }
@@ -151,4 +157,5 @@ private:
     Action onShowClaimButton;
     Action onPlayAnimationStart;
     std::string msgText1, msgText2;
+    bool msgTextIsKey = true;
 };

@@ -6,6 +6,7 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
+#include "ui/i18n/i18n_extension.h"
 #include "ui/reward_popup/game_reward_controller.h"
 #include "world_tour/screens/ui_world_tour.h"
 #include "world_tour/tour/world_tour_manager.h"
@@ -137,8 +138,10 @@ void UIWorldTourProgress::ShowBox(const WorldTourRewardData& entry, int index, V
         return item.type == REWARD_TYPE::RESTAURANT;
     });
     if (restaurant != entry.reward.end()) {
-        box->SetActiveMsgText("Event/world_tour_progress_unlock_rest",
-                              {{"REST_NAME", APIItemMapSupport::GetNameRestI18(restaurant->resId)}});
+        box->SetActiveMsgTextNew(
+            I18nExtension::GetTextI18n("Event/world_tour_progress_unlock_rest",
+                                       {{"REST_NAME", APIItemMapSupport::GetNameRestI18(restaurant->resId)}}),
+            {}, false);
     }
 }
 
