@@ -49,21 +49,20 @@ void MsgBoxBase::ShowAnswer(Button& button, Text& caption, const std::string& te
     button.SetActive(!term.empty());
     I18nExtension::SetTextI18n(caption, term);
 
-    const auto paint = [&](const Sprite& picture, std::string_view edge) {
-        button.GetComponent<Image>()->sprite = picture;
-        UIUtils::SetTextShadows(caption, edge);
-    };
+    const auto paint = [&](const Sprite& picture) { button.GetComponent<Image>()->sprite = picture; };
     switch (color) {
         case ColorType::None:
             return;
         case ColorType::Red:
-            return paint(sprRed, "8E1F2C");
+            return paint(sprRed);
         case ColorType::Yellow:
-            return paint(sprYellow, "A85C0C");
+            return paint(sprYellow);
         case ColorType::Green:
-            return paint(sprGreen, "2C7420");
+            return paint(sprGreen);
         case ColorType::Blue:
-            return paint(sprBlue, colorBlue);
+            // Only the blue picture takes an edge of its own for the caption.
+            paint(sprBlue);
+            return UIUtils::SetTextShadows(caption, colorBlue);
     }
 }
 
