@@ -89,11 +89,13 @@ void PopupManager::ShowNew(const Node& original, Node& parent, const Request& re
     AddUIPopup(request.key, window);
 }
 
-// False when the bundle is unreadable or unlisted. The loader answers before it returns.
+// False when the bundle is unreadable: that open is not reported. One that the content does not list is reported as
+// asked for, though nothing opens. The loader answers before it returns.
 bool PopupManager::LoadInBundles(const Request& request) {
     bool readable = true;
+    const bool listed = AssetBundleSupport::GetAssetModelUI(ShortName(request.path)) != nullptr;
     AssetBundleLoader::Instance()->LoadUIBundle(request.path, [&](Ref<Node> original) {
-        readable = original != nullptr;
+        readable = original != nullptr || !listed;
         if (original) ShowNew(*original, *GetParentObjectTransform(request.path), request);
     });
     return readable;

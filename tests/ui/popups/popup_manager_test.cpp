@@ -76,6 +76,8 @@ TEST_F(PopupManagerTest, ClearingKeepsPersistentWindowsAndRunsNoCallbacks) {
 TEST_F(PopupManagerTest, NeitherAnUnknownPathNorAWindowThatClosesAtOnceIsKept) {
     EXPECT_FALSE(PopupManager::Open("Prefabs/UI/Map/UINothing"));
     EXPECT_EQ(PopupManager::popupOrderInLayer, 1);
+    // Asked for, so reported, though nothing opened.
+    EXPECT_EQ(GameAnalyticManager::currentPopup, "UINothing");
 
     popups->OpenPopupWindows(kWindow, [](Ref<UIPopWindows> window) { window->OnHide(); });
     EXPECT_TRUE(popups->uiPopupPool.empty());
