@@ -49,7 +49,7 @@ public:
     // The loading indicator, ShowIfUnlocked and OpenSocialPopup are in ui_utils_windows.cpp; the others open a
     // feature's window, and each names the folder of its body.
 
-    // The store's opening on its first tab, for the notice that sends the player there; the start of the game hands it
+    // The store's opening on its bundle tab, for the notice that sends the player there; the start of the game hands it
     // down (app/start_game.cpp).
     static inline Action openStore;
     // A store that is open already only changes its tab, and `onCloseCb` then runs at once. Its body lives with the
