@@ -30,6 +30,7 @@ void OpenGift(const std::vector<GameRewardItem>& rewards, const Action& nextActi
         .routeSetup = Qavi::Tools::RouteSetup::From({0, 1}, 0.5f),
         .gameReward = {rewards},
         .onClaimCb = nextAction,
+        .autoPlay = true,
         .analyticDatas = {{"change_type", "WELCOME_BACK"}, {"location", "MAP"}},
     });
     if (!box) return;
@@ -49,7 +50,7 @@ Action WelcomeBackManager::CanAutoPopup(const Action& nextAction) {
         const bool isOn = TimeUtils::useServerTime && global.enable_welcome_back != 0 &&
                           GameUtils::IsFeatureUnlocked(global.welcome_back_unlock);
         const std::optional<double> daysAway = isOn ? RecordVisit() : std::nullopt;
-        if (daysAway && *daysAway >= global.welcome_back_days && !global.welcome_back_reward.empty()) {
+        if (daysAway && *daysAway >= global.welcome_back_days) {
             OpenGift(global.welcome_back_reward, nextAction);
         } else {
             nextAction();
