@@ -13,10 +13,13 @@
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
+#include "events/special/special_event_manager.h"
 #include "harness/reporting_test.h"
 #include "level/boosters/boost_recommend_logic.h"
 #include "level/play/gameplay_manager.h"
+#include "progression/rules/api_item_map_support.h"
 #include "progression/rules/api_level_support.h"
+#include "upgrades/rules/upgrade_utils.h"
 
 namespace {
 
@@ -70,6 +73,49 @@ TEST_F(GameRules, ALossCostsAHeartAndCountsUntilTheNextWin) {
     EXPECT_EQ(DataManager::GetDataModel().common->GetInt("lose_1_4"), 1);
     EXPECT_EQ(BoostRecommendLogic::countLevelLose, 2);
     Win(4, 1);
+    EXPECT_EQ(BoostRecommendLogic::countLevelLose, 0);
+}
+
+TEST_F(GameRules, AKeyLevelGivesItsKeyOutsideReplaysAndTellsWhenItWasTheLastOne) {
+    std::optional<std::pair<int, int>> keyLevel;
+    for (int level = 1; level <= 10 && !keyLevel; ++level) {
+        for (int tier = 1; tier <= 3 && !keyLevel; ++tier) {
+            if (APIItemMapSupport::CheckLevelHasKey(1, level, tier)) keyLevel = {level, tier};
+        }
+    }
+    ASSERT_TRUE(keyLevel);
+    const auto [level, tier] = *keyLevel;
+    const int needed = APIItemMapSupport::GetKeyRequireToUnlockRest(1);
+    Rest().SetTotalKeys(needed - 1);
+    const auto win = [&] {
+        bool isLastKey = true;
+        GameUtils::OnGameWin(1, level, tier, 0, 0, isLastKey);
+        return isLastKey;
+    };
+
+    EXPECT_TRUE(win());
+    EXPECT_EQ(DataManager::GetRestaurantKeys(1), needed);
+    EXPECT_TRUE(APIItemMapSupport::needPlayAddKeyAnim);
+    EXPECT_FALSE(win()) << "a key past the count needed is not the last one";
+    EXPECT_EQ(DataManager::GetRestaurantKeys(1), needed + 1);
+    APILevelSupport::levelReplay = 21;
+    EXPECT_FALSE(win());
+    EXPECT_EQ(DataManager::GetRestaurantKeys(1), needed + 1);
+}
+
+TEST_F(GameRules, AnEventLevelMovesNoProgressButItsLossStillCostsAHeart) {
+    EventSP::SpecialEventManager::mapCurrent = 1;
+    GameUtils::OnGameLose(1, 3, 2);
+    EXPECT_EQ(HeartController::GetCurrentHeart(), 4);
+    EXPECT_EQ(Rest().LastLevelLose(), 3);
+    EXPECT_EQ(Rest().LastLevelStageLose(), 2);
+    EXPECT_EQ(BoostRecommendLogic::countLevelLose, 1);
+
+    Win(3, 2);
+    EXPECT_EQ(Rest().Levels(), 0);
+    EXPECT_EQ(Rest().Stars(), 0);
+    EXPECT_EQ(Currency().TotalStars(), 0);
+    EXPECT_EQ(UpgradeUtils::GetLevelWinCount(1), 0);
     EXPECT_EQ(BoostRecommendLogic::countLevelLose, 0);
 }
 
