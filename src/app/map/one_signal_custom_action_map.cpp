@@ -26,15 +26,15 @@ void OpenGift(const std::string& data, Action nextStep) {
         .routeSetup = Qavi::Tools::RouteSetup::From({0, 1}, 0.5f),
         .gameReward = {rewards},
         .onClaimCb = nextStep,
+        .autoPlay = true,
         .analyticDatas = {{"change_type", EnumName(EVENT_NAME::NOTIFICATION_CLAIM_REWARD)},
                           {"location", EnumName(CURRENCY_CHANGE_LOCATION::MAP)}},
     });
 }
 
 void OpenMailBox(Action nextStep) {
-    // Without the map's menu nothing opens, and this run of the map's popups ends here.
     const auto map = WorldMapUIController::Instance();
-    if (!map || !map->menuMap) return;
+    if (!map || !map->menuMap) return nextStep();
     map->menuMap->OnClickBtnEmail(nextStep);
 }
 
@@ -56,9 +56,9 @@ void OneSignalCustomAction::CheckOneSignalCustomAction(Action nextStep) {
     }
     const std::string action = JsonText(currentDict["action"]);
     const std::string data = JsonText(currentDict["data"]);
+    if (action.empty() || data.empty()) return nextStep();
     // Forgotten first, so that a chain that starts over from within cannot hand out the gift twice.
     currentDict = nullptr;
-    if (action.empty() || data.empty()) return nextStep();
     if (action == ONESIGNAL_ACTION::REWARD) return OpenGift(data, nextStep);
     if (action == ONESIGNAL_ACTION::OPEN_MAIL_BOX) return OpenMailBox(nextStep);
     if (action == ONESIGNAL_ACTION::OPEN_AI_HELP) return OpenSupport(nextStep);

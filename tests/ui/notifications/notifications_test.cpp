@@ -118,26 +118,27 @@ TEST_F(Notifications, OnlyTheFirstSessionAsksForASecond) {
     EXPECT_EQ(ScheduledKinds(), std::vector{Second_Session_Reminder});
 }
 
-TEST_F(Notifications, APushWithNothingToOpenIsForgottenAndLetsTheChainGoOnSaveTheMailWithoutAMenu) {
+TEST_F(Notifications, APushWithNothingToOpenLetsTheChainGoOn) {
     struct Case {
         Json push;
-        int continues;
+        // A push whose action or data is empty is kept; any other is forgotten once the chain has read it.
+        bool kept;
     };
     const Case cases[] = {
-        {{{"action", "REWARD"}, {"data", "[]"}}, 1},
-        {{{"action", "REWARD"}, {"data", "{oops"}}, 1},
-        {{{"action", "REWARD"}}, 1},
-        {{{"action", ""}, {"data", "x"}}, 1},
-        {{{"action", "DANCE"}, {"data", "x"}}, 1},
-        // The mail opens through the map's menu; without one the run ends here.
-        {{{"action", "OPEN_MAIL_BOX"}, {"data", "x"}}, 0},
+        {{{"action", "REWARD"}, {"data", "[]"}}, false},
+        {{{"action", "REWARD"}, {"data", "{oops"}}, false},
+        {{{"action", "REWARD"}}, false},
+        {{{"action", ""}, {"data", "x"}}, true},
+        {{{"action", "DANCE"}, {"data", "x"}}, false},
+        // No map, so no menu to open the mail through.
+        {{{"action", "OPEN_MAIL_BOX"}, {"data", "x"}}, false},
     };
     for (const Case& c : cases) {
         continued = 0;
         TapPush(c.push);
         RunChain();
-        EXPECT_TRUE(OneSignalCustomAction::currentDict.IsNull()) << c.push.Write();
-        EXPECT_EQ(continued, c.continues) << c.push.Write();
+        EXPECT_EQ(OneSignalCustomAction::currentDict.IsNull(), !c.kept) << c.push.Write();
+        EXPECT_EQ(continued, 1) << c.push.Write();
     }
     EXPECT_EQ(analytics.Count("Notification_Clicked"), 6);
     EXPECT_EQ(analytics.Last("Notification_Clicked")["notification_type"], "Remote");
