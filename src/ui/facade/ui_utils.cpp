@@ -19,7 +19,9 @@ void UIUtils::Reset(Ref<Node> node) {
 }
 
 void UIUtils::StretchRectTransformParent(Ref<Node> node) {
-    if (IsPresent(node)) node->Stretch();
+    if (!IsPresent(node)) return;
+    node->SetPivot({0.5f, 0.5f});
+    node->Stretch();
 }
 
 void UIUtils::SetAndStretchToParentSize(Ref<Node> node, Ref<Node> parent) {
