@@ -1,9 +1,17 @@
 #include "ui/facade/ui_utils.h"
 
+#include "data/config/game_config_manager.h"
 #include "data/currency/data_currency.h"
+#include "data/save/data_common.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
+#include "foundation/time/date_time_utils.h"
 #include "harness/game_test.h"
+#include "shop/flavor_pack/flavor_pack_manager.h"
+#include "shop/flavor_pack/table_flavor_pack.h"
+#include "shop/flavor_pack/ui_flavor_pack.h"
+#include "shop/special_offers/special_offer_manager_v2.h"
+#include "shop/special_offers/table_special_offer_v2.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/top_bar/ui_topbar_manager.h"
@@ -30,6 +38,31 @@ TEST_F(UIUtilsTest, APlayerShortOfGemsWithNoSaleRunningIsShownTheBundles) {
     UIUtils::OpenSmallIAP(30);
     RunFor(1);
     EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIStore));
+    EXPECT_TRUE(Shows("bundleTab"));
+}
+
+TEST_F(UIUtilsTest, APlayerShortOfGemsIsOfferedTheSaleThatEndsFirstAndTheBundlesAfterIt) {
+    GameConfigManager& config = *GameConfigManager::Instance();
+    config.tableSpecialOfferV2->unlock_btn_at = LevelConfigure(1, 1, 1);
+    config.tableFlavorPack->data.unlock_at = LevelConfigure(1, 1, 1);
+    DataManager::SetRestaurantLevels(1, 5);
+    const auto startWithLeft = [](const char* key, int countDown, int secondsLeft) {
+        DataManager::GetDataModel().common->SetString(
+            key, DateTimeUtils::ToStringFormatExact(DateTime::Now().AddSeconds(secondsLeft - countDown)));
+    };
+    startWithLeft(SpecialOfferManagerV2::KEY_TIME, config.tableSpecialOfferV2->count_down, 600);
+    startWithLeft(FlavorPackManager::KEY_TIME, config.tableFlavorPack->data.count_down, 300);
+
+    UIUtils::OpenSmallIAP(30);
+    RunFor(1);
+    PopupManager& popups = *PopupManager::Instance();
+    EXPECT_FALSE(popups.IsActivePopup(UIConstants::UISpecialOfferV2));
+    ASSERT_TRUE(popups.IsActivePopup(UIConstants::UIFlavorPack));
+    EXPECT_FALSE(popups.IsActivePopup(UIConstants::UIStore));
+
+    popups.GetActiveUIPopup(UIConstants::UIFlavorPack).As<UIFlavorPack>()->OnClickBtnClose();
+    RunFor(1);
+    EXPECT_TRUE(popups.IsActivePopup(UIConstants::UIStore));
     EXPECT_TRUE(Shows("bundleTab"));
 }
 
