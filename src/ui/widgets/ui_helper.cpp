@@ -1,5 +1,6 @@
 #include "ui/widgets/ui_helper.h"
 
+#include "ui/audio/audio_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/widgets/item_scale_simple.h"
 
@@ -11,8 +12,10 @@ void UIHelper::Show() {
     for (int i = 0; i < Count(listObjShow); ++i) listObjShow[i]->RunFx(i * kSecondsApart);
     const float lastDelay = std::max(0, Count(listObjShow) - 1) * kSecondsApart;
     UIUtils::DelayCall(lastDelay, [this] { btnClose->onClick.Add(this, &UIHelper::Hide); }).SetTarget(this);
+    if (const Ref<AudioManager> audio = AudioManager::Instance()) audio->PlaySoundBtn();
 }
 
 void UIHelper::Hide() {
     SetActive(false);
+    if (const Ref<AudioManager> audio = AudioManager::Instance()) audio->PlaySoundBtn();
 }

@@ -1,10 +1,12 @@
 #include "harness/game_test.h"
+#include "ui/audio/audio_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/tips/description_icon.h"
 #include "ui/tips/msg_indicator_controller.h"
 #include "ui/tips/tip_text.h"
 #include "ui/widgets/bottom_ui.h"
 #include "ui/widgets/ui_coundown_time.h"
+#include "ui/widgets/ui_helper.h"
 #include "ui/widgets/ui_progress_bar.h"
 
 namespace {
@@ -104,6 +106,27 @@ TEST_F(WidgetsTest, TheLabelKeepsToTheWiderSideOfTheMarker) {
     bar->SetFillAmount(0);
     EXPECT_EQ(label.OffsetMin().x, 10);
     EXPECT_EQ(label.OffsetMax().x, -10);
+}
+
+TEST_F(WidgetsTest, AHelpPageRevealsItsItemsInTurnAndClosesOnlyAfterTheLast) {
+    const Ref<UIHelper> page = Show(R"(
+        <Panel script="UIHelper" listObjShow="one two three">
+          <Node name="one" script="ItemScaleSimple"/> <Node name="two" script="ItemScaleSimple"/>
+          <Node name="three" script="ItemScaleSimple"/> <Button name="btnClose" size="80 80"/>
+        </Panel>)")
+                                   .GetComponent<UIHelper>();
+    page->Show();
+    EXPECT_TRUE(Plays("Sound_Click_Button"));
+    RunFor(0.6f);
+    EXPECT_TRUE(Shows("two"));
+    EXPECT_FALSE(Shows("three"));
+    Tap("btnClose");
+    EXPECT_TRUE(page->IsActiveSelf());
+    RunFor(0.5f);
+    AudioManager::Instance()->StopAllMusic();
+    Tap("btnClose");
+    EXPECT_FALSE(page->IsActiveSelf());
+    EXPECT_TRUE(Plays("Sound_Click_Button"));
 }
 
 TEST_F(WidgetsTest, TheCountdownWindowClosesAndFinishesOnce) {
