@@ -85,7 +85,7 @@ const drive::Sample kFriendPage("Prefabs/UI/Map/social/FriendPage", [] {
     page->RefreshScrollView();
 });
 
-const drive::Sample kNetworkFriends(UIConstants::UINetworkFriend, [] {
+const drive::Sample kNetworkFriends(FacebookFriendController::kTemplate, [] {
     SocialManager::dictMemberDatas().clear();
     for (const auto& member : SampleFriends()) SocialManager::dictMemberDatas()[member->id] = member;
     auto& cache = SocialPlatformManager::Instance()->facebookManager->fbFriendDatas;
@@ -95,7 +95,8 @@ const drive::Sample kNetworkFriends(UIConstants::UINetworkFriend, [] {
     for (const char* name : {"Odile Marchand", "Sami Haddad", "Lena Fischer"}) {
         cache.push_back({std::to_string(++other), name});
     }
-    if (const auto window = PopupManager::Open<FacebookFriendController>(UIConstants::UINetworkFriend)) window->Init();
+    if (const auto window = PopupManager::Open<FacebookFriendController>(FacebookFriendController::kTemplate))
+        window->Init();
 });
 
 const drive::Sample kAsk(UIConstants::UIAskHeart, [] {

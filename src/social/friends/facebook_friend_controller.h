@@ -9,6 +9,9 @@ class FacebookFriendController : public UIPopWindows {
     COMPONENT(FacebookFriendController, UIPopWindows);
 
 public:
+    // Nothing in the game opens it, so it stands outside the catalogue of windows.
+    static constexpr char kTemplate[] = "Prefabs/UI/Map/social/UINetworkFriend";
+
     using UIPopWindows::Init;
     // Takes the network's friends as they were last fetched; nothing to do before a fetch has brought one.
     void Init();

@@ -11,7 +11,6 @@ void LanguageItemController::Init(const LanguageData& row, Ref<LanguageControlle
     controller = window;
     I18nExtension::SetTextI18n(txtLanguage, data.display);
     imgCountry->sprite = controller->GetCountrySprite(data);
-    imgCountry->SetActive(static_cast<bool>(imgCountry->sprite));
     WireButton(btnChoose, this, &LanguageItemController::Select);
 }
 

@@ -131,7 +131,6 @@ inline constexpr char UIAcceptHeart[] = "Prefabs/UI/Map/social/UIAcceptHeart";
 inline constexpr char UISendHeart[] = "Prefabs/UI/Map/social/UISendHeart";
 inline constexpr char UITeamQuestIntro2[] = "Prefabs/UI/Map/social/UITeamQuestIntro2";
 inline constexpr char UISocialFriend[] = "Prefabs/UI/Map/social/UISocialFriend";
-inline constexpr char UINetworkFriend[] = "Prefabs/UI/Map/social/UINetworkFriend";
 
 inline constexpr char UIUpgrade[] = "Prefabs/UI/Map/Upgrade/UIUpgrade";
 inline constexpr char UIUpgradeDeliver[] = "Prefabs/UI/Map/Upgrade/UIUpgradeDeliver";

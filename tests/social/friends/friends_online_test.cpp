@@ -265,7 +265,7 @@ TEST_F(FriendsOnline, TheNetworksFriendsWindowShowsEveryFriendAndTheOnesWhoPlayF
     auto& cache = SocialPlatformManager::Instance()->facebookManager->fbFriendDatas;
     ASSERT_FALSE(cache.empty());
     cache.push_back({"900001", "Cleo"});
-    const auto window = Show<FacebookFriendController>(UIConstants::UINetworkFriend);
+    const auto window = Show<FacebookFriendController>(FacebookFriendController::kTemplate);
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->memberDatas.empty());
     window->Init();
