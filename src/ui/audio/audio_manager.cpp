@@ -97,31 +97,40 @@ void AudioManager::PlaySoundCooking(const std::string& name, float setTimeOff) {
     CookingLoop& loop = cookingLoops_[name];
     const double now = Clock::RealTime();
     if (!loop.requestedAt) loop.requestedAt = now;
-    if (loop.stopTimer.IsActive()) {
+    if (loop.stopTimer) {
         const double left = loop.timeOff - (now - *loop.requestedAt);
         loop.requestedAt = now;
         if (setTimeOff < left) return;
         loop.timeOff = 0;
-        loop.stopTimer.Kill();
+        loop.stopTimer->Kill();
+        loop.stopTimer.reset();
     }
     if (loop.timeOff == 0 || setTimeOff <= loop.timeOff) loop.timeOff = setTimeOff;
-    loop.stopTimer = Tween::Delay(loop.timeOff, Bind([this, name] { StopOneMusic(name); }));
+    loop.stopTimer = Tween::Delay(loop.timeOff, Bind([this, name] {
+                                      StopOneMusic(name);
+                                      cookingLoops_[name].stopTimer.reset();
+                                  }));
 }
 
 void AudioManager::PauseSoundCooking() {
     for (auto& [name, loop] : cookingLoops_) {
-        loop.stopTimer.Pause();
+        if (loop.stopTimer) loop.stopTimer->Pause();
         loop.requestedAt = 0;
     }
 }
 
 void AudioManager::ResumeSoundCooking() {
-    for (auto& [name, loop] : cookingLoops_) loop.stopTimer.Resume();
+    for (auto& [name, loop] : cookingLoops_) {
+        if (loop.stopTimer) loop.stopTimer->Resume();
+    }
 }
 
 void AudioManager::ResetMusicGamePlay() {
-    for (auto& [name, loop] : cookingLoops_) loop.stopTimer.Kill();
-    cookingLoops_.clear();
+    for (auto& [name, loop] : cookingLoops_) {
+        loop.timeOff = 0;
+        loop.requestedAt = 0;
+        if (loop.stopTimer) loop.stopTimer->Kill();
+    }
 }
 
 void AudioManager::StopOneMusic(const std::string& name) {

@@ -34,7 +34,7 @@ class AudioManager : public SingletonPersistent<AudioManager> {
     void PlaySoundCooking(const std::string& name, float setTimeOff);
     void PauseSoundCooking();
     void ResumeSoundCooking();
-    // Forgets the cooking loops' timers.
+    // Zeroes the cooking loops' delays and request times, and kills their timers.
     void ResetMusicGamePlay();
 
     void StopMusicSingle(TypeAudio type) { StopOneMusic(EnumName(type)); }
@@ -70,8 +70,10 @@ private:
         bool fade = false;
         bool restart = true;
     };
+    // A loop's timer counts as pending from its start until it fires or a later request replaces it; one that the
+    // level's end killed still counts, and so does the request time that the end or a pause set to 0.
     struct CookingLoop {
-        Tween stopTimer;
+        std::optional<Tween> stopTimer;
         std::optional<double> requestedAt;
         float timeOff = 0;
     };

@@ -116,6 +116,20 @@ TEST_F(AudioManagerTest, ACookingLoopRunsForTheLongerRequestAndWaitsOutAPause) {
     EXPECT_NEAR(secondsUntilSilent(), 8, 0.1);
 }
 
+TEST_F(AudioManagerTest, AfterALevelsEndTheFirstOverlappingRequestStartsTheTimerAnew) {
+    audio->PlaySoundCooking("Kitchen_Fry", 5);
+    ASSERT_TRUE(RunUntil([] { return !Plays("Kitchen_Fry"); }, 20));
+    audio->ResetMusicGamePlay();
+    audio->PlaySoundCooking("Kitchen_Fry", 5);
+    RunFor(1);
+    // The request time that the end zeroed makes the running timer look spent, so the shorter request takes over.
+    audio->PlaySoundCooking("Kitchen_Fry", 3);
+    RunFor(2.9f);
+    EXPECT_TRUE(Plays("Kitchen_Fry"));
+    RunFor(0.2f);
+    EXPECT_FALSE(Plays("Kitchen_Fry"));
+}
+
 TEST_F(AudioManagerTest, TheCommonMapMusicPlaysOnUntilARestaurantHasItsOwn) {
     // The loader answers at once for a restaurant whose clips are held.
     Node::Create("loader")->AddComponent<AssetBundleLoader>();
