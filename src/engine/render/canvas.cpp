@@ -43,7 +43,13 @@ const Canvas& Canvas::SortingCanvas() const {
 
 void Canvas::FitToScreen() {
     if (!IsRoot()) return;
-    const Vec2 size = Screen::LayoutSize();
+    const Vec2 screen = Screen::Size();
+    Vec2 size = Screen::LayoutSize();
+    if (match == Match::Width && screen.x > 0)
+        size = {Screen::kLayoutWidth, Screen::kLayoutWidth * screen.y / screen.x};
+    if (match == Match::Height && screen.y > 0) {
+        size = {Screen::kLayoutHeight * screen.x / screen.y, Screen::kLayoutHeight};
+    }
     if (node().Size() != size) node().SetSize(size);
     node().SetLocalScale(Camera::kWorldHeight / size.y);
     node().SetPosition((node().Pivot() - Vec2{0.5f, 0.5f}) * Camera::WorldSize());

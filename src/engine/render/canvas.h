@@ -25,6 +25,10 @@ class Canvas : public Component {
     bool overrideSorting = false;
     /// While off, taps pass through everything under it, down to the next canvas that overrides sorting.
     bool takesTaps = true;
+    /// Which side of the 1920x1080 layout a root canvas keeps at its size: by default the one that lets the whole
+    /// layout fit, or else the width or the height, whatever the other side then needs.
+    enum class Match { Fit, Width, Height };
+    Match match = Match::Fit;
 
     /// Sets the layer and order, and turns the override on.
     void SetSorting(std::string layer, int order);

@@ -3,6 +3,10 @@
 COMPONENT_FIELDS(CanvasUtils);
 
 void CanvasUtils::Awake() {
-    GetComponent<Canvas>()->FitToScreen();
+    canvasScaler = GetComponent<Canvas>();
+    const Vec2 screen = Screen::Size();
+    const bool narrower = screen.x / Screen::kLayoutWidth < screen.y / Screen::kLayoutHeight;
+    canvasScaler->match = narrower ? Canvas::Match::Height : Canvas::Match::Width;
+    canvasScaler->FitToScreen();
     Layout::Rebuild(node());
 }

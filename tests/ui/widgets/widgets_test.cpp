@@ -5,6 +5,7 @@
 #include "ui/tips/msg_indicator_controller.h"
 #include "ui/tips/tip_text.h"
 #include "ui/widgets/bottom_ui.h"
+#include "ui/widgets/canvas_utils.h"
 #include "ui/widgets/ui_coundown_time.h"
 #include "ui/widgets/ui_helper.h"
 #include "ui/widgets/ui_progress_bar.h"
@@ -127,6 +128,33 @@ TEST_F(WidgetsTest, AHelpPageRevealsItsItemsInTurnAndClosesOnlyAfterTheLast) {
     Tap("btnClose");
     EXPECT_FALSE(page->IsActiveSelf());
     EXPECT_TRUE(Plays("Sound_Click_Button"));
+}
+
+TEST_F(WidgetsTest, ACanvasThatFitsItselfCoversTheScreenByTheLayoutsHeightOrWidth) {
+    struct Case {
+        Vec2 screen, fitted, plain;
+    };
+    const Case cases[] = {
+        // Narrower than the layout: its height holds and its sides overflow, where a plain canvas grows taller.
+        {{1024, 768}, {1440, 1080}, {1920, 1440}},
+        // Wider: its width holds.
+        {{2100, 900}, {1920, 822.857f}, {2520, 1080}},
+    };
+    for (const Case& shape : cases) {
+        Screen::SetSize(shape.screen.x, shape.screen.y);
+        const Ref<Node> fitted = Node::Create("fitted");
+        fitted->AddComponent<Canvas>();
+        fitted->AddComponent<CanvasUtils>();
+        const Ref<Node> plain = Node::Create("plain");
+        plain->AddComponent<Canvas>();
+        RunFor(0.1f);
+        EXPECT_NEAR(fitted->Size().x, shape.fitted.x, 0.01f) << shape.screen.x;
+        EXPECT_NEAR(fitted->Size().y, shape.fitted.y, 0.01f) << shape.screen.x;
+        EXPECT_NEAR(plain->Size().x, shape.plain.x, 0.01f) << shape.screen.x;
+        EXPECT_NEAR(plain->Size().y, shape.plain.y, 0.01f) << shape.screen.x;
+        Destroy(fitted);
+        Destroy(plain);
+    }
 }
 
 TEST_F(WidgetsTest, TheCountdownWindowClosesAndFinishesOnce) {
