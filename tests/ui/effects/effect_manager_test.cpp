@@ -1,5 +1,7 @@
 #include "ui/effects/effect_manager.h"
 
+#include "app/map/topbar_map.h"
+#include "data/rewards/reward_type.h"
 #include "harness/game_test.h"
 
 namespace {
@@ -36,6 +38,27 @@ TEST_F(EffectManagerTest, AParabolaPeaksAboveTheLineAndHidesItsMover) {
     EXPECT_NEAR(Swing(), 2, 0.02f);
     EXPECT_FLOAT_EQ(mover->Position().x, 3);
     EXPECT_FALSE(mover->IsActiveSelf());
+}
+
+TEST_F(EffectManagerTest, ARewardFliesToTheTopBarIconOfItsKind) {
+    const TopbarMap* bar = MapTopbarAt(1920, 1080);
+    ASSERT_TRUE(bar);
+    const std::pair<REWARD_TYPE, Ref<Image>> cases[] = {
+        {REWARD_TYPE::COIN, bar->iconCoin},
+        {REWARD_TYPE::GEM, bar->iconGem},
+        {REWARD_TYPE::HEART, bar->imgHeart},
+        {REWARD_TYPE::HEART_ONE, bar->imgHeart},
+        {REWARD_TYPE::WORLD_TOUR_HEART, bar->imgHeart},
+        {REWARD_TYPE::WORLD_TOUR_UNLIMIT_HEART, bar->imgHeart},
+        {REWARD_TYPE::MONEY_MAKER, bar->imgAllBoosts},
+        {REWARD_TYPE::KEY, bar->imgAllBoosts},
+        // Without the upgrade window the delivery skip goes to the boosters too.
+        {REWARD_TYPE::NODELIVERY, bar->imgAllBoosts},
+    };
+    for (const auto& [type, icon] : cases) {
+        EXPECT_EQ(EffectManager::GetFlyEndPos(type), icon->node().Position()) << EnumName(type);
+    }
+    EXPECT_NE(bar->iconCoin->node().Position(), bar->imgAllBoosts->node().Position());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/play/gameplay_manager.h"
 #include "level/results/ui_game_lose.h"
+#include "ui/effects/effect_manager.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
@@ -147,6 +148,13 @@ TEST_F(UpgradeScreenTest, TheRequiredThresholdComesFromTheLevelAboutToBePlayed) 
     EXPECT_EQ(UIUpgrade::FindRequiredThreshold(config, kCafe, 500, 1), 0) << "no row, no threshold";
     // Without a level the restaurant's recommended one counts, and without that level 1, tier 1.
     EXPECT_GE(UIUpgrade::FindRequiredThreshold(config, kCafe, -1, -1), 0);
+}
+
+TEST_F(UpgradeScreenTest, ADeliverySkipFliesToTheWindowsTimerWhileItIsOpen) {
+    ASSERT_TRUE(MapTopbarAt(1920, 1080));
+    Open();
+    EXPECT_EQ(EffectManager::GetFlyEndPos(REWARD_TYPE::NODELIVERY), Screen()->objTimerNoDelivery->Position());
+    EXPECT_NE(EffectManager::GetFlyEndPos(REWARD_TYPE::COIN), Screen()->objTimerNoDelivery->Position());
 }
 
 TEST_F(UpgradeScreenTest, NineCardsMakeThreeRowsOfFourWithAUnitMorePerRow) {
