@@ -15,9 +15,10 @@ bool FliesToTopBar(const Ref<RewardItem>& cell) {
 
 void RevealEventCell(Ref<RewardItem> cell) {
     cell->SetImgIconActive(true);
-    // Keys, stars and restaurants come in their plain cells, which have no glow to shed.
-    if (!cell->imgIconGlow || !cell->imgIconGlow->IsActiveSelf()) return;
-    cell->OnFadeItemImgGlow([cell] {
+    // A restaurant's cell and a full upgrade's keep their count hidden.
+    const bool withCount = !Contains(std::array{REWARD_TYPE::RESTAURANT, REWARD_TYPE::UPGRADE_FULL_ITEM}, cell->type);
+    cell->OnFadeItemImgGlow([cell, withCount] {
+        if (!cell || !withCount) return;
         cell->ShowImgQtyAndText();
         cell->SetAlphaImgRewardBG(1, true);
     });
@@ -78,7 +79,6 @@ void GameRewardController::PlayItemRewardFly(Ref<RewardItem> flier, Ref<RewardIt
     const auto setup = RouteSetup::From(flier->node().Position(), 0, cell->node().Position());
     flier->PlayFlyToItemReward(*setup, [flier, cell, onFinish, scale = flyScaleItem] {
         cell->node().SetLocalScale(scale);
-        cell->SetActiveParticle(true);
         flier->SetActive(false);
         onFinish();
     });

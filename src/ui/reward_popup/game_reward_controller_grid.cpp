@@ -28,12 +28,9 @@ void DressForGlowEntrance(Ref<RewardItem> cell) {
     });
 }
 
-// Empty unless it is cached; the download then serves a later popup.
-Sprite CachedRestaurantPicture(Ref<Component> host, int restId) {
-    const auto picture = std::make_shared<Sprite>();
-    DownloadUtils(host).LoadRestaurantResouces(RestaurantCatalogue::GetUrlAvatarMap(restId),
-                                               [picture](Sprite sprite) { *picture = sprite; });
-    return *picture;
+// The cell keeps the restaurant icon of its template; the picture is only fetched for the screens that show it.
+void WarmRestaurantPicture(Ref<Component> host, int restId) {
+    DownloadUtils(host).LoadRestaurantResouces(RestaurantCatalogue::GetUrlAvatarMap(restId), [](Sprite) {});
 }
 
 }  // namespace
@@ -113,7 +110,8 @@ void GameRewardController::AddRestaurantCell(const GameRewardItem& item) {
     Shift(groupReward->node(), offsetGroupRewardAnchorPositionRest);
     Shift(objTitleShowReward->node(), offsetTitleAnchorPositionRest);
     cell->txtRewards->SetActive(false);
-    cell->SetDataItem(item, 0, REWARD_TYPE::NONE, 1, "", CachedRestaurantPicture(this, item.resId));
+    WarmRestaurantPicture(this, item.resId);
+    cell->SetDataItem(item, 0, REWARD_TYPE::NONE, 1, "");
 }
 
 void GameRewardController::AddBonusCell(GameRewardItem item, REWARD_TYPE kind, int count) {

@@ -115,6 +115,7 @@ void RewardItem::LoadItemImgGlow(Callback<Sprite> onLoaded) const {
 }
 
 void RewardItem::OnFadeItemImgGlow(Action onFinish) {
+    if (!imgIconGlow) return onFinish();
     Tween::Fade(imgIconGlow, 0, 1.5f).SetDelay(0.25f).OnComplete(onFinish);
 }
 

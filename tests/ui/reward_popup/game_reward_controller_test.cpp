@@ -1,6 +1,11 @@
 #include "ui/reward_popup/game_reward_controller.h"
 
+#include "content/download/download_utils.h"
+#include "data/config/restaurant_catalogue.h"
 #include "data/hearts/heart_controller.h"
+#include "engine/io/files.h"
+#include "engine/render/capture.h"
+#include "foundation/utilities/md5_utils.h"
 #include "harness/reward_test.h"
 #include "ui/effects/effect_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -174,6 +179,47 @@ TEST_F(GiftBoxTest, KeysAndStarsGetCellsOfTheirOwnAndNineCellsTakeTwoRows) {
     EXPECT_EQ(UIUtils::CreateGiftBox({.gameReward = rewards})->groupReward->rows, 1);
     rewards.config.push_back({GEM, 1});
     EXPECT_EQ(UIUtils::CreateGiftBox({.gameReward = rewards})->groupReward->rows, 2);
+}
+
+// The picture of a restaurant serves the screens that show restaurants; its cell in a box keeps the restaurant icon.
+TEST_F(GiftBoxTest, ARestaurantCellShowsTheRestaurantIconThoughItsPictureIsCached) {
+    const std::string url = RestaurantCatalogue::GetUrlAvatarMap(2);
+    const Picture picture{.width = 4, .height = 4, .rgba = std::vector<std::uint8_t>(64, 200)};
+    Files::Write(Files::Join(Files::DataPath("res_datas"), Md5Utils::CreateMD5Hash(url) + ".jpg"),
+                 Capture::EncodePng(picture));
+    Sprite cached;
+    DownloadUtils(PopupManager::Instance()).LoadRestaurantResouces(url, [&](Sprite sprite) { cached = sprite; });
+    ASSERT_TRUE(cached);
+
+    const auto box = UIUtils::CreateGiftBox({.gameReward = {{{.type = RESTAURANT, .quantity = 1, .resId = 2}}}});
+    ASSERT_EQ(Count(box->listRewardItems), 1);
+    const Sprite shown = box->listRewardItems.front()->imgIcon->sprite;
+    EXPECT_NE(shown, cached);
+    EXPECT_EQ(shown, box->resRewardItem->imgIcon->sprite);
+}
+
+// An event box's cells arrive as glows; each shows its count and fades its plate in only once its glow has faded.
+TEST_F(GiftBoxTest, AnEventBoxCellShowsItsCountOnlyOnceItsGlowHasFaded) {
+    const auto box =
+        UIUtils::CreateGiftBox({.gameReward = {{{.type = GEM, .quantity = 5, .star = 1}}}, .boxType = BoxType::Event});
+    ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }));
+    ASSERT_EQ(Count(box->listRewardItems), 2);
+    const Ref<RewardItem> gems = box->listRewardItems[0], star = box->listRewardItems[1];
+    const auto plate = [](const Ref<RewardItem>& cell) {
+        const Ref<CanvasGroup> group = cell->imgRewardBG->GetComponent<CanvasGroup>();
+        return group ? group->alpha : 1.f;
+    };
+    EXPECT_FALSE(gems->flyAnimation->IsActiveSelf()) << "no sparkle that the box does not ask for";
+    RunFor(1.5f);
+    EXPECT_FALSE(gems->txtRewards->IsActiveInTree()) << "the count shows before the glow has faded";
+    RunFor(0.37f);
+    EXPECT_TRUE(gems->txtRewards->IsActiveInTree());
+    for (const Ref<RewardItem>& cell : {gems, star}) {
+        EXPECT_GT(plate(cell), 0.02f) << EnumName(cell->type);
+        EXPECT_LT(plate(cell), 0.98f) << EnumName(cell->type);
+    }
+    RunFor(0.3f);
+    for (const Ref<RewardItem>& cell : {gems, star}) EXPECT_FLOAT_EQ(plate(cell), 1) << EnumName(cell->type);
 }
 
 }  // namespace
