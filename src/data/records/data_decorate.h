@@ -28,7 +28,8 @@ class DataDecorate : public DataManagerBase {
 public:
     using Records = OrderedMap<int, ModelDecorateData>;
 
-    std::string StorageKeyPrefix() const override { return "decor"; }
+    // As the upgrades' store: its own three maps are shared by all restaurants and hold nothing.
+    std::string StorageKeyPrefix() const override { return "upgr"; }
     std::string GetStorageKey() const { return GetPrefix(); }
 
     // A copy, to be changed and saved.
