@@ -46,4 +46,18 @@ TEST_F(UpdateRewardTest, AnEmptyGiftStillMarksTheVersion) {
     EXPECT_NE(Prefs::GetString("update_reward_version"), "");
 }
 
+// The arrows page through a long gift only; a version without a note of its own keeps the window's usual note.
+TEST_F(UpdateRewardTest, OnlyMoreThanSevenItemsShowTheArrowsAndAVersionWithoutANoteKeepsTheUsualOne) {
+    for (const int items : {7, 8}) {
+        GameConfigManager::Instance()->tableGlobal->listUpdateRewardVersion.assign(items, {REWARD_TYPE::GEM, 1});
+        PopupManager::Open(UIConstants::UIUpdateReward);
+        Settle();
+        EXPECT_EQ(Shows("objButtonPrevios"), items > 7) << items;
+        EXPECT_EQ(Shows("objButtonNext"), items > 7) << items;
+        EXPECT_EQ(TextOf("txtDescription"), Terms::Translate("UIUpdateReward/note"));
+        PopupManager::Instance()->DestroyUIPopup(UIConstants::UIUpdateReward);
+        RunFrames(2);
+    }
+}
+
 }  // namespace
