@@ -103,7 +103,7 @@ Routine GameRewardController::IESpawnItemRewardFlyGoToTopBar(std::vector<Ref<Rew
         const bool isLast = &cell == &cells.back();
         const Ref<RewardItem> flier = CreateFlier(flyItemReward, *cell);
         flier->LoadIcon(cell->Item());
-        cell->HideImgQtyAndText();
+        cell->txtRewards->SetActive(false);
         ItemDOMoveRoutePosition(*flier, *cell,
                                 isLast ? Action(Bind(&GameRewardController::OnRewardsLanded)) : Action());
         co_await WaitSeconds(0.01f);
