@@ -46,3 +46,21 @@ TEST_F(Currency, UnlimitedTimeAddsUpUntilItHasEnded) {
     currency.AddBoosterUnlimit(BOOST_TYPE::GROCERIES, 60, {});
     EXPECT_FALSE(currency.IsBoosterUnlimit(BOOST_TYPE::GROCERIES));
 }
+
+// A new player starts with a few of the common boosters and five hearts; each first read keeps its starting count.
+TEST_F(Currency, ANewSaveStartsWithItsStockAndKeepsEachFirstRead) {
+    DataCurrency& currency = *DataManager::GetDataCurrency();
+    const std::vector<std::tuple<BOOST_TYPE, const char*, int>> stock{
+        {BOOST_TYPE::FLASH_FRY, "ffb", 1},   {BOOST_TYPE::TEFLON, "tlb", 1},     {BOOST_TYPE::MONEY_MAKER, "mmb", 1},
+        {BOOST_TYPE::GROCERIES, "grb", 3},   {BOOST_TYPE::HAPPY_HOUR, "hhb", 3}, {BOOST_TYPE::COMBO, "combo", 1},
+        {BOOST_TYPE::HAPPY_HAND, "hphb", 1}, {BOOST_TYPE::LOLLIPOP, "llb", 0},   {BOOST_TYPE::NMT, "nmtb", 0},
+        {BOOST_TYPE::NMC, "nmcb", 0},        {BOOST_TYPE::NSC, "nscb", 0}};
+    for (const auto& [kind, key, count] : stock) {
+        EXPECT_EQ(currency.GetBooster(kind), count) << key;
+        EXPECT_TRUE(Strings::Contains(Prefs::GetString("cr_i"), Format("\"{}\":{}", key, count))) << key;
+    }
+    EXPECT_EQ(currency.Heart(), 5);
+    EXPECT_EQ(currency.Gems(), 0);
+    EXPECT_FALSE(Strings::Contains(Prefs::GetString("cr_i"), "\"pg\"")) << "gems are not stored by a read";
+    EXPECT_EQ(currency.GetBooster(BOOST_TYPE::BOOST_TYPE_COUNT), 0);
+}
