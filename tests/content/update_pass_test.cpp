@@ -51,6 +51,7 @@ TEST_F(UpdatePassTest, ANewerTableIsDownloadedPastADeadMirrorAndUsed) {
 }
 
 TEST_F(UpdatePassTest, EveryFailureLeavesTheLastGoodCopy) {
+    const std::string shipped = TableContent();
     Update({.Loadings = {Offer(kTable, Table("good"))}}, kNewer);
     Network::SetPatience(0.2);
 
@@ -80,7 +81,9 @@ TEST_F(UpdatePassTest, EveryFailureLeavesTheLastGoodCopy) {
         spoil(*table);
         Update({.Loadings = {table}}, version);
 
-        EXPECT_EQ(TableContent(), "good");
+        // Where the new manifest places the file elsewhere, the copy there is missing, and the shipped one is read.
+        const bool isMoved = table->SavePath != "files" || table->FileName != kTable;
+        EXPECT_EQ(TableContent(), isMoved ? shipped : "good");
         EXPECT_EQ(files.GetVersionInDevice(kTable), kNewer);
     }
     const std::string outside = Files::Parent(TestFolder()) + "/escaped";

@@ -10,12 +10,6 @@
 namespace RemoteFileSystem {
 namespace {
 
-// Where a file was installed, below the data folder. A later manifest may name another place, or one that is refused,
-// and the last good copy must still be found until an update has come.
-std::string InstalledPlaceKey(const std::string& id) {
-    return "installed_at_" + id;
-}
-
 enum class Reading { Record, Null, Damaged };
 
 // Leaves the record, which is a shared_ptr, null unless the whole text is read.
@@ -49,9 +43,6 @@ int FileServiceImpl::GetVersionInBuild(const std::string& id) const {
 
 void FileServiceImpl::SaveVersionInDevice(const std::string& id, int version) {
     DownloadVersions::Set(id, version);
-    if (const auto listed = remoteFileMetasDict.find(id); listed != remoteFileMetasDict.end() && version > 0) {
-        Prefs::SetString(InstalledPlaceKey(id), Files::Join(listed->second->SavePath, listed->second->FileName));
-    }
 }
 
 bool FileServiceImpl::IsFileDownloaded(const std::string& id) const {
@@ -100,13 +91,8 @@ std::string FileServiceImpl::NameForEconomy(const std::string& id, const std::st
 std::string FileServiceImpl::DownloadedPath(const std::string& id) const {
     if (CheckFileLocate(id) != FileLocate::Remote) return {};
     const RemoteFileMeta& meta = *remoteFileMetasDict.at(id);
-    const std::string listed = DownloadRules::PathInDataFolder(meta.SavePath, NameForEconomy(id, meta.FileName));
-    if (Files::Exists(listed)) return listed;
-
-    const std::string place = Prefs::GetString(InstalledPlaceKey(id));
-    const std::string installed =
-        DownloadRules::PathInDataFolder(Files::Parent(place), NameForEconomy(id, Files::FileName(place)));
-    return Files::Exists(installed) ? installed : "";
+    const std::string path = DownloadRules::PathInDataFolder(meta.SavePath, NameForEconomy(id, meta.FileName));
+    return Files::Exists(path) ? path : "";
 }
 
 // Throws when the manifest lists a resource that the app lacks.
