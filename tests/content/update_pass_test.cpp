@@ -7,6 +7,7 @@
 #include "engine/io/compression.h"
 #include "engine/net/network.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/i18n/i18n_extension.h"
 
 using namespace RemoteFileSystem;
 using devserver::Fault;
@@ -124,11 +125,20 @@ TEST_F(UpdatePassTest, OnlyThePlayedRestaurantUpdatesItsArtAtStart) {
     EXPECT_FALSE(files.IsRestaurantNeedUpdate(5));
 }
 
-TEST_F(UpdatePassTest, ARestaurantWithNoOutdatedFileStopsBeingOutdated) {
+TEST_F(UpdatePassTest, ARestaurantWithNoOutdatedFileSucceedsAndKeepsItsVersion) {
     Publish(WriteJson(RemoteFileMetas{.Restaurants = {{1, kNewer, {}}}}), kNewer);
     ASSERT_TRUE(files.IsRestaurantNeedUpdate(1));
-    EXPECT_TRUE(Await([&](Callback<bool> done) { queue.AddRestaurantToQueue(1, {}, {}, done); }));
-    EXPECT_FALSE(files.IsRestaurantNeedUpdate(1));
+    const int before = files.GetRestaurantVersionInDevice(1);
+    EXPECT_TRUE(Await([&](Callback<bool> done) {
+        const auto onText = [&](const std::string& text) { texts.push_back(text); };
+        Make<UpdateFilesRestaurantProcessor>(UpdateCallbacks{onText, nullptr, done, nullptr}, 1, kNewer,
+                                             UpdateFilesProcessor::TypeProgress::TotalFile)
+            ->Run();
+    }));
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), I18nExtension::GetTextI18n("game_update_step_2"));
+    EXPECT_EQ(files.GetRestaurantVersionInDevice(1), before);
+    EXPECT_TRUE(files.IsRestaurantNeedUpdate(1));
 }
 
 TEST_F(UpdatePassTest, QueuedRestaurantsDownloadInTurnAndCanThenBeOpened) {

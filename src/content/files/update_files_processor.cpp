@@ -120,10 +120,7 @@ void UpdateFilesRestaurantProcessor::Run() {
     UpdateInfoStartNewPhase(kLooking);
     const RestaurantFileList files = fileService->GetRestaurantFileMetasNeedDownload(restaurantId);
     if (files.empty()) {
-        // Every file is current, so the restaurant is too, provided that the manifest knows it.
-        const bool isBehind = fileService->GetRestaurantVersionInDevice(restaurantId) <
-                              fileService->GetRestaurantVersionInRemote(restaurantId);
-        if (isBehind) fileService->SaveRestaurantVersionInDevice(restaurantId, restaurantVersion);
+        // The restaurant's version is stored only after a download of its files.
         UpdateInfoStartNewPhase(kUpToDate);
         Finish(true);
         return;
