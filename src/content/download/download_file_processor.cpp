@@ -5,13 +5,6 @@
 #include "engine/net/http.h"
 
 namespace DownloadManager {
-namespace {
-
-// A slow download may take as long as it needs, but one that has stopped must not hold up the start of the game.
-constexpr double kStallSeconds = 30;
-constexpr std::int64_t kLargestFile = std::int64_t{256} << 20;
-
-}  // namespace
 
 DownloadFileProcessor::DownloadFileProcessor(DownloadFileMeta meta, Callback<float> onProgress, DownloadResult onResult)
     : url(std::move(meta.Url)),
@@ -25,7 +18,7 @@ void DownloadFileProcessor::Run() const {
 
 Routine DownloadFileProcessor::Download(DownloadFileProcessor job) {
     job.progressCallback(0);
-    const HttpRequest request = HttpRequest::Get(job.url).StallTimeout(kStallSeconds).MaxBytes(kLargestFile).Send();
+    const HttpRequest request = HttpRequest::Get(job.url).Send();
     while (!request.IsDone()) {
         job.progressCallback(request.Progress());
         co_await NextFrame();
