@@ -26,7 +26,9 @@ Routine DownloadPicture(std::string url, std::string folder, std::string fileNam
     try {
         IOUtils::SaveCache(folder, fileName, request.Body());
     } catch (const IoError& error) {
+        // The download ends with the failed write, as a failed transfer does.
         Log::Warning(error.what());
+        co_return;
     }
     onLoaded(sprite);
 }

@@ -9,6 +9,9 @@ class FileServiceImpl final : public FileService {
 public:
     static constexpr int INBUILD_REMOTE_METAS_VERSION = 230000;
     static constexpr const char* LIVE_REMOTE_KEY_ANDROID = "REMOTE_ROOT_FILE_METAS_ANDROID";
+    // Pointers of a development server and of another platform, which this build does not follow.
+    static constexpr const char* DEV_REMOTE_KEY_ANDROID = "REMOTE_ROOT_FILE_METAS_DEV";
+    static constexpr const char* LIVE_REMOTE_KEY_IOS = "REMOTE_ROOT_FILE_METAS_IOS";
     static constexpr const char* PATH_LOCAL_REMOTE_METAS_FILE = "remote_metas.txt";
     static constexpr const char* PATH_RESOURCE_REMOTE_METAS_FILE = "remote_metas";
 
