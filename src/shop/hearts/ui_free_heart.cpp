@@ -51,14 +51,14 @@ void UIFreeHeart::Start() {
 
 void UIFreeHeart::SetData() {
     const bool onFacebook = DataLoginUtils::SyncLoginType() == LoginType::kFacebook;
-    // Hearts are asked for through the team's window: without it neither the asking nor the hint about it shows.
     const bool teamsOpen = SocialManager::IsUnlockSocial();
     const bool neverJoined =
         teamsOpen && !SocialManager::Instance()->IsJoinTeam() && !SocialManager::IsJoinAnyTeamEver();
-    UIUtils::ShowIfUnlocked(txtContent->node(), teamsOpen, onFacebook);
+    // Without teams the hint stands for every player, and the ask button leads to the notice of their unlock.
+    txtContent->SetActive(onFacebook || !teamsOpen);
     btnWatchAds->SetActive(!neverJoined);
-    UIUtils::ShowIfUnlocked(btnAskHeart->node(), teamsOpen, neverJoined || onFacebook);
-    UIUtils::ShowIfUnlocked(btnConnect->node(), teamsOpen, !neverJoined && !onFacebook);
+    btnAskHeart->SetActive(neverJoined || onFacebook);
+    btnConnect->SetActive(!neverJoined && !onFacebook);
     I18nExtension::SetTextI18n(txtAskHeart, neverJoined ? "UIBuyHeart/join_a_team" : "UIBuyHeart/ask_for_heart");
 }
 

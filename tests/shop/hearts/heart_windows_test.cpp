@@ -1,4 +1,5 @@
 #include "data/config/game_config_manager.h"
+#include "data/config/table_global.h"
 #include "data/hearts/heart_controller.h"
 #include "server/login/data_login_utils.h"
 #include "shop/hearts/heart_purchases.h"
@@ -80,16 +81,29 @@ TEST_F(HeartWindowsTest, PurchasesCountOnlyOnTheirOwnDay) {
     }
 }
 
-TEST_F(HeartWindowsTest, WhileTeamsAreLockedNeitherTheAskingForHeartsNorItsHintShows) {
-    ASSERT_FALSE(SocialManager::IsUnlockSocial());
-    for (const bool onFacebook : {true, false}) {
-        DataLoginUtils::SetSyncLoginType(onFacebook ? LoginType::kFacebook : LoginType::kDevice);
+// Locked teams: the hint for all, the video, and asking (which leads to the unlock notice) or connecting by account.
+// Open teams never joined: no video, and the ask button invites to join one.
+TEST_F(HeartWindowsTest, TheFreeWaysFollowTheTeamsAndTheAccount) {
+    struct Case {
+        bool teamsOpen, onFacebook;
+        bool content, video, ask, connect;
+        const char* askLabel;
+    };
+    for (const Case& c : {Case{false, true, true, true, true, false, "Ask for hearts"},
+                          Case{false, false, true, true, false, true, "Ask for hearts"},
+                          Case{true, true, true, false, true, false, "Join a team"},
+                          Case{true, false, false, false, true, false, "Join a team"}}) {
+        if (c.teamsOpen) GameConfigManager::Instance()->tableGlobal->socialCfg = LevelConfigure(1, 0, 1);
+        ASSERT_EQ(SocialManager::IsUnlockSocial(), c.teamsOpen);
+        DataLoginUtils::SetSyncLoginType(c.onFacebook ? LoginType::kFacebook : LoginType::kDevice);
         const auto window = PopupManager::Open<UIFreeHeart>(UIConstants::UIFreeHeart);
         Settle();
-        EXPECT_FALSE(window->txtContent->IsActiveSelf()) << onFacebook;
-        EXPECT_TRUE(window->btnWatchAds->IsActiveSelf()) << onFacebook;
-        EXPECT_FALSE(window->btnAskHeart->IsActiveSelf()) << onFacebook;
-        EXPECT_FALSE(window->btnConnect->IsActiveSelf()) << onFacebook;
+        const std::string which = Format("teams {} facebook {}", c.teamsOpen, c.onFacebook);
+        EXPECT_EQ(window->txtContent->IsActiveSelf(), c.content) << which;
+        EXPECT_EQ(window->btnWatchAds->IsActiveSelf(), c.video) << which;
+        EXPECT_EQ(window->btnAskHeart->IsActiveSelf(), c.ask) << which;
+        EXPECT_EQ(window->btnConnect->IsActiveSelf(), c.connect) << which;
+        EXPECT_EQ(window->txtAskHeart->GetText(), c.askLabel) << which;
         Destroy(window->node());
         RunFrames();
     }
