@@ -12,7 +12,6 @@
 
 namespace {
 
-// A reminder that would come in the evening waits for the next morning.
 constexpr int kEveningHour = 20;
 constexpr int kMorningHour = 8;
 
@@ -150,10 +149,11 @@ void HeartController::CheckRegainHeartNotification2() {
     if (seconds <= 0 || GetTotalTimeRemainInfinity() >= seconds) return;
     if (seconds >= SecondsUntil(DailyWindowStart()) && seconds <= SecondsUntil(DailyWindowEnd())) return;
 
-    if (const DateTime due = DateTime::Now().AddSeconds(seconds); due.Hour() >= kEveningHour) {
-        // Rounded up, or it would fall just inside the quiet hours.
-        seconds = CeilToInt((due.Date().AddDays(1).AddHours(kMorningHour) - DateTime::Now()).TotalSeconds());
+    // A heart due in the evening is announced at eight that morning: after eight there is nothing left to announce.
+    if (DateTime::Now().AddSeconds(seconds).Hour() >= kEveningHour) {
+        seconds = SecondsUntil(DateTime::Today().AddHours(kMorningHour));
     }
+    if (seconds < 1) return;
     DeviceNotification::SendNotification(seconds, I18nExtension::GetTextI18n("Notification/heart_refill_content"),
                                          I18nExtension::GetTextI18n("Notification/heart_refill"),
                                          LocalNotificationEnum::Heart_Refill);

@@ -72,11 +72,15 @@ TEST_F(Hearts, TheDailyWindowIsGrantedOnceAndOnlyAfterRunningOut) {
     EXPECT_NEAR(HeartController::GetTotalTimeRemainInfinity(), 1800, 2);
 }
 
-TEST_F(Hearts, AReminderDueInTheEveningComesTheNextMorning) {
-    Clock::JumpWallClock(8 * 3600);
+// A heart due at 12:30 is announced then; one due at 20:30 would be announced at 08:00 of the day, which has passed.
+TEST_F(Hearts, TheNextHeartIsAnnouncedUnlessItIsDueInTheEvening) {
     Lose(5);
+    HeartController::CheckRegainHeartNotification2();
+    Clock::JumpWallClock(8 * 3600);
+    HeartController::DeleteKeyCountTime();
+    HeartController::SetTimeHeart();
     HeartController::CheckRegainHeartNotification2();
     const auto scheduled = platform::LocalNotifications::Get().Scheduled();
     ASSERT_EQ(Count(scheduled), 1);
-    EXPECT_EQ(scheduled[0].fireTime.ToString("yyyy/MM/dd HH:mm"), "2024/06/13 08:00");
+    EXPECT_EQ(scheduled[0].fireTime.ToString("yyyy/MM/dd HH:mm"), "2024/06/12 12:30");
 }
