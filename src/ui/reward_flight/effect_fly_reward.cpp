@@ -10,9 +10,6 @@ void EffectFlyReward::Init(const Routes& routes, const RouteSetup& routeSetup, f
                            float delay) {
     const Action arrive = Bind([this, onCompleted] {
         onCompleted();
-        for (const Ref<Particles>& emitter : lstParicle) {
-            if (emitter) emitter->Stop();
-        }
         Destroy(node(), timeToLive);
     });
     GetComponent<RouteFly>()->StartFly(routes, routeSetup, speedModifier, {}, arrive, true, delay);
