@@ -41,8 +41,6 @@ void GiftBoxEventReward::Setup(BoxTypeEvent look) {
 
 void GiftBoxEventReward::OnPlayAnimationStart() {
     dotweenAnimationCongrats->Play("Close");
-    Tween::Scale(bigBox->Parent(), 0, 0.3f).SetEase(Ease::InBack);
-    CancelInvoke();
     txtTapAnyWhere->SetActive(false);
 }
 

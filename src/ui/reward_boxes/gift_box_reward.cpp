@@ -28,6 +28,11 @@ void GiftBoxReward::ReplayScale() {
     myRouteFly->InitGameObject();
 }
 
+Action GiftBoxReward::EndScaleAnimation() {
+    static const Action nothing = [] {};
+    return nothing;
+}
+
 void GiftBoxReward::Close() {
     giftBoxAnimation->PlayHideAnim(giftBoxType);
 }

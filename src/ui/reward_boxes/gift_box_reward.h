@@ -11,6 +11,8 @@ class GiftBoxReward : public FlyingBox {
     virtual void StartOpenBox(const Qavi::Tools::Routes& routes, Action onShowReward, Action onOpened,
                               float speedModifier, GiftBoxType look);
     virtual void ReplayScale();
+    // The same empty callback every time.
+    virtual Action EndScaleAnimation();
     virtual void Close();
 
     Ref<GiftBoxRewardAnimation> giftBoxAnimation;
