@@ -24,9 +24,10 @@ void UIInfinityHeart::OnEnable() {
 
 void UIInfinityHeart::ShowCountdown() {
     const std::string stored = DataManager::GetDataCurrency()->GetString(HeartController::KeyTimeInfinity);
+    if (stored.empty()) return;
+    // An unreadable end has long passed.
     DateTime end;
-    if (!DateTimeUtils::TryParseExactFormat(stored, end)) return;
-    const int seconds = (end - DateTime::Now()).WholeSeconds();
+    const int seconds = DateTimeUtils::TryParseExactFormat(stored, end) ? (end - DateTime::Now()).WholeSeconds() : 0;
     if (seconds < 1) {
         HeartController::DeleteKeyCountInfinity();
     } else {
