@@ -46,7 +46,7 @@ public:
     static void NativePopup(const NativePopupData& data);
 
     // --- Common windows. A restaurant of -1 is the one being played. ---
-    // The loading indicator, ShowIfUnlocked and OpenSocialPopup are in ui_utils_windows.cpp; the others open a
+    // The loading indicator and OpenSocialPopup are in ui_utils_windows.cpp; the others open a
     // feature's window, and each names the folder of its body.
 
     // The store's opening on its bundle tab, for the notice that sends the player there; the start of the game hands it
@@ -72,9 +72,6 @@ public:
                                   Action onShowCallBack = {}, bool hideCanvas = true, const std::string& suffix = {},
                                   bool enableTapClosed = false);
     static void HideLoadIndicator(const std::string& suffix = {});
-    // A control that leads into a feature shows only while the feature is there for the player, so that a feature not
-    // built yet, whose stand-in answers "not unlocked", leaves no button that does nothing, and shows it once built.
-    static void ShowIfUnlocked(Node& control, bool featureUnlocked, bool wanted = true);
     // For a player who is short of gems: opens the offer that ends soonest, or else the store. Its body lives with the
     // store (shop/store/ui_utils_store.cpp).
     static void OpenSmallIAP(int gemsNeeded, int restId = -1);

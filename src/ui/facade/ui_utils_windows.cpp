@@ -2,10 +2,6 @@
 #include "ui/popups/loading_params.h"
 #include "ui/popups/popup_manager.h"
 
-void UIUtils::ShowIfUnlocked(Node& control, bool featureUnlocked, bool wanted) {
-    control.SetActive(featureUnlocked && wanted);
-}
-
 void UIUtils::ShowLoadIndicator(float time, Action onHidecallBack, Vec2 worldPosition, Action onShowCallBack,
                                 bool hideCanvas, const std::string& suffix, bool enableTapClosed) {
     PopupManager::Instance()->CreateLoadingTime(time, onHidecallBack, worldPosition, onShowCallBack,
