@@ -1,6 +1,7 @@
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/currency/data_currency.h"
+#include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
 #include "engine/core/log_events.h"
@@ -170,6 +171,21 @@ TEST_F(RateTest, WhatAnAnswerLeadsToStaysOverTheMapsNextWindow) {
         PopupManager::Instance()->ClearAllPopWindows();
         RunFor(0.6f);
     }
+}
+
+// The map tutorial's rating mark does not stop the count: the star window keeps its version in its own store.
+TEST_F(RateTest, WonLevelsCountTowardTheNextStarWindowAfterTheTutorialsRating) {
+    Flags().SetInt("tut_rate", 1);
+    Flags().SetInt("is_rate", 1);
+    PopupManager::Open(UIConstants::UIRateNew);
+    Settle();
+    Tap("btnRateNormal");
+    RunFor(0.6f);
+    ASSERT_EQ(Flags().GetString("rate_ver"), platform::Device::Get().Info().appVersion);
+    ASSERT_EQ(Flags().GetInt("count_show_rate"), 0);
+    bool isLastKey = false;
+    GameUtils::OnGameWin(1, 1, 1, 100, 5, isLastKey);
+    EXPECT_EQ(Flags().GetInt("count_show_rate"), 1);
 }
 
 TEST_F(RateTest, AnUnhappyAnswerOpensTheRatingConversation) {

@@ -1,6 +1,7 @@
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/rules/game_utils.h"
+#include "data/save/data_common.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_manager_base.h"
 #include "level/play/gameplay_manager.h"
@@ -59,8 +60,9 @@ bool APIItemMapSupport::IsShowTutRate() {
     return Flags().GetInt("tut_rate") == 1;
 }
 
+// The common store's version, not the one the star window keeps: showing the star window does not stop the count.
 bool APIItemMapSupport::IsRate() {
-    return Flags().GetInt("is_rate") == 1 && Flags().GetString("rate_ver") == AppVersion();
+    return Flags().GetInt("is_rate") == 1 && DataManager::GetDataModel().common->GetString("rate_ver") == AppVersion();
 }
 
 void APIItemMapSupport::CountLevelRate() {
