@@ -9,8 +9,6 @@
 #include "rating/in_app_review.h"
 #include "support/ai_help_service_manager.h"
 #include "ui/audio/audio_manager.h"
-#include "ui/facade/ui_utils.h"
-#include "ui/message_box/message_box_data.h"
 
 COMPONENT_FIELDS(UIRateNew, btnRate, btnRateNormal, Optional(linkRateIos));
 
@@ -49,9 +47,7 @@ void UIRateNew::OnShow() {
 
 void UIRateNew::OpenStorePage() {
     const std::string& link = Global().link_app_android;
-    if (link.empty() || !platform::Device::Get().OpenUrl(link)) {
-        UIUtils::ShowMsgBox({.title = "UIRate/title", .message = "UIRate/no_store_page", .yesText = "UIRate/ok"});
-    }
+    if (!link.empty()) platform::Device::Get().OpenUrl(link);
 }
 
 void UIRateNew::OnClickRate() {

@@ -12,7 +12,7 @@ class UIRateNew : public UIPopWindows {
 
     void OnClickRate();
     void OnClickRateNormal();
-    // The store page, where the settings name one; otherwise a word that the store is not at hand.
+    // The store page, where the settings name one.
     static void OpenStorePage();
 
     Ref<Button> btnRate, btnRateNormal;
