@@ -23,6 +23,22 @@ constexpr std::pair<const char*, BOOST_TYPE> kBoostParameters[] = {
     {"lollipop", BOOST_TYPE::LOLLIPOP},   {"groceries", BOOST_TYPE::GROCERIES},
     {"combo", BOOST_TYPE::COMBO},         {"happy_hand", BOOST_TYPE::HAPPY_HAND}};
 
+// The warnings shown, the goal reached and the coins held, first in every ended level's report.
+Json Figures(const Gameplay::GameplayDataRow& row) {
+    const Ref<GameplayManager> play = GameplayManager::Instance();
+    return {{"needmoretime_count", play->WarningPopupShowTimesIndex_NMT},
+            {"needmorecus_count", play->WarningPopupShowTimesIndex_NMC},
+            {"needmore_secondchance", play->WarningPopupShowTimesIndex_NSC},
+            {"point", GoalValue(row.isFinish)},
+            {"target_type", row.isFinish},
+            {"target_value", row.winScore},
+            {"rest_coin", DataManager::GetRestaurantCoins(GameplayManager::CurrentRestaurant)}};
+}
+
+void AddBoosters(Json& parameters) {
+    for (const auto& [name, boost] : kBoostParameters) parameters[name] = GameAnalyticManager::GetBoostUsing(boost);
+}
+
 }  // namespace
 
 LevelConfigure PlayedLevel() {
@@ -58,38 +74,23 @@ void CreditCoins(int amount, EVENT_NAME reason) {
 }
 
 Json Outcome() {
-    const Ref<GameplayManager> play = GameplayManager::Instance();
-    const Gameplay::GameplayDataRow row = Row();
-    Json parameters{{"needmoretime_count", play->WarningPopupShowTimesIndex_NMT},
-                    {"needmorecus_count", play->WarningPopupShowTimesIndex_NMC},
-                    {"needmore_secondchance", play->WarningPopupShowTimesIndex_NSC},
-                    {"point", GoalValue(row.isFinish)},
-                    {"target_type", row.isFinish},
-                    {"target_value", row.winScore},
-                    {"rest_coin", DataManager::GetRestaurantCoins(GameplayManager::CurrentRestaurant)}};
-    for (const auto& [name, boost] : kBoostParameters) parameters[name] = GameAnalyticManager::GetBoostUsing(boost);
+    Json parameters = Figures(Row());
+    AddBoosters(parameters);
     return parameters;
 }
 
 Json Summary() {
-    const Ref<GameplayManager> play = GameplayManager::Instance();
     const Gameplay::GameplayDataRow row = Row();
     const int restId = GameplayManager::CurrentRestaurant;
-    Json parameters{{"needmoretime_count", play->WarningPopupShowTimesIndex_NMT},
-                    {"needmorecus_count", play->WarningPopupShowTimesIndex_NMC},
-                    {"needmore_secondchance", play->WarningPopupShowTimesIndex_NSC},
-                    {"point", GoalValue(row.isFinish)},
-                    {"target_type", row.isFinish},
-                    {"target_value", row.winScore},
-                    {"rest_coin", DataManager::GetRestaurantCoins(restId)},
-                    {"upgrade_made", GameUtils::UpgradeMadeCount(restId)},
-                    {"upgrade_able", GameUtils::GetUpgradeableCount(restId)},
-                    {"is_key_lvl", row.IsKey() ? "1" : "0"},
-                    {"total_key", APIItemMapSupport::GetKeyRequireToUnlockRest(restId)},
-                    {"current_key", DataManager::GetRestaurantKeys(restId)},
-                    {"level_db", GameAnalyticManager::GetLevelDB()},
-                    {"level", GameAnalyticManager::GetLevelParamFormat()}};
-    for (const auto& [name, boost] : kBoostParameters) parameters[name] = GameAnalyticManager::GetBoostUsing(boost);
+    Json parameters = Figures(row);
+    parameters["upgrade_made"] = GameUtils::UpgradeMadeCount(restId);
+    parameters["upgrade_able"] = GameUtils::GetUpgradeableCount(restId);
+    parameters["is_key_lvl"] = row.IsKey() ? "1" : "0";
+    parameters["total_key"] = APIItemMapSupport::GetKeyRequireToUnlockRest(restId);
+    parameters["current_key"] = DataManager::GetRestaurantKeys(restId);
+    parameters["level_db"] = GameAnalyticManager::GetLevelDB();
+    parameters["level"] = GameAnalyticManager::GetLevelParamFormat();
+    AddBoosters(parameters);
     return parameters;
 }
 
