@@ -44,8 +44,8 @@ void GiveTour() {
     model.dataWorldTour->SetModelData({.rest_id = 1, .lvl1 = 2, .lvl2 = 1, .lvl3 = 0});
     model.dataWorldTourProgress->SetTotalStars(3);
     WorldTourManager::SetClaimIndex(1);
-    // The introduction was seen.
-    WorldTourManager::SetShowTut();
+    // The introduction was seen, and the map's tour lesson after it done.
+    model.tutorial->SetInt("world_tour", 1);
     WorldTourManager::SetShowTutIntro();
 }
 
