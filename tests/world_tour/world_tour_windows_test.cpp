@@ -99,6 +99,36 @@ TEST_F(TourWindow, PlayBringsTheRecommendedRestaurantToTheListsStartAndPressesIt
     }
 }
 
+// At rest the list shows whole entries only: the opening, the play button's move and the arrows each settle on one.
+TEST_F(TourWindow, TheListComesToRestWithNoEntryCutByItsEdges) {
+    const Ref<UIWorldTour> window = OpenTour();
+    ASSERT_TRUE(window);
+    const Ref<RecycledList> list = window->scrollRect;
+    const auto expectWhole = [&list](const char* when) {
+        int whole = 0;
+        for (const Ref<ListItem>& item : list->ShownItems()) {
+            const float end = list->ItemEndInView(item->index);
+            const float start = end - item->node().Size().x;
+            if (end <= 0.5f || start >= list->ViewLength() - 0.5f) continue;
+            EXPECT_GE(start, -0.5f) << when << ": entry " << item->index << " is cut by the left edge";
+            EXPECT_LE(end, list->ViewLength() + 0.5f)
+                << when << ": entry " << item->index << " is cut by the right edge";
+            ++whole;
+        }
+        EXPECT_EQ(whole, 3) << when;
+    };
+    expectWhole("opened");
+    Tap(window->btnNext->node());
+    RunFor(1);
+    expectWhole("after the next arrow");
+    Tap(window->btnPrev->node());
+    RunFor(1);
+    expectWhole("after the previous arrow");
+    Tap(window->btnPlay->node());
+    Settle();
+    expectWhole("after play");
+}
+
 TEST_F(TourWindow, WithoutLivesALevelOffersThemAndGemsBuyThem) {
     Progress().SetTotalHearts(0);
     Lives::SetTimeHeart();
