@@ -2,6 +2,7 @@
 
 #include "content/bundles/asset_bundle_support.h"
 #include "engine/io/prefs.h"
+#include "engine/render/camera.h"
 #include "foundation/events/event_manager.h"
 #include "harness/game_test.h"
 #include "platform/device.h"
@@ -113,6 +114,22 @@ TEST_F(SettingsTest, ANewPlayerSeesLoginAndThePagesButNoLogout) {
     // The referral button waits for the server to say that no code was entered yet.
     for (const char* hidden : {"btnLogOutFacebook", "btnLogOutApple", "btnLoginOptions", "btnReferal"}) {
         EXPECT_FALSE(Visible(hidden)) << hidden;
+    }
+}
+
+// The two rows of page buttons stand inside the window's frame, in both languages.
+TEST_F(SettingsTest, ThePageButtonsStandInsideTheFrame) {
+    for (const char* language : {"English", "French"}) {
+        I18nManager::ChangeLanguage(language);
+        const Ref<UISetting> window = OpenSettings();
+        const Rect frame = Camera::ScreenRect(Find("UISetting/root/frame"));
+        for (const char* name : {"btnLanguage", "btnProfile", "btnInvite", "btnPolicy", "btnAbout", "btnHelp", "btnFAQ",
+                                 "btnSupport", "btnLoginFacebook"}) {
+            const Rect button = Camera::ScreenRect(Find(name));
+            EXPECT_TRUE(frame.Contains(button.min) && frame.Contains(button.max)) << language << ": " << name;
+        }
+        window->OnHide();
+        RunFor(0.5f);
     }
 }
 
