@@ -25,7 +25,7 @@ void GiftBoxReward::OpenGiftBox() {
 
 void GiftBoxReward::ReplayScale() {
     if (!myRouteFly) myRouteFly = GetComponent<Qavi::Tools::RouteFly>();
-    myRouteFly->InitGameObject();
+    myRouteFly->InitFlyerScale();
 }
 
 Action GiftBoxReward::EndScaleAnimation() {
