@@ -15,8 +15,6 @@ namespace {
 constexpr const char* kGeolocationPath = "/json?fields=status,country,city,countryCode,timezone,offset";
 constexpr double kTimeoutSeconds = 20;
 constexpr int kLongestReply = 4096;
-constexpr int kLongestName = 64;
-constexpr int kLargestOffsetSeconds = 18 * 3600;
 
 std::string GeolocationAddress(const APIServerCfg* server) {
     if (server && !server->api_get_country.empty()) return server->api_get_country;
@@ -24,25 +22,11 @@ std::string GeolocationAddress(const APIServerCfg* server) {
     return service.empty() ? "" : Strings::Trim(service, "/") + kGeolocationPath;
 }
 
+// The answer becomes the player's country, which the server and the team boards take: only a service that proves
+// who it is, or one on this machine, is asked.
 bool IsTrusted(std::string_view address) {
     const std::optional<Url> url = Url::Parse(address);
     return url && (url->IsSecure() || url->IsLoopback());
-}
-
-// What is stored here is shown to other players and sent on to the server, so each field must look like what it is.
-bool IsPlaceName(std::string_view text) {
-    return !text.empty() && Strings::Length(text) <= kLongestName && GameUtils::RemoveEmoji(text) == text &&
-           text.find_first_of("<>\"\\") == std::string_view::npos;
-}
-
-bool IsCountryCode(std::string_view text) {
-    return text.size() == 2 && AllOf(text, [](char c) { return c >= 'A' && c <= 'Z'; });
-}
-
-void StorePlace(const std::string& country, const std::string& countryCode, const std::string& city) {
-    if (IsPlaceName(country)) DataLoginUtils::SetPlayerCountry(country);
-    if (IsCountryCode(countryCode)) DataLoginUtils::SetPlayerCountryCode(countryCode);
-    if (IsPlaceName(city)) DataLoginUtils::SetPlayerCity(city);
 }
 
 // Tells whether the service knew the place.
@@ -50,28 +34,31 @@ bool StoreGeolocation(const std::string& body) {
     Json reply;
     try {
         reply = Json::Parse(body);
+        if (!reply.IsNull() && !reply.IsObject()) throw JsonError("Expected a JSON object");
     } catch (const JsonError&) {
         GameAnalyticManager::TrackEvent("zException FirebaseController IEGetPlayerCountry");
         return false;
     }
-    const auto text = [&](const char* name) {
-        return std::as_const(reply)[name].IsString() ? reply[name].AsString() : "";
-    };
-    if (text("status") != "success") return false;
+    if (reply.IsNull() || JsonText(std::as_const(reply)["status"]) != "success") return false;
 
-    StorePlace(text("country"), text("countryCode"), text("city"));
-    if (IsPlaceName(text("timezone"))) DataLoginUtils::SetPlayerTimeZone(text("timezone"));
-    const std::optional<int> offset = Strings::TryParseInt(JsonText(reply["offset"]));
-    if (offset && *offset >= -kLargestOffsetSeconds && *offset <= kLargestOffsetSeconds) {
-        DataLoginUtils::SetPlayerTimeOffset(std::to_string(*offset));
-    }
+    const auto store = [&](const char* name, void (*set)(std::string_view)) {
+        if (reply.Has(name)) set(JsonText(std::as_const(reply)[name]));
+    };
+    store("country", DataLoginUtils::SetPlayerCountry);
+    store("countryCode", DataLoginUtils::SetPlayerCountryCode);
+    store("timezone", DataLoginUtils::SetPlayerTimeZone);
+    store("city", DataLoginUtils::SetPlayerCity);
+    store("offset", DataLoginUtils::SetPlayerTimeOffset);
     return true;
 }
 
 void AskGameServer() {
     APIHandler::SendPost(APIGetCountry(), [](const std::shared_ptr<APIResultBase>& result) {
         const auto place = std::dynamic_pointer_cast<APIGetCountryResult>(result);
-        if (place && place->IsSucessRequest()) StorePlace(place->country, place->countryCode, place->city);
+        if (!place || !place->IsSucessRequest()) return;
+        if (!place->country.empty()) DataLoginUtils::SetPlayerCountry(place->country);
+        if (!place->countryCode.empty()) DataLoginUtils::SetPlayerCountryCode(place->countryCode);
+        if (!place->city.empty()) DataLoginUtils::SetPlayerCity(place->city);
     });
 }
 

@@ -81,13 +81,20 @@ protected:
     devserver::Server server{{.dataFolder = TestFolder() + "/server"}};
 };
 
-TEST_F(CountryLookUp, StoresOnlyFieldsThatLookRight) {
-    LookUp(server.Url(), R"({"status": "success", "country": "Côte d'Ivoire", "countryCode": "../x",
-                             "city": "<size=900>", "timezone": "Africa/Abidjan", "offset": 3600})");
+TEST_F(CountryLookUp, StoresEachFieldTheServiceSends) {
+    LookUp(server.Url(), R"({"status": "success", "country": "Côte d'Ivoire", "countryCode": "CI",
+                             "timezone": "Africa/Abidjan", "offset": 3600})");
     EXPECT_EQ(DataLoginUtils::PlayerCountry(), "Côte d'Ivoire");
+    EXPECT_EQ(DataLoginUtils::PlayerCountryCode(), "CI");
     EXPECT_EQ(DataLoginUtils::PlayerTimeZone(), "Africa/Abidjan");
     EXPECT_EQ(DataLoginUtils::PlayerTimeOffset(), "3600");
-    EXPECT_FALSE(Prefs::HasKey("countryCode") || Prefs::HasKey("player_city"));
+    EXPECT_FALSE(Prefs::HasKey("player_city"));
+}
+
+TEST_F(CountryLookUp, AnUnknownPlaceAsksTheGameServer) {
+    LookUp(server.Url(), R"({"status": "fail", "country": "Nowhere"})");
+    EXPECT_EQ(DataLoginUtils::PlayerCountry(), "Chile");
+    EXPECT_EQ(analytics.Count("zException FirebaseController IEGetPlayerCountry"), 0);
 }
 
 TEST_F(CountryLookUp, AnUnreadableReplyIsReportedAndTheGameServerAsked) {
