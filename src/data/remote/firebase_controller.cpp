@@ -13,6 +13,10 @@ namespace {
 constexpr const char* kLastLevelPlayed = "LAST_LEVEL_PLAYED";
 constexpr const char* kSessionCount = "SESSION_COUNT";
 
+std::string LevelPlayed(int restId, int tier, int level) {
+    return Format("{}_{}_{}", restId, tier, FirebaseController::GetLevelFormat(level));
+}
+
 // The service's dashboards know ints and doubles as numbers, and everything else as text. Json does not record how wide
 // a number was, so one that fits 32 bits counts as an int or a float.
 platform::AnalyticsParameter ToParameter(const std::string& name, const Json& value) {
@@ -102,19 +106,23 @@ void FirebaseController::SetUserProperty(std::string_view name, std::string_view
 }
 
 void FirebaseController::SetLastLevelPlayed(int restId, int tier, int level) {
-    SetUserProperty(kLastLevelPlayed, GameAnalyticManager::GetLevelFormat(restId, tier, level));
+    SetUserProperty(kLastLevelPlayed, LevelPlayed(restId, tier, level));
 }
 
 void FirebaseController::SetLastLevelPlayEventEndLess(int restId, int tier, int level) {
-    SetUserProperty(kLastLevelPlayed, GameAnalyticManager::GetLevelFormat(restId, tier, level) + "_EL");
+    SetUserProperty(kLastLevelPlayed, LevelPlayed(restId, tier, level) + "_EL");
 }
 
 void FirebaseController::SetLastLevelPlayedWorldTour(int restId, int tier, int level) {
-    SetUserProperty(kLastLevelPlayed, "WT_" + GameAnalyticManager::GetLevelFormat(restId, tier, level));
+    SetUserProperty(kLastLevelPlayed, "WT_" + LevelPlayed(restId, tier, level));
 }
 
 void FirebaseController::SetLastLevelPlayedReplay(int restId, int tier, int level) {
     SetLastLevelPlayEventEndLess(restId, tier, level);
+}
+
+std::string FirebaseController::GetLevelFormat(int level) {
+    return GameAnalyticManager::GetLevelFormat(level);
 }
 
 void FirebaseController::SendSessionCountProp() {

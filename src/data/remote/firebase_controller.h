@@ -50,6 +50,8 @@ class FirebaseController : public SingletonPersistent<FirebaseController> {
     void SetLastLevelPlayEventEndLess(int restId, int tier, int level);
     void SetLastLevelPlayedWorldTour(int restId, int tier, int level);
     void SetLastLevelPlayedReplay(int restId, int tier, int level);
+    // The level padded to three digits.
+    static std::string GetLevelFormat(int level);
     void SendSessionCountProp();
     void SetDBVersionProperty();
 

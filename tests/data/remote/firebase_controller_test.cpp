@@ -46,6 +46,22 @@ TEST_F(RemoteValues, OneBadValueKeepsNoOtherFromBeingRead) {
     EXPECT_EQ(FirebaseController::Instance()->globalRemoteConfig->enable_in_app_purchase_restore, 0);
 }
 
+using LastLevelPlayed = ReportingTest;
+
+TEST_F(LastLevelPlayed, NamesTheRestaurantTierAndPaddedLevel) {
+    FirebaseController& service = *FirebaseController::Instance();
+    const auto reported = [&] { return analytics.properties["LAST_LEVEL_PLAYED"]; };
+    service.SetLastLevelPlayed(3, 1, 7);
+    EXPECT_EQ(reported(), "3_1_007");
+    service.SetLastLevelPlayEventEndLess(3, 99, 42);
+    EXPECT_EQ(reported(), "3_99_042_EL");
+    service.SetLastLevelPlayedReplay(3, 1, 7);
+    EXPECT_EQ(reported(), "3_1_007_EL");
+    service.SetLastLevelPlayedWorldTour(2, 3, 120);
+    EXPECT_EQ(reported(), "WT_2_3_120");
+    EXPECT_EQ(FirebaseController::GetLevelFormat(-5), "00-5");
+}
+
 using UnavailableServices = GameTest;
 
 TEST_F(UnavailableServices, StillLetTheBootGoOn) {
