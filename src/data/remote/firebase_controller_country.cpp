@@ -13,8 +13,6 @@
 namespace {
 
 constexpr const char* kGeolocationPath = "/json?fields=status,country,city,countryCode,timezone,offset";
-constexpr double kTimeoutSeconds = 20;
-constexpr int kLongestReply = 4096;
 
 std::string GeolocationAddress(const APIServerCfg* server) {
     if (server && !server->api_get_country.empty()) return server->api_get_country;
@@ -74,7 +72,7 @@ Routine FirebaseController::IEGetPlayerCountry() {
     const std::string address = GeolocationAddress(apiServerCfg.get());
     if (IsTrusted(address)) {
         HttpRequest request = HttpRequest::Get(address);
-        request.Header("Accept", "application/json").Timeout(kTimeoutSeconds).MaxBytes(kLongestReply);
+        request.Header("Accept", "application/json");
         co_await request.Send();
         if (request.Succeeded() && !request.Body().empty() && StoreGeolocation(request.Body())) co_return;
     }
