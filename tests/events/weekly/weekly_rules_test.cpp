@@ -7,6 +7,7 @@
 #include "events/weekly/score_event_item.h"
 #include "events/weekly/ui_event.h"
 #include "events/weekly/ui_event_leader_board.h"
+#include "events/weekly/ui_reward_event.h"
 #include "foundation/time/time_utils.h"
 #include "harness/game_test.h"
 #include "level/goal/level_goal_event_controller.h"
@@ -190,6 +191,28 @@ TEST_F(GameTest, AGroupsNameStandsAboveItsFirstRowsPanelAndMedal) {
     const float firstHeight = row->node().Size().y;
     row->InitData2({.rank = 2, .score = 80, .groupId = 1, .rank_from = 1, .rank_to = 3}, false);
     EXPECT_LT(row->node().Size().y, firstHeight);
+}
+
+// A reward row reused for an all-boosters tier without gems shows no gem count, not the tier's before.
+TEST_F(GameTest, AReusedRewardRowKeepsNoGemsOfTheTierBefore) {
+    RunEvent(7200);
+    ModelRewardEvent withGems = Group(1, 1, R"([{"type":1,"quantity":500},{"type":8,"quantity":7200}])");
+    withGems.has_all_boost = 2;
+    ModelRewardEvent withoutGems = Group(2, 3, R"([{"type":8,"quantity":3600}])");
+    withoutGems.has_all_boost = 1;
+    APIEventManager::listEventReward = std::vector{withGems, withoutGems};
+    const auto list = PopupManager::Open<UIRewardEvent>(UIConstants::UIRewardEvent);
+    ASSERT_TRUE(list);
+    RunFor(1);
+    const Ref<RewardEventItem> row =
+        Templates::Instantiate("Prefabs/UI/Event/RewardEventItem", &list->node())->GetComponent<RewardEventItem>();
+    row->InitUiData(0);
+    ASSERT_TRUE(row->txtGemAll->IsActiveInTree());
+    EXPECT_EQ(row->txtGemAll->GetText(), "500");
+    row->InitUiData(1);
+    EXPECT_EQ(row->txtRank->GetText(), "2 - 3");
+    EXPECT_TRUE(row->objHeartInfinity->IsActiveInTree());
+    EXPECT_FALSE(row->txtGemAll->IsActiveInTree()) << "another tier's gems stand beside no gem";
 }
 
 // Every number on the event's cards, boards and goal window is grouped as the player's language writes it: a comma in
