@@ -43,7 +43,8 @@ constexpr std::array kTraces = {"OnSceneLoaded : ",
                                 "to : ",
                                 "ask heart cb  : ",
                                 "SendHeartRequestCallBack  ",
-                                "AskHeartRequestCallBack : "};
+                                "AskHeartRequestCallBack : ",
+                                "resID "};
 
 constexpr std::string_view kErrorLevel = "error: ";
 

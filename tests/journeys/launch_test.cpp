@@ -70,6 +70,7 @@ TEST(DriveLog, TellsFaultsFromTheGamesOwnTracesAtTheErrorLevel) {
         {"error: ShowRewardClaimStreak", false},
         {"error: ask heart cb  : 1022", false},
         {"error: SendHeartRequestCallBack  {\"to\":[\"1022\"]}", false},
+        {"error: resID 4", false},
         {"warning: The deep link velmora://x cannot be read: no such level", false},
         {"Network status: NetVerified", false},
         {"error: api protocol apix/utc IESendAPI onFailed responseCode 0 error Request timeout", false},

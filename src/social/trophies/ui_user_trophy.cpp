@@ -90,7 +90,7 @@ void TrophyRestItem::SetUI(bool selected) {
 }
 
 void TrophyRestItem::OnClickButtonRest() {
-    Log::Info("resID " + std::to_string(resID));
+    Log::Error("resID " + std::to_string(resID));
     SetUI(true);
     if (const auto window = UIUserTrophy::Instance()) {
         window->OnSelect(*this);
