@@ -4,6 +4,7 @@
 #include "data/remote/firebase_controller.h"
 #include "data/save/data_model.h"
 #include "engine/io/resources.h"
+#include "engine/render/camera.h"
 #include "events/daily_bonus/daily_bonus_controller.h"
 #include "events/daily_bonus/daily_bonus_item.h"
 #include "events/daily_bonus/daily_bonus_manager.h"
@@ -17,6 +18,7 @@
 #include "ui/i18n/i18n_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
+#include "ui/reward_popup/reward_item.h"
 
 namespace {
 
@@ -337,6 +339,18 @@ TEST_F(DailyBonusTest, EachCellIsDrawnInThePlacesOfItsState) {
             EXPECT_EQ(claimed->bgClaimed->node().LocalPosition().x, 0);
             EXPECT_NE(claimed->txtDay->node().LocalPosition(), Vec2(0, 129));
             EXPECT_FALSE(claimed->txtBonus->node().IsActiveInTree());
+        }
+        // The rewards' figures stand clear of the card's border, three of them too.
+        const Ref<DailyBonusItem> third = window->listDailyItem[2];
+        const Rect card = Camera::ScreenRect((bonus ? third->bgClaimedBonus : third->bgClaimed)->node());
+        const float border = card.Width() * 0.06f;
+        for (const Ref<RewardItem>& slot : {third->reward1, third->reward2, third->reward3}) {
+            if (!slot->IsActiveInTree()) continue;
+            const Text& figure = *slot->txtRewards;
+            const Rect letters = (Camera::View() * figure.node().WorldTransform()).Bounds(figure.TextBounds());
+            EXPECT_GE(letters.min.x, card.min.x + border) << figure.GetText();
+            EXPECT_LE(letters.max.x, card.max.x - border) << figure.GetText();
+            EXPECT_GE(letters.min.y, card.min.y + border) << figure.GetText();
         }
         EXPECT_FALSE(sixth->objTick->IsActiveSelf());
         EXPECT_EQ(sixth->bgNormal->sprite, sixth->sprBgDay6);
