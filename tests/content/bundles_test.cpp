@@ -58,16 +58,18 @@ TEST_F(BundlesTest, ANormalWindowIsNotKept) {
     EXPECT_FALSE(loader->LoadUIBundleRuntime(path));
 }
 
-// A window, an atlas or a map's background that the catalogue lacks answers as one whose file lacks it, once, so that
-// the popup manager drops the request and the map counts the page as done rather than waiting for it.
-TEST_F(BundlesTest, AnythingMissingFromTheCatalogueIsAnsweredEmpty) {
+// A window, an atlas or a map's background that the catalogue lacks gets no answer at all, and nothing is stored.
+TEST_F(BundlesTest, NothingAnswersWhatTheCatalogueLacks) {
     std::string answers;
-    loader->LoadUIBundle("Prefabs/UI/Map/Nothing", [&](Ref<Node> window) { answers += window ? "window " : "none "; });
-    loader->LoadAtlasBundle("nothing", "BundleUI", [&](Atlas atlas) { answers += atlas ? "atlas " : "none "; });
-    loader->LoadBundleBgMap(999, false, [&](Ref<Node> map) { answers += map ? "map " : "none "; });
-    loader->LoadBundleBgMap(999, true, [&](Ref<Node> map) { answers += map ? "map " : "none "; });
-    EXPECT_EQ(answers, "none none none none ");
-    EXPECT_FALSE(loader->LoadAtlasBundleRunTime("nothing"));
+    loader->LoadUIBundle("Prefabs/UI/Map/Nothing", [&](Ref<Node>) { answers += "window "; });
+    loader->LoadAtlasBundle("nothing", "BundleUI", [&](Atlas) { answers += "atlas "; });
+    loader->LoadBundleBgMap(999, false, [&](Ref<Node>) { answers += "map "; });
+    loader->LoadBundleBgMap(999, true, [&](Ref<Node>) { answers += "map "; });
+    RunFrames();
+    EXPECT_EQ(answers, "");
+    EXPECT_FALSE(loader->LoadAtlasBundleRunTime("nothing") || AssetBundleSupport::ListBundleAtlas.contains("nothing"));
+    EXPECT_FALSE(AssetBundleSupport::CheckHasMapLoading() ||
+                 AssetBundleSupport::CheckBundleIsReading("Prefabs/UI/Map/Nothing"));
 
     // What is listed still loads.
     loader->LoadAtlasBundle("commonAtlas", "BundleUI", [&](Atlas atlas) { answers = atlas ? "atlas" : "none"; });

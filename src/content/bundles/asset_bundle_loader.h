@@ -6,7 +6,7 @@
 struct AssetModel;
 
 // Opens content bundles and takes objects out of them; the objects outlive their bundles. A key that the catalogue
-// lacks answers as a failure: an empty object, or `onFail`. Unless said otherwise, callbacks run inside the call.
+// lacks gets no answer, but from the loaders that take `onFail`. Unless said otherwise, callbacks run inside the call.
 class AssetBundleLoader : public SingletonPersistent<AssetBundleLoader> {
     COMPONENT(AssetBundleLoader, SingletonPersistent<AssetBundleLoader>);
 
@@ -17,7 +17,7 @@ class AssetBundleLoader : public SingletonPersistent<AssetBundleLoader> {
     // Once the first such load has completed.
     bool IsCommonLoaded() const { return commonLoaded; }
 
-    // A window's template by its path; empty when its bundle does not open or the catalogue lacks it.
+    // A window's template by its path; empty when its bundle does not open.
     void LoadUIBundle(const std::string& uiName, Callback<Ref<Node>> onloaded);
     // Only what is loaded already.
     Ref<Node> LoadUIBundleRuntime(const std::string& uiName) const;

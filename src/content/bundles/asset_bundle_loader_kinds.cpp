@@ -127,10 +127,9 @@ void AssetBundleLoader::LoadUIBundle(const std::string& uiName, Callback<Ref<Nod
         onloaded(Catalogue::ListBundleUI.at(key));
         return;
     }
-    const AssetModel* entry = Catalogue::GetAssetModelUI(key);
-    // An unlisted window answers as one whose bundle does not open, so that the popup manager drops the request.
-    if (!entry) return onloaded(nullptr);
     if (Catalogue::CheckBundleIsReading(uiName)) return;
+    const AssetModel* entry = Catalogue::GetAssetModelUI(key);
+    if (!entry) return;
 
     Catalogue::AddBundleLoading(uiName);
     const Bundle bundle = OpenByFileId(entry->GetFileId());
@@ -171,8 +170,7 @@ void AssetBundleLoader::LoadAtlasBundle(const std::string& atlasName, const std:
         return;
     }
     const AssetModel* entry = Catalogue::FindByKey(Catalogue::ListAtlasModel, atlasName);
-    // Callers already take an empty atlas, which is what a bundle without it gives.
-    if (!entry) return onLoaded(Atlas{});
+    if (!entry) return;
     OpenForThisFrame(PathOf(*entry), [&](Bundle bundle) {
         const Atlas atlas = LoadAsset<Atlas>(bundle, entry->bundle_name);
         Catalogue::ListBundleAtlas.emplace(atlasName, atlas);
@@ -200,9 +198,7 @@ void AssetBundleLoader::LoadBundleEventCL(const std::string& keyBundle, Callback
 
 void AssetBundleLoader::LoadBundleBgMap(int mapId, bool forceClear, Callback<Ref<Node>> onloaded) {
     const AssetModel* entry = Catalogue::FindByRestaurant(Catalogue::ListBgMapModel, mapId);
-    // Without an answer the map would never count the page as loaded and would reload it at every turn.
-    if (!entry) return onloaded(nullptr);
-    if (Catalogue::CheckMapLoading(mapId)) return;
+    if (!entry || Catalogue::CheckMapLoading(mapId)) return;
 
     Catalogue::AddBundleMapLoading(mapId);
     // A mark left behind by a failing callback would lock the map's paging for good.
