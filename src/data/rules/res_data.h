@@ -7,7 +7,8 @@ struct ResData {
     int id = 0;
     int level = 0;
     int coin = 0;
-    int total_stars = 0;
+    // -1 leaves the stars to be counted again from the levels.
+    int total_stars = -1;
     int lvl_stage = 0;
     // 0 locks the restaurant and clears it.
     int unlock_state = 0;

@@ -60,6 +60,7 @@ TEST(MailRecords, AForcedSetReadsItsRewardsAndRestaurantsAndABadExpiryCountsAsPa
     EXPECT_EQ(mail.ParseRewards()->at(0).quantity, 7);
     ASSERT_TRUE(mail.ParseResDatas());
     EXPECT_EQ(mail.ParseResDatas()->at(0).level, 5);
+    EXPECT_EQ(mail.ParseResDatas()->at(0).total_stars, -1) << "without stars of its own, they are counted again";
     mail.expire_time = "soon";
     EXPECT_EQ(mail.TryParseExpireTime(), DateTime());
     mail.data_ext = R"({"disable_interstitial":0})";
