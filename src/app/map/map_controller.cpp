@@ -56,11 +56,11 @@ void FetchSocialNews() {
     WorldTourManager::FetchNewEvent();
 }
 
-// The tables and the common bundles, which hold the map's canvas, as the boot loads them.
+// The tables, and the map's canvas, which the common bundles bring, as the boot loads them.
 bool IsGameDataLoaded() {
     const Ref<GameConfigManager> config = GameConfigManager::Instance();
     const Ref<AssetBundleLoader> bundles = AssetBundleLoader::Instance();
-    return config && config->readConfig && bundles && bundles->IsCommonLoaded();
+    return config && config->readConfig && bundles && bundles->LoadUIBundleRuntime(CanvasForThisScreen());
 }
 
 bool IsPlayerBusy() {

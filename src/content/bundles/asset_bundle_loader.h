@@ -14,8 +14,6 @@ class AssetBundleLoader : public SingletonPersistent<AssetBundleLoader> {
 
     // Loads what the map needs, over some frames.
     void LoadAllAssetCommon(Action complete);
-    // Once the first such load has completed.
-    bool IsCommonLoaded() const { return commonLoaded; }
 
     // A window's template by its path; empty when its bundle does not open.
     void LoadUIBundle(const std::string& uiName, Callback<Ref<Node>> onloaded);
@@ -100,7 +98,6 @@ private:
                        Action complete);
 
     std::map<std::string, Bundle> cachedBundle;
-    bool commonLoaded = false;
     // The waiters of each open that is under way.
     std::map<std::string, std::vector<Callback<Bundle>>> loadingBundle;
 };

@@ -39,7 +39,6 @@ void AssetBundleLoader::LoadAllAssetCommon(Action complete) {
 
 void AssetBundleLoader::WaitLoad(int current, const Action& complete) {
     if (current != kCommonKinds) return;
-    commonLoaded = true;
     ReleaseCachedBundle();
     complete();
 }
