@@ -88,6 +88,33 @@ TEST_F(BundlesTest, OpensOfOnePathShareALoadThatSurvivesARelease) {
     EXPECT_EQ(order, "second first");
 }
 
+// A restaurant's sounds load once; asking for another restaurant empties the table first, also when that load fails,
+// and a load that another restaurant's overtakes leaves its clips out.
+TEST_F(BundlesTest, TheGameplaySoundsAreOneRestaurantsAtATime) {
+    AudioManager& audio = *AudioManager::Instance();
+    std::vector<std::string> answers;
+    const auto load = [&](int id) {
+        loader->LoadAudioBundleGamePlay(
+            id, [&, id] { answers.push_back(Format("{} loaded", id)); },
+            [&, id] { answers.push_back(Format("{} failed", id)); });
+    };
+    load(1);
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 1; }));
+    ASSERT_FALSE(audio.list_clip_game_play.empty());
+    load(1);
+    EXPECT_EQ(answers.size(), 2u) << "held clips answer at once";
+
+    load(999);
+    EXPECT_TRUE(audio.list_clip_game_play.empty());
+    EXPECT_EQ(audio.Cache_RestID, 999);
+
+    load(1);
+    load(999);
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 5; }));
+    EXPECT_EQ(Strings::Join(answers, ", "), "1 loaded, 1 loaded, 999 failed, 999 failed, 1 loaded");
+    EXPECT_TRUE(audio.list_clip_game_play.empty()) << "restaurant 1's clips came too late";
+}
+
 TEST_F(BundlesTest, ARawBundleIsOpenForOneFrame) {
     Bundle held;
     loader->LoadCustomBundle("commonAtlas", [&](Bundle bundle) { held = bundle; });
