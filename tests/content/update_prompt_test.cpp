@@ -62,6 +62,26 @@ TEST_F(UpdatePromptTest, TheForcedAlertComesBack) {
     EXPECT_FALSE(alerts[1].cancelable);
 }
 
+// Update opens the store and asks again; Next time goes on to the map.
+TEST_F(UpdatePromptTest, TheOptionalAlertAsksAgainAfterTheStoreAndElseGoesOnToTheMap) {
+    Configure(R"("version": "1.2")");
+    int wentOn = 0;
+    const Action goOnToMap = std::exchange(UpdateVersionController::goOnToMap, [&] { ++wentOn; });
+    EXPECT_EQ(Checks(1), "Y");
+    RunFrames();
+    answer({platform::DialogAnswer::Button::Positive});
+    RunFrames(2);
+    ASSERT_EQ(alerts.size(), 2u);
+    EXPECT_FALSE(alerts[1].negative.empty() || alerts[1].cancelable);
+    EXPECT_EQ(wentOn, 0);
+
+    answer({platform::DialogAnswer::Button::Negative});
+    RunFrames(2);
+    EXPECT_EQ(wentOn, 1);
+    EXPECT_EQ(alerts.size(), 2u);
+    UpdateVersionController::goOnToMap = goOnToMap;
+}
+
 TEST(UpdateVersion, VersionsCompareAsNumbers) {
     EXPECT_TRUE(UpdateVersionController::compareString("1.4.2", "1.4.10"));
     EXPECT_TRUE(UpdateVersionController::compareString("1.4.2", "1.4.2.0"));
