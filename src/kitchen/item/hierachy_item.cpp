@@ -24,11 +24,13 @@ HierachyItem::HierachyItem(std::string name, Ref<Node> go, RestaurantController&
 
 void HierachyItem::BuildParts(Ref<Node> go) {
     const RestaurantItemData& data = ItemData();
-    std::vector<Ref<Node>> nodes = data.GetTotalPositions() == 1 ? std::vector{go} : go->Children();
-    if (data.inverveOrder) std::reverse(nodes.begin(), nodes.end());
+    const std::vector<Ref<Node>> nodes = data.GetTotalPositions() == 1 ? std::vector{go} : go->Children();
+    const int total = engine::Count(nodes);
 
-    for (const Ref<Node>& node : nodes) {
-        const int index = Count();
+    // The holder may list its positions backwards; the parts are kept in position order either way.
+    for (int child = 0; child < total; ++child) {
+        const int index = data.inverveOrder ? total - 1 - child : child;
+        const Ref<Node>& node = nodes[child];
         parts.push_back(Make<Part>(node, *this, index, data.notSetToSetupPoseWhenPlayAnim));
         if (data.touchAreas.empty()) continue;
         if (!IsIndexIn(data.touchAreas, index)) {
@@ -39,6 +41,7 @@ void HierachyItem::BuildParts(Ref<Node> go) {
         }
         data.touchAreas[index].ApplyToGo(Instantiate(GeneralResourcesManager::Instance()->TouchAreaGo, node));
     }
+    if (data.inverveOrder) std::reverse(parts.begin(), parts.end());
 }
 
 void HierachyItem::SetupComponents() {

@@ -188,6 +188,7 @@ private:
     void StartFoodTimer(Part& part, const std::string& animation);
     const ShowFoodTimerInfo* FindTimerInfo(const std::string& animation) const;
     const ShowFoodTimerInfo* FindTimerInfo(const Part& part) const;
+    bool HasTimerOf(const std::string& animation, FOOD_TIMER_TYPE type) const;
     void ChooseCreationSpineState();
     void FreezeAtStartUp();
 

@@ -221,14 +221,18 @@ const ShowFoodTimerInfo* HierachyItem::FindTimerInfo(const Part& part) const {
                   [&](const ShowFoodTimerInfo& info) { return part.IsParamNullOrStateEquals(info.animName); });
 }
 
+bool HierachyItem::HasTimerOf(const std::string& animation, FOOD_TIMER_TYPE type) const {
+    return container_s->showFoodTimerData &&
+           AnyOf(container_s->showFoodTimerData->configs,
+                 [&](const ShowFoodTimerInfo& info) { return info.animName == animation && info.type == type; });
+}
+
 bool HierachyItem::IsCookingAnimation(const std::string& animation) const {
-    const ShowFoodTimerInfo* info = FindTimerInfo(animation);
-    return info && info->type == COOKING;
+    return HasTimerOf(animation, COOKING);
 }
 
 bool HierachyItem::IsCookedAnimation(const std::string& animation) const {
-    const ShowFoodTimerInfo* info = FindTimerInfo(animation);
-    return info && info->type == COOKED;
+    return HasTimerOf(animation, COOKED);
 }
 
 bool HierachyItem::IsBurntAnim(const std::string& animation) const {

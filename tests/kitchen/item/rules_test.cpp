@@ -1,4 +1,5 @@
 #include "foundation/input/pointer_down_handler.h"
+#include "harness/data_files.h"
 #include "kitchen/kitchen_test.h"
 
 namespace {
@@ -115,6 +116,14 @@ TEST_F(RulesTest, ReversedPositionsKeepTheirNumbersAndARemovedItemIsNoObstacle) 
     EXPECT_EQ(Part("Stack", 0).go_s->SiblingIndex(), 2);
     EXPECT_EQ(Kitchen().TryGetHierachyItem("Plant"), nullptr);
     EXPECT_THROW(Item("Stack").GetPart(3), Error);
+}
+
+TEST_F(RulesTest, AReversedHolderShortOfTouchAreasNamesItsFirstChildsPosition) {
+    Add("Stack", 3);
+    containers["Stack"]->restaurantItemData->inverveOrder = true;
+    containers["Stack"]->restaurantItemData->touchAreas.resize(1);
+    const std::string error = ErrorOf([&] { Build(); });
+    EXPECT_TRUE(Strings::Contains(error, "You used wrong index: 2")) << error;
 }
 
 TEST_F(RulesTest, SmokeNeedsItsCookerToBeBuiltFirst) {
