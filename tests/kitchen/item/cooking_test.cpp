@@ -82,6 +82,25 @@ TEST_F(CookingTest, TeflonKeepsFoodCookedAndFlashFryHurriesWhatIsAlreadyCooking)
     EXPECT_TRUE(Shows("Timer/Teflon"));
 }
 
+// The timer goes back to the cooking time itself, so that it ends as the slower animation does.
+TEST_F(CookingTest, AFlashFryThatRunsOutMidwayLeavesTheTimerOnTheCookingTime) {
+    const Ref<GameplayManager> level = GameplayManager::Instance();
+    Touch("Dough");
+    level->IsUsingBoost_FlashFry = true;
+    Kitchen().UpdateTimescalesDurationsFrom_BoostTime(true);
+    ASSERT_TRUE(TimerIs(BOOST_TIME));
+    RunFrames(1);
+    level->IsUsingBoost_FlashFry = false;
+    Kitchen().UpdateTimescalesDurationsFrom_BoostTime(true);
+    ASSERT_TRUE(TimerIs(COOKING));
+
+    const Image& fill = *Find("Timer/Fill").GetComponent<Image>();
+    const float before = fill.FillAmount();
+    RunFor(Item("Doughnut").cookingTime * 0.2f);
+    EXPECT_NEAR(fill.FillAmount() - before, 0.2f, 0.05f);
+    EXPECT_EQ(Part("Doughnut").State(), "cooking");
+}
+
 TEST_F(CookingTest, TheHelpingHandServesADishOnceItHasSettled) {
     GameplayManager::Instance()->IsUsingBoost_HelpingHand_AutoServe = true;
     FryOne();
@@ -98,6 +117,14 @@ TEST_F(CookingTest, APauseHoldsTheFoodAndItsTimer) {
     RunFor(Item("Doughnut").cookingTime + 1);
     EXPECT_EQ(Part("Doughnut").State(), "cooking");
     EXPECT_TRUE(TimerIs(COOKING));
+}
+
+TEST_F(KitchenTest, FoodBurnsWithoutAGraceUntilThePlayerHasBeenTaughtBurning) {
+    Enter();
+    Touch("Dough");
+    const HierachyItem& doughnut = Item("Doughnut");
+    RunFor(doughnut.cookingTime + doughnut.cookedTime + 0.25f);
+    EXPECT_EQ(States("Doughnut"), "burnt - - -");
 }
 
 // A rank that an item has no creation look for is logged, and the item takes the last look that it found, rather
