@@ -77,6 +77,7 @@ struct Configs : GameplayFileBase {
     std::vector<FoodTimerColor> _FoodTimerType;  // By FOOD_TIMER_TYPE.
 
     std::vector<ModeGameplayArray> _ModeGameplayArrays = ModeGameplayArray::BuiltInTable();
+    bool _FreeGemToContinueRest1Class1 = true;
     int _OfferSecondsWhenOutOfTime = 30;
     int _OfferCusWhenRushHour = 3;
     std::vector<int> _TipBonuses{3, 2, 1};  // For a customer served idle, sad and angry.
@@ -103,11 +104,12 @@ struct Configs : GameplayFileBase {
                      _DefaultBubbleWorldPositionY, _OrderFoodPanelWorldPositionY, _OrderFoodPanelOffset_X,
                      _OverrideOrderFoodPanelOffset_X, _OverrideOrderFoodPanelOffset_X_OLD, _OrderPanelTimeBar_IdleColor,
                      _OrderPanelTimeBar_RushHourBoostColor, _OrderPanelTimeBar_Sad, _OrderPanelTimeBar_Angry,
-                     _FoodTimerType, _ModeGameplayArrays, _OfferSecondsWhenOutOfTime, _OfferCusWhenRushHour,
-                     _TipBonuses, _ComboTime, _ServeTimesToCombo, _RewardCombos, _RushHourBoostTime,
-                     _BoostDoubleCoinMultiValue, _FlashFryCookingMultiValue, _FlashFryCookingTimeValue, preventTuts,
-                     generalTutorialConfigs, _HeartsWhenQuitGameplay, _CoinMultiWithServedCusInRushHour,
-                     _MinOrderNumberEndless, foodBurntDelay, orderBubbleTimeOverDelay);
+                     _FoodTimerType, _ModeGameplayArrays, _FreeGemToContinueRest1Class1, _OfferSecondsWhenOutOfTime,
+                     _OfferCusWhenRushHour, _TipBonuses, _ComboTime, _ServeTimesToCombo, _RewardCombos,
+                     _RushHourBoostTime, _BoostDoubleCoinMultiValue, _FlashFryCookingMultiValue,
+                     _FlashFryCookingTimeValue, preventTuts, generalTutorialConfigs, _HeartsWhenQuitGameplay,
+                     _CoinMultiWithServedCusInRushHour, _MinOrderNumberEndless, foodBurntDelay,
+                     orderBubbleTimeOverDelay);
 };
 
 }  // namespace Gameplay

@@ -133,7 +133,7 @@ float ConfigsManager::CustomerMoveTime() {
 const CustomerAnimationState& ConfigsManager::GetCustomerAnimationState(const std::string& cusName) {
     const auto* own =
         FindIf(Main()._OverrideCustomerAnimationState, [&](const auto& each) { return each.cusName == cusName; });
-    return own ? own->state : Main()._DefaultCustomerAnimationState;
+    return own && own->state ? *own->state : Main()._DefaultCustomerAnimationState;
 }
 
 bool ConfigsManager::IsNewCustomerOrder() const {
@@ -147,7 +147,7 @@ float ConfigsManager::GetOrderFoodPanelWorldPositionY() {
 
 float ConfigsManager::GetOrderFoodPanelOffset_X(const std::string& nameCus, bool& newCusPosition) {
     const CustomerItemDataInRest* cast = CurrentCast();
-    newCusPosition = !cast || cast->useNewPos == 1;
+    newCusPosition = !cast || cast->useNewPos != 0;
     const auto* own =
         FindIf(newCusPosition ? Main()._OverrideOrderFoodPanelOffset_X : Main()._OverrideOrderFoodPanelOffset_X_OLD,
                [&](const Vostrel::StringFloat& each) { return each.s == nameCus; });

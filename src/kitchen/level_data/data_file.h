@@ -37,4 +37,23 @@ struct DataFileEndless : GameplayFileBase {
 
 struct DataFileVersion : GameplayFileBase {};
 
+// The designers' tools number each kind of a restaurant's files, and of the shared ones, by these.
+struct FileVersionsPacker {
+    int customersInRest = 0;
+    int dataFile = 0;
+    int dataFileEnless = 0;
+    int gameplayConfigs = 0;
+    int items = 0;
+    int restaurant = 0;
+    int timer = 0;
+    int tutorials = 0;
+    FIELDS(customersInRest, dataFile, dataFileEnless, gameplayConfigs, items, restaurant, timer, tutorials);
+};
+
+struct FileVersionsPacker_General {
+    int tutorials = 0;
+    int wholeConfigs = 0;
+    FIELDS(tutorials, wholeConfigs);
+};
+
 }  // namespace Gameplay

@@ -34,7 +34,8 @@ struct GameplayDataRow {
     bool IsModeDish() const { return IsMode(MODE_GAMEPLAY::SERVED_FOOD); }
     bool IsKey() const { return isKey != 0; }
     // A copy for a special mode to adjust: the loaded rows never change.
-    GameplayDataRow CloneObject() const { return *this; }
+    GameplayDataRow Clone() const { return *this; }
+    GameplayDataRow CloneObject() const { return Clone(); }
 };
 
 }  // namespace Gameplay

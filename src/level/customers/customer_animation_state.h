@@ -25,7 +25,8 @@ struct CustomerAnimationState {
 // The names of a customer whose skeleton differs from the default.
 struct OverrideCustomerAnimationState {
     std::string cusName;
-    CustomerAnimationState state;
+    // An entry without one leaves the customer the default names.
+    std::optional<CustomerAnimationState> state;
     FIELDS(cusName, state);
 };
 

@@ -35,6 +35,9 @@ TEST_F(ConfigsTest, ARestaurantsOwnValuesComeBeforeTheDefaults) {
     main._DefaultSpecificScreenScaleData = {{.smallerThanRadio = 9}};
     main._OverrideSpecificScreenScaleDatas = {{1, {{.smallerThanRadio = 1.5f}, {.smallerThanRadio = 2}}}};
     EXPECT_EQ(configs.CustomerMoveTime(), 7);
+    main._OverrideCustomerAnimationState = {{"ann", std::nullopt}, {"bob", CustomerAnimationState{.walk = "stroll"}}};
+    EXPECT_EQ(configs.GetCustomerAnimationState("ann").walk, main._DefaultCustomerAnimationState.walk);
+    EXPECT_EQ(configs.GetCustomerAnimationState("bob").walk, "stroll");
     EXPECT_EQ(configs.SpecificScreenScaleDataFromWholeConfig()->smallerThanRadio, 2);
     EXPECT_EQ(configs.GetFoodTimerBGColor(FOOD_TIMER_TYPE::BOOST_TIME, Color::Black()).a, 0);
     EXPECT_EQ(configs.GetFoodTimerBGColor(FOOD_TIMER_TYPE::FOOD_TIMER_TYPE_COUNT, Color::Black()), Color::Black());

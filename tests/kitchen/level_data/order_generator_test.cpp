@@ -67,6 +67,21 @@ TEST(OrderGeneratorTest, ATimedLevelSpreadsItsLargeOrders) {
     EXPECT_THROW(kGenerator.GenerateOrdersForLevelTime({.numOT3 = 0}), Error);
 }
 
+// A seeded run deals the same orders again: these two rules shuffle from the seeded generator.
+TEST(OrderGeneratorTest, ASeedRepeatsTimedAndDealtOrders) {
+    const MenuDataRow row{.itemsDatas = {{{3, 2, 1}}, {{2, 2}}}, .numOT3 = 2};
+    const auto twice = [](const auto& deal) {
+        Random::Seed(7);
+        const Orders first = deal();
+        Random::Seed(7);
+        return std::pair(first, deal());
+    };
+    for (const auto& [first, second] : {twice([&] { return kGenerator.GenerateOrdersForLevelTime(row); }),
+                                        twice([&] { return kGenerator.GenerateFinalOrdersWithNumberOfOT3(row, 5); })}) {
+        EXPECT_EQ(first, second);
+    }
+}
+
 TEST(OrderGeneratorTest, EndlessOrdersGiveShortColumnsTheirShare) {
     // The pool is A, B, C, P, Q and two teas, and is used up before any dish repeats.
     const Orders orders = kGenerator.GenerateOrders_Endless(70);
