@@ -36,6 +36,11 @@ TEST(CountDownTextTest, FormatsAndConverts) {
     EXPECT_EQ(Convert(1, TimeType::Week, TimeType::Month), 0.25);
     EXPECT_EQ(Convert(2, TimeType::Hours, TimeType::Seconds), 7200);
     EXPECT_EQ(Convert(1, TimeType::None, TimeType::Day), -1);
+    namespace TC = Qavi::Utilities::TimeConvert;
+    EXPECT_EQ(TC::TimeWeekConvert(1, TimeType::Seconds), 604'800);
+    EXPECT_EQ(TC::TimeMinisecondsConvert(90'000, TimeType::Minutes), 1.5);
+    EXPECT_EQ(TC::TimeMonthConvert(6, TimeType::Year), 0.5);
+    EXPECT_EQ(TC::TimeDayConvert(1, TimeType::None), -1);
 }
 
 TEST_F(EngineTest, AnEntryResumesItsSavedTimeAndStaysEndedOnceItEnds) {

@@ -21,15 +21,70 @@ double UnitsIn(TimeType larger, TimeType smaller) {
     return smaller <= TimeType::Week ? std::floor(units) : units;
 }
 
+double From(TimeType type, double time, TimeType convertType) {
+    if (!IsUnit(convertType)) return -1;
+    return type <= convertType ? time * UnitsIn(type, convertType) : time / UnitsIn(convertType, type);
+}
+
 }  // namespace
 
 int DayOnYear() {
     return DateTime::IsLeapYear(DateTime::UtcNow().Year()) ? 366 : 365;
 }
 
+double TimeYearConvert(double time, TimeType convertType) {
+    return From(TimeType::Year, time, convertType);
+}
+
+double TimeMonthConvert(double time, TimeType convertType) {
+    return From(TimeType::Month, time, convertType);
+}
+
+double TimeWeekConvert(double time, TimeType convertType) {
+    return From(TimeType::Week, time, convertType);
+}
+
+double TimeDayConvert(double time, TimeType convertType) {
+    return From(TimeType::Day, time, convertType);
+}
+
+double TimeHoursConvert(double time, TimeType convertType) {
+    return From(TimeType::Hours, time, convertType);
+}
+
+double TimeMinutesConvert(double time, TimeType convertType) {
+    return From(TimeType::Minutes, time, convertType);
+}
+
+double TimeSecondsConvert(double time, TimeType convertType) {
+    return From(TimeType::Seconds, time, convertType);
+}
+
+double TimeMinisecondsConvert(double time, TimeType convertType) {
+    return From(TimeType::Miniseconds, time, convertType);
+}
+
 double Convert(double time, TimeType type, TimeType convertType) {
-    if (!IsUnit(type) || !IsUnit(convertType)) return -1;
-    return type <= convertType ? time * UnitsIn(type, convertType) : time / UnitsIn(convertType, type);
+    switch (type) {
+        case TimeType::Year:
+            return TimeYearConvert(time, convertType);
+        case TimeType::Month:
+            return TimeMonthConvert(time, convertType);
+        case TimeType::Week:
+            return TimeWeekConvert(time, convertType);
+        case TimeType::Day:
+            return TimeDayConvert(time, convertType);
+        case TimeType::Hours:
+            return TimeHoursConvert(time, convertType);
+        case TimeType::Minutes:
+            return TimeMinutesConvert(time, convertType);
+        case TimeType::Seconds:
+            return TimeSecondsConvert(time, convertType);
+        case TimeType::Miniseconds:
+            return TimeMinisecondsConvert(time, convertType);
+        default:
+            return -1;
+    }
 }
 
 DateTime GetDayOnWeek(DayOfWeek dayOfWeek, bool startDay) {

@@ -12,6 +12,15 @@ namespace TimeConvert {
 int DayOnYear();
 // -1 when either is no unit.
 double Convert(double time, TimeType type, TimeType convertType);
+// `time` in the named unit, in `convertType`; -1 when that is no unit.
+double TimeYearConvert(double time, TimeType convertType);
+double TimeMonthConvert(double time, TimeType convertType);
+double TimeWeekConvert(double time, TimeType convertType);
+double TimeDayConvert(double time, TimeType convertType);
+double TimeHoursConvert(double time, TimeType convertType);
+double TimeMinutesConvert(double time, TimeType convertType);
+double TimeSecondsConvert(double time, TimeType convertType);
+double TimeMinisecondsConvert(double time, TimeType convertType);
 // Noon of that day of this week, or with `startDay` noon of the day before. Sunday ends the week.
 DateTime GetDayOnWeek(DayOfWeek dayOfWeek, bool startDay);
 // In milliseconds.
