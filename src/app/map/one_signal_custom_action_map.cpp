@@ -19,10 +19,14 @@ std::vector<GameRewardItem> ReadRewards(const std::string& data) {
     }
 }
 
-void OpenGift(const std::string& data, Action nextStep) {
+std::string OptionalText(const Json& dict, std::string_view key) {
+    return dict.Has(key) ? JsonText(dict[key]) : std::string();
+}
+
+void OpenGift(const std::string& data, const std::string& msgText1, const std::string& msgText2, Action nextStep) {
     const std::vector<GameRewardItem> rewards = ReadRewards(data);
     if (rewards.empty()) return nextStep();
-    UIUtils::CreateGiftBox({
+    const auto box = UIUtils::CreateGiftBox({
         .routeSetup = Qavi::Tools::RouteSetup::From({0, 1}, 0.5f),
         .gameReward = {rewards},
         .onClaimCb = nextStep,
@@ -30,6 +34,7 @@ void OpenGift(const std::string& data, Action nextStep) {
         .analyticDatas = {{"change_type", EnumName(EVENT_NAME::NOTIFICATION_CLAIM_REWARD)},
                           {"location", EnumName(CURRENCY_CHANGE_LOCATION::MAP)}},
     });
+    if (box) box->SetActiveMsgText(msgText1, msgText2);
 }
 
 void OpenMailBox(Action nextStep) {
@@ -57,9 +62,11 @@ void OneSignalCustomAction::CheckOneSignalCustomAction(Action nextStep) {
     const std::string action = JsonText(currentDict["action"]);
     const std::string data = JsonText(currentDict["data"]);
     if (action.empty() || data.empty()) return nextStep();
+    const std::string msgText1 = OptionalText(currentDict, "msg_text1");
+    const std::string msgText2 = OptionalText(currentDict, "msg_text2");
     // Forgotten first, so that a chain that starts over from within cannot hand out the gift twice.
     currentDict = nullptr;
-    if (action == ONESIGNAL_ACTION::REWARD) return OpenGift(data, nextStep);
+    if (action == ONESIGNAL_ACTION::REWARD) return OpenGift(data, msgText1, msgText2, nextStep);
     if (action == ONESIGNAL_ACTION::OPEN_MAIL_BOX) return OpenMailBox(nextStep);
     if (action == ONESIGNAL_ACTION::OPEN_AI_HELP) return OpenSupport(nextStep);
     nextStep();
