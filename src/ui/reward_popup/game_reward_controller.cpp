@@ -129,11 +129,6 @@ void GameRewardController::SetTexTitle(const std::string& term) {
     I18nExtension::SetTextI18n(txtTitle, term);
 }
 
-void GameRewardController::SetActiveMsgText(const std::string& term, const I18nParams& params) {
-    txtTitle2->SetActive(true);
-    I18nExtension::SetTextI18n(txtTitle2, term, params);
-}
-
 void GameRewardController::SetContentJoinTeam(const std::string& term) {
     txtTitle2->SetActive(true);
     I18nExtension::SetTextI18n(txtTitle2, term);
@@ -182,6 +177,7 @@ void GameRewardController::OpenBoxShowReward(const Routes& routes) {
 }
 
 void GameRewardController::ShowItemReward(Action onShow, Action onCompleted) {
+    if (!giftBox || !chestReward) return;
     giftBox->SetActive(false);
     chestReward->SetActive(false);
     const Routes& way = RouteController::Instance()->routesGameReward;

@@ -2,7 +2,6 @@
 
 #include "data/currency/currency_change_type.h"
 #include "data/rewards/game_rewards.h"
-#include "ui/i18n/i18n_params.h"
 #include "ui/reward_boxes/box_types.h"
 #include "ui/reward_flight/route.h"
 
@@ -34,10 +33,8 @@ class GameRewardController : public Component {
 
     void SetTexTitle(const std::string& term);
     void SetContentJoinTeam(const std::string& term);
-    // A line under the rewards that says where they come from.
-    void SetActiveMsgText(const std::string& term, const I18nParams& params = {});
-    // The two message terms of a purchase's box: kept, and shown nowhere, so that the box keeps its own title.
-    void SetActiveMsgText(const std::string& term, const std::string& term2) {
+    // The message terms of a box: kept, and shown nowhere, so that the box keeps its own title.
+    void SetActiveMsgText(const std::string& term, const std::string& term2 = {}) {
         msgText1 = term;
         msgText2 = term2;
     }

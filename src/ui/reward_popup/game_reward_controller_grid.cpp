@@ -100,7 +100,6 @@ void GameRewardController::AddQuantityCell(const GameRewardItem& item, CellStyle
     }
     cell->SetIsBoxEventItem(isEvent);
     cell->SetDataItem(item, 0, NONE, item.quantity, silent ? "" : RewardItem::QuantityText(item, asTime));
-    if (silent) cell->HideImgQtyAndText();
     if (isEvent) DressForGlowEntrance(cell);
 }
 

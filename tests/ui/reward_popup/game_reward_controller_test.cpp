@@ -222,4 +222,32 @@ TEST_F(GiftBoxTest, AnEventBoxCellShowsItsCountOnlyOnceItsGlowHasFaded) {
     for (const Ref<RewardItem>& cell : {gems, star}) EXPECT_FLOAT_EQ(plate(cell), 1) << EnumName(cell->type);
 }
 
+TEST_F(GiftBoxTest, MessageTermsAreKeptAndShowNothing) {
+    const std::vector<Callback<GameRewardController&>> options{
+        [](GameRewardController& box) { box.SetActiveMsgText("minigame_reward_text"); },
+        [](GameRewardController& box) { box.SetActiveMsgText("IAP/purchase_success1", "IAP/purchase_success2"); },
+        [](GameRewardController& box) {
+            box.SetActiveMsgTextNew("Event/ev_kr_reward_end_title", "Event/ev_kr_reward_end");
+        },
+    };
+    for (const auto& option : options) {
+        const auto box = UIUtils::CreateGiftBox({.gameReward = GemsOnly(1)});
+        const std::string title = box->txtTitle->GetText();
+        option(*box);
+        ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }));
+        EXPECT_FALSE(box->txtTitle2->node().IsActiveSelf());
+        EXPECT_EQ(box->txtTitle->GetText(), title);
+        UIUtils::ClearAllGiftBox();
+    }
+}
+
+TEST_F(GiftBoxTest, APurchasesNoAdsCellShowsItsPlateWithoutANumber) {
+    const auto box = UIUtils::CreateGiftBoxIAP({.gameReward = {{{NO_ADS, 1}, {GEM, 50}}}});
+    ASSERT_EQ(Count(box->listRewardItems), 2);
+    const Ref<RewardItem> noAds = box->listRewardItems.front();
+    EXPECT_TRUE(noAds->imgRewardBG->node().IsActiveSelf());
+    EXPECT_EQ(noAds->txtRewards->GetText(), "");
+    EXPECT_EQ(box->listRewardItems.back()->txtRewards->GetText(), "50");
+}
+
 }  // namespace
