@@ -127,7 +127,6 @@ private:
     void AddBonusCell(GameRewardItem item, REWARD_TYPE kind, int count);
     void AddUpgradeCell(const GameRewardItem& item);
     bool ArrangeRows();
-    void ShrinkGridToScreen();
 
     // The flights.
     void PlayAnimation();

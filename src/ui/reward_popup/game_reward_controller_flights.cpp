@@ -27,7 +27,6 @@ void RevealEventCell(Ref<RewardItem> cell) {
 }  // namespace
 
 void GameRewardController::PlayAnimation() {
-    particleOpen->SetActive(true);
     StartRoutine(IEPlayAnimation());
     objTitleShowReward->SetActive(true);
     objTitleShowReward->Play("Open");
@@ -88,7 +87,6 @@ void GameRewardController::PlayFlyAnimation() {
     onPlayAnimationStart();
     groupReward->SetEnabled(false);
     headerObject->SetActive(false);
-    particleOpen->SetActive(false);
     AudioManager::Instance()->PlayMusicNormal(TypeAudio::Sound_Fly_Item);
     const std::vector<Ref<RewardItem>> cells = Filter(listRewardItems, FliesToTopBar);
     if (cells.empty()) {

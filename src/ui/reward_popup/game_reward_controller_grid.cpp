@@ -9,7 +9,6 @@ namespace {
 constexpr int kCellsForTwoRows = 9;
 constexpr Vec2 kWideCellGap{100, 30};
 constexpr float kEventCellGap = 60;
-constexpr float kScreenMargin = 120;
 
 void Shift(Node& node, Vec2 offset) {
     node.SetAnchoredPosition(node.AnchoredPosition() + offset);
@@ -43,13 +42,11 @@ void GameRewardController::OnInitData() {
         groupReward->node().SetPosition(groupRewardEventPosObj->Position());
         groupReward->gap.x = kEventCellGap;
     }
-    ShrinkGridToScreen();
 }
 
 void GameRewardController::OnInitDataIAP() {
     for (const GameRewardItem& item : gameReward.config) AddCells(item, CellStyle::Purchase);
     if (ArrangeRows()) objTitleShowReward->node().SetPosition(titlePos2->Position());
-    ShrinkGridToScreen();
 }
 
 // True when the cells need two rows.
@@ -58,13 +55,6 @@ bool GameRewardController::ArrangeRows() {
     groupReward->rows = twoRows ? 2 : 1;
     if (twoRows) groupReward->node().SetPosition(groupRewardPos2->Position());
     return twoRows;
-}
-
-void GameRewardController::ShrinkGridToScreen() {
-    Layout::Rebuild(groupReward->node());
-    const float room = node().Size().x - kScreenMargin;
-    const float width = groupReward->ContentSize().x;
-    if (width > room && room > 0) groupReward->node().SetLocalScale(room / width);
 }
 
 void GameRewardController::AddCells(const GameRewardItem& item, CellStyle style) {
