@@ -101,6 +101,20 @@ TEST_F(CookingTest, AFlashFryThatRunsOutMidwayLeavesTheTimerOnTheCookingTime) {
     EXPECT_EQ(Part("Doughnut").State(), "cooking");
 }
 
+// A retry re-applies the speeds while nothing is boosted: food that cooks keeps its clock then.
+TEST_F(CookingTest, ATimerShowsTheBoostOnlyWhileFlashFryRuns) {
+    const Ref<GameplayManager> level = GameplayManager::Instance();
+    Touch("Dough");
+    Kitchen().UpdateTimescalesDurationsFrom_BoostTime(true);
+    EXPECT_TRUE(TimerIs(COOKING));
+    level->IsUsingBoost_FlashFry = true;
+    Kitchen().UpdateTimescalesDurationsFrom_BoostTime(true);
+    EXPECT_TRUE(TimerIs(BOOST_TIME));
+    level->IsUsingBoost_FlashFry = false;
+    Kitchen().UpdateTimescalesDurationsFrom_BoostTime(true);
+    EXPECT_TRUE(TimerIs(COOKING));
+}
+
 TEST_F(CookingTest, TheHelpingHandServesADishOnceItHasSettled) {
     GameplayManager::Instance()->IsUsingBoost_HelpingHand_AutoServe = true;
     FryOne();

@@ -1,6 +1,9 @@
 #include "foundation/input/pointer_down_handler.h"
 #include "harness/data_files.h"
 #include "kitchen/kitchen_test.h"
+#include "kitchen/upgrades/restaurant_upgrade_manager.h"
+#include "level/customers/customers_manager.h"
+#include "level/customers/order_food_panel.h"
 
 namespace {
 
@@ -106,6 +109,27 @@ TEST_F(RulesTest, TheTapThatUsesADishUpDoesNotAlsoBinIt) {
     press();
     EXPECT_EQ(States("Dish"), "-");
     EXPECT_EQ(GameplayManager::TrashedCount, 0);
+}
+
+// A position that an earlier rule of the same tap put away holds no dish any more.
+TEST_F(RulesTest, APositionHiddenByTheSameTapServesNothing) {
+    const auto wanted = [] {
+        const std::vector<OrderFoodPanel*> bubbles = CustomersManager::Instance()->CurrentOrderedActiveBubbles();
+        return bubbles.empty() ? std::vector<std::string>() : bubbles.front()->GetOrderMiss();
+    };
+    ASSERT_TRUE(RunUntil([&] { return !wanted().empty(); }));
+    const std::string dish = wanted().front();
+    Add("Tray", 2,
+        R"({"InteractToHide": {"interactions": [{"type": "POINTER_DOWN", "animation": {"name": "b"}}]},
+            "InteractToServe": {"interactions": [{"type": "POINTER_DOWN", "serveItemName": ")" +
+            dish + R"("}]}})");
+    Build();
+    Part("Tray", 0).SetState("b", false, false);
+    Press("Tray", 0);
+    EXPECT_EQ(RestaurantUpgradeManager::Instance()->CountServedDishes(), 0);
+    Press("Tray", 1);
+    EXPECT_EQ(RestaurantUpgradeManager::Instance()->CountServedDishes(), 1);
+    EXPECT_EQ(States("Tray"), "- -");
 }
 
 TEST_F(RulesTest, ReversedPositionsKeepTheirNumbersAndARemovedItemIsNoObstacle) {
