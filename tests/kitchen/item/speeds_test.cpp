@@ -1,9 +1,13 @@
 #include "data/config/upgrade_data.h"
+#include "data/records/data_upgrade.h"
+#include "data/save/data_manager.h"
+#include "data/save/data_restaurant.h"
 #include "harness/data_files.h"
 #include "kitchen/common/zanfor_utilities.h"
 #include "kitchen/config/configs_manager.h"
 #include "kitchen/kitchen_test.h"
 #include "kitchen/level_data/gameplay_data_row_endless.h"
+#include "kitchen/upgrades/restaurant_upgrade_manager.h"
 #include "kitchen/upgrades/spine_timescale_by_item.h"
 #include "level/gateway/gameplay_api_manager.h"
 
@@ -53,6 +57,24 @@ TEST_F(KitchenTest, AnimationsLastAsLongAsTheUpgradeRowsSay) {
     EXPECT_TRUE(Strings::Contains(ErrorOf([&] { unburnt.UpdateLevels(&noBurn, &Item("Doughnut")); }),
                                   "Time config (Map / DB Endless) <= 0 at item: Doughnut"));
     EXPECT_TRUE(unburnt.level.empty());
+}
+
+// A dish pays the food prices of its ingredients, each at the level that its own upgrade has reached.
+TEST_F(KitchenTest, ADishPaysItsIngredientsAtTheirOwnLevels) {
+    constexpr int kPinkGlaze = 4;
+    Enter();
+    RestaurantUpgradeManager& upgrades = *RestaurantUpgradeManager::Instance();
+    ServeItemInfo& pink = upgrades.CoinOfServeItem("PinkDoughnut");
+    EXPECT_EQ(pink.coins, 4 + 2);
+    EXPECT_EQ(pink.toppingsNumber, 1);
+    pink.servedCount = 2;
+
+    DataManager::GetDataRes(1)->dataUpgrade->SetData({.id = kPinkGlaze, .lvl = 3, .eff = 1, .effgp = 1, .claimdv = 1});
+    upgrades.UpdateCoinOfServeItemList();
+    EXPECT_EQ(upgrades.CoinOfServeItem("PinkDoughnut").coins, 4 + 6);
+    EXPECT_EQ(upgrades.CoinOfServeItem("PlainDoughnut").coins, 4);
+    EXPECT_EQ(upgrades.CountServedDishes(), 2) << "a rebuild keeps what the level served";
+    EXPECT_THROW(upgrades.CoinOfServeItem("NoSuchDish"), Error);
 }
 
 }  // namespace
