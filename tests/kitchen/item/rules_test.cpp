@@ -1,9 +1,12 @@
 #include "foundation/input/pointer_down_handler.h"
+#include "foundation/utilities/device.h"
 #include "harness/data_files.h"
+#include "kitchen/config/configs_manager.h"
 #include "kitchen/kitchen_test.h"
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
 #include "level/customers/customers_manager.h"
 #include "level/customers/order_food_panel.h"
+#include "level/play/gameplay_hierachy_manager.h"
 
 namespace {
 
@@ -130,6 +133,37 @@ TEST_F(RulesTest, APositionHiddenByTheSameTapServesNothing) {
     Press("Tray", 1);
     EXPECT_EQ(RestaurantUpgradeManager::Instance()->CountServedDishes(), 1);
     EXPECT_EQ(States("Tray"), "- -");
+}
+
+// Only a screen narrower than the record's ratio is fitted, and a scale that keeps either axis whole leaves the places
+// where dishes take off.
+TEST_F(RulesTest, ANarrowScreenFitsTheKitchenAndMovesWhereItsDishesTakeOff) {
+    const float ratio = Vostrel::Utilities::ScreenRatio();
+    struct Case {
+        float smallerThan;
+        Vec2 scale;
+        Vec2 fitted;
+        float takeOffX;
+    };
+    const Case cases[] = {
+        {ratio, {0.5f, 0.5f}, {1, 1}, 10},
+        {ratio + 1, {0.5f, 1}, {0.5f, 1}, 10},
+        {ratio + 1, {0.5f, 0.8f}, {0.5f, 0.8f}, 5},
+    };
+    SpecificScreenScaleData& fit = ConfigsManager::Instance()->GetRestConfig(-1).screenScale;
+    const SpecificScreenScaleData kept = fit;
+    for (const Case& test : cases) {
+        containers.clear();
+        Add("Pan", 1, R"({"RealPosition": {"realPositions": [{"x": 10, "y": 10}]}})");
+        fit = {.smallerThanRadio = test.smallerThan,
+               .localScale = {test.scale.x, test.scale.y, 1},
+               .localPosition = {3, 4, 0}};
+        Build();
+        const Ref<Node> scaler = GameplayHierachyManager::Instance()->ScreenScalerRectTransform();
+        EXPECT_EQ(scaler->LocalScale(), test.fitted) << test.smallerThan;
+        EXPECT_FLOAT_EQ(containers["Pan"]->realPositionData->realPositions[0].x, test.takeOffX) << test.scale.y;
+    }
+    fit = kept;
 }
 
 TEST_F(RulesTest, ReversedPositionsKeepTheirNumbersAndARemovedItemIsNoObstacle) {
