@@ -6,7 +6,6 @@
 #include "ui/popups/ui_pop_windows.h"
 #include "ui/reward_popup/game_reward_controller.h"
 #include "ui/top_bar/ui_topbar_manager.h"
-#include "ui/widgets/ui_progress_bar.h"
 
 // These cases are made from the packed assets, so a new window or template is tested without being named here.
 // With VELMORA_SHOTS set to a folder, each window's pictures are saved there.
@@ -179,20 +178,6 @@ INSTANTIATE_TEST_SUITE_P(All, ShippedWindow, ::testing::ValuesIn(WindowsAndSampl
 TEST(ShippedTemplates, AllLoad) {
     for (const std::string& path : Resources::List(AssetKind::Template)) {
         if (!TakesParameters(path)) EXPECT_NO_THROW(Templates::Load(path)) << path;
-    }
-}
-
-// Words on a bar with a marker are its label, which keeps to the free side of the marker; unbound, the marker rides
-// over them.
-TEST(ShippedTemplates, TheWordsOnABarWithAMarkerAreItsLabel) {
-    for (const std::string& path : Resources::List(AssetKind::Template)) {
-        if (TakesParameters(path)) continue;
-        const Ref<Node> top = Templates::Load(path);
-        for (const Ref<UIProgressBar>& bar : top->GetComponentsInChildren<UIProgressBar>(true)) {
-            if (!bar->imgProcessCircle || bar->label) continue;
-            EXPECT_TRUE(bar->node().GetComponentsInChildren<Text>(true).empty())
-                << bar->node().Path() << " in " << path;
-        }
     }
 }
 

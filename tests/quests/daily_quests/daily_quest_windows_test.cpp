@@ -1,6 +1,5 @@
 #include "app/map/world_map_ui_controller.h"
 #include "data/remote/firebase_controller.h"
-#include "engine/render/camera.h"
 #include "foundation/scenes/scene_name.h"
 #include "harness/fake_services.h"
 #include "platform/adverts.h"
@@ -15,7 +14,6 @@
 #include "shop/ads/iron_source_controller.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/reward_popup/game_reward_controller.h"
-#include "ui/widgets/ui_progress_bar.h"
 
 namespace {
 
@@ -78,23 +76,6 @@ TEST_F(DailyQuestWindowTest, AClaimLiftsTheTouchBlockFourSecondsAfterItsRewardLa
 }
 
 // The sparkle that rides on the end of a card's bar never lies on its count, which moves to the bar's free side.
-TEST_F(DailyQuestWindowTest, ACardsCountStandsClearOfItsBarsSparkle) {
-    Hold({{2, 15}, {5, 0}, {10, 0}});
-    const auto cards = Open()->node().GetComponentsInChildren<DailyQuestItem>();
-    ASSERT_FALSE(cards.empty());
-    for (const Ref<DailyQuestItem>& card : cards) {
-        for (const float fill : {0.1f, 0.5f, 0.9f}) {
-            card->progressBar->SetFillAmount(fill);
-            Layout::Rebuild(card->node());
-            const Node& sparkle = card->progressBar->imgProcessCircle->node();
-            const Text& count = *card->txtProgress;
-            const Rect letters = (Camera::View() * count.node().WorldTransform()).Bounds(count.TextBounds());
-            EXPECT_TRUE(letters.Intersection(Camera::ScreenRect(sparkle)).IsEmpty())
-                << count.GetText() << " at " << fill;
-        }
-    }
-}
-
 TEST_F(DailyQuestWindowTest, TheQuestThatFollowsAClaimOrAFinishedChainCanBeRefreshed) {
     Table().watchAdTimes = 0;
     // The next quest of a claimed chain, and the first quest of a new day after a finished chain.

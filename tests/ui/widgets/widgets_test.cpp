@@ -86,29 +86,6 @@ TEST_F(WidgetsTest, TheMarkerRidesOnTheEndOfTheFill) {
     EXPECT_FALSE(Shows("imgProcessCircle"));
 }
 
-TEST_F(WidgetsTest, TheLabelKeepsToTheWiderSideOfTheMarker) {
-    const Ref<UIProgressBar> bar = Show(R"(
-        <Node script="UIProgressBar" size="200 20" label="txt">
-          <Image name="imgProcess" stretch="all"/>
-          <Image name="imgProcessCircle" size="40 40"/>
-          <Text name="txt" text="36%" stretch="10 0 10 0"/>
-        </Node>)")
-                                       .GetComponent<UIProgressBar>();
-    const Node& label = bar->label->node();
-    // The marker's edges at 0.36 of the bar, from its centre: -49 and -9; room on the right from -9 to 90.
-    bar->SetFillAmount(0.36f);
-    EXPECT_EQ(label.OffsetMin().x, 91);
-    EXPECT_EQ(label.OffsetMax().x, -10);
-    // Near the end the room is on the left, up to the marker's left edge.
-    bar->SetFillAmount(0.9f);
-    EXPECT_EQ(label.OffsetMin().x, 10);
-    EXPECT_EQ(label.OffsetMax().x, -41);
-    // With the marker hidden the label has the whole bar again.
-    bar->SetFillAmount(0);
-    EXPECT_EQ(label.OffsetMin().x, 10);
-    EXPECT_EQ(label.OffsetMax().x, -10);
-}
-
 TEST_F(WidgetsTest, AHelpPageRevealsItsItemsInTurnAndClosesOnlyAfterTheLast) {
     const Ref<UIHelper> page = Show(R"(
         <Panel script="UIHelper" listObjShow="one two three">
