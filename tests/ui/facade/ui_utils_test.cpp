@@ -7,11 +7,13 @@
 #include "data/save/data_model.h"
 #include "foundation/time/date_time_utils.h"
 #include "harness/game_test.h"
+#include "level/play/gameplay_manager.h"
 #include "shop/flavor_pack/flavor_pack_manager.h"
 #include "shop/flavor_pack/table_flavor_pack.h"
 #include "shop/flavor_pack/ui_flavor_pack.h"
 #include "shop/special_offers/special_offer_manager_v2.h"
 #include "shop/special_offers/table_special_offer_v2.h"
+#include "shop/store/store_args.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/top_bar/ui_topbar_manager.h"
@@ -64,6 +66,35 @@ TEST_F(UIUtilsTest, APlayerShortOfGemsIsOfferedTheSaleThatEndsFirstAndTheBundles
     RunFor(1);
     EXPECT_TRUE(popups.IsActivePopup(UIConstants::UIStore));
     EXPECT_TRUE(Shows("bundleTab"));
+}
+
+// Asked for again while it is open, the store keeps its restaurant and its close callback and only turns to the tab;
+// the second caller's callback runs at once.
+TEST_F(UIUtilsTest, AStoreAlreadyOpenOnlyTurnsToTheTabAndAnswersAtOnce) {
+    Gameplay::GameplayManager::CurrentRestaurant = 2;
+    int firstClosed = 0, secondAnswered = 0;
+    UIUtils::OpenStoreTab(-1, STORE_TYPE::BUNDLE, [&] { ++firstClosed; });
+    RunFor(1);
+    PopupManager& popups = *PopupManager::Instance();
+    const Ref<UIPopWindows> store = popups.GetActiveUIPopup(UIConstants::UIStore);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->FindArgs<StoreArgs>()->mapId, 2);
+    EXPECT_TRUE(Shows("bundleTab"));
+
+    UIUtils::OpenStoreTab(5, STORE_TYPE::IAP, [&] { ++secondAnswered; });
+    EXPECT_EQ(secondAnswered, 1);
+    RunFor(1);
+    EXPECT_EQ(popups.GetActiveUIPopup(UIConstants::UIStore), store);
+    EXPECT_EQ(store->FindArgs<StoreArgs>()->mapId, 2);
+    EXPECT_TRUE(Shows("gemTab"));
+    EXPECT_FALSE(Shows("bundleTab"));
+    EXPECT_EQ(firstClosed, 0);
+
+    store->OnClickBtnClose();
+    RunFor(1);
+    EXPECT_FALSE(popups.IsActivePopup(UIConstants::UIStore));
+    EXPECT_EQ(firstClosed, 1);
+    EXPECT_EQ(secondAnswered, 1);
 }
 
 TEST_F(UIUtilsTest, RewardTextsHaveThePrefixOfTheirKind) {
