@@ -3,6 +3,7 @@
 #include "app/map/topbar_map.h"
 #include "data/hearts/heart_controller.h"
 #include "harness/game_test.h"
+#include "ui/popups/popup_manager.h"
 
 namespace {
 
@@ -48,6 +49,25 @@ TEST_F(TopBarTest, ANewSceneEmptiesTheStackAndALevelHidesTheBarOnTheLastPop) {
     bars->ShowTopBarGem();
     bars->UpdateTopBarState();
     EXPECT_FALSE(IsVisible());
+}
+
+// A window's own set goes over every window open at that moment, also when a pop brings it back; the default set sits
+// below the windows.
+TEST_F(TopBarTest, AWindowsOwnSetLandsAboveTheOpenWindowsAndTheDefaultSetBelowThem) {
+    MakeBar();
+    EXPECT_EQ(bars->GetTopBarOrder(), 1);
+    ASSERT_TRUE(PopupManager::Open(UIConstants::UISetting));
+    const int window = PopupManager::popupOrderInLayer;
+
+    bars->ShowTopBarShop();
+    EXPECT_EQ(bars->GetTopBarOrder(), window + 5);
+    bars->ShowTopBarGem();
+    EXPECT_EQ(bars->GetTopBarOrder(), window + 10);
+    bars->UpdateTopBarState();
+    EXPECT_EQ(bars->GetTopBarOrder(), window + 15);
+    EXPECT_EQ(PopupManager::popupOrderInLayer, window + 15);
+    bars->UpdateTopBarState();
+    EXPECT_EQ(bars->GetTopBarOrder(), 1);
 }
 
 }  // namespace
