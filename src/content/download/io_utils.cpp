@@ -23,7 +23,7 @@ std::string IOUtils::USER_PROFILE_AVATAR() {
 }
 
 void IOUtils::SaveCache(const std::string& folderPath, const std::string& fileName, std::string_view bytes) {
-    Files::Write(Files::JoinSafely(folderPath, fileName), bytes);
+    Files::Write(Files::Join(folderPath, fileName), bytes);
 }
 
 std::string IOUtils::LoadCache(const std::string& savePath) {
