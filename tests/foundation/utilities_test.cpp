@@ -26,6 +26,11 @@ TEST(UtilitiesFilesTest, CopiesTreesAndNeverLosesAFile) {
 
     Utilities::CopyDirectory(from, to);
     EXPECT_EQ(Utilities::ReadAllText(to + "/a/x"), "é😀");
+    EXPECT_THROW(Utilities::CopyDirectory(from + "/a", to + "/flat"), IoError);
+    EXPECT_FALSE(Utilities::FileExist(to + "/flat/x"));
+    Utilities::CheckAndCreateDirectory(to + "/flat");
+    Utilities::CopyDirectory(from + "/a", to + "/flat");
+    EXPECT_EQ(Utilities::ReadAllText(to + "/flat/x"), "é😀");
     EXPECT_THROW(Utilities::CutFile(from + "/a/x", to + "/a", false), IoError);
     EXPECT_THROW(Utilities::CutFile(from + "/a/x", from + "/a", true), IoError);
     EXPECT_THROW(Utilities::DirectoryDeleteSafe(from, false), IoError);

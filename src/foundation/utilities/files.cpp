@@ -130,7 +130,7 @@ bool IsEmptyFoder(std::string_view dirPath) {
 void CopyDirectory(std::string_view sourcePath, std::string_view destinationPath) {
     RequireFolder(sourcePath);
     // Listed before anything is made, in case the destination lies inside the source.
-    std::vector<std::string> folders = {std::string(sourcePath)};
+    std::vector<std::string> folders = Files::ListFolders(sourcePath);
     for (size_t i = 0; i < folders.size(); ++i) {
         for (std::string& folder : Files::ListFolders(folders[i])) folders.push_back(std::move(folder));
     }
@@ -140,7 +140,11 @@ void CopyDirectory(std::string_view sourcePath, std::string_view destinationPath
         return Files::Join(destinationPath, Strings::Trim(path.substr(sourcePath.size()), "/"));
     };
     for (const std::string& folder : folders) Files::CreateFolder(target(folder));
-    for (const std::string& file : files) Files::Copy(file, target(file));
+    // The destination itself is made only on the way to a sub-folder: a flat folder needs one that exists.
+    for (const std::string& file : files) {
+        RequireFolder(Files::Parent(target(file)));
+        Files::Copy(file, target(file));
+    }
 }
 
 void DirectoryDeleteSafe(std::string_view filepath, bool recursive) {
