@@ -15,6 +15,7 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/reward_popup/game_reward_controller.h"
 #include "ui/tips/tip_text.h"
 
 namespace {
@@ -22,7 +23,7 @@ namespace {
 // It belongs to no window, so that a video is paid for even when its window has closed meanwhile.
 Routine RewardVideo(Ref<UIFreeHeart> window) {
     co_await EndOfFrame();
-    UIUtils::CreateGiftBox({
+    const auto box = UIUtils::CreateGiftBox({
         .routeSetup = Qavi::Tools::RouteSetup::From({}, 0.5f),
         .gameReward = {{{.type = REWARD_TYPE::HEART_ONE, .quantity = 1}}},
         .onClaimCb =
@@ -31,6 +32,7 @@ Routine RewardVideo(Ref<UIFreeHeart> window) {
             },
         .analyticDatas = {{"change_type", "WATCH_AD_MAP"}, {"location", "MAP"}},
     });
+    if (box) box->SetActiveMsgText("", "reward_ads_msg");
     DailyQuestManager::TrackWatchAd();
 }
 
