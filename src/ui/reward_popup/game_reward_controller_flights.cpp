@@ -15,10 +15,9 @@ bool FliesToTopBar(const Ref<RewardItem>& cell) {
 
 void RevealEventCell(Ref<RewardItem> cell) {
     cell->SetImgIconActive(true);
-    // A restaurant's cell and a full upgrade's keep their count hidden.
-    const bool withCount = !Contains(std::array{REWARD_TYPE::RESTAURANT, REWARD_TYPE::UPGRADE_FULL_ITEM}, cell->type);
-    cell->OnFadeItemImgGlow([cell, withCount] {
-        if (!cell || !withCount) return;
+    cell->OnFadeItemImgGlow([cell] {
+        // A full upgrade's quantity counts nothing: any number under it would be false.
+        if (!cell || cell->type == REWARD_TYPE::UPGRADE_FULL_ITEM) return;
         cell->ShowImgQtyAndText();
         cell->SetAlphaImgRewardBG(1, true);
     });

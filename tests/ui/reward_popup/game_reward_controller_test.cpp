@@ -198,28 +198,37 @@ TEST_F(GiftBoxTest, ARestaurantCellShowsTheRestaurantIconThoughItsPictureIsCache
     EXPECT_EQ(shown, box->resRewardItem->imgIcon->sprite);
 }
 
-// An event box's cells arrive as glows; each shows its count and fades its plate in only once its glow has faded.
+// An event box's cells arrive as glows; each shows its count and fades its plate in only once its glow has faded, the
+// restaurant's cell too. A full upgrade's cell never shows its quantity, which counts nothing.
 TEST_F(GiftBoxTest, AnEventBoxCellShowsItsCountOnlyOnceItsGlowHasFaded) {
-    const auto box =
-        UIUtils::CreateGiftBox({.gameReward = {{{.type = GEM, .quantity = 5, .star = 1}}}, .boxType = BoxType::Event});
+    const auto box = UIUtils::CreateGiftBox({.gameReward = {{{.type = GEM, .quantity = 5, .star = 1},
+                                                             {.type = RESTAURANT, .quantity = 1, .resId = 2},
+                                                             {.type = UPGRADE_FULL_ITEM}}},
+                                             .boxType = BoxType::Event});
     ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }));
-    ASSERT_EQ(Count(box->listRewardItems), 2);
-    const Ref<RewardItem> gems = box->listRewardItems[0], star = box->listRewardItems[1];
+    ASSERT_EQ(Count(box->listRewardItems), 4);
+    const Ref<RewardItem> gems = box->listRewardItems[0], upgrade = box->listRewardItems[3];
+    ASSERT_EQ(upgrade->type, UPGRADE_FULL_ITEM);
+    std::vector<Ref<RewardItem>> counted(box->listRewardItems.begin(), box->listRewardItems.begin() + 3);
     const auto plate = [](const Ref<RewardItem>& cell) {
         const Ref<CanvasGroup> group = cell->imgRewardBG->GetComponent<CanvasGroup>();
         return group ? group->alpha : 1.f;
     };
     EXPECT_FALSE(gems->flyAnimation->IsActiveSelf()) << "no sparkle that the box does not ask for";
     RunFor(1.5f);
-    EXPECT_FALSE(gems->txtRewards->IsActiveInTree()) << "the count shows before the glow has faded";
+    // A star's cell is built with its count shown.
+    for (const Ref<RewardItem>& cell : {gems, counted[2]}) {
+        EXPECT_FALSE(cell->txtRewards->IsActiveInTree()) << EnumName(cell->type) << " shows before its glow faded";
+    }
     RunFor(0.37f);
-    EXPECT_TRUE(gems->txtRewards->IsActiveInTree());
-    for (const Ref<RewardItem>& cell : {gems, star}) {
+    for (const Ref<RewardItem>& cell : counted) {
+        EXPECT_TRUE(cell->txtRewards->IsActiveInTree()) << EnumName(cell->type);
         EXPECT_GT(plate(cell), 0.02f) << EnumName(cell->type);
         EXPECT_LT(plate(cell), 0.98f) << EnumName(cell->type);
     }
     RunFor(0.3f);
-    for (const Ref<RewardItem>& cell : {gems, star}) EXPECT_FLOAT_EQ(plate(cell), 1) << EnumName(cell->type);
+    for (const Ref<RewardItem>& cell : counted) EXPECT_FLOAT_EQ(plate(cell), 1) << EnumName(cell->type);
+    EXPECT_FALSE(upgrade->txtRewards->IsActiveInTree());
 }
 
 TEST_F(GiftBoxTest, MessageTermsAreKeptAndShowNothing) {
