@@ -168,10 +168,9 @@ void HierachyItem::ChooseCreationSpineState() {
     for (const SpineStateByUpgradeLevelInfo& state : data.creationStates) {
         Log::Error(Format("{} - {}", state.upgradeLevelIndex, state.animationName));
     }
-    // Thrown, it would stop the level's start halfway and blank the scene; the item keeps the state it had.
-    Log::Error(ExceptionMan::ConvertParamsLogToString(
-        {"CheckAndSetCurrentCreationSpineState not found in [CreationSpineState] at item: " + Name,
-         Format("Rank index: {}", rank), "UpgradeIndexFromItemName: " + source}));
+    throw ExceptionMan::GetException(
+        "CheckAndSetCurrentCreationSpineState not found in [CreationSpineState] at item: " + Name,
+        Format("Rank index: {}", rank), "UpgradeIndexFromItemName: " + source);
 }
 
 void HierachyItem::FreezeAtStartUp() {

@@ -1,6 +1,7 @@
 #include "data/records/data_upgrade.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
+#include "harness/data_files.h"
 #include "kitchen/kitchen_test.h"
 #include "kitchen/restaurant/general_resources_manager.h"
 #include "kitchen/upgrades/restaurant_upgrade_manager.h"
@@ -141,9 +142,8 @@ TEST_F(KitchenTest, FoodBurnsWithoutAGraceUntilThePlayerHasBeenTaughtBurning) {
     EXPECT_EQ(States("Doughnut"), "burnt - - -");
 }
 
-// A rank that an item has no creation look for is logged, and the item takes the last look that it found, rather
-// than stopping the level's start halfway.
-TEST_F(KitchenTest, AnUpgradeRankWithoutACreationLookKeepsTheLastOne) {
+// A rank that an item has no creation look for is a data error that names the item, the rank and the upgrade.
+TEST_F(KitchenTest, AnUpgradeRankWithoutACreationLookIsADataError) {
     constexpr int kDrinkMachine = 8;  // The cup follows its upgrades.
     Enter(1);
     DataManager::GetDataRes(1)->dataUpgrade->SetData(
@@ -151,8 +151,11 @@ TEST_F(KitchenTest, AnUpgradeRankWithoutACreationLookKeepsTheLastOne) {
     Enter(4, 5, 1);
     ASSERT_EQ(States("Cup"), "filling filling -");
     GameplayManager::CurrentRestaurant = 1;
-    EXPECT_NO_THROW(Item("Cup").CheckAndSetCurrentCreationSpineState());
-    EXPECT_EQ(States("Cup"), "empty empty -");
+    const std::string error = ErrorOf([&] { Item("Cup").CheckAndSetCurrentCreationSpineState(); });
+    EXPECT_TRUE(
+        error.ends_with("CheckAndSetCurrentCreationSpineState not found in [CreationSpineState] at item: Cup | "
+                        "Rank index: 2 | UpgradeIndexFromItemName: Cup"))
+        << error;
 }
 
 }  // namespace
