@@ -114,6 +114,34 @@ TEST_F(RulesTest, TheTapThatUsesADishUpDoesNotAlsoBinIt) {
     EXPECT_EQ(GameplayManager::TrashedCount, 0);
 }
 
+// A tap or a launch pulse while an unlocked item grows in must not leave it at the half-grown size it had then.
+TEST_F(RulesTest, AnItemGrowingInEndsAtItsFullSizeWhateverPlaysMeanwhile) {
+    Add("Pot", 1);
+    Build();
+    for (const bool byTap : {true, false}) {
+        SCOPED_TRACE(byTap ? "tap squash" : "launch pulse");
+        // Late in the growth, so that what plays outlasts it.
+        Part("Pot").PlayEffectUnlockNew();
+        RunFor(0.33f);
+        const float grown = Part("Pot").Transform()->LocalScale().x;
+        ASSERT_GT(grown, 0.05f);
+        ASSERT_LT(grown, 0.95f);
+        if (byTap) {
+            Press("Pot");
+        } else {
+            EXPECT_TRUE(Part("Pot").PlayLaunchEffect());
+        }
+        RunFor(1);
+        EXPECT_EQ(Part("Pot").Transform()->LocalScale(), Vec2(1, 1));
+    }
+    // Started again halfway, it still grows to the full size rather than to the size it finds.
+    Part("Pot").PlayEffectUnlockNew();
+    RunFor(0.15f);
+    Part("Pot").PlayEffectUnlockNew();
+    RunFor(1);
+    EXPECT_EQ(Part("Pot").Transform()->LocalScale(), Vec2(1, 1));
+}
+
 // A position that an earlier rule of the same tap put away holds no dish any more.
 TEST_F(RulesTest, APositionHiddenByTheSameTapServesNothing) {
     const auto wanted = [] {
