@@ -5,6 +5,7 @@
 #include "engine/app/headless.h"
 #include "engine/core/log_events.h"
 #include "engine/io/files.h"
+#include "engine/io/random_sources.h"
 #include "engine/io/settings.h"
 #include "engine/io/temporary_folder.h"
 #include "source_folder.h"
@@ -24,6 +25,7 @@ public:
         Files::SetCacheFolder(Files::Join(folder->Path(), "cache"));
         Clock::UseVirtual(kStartTicks);
         Random::Seed(1);
+        RandomSources::UseSharedGenerator();
         Headless::Start();
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/io/random_sources.h"
 
 // Tolerant operations on lists and maps, and random choices.
 namespace Vostrel::Utilities {
@@ -77,16 +78,17 @@ void ClearSafe(Collection* collection) {
     if (collection) collection->clear();
 }
 
+// Fisher-Yates from the end.
 template <class List>
 void ShuffleList(List& list) {
-    Random::Generator().Shuffle(list);
+    for (int n = engine::Count(list); n > 1; --n) std::swap(list[RandomSources::SecureIndex(n)], list[n - 1]);
 }
 
 // One exchange a frame.
 template <class List>
 Routine ShuffleList_CRT(std::shared_ptr<List> list) {
     for (int n = engine::Count(*list); n > 1; --n) {
-        Swap(*list, Random::Range(0, n), n - 1);
+        std::swap((*list)[RandomSources::SecureIndex(n)], (*list)[n - 1]);
         co_await NextFrame();
     }
 }

@@ -16,6 +16,7 @@
 #include "engine/core/random.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
+#include "engine/io/random_sources.h"
 #include "engine/io/settings.h"
 #include "engine/io/temporary_folder.h"
 
@@ -60,6 +61,7 @@ bool Play(const Options& options) {
 
     const std::string script = ReadScript(options.script);
     engine::Random::Seed(options.seed);
+    engine::RandomSources::UseSharedGenerator();
     if (options.clockTicks > 0) engine::Clock::UseVirtual(options.clockTicks, engine::Clock::LocalOffsetTicks());
     ContinueClock(options.launch.dataDir);
     engine::Headless::Start(options.size.first, options.size.second);
