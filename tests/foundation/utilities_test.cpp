@@ -1,6 +1,7 @@
 #include "foundation/utilities/utilities.h"
 
 #include "engine/io/files.h"
+#include "engine/io/random_sources.h"
 #include "foundation/extensions/list_extensions.h"
 #include "foundation/extensions/template_instantiate.h"
 #include "foundation/extensions/transform_extension.h"
@@ -145,6 +146,69 @@ TEST(UtilitiesCollectionsTest, ShufflesAnyLengthAndPages) {
     EXPECT_EQ(Utilities::GetElementsOfPage(Numbers{1, 2, 3, 4, 5}, 2, 2), Numbers{5});
     EXPECT_TRUE(Utilities::GetElementsOfPage(Numbers{1, 2, 3, 4, 5}, 3, 2).empty());
     EXPECT_EQ(Qavi::Utilities::ProbCalculate::Choose({0, 0, 5}), 2);
+}
+
+// Hands out the given bytes, and counts what was drawn.
+struct Bytes {
+    std::vector<std::uint8_t> given;
+    std::shared_ptr<int> drawn = std::make_shared<int>(0);
+
+    void Use() {
+        RandomSources::UseBytes([given = given, drawn = drawn] { return given.at((*drawn)++); });
+    }
+};
+
+TEST(UtilitiesCollectionsTest, ShufflesDrawUnbiasedSecureBytes) {
+    Bytes none;
+    none.Use();
+    for (Numbers list : {Numbers{}, Numbers{7}}) {
+        const Numbers before = list;
+        Utilities::ShuffleList(list);
+        EXPECT_EQ(list, before);
+    }
+    EXPECT_EQ(*none.drawn, 0);
+
+    // Of three, 255 is past 3 x (255 div 3) and drawn again; of two, 254 and 255 are past 2 x 127.
+    Bytes bytes{{255, 4, 254, 255, 6}};
+    bytes.Use();
+    Numbers list{1, 2, 3};
+    Utilities::ShuffleList(list);
+    EXPECT_EQ(list, (Numbers{3, 1, 2}));
+    EXPECT_EQ(*bytes.drawn, 5);
+
+    bytes.Use();
+    *bytes.drawn = 0;
+    const auto routineList = std::make_shared<Numbers>(Numbers{1, 2, 3});
+    const RoutineHandle routine = Routines::Start(nullptr, Utilities::ShuffleList_CRT(routineList));
+    EXPECT_EQ(*routineList, (Numbers{1, 3, 2}));
+    RunFrames(1);
+    EXPECT_EQ(*routineList, (Numbers{3, 1, 2}));
+    RunFrames(1);
+    EXPECT_FALSE(routine.IsRunning());
+    EXPECT_EQ(*bytes.drawn, 5);
+}
+
+TEST(UtilitiesCollectionsTest, ASeedRepeatsTheSystemsDrawsAndTheGameDrawsItsOwn) {
+    Numbers ordered;
+    for (int i = 0; i < 300; ++i) ordered.push_back(i);
+    const auto draw = [&] {
+        Numbers shuffled = ordered;
+        Utilities::ShuffleList(shuffled);
+        const std::vector<int> picks{Qavi::Utilities::ListExtension::RandomElement(ordered),
+                                     Qavi::Utilities::QaviUtils::RandomElement(ordered)};
+        return std::pair(shuffled, picks);
+    };
+    Random::Seed(9);
+    const auto first = draw();
+    EXPECT_NE(first.first, ordered);
+    EXPECT_TRUE(Utilities::ListEquals(first.first, ordered, false));
+    Random::Seed(9);
+    EXPECT_EQ(draw(), first);
+
+    RandomSources::UseSystem();
+    Random::Seed(9);
+    EXPECT_NE(draw().first, first.first);
+    RandomSources::UseSharedGenerator();
 }
 
 TEST(UtilitiesCollectionsTest, ACoinTossDoesNotRestartTheSharedGenerator) {

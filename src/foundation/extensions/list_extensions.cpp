@@ -1,12 +1,24 @@
 #include "foundation/extensions/list_extensions.h"
 
+#include "engine/io/random_sources.h"
+
 namespace Qavi::Utilities {
 
-int RandomIndex(int count, std::string_view errorPrefix) {
+namespace {
+
+const Error kNoElement("An empty list has no element to pick");
+
+}  // namespace
+
+int RandomIndex(int count) {
     if (count > 0) return Random::Range(0, count);
-    const Error error("An empty list has no element to pick");
-    if (!errorPrefix.empty()) Log::Info(Format("{}{}", errorPrefix, error.what()));
-    throw error;
+    throw kNoElement;
+}
+
+int ClockSeededIndex(int count, std::string_view errorPrefix) {
+    if (count > 0) return RandomSources::ClockSeeded().Range(0, count);
+    Log::Info(Format("{}{}", errorPrefix, kNoElement.what()));
+    throw kNoElement;
 }
 
 int ProbCalculate::Choose(const std::vector<float>& probs) {

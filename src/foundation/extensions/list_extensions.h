@@ -20,8 +20,10 @@ auto ArrayFind(List& list, Test test) {
 
 namespace Qavi::Utilities {
 
-// Throws for an empty list, after logging `errorPrefix` and the reason if there is a prefix.
-int RandomIndex(int count, std::string_view errorPrefix = {});
+// From the shared generator. Throws for an empty list.
+int RandomIndex(int count);
+// From a new generator seeded from the clock. Throws for an empty list, after logging `errorPrefix` and the reason.
+int ClockSeededIndex(int count, std::string_view errorPrefix);
 
 namespace RandomList {
 
@@ -36,7 +38,7 @@ namespace ListExtension {
 
 template <class List>
 typename List::value_type RandomElement(const List& list) {
-    return list[RandomIndex(Count(list), "Random extension list error: ")];
+    return list[ClockSeededIndex(Count(list), "Random extension list error: ")];
 }
 
 }  // namespace ListExtension

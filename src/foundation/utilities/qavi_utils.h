@@ -11,7 +11,7 @@ bool HasSpecialChars(std::string_view text);
 
 template <class List>
 typename List::value_type RandomElement(const List& list) {
-    return list[RandomIndex(Count(list), "Random list error: ")];
+    return list[ClockSeededIndex(Count(list), "Random list error: ")];
 }
 
 template <class A, class B>
