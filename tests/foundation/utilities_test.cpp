@@ -209,6 +209,14 @@ TEST(UtilitiesCollectionsTest, ASeedRepeatsTheSystemsDrawsAndTheGameDrawsItsOwn)
     Random::Seed(9);
     EXPECT_NE(draw().first, first.first);
     RandomSources::UseSharedGenerator();
+
+    // An empty list: the extension's pick and the helpers' say so on the console, the shared one only throws.
+    EXPECT_THROW(Qavi::Utilities::RandomList::RandomElement(Numbers{}), Error);
+    EXPECT_FALSE(WasLogged("list error: "));
+    EXPECT_THROW(Qavi::Utilities::ListExtension::RandomElement(Numbers{}), Error);
+    EXPECT_TRUE(WasLogged("Random extension list error: "));
+    EXPECT_THROW(Qavi::Utilities::QaviUtils::RandomElement(Numbers{}), Error);
+    EXPECT_TRUE(WasLogged("Random list error: "));
 }
 
 TEST(UtilitiesCollectionsTest, ACoinTossDoesNotRestartTheSharedGenerator) {
