@@ -14,6 +14,7 @@
 #include "drive/sample.h"
 #include "engine/app/headless.h"
 #include "engine/core/random.h"
+#include "engine/io/random_sources.h"
 #include "engine/io/resources.h"
 #include "engine/render/gl/gl_window.h"
 #include "engine/render/screen.h"
@@ -93,6 +94,7 @@ Session::Session(bool compare) {
     window_ = std::make_unique<engine::GlWindow>("velmora-bench", kWidth, kHeight, 0);
     recorder_ = std::make_unique<FrameRecorder>(*window_, compare);
     engine::Random::Seed(1);
+    engine::RandomSources::UseSharedGenerator();
     engine::Headless::Start(kWidth, kHeight);
     StartGame({.dataDir = folder_.Path(), .offline = true});
     drive::RunFrames();
