@@ -6,7 +6,7 @@
 struct AssetModel;
 
 // Opens content bundles and takes objects out of them; the objects outlive their bundles. A key that the catalogue
-// lacks gets no answer, but from the loaders that take `onFail`. Unless said otherwise, callbacks run inside the call.
+// lacks gets no answer, except from the gameplay sounds' loader. Unless said otherwise, callbacks run inside the call.
 class AssetBundleLoader : public SingletonPersistent<AssetBundleLoader> {
     COMPONENT(AssetBundleLoader, SingletonPersistent<AssetBundleLoader>);
 
@@ -28,8 +28,8 @@ class AssetBundleLoader : public SingletonPersistent<AssetBundleLoader> {
     // Only what is loaded already.
     Atlas LoadAtlasBundleRunTime(const std::string& atlasName, const std::string& keyDefine = {}) const;
 
-    // The bundle is released at the end of the frame, so take what is needed at once. `onFail` answers a key that
-    // the catalogue lacks as well as a file that does not open.
+    // The bundle is released at the end of the frame, so take what is needed at once. `onFail` answers a file that
+    // does not open.
     void LoadCustomBundle(const std::string& keyBundle, Callback<Bundle> onLoaded, Action onFail = nullptr);
     void LoadBundleEventCL(const std::string& keyBundle, Callback<Bundle> onLoaded, Action onFail = nullptr);
 

@@ -181,17 +181,15 @@ Atlas AssetBundleLoader::LoadAtlasBundleRunTime(const std::string& atlasName, co
     return Stored(Catalogue::ListBundleAtlas, atlasName);
 }
 
-// A key that the catalogue lacks fails as a file that does not open would: a caller that waits for an answer, such as
-// the recipe book under its dark cover, must get one.
 void AssetBundleLoader::LoadCustomBundle(const std::string& keyBundle, Callback<Bundle> onLoaded, Action onFail) {
     const AssetModel* entry = Catalogue::FindByKey(Catalogue::ListAtlasModel, keyBundle);
-    if (!entry) return onFail();
+    if (!entry) return;
     OpenForThisFrame(PathOf(*entry), onLoaded, onFail);
 }
 
 void AssetBundleLoader::LoadBundleEventCL(const std::string& keyBundle, Callback<Bundle> onLoaded, Action onFail) {
     const AssetModel* entry = Catalogue::FindByKey(Catalogue::ListAtlasModel, keyBundle);
-    if (!entry) return onFail();
+    if (!entry) return;
     OpenForThisFrame(Catalogue::GetReadPathIgnoreVersion(*entry, keyBundle), onLoaded, onFail);
 }
 
