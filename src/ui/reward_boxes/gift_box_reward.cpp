@@ -25,7 +25,7 @@ void GiftBoxReward::OpenGiftBox() {
 
 void GiftBoxReward::ReplayScale() {
     if (!myRouteFly) myRouteFly = GetComponent<Qavi::Tools::RouteFly>();
-    myRouteFly->InitFlyerScale();
+    myRouteFly->InitGameObject();
 }
 
 Action GiftBoxReward::EndScaleAnimation() {

@@ -26,7 +26,7 @@ void RouteFly::StartFly(Routes newRoutes, const RouteSetup& setup, float speed, 
     StartRoutine(GoByTheRoute(routeToGo));
 }
 
-void RouteFly::InitFlyerScale() {
+void RouteFly::InitGameObject() {
     const float scaleBefore = node().LocalScale().x;
     if (const auto& step = routeSetup.scaleOrigin) {
         Tween::Scale(node(), step->value, step->duration).SetEase(step->easeType);
@@ -44,7 +44,7 @@ void RouteFly::InitRoutes() {
 }
 
 void RouteFly::InitStart() {
-    InitFlyerScale();
+    InitGameObject();
     InitRoutes();
     onStart();
 }

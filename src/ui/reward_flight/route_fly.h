@@ -15,7 +15,7 @@ class RouteFly : public Component {
     virtual void StartFly(Routes newRoutes, const RouteSetup& setup, float speed, Action started, Action completed,
                           bool destroyRoutes, float startDelay = 0);
     // Starts the scale steps of the current flight.
-    virtual void InitFlyerScale();
+    virtual void InitGameObject();
 
     // The share of the route covered in a second of game time.
     float speedModifier = 1.5f;
