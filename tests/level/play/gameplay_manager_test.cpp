@@ -226,6 +226,10 @@ TEST_F(PlayingTest, ThePauseFreezesClockPatienceAndCooking) {
     ASSERT_TRUE(RunUntil([] { return CustomersManager::Instance()->HasBubbleActiveAndNotCompleted(); }));
     TapItem("Dough");
     RunFor(1);
+    // Paused early in a second, so that no second is pending when the clock goes on.
+    const int ticking = Level().timeCountdown->Current;
+    ASSERT_TRUE(RunUntil([&] { return Level().timeCountdown->Current != ticking; }));
+    RunFor(0.2f);
     const auto standing = [] {
         return std::tuple(Level().timeCountdown->Current,
                           CustomersManager::Instance()->CurrentOrderedActiveBubbles().front()->BarFillAmount(),
