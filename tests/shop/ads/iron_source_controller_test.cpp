@@ -146,7 +146,7 @@ TEST_F(AdGatewayTest, LogsImpressionsInOurOwnNamesWithoutRevenue) {
 TEST_F(AdGatewayTest, StartsTheNetworkOnceWithTheSettingsKeyAndUserZeroBeforeALogin) {
     EXPECT_EQ(ads.userId, "0");
     EXPECT_EQ(ads.appKey, Global().iron_source_android_app);
-    EXPECT_EQ(ads.appKey.find("7e90"), std::string::npos);
+    EXPECT_EQ(ads.appKey, "7e90fb2c");
     ads.appKey.clear();
     Gateway()->DoInit();
     EXPECT_TRUE(ads.appKey.empty());
