@@ -87,12 +87,14 @@ void WriteValue(std::string& out, const Json& value, int depth) {
 Json::Json() = default;
 Json::Json(std::nullptr_t) {}
 Json::Json(bool value) : kind_(Kind::Bool), integer_(value) {}
-Json::Json(int value) : kind_(Kind::Integer), integer_(value) {}
-Json::Json(std::int64_t value) : kind_(Kind::Integer), integer_(value) {}
+Json::Json(int value) : kind_(Kind::Integer), width_(Width::Int32), integer_(value) {}
+Json::Json(std::int64_t value) : kind_(Kind::Integer), width_(Width::Int64), integer_(value) {}
 Json::Json(std::size_t value) : Json(static_cast<std::int64_t>(value)) {}
 // By way of its shortest text, so that 0.1f is written as 0.1.
-Json::Json(float value) : Json(ParseWhole<double>(Format("{}", value)).value_or(value)) {}
-Json::Json(double value) : kind_(Kind::Real), real_(value) {}
+Json::Json(float value) : Json(ParseWhole<double>(Format("{}", value)).value_or(value)) {
+    width_ = Width::Float;
+}
+Json::Json(double value) : kind_(Kind::Real), width_(Width::Double), real_(value) {}
 Json::Json(const char* value) : Json(std::string(value)) {}
 Json::Json(std::string value) : kind_(Kind::String), text_(std::move(value)) {}
 Json::Json(std::string_view value) : Json(std::string(value)) {}
@@ -103,6 +105,7 @@ Json::~Json() = default;
 
 Json& Json::operator=(Json other) noexcept {
     kind_ = other.kind_;
+    width_ = other.width_;
     integer_ = other.integer_;
     real_ = other.real_;
     text_.swap(other.text_);
@@ -111,7 +114,10 @@ Json& Json::operator=(Json other) noexcept {
     return *this;
 }
 
-bool Json::operator==(const Json&) const = default;
+bool Json::operator==(const Json& other) const {
+    return kind_ == other.kind_ && integer_ == other.integer_ && real_ == other.real_ && text_ == other.text_ &&
+           items_ == other.items_ && members_ == other.members_;
+}
 
 Json Json::MakeArray(std::vector<Json> items) {
     Json array;

@@ -23,6 +23,9 @@ public:
 class Json {
 public:
     enum class Kind { Null, Bool, Integer, Real, String, Array, Object };
+    // The C++ type a number was made from, for readers that tell an int from a long or a float from a double. Parsed
+    // numbers have none. It takes no part in comparing or writing, so files and bodies stay as they were.
+    enum class Width : std::uint8_t { None, Int32, Int64, Float, Double };
     using Member = std::pair<std::string, Json>;
 
     Json();
@@ -51,6 +54,7 @@ public:
     std::string Write(bool indented = false) const;
 
     Kind GetKind() const { return kind_; }
+    Width GetWidth() const { return width_; }
     bool IsNull() const { return kind_ == Kind::Null; }
     bool IsBool() const { return kind_ == Kind::Bool; }
     bool IsNumber() const { return kind_ == Kind::Integer || kind_ == Kind::Real; }
@@ -85,6 +89,7 @@ private:
     friend class JsonBuilder;
 
     Kind kind_ = Kind::Null;
+    Width width_ = Width::None;
     std::int64_t integer_ = 0;
     double real_ = 0;
     std::string text_;

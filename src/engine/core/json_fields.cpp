@@ -1,5 +1,7 @@
 #include <strings.h>
 
+#include <utility>
+
 #include "engine/core/json.h"
 
 namespace engine {
@@ -59,6 +61,14 @@ void ReadMap(const Json& json, const Field& map, LinkResolver* links) {
         const void* key = keyedByText ? static_cast<const void*>(&name) : &number;
         ReadField(value, {type.insert(map.address, key), type.element()}, links);
     }
+}
+
+// An int keeps its width, so that it reads as an int and not as a long.
+Json WriteInteger(const Field& field) {
+    const std::int64_t value = field.type->getInteger(field.address);
+    const bool narrow = field.type->kind == Kind::Integer && field.type->size == sizeof(int);
+    if (narrow && std::in_range<int>(value)) return static_cast<int>(value);
+    return value;
 }
 
 Json WriteRecord(const Field& record) {
@@ -153,7 +163,7 @@ Json WriteField(Field field) {
             return ValueOf<Json>(field);
         case Kind::Integer:
         case Kind::Enum:
-            if (!field.enumByName || !type.enumSource) return type.getInteger(field.address);
+            if (!field.enumByName || !type.enumSource) return WriteInteger(field);
             return detail::EnumName(type.enumSource, static_cast<int>(type.getInteger(field.address)));
         case Kind::Text:
             return type.toText(field.address);

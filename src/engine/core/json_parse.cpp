@@ -120,7 +120,9 @@ private:
         return std::exchange(part_, {});
     }
 
+    // Text says nothing of how wide a number was.
     bool Add(Json value) {
+        value.width_ = Json::Width::None;
         values_.push_back(std::move(value));
         return true;
     }

@@ -51,6 +51,25 @@ TEST(JsonTest, ValuesReadBackAsTheyWereWritten) {
     EXPECT_EQ(Json::Parse(text + "}").Write(), large.Write());
 }
 
+// Readers such as the analytics tell an int from a long and a float from a double; a parsed number is neither.
+TEST(JsonTest, NumbersKeepTheirWidthThroughCopiesButNotThroughText) {
+    using enum Json::Width;
+    Json built = {{"int", 3}, {"long", std::int64_t{3}}, {"float", 0.5f}, {"double", 0.5}, {"flag", true}};
+    built["class"] = ToJson(Dish{})["class"];
+    const Json copy = built;
+    const std::pair<const char*, Json::Width> widths[] = {{"int", Int32},     {"long", Int64}, {"float", Float},
+                                                          {"double", Double}, {"flag", None},  {"class", Int32}};
+    const Json parsed = Json::Parse(built.Write());
+    for (const auto& [name, width] : widths) {
+        EXPECT_EQ(copy[name].GetWidth(), width) << name;
+        EXPECT_EQ(parsed[name].GetWidth(), None) << name;
+    }
+    EXPECT_EQ(built.Write(), R"({"int":3,"long":3,"float":0.5,"double":0.5,"flag":true,"class":7})");
+    EXPECT_EQ(parsed, built);
+    EXPECT_EQ(Json(3), Json(std::int64_t{3}));
+    EXPECT_EQ(Json(0.5f), Json(0.5));
+}
+
 TEST(JsonTest, AbsentKeepsNullClearsAndUnknownIsIgnored) {
     const auto dish = ParseJson<Dish>(R"({"CLASS":"12","place":null,"extra":[1],"side":{"toppings":[{"flavour":6}]}})");
     EXPECT_EQ(dish.name, "unnamed");
