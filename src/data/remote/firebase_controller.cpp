@@ -17,16 +17,28 @@ std::string LevelPlayed(int restId, int tier, int level) {
     return Format("{}_{}_{}", restId, tier, FirebaseController::GetLevelFormat(level));
 }
 
-// The service's dashboards know ints and doubles as numbers, and everything else as text. Json does not record how wide
-// a number was, so one that fits 32 bits counts as an int or a float.
+// The service's dashboards know ints and doubles as numbers, and everything else as text, by the type the value was
+// made from. A parsed number has no type of its own, so one that fits 32 bits counts as an int or a float.
 platform::AnalyticsParameter ToParameter(const std::string& name, const Json& value) {
+    if (value.IsNull()) throw Error(Format("The parameter {} has no value", name));
+    if (value.IsBool()) return {name, Strings::ToString(value.AsBool())};
+    switch (value.GetWidth()) {
+        case Json::Width::Int32:
+            return {name, value.AsLong()};
+        case Json::Width::Double:
+            return {name, value.AsDouble()};
+        case Json::Width::Int64:
+            return {name, std::to_string(value.AsLong())};
+        case Json::Width::Float:
+            return {name, Strings::ToString(value.AsFloat())};
+        case Json::Width::None:
+            break;
+    }
     if (value.GetKind() == Json::Kind::Integer && std::in_range<int>(value.AsLong())) return {name, value.AsLong()};
     if (value.GetKind() == Json::Kind::Real) {
         if (Json(value.AsFloat()) == value) return {name, Strings::ToString(value.AsFloat())};
         return {name, value.AsDouble()};
     }
-    if (value.IsBool()) return {name, Strings::ToString(value.AsBool())};
-    if (value.IsNull()) throw Error(Format("The parameter {} has no value", name));
     return {name, value.IsString() ? value.AsString() : value.Write()};
 }
 

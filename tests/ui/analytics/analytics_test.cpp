@@ -17,15 +17,28 @@ namespace {
 using AnalyticsFacade = ReportingTest;
 
 TEST_F(AnalyticsFacade, OnlyIntsAndDoublesStayNumbers) {
-    GameAnalyticManager::TrackEvent(
-        "Sample", {{"int", 3}, {"double", 1.0 / 3}, {"float", 4.99f}, {"flag", true}, {"db_version", "mine"}});
-    const platform::AnalyticsParameters& sent = analytics.events.back().parameters;
-    ASSERT_EQ(sent.size(), 5u);
-    EXPECT_EQ(std::get<int64_t>(sent[0].value), 3);
-    EXPECT_EQ(std::get<double>(sent[1].value), 1.0 / 3);
-    EXPECT_EQ(std::get<std::string>(sent[2].value), "4.99");
-    EXPECT_EQ(std::get<std::string>(sent[3].value), "True");
-    EXPECT_EQ(std::get<std::string>(sent[4].value), "");
+    using Sent = std::variant<int64_t, double, std::string>;
+    // By the type each value was made from; a parsed number has none, and one that fits 32 bits counts as an int or
+    // a float.
+    const std::tuple<const char*, Json, Sent> cases[] = {
+        {"int", 3, int64_t{3}},
+        {"long", std::int64_t{3}, "3"},
+        {"size", std::size_t{12}, "12"},
+        {"double", 0.5, 0.5},
+        {"float", 4.99f, "4.99"},
+        {"flag", true, "True"},
+        {"text", "x", "x"},
+        {"parsed_int", Json::Parse("3"), int64_t{3}},
+        {"parsed_long", Json::Parse("3000000000"), "3000000000"},
+        {"parsed_float", Json::Parse("0.5"), "0.5"},
+        {"parsed_double", Json::Parse("0.123456789"), 0.123456789},
+    };
+    for (const auto& [name, value, expected] : cases) {
+        GameAnalyticManager::TrackEvent("Sample", {{"value", value}});
+        const platform::AnalyticsParameters& sent = analytics.events.back().parameters;
+        ASSERT_EQ(sent.size(), 2u) << name;
+        EXPECT_EQ(sent[0].value, expected) << name;
+    }
 
     GameAnalyticManager::TrackEvent("Broken", {{"value", nullptr}});
     EXPECT_EQ(analytics.Count("Broken"), 0);
