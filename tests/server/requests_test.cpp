@@ -138,6 +138,14 @@ TEST_F(Requests, AreTrackedUnderTheRemoteFilter) {
     EXPECT_EQ(analytics.Count("API_CALL_START"), 2);
     EXPECT_EQ(analytics.Count("API_CALL_SUCCESS"), 1);
     EXPECT_EQ(analytics.Count("API_CALL_FAIL"), 0);
+    // The lengths go as integers and the request's time, a float, as text.
+    const auto success = std::ranges::find(analytics.events, "API_CALL_SUCCESS", &RecordedAnalytics::Entry::name);
+    ASSERT_NE(success, analytics.events.end());
+    std::map<std::string, std::size_t> kinds;  // the alternative each went as: 0 integer, 1 real, 2 text
+    for (const auto& [name, value] : success->parameters) kinds[name] = value.index();
+    EXPECT_EQ(kinds.at("data_send"), 0u);
+    EXPECT_EQ(kinds.at("data_received"), 0u);
+    EXPECT_EQ(kinds.at("time_request"), 2u);
 
     Reply(kTesterPath, Json{{"status", 1}, {"msg", std::string(150, 'x')}}.Write());
     Send(APITesterDevice());

@@ -93,8 +93,8 @@ struct Post {
         return {{"api_path", path},
                 {"status", status},
                 {"time_request", timed ? request.GetTimeElapsed() : -1.f},
-                {"data_send", request.GetPostData().Encode().size()},
-                {"data_received", bytesReceived},
+                {"data_send", static_cast<int>(request.GetPostData().Encode().size())},
+                {"data_received", static_cast<int>(bytesReceived)},
                 {"error", message},
                 {"msg", message},
                 {"detail", DataLoginUtils::PlayerCountryCode()}};
