@@ -20,17 +20,20 @@ constexpr int kOT3Spacing = 4;
     LevelDataError::Raise("DB for this level is configed incorrectly.");
 }
 
+using Shuffler = void (*)(std::vector<std::string>&);
+
 // Deals dishes like cards, so that each comes up as often as it is in the pack.
 class Pack {
 public:
-    explicit Pack(std::vector<std::string> all) : dishes(std::move(all)), next(Count(dishes)) {
+    Pack(std::vector<std::string> all, Shuffler shuffle)
+        : dishes(std::move(all)), shuffle(shuffle), next(Count(dishes)) {
         if (dishes.empty()) RefuseMenuRow();
     }
 
     void Fill(Order& order, int size) {
         while (Count(order) < size) {
             if (next == Count(dishes)) {
-                ShuffleList(dishes);
+                shuffle(dishes);
                 next = 0;
             }
             order.push_back(dishes[next++]);
@@ -39,6 +42,7 @@ public:
 
 private:
     std::vector<std::string> dishes;
+    Shuffler shuffle;
     int next;
 };
 
@@ -87,7 +91,7 @@ Orders OrderGenerator::GenerateOrders_Endless(int minDishes) const {
         for (int i = 0; names > 0 && i < std::max(names, average); ++i) pool.push_back(column.serveNames[i % names]);
     }
 
-    Pack pack(std::move(pool));
+    Pack pack(std::move(pool), [](std::vector<std::string>& dishes) { ShuffleList(dishes); });
     Orders orders;
     for (int remaining = minDishes; remaining > 0; remaining -= Count(orders.back())) {
         pack.Fill(orders.emplace_back(), Random::Range(1, kLargestOrder + 1));
@@ -97,7 +101,8 @@ Orders OrderGenerator::GenerateOrders_Endless(int minDishes) const {
 
 Orders OrderGenerator::GenerateOrdersForLevelTime(const MenuDataRow& row) const {
     const int numOT3 = row.numOT3 == MenuDataRow::kRandomOT3 ? Random::Range(0, kRandomOT3Limit) : row.numOT3;
-    Pack pack(GetListFoodsFromNumFoodsColumnOfMenuDB(row));
+    Pack pack(GetListFoodsFromNumFoodsColumnOfMenuDB(row),
+              [](std::vector<std::string>& dishes) { TransformExtension::Shuffle(dishes); });
     Orders orders(kTimedOrders);
     for (Order& order : orders) pack.Fill(order, Random::Range(0, 100) < 50 ? 1 : 2);
 
