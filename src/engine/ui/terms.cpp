@@ -108,50 +108,6 @@ std::string ChooseForms(std::string text, const std::string& name, const std::st
     return text;
 }
 
-// A preposition and the article that a name begins with, which French writes as one word: "à" and "Le Deli" give
-// "au Deli".
-struct Contraction {
-    std::string_view preposition, article, merged;
-};
-
-constexpr Contraction kFrenchContractions[] = {
-    {"à", "le", "au"}, {"à", "les", "aux"}, {"de", "le", "du"}, {"de", "les", "des"},
-    {"À", "le", "Au"}, {"À", "les", "Aux"}, {"De", "le", "Du"}, {"De", "les", "Des"},
-};
-
-bool StartsWithWord(std::string_view text, std::string_view word) {
-    return text.size() > word.size() && Strings::EqualsIgnoreCase(text.substr(0, word.size()), word) &&
-           text[word.size()] == ' ';
-}
-
-bool EndsWithWord(std::string_view text, std::string_view word) {
-    if (!text.ends_with(std::string(word) + " ")) return false;
-    const size_t before = text.size() - word.size() - 1;
-    return before == 0 || !Strings::IsLetter(Strings::ToCodePoints(text.substr(0, before)).back());
-}
-
-std::string PutValue(std::string text, const std::string& name, const std::string& value) {
-    const std::string placeholder = "{[" + name + "]}";
-    for (size_t start = text.find(placeholder); start != std::string::npos; start = text.find(placeholder, start)) {
-        size_t from = start;
-        std::string put = value;
-        if (Terms::LanguageCode() == "fr") {
-            const std::string_view before = std::string_view(text).substr(0, start);
-            for (const Contraction& contraction : kFrenchContractions) {
-                if (!EndsWithWord(before, contraction.preposition) || !StartsWithWord(value, contraction.article)) {
-                    continue;
-                }
-                from = start - contraction.preposition.size() - 1;
-                put = std::string(contraction.merged) + value.substr(contraction.article.size());
-                break;
-            }
-        }
-        text.replace(from, start + placeholder.size() - from, put);
-        start = from + put.size();
-    }
-    return text;
-}
-
 }  // namespace
 
 const std::string& Terms::Language() {
@@ -202,12 +158,11 @@ std::string Terms::Translate(std::string_view term, const TermValues& values) {
     return text ? Fill(*text, values) : std::string(term);
 }
 
-// "{[NAME|one|other]}" takes the form that the count NAME asks for in the current language, and in French a value that
-// begins with "Le" or "Les" merges with a "à" or "de" before it ("au", "du").
+// "{[NAME|one|other]}" takes the form that the count NAME asks for in the current language.
 std::string Terms::Fill(std::string text, const TermValues& values) {
     for (const auto& [name, value] : values) {
         text = ChooseForms(std::move(text), name, value);
-        text = PutValue(std::move(text), name, value);
+        text = Strings::Replace(text, "{[" + name + "]}", value);
     }
     return text;
 }

@@ -11,7 +11,7 @@ struct Case {
     const char* filled;
 };
 
-TEST_F(TermsTest, ACountChoosesItsFormAndANameMergesWithTheWordBeforeIt) {
+TEST_F(TermsTest, ACountChoosesItsFormAndAValueGoesInAsItStands) {
     const Case cases[] = {
         {"English", "Make {[N]} {[N|purchase|purchases]}", {{"N", "1"}}, "Make 1 purchase"},
         {"English", "Make {[N]} {[N|purchase|purchases]}", {{"N", "0"}}, "Make 0 purchases"},
@@ -25,15 +25,8 @@ TEST_F(TermsTest, ACountChoosesItsFormAndANameMergesWithTheWordBeforeIt) {
         {"French", "Fais {[N]} {[N|achat|achats]}", {{"N", "2"}}, "Fais 2 achats"},
         // A choice whose count has no value stays, to be seen as unfilled.
         {"English", "{[N|one|other]} {[M]}", {{"M", "1"}}, "{[N|one|other]} 1"},
-        {"French", "Joue à {[R]}.", {{"R", "Le Deli"}}, "Joue au Deli."},
-        {"French", "Niveau 3 de {[R]}", {{"R", "Le Deli"}}, "Niveau 3 du Deli"},
-        {"French", "à {[R]} et de {[R]}", {{"R", "Les Halles"}}, "aux Halles et des Halles"},
-        {"French", "À {[R]} !", {{"R", "Le Deli"}}, "Au Deli !"},
-        {"French", "Gagne 3 étoiles à {[R]}", {{"R", "La Cabane"}}, "Gagne 3 étoiles à La Cabane"},
-        {"French", "Gagne 3 étoiles à {[R]}", {{"R", "Lena"}}, "Gagne 3 étoiles à Lena"},
-        // "de" is a word of its own, not the end of one.
-        {"French", "Une aide {[R]}", {{"R", "Le Deli"}}, "Une aide Le Deli"},
-        {"French", "Étoiles : {[R]}", {{"R", "Le Deli"}}, "Étoiles : Le Deli"},
+        // A value goes in as it stands, in every place, whatever the word before it.
+        {"French", "Joue à {[R]} et de {[R]}.", {{"R", "Le Deli"}}, "Joue à Le Deli et de Le Deli."},
         {"English", "Play at {[R]}", {{"R", "Le Deli"}}, "Play at Le Deli"},
     };
     for (const Case& test : cases) {

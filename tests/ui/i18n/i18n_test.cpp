@@ -34,7 +34,7 @@ TEST_F(I18nTest, ALabelKeepsItsParametersAndShowsOtherTextsAsTheyStand) {
 }
 
 // The shipped words: an award for one purchase takes the singular in both languages, and a French restaurant's name
-// merges its article with the "à" before it.
+// keeps its article after the noun before it.
 TEST_F(I18nTest, ShippedTermsWordOneAndTheNamesOfRestaurants) {
     const auto award = [](int goal) { return I18nExtension::GetTextI18n("Achievement/content_18", {{"GOAL", goal}}); };
     const auto stars = [](int restaurant) {
@@ -47,8 +47,8 @@ TEST_F(I18nTest, ShippedTermsWordOneAndTheNamesOfRestaurants) {
     I18nManager::ChangeLanguage("French");
     EXPECT_EQ(award(1), "Fais 1 achat dans la boutique");
     EXPECT_EQ(award(3), "Fais 3 achats dans la boutique");
-    EXPECT_EQ(stars(6), "Gagne 3 étoiles à La Cabane du Pêcheur");
-    EXPECT_EQ(stars(4), "Gagne 3 étoiles au Deli du Coin");
+    EXPECT_EQ(stars(6), "Gagne 3 étoiles au restaurant La Cabane du Pêcheur");
+    EXPECT_EQ(stars(4), "Gagne 3 étoiles au restaurant Le Deli du Coin");
 }
 
 TEST_F(I18nTest, BestFitGoesOffInJapaneseOnlyWhereAsked) {

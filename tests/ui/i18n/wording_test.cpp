@@ -139,8 +139,8 @@ TEST(Wording, ABoostersNameKeepsItsForm) {
         EXPECT_FALSE(std::regex_search(text, choiceInAName)) << where << ": " << text;
 }
 
-// A French restaurant's name begins with its article, which merges with "à" and "de" before it as the terms are
-// filled: "au Deli du Coin", "à La Cabane du Pêcheur".
+// A French restaurant's name begins with its article and goes into a sentence as it stands, so no term puts "à" or
+// "de" right before it: "au restaurant Le Deli du Coin".
 TEST_F(WordingTest, FrenchRestaurantNamesTakeTheirArticleInASentence) {
     const std::regex name(R"(REST_NAME_\d+$)");
     const std::regex article(R"(^(Le|La|Les) |^L')");
