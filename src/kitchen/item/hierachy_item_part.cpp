@@ -93,6 +93,8 @@ void HierachyItemPart::SetSpineSkeletonTimeScale(float timeScale) {
 }
 
 std::string HierachyItemPart::SpineInfo() const {
+    // An image part has no skeleton to describe; the panel hears so rather than reading an empty one.
+    if (!IsSpine()) throw NotSpine(Name(), "Can not get SpineInfo.");
     return Format(
         "active = {0}, anim = {1}, anim percent = {2}, alpla = {3}, freeze = {4}, completed = {5}, sibIdx = {6}, "
         "go = {7}, scale = {8}, pos = {9}",

@@ -32,6 +32,8 @@ TEST_F(KitchenTest, APlateShowsThePiecesOfItsStateAndFollowsItsUpgrade) {
     EXPECT_EQ(Pieces(plate), "plate doughnut pink_glaze berries");
     EXPECT_FALSE(plate.SetState("PinkBerryDoughnut", false, false)) << "the same state changes nothing";
     EXPECT_TRUE(Strings::Contains(ErrorOf([&] { plate.SetState("Croissant", false, false); }), "IC - Not found state"));
+    EXPECT_TRUE(Strings::Contains(ErrorOf([&] { plate.SpineInfo(); }), " is not spine but you config like a spine! "))
+        << "an image part has no skeleton for the developer's description";
 
     EXPECT_EQ(PlateSprite(plate), "Plate#1");
     EXPECT_EQ(States("Plate"), "Croissant empty - -");
