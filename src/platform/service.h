@@ -3,6 +3,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/fresh_start.h"
+
 namespace platform {
 
 // The base of each outside service's interface. `Analytics::Get()` is the desktop form, made on first use, unless a
@@ -29,6 +31,8 @@ public:
 private:
     static std::unique_ptr<Interface>& Slot() {
         static std::unique_ptr<Interface> slot;
+        // A fresh start drops a test's fake and whatever the desktop form had learnt.
+        static const engine::FreshStart::Hook drop([] { Slot().reset(); });
         return slot;
     }
 };

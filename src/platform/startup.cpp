@@ -1,6 +1,7 @@
 #include "platform/startup.h"
 
 #include "engine/core/date_time.h"
+#include "engine/core/fresh_start.h"
 #include "engine/core/log_events.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
@@ -44,6 +45,9 @@ void TellPlayer(Prefs::Trouble trouble, const std::string& file) {
 void ReportUncaught(LogLevel level, std::string_view message) {
     if (level == LogLevel::Uncaught) CrashReports::Get().Report(message);
 }
+
+// A fresh start lets the folder go as the end of the program does.
+const FreshStart::Hook stop([] { Stop(); });
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "app/built_in_settings.h"
 #include "app/start_game.h"
 #include "engine/app/headless.h"
+#include "engine/core/fresh_start.h"
 #include "engine/core/log_events.h"
 #include "engine/io/files.h"
 #include "engine/io/random_sources.h"
@@ -34,6 +35,9 @@ public:
         for (const auto& [fragment, seen] : expected) {
             if (!seen) ADD_FAILURE() << "No exception was logged with \"" << fragment << '"';
         }
+        // The next test meets a fresh launch, whatever this one left; what the save holds is stored in this one's
+        // folder while it is still there.
+        FreshStart::Run();
         folder.reset();
     }
 
@@ -99,6 +103,7 @@ Node& EngineTest::Show(std::string_view xml) {
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     Settings::SetBuiltIn(BuiltInSettings());
+    FreshStart::Launched();
     world = new TestWorld;
     ::testing::UnitTest::GetInstance()->listeners().Append(world);
     Log::Logged().Add([](LogLevel level, std::string_view message) { world->OnLogged(level, message); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/tween_state.h"
+#include "engine/core/fresh_start.h"
 #include "engine/core/log.h"
 #include "engine/scene/component.h"
 
@@ -16,6 +17,14 @@ std::vector<StatePtr>& Running() {
     static auto* tweens = new std::vector<StatePtr>();
     return *tweens;
 }
+
+const FreshStart::Hook killAll(
+    [] {
+        Tween::KillAll();
+        // Dropping their callbacks may run destructors that start tweens.
+        const std::vector<StatePtr> ended = std::exchange(Running(), {});
+    },
+    FreshStart::Phase::Engine);
 
 bool IsLive(const TweenState& state) {
     return state.IsAlive() && !state.completed;

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/core/clock.h"
+#include "engine/core/fresh_start.h"
 #include "engine/render/screen.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/lifecycle.h"
@@ -12,6 +13,13 @@ namespace {
 
 Action draw;
 std::function<void(double)> watcher;
+
+const FreshStart::Hook forgetDrawing(
+    [] {
+        draw = nullptr;
+        watcher = nullptr;
+    },
+    FreshStart::Phase::Engine);
 
 }  // namespace
 

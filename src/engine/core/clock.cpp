@@ -5,6 +5,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/core/fresh_start.h"
+
 namespace engine::Clock {
 namespace {
 
@@ -24,6 +26,17 @@ bool isVirtual = false;
 std::int64_t virtualLaunchTicks = 0;
 std::int64_t virtualOffsetTicks = 0;
 std::int64_t jumpedTicks = 0;
+
+const FreshStart::Hook relaunch(
+    [] {
+        gameTime = unscaledTime = 0;
+        deltaTime = unscaledDeltaTime = 0;
+        timeScale = 1;
+        frameCount = 0;
+        isVirtual = false;
+        virtualLaunchTicks = virtualOffsetTicks = jumpedTicks = 0;
+    },
+    FreshStart::Phase::Engine);
 
 std::int64_t ToTicks(double seconds) {
     return std::llround(seconds * kTicksPerSecond);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/core/fresh_start.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -68,6 +69,13 @@ std::vector<Shared<RoutineRun>>& Runs() {
     static auto& runs = *new std::vector<Shared<RoutineRun>>;
     return runs;
 }
+
+// Routines without an owner, or whose owner a fresh start left behind, end with the session.
+const FreshStart::Hook stopAll(
+    [] {
+        for (const Shared<RoutineRun>& run : std::exchange(Runs(), {})) run->Stop();
+    },
+    FreshStart::Phase::Engine);
 
 void ResumeDue(Wait::Kind phase) {
     // Routines started on the way wait for the next round.

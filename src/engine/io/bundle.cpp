@@ -1,5 +1,6 @@
 #include "engine/io/bundle.h"
 
+#include "engine/core/fresh_start.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/io/bundle_file.h"
@@ -9,6 +10,8 @@ namespace {
 
 // A bundle is open only in the generation that opened it, which lets ReleaseAll do without a list of them.
 int currentGeneration = 0;
+
+const FreshStart::Hook releaseAll([] { Bundle::ReleaseAll(); }, FreshStart::Phase::Engine);
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/date_time.h"
+#include "engine/core/fresh_start.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -296,6 +297,15 @@ State& Current() {
     static State state;
     return state;
 }
+
+// Stores what the session left while its folder is still there, and forgets it.
+const FreshStart::Hook closeAll(
+    [] {
+        Close();
+        Current().journal.reset();
+        Current().commitPause = 0;
+    },
+    FreshStart::Phase::Engine);
 
 template <class T>
 const T* Find(std::string_view key) {

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "engine/core/fresh_start.h"
 #include "engine/core/log.h"
 #include "engine/io/bundle_file.h"
 #include "engine/io/files.h"
@@ -34,6 +35,17 @@ public:
                 Log::Error(error.what());
             }
         }
+        shipped_ = files_;
+        shippedAssets_ = assets;
+        added_ = false;
+    }
+
+    // Forgets what was mounted or added after the shipped files: a launch sees only those.
+    void KeepShipped() {
+        if (files_.size() == shipped_.size() && !added_) return;
+        files_ = shipped_;
+        assets = shippedAssets_;
+        added_ = false;
     }
 
     std::shared_ptr<BundleFile> Mount(const std::string& path) {
@@ -49,6 +61,7 @@ public:
     }
 
     void Add(const BundleFile& file) {
+        added_ = true;
         for (const BundleEntry& entry : file.Entries()) assets[Key(entry.kind, entry.name)] = file.Handle(entry);
     }
 
@@ -56,6 +69,9 @@ public:
 
 private:
     std::map<FileIdentity, std::shared_ptr<BundleFile>> files_;
+    std::map<FileIdentity, std::shared_ptr<BundleFile>> shipped_;
+    std::unordered_map<std::string, Asset> shippedAssets_;
+    bool added_ = false;
 };
 
 struct State {
@@ -67,6 +83,12 @@ State& TheState() {
     static State state{Files::Parent(Files::ProgramFolder()) + "/assets", nullptr};
     return state;
 }
+
+const FreshStart::Hook keepShipped(
+    [] {
+        if (TheState().library) TheState().library->KeepShipped();
+    },
+    FreshStart::Phase::Engine);
 
 Library& TheLibrary() {
     State& state = TheState();

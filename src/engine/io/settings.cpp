@@ -1,5 +1,6 @@
 #include "engine/io/settings.h"
 
+#include "engine/core/fresh_start.h"
 #include "engine/core/json.h"
 #include "engine/io/files.h"
 
@@ -16,6 +17,14 @@ Layers& Values() {
     static Layers layers;
     return layers;
 }
+
+// What a launch gave or read from its data folder; the built-in values are the program's.
+const FreshStart::Hook forgetOverrides(
+    [] {
+        Values().given = nullptr;
+        Values().dataFolder = nullptr;
+    },
+    FreshStart::Phase::Engine);
 
 const Json& Find(std::string_view name) {
     for (const Json* layer : {&Values().given, &Values().dataFolder, &Values().builtIn}) {

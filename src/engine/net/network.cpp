@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/fresh_start.h"
 #include "engine/io/settings.h"
 #include "engine/net/http_transfer.h"
 #include "engine/net/socket_client.h"
@@ -17,6 +18,14 @@ namespace {
 bool switchedOn = true;
 bool held = false;
 double patience = 1.5;
+
+const FreshStart::Hook switchOn(
+    [] {
+        switchedOn = true;
+        held = false;
+        patience = 1.5;
+    },
+    FreshStart::Phase::Engine);
 
 bool HasRunningInterface() {
     ifaddrs* interfaces = nullptr;

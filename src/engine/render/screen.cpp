@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/fresh_start.h"
+
 namespace engine {
 namespace {
 
@@ -9,6 +11,15 @@ Vec2 size{Screen::kLayoutWidth, Screen::kLayoutHeight};
 Rect safeArea{{}, {Screen::kLayoutWidth, Screen::kLayoutHeight}};
 int targetFrameRate = 60;
 bool keptAwake = false;
+
+const FreshStart::Hook launchScreen(
+    [] {
+        size = {Screen::kLayoutWidth, Screen::kLayoutHeight};
+        safeArea = {{}, size};
+        targetFrameRate = 60;
+        keptAwake = false;
+    },
+    FreshStart::Phase::Engine);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/anim/tween.h"
 #include "engine/core/clock.h"
+#include "engine/core/fresh_start.h"
 #include "engine/core/log.h"
 #include "engine/io/prefs.h"
 #include "engine/net/network.h"
@@ -16,8 +17,10 @@
 namespace engine {
 namespace {
 
+double owedSeconds = 0;
+const FreshStart::Hook owesNothing([] { owedSeconds = 0; }, FreshStart::Phase::Engine);
+
 void RunFixedSteps() {
-    static double owedSeconds = 0;
     for (owedSeconds += Clock::DeltaTime(); owedSeconds >= Clock::kFixedDeltaTime;) {
         owedSeconds -= Clock::kFixedDeltaTime;
         World::RunFixedUpdates();

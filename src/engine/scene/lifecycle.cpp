@@ -1,5 +1,6 @@
 #include "engine/scene/lifecycle.h"
 
+#include "engine/core/fresh_start.h"
 #include "engine/io/prefs.h"
 #include "engine/scene/world.h"
 
@@ -19,6 +20,15 @@ State& TheState() {
     static State& state = *new State;
     return state;
 }
+
+const FreshStart::Hook launch(
+    [] {
+        State& state = TheState();
+        state.hasFocus = true;
+        state.paused = false;
+        state.quitRequested = false;
+    },
+    FreshStart::Phase::Engine);
 
 }  // namespace
 

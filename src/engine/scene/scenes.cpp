@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.h"
 
+#include "engine/core/fresh_start.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/templates.h"
@@ -21,6 +22,13 @@ State& TheState() {
     static State& state = *new State;
     return state;
 }
+
+const FreshStart::Hook forgetScenes(
+    [] {
+        TheState().activeName.clear();
+        TheState().loads.clear();
+    },
+    FreshStart::Phase::Engine);
 
 Ref<Node> TemplateOf(std::string_view name) {
     return Templates::Load(Format("Scenes/{}", name));

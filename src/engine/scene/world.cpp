@@ -58,6 +58,17 @@ void World::DestroySceneRoots() {
     }
 }
 
+void World::DestroyEverything() {
+    // A hook that makes a node as it goes gets a few more rounds; past that the node is left behind.
+    for (int round = 0;
+         round < 8 && (!Roots().empty() || !TheState().doomedNodes.empty() || !TheState().doomedComponents.empty());
+         ++round) {
+        for (const Shared<Node>& root : std::vector(Roots())) root->Dispose();
+        DestroyDue();
+    }
+    if (!Roots().empty()) Log::Error(Format("{} roots outlived the fresh start", Roots().size()));
+}
+
 void World::StartUpdating(Component& component) {
     component.updateSlot_ = static_cast<int>(TheState().running.size());
     TheState().running.push_back(&component);

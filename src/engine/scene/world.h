@@ -15,6 +15,8 @@ public:
     static void Persist(Node& root);
     static bool IsPersistent(const Node& root) { return root.persistent_; }
     static void DestroySceneRoots();
+    // Destroys every root now, persistent ones too, and whatever their hooks make on the way: a fresh start.
+    static void DestroyEverything();
 
     static void StartUpdating(Component& component);
     static void StopUpdating(Component& component);

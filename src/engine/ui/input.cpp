@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 
+#include "engine/core/fresh_start.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/graphic.h"
 #include "engine/ui/input_field.h"
@@ -40,6 +41,8 @@ struct InputState {
 };
 
 InputState state;
+
+const FreshStart::Hook forgetInput([] { state = {}; }, FreshStart::Phase::Engine);
 
 std::size_t Bit(Key key) {
     return static_cast<std::size_t>(key);

@@ -1,6 +1,7 @@
 #include "engine/ui/input_field.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/fresh_start.h"
 #include "engine/core/strings.h"
 #include "engine/render/image.h"
 #include "engine/render/text.h"
@@ -15,6 +16,13 @@ constexpr Color kSelectionColor{0.2f, 0.6f, 1, 0.35f};
 Ref<InputField> focused;
 // Of the focused field.
 bool playerEdit = false;
+
+const FreshStart::Hook forgetFocus(
+    [] {
+        focused = nullptr;
+        playerEdit = false;
+    },
+    FreshStart::Phase::Engine);
 
 bool IsContinuation(char byte) {
     return (byte & 0xC0) == 0x80;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/fresh_start.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/render/graphic.h"
@@ -14,6 +15,13 @@ constexpr int kMostPasses = 4;
 
 std::vector<Ref<LayoutRule>> enabledRules;
 std::uint64_t settledRevision = 0;
+
+const FreshStart::Hook forgetRules(
+    [] {
+        enabledRules.clear();
+        settledRevision = 0;
+    },
+    FreshStart::Phase::Engine);
 
 int Depth(const Node& node) {
     return node.Parent() ? Depth(*node.Parent()) + 1 : 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
+#include "engine/core/fresh_start.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/ui/input.h"
@@ -38,6 +39,8 @@ struct Spring {
 };
 
 std::vector<Spring> springs;
+
+const FreshStart::Hook forgetSprings([] { springs.clear(); }, FreshStart::Phase::Engine);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/core/fresh_start.h"
 #include "engine/core/strings.h"
 #include "engine/io/bytes.h"
 #include "engine/io/prefs.h"
@@ -55,9 +56,14 @@ KnownLanguage LanguageNamed(const std::string& name) {
     return {name, English().code};
 }
 
+// Read from the preferences on first use, and again after a fresh start.
+std::optional<KnownLanguage> current;
+
+const FreshStart::Hook forgetLanguage([] { current.reset(); }, FreshStart::Phase::Engine);
+
 KnownLanguage& Current() {
-    static KnownLanguage current = LanguageNamed(Prefs::GetString(kLanguagePreference, DeviceLanguage().name));
-    return current;
+    if (!current) current = LanguageNamed(Prefs::GetString(kLanguagePreference, DeviceLanguage().name));
+    return *current;
 }
 
 /// The terms of one language, read on first use.
