@@ -1,6 +1,7 @@
 #include "drive/script.h"
 
 #include "drive/player.h"
+#include "engine/core/fresh_start.h"
 #include "engine/core/log_events.h"
 #include "engine/core/strings.h"
 #include "engine/io/files.h"
@@ -22,6 +23,7 @@ std::map<std::string, StepEntry>& Steps() {
 }
 
 std::vector<std::string> runningSources;
+const FreshStart::Keep atLaunch{runningSources};
 
 // Keeps the first exception that is logged while a script runs, and the script's name for `include`.
 class ScriptScope : public Object {

@@ -3,6 +3,7 @@
 #include "drive/autoplay/cook.h"
 #include "drive/player.h"
 #include "drive/script.h"
+#include "engine/core/fresh_start.h"
 #include "engine/ui/pointer.h"
 #include "kitchen/restaurant/restaurant_controller.h"
 #include "level/customers/customers_manager.h"
@@ -42,6 +43,7 @@ std::vector<std::string> WantedDishes() {
 // The two taps of a double tap come together, so an even rest alone would let four taps fall within a second.
 void TapOnceOrTwice(Vec2 point, bool twice) {
     static std::deque<double> recent;
+    static const FreshStart::Keep atLaunch{recent};
     const size_t taps = twice ? 2 : 1;
     // A clock that went back belongs to another game.
     if (!recent.empty() && recent.back() > Clock::RealTime()) recent.clear();

@@ -1,4 +1,5 @@
 #include "drive/sample.h"
+#include "engine/core/fresh_start.h"
 #include "kitchen/restaurant/general_resources_manager.h"
 #include "kitchen/timers/food_timer.h"
 #include "kitchen/timers/heat_timer.h"
@@ -21,6 +22,7 @@ Ref<Node> Place(const char* path, float x) {
 const drive::Sample kTimerSample(kTimer, [] {
     GeneralResourcesManager::Instance()->Load(nullptr);
     static std::vector<Shared<FoodTimer>> timers;
+    static const FreshStart::Keep atLaunch{timers};
     for (const float x : {-150, 0, 150}) timers.push_back(Make<FoodTimer>(Place(kTimer, x)));
     const auto row = timers.end() - 3;
     row[0]->Run(FOOD_TIMER_TYPE::COOKING, 10, false, 0.65f);

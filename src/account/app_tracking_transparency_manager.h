@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
 
@@ -14,4 +15,5 @@ public:
     static bool IsAppTrackingAccepted();
 
     static inline bool firstTimeOpen = false;
+    static inline const engine::FreshStart::Keep atLaunch{firstTimeOpen};
 };

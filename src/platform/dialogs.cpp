@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/fresh_start.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 
@@ -20,6 +21,7 @@ struct Request {
 // The front of the queue is the dialog on the screen.
 std::deque<Request> queue;
 Presenter currentPresenter;
+const FreshStart::Keep atLaunch{queue, currentPresenter};
 
 Routine PresentQueue() {
     while (!queue.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "platform/review.h"
 
@@ -15,4 +16,5 @@ public:
     static platform::Review& reviewManager();
     static inline std::optional<platform::ReviewRequest> playReviewInfo;
     static inline bool canShowInAppReview = false;
+    static inline const engine::FreshStart::Keep atLaunch{playReviewInfo, canShowInAppReview};
 };

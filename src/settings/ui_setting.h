@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "ui/popups/ui_pop_windows.h"
 
 struct APIResultBase;
@@ -98,4 +99,5 @@ private:
     void CloseAndAskForAd();
 
     static inline Ref<UISetting> instance;
+    static inline const engine::FreshStart::Keep atLaunch{instance};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
 
@@ -47,6 +48,8 @@ public:
     static inline Event<> onAiHelpNewMsg;
     // Runs each time the support screen closes.
     static inline Action onCloseAiHelpCallBack;
+    static inline const engine::FreshStart::Keep atLaunch{aiHelpInited, hasNewMessage, unreadMsgCount, onAiHelpNewMsg,
+                                                          onCloseAiHelpCallBack};
 
 protected:
     void OnDestroy() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 enum class SupportIntent { BotSupport, HumanSupport };
@@ -90,4 +91,6 @@ private:
     static inline int unread_ = 0;
     static inline int openWindows_ = 0;
     static inline bool inited_ = false;
+    static inline const engine::FreshStart::Keep atLaunch{callbacks_, conversation_, faq_,    singleFaq_,   userId_,
+                                                          userName_,  userTag_,      unread_, openWindows_, inited_};
 };

@@ -103,9 +103,9 @@ Node& EngineTest::Show(std::string_view xml) {
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     Settings::SetBuiltIn(BuiltInSettings());
-    FreshStart::Launched();
     world = new TestWorld;
     ::testing::UnitTest::GetInstance()->listeners().Append(world);
     Log::Logged().Add([](LogLevel level, std::string_view message) { world->OnLogged(level, message); });
+    FreshStart::Launched();
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
 #include "server/network/internet_reachability_verifier.h"
@@ -57,6 +58,7 @@ class GameManager : public SingletonPersistent<GameManager>, public GameHubView 
     LocalNotificationEnum openedByNotification = LocalNotificationEnum::UnKnown;
 
     static inline bool IsTester = false;
+    static inline const engine::FreshStart::Keep atLaunch{IsTester};
 
 protected:
     void Awake() override;

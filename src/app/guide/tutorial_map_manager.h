@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
 #include "ui/guide/tutorial_map_view.h"
@@ -142,6 +143,7 @@ class TutorialMapManager : public SingletonPersistent<TutorialMapManager>, publi
     static inline Action nextStepAction;
     // What the last booster lesson paid back, for the step that shows it; unknown after a restart.
     static inline std::optional<int> paidBackGems;
+    static inline const engine::FreshStart::Keep atLaunch{ListTutorial, nextStepAction, paidBackGems};
 
 protected:
     void Awake() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "ui/map_view/map_view.h"
 
@@ -136,6 +137,7 @@ class MapController : public MapView {
 
     // The no-ads offer is due, and waits until it can be shown.
     static inline bool autoOpenANoads = false;
+    static inline const engine::FreshStart::Keep atLaunch{autoOpenANoads};
 
 protected:
     void OnEnable() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 namespace MapSupporter {
@@ -31,6 +32,7 @@ protected:
 
 private:
     static inline std::vector<GoHide*> list;
+    static inline const engine::FreshStart::Keep atLaunch{list};
 
     bool isHiding = false;
     Vec2 originalPos;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 struct GameRewardItem;
@@ -32,4 +33,5 @@ public:
 
     // The first level's tutorial was unfinished when CacheIsFirstTime last ran.
     static inline bool isFirstTime = false;
+    static inline const engine::FreshStart::Keep atLaunch{isFirstTime};
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/download/file_configure.h"
+#include "engine/core/fresh_start.h"
 
 // Knows the restaurants' gameplay bundles, and whether what a level needs is on the device.
 class AssetBundleGamePlay {
@@ -17,4 +18,5 @@ public:
     static bool CheckHasBundleCustomer();
 
     static inline FileConfigures ListBundleGamePlay;
+    static inline const engine::FreshStart::Keep atLaunch{ListBundleGamePlay};
 };

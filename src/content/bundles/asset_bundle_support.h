@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/bundles/asset_model.h"
+#include "engine/core/fresh_start.h"
 
 // The installed bundle catalogue, the objects already taken out of bundles, and the marks of the loads under way.
 class AssetBundleSupport {
@@ -46,4 +47,8 @@ private:
     static inline std::set<std::string> ListBundleLoading;
     static inline std::set<int> ListMapLoading;
     static inline std::set<std::string> listNewUICanvas;
+    static inline const engine::FreshStart::Keep atLaunch{
+        Build_Version,   dicBundle,         ListUIModel,    ListAtlasModel, ListBgMapModel, ListAudioModel,
+        uiCommon,        atlasCommon,       audioCommon,    mapCommon,      ListBundleUI,   ListBundleMap,
+        ListBundleAtlas, ListBundleLoading, ListMapLoading, listNewUICanvas};
 };

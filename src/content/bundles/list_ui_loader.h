@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/bundles/bundle_object.h"
+#include "engine/core/fresh_start.h"
 #include "foundation/singletons/singleton_persistent.h"
 
 // Holds the pictures and animations that a UILoader can show in place of its own.
@@ -12,4 +13,5 @@ class ListUILoader : public SingletonPersistent<ListUILoader> {
 
     static inline std::map<std::string, Sprite> ListSpriteMap;
     static inline std::map<std::string, SkeletonDataAsset> ListSpineMap;
+    static inline const engine::FreshStart::Keep atLaunch{ListSpriteMap, ListSpineMap};
 };

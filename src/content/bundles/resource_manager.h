@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/bundles/bundle_object.h"
+#include "engine/core/fresh_start.h"
 
 // The shared atlases and their sprites. Callbacks run inside the call, or never when the atlas is missing.
 class ResourceManager {
@@ -30,4 +31,6 @@ public:
 private:
     static inline Atlas teamAvatarAtlas, userAvatarAtlas, starterPackAtlas, socialStickerAtlas;
     static inline Bundle socialStickerBundle;
+    static inline const engine::FreshStart::Keep atLaunch{teamAvatarAtlas, userAvatarAtlas, starterPackAtlas,
+                                                          socialStickerAtlas, socialStickerBundle};
 };

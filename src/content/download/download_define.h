@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/download/file_configure.h"
+#include "engine/core/fresh_start.h"
 #include "foundation/singletons/singleton_persistent.h"
 
 // The versions and the remote list of the files that came before the manifest, and the restaurant list's downloads.
@@ -53,4 +54,6 @@ class DownloadDefine : public SingletonPersistent<DownloadDefine> {
     static inline std::vector<int> ListIDDownloadMapRestaurant;
     static inline std::vector<int> listDownloadQueueRest;
     static inline int currentRestIdDownloading = -1;
+    static inline const engine::FreshStart::Keep atLaunch{ListIDDownloadMapRestaurant, listDownloadQueueRest,
+                                                          currentRestIdDownloading};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 // Fetches pictures by address and keeps them on disk. A download ends with its host, and one that fails never calls
@@ -26,4 +27,5 @@ public:
 private:
     Ref<Component> coroutineController;
     static inline std::map<std::string, Sprite> dictRestIcon;
+    static inline const engine::FreshStart::Keep atLaunch{dictRestIcon};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 // How the players of one installed version of the app are asked to update.
@@ -54,4 +55,5 @@ public:
     static inline Action goOnToMap;
 
     static inline std::optional<UpdateVersionConfigure> UpdateConfigure = UpdateVersionConfigure();
+    static inline const engine::FreshStart::Keep atLaunch{goOnToMap, UpdateConfigure};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
 
@@ -95,6 +96,7 @@ class GameConfigManager : public SingletonPersistent<GameConfigManager> {
 
     // A table was missing or empty. Every load from then on takes the built-in copies.
     static inline bool MarkDirty = false;
+    static inline const engine::FreshStart::Keep atLaunch{featureTables, MarkDirty};
     bool readConfig = false;
     bool lastCheckUserType = false;
     // Nothing reads these two: the economy of the save picks the files. Every Init clears the first.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/config/item_map_configure.h"
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 // The restaurants of the map from the item-map table, and the look-ups that only read them. The map's rules own these
@@ -31,4 +32,5 @@ struct RestaurantCatalogue {
     static inline std::vector<int> ListIdMap;
     // A stage's chest is showing on the map.
     static inline bool isShowingGiftBox = false;
+    static inline const engine::FreshStart::Keep atLaunch{ListItemMap, ListIdMap, isShowingGiftBox};
 };

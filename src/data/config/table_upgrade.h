@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/config/upgrade_cfg.h"
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 // Each restaurant's upgrades, read on first request. Every look-up gives null for a restaurant that is not on the
@@ -21,4 +22,5 @@ struct TableUpgrade {
     static void ClearAllDictData() { allDatas.clear(); }
 
     static inline std::map<int, std::shared_ptr<UpgradeCfg>> allDatas;
+    static inline const engine::FreshStart::Keep atLaunch{allDatas};
 };

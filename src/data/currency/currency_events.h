@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/currency/boost_type.h"
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 // What the features count as gems and boosters change, and the rewards that a feature keeps itself. The boot adds
@@ -17,4 +18,6 @@ public:
     static inline Event<BOOST_TYPE> onBoosterUseReported;
     // Seconds of the world tour's infinite lives, granted as a reward: the tour keeps its own lives.
     static inline Event<int> onWorldTourInfiniteLivesEarned;
+    static inline const engine::FreshStart::Keep atLaunch{onGemsSpent, onBoosterPackBought, onBoosterUsed,
+                                                          onBoosterUseReported, onWorldTourInfiniteLivesEarned};
 };

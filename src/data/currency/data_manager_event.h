@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 ENUM(DATA_CURRENCY, COINS = 0, GEMS = 1);
@@ -12,4 +13,5 @@ public:
     static void RaiseCurrencyEvents(DATA_CURRENCY type, int delta) { onCurrencyChange.Raise(type, delta); }
 
     static inline Event<DATA_CURRENCY, int> onCurrencyChange;
+    static inline const engine::FreshStart::Keep atLaunch{onCurrencyChange};
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/remote/global_remote_config.h"
+#include "engine/core/fresh_start.h"
 #include "foundation/singletons/singleton_persistent.h"
 
 enum class EVENT_NAME;
@@ -60,6 +61,7 @@ class FirebaseController : public SingletonPersistent<FirebaseController> {
     // The server's addresses, and which requests are reported. Each is null until one was read.
     std::shared_ptr<APIServerCfg> apiServerCfg;
     static inline std::shared_ptr<APIServerCfg> apiServerTracking;
+    static inline const engine::FreshStart::Keep atLaunch{apiServerTracking};
     // Absent until the first fetch has ended.
     std::optional<GlobalRemoteConfig> globalRemoteConfig;
 

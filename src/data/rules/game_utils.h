@@ -3,6 +3,7 @@
 #include "data/currency/boost_type.h"
 #include "data/currency/currency_change_type.h"
 #include "data/rewards/reward_type.h"
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "ui/analytics/analytic_datas.h"
 
@@ -101,6 +102,7 @@ public:
     // Keeps its answer in `isNewUserEco`.
     static bool IsNewUserEconomy();
     static inline bool isNewUserEco = false;
+    static inline const engine::FreshStart::Keep atLaunch{isNewUserEco};
 
     // Upgrades. Hidden items count nowhere.
     static bool IsFullUpgrade(int resId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 namespace TestAutomation {
@@ -37,6 +38,7 @@ public:
 
 private:
     static inline Ref<AutomationMaster> _instance;
+    static inline const engine::FreshStart::Keep atLaunch{notes, _instance};
 };
 
 // Each registers its script when it wakes.

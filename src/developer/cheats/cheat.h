@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 namespace Vostrel {
@@ -31,6 +32,7 @@ public:
 
     static inline std::optional<std::vector<std::string>> lines;
     static inline bool loadedData = false;
+    static inline const engine::FreshStart::Keep atLaunch{lines, loadedData};
 };
 
 }  // namespace Vostrel

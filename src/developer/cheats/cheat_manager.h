@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/diagnostics/cheat_tag.h"
 #include "foundation/singletons/singleton_persistent.h"
@@ -49,6 +50,7 @@ public:
 
     static inline std::map<CHEAT_TAG, CheatValue> data;
     static inline bool activated = false;
+    static inline const engine::FreshStart::Keep atLaunch{data, activated};
     // The mark's box: x and y from the bottom left, then the size.
     Rect POS;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent_static.h"
 
@@ -39,6 +40,7 @@ private:
 
     static inline std::string text_;
     static inline bool showing_ = false;
+    static inline const engine::FreshStart::Keep atLaunch{text_, showing_};
     Ref<Node> console_;
     Ref<engine::Text> label_;
     std::string shownText_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 namespace Vostrel {
@@ -46,6 +47,7 @@ public:
 
     static inline std::optional<std::vector<std::shared_ptr<ReferenceVariable>>> fileVariables;
     static inline Ref<Node> canvas;
+    static inline const engine::FreshStart::Keep atLaunch{fileVariables, canvas};
 };
 
 // Key and value pairs of a project file for editor-side switches.
@@ -69,6 +71,7 @@ public:
 
     std::vector<Data> list;
     static inline std::optional<std::vector<Data>> dataFromFile;
+    static inline const engine::FreshStart::Keep atLaunch{dataFromFile};
 };
 
 }  // namespace Vostrel

@@ -2,6 +2,7 @@
 
 #include "data/config/item_map_configure.h"
 #include "data/config/upgrade_cfg.h"
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
 
@@ -70,6 +71,9 @@ public:
     // The first restaurant's name until a restaurant is chosen.
     static inline std::string nameResChoose;
     static inline std::vector<ItemLevelUpgradeCheat> listItemLevelCheat;
+    static inline const engine::FreshStart::Keep atLaunch{isPlayCheat,   hasDownloadRes,          noAdInter,
+                                                          idResChoose,   idResChooseUpgradeCheat, idResReSet,
+                                                          nameResChoose, listItemLevelCheat};
 
     int tierChoose = 1;
     int levelChoose = 1;

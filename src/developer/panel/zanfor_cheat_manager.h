@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
 
@@ -69,6 +70,7 @@ public:
 
     static std::string today();
     static inline std::string debugBuilder;
+    static inline const engine::FreshStart::Keep atLaunch{debugBuilder};
 
 protected:
     void Start() override;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "engine/core/fresh_start.h"
 #include "engine/core/log_events.h"
 
 namespace engine::Log {
@@ -40,6 +41,7 @@ void Emit(LogLevel level, const char* prefix, std::string_view message) {
 
 Event<LogLevel, std::string_view>& Logged() {
     static auto& logged = *new Event<LogLevel, std::string_view>;
+    static const FreshStart::Keep atLaunch{logged};
     return logged;
 }
 

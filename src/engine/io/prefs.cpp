@@ -475,6 +475,7 @@ void Close() {
 
 Event<Trouble, const std::string&>& Troubled() {
     static Event<Trouble, const std::string&> event;
+    static const FreshStart::Keep atLaunch{event};
     return event;
 }
 

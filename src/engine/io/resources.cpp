@@ -79,14 +79,25 @@ struct State {
     std::unique_ptr<Library> library;
 };
 
+const std::string& LaunchFolder() {
+    static const std::string folder = Files::Parent(Files::ProgramFolder()) + "/assets";
+    return folder;
+}
+
 State& TheState() {
-    static State state{Files::Parent(Files::ProgramFolder()) + "/assets", nullptr};
+    static State state{LaunchFolder(), nullptr};
     return state;
 }
 
+// The shipped folder, with what the program found in it, unless the session chose another.
 const FreshStart::Hook keepShipped(
     [] {
-        if (TheState().library) TheState().library->KeepShipped();
+        State& state = TheState();
+        if (state.folder != LaunchFolder()) {
+            state = {LaunchFolder(), nullptr};
+        } else if (state.library) {
+            state.library->KeepShipped();
+        }
     },
     FreshStart::Phase::Engine);
 

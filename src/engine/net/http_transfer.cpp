@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/clock.h"
+#include "engine/core/fresh_start.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/io/files.h"
@@ -39,6 +40,15 @@ public:
     static Pool& Instance() {
         // Never destroyed: a request held by a static object may be let go after everything else.
         static Pool& pool = *new Pool;
+        // What a session sent is never answered in the next.
+        static const FreshStart::Hook dropAll(
+            [] {
+                for (const auto& transfer : std::exchange(pool.transfers, {})) {
+                    transfer->onDone_ = nullptr;
+                    transfer->Disconnect();
+                }
+            },
+            FreshStart::Phase::Engine);
         return pool;
     }
 

@@ -18,6 +18,8 @@ struct State {
 
 State& TheState() {
     static State& state = *new State;
+    // Who listens at launch listens again after a fresh start, and nobody else.
+    static const FreshStart::Keep atLaunch{state.focusChanged, state.pauseChanged, state.quitting};
     return state;
 }
 

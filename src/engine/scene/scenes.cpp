@@ -20,6 +20,8 @@ struct State {
 
 State& TheState() {
     static State& state = *new State;
+    // Who listens at launch listens again after a fresh start, and nobody else.
+    static const FreshStart::Keep atLaunch{state.unloaded, state.loaded};
     return state;
 }
 

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 
+#include "engine/core/fresh_start.h"
 #include "engine/core/json.h"
 #include "engine/core/lists.h"
 #include "engine/io/resources.h"
@@ -237,6 +238,14 @@ struct Loaded {
 
 Ref<Node> Load(std::string_view path) {
     static auto& cache = *new std::map<std::string, Loaded, std::less<>>;
+    // A fresh start keeps what the shipped files built; one that a session defined or mounted is built again.
+    static const FreshStart::Hook forgetDefined(
+        [] {
+            std::erase_if(cache, [](const auto& entry) {
+                return !entry.second.root || Resources::Find(AssetKind::Template, entry.first) != entry.second.source;
+            });
+        },
+        FreshStart::Phase::Engine);
     const Asset source = Resources::Find(AssetKind::Template, path);
     Loaded& loaded = cache[std::string(path)];
     // A template outlives the release of its bundle.

@@ -143,6 +143,7 @@ std::vector<std::string> Terms::Languages() {
 
 Event<>& Terms::LanguageChanged() {
     static Event<> event;
+    static const FreshStart::Keep atLaunch{event};
     return event;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "engine/render/image.h"
 #include "engine/render/text.h"
@@ -97,4 +98,5 @@ private:
     bool closeAfterClaim = false;
 
     static inline Ref<DailyBonusController> instance;
+    static inline const engine::FreshStart::Keep atLaunch{instance};
 };

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "engine/render/image.h"
 #include "engine/render/text.h"
@@ -60,6 +61,7 @@ class HappinessController : public UIPopWindows, public PressHandler {
     bool lockClose = false;
     // The seconds that "time_reset2" had left when the last timed task was collected; spares the streak once.
     static inline int cacheTimeReset = -1;
+    static inline const engine::FreshStart::Keep atLaunch{cacheTimeReset};
 
     Ref<Node> itemTemplate, container, confetti, character;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "events/lollipop/table_lollipop.h"
 
@@ -37,4 +38,5 @@ public:
 
     static inline std::vector<LollipopConfigure> ArrayLollipop;
     static inline int MaxLevelLollipop = 6;
+    static inline const engine::FreshStart::Keep atLaunch{ArrayLollipop, MaxLevelLollipop};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "engine/render/image.h"
 #include "engine/render/text.h"
@@ -45,4 +46,5 @@ private:
 
     RoutineHandle countdown;
     static inline Ref<UILollipop> instance;
+    static inline const engine::FreshStart::Keep atLaunch{instance};
 };

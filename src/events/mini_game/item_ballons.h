@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/rewards/game_rewards.h"
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 class MiniGameController;
@@ -34,6 +35,7 @@ class ItemBallons : public Component {
     static inline int numBallCoinDone = 0, numBallHeartDone = 0, numBallBoostDone = 0, numBallGemDone = 0;
     static inline REWARD_TYPE curentRewradType = REWARD_TYPE::COIN;
     static inline REWARD_TYPE rewardBoostType = REWARD_TYPE::COIN;
+    static inline const engine::FreshStart::Keep atLaunch{numBallCoinDone, curentRewradType, rewardBoostType};
     // The highest point of a rise, in its parent.
     static constexpr float kTopY = 400;
 

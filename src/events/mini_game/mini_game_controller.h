@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/rewards/game_rewards.h"
+#include "engine/core/fresh_start.h"
 #include "ui/popups/ui_pop_windows.h"
 
 class ItemBallons;
@@ -79,4 +80,5 @@ private:
     float timeLeft = 0;
 
     static inline Ref<MiniGameController> instance;
+    static inline const engine::FreshStart::Keep atLaunch{instance};
 };

@@ -2,6 +2,7 @@
 
 #include "content/download/download_files_processor.h"
 #include "content/download/download_rules.h"
+#include "engine/core/fresh_start.h"
 #include "engine/io/crypto.h"
 #include "engine/io/files.h"
 #include "events/popups/event_popup_manager.h"
@@ -15,6 +16,7 @@ constexpr std::string_view kFileHost = "/files/";
 // A digest is checked once a run for each file and digest, since bundles can be large.
 std::set<std::string>& Verified() {
     static std::set<std::string> verified;
+    static const FreshStart::Keep atLaunch{verified};
     return verified;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "events/popups/event_popup_data.h"
 #include "events/popups/event_popup_setting.h"
@@ -58,6 +59,7 @@ public:
     static inline std::shared_ptr<std::vector<std::shared_ptr<EventPopupData>>> eventPopupDatas;
     static inline std::vector<int> listShowEventPoupIds;
     static inline std::shared_ptr<EventPopupData> availableIapEvent;
+    static inline const engine::FreshStart::Keep atLaunch{eventPopupDatas, listShowEventPoupIds, availableIapEvent};
 
     // The rules' records, public for the tests that set a day's state.
     bool IsReachLimitShowBySeconds(int id, int seconds);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "events/popups/event_popup_data.h"
 #include "events/popups/event_popup_template.h"
@@ -35,4 +36,6 @@ public:
     static inline std::optional<std::vector<int>> listClickButtonIds;
     static inline int countWinLevel = 0;
     static inline bool isPlayAnyEndlessLevel = false;
+    static inline const engine::FreshStart::Keep atLaunch{listBoughtEventIds, listCacheClickButtonIds,
+                                                          listClickButtonIds, countWinLevel, isPlayAnyEndlessLevel};
 };

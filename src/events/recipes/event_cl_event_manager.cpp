@@ -1,5 +1,6 @@
 #include "events/recipes/event_cl_event_manager.h"
 
+#include "engine/core/fresh_start.h"
 #include "events/special/special_event_manager.h"
 
 #include "content/bundles/asset_bundle_loader.h"
@@ -55,6 +56,7 @@ void PlayCook(const std::string& animation, Ref<Node> copy, const Action& finish
 
 std::shared_ptr<const TableEventCollection>& HeldTable() {
     static std::shared_ptr<const TableEventCollection> held;
+    static const FreshStart::Keep atLaunch{held};
     return held;
 }
 

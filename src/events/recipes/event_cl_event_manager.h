@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 namespace EventCL {
@@ -37,6 +38,7 @@ public:
     static inline const EventData* eventData = nullptr;
     static inline bool isCheckHasEvent = false;
     static inline int indexIngreCollected = -1;
+    static inline const engine::FreshStart::Keep atLaunch{isCheckHasEvent, indexIngreCollected};
 
 private:
     static const IngredientData* Draw(bool isWqt, int scoreWqt, bool adding);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "engine/ui/book_view.h"
 #include "ui/popups/ui_pop_windows.h"
@@ -74,4 +75,5 @@ private:
     Vec2 lastPositon;
 
     static inline Ref<UIRecipes> instance;
+    static inline const engine::FreshStart::Keep atLaunch{instance};
 };

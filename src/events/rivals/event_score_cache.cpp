@@ -1,6 +1,7 @@
 #include "events/rivals/event_score_cache.h"
 
 #include "data/save/data_utils.h"
+#include "engine/core/fresh_start.h"
 #include "events/rivals/kitchen_rival_api_manager.h"
 #include "events/rivals/kitchen_rival_event_manager.h"
 #include "events/tournament/tournament_requests.h"
@@ -15,6 +16,7 @@ using Velmora::Event::Common::ModelScore;
 RoutineHandle retryCommit;
 // A commit came due while another was on its way; it is scheduled again once that one is answered.
 bool commitWanted = false;
+const FreshStart::Keep atLaunch{retryCommit, commitWanted};
 
 bool IsRunningRace(int eventId) {
     return AnyOf(EventManager::listEventDataForRetryCommit,

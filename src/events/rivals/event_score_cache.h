@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "events/tournament/model_score.h"
 
@@ -24,6 +25,7 @@ public:
     static inline int retryCommitCount = 0;
     // A commit sent and not answered yet; no other is sent meanwhile.
     static inline bool commitInFlight = false;
+    static inline const engine::FreshStart::Keep atLaunch{listModelScore, retryCommitCount, commitInFlight};
 
 private:
     static void Commit(const Callback<bool>& onFinished);

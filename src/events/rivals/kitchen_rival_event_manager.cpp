@@ -1,6 +1,7 @@
 #include "events/rivals/kitchen_rival_event_manager.h"
 
 #include "data/rewards/claim_ids.h"
+#include "engine/core/fresh_start.h"
 
 #include "content/bundles/asset_bundle_loader.h"
 #include "data/rules/game_utils.h"
@@ -24,6 +25,7 @@ namespace {
 
 std::vector<std::shared_ptr<EventBase>>& Kept() {
     static std::vector<std::shared_ptr<EventBase>> kept;
+    static const FreshStart::Keep atLaunch{kept};
     return kept;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/rewards/game_rewards.h"
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "engine/render/sprite.h"
 #include "events/rivals/event_base.h"
@@ -75,6 +76,9 @@ public:
     static inline std::optional<std::vector<int>> listRewardEvents;
     static inline int lastCollectedScore = 0;
     static inline EVENT_TYPE lastPlayedEventType = EVENT_TYPE::COMBO_MANIA;
+    static inline const engine::FreshStart::Keep atLaunch{
+        dictEventBase,    listRewardConfig,   listEventData,      listEventDataForRetryCommit,
+        listRewardEvents, lastCollectedScore, lastPlayedEventType};
 
 private:
     static void Track(EVENT_TYPE kind, int score);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/rewards/game_rewards.h"
+#include "engine/core/fresh_start.h"
 #include "events/rivals/event_data.h"
 #include "events/rivals/kitchen_rival_api_manager.h"
 #include "ui/popups/ui_pop_windows.h"
@@ -22,6 +23,7 @@ class UIKRLeaderBoard : public UIPopWindows, public PressHandler {
     COMPONENT(UIKRLeaderBoard, UIPopWindows);
 
     static inline KitchenRival::EventData eventData;
+    static inline const engine::FreshStart::Keep atLaunch{eventData};
 
     using UIPopWindows::Init;
     void Init(const std::shared_ptr<KitchenRival::EventBase>& race, const Action& onLoaded);

@@ -5,6 +5,7 @@
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
+#include "engine/core/fresh_start.h"
 #include "events/special/table_special_event.h"
 #include "foundation/time/time_utils.h"
 #include "level/play/gameplay_manager.h"
@@ -16,6 +17,7 @@ constexpr std::string_view kTimeFormat = "yyyy/MM/dd HH:mm:ss";
 
 std::shared_ptr<EventData>& Current() {
     static std::shared_ptr<EventData> current;
+    static const FreshStart::Keep atLaunch{current};
     return current;
 }
 

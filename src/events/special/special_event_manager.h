@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 namespace EventSP {
@@ -40,6 +41,7 @@ public:
 
     // The restaurant that the map showed when an event level was entered; -1 outside one.
     static inline int mapCurrent = -1;
+    static inline const engine::FreshStart::Keep atLaunch{mapCurrent};
 };
 
 }  // namespace EventSP

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 struct StarGiftBoxModel;
@@ -31,4 +32,5 @@ public:
     // A star was won that the map has not shown yet.
     static inline bool cacheAddStar = false;
     static inline int addStarLevel = -1;
+    static inline const engine::FreshStart::Keep atLaunch{cacheAddStar, addStarLevel};
 };

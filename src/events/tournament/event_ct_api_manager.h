@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/rewards/game_rewards.h"
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "events/tournament/event_ct_model_event.h"
 #include "events/tournament/model_ranking.h"
@@ -118,6 +119,10 @@ public:
     static inline int lastRestPlay = -1;
     static inline bool firstTimeLogin = true;
     static inline bool isLastFetchUnLockState = false;
+    static inline const engine::FreshStart::Keep atLaunch{
+        eventModel,   numEventActive,  countRequestUserInfor, dicUserInfor, dicRanking,
+        dicReward,    listEventReward, listOldScore,          scoreDetail,  currentEventId,
+        lastRestPlay, firstTimeLogin,  isLastFetchUnLockState};
 };
 
 }  // namespace EventCT

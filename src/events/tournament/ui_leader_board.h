@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/rewards/game_rewards.h"
+#include "engine/core/fresh_start.h"
 #include "events/tournament/event_ct_model_event.h"
 #include "ui/popups/ui_pop_windows.h"
 
@@ -19,6 +20,7 @@ class UILeaderBoard : public UIPopWindows, public PressHandler {
     COMPONENT(UILeaderBoard, UIPopWindows);
 
     static inline Ref<UILeaderBoard> Instance;
+    static inline const engine::FreshStart::Keep atLaunch{Instance};
 
     void OnShow() override;
     void OnClickBtnClose() override;

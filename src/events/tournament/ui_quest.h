@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "events/tournament/event_ct_model_event.h"
 #include "ui/popups/ui_pop_windows.h"
 
@@ -15,6 +16,7 @@ class UIQuest : public UIPopWindows, public PressHandler {
     COMPONENT(UIQuest, UIPopWindows);
 
     static inline Ref<UIQuest> Instance;
+    static inline const engine::FreshStart::Keep atLaunch{Instance};
 
     void OnClickBtnClose() override;
     void OnClickBtnOutSide() override;

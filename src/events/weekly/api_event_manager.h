@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/date_time.h"
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "events/weekly/data_item_event.h"
 #include "events/weekly/model_event.h"
@@ -66,4 +67,6 @@ public:
     static inline bool isPlayEvent = false;
     static inline bool isBackMap = false;
     static inline float timeStartPlay = 0;
+    static inline const engine::FreshStart::Keep atLaunch{
+        eventModel, dicScoreMe, listEventReward, dictCacheLocalBestScore, isPlayEvent, isBackMap, timeStartPlay};
 };

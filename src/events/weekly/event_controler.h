@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton.h"
 
@@ -27,6 +28,7 @@ class EventControler : public Singleton<EventControler> {
 
     // The restaurant chosen on the event screen for the next run.
     static inline int currentRestPlay = 0;
+    static inline const engine::FreshStart::Keep atLaunch{currentRestPlay};
 
     Ref<Node> iconEvent;
     Ref<Button> btnEvent;

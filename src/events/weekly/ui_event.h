@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "ui/popups/ui_pop_windows.h"
 
@@ -51,4 +52,5 @@ private:
 
     RoutineHandle countdown_;
     static inline Ref<UIEvent> instance;
+    static inline const engine::FreshStart::Keep atLaunch{lastPlayRestIndex, instance};
 };

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "events/tournament/item_ranking.h"
 #include "events/weekly/data_item_event.h"
@@ -98,4 +99,5 @@ private:
     bool listReady_ = false;
     bool selected_ = false;
     static inline Ref<UIEventLeaderBoard> instance;
+    static inline const engine::FreshStart::Keep atLaunch{instance};
 };

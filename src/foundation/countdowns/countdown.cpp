@@ -1,9 +1,11 @@
 #include "foundation/countdowns/countdown.h"
+#include "engine/core/fresh_start.h"
 
 namespace {
 
 std::vector<Ref<Countdown>> countdowns;
 std::set<COUNTDOWN_TAG> pausingTags;
+const FreshStart::Keep atLaunch{countdowns, pausingTags};
 
 // A countdown that its owner let go of had no chance to unlist itself.
 void UnlistEnded() {

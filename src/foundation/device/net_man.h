@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "foundation/singletons/singleton_persistent_static.h"
 
 namespace engine {
@@ -42,6 +43,8 @@ private:
     static inline bool setDate_ = false;
     static inline double totalResponseTime_ = 0;
     static inline int totalRequest_ = 0;
+    static inline const engine::FreshStart::Keep atLaunch{IsReady,      Datee, isOnline_, setDate_, totalResponseTime_,
+                                                          totalRequest_};
     Ref<Node> warning_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "foundation/singletons/singleton_persistent.h"
 
 namespace Vostrel {
@@ -30,6 +31,7 @@ protected:
 
 private:
     static inline std::optional<double> ratio_;
+    static inline const engine::FreshStart::Keep atLaunch{OnChanged, ratio_};
     Vec2 currentSize_;
 };
 

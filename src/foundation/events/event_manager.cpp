@@ -1,5 +1,6 @@
 #include "foundation/events/event_manager.h"
 
+#include "engine/core/fresh_start.h"
 #include "foundation/diagnostics/logger.h"
 
 namespace EventManager {
@@ -34,6 +35,21 @@ Event<> onHeartUnlimitChange;
 Event<> onBoosterUnlimitChange;
 Event<> onDailyQuestScoreChange;
 Event<> onUpdatePlayLevelText;
+const FreshStart::Keep atLaunch{onBeforeLoginEvent,      onAfterLoginEvent,
+                                onBeforeChooseDataEvent, onAfterChooseDataEvent,
+                                onAfterChooseDataEvent2, onLogoutEvent,
+                                onFaceBookConnected,     onUserChangeProfile,
+                                onForceSetData,          onClaimGiftBoxLogin,
+                                onTeamDataEvent,         onAcceptOrRejectEvent,
+                                onTeamEditEvent,         onTeamMorderatorChange,
+                                onTeamOwnerChange,       onTeamLeave,
+                                updateEmailRedDot,       onGetChatCurrentMsgEvent,
+                                onNewMsgRecieveEvent,    onTeamHasRemoveEvent,
+                                onAcceptItemResultEvent, onGetRequestTimeEvent,
+                                onChatUpdateRedDot,      onUpgradeItem,
+                                onUpgradeRedDot,         onHeartChange,
+                                onHeartUnlimitChange,    onBoosterUnlimitChange,
+                                onDailyQuestScoreChange, onUpdatePlayLevelText};
 
 void RaiseBeforeLoginEvent() {
     onBeforeLoginEvent.Raise();

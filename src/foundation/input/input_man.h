@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "foundation/singletons/singleton_persistent_static.h"
 
 namespace Vostrel {
@@ -10,6 +11,7 @@ class InputMan : public SingletonPersistentStatic<InputMan> {
 
     static inline Event<> DoOnKeyDown_Escape;
     static inline Event<> DoOnAnyKeyDown;
+    static inline const engine::FreshStart::Keep atLaunch{DoOnKeyDown_Escape, DoOnAnyKeyDown};
 
 protected:
     void Update() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 namespace Vostrel {
@@ -10,6 +11,7 @@ class PointerDownHandler : public Component, public PressHandler {
 
     // The longest pause within a series, in real seconds.
     static inline float DISTANCE = 0.15f;
+    static inline const engine::FreshStart::Keep atLaunch{DISTANCE};
 
     // Count 0 runs at every press, and count n once a series of n taps is over.
     void AddAction(int clickNumber, Action action);

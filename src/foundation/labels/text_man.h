@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "foundation/singletons/singleton_persistent_static.h"
 
 namespace Vostrel {
@@ -33,6 +34,7 @@ class TextMan : public SingletonPersistentStatic<TextMan> {
     static std::string Get(std::string_view id);
 
     static inline int LangIndex = 0;
+    static inline const engine::FreshStart::Keep atLaunch{LangIndex};
     Data data;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "foundation/singletons/singleton_persistent_static.h"
 
 namespace Vostrel {
@@ -14,6 +15,7 @@ class MonoManager : public SingletonPersistentStatic<MonoManager> {
     // Raised once for each change, whether the loss of focus or the pause itself is reported first.
     static inline Event<bool> DoOnPause;
     static inline Event<> DoOnDestroy;
+    static inline const engine::FreshStart::Keep atLaunch{DoOnPause, DoOnDestroy};
 
 protected:
     void OnApplicationFocus(bool hasFocus) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 // The one controller of a screen, which goes with its scene; the newest takes over from an older one. With
@@ -30,4 +31,5 @@ protected:
 
 private:
     static inline Ref<T> instance_;
+    static inline const engine::FreshStart::Keep atLaunch{instance_};
 };

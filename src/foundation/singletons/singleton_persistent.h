@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 // What the persistent singletons share whatever their type.
@@ -35,4 +36,5 @@ protected:
 
 private:
     static inline Ref<T> instance_;
+    static inline const engine::FreshStart::Keep atLaunch{instance_};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 namespace Qavi::Tools {
@@ -30,6 +31,7 @@ protected:
 
 private:
     static inline Ref<T> instance_;
+    static inline const engine::FreshStart::Keep atLaunch{instance_};
 };
 
 }  // namespace Qavi::Tools

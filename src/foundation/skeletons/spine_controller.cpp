@@ -1,5 +1,6 @@
 #include "foundation/skeletons/spine_controller.h"
 
+#include "engine/core/fresh_start.h"
 #include "foundation/diagnostics/developer_seam.h"
 #include "foundation/utilities/console.h"
 #include "foundation/utilities/formatting.h"
@@ -16,6 +17,7 @@ constexpr std::string_view kCannotPlayWithAction = "Cant play cuz the go maybe n
 // Never freed, so that nothing is released after the engine at exit.
 std::vector<Shared<SpineController>>& SpineControllers() {
     static auto* controllers = new std::vector<Shared<SpineController>>();
+    static const FreshStart::Hook forget([] { controllers->clear(); });
     std::erase_if(*controllers, [](const Shared<SpineController>& each) { return !each->skeleton_s; });
     return *controllers;
 }

@@ -1,5 +1,6 @@
 #include "foundation/time/time_utils.h"
 
+#include "engine/core/fresh_start.h"
 #include "engine/core/strings.h"
 #include "engine/io/prefs.h"
 #include "platform/trusted_clock.h"
@@ -12,6 +13,7 @@ constexpr std::string_view kBootTimeKey = "system_boot_time";
 
 DateTime serverTimeAtSync;
 double realTimeAtSync = 0;
+const FreshStart::Keep atLaunch1{serverTimeAtSync, realTimeAtSync};
 
 double SecondsSinceSync() {
     return Clock::RealTime() - realTimeAtSync;
@@ -24,10 +26,13 @@ DateTime m_ServerTimeToLocal;
 std::int64_t systemBootTimeSecs = 0;
 bool useSystemBootTime = false;
 bool getSystemBootTime = false;
+const FreshStart::Keep atLaunch2{useServerTime, m_ServerTimeToLocal, systemBootTimeSecs, useSystemBootTime,
+                                 getSystemBootTime};
 
 namespace {
 
 std::function<void(std::string)> onGetBootTimeCompleted;
+const FreshStart::Keep atLaunch3{onGetBootTimeCompleted};
 
 }  // namespace
 

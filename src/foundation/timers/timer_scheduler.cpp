@@ -1,9 +1,11 @@
 #include "foundation/timers/timer_scheduler.h"
+#include "engine/core/fresh_start.h"
 
 namespace {
 
 Ref<TimerScheduler> instance;
 bool applicationIsQuitting = false;
+const FreshStart::Keep atLaunch{instance, applicationIsQuitting};
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
+
 // Which level is being played, how, and whether it has begun. The level, its replay and the world tour own these
 // (GameplayManager, APILevelSupport and WorldTourManager name them); they live here so that windows, sounds, bundles,
 // skeletons and the analytics below the level can read them.
@@ -14,4 +16,5 @@ struct PlayedLevel {
     // A level of the world tour.
     static inline bool worldTour = false;
     static inline bool started = false;
+    static inline const engine::FreshStart::Keep atLaunch{restaurant, level, tier, endless, replay, worldTour, started};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "kitchen/item/hierachy_item.h"
 
 namespace Gameplay {
@@ -88,6 +89,7 @@ private:
     Routine AutoServe();
 
     static inline Ref<RestaurantController> instance_;
+    static inline const engine::FreshStart::Keep atLaunch{instance_};
     ItemContainers rawContainers_s;
     OrderedMap<std::string, Shared<HierachyItem>> hierachyItems_s;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 namespace Gameplay {
@@ -36,6 +37,7 @@ protected:
 
 private:
     static inline std::vector<std::weak_ptr<TimeValueEntity>> entities;
+    static inline const engine::FreshStart::Keep atLaunch{entities};
 };
 
 }  // namespace Gameplay

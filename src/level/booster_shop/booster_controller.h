@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 class BoosterItem;
@@ -47,5 +48,6 @@ private:
     void ShowSale(int type);
 
     static inline Ref<BoosterController> instance;
+    static inline const engine::FreshStart::Keep atLaunch{instance};
     RoutineHandle salesRoutine;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/currency/boost_type.h"
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 // The rule that recommends a booster after a run of lost levels.
@@ -11,4 +12,5 @@ public:
     static std::optional<std::vector<BOOST_TYPE>> Recommended(int isFinish);
 
     static inline int countLevelLose = 0;
+    static inline const engine::FreshStart::Keep atLaunch{countLevelLose};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/countdowns/call_interval.h"
 #include "foundation/singletons/singleton_persistent.h"
@@ -151,6 +152,8 @@ private:
     static inline Orders orders_miss;
     static inline Orders orders_miss_cache;
     static inline int nextOrderIndex = 0;
+    static inline const engine::FreshStart::Keep atLaunch{customerGoOut, customers_s,       references_s,  orders_s,
+                                                          orders_miss,   orders_miss_cache, nextOrderIndex};
 
     CallInterval shoppingCallInterval{2, TWEEN_TAG::GAMEPLAY, [this] { return Fire(); }};
     Tween tweenDelayFirstCus;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/countdowns/countdown.h"
 #include "level/customers/customer_state.h"
@@ -118,6 +119,8 @@ private:
 
     static inline int countdownStartValue = 0;
     static inline float barImageFillAmountMultiFactor = 0;
+    static inline const engine::FreshStart::Keep atLaunch{NotOnlyHideBubbleFlag, countdownStartValue,
+                                                          barImageFillAmountMultiFactor};
 
     std::vector<Ref<Node>> foodItemsGo;
     std::vector<Ref<Image>> checkIcons;

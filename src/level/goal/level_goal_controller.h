@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "kitchen/level_data/gameplay_data_row.h"
 #include "level/goal/goal_window.h"
@@ -147,5 +148,6 @@ private:
     Json BoosterReport() const;
 
     static inline Ref<LevelGoalController> instance;
+    static inline const engine::FreshStart::Keep atLaunch{numCusCout, instance};
     Tween tAutoHideGolden;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "level/goal/goal_window.h"
 
@@ -41,4 +42,5 @@ private:
     static void OpenBanner();
 
     static inline Ref<LevelGoalEventController> instance;
+    static inline const engine::FreshStart::Keep atLaunch{instance};
 };

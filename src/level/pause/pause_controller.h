@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/currency/boost_type.h"
+#include "engine/core/fresh_start.h"
 #include "level/popups/gameplay_popup_base_controller.h"
 #include "ui/i18n/i18n_params.h"
 
@@ -41,6 +42,7 @@ class PauseController : public GameplayPopupBaseController {
     // 0 is nothing saved, 1 on and 2 off.
     static inline int savedBoostButton_Teflon = 0, savedBoostButton_MoneyMaker = 0, savedBoostButton_FlashFry = 0,
                       savedBoostButton_Combo = 0, savedBoostButton_HappyHand = 0;
+    static inline const engine::FreshStart::Keep atLaunch{savedBoostButton_Teflon};
 
     // The toggles keep these up to date.
     std::vector<Ref<MsgIndicatorController>> list_msg;

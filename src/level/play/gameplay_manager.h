@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/currency/boost_type.h"
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
 #include "foundation/values/bool_extra.h"
@@ -202,6 +203,36 @@ class GameplayManager : public SingletonPersistent<GameplayManager> {
     static inline int CusLeavedCount = 0;
     static inline int CusLeavedCount2 = 0;
     static inline int OrderCompleted50PercentBarCount = 0;
+    static inline const engine::FreshStart::Keep atLaunch{CurrentRestaurant,
+                                                          LastPlayRestaurant,
+                                                          CurrentLevel,
+                                                          CurrentClass,
+                                                          IsEndless,
+                                                          IsReplayedLevel,
+                                                          IsComboMode,
+                                                          LevelStarted,
+                                                          DelayingForGameOver,
+                                                          IsPausedOrStoppedAllMotions,
+                                                          LastPlayModeIsEndless,
+                                                          PreviousGameplayState,
+                                                          BeingTutorialBoost,
+                                                          ToppingsServedNumber,
+                                                          ServedCusNumber,
+                                                          ServedFoodNumber,
+                                                          LikeNumber,
+                                                          Coin,
+                                                          CoinByTips,
+                                                          CoinByFood,
+                                                          CoinByCombo,
+                                                          ComboNumber,
+                                                          ComboMaxNumber,
+                                                          Combo5Count,
+                                                          TipNumber,
+                                                          BurntCount,
+                                                          TrashedCount,
+                                                          CusLeavedCount,
+                                                          CusLeavedCount2,
+                                                          OrderCompleted50PercentBarCount};
 
     bool IsUsingBoost_Teflon = false;
     bool IsUsingBoost_FlashFry = false;

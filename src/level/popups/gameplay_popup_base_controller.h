@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "ui/popups/ui_pop_windows.h"
 
@@ -26,4 +27,5 @@ protected:
 
 private:
     static inline Ref<GameplayPopupBaseController> instance_;
+    static inline const engine::FreshStart::Keep atLaunch{instance_};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
 #include "kitchen/item/resource_files_data.h"
@@ -112,6 +113,7 @@ private:
     const ResourceFilesData* FindItem(const std::string& itemName) const;
 
     static inline std::map<int, std::shared_ptr<Stuff>> stuffs;
+    static inline const engine::FreshStart::Keep atLaunch{LoadFailed, letGoOfMap, path, stuffs};
     std::shared_ptr<Stuff> currentStuff;
     Ref<Node> restaurantRoot;
 };

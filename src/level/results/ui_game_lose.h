@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "ui/popups/ui_pop_windows.h"
 
@@ -107,6 +108,7 @@ private:
     void CheckUpgradeReminder();
 
     static inline Ref<UIGameLose> instance_;
+    static inline const engine::FreshStart::Keep atLaunch{lvGameLose, instance_};
     int coinFrom = 0;
     std::string cachedGoalText;
     bool isLeaving = false;

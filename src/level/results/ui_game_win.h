@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "ui/popups/ui_pop_windows.h"
 
@@ -31,6 +32,8 @@ class UIGameWin : public UIPopWindows, public PressHandler {
     static inline bool isWinRePlay = false;
     static inline int lvWin = 0;
     static inline int tierWin = 0;
+    static inline const engine::FreshStart::Keep atLaunch{
+        isWatchAds, isWatchedAdsAndNotShowInterAds, isLastKeyCollected, isWinLevel, isWinRePlay, lvWin, tierWin};
 
     int level = 0;
     int idRes = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 // Counts the levels won in a row, and gives the coin bonus, in percent, that the streak earns.
@@ -25,4 +26,5 @@ public:
     static void SetKeyCountAnim(int percent);
 
     static inline int coinGameWinBefore = 0;
+    static inline const engine::FreshStart::Keep atLaunch{coinGameWinBefore};
 };

@@ -3,6 +3,7 @@
 #include "content/files/file_service.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_manager_base.h"
+#include "engine/core/fresh_start.h"
 #include "foundation/diagnostics/developer_seam.h"
 #include "foundation/diagnostics/exception_man.h"
 #include "foundation/utilities/utilities.h"
@@ -23,6 +24,7 @@ constexpr const char* kNoEventEntry = "Could not find steps data of Tutorial (Ge
 
 // The event tutorials that are not done yet, in the configuration's order.
 std::vector<GeneralTutorialConfig> missingGeneralTuts;
+const FreshStart::Keep atLaunch{missingGeneralTuts};
 
 int IndexOfMissing(TutorialEvent trigger) {
     return FindIndex(missingGeneralTuts,

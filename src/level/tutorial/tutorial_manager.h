@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/config/level_configure.h"
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "kitchen/definition/kitchen_types.h"
 #include "level/tutorial/mc_emotion.h"
@@ -183,6 +184,35 @@ private:
     static inline bool inited = false;
     // The trigger of the running event tutorial, or None.
     static inline TutorialEvent tutingGeneral = TutorialEvent::None;
+    static inline const engine::FreshStart::Keep atLaunch{StartWithOneCustomer,
+                                                          StartWithOneCustomerNumber,
+                                                          NotCallNewCustomer,
+                                                          PauseFoodBubbleAfterActive,
+                                                          PauseClock,
+                                                          PauseHappyHour,
+                                                          PauseCombo,
+                                                          FoodNotBurnt,
+                                                          FastCustomersGoTime,
+                                                          AngryFoodBar,
+                                                          MustStartWithThisOverrideOrders,
+                                                          ForcePosCusIndex,
+                                                          OverrideOrders,
+                                                          justShowBurntTutorial,
+                                                          OnTapBubbleCallback,
+                                                          OnTapBubbleCallback2,
+                                                          OnTapOkeBtnCallBack,
+                                                          OnTapBackgroundCallback,
+                                                          OnClickEveryWhereCallBack,
+                                                          data,
+                                                          dataRestaurant,
+                                                          currentLevelIndex,
+                                                          currentStepIndex,
+                                                          foodBubbleShowCount,
+                                                          lastShowedFoodBubbleBarPos,
+                                                          lastShowedFoodBubbleBarPos_WithCusPosIndex,
+                                                          originScale,
+                                                          inited,
+                                                          tutingGeneral};
 };
 
 }  // namespace Gameplay

@@ -1,6 +1,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/fresh_start.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/io/settings.h"
@@ -16,6 +17,7 @@ WallPresenter wallPresenter;
 Answer preset = Answer::Player;
 std::optional<bool> readyOverride;
 std::optional<bool> failsOverride;
+const FreshStart::Keep atLaunch{advertPresenter, wallPresenter, preset, readyOverride, failsOverride};
 
 // A show that comes before the game has installed its presenter waits for it, as a dialog does.
 template <class Get, class Call>

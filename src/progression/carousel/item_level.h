@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 class LevelCarousel;
@@ -18,6 +19,7 @@ public:
     static Sprite getItemLevelStarSprite(int stars);
 
     static inline std::map<int, Sprite> cachedSprites;
+    static inline const engine::FreshStart::Keep atLaunch{cachedSprites};
 };
 
 // What the cards of the carousels share.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "ui/reward_boxes/box_types.h"
 
@@ -57,6 +58,7 @@ class LevelItem : public Component {
     bool isInitEvent = false;
     // The highest level with a star among those drawn: it counts as reached, whatever the saved count says.
     static inline int lvMaxhaveStar = 0;
+    static inline const engine::FreshStart::Keep atLaunch{lvMaxhaveStar};
 
     Ref<Text> txtLevel, txtLvChoose, txtLvLock, txtKeyRequire;
     Ref<Button> btnLevel, btnGiftBox, btnNoteEndless;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton.h"
 #include "ui/reward_boxes/box_types.h"
@@ -94,6 +95,8 @@ class UISelectLevel : public Singleton<UISelectLevel> {
     static inline bool isMapChangeLevleRecoment = false;
     // Shows one key too few until the won key has landed.
     static inline Ref<LevelItem> currentFakeKeyLevelItem;
+    static inline const engine::FreshStart::Keep atLaunch{levelPlaying, idResPlaying, isMapChangeLevleRecoment,
+                                                          currentFakeKeyLevelItem};
 
     Ref<Node> Panel, groupBtnUnlock, redDotNavi, animHandNextBnt, groupbtnNextLv, shawScrollLvTop, shawScrollLvBot;
     Ref<Node> worlPosLevelGifBox, worlPosLevelGifBoxLeaft, worlPosLevelGifBoxRight;

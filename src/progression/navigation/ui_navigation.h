@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "ui/popups/ui_pop_windows.h"
 
 class NaviItem;
@@ -92,6 +93,7 @@ private:
     Ref<NaviItem> RememberForTutorial(Ref<NaviItem> item);
 
     static inline Ref<UINavigation> instance;
+    static inline const engine::FreshStart::Keep atLaunch{mapIdPlayAnimUnLock, mapIdPlayAnimKey, instance};
     Vec2 cellSize_, spacing_;
     bool isGridSized_ = false;
 };

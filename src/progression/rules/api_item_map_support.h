@@ -3,6 +3,7 @@
 #include "data/config/item_map_configure.h"
 #include "data/config/level_configure.h"
 #include "data/config/restaurant_catalogue.h"
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 namespace Gameplay {
@@ -190,4 +191,18 @@ public:
     static inline bool firstTimeOpen = false;
     // Kept for saves and tools; no rule reads it.
     static inline std::optional<LevelConfigure> levelAutoShowGiftBox;
+    static inline const engine::FreshStart::Keep atLaunch{ListItemMap,
+                                                          ListIdMap,
+                                                          MapLoaded,
+                                                          lastLvPlay,
+                                                          needPlayAddKeyAnim,
+                                                          isRunFxAddKey,
+                                                          playWinAnimation,
+                                                          isShowingGiftBox,
+                                                          isPlayFromEasyButton,
+                                                          isShowAutoPopupLevel,
+                                                          cacheLevelRecommendTut,
+                                                          countShowUpgrade,
+                                                          firstTimeOpen,
+                                                          levelAutoShowGiftBox};
 };

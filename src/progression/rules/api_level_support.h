@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/config/level_configure.h"
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/values/played_level.h"
 #include "kitchen/config/model_ingredient.h"
@@ -71,4 +72,7 @@ public:
     // In map order.
     static inline std::vector<LevelConfigure> LevelRecoment;
     static inline std::vector<ModelIngredient> ListIngredient;
+    static inline const engine::FreshStart::Keep atLaunch{
+        levelReplay,          levelReplayPlayStarAnim, levelReplayLoadData, tierReplayLoadData,
+        lastLevelPlayedScore, LevelRecoment,           ListIngredient};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 enum class BOOST_TYPE;
@@ -70,6 +71,7 @@ public:
     static inline int idRecoment = -1;
     // The progress last shown, by achievement, so that a bar grows from there.
     static inline std::map<int, int> listScore;
+    static inline const engine::FreshStart::Keep atLaunch{ListAchievement, idRecoment, listScore};
 
 private:
     static void CountCoinEarn(int coins);

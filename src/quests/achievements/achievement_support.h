@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/date_time.h"
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 class DataAchievement;
@@ -19,6 +20,7 @@ public:
     static constexpr const char* time_happiness = "th";
 
     static inline TabAchievementOpen TabOpen = TabAchievementOpen::TabAchievement;
+    static inline const engine::FreshStart::Keep atLaunch{TabOpen};
     static void OpenTab(TabAchievementOpen tab) { TabOpen = tab; }
 
     // The same day of the same month, on the device's clock. The year is not compared.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "quests/daily_quests/table_daily_quest.h"
 #include "ui/popups/ui_pop_windows.h"
 
@@ -46,6 +47,7 @@ class DailyQuestController : public UIPopWindows, public PressHandler {
 
     // The window is open: its cards look after their quests' ends.
     static inline bool dailyQuestPoupActive = false;
+    static inline const engine::FreshStart::Keep atLaunch{dailyQuestPoupActive};
 
     Ref<UIProgressBar> progressBar;
     Ref<Node> startPosObj, endPosObj;

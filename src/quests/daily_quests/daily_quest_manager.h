@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
 #include "quests/daily_quests/table_daily_quest.h"
@@ -102,6 +103,9 @@ class DailyQuestManager : public SingletonPersistent<DailyQuestManager> {
     static inline std::vector<DailyQuestData> listAvailableQuest;
     // The item that the upgrade quest's button found last.
     static inline std::shared_ptr<const UpgradeData> currentUpgradeDataTask;
+    static inline const engine::FreshStart::Keep atLaunch{onUpdateScoreEvent, onTaskExpried,
+                                                          onUpdateRedDot,     listQuestIdsActive,
+                                                          listAvailableQuest, currentUpgradeDataTask};
 
 protected:
     void Awake() override;

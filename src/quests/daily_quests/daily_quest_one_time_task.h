@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 // The quests that are offered only until they are claimed once.
@@ -15,4 +16,5 @@ public:
 private:
     static std::vector<int>& List();
     static inline std::optional<std::vector<int>> listOneTimeTask;
+    static inline const engine::FreshStart::Keep atLaunch{listOneTimeTask};
 };

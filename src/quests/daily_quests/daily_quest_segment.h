@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 struct DailyQuestDifficulty;
@@ -30,4 +31,5 @@ public:
 
 private:
     static inline std::optional<DateTime> segmentEnd;
+    static inline const engine::FreshStart::Keep atLaunch{onResetSegmentEvent, segmentEnd};
 };

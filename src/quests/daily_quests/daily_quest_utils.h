@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "quests/daily_quests/table_daily_quest.h"
 #include "ui/i18n/i18n_params.h"
@@ -50,4 +51,5 @@ public:
     static void ResetBubbleNewQuest();
 
     static inline std::vector<DailyQuestData> listUnClaimItems;
+    static inline const engine::FreshStart::Keep atLaunch{listUnClaimItems};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "quests/daily_tasks/table_daily_task.h"
 
@@ -33,6 +34,7 @@ public:
     static inline std::vector<DailyModel> ListDailyTask;
     // Those done and not yet announced, in the same order.
     static inline std::vector<DailyModel> ListRecomentDailyTask;
+    static inline const engine::FreshStart::Keep atLaunch{ListDailyTask, ListRecomentDailyTask};
 
 private:
     static void AddToFirst(std::initializer_list<int> ids, int amount);

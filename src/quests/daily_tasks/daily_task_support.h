@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "quests/daily_tasks/table_daily_task.h"
 
@@ -27,4 +28,5 @@ public:
 
     // The tasks open to the player now, by difficulty.
     static inline std::vector<DailyModel> listModelEasy, listModelNormal, listModelHard;
+    static inline const engine::FreshStart::Keep atLaunch{listModelEasy, listModelNormal, listModelHard};
 };

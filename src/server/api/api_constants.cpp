@@ -1,6 +1,7 @@
 #include "server/api/api_constants.h"
 
 #include "data/remote/firebase_controller.h"
+#include "engine/core/fresh_start.h"
 #include "engine/io/settings.h"
 #include "server/api/api_server_cfg.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 std::string configuredUrl;
 std::string configuredSocketUrl;
+const FreshStart::Keep atLaunch{configuredUrl, configuredSocketUrl};
 
 void ApplyAddress(std::string& address, const std::string& single, const std::vector<std::string>& choices) {
     if (!single.empty()) address = single;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 // The server's addresses and the timing of requests, in seconds.
@@ -19,4 +20,5 @@ public:
     static inline int DEFAULT_TIME_OUT = 20;
     static inline int DEFAULT_TIME_SCHEDULE = 3;
     static inline std::vector<float> DEFAULT_TIME_RETRY = {20, 40, 90, 150};
+    static inline const engine::FreshStart::Keep atLaunch{DEFAULT_TIME_OUT, DEFAULT_TIME_SCHEDULE, DEFAULT_TIME_RETRY};
 };

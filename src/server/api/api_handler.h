@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
 #include "server/api/api_base.h"
@@ -19,6 +20,7 @@ class APIHandler : public SingletonPersistent<APIHandler> {
     // hands down (app/sync/): the file of the server's addresses, and the player's first records.
     static inline Action readServerFile;
     static inline Action askFirstRecords;
+    static inline const engine::FreshStart::Keep atLaunch{readServerFile, askFirstRecords};
 
 protected:
     // Reads the server's addresses and asks for the player's first records.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
 
@@ -105,6 +106,7 @@ class APIServerManager : public SingletonPersistent<APIServerManager> {
     Action doChooseDataCb;
     static inline std::string userType;
     static inline int sync_other_device = 0;
+    static inline const engine::FreshStart::Keep atLaunch{features, saveChoice, logOut, userType, sync_other_device};
 
 protected:
     void Start() override;

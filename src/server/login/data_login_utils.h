@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 // The values of DataLoginUtils::SyncLoginType, as they are stored and sent.
@@ -107,4 +108,5 @@ public:
 
 private:
     static inline bool isShowServerErrorPopup = false;
+    static inline const engine::FreshStart::Keep atLaunch{isShowServerErrorPopup};
 };

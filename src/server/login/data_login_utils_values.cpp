@@ -1,6 +1,7 @@
 #include "server/login/data_login_utils.h"
 
 #include "data/save/data_utils.h"
+#include "engine/core/fresh_start.h"
 #include "platform/credentials.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/notifications/one_signal_controller.h"
@@ -8,6 +9,7 @@
 namespace {
 
 int wholeSaveDemands = 0;
+const FreshStart::Keep atLaunch{wholeSaveDemands};
 
 void StoreSecret(std::string_view name, std::string_view secret) {
     if (secret.empty()) return platform::Credentials::Get().Erase(name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
 #include "server/network/internet_reachability_verifier.h"
@@ -16,6 +17,7 @@ class InternetManager : public SingletonPersistent<InternetManager> {
     // Never raised without a verifier.
     static inline Event<InternetReachabilityVerifier::Status> onNetWorkStateEvent;
     static inline Ref<InternetReachabilityVerifier> internetReachabilityVerifier;
+    static inline const engine::FreshStart::Keep atLaunch{onNetWorkStateEvent, internetReachabilityVerifier};
 
 protected:
     void Awake() override;

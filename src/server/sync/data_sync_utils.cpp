@@ -1,6 +1,7 @@
 #include "server/sync/data_sync_utils.h"
 
 #include "data/save/data_utils.h"
+#include "engine/core/fresh_start.h"
 #include "server/login/data_login_utils.h"
 
 namespace {
@@ -80,6 +81,7 @@ struct CategoryChanges {
 
 OrderedMap<std::string, CategoryChanges> dictDataSync;
 bool markIsOfThisRun = false;
+const FreshStart::Keep atLaunch{dictDataSync, markIsOfThisRun};
 
 CategoryChanges& BeginChange(std::string_view category) {
     DataSyncUtils::RecoverUnsentChanges();

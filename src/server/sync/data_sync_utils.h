@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 struct StorageData;
@@ -52,6 +53,7 @@ public:
 
     // The restaurant that the last save choice moved the player to; -1 once the map has shown it.
     static inline int sycnResId = 1;
+    static inline const engine::FreshStart::Keep atLaunch{sycnResId};
 
 private:
     // Returns false, and changes nothing, for a text that is no JSON object.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 // The tour's own change set, which goes to the server apart from the rest of the save:
@@ -29,4 +30,5 @@ public:
 
 private:
     static inline Json dictDataSync = Json::MakeObject();
+    static inline const engine::FreshStart::Keep atLaunch{scheduleSync, dictDataSync};
 };

@@ -1,5 +1,6 @@
 #include "shop/ads/simulated_advert_window.h"
 
+#include "engine/core/fresh_start.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/wire_button.h"
 
@@ -15,6 +16,7 @@ constexpr float kWatchedCloseDelay = 0.4f;
 
 Ref<SimulatedAdvertWindow> showing;
 Ref<SimulatedOfferWallWindow> showingWall;
+const FreshStart::Keep atLaunch{showing, showingWall};
 
 }  // namespace
 

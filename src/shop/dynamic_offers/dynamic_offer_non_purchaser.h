@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 // The recurring offer for players who never paid. It comes once the special offer has popped up and ended, and then
@@ -28,4 +29,5 @@ public:
     static void ResetAutoPopup();
 
     static inline bool autoPopup = false;
+    static inline const engine::FreshStart::Keep atLaunch{autoPopup};
 };

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 enum class BOOST_TYPE;
@@ -43,4 +44,5 @@ public:
 private:
     // The count that the shown gift stores once it is seen.
     static inline std::optional<int> giftSeenCount;
+    static inline const engine::FreshStart::Keep atLaunch{editorForceBoosts, forceBuyMode, giftSeenCount};
 };

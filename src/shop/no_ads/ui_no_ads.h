@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/rewards/game_rewards.h"
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "ui/popups/popup_show_type.h"
 #include "ui/popups/ui_pop_windows.h"
@@ -39,6 +40,7 @@ class UINoAds : public UIPopWindows {
     POPUP_SHOW_TYPE popupShowType = POPUP_SHOW_TYPE::CLICK_OPEN;
 
     static inline bool isShowInNewRest = false;
+    static inline const engine::FreshStart::Keep atLaunch{isShowInNewRest};
 
 protected:
     void Awake() override;
@@ -68,6 +70,7 @@ class BtnNoAds : public Component {
     Ref<Button> bntNoAds;
     Ref<Text> txtTimeCoutDown;
     static inline Ref<BtnNoAds> Intance;
+    static inline const engine::FreshStart::Keep atLaunch{Intance};
 
 protected:
     void Awake() override;

@@ -4,6 +4,7 @@
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
+#include "engine/core/fresh_start.h"
 #include "foundation/time/date_time_utils.h"
 #include "shop/piggy_bank/table_piggy_bank.h"
 #include "shop/store/table_store_common.h"
@@ -20,6 +21,7 @@ constexpr char kNextId[] = "gp_next_id";
 // The chosen row, and the table that holds it: a reload of the tables replaces the table and frees its rows.
 const PiggyBankData* piggyBankData = nullptr;
 std::shared_ptr<const TablePiggyBank> cachedTable;
+const FreshStart::Keep atLaunch{cachedTable};
 
 DataManagerBase& Store() {
     return *DataManager::GetDataModel().store;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/date_time.h"
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 struct PiggyBankData;
@@ -41,4 +42,5 @@ public:
     static inline bool needPlayEffect = false;
     // The amount before the last win that added gems, so that the effects count from where the bank was.
     static inline int amountBeforeGain = 0;
+    static inline const engine::FreshStart::Keep atLaunch{needPlayEffect, amountBeforeGain};
 };

@@ -7,6 +7,7 @@
 #include "data/remote/global_remote_config.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
+#include "engine/core/fresh_start.h"
 #include "engine/io/files.h"
 #include "events/popups/event_popup_listener.h"
 #include "foundation/time/date_time_utils.h"
@@ -35,6 +36,7 @@ constexpr char kCacheFile[] = "iap.json";
 // Counts as on until the operator's configuration has been read.
 bool processingBoxEnabled = true;
 bool catalogueBuildRecorded = false;
+const FreshStart::Keep atLaunch1{processingBoxEnabled, catalogueBuildRecorded};
 
 const std::vector<IAPPack>& TablePacks() {
     static const std::vector<IAPPack> none;
@@ -119,6 +121,7 @@ void TrackingTotalSpent() {
 }
 
 bool saveTroubled = false;
+const FreshStart::Keep atLaunch2{saveTroubled};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/rewards/game_rewards.h"
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
 #include "platform/store.h"
@@ -103,4 +104,6 @@ private:
     // The store's own titles, whole, for the social network's purchase log.
     static inline OrderedMap<std::string, std::string> storeTitles;
     static inline std::optional<OrderedMap<std::string, IAPData>> dictCacheIAPData;
+    static inline const engine::FreshStart::Keep atLaunch{currency,     onIAPEvent,  isInited,        storeReady,
+                                                          dictIAPDatas, storeTitles, dictCacheIAPData};
 };

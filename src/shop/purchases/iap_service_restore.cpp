@@ -5,6 +5,7 @@
 #include "data/currency/data_currency.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
+#include "engine/core/fresh_start.h"
 #include "events/daily_bonus/daily_bonus_manager.h"
 #include "platform/store.h"
 #include "server/login/data_login_utils.h"
@@ -36,6 +37,7 @@ constexpr float kAutoCollectSeconds = 0.6f;
 
 int enableRestore = 1;
 std::vector<std::string> onlyUserIds;
+const FreshStart::Keep atLaunch{enableRestore, onlyUserIds};
 
 std::optional<int> IntegerOf(const Json& data, std::string_view name) {
     const Json& value = data[name];

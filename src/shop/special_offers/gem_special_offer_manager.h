@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 // The gem offer that follows a run of lost levels while the player holds many gems. It pops at most once a
@@ -14,4 +15,5 @@ public:
     static void SetTimeCoolDown(bool purchase);
 
     static inline int countLevelLose = 0;
+    static inline const engine::FreshStart::Keep atLaunch{countLevelLose};
 };

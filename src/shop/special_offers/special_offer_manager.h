@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/date_time.h"
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 // When the special offer is on. It starts the first time its rule passes and runs for its countdown; enough days of
@@ -40,4 +41,5 @@ public:
 
     static inline std::optional<std::vector<std::string>> listDayInRow;
     static inline bool autoPopupCalled = false;
+    static inline const engine::FreshStart::Keep atLaunch{listDayInRow, autoPopupCalled};
 };

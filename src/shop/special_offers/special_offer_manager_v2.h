@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 // When the special offer for players who never paid is on. Its timer starts the first time anything asks whether
@@ -28,4 +29,5 @@ public:
 
     static inline DateTime lastTimeActiveDt = DateTime::MaxValue();
     static inline bool parseLastTimeActive = false;
+    static inline const engine::FreshStart::Keep atLaunch{lastTimeActiveDt, parseLastTimeActive};
 };

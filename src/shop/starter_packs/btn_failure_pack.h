@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "shop/starter_packs/table_failure_pack.h"
 
@@ -31,4 +32,5 @@ protected:
 private:
     RoutineHandle _countManager;
     static inline Ref<BtnFailurePack> instance;
+    static inline const engine::FreshStart::Keep atLaunch{instance};
 };

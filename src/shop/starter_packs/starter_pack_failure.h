@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/rewards/game_rewards.h"
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "shop/purchases/purchase_failure_reason.h"
 #include "shop/starter_packs/starter_pack_item_cfg.h"
@@ -38,6 +39,7 @@ class StarterPackFailure : public UIPopWindows {
 
     // Raised when it closes unbought; the map's next step may then invite friends.
     static inline bool closeNotBuy = false;
+    static inline const engine::FreshStart::Keep atLaunch{closeNotBuy};
 
 protected:
     void Awake() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/date_time.h"
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_tiny.h"
 #include "shop/starter_packs/starterpack_type.h"
@@ -72,4 +73,5 @@ public:
 
     static inline int LastRestaurantPlayed = 0;
     static inline bool isShowPackFail = false;
+    static inline const engine::FreshStart::Keep atLaunch{LastRestaurantPlayed, isShowPackFail};
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/date_time.h"
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 struct PurchaseRecord;
@@ -26,4 +27,5 @@ public:
     static int FirstUpgradeRest(const std::vector<int>& upgradeRest);
 
     static inline bool autoPopupCalled = false;
+    static inline const engine::FreshStart::Keep atLaunch{autoPopupCalled};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 class BundleBase;
@@ -28,6 +29,7 @@ class BundleController : public Component {
 
     // The gem rows read it to choose the look of their free gem.
     static inline bool isShowAll = false;
+    static inline const engine::FreshStart::Keep atLaunch{isShowAll};
 
 protected:
     void Start() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/config/table_store.h"
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "engine/render/sprite.h"
 #include "ui/facade/store_type.h"
@@ -114,4 +115,6 @@ private:
     bool closing = false;
     RoutineHandle redPointTimer;
     static inline Ref<StoreController> instance;
+    static inline const engine::FreshStart::Keep atLaunch{bundleRecommendTab, boostRecommendTab, openFromEventPopup,
+                                                          instance};
 };

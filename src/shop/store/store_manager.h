@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/date_time.h"
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 // The shop's new-reward sale: until a moment of server time the packs announce their coming contents, with a
@@ -22,4 +23,6 @@ public:
     static inline DateTime timeNewReward;
     static inline std::string timeCountDownString;
     static inline Event<> onNewRewardEvent;
+    static inline const engine::FreshStart::Keep atLaunch{
+        timeCountDown, isNewReward, parseTime, canShowCountDown, timeNewReward, timeCountDownString, onNewRewardEvent};
 };

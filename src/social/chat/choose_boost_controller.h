@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "social/teams/choose_boost_data_cfg.h"
 #include "ui/popups/ui_pop_windows.h"
 
@@ -37,6 +38,7 @@ class ChooseBoostController : public UIPopWindows {
     void OnClickBtnSend();
 
     static inline std::optional<ChooseBoostData> chooseBoostData;
+    static inline const engine::FreshStart::Keep atLaunch{chooseBoostData};
 
     Ref<Button> btnSend;
     Ref<ScrollView> scrollBoost;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/config/item_map_configure.h"
+#include "engine/core/fresh_start.h"
 #include "ui/popups/ui_pop_windows.h"
 
 class ChooseRestController;
@@ -39,6 +40,7 @@ class ChooseRestController : public UIPopWindows {
     void OnClickBtnAsk();
 
     static inline Ref<ChooseRestItem> currentRestItem;
+    static inline const engine::FreshStart::Keep atLaunch{currentRestItem};
 
     Ref<Node> restItemTemplate;
     Ref<Button> btnAsk;

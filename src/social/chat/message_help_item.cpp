@@ -8,6 +8,7 @@
 #include "data/currency/data_manager_event.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
+#include "engine/core/fresh_start.h"
 #include "level/play/gameplay_manager.h"
 #include "progression/rules/api_item_map_support.h"
 #include "server/api/api_handler.h"
@@ -89,6 +90,7 @@ void ForgetClaim(int requestId) {
 // Claims whose answer this run still waits for; their lines may already count the player.
 std::set<int>& ClaimsInFlight() {
     static std::set<int> ids;
+    static const FreshStart::Keep atLaunch{ids};
     return ids;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "social/chat/table_social_sticker.h"
 #include "ui/popups/ui_pop_windows.h"
 
@@ -85,4 +86,5 @@ private:
     void BuildRow(int row);
 
     static inline Ref<SocialStickerController> instance_;
+    static inline const engine::FreshStart::Keep atLaunch{selectedSocialSticker, selectedStickerCate, instance_};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 // Keeps bad words, web addresses, shouting and runs of punctuation out of what players type. The word lists ship
@@ -21,4 +22,5 @@ public:
 private:
     static inline std::vector<std::string> filterSources;
     static inline std::vector<std::string> filterWords;
+    static inline const engine::FreshStart::Keep atLaunch{filterSources, filterWords};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "social/teams/member_data.h"
 #include "social/teams/social_tab_controller.h"
 
@@ -30,6 +31,7 @@ public:
 
     static inline std::vector<std::shared_ptr<MemberData>> memberDatas;
     static inline std::optional<std::vector<int>> listInvitedUsers;
+    static inline const engine::FreshStart::Keep atLaunch{memberDatas, listInvitedUsers};
 
     Ref<RecycledList> scrollRect;
     Ref<Button> btnAsk, btnSend, btnAccept, btnLogin, btnInvite, btnInviteMessager;

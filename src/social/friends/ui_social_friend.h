@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "social/teams/member_data.h"
 #include "ui/popups/ui_pop_windows.h"
 
@@ -75,6 +76,7 @@ public:
     // Outlive the window, and the ask window reads them.
     static inline std::vector<std::shared_ptr<MemberData>> currentFriendsData;
     static inline std::optional<std::vector<int>> listInvitedUsers;
+    static inline const engine::FreshStart::Keep atLaunch{currentFriendsData, listInvitedUsers};
 
     Ref<RecycledList> scrollRect;
     Ref<Button> btnAsk, btnSend, btnAccept, btnLogin, btnInvite, btnInviteMessager;

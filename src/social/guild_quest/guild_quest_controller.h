@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "social/guild_quest/guild_quest_ranking_data.h"
 #include "social/guild_quest/guild_quest_reward.h"
 #include "social/guild_quest/guild_quest_server_config.h"
@@ -105,4 +106,5 @@ private:
     static inline Ref<GuildQuestController> instance_;
     // The quests whose claim is under way.
     static inline std::vector<int> claiming_;
+    static inline const engine::FreshStart::Keep atLaunch{instance_, claiming_};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
 #include "social/guild_quest/guild_quest_league.h"
@@ -138,4 +139,9 @@ private:
     static inline std::vector<int> bookedClaims_;
     static inline int currentTeamRank_ = -1;
     static inline int currentTeamScore_ = -1;
+    static inline const engine::FreshStart::Keep atLaunch{
+        listGuildQuestConfigs, currentGuildQuest,     dictRankingData,      dictMyRankingData, dictMemberRankingData,
+        guildQuestScore,       listGuildQuestRewards, listEventIdsReward,   sendScoreRetry,    currentLeaderBoardData,
+        currentLeagueId,       newLeagueId,           playAnimRankUpMember, prevTeamRank,      prevTeamScore,
+        bookedClaims_,         currentTeamRank_,      currentTeamScore_};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 // The team quest's steps in the map's chain of automatic windows. A step either opens its window, which then runs
@@ -21,4 +22,5 @@ public:
 
 private:
     static inline std::vector<int> offeredRewards_;
+    static inline const engine::FreshStart::Keep atLaunch{offeredRewards_};
 };

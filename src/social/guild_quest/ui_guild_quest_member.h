@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "social/guild_quest/guild_quest_ranking_data.h"
 #include "ui/popups/ui_pop_windows.h"
 
@@ -59,4 +60,5 @@ private:
 
     Tween sequence_;
     static inline Ref<UIGuildQuestMember> instance_;
+    static inline const engine::FreshStart::Keep atLaunch{instance_};
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/rewards/game_rewards.h"
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "social/teams/member_data.h"
 
@@ -52,4 +53,6 @@ public:
     static inline std::vector<int> listInvitedIds;
     static inline bool hasShowInviteNotice = false;
     static inline int countMapInviteNotice = 0;
+    static inline const engine::FreshStart::Keep atLaunch{userInviteMe, listInvitedIds, hasShowInviteNotice,
+                                                          countMapInviteNotice};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "kitchen/level_data/gameplay_data_row.h"
 
@@ -33,6 +34,8 @@ class LevelLeaderBoardCtrl : public Component {
     static inline int crrLevelStage = 0;
     static inline int crrResId = 0;
     static inline Gameplay::GameplayDataRow gameplayDataRow;
+    static inline const engine::FreshStart::Keep atLaunch{memberDatas, crrLevelId, crrLevelStage, crrResId,
+                                                          gameplayDataRow};
 
     bool initScrollView = false;
     Ref<Node> loadIndicator;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 // The gift for leaving an e-mail address: the server sends a link that confirms it, and then answers that the reward
@@ -34,4 +35,5 @@ public:
 
     // Set by an accepted deep link, until the next reward step asks the server.
     static inline bool openByDeepLink = false;
+    static inline const engine::FreshStart::Keep atLaunch{openByDeepLink};
 };

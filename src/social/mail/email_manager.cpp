@@ -8,6 +8,7 @@
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_utils.h"
+#include "engine/core/fresh_start.h"
 #include "events/daily_bonus/daily_bonus_manager.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/scenes/scene_name.h"
@@ -247,6 +248,7 @@ std::string NewSend(int mailId, const Json& mail) {
 
 std::set<int>& PaidHere() {
     static std::set<int> paid;
+    static const FreshStart::Keep atLaunch{paid};
     return paid;
 }
 

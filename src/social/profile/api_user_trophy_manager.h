@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "server/api/api_base.h"
 #include "server/api/api_result_base.h"
@@ -27,4 +28,5 @@ public:
     static inline Json listUserTrophy = Json::MakeArray();
     // By restaurant. A change of account forgets them.
     static inline std::optional<std::map<int, Json>> dicPlayerTrophy{std::in_place};
+    static inline const engine::FreshStart::Keep atLaunch{listUserTrophy, dicPlayerTrophy};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 // The player's name and avatar, the rules on them, and their copy on the server.
@@ -24,4 +25,5 @@ public:
     static void NeedCheckAndDoRetryPush();
 
     static inline bool haveShowProfilePopup = false;
+    static inline const engine::FreshStart::Keep atLaunch{haveShowProfilePopup};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "social/teams/member_data.h"
 #include "social/teams/team_data.h"
@@ -40,4 +41,5 @@ public:
 
     // Null before the first fetch and after a failed one.
     static inline std::optional<std::vector<std::shared_ptr<TeamData>>> currentTeamInviteData;
+    static inline const engine::FreshStart::Keep atLaunch{currentTeamInviteData};
 };

@@ -4,6 +4,7 @@
 #include "data/currency/data_currency.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
+#include "engine/core/fresh_start.h"
 #include "level/play/gameplay_manager.h"
 #include "server/api/api_handler.h"
 #include "server/login/data_login_utils.h"
@@ -36,6 +37,7 @@ const TableSocial& Table() {
 
 // True from the tap until the server's answer arrives: only then may the team state settle the note.
 bool foundingInFlight = false;
+const FreshStart::Keep atLaunch{foundingInFlight};
 
 int HeldGems() {
     return Prefs::GetInt(CreateTeamController::FOUNDING_NOTE_KEY);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "social/teams/social_tab.h"
 #include "social/teams/social_tab_data.h"
@@ -68,4 +69,5 @@ private:
     void CloseSteps();
 
     static inline Ref<SocialController> instance_;
+    static inline const engine::FreshStart::Keep atLaunch{instance_};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_tiny.h"
 #include "social/teams/member_data.h"
@@ -14,4 +15,5 @@ public:
 
     static inline std::shared_ptr<TeamData> teamData;
     static inline std::vector<std::shared_ptr<MemberData>> memberDatas;
+    static inline const engine::FreshStart::Keep atLaunch{teamData, memberDatas};
 };

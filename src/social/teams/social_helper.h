@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "social/chat/message_data.h"
 #include "social/chat/message_type.h"
@@ -64,4 +65,5 @@ private:
     static inline std::vector<std::shared_ptr<MessageData>> currentChat;
     static inline std::vector<std::shared_ptr<MessageData>> newChat;
     static inline bool setChatMessage = false;
+    static inline const engine::FreshStart::Keep atLaunch{autoPopupInviteCalled, currentChat, newChat, setChatMessage};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "engine/net/http.h"
 #include "foundation/singletons/singleton_persistent.h"
@@ -89,4 +90,5 @@ private:
 
     static inline std::map<int, std::shared_ptr<TeamData>> teamCache;
     static inline std::map<int, std::shared_ptr<MemberData>> memberCache;
+    static inline const engine::FreshStart::Keep atLaunch{needShowNotify, teamCache, memberCache};
 };

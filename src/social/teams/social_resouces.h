@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "engine/net/http.h"
 #include "foundation/singletons/singleton_persistent.h"
@@ -69,4 +70,5 @@ protected:
 private:
     static Routine IEAvatarDownloader(HttpRequest request, std::string avatarUrl, Loaded onLoaded);
     static inline std::optional<std::map<std::string, Sprite>> dictUserProfileAvatars;
+    static inline const engine::FreshStart::Keep atLaunch{dictUserProfileAvatars};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "ui/popups/ui_pop_windows.h"
 
 // The map lesson's prompt to join a team: its one button opens the team window.
@@ -21,4 +22,5 @@ private:
     void OpenTeams();
 
     static inline Ref<UIJoinTeam> instance_;
+    static inline const engine::FreshStart::Keep atLaunch{instance_};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "ui/popups/ui_pop_windows.h"
 
 class UIUserTrophy;
@@ -93,5 +94,6 @@ private:
     void OnAfterLoginEvent(const std::shared_ptr<APIResultBase>& result, bool loginCloud);
 
     static inline Ref<UIUserTrophy> instance;
+    static inline const engine::FreshStart::Keep atLaunch{instance};
     bool wired_ = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/containers/limited_stack.h"
 #include "ui/analytics/currency_change_location.h"
@@ -110,6 +111,10 @@ public:
     static inline std::string useBoostInLocation;
     static inline std::string currentDBVersion;
     static inline CURRENCY_CHANGE_LOCATION boostChangeLocation = CURRENCY_CHANGE_LOCATION::GAMEPLAY;
+    static inline const engine::FreshStart::Keep atLaunch{
+        replayLevelData, replayTierData,     listPosition,     currentScene,
+        currentPopup,    BoostUseGamePlay,   TimeSplash,       TimeStartDownloadFile,
+        TimeToGameplay,  useBoostInLocation, currentDBVersion, boostChangeLocation};
     // The version of the played restaurant's level data. The level data store (kitchen/level_data/) sets it as it is
     // made; until then the version is empty.
     static inline std::function<std::string()> levelDataVersion;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 ENUM(StateAudio, Normal, Pause);
@@ -22,4 +23,5 @@ public:
     // While paused, only the sounds that the audio table lets through can start.
     static inline StateAudio stateAudio = StateAudio::Normal;
     static inline LocationAudio locationAudio = LocationAudio::GamePlay;
+    static inline const engine::FreshStart::Keep atLaunch{stateAudio, locationAudio};
 };

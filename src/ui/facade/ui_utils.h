@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "ui/facade/store_type.h"
 #include "ui/facade/upgrade_tab.h"
@@ -52,6 +53,7 @@ public:
     // The store's opening on its bundle tab, for the notice that sends the player there; the start of the game hands it
     // down (app/start_game.cpp).
     static inline Action openStore;
+    static inline const engine::FreshStart::Keep atLaunch{openStore};
     // A store that is open already only changes its tab, and `onCloseCb` then runs at once. Its body lives with the
     // store (shop/store/ui_utils_store.cpp).
     static void OpenStoreTab(int mapId = -1, STORE_TYPE tab = STORE_TYPE::BUNDLE, Action onCloseCb = {},

@@ -1,5 +1,6 @@
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
+#include "engine/core/fresh_start.h"
 #include "ui/effects/route_controller.h"
 #include "ui/facade/gift_box_args.h"
 #include "ui/facade/ui_utils.h"
@@ -20,6 +21,7 @@ struct PendingBox {
 
 std::vector<Ref<GameRewardController>> gameRewardControllers;
 std::optional<PendingBox> pending;
+const FreshStart::Keep atLaunch{gameRewardControllers, pending};
 
 Ref<GameRewardController> LoadBox() {
     try {

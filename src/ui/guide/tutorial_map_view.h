@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "ui/guide/tutorial_model.h"
 
@@ -57,6 +58,8 @@ public:
     static inline std::function<TutorialMapView*()> find;
     static inline Callback<bool> checkInitTutorialCondition;
     static inline Callback<int, int> onUpgradeBought;
+    static inline const engine::FreshStart::Keep atLaunch{lastShowTut, showTutUpgrade, checkInitTutorialCondition,
+                                                          onUpgradeBought};
 
 protected:
     ~TutorialMapView() = default;

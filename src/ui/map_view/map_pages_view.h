@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton.h"
 
@@ -12,4 +13,5 @@ public:
 
     // With the restaurant's id.
     static inline Event<int> onMapChangeEvent;
+    static inline const engine::FreshStart::Keep atLaunch{onMapChangeEvent};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton.h"
 
@@ -28,6 +29,8 @@ public:
 
     // Set by the win screen, whose closing effect runs the chain in the map's place.
     static inline bool IsBackFromRestaurantScene = false;
+    static inline const engine::FreshStart::Keep atLaunch{canAutoPopupWorldTourEvent, canAutoDailyQuestAlert,
+                                                          IsBackFromRestaurantScene};
 
 private:
     static Action Run(const Link& link, const Action& next) { return link ? link(next) : next; }

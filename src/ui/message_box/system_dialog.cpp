@@ -1,5 +1,6 @@
 #include "ui/message_box/system_dialog.h"
 
+#include "engine/core/fresh_start.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/wire_button.h"
 
@@ -11,6 +12,7 @@ namespace {
 using Choice = platform::DialogAnswer::Button;
 
 Ref<SystemDialog> showing;
+const FreshStart::Keep atLaunch{showing};
 
 Ref<Node> Instantiate(const char* look) {
     if (const Ref<PopupManager> popups = PopupManager::Instance()) return popups->LoadInResources(look);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "platform/dialogs.h"
 
@@ -14,6 +15,7 @@ class SystemDialog : public Component {
     static bool IsShowing();
     // Raised as each dialog comes up, for a running level to pause behind it.
     static inline Event<> onPresented;
+    static inline const engine::FreshStart::Keep atLaunch{onPresented};
 
     Ref<Text> txtTitle;
     Ref<Text> txtMessage;

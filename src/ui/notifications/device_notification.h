@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "ui/notifications/local_notification_enum.h"
 
@@ -26,4 +27,5 @@ public:
 
     static inline bool registerNotificationChannel = false;
     static inline LocalNotificationEnum lastLocalNotificationEnum = LocalNotificationEnum::UnKnown;
+    static inline const engine::FreshStart::Keep atLaunch{registerNotificationChannel, lastLocalNotificationEnum};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 // The values of a push's "action".
@@ -19,4 +20,5 @@ public:
 
     // Null when nothing waits.
     static inline Json currentDict;
+    static inline const engine::FreshStart::Keep atLaunch{currentDict};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "foundation/singletons/singleton_persistent.h"
 #include "ui/popups/ui_constants.h"
 #include "ui/popups/ui_pop_windows.h"
@@ -86,6 +87,7 @@ class PopupManager : public SingletonPersistent<PopupManager> {
 
     // The sorting order given out last. It only grows.
     static inline int popupOrderInLayer = 1;
+    static inline const engine::FreshStart::Keep atLaunch{opening, popupOrderInLayer};
 
     Ref<Canvas> uiCanvas;
     // For the windows whose template says new_canvas="1".

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "ui/popups/ui_base.h"
 
 // The base of every window: it pops in over a dimmed backdrop, sorts above the windows before it, and closes by its
@@ -61,6 +62,7 @@ class UIPopWindows : public UIBase {
     // does nothing.
     static inline std::function<bool()> mapIsThere;
     static inline Action resumeMapChain;
+    static inline const engine::FreshStart::Keep atLaunch{hideMapButtons, showMapButtons, resumeMapChain};
     static bool MapIsThere() { return mapIsThere && mapIsThere(); }
     static void ResumeMapChain() {
         if (resumeMapChain) resumeMapChain();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 struct GameRewardItem;
@@ -17,6 +18,7 @@ class RewardEffectController : public Component {
     static inline Vec2 deltaP1;
     static inline float scaleFrom = 0.2f;
     static inline float scaleTo = 1.1f;
+    static inline const engine::FreshStart::Keep atLaunch{deltaP1, scaleFrom, scaleTo};
 
     Ref<Image> imgIcon;
     Ref<Text> txtRewards;

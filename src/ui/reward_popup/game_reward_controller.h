@@ -2,6 +2,7 @@
 
 #include "data/currency/currency_change_type.h"
 #include "data/rewards/game_rewards.h"
+#include "engine/core/fresh_start.h"
 #include "ui/reward_boxes/box_types.h"
 #include "ui/reward_flight/route.h"
 
@@ -140,6 +141,7 @@ private:
     void ItemDOMoveRoutePosition(RewardItem& flier, const RewardItem& cell, Action onCompleted);
 
     static inline Ref<GameRewardController> instance;
+    static inline const engine::FreshStart::Keep atLaunch{instance};
 
     bool countersBehind = false;
     BoxType boxType = BoxType::GiftBox;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 // One level of one decoration.
@@ -34,4 +35,5 @@ struct TableDecorate {
     static std::vector<DecorateData> ParseDatas(int resId);
 
     static inline std::map<int, std::vector<DecorateData>> allDatas;
+    static inline const engine::FreshStart::Keep atLaunch{allDatas};
 };

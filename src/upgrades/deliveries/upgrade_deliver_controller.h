@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/config/upgrade_data.h"
+#include "engine/core/fresh_start.h"
 #include "ui/popups/ui_pop_windows.h"
 
 namespace Vostrel {
@@ -32,6 +33,7 @@ class UpgradeDeliverController : public UIPopWindows {
 
     // One is showing, or on its way.
     static inline bool isShowing = false;
+    static inline const engine::FreshStart::Keep atLaunch{isShowing};
 
     int mapId = 1;
     std::shared_ptr<Vostrel::AtlasHub> atlas;

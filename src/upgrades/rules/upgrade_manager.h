@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/config/upgrade_data.h"
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 // One delivery that a local notification will announce.
@@ -73,4 +74,6 @@ public:
     static inline int totalCoinRecomendCurrent = 0;
     static inline int gemRecomendLast = 0;
     static inline int coinRecomendLast = 0;
+    static inline const engine::FreshStart::Keep atLaunch{onDeliverClaim, totalGemRecomendCurrent,
+                                                          totalCoinRecomendCurrent, gemRecomendLast, coinRecomendLast};
 };

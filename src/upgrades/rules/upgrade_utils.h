@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/config/upgrade_data.h"
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 struct ItemMapConfigure;
@@ -77,4 +78,5 @@ public:
 
 private:
     static inline int lastCheckWithUserId = -1;
+    static inline const engine::FreshStart::Keep atLaunch{lastCheckWithUserId};
 };

@@ -3,6 +3,7 @@
 #include "data/config/game_config_manager.h"
 #include "data/rewards/reward_type.h"
 #include "data/rules/game_utils.h"
+#include "engine/core/fresh_start.h"
 #include "foundation/bundles/atlas_hub.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/routines/mono_extensions.h"
@@ -26,6 +27,7 @@ COMPONENT_FIELDS(UIUpgrade, itemPerRowNormal, itemPosX, itemPosY, paddingTop, pa
 namespace {
 
 Ref<UIUpgrade> instance;
+const FreshStart::Keep atLaunch{instance};
 // Once the window has opened, so that the lesson's hole finds the card where it stays.
 constexpr float kDeliveryLessonDelay = 0.6f;
 

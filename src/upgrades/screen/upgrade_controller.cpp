@@ -6,6 +6,7 @@
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
+#include "engine/core/fresh_start.h"
 #include "foundation/bundles/atlas_hub.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/routines/mono_extensions.h"
@@ -44,6 +45,7 @@ constexpr float kBarDelay = 0.5f;
 constexpr float kBarSeconds = 0.3f;
 
 Ref<UpgradeController> instance;
+const FreshStart::Keep atLaunch{instance};
 
 std::optional<TypeAudio> MusicUnder() {
     if (GameUtils::InSceneMap()) return TypeAudio::Music_Map;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/config/upgrade_data.h"
+#include "engine/core/fresh_start.h"
 #include "ui/popups/ui_pop_windows.h"
 
 class DataRestaurant;
@@ -31,4 +32,5 @@ protected:
 
 private:
     static inline Ref<UpgradeConvertController> instance;
+    static inline const engine::FreshStart::Keep atLaunch{instance};
 };

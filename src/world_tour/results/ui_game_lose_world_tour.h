@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "ui/popups/ui_pop_windows.h"
 
 class UsingPrePlayBoost;
@@ -54,4 +55,5 @@ private:
     void Retry();
 
     static inline Ref<UIGameLoseWorldTour> instance;
+    static inline const engine::FreshStart::Keep atLaunch{instance};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "kitchen/level_data/gameplay_data_row.h"
 #include "level/goal/goal_window.h"
@@ -48,4 +49,5 @@ private:
     void TrackPlayClick() const;
 
     static inline Ref<UILevelGoalWorldTour> instance;
+    static inline const engine::FreshStart::Keep atLaunch{instance};
 };

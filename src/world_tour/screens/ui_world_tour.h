@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/rewards/game_rewards.h"
+#include "engine/core/fresh_start.h"
 #include "ui/popups/ui_pop_windows.h"
 #include "world_tour/tour/world_tour_data.h"
 
@@ -88,6 +89,7 @@ private:
 
     RoutineHandle countDown;
     static inline Ref<UIWorldTour> instance;
+    static inline const engine::FreshStart::Keep atLaunch{instance};
 };
 
 // The star that flies from a won level's button to the star track.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/values/played_level.h"
 #include "foundation/values/played_tour.h"
@@ -106,4 +107,17 @@ public:
 
 private:
     static inline Callback<const WorldTourData*> onEventLoaded;
+    static inline const engine::FreshStart::Keep atLaunch{currentRest,
+                                                          currentLvl,
+                                                          currentTier,
+                                                          worldTourLvl,
+                                                          lastRestPlayed,
+                                                          lastSyncDataState,
+                                                          worldTourData,
+                                                          listWorldTourRewardData,
+                                                          currentGamePlayDataRow,
+                                                          worldTourFileData,
+                                                          playAnimCollectStar,
+                                                          isPlaying,
+                                                          onEventLoaded};
 };

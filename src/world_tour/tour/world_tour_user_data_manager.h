@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
 
@@ -41,4 +42,6 @@ private:
     RoutineHandle retryTimer;
     // Which account the stores now hold, so that a reply for another never lands in them.
     static inline int64_t fetchingFor = 0;
+    static inline const engine::FreshStart::Keep atLaunch{fetchedUserData, needWaitForFetchingData, isRetryPushData,
+                                                          pushDataRetryTimes, fetchingFor};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "world_tour/tour/world_tour_data.h"
 
@@ -89,6 +90,7 @@ class UIWorldTourProgress : public Component {
     Ref<Node> objPositionGiftBox;
 
     static inline int airPlaneProgressIdx = -1;
+    static inline const engine::FreshStart::Keep atLaunch{airPlaneProgressIdx};
 
 private:
     void RefillShown();
