@@ -83,6 +83,10 @@ void BootGame() {
     RunFrames();
 }
 
+void EngineTest::TearDown() {
+    FreshStart::Run();
+}
+
 Node& EngineTest::Stage() {
     if (!stage_) {
         stage_ = Node::Create("Stage");

@@ -9,8 +9,9 @@
 #include "drive/script.h"
 #include "engine/engine.h"
 
-// Every test, with or without a fixture, runs in a process of its own on the headless engine: a 1920x1080 screen, the
-// virtual clock, a fixed seed and a fresh data folder. An exception logged at a boundary fails it unless expected.
+// Every test, with or without a fixture, starts from a fresh launch of the headless engine, whether or not it shares
+// its process: a 1920x1080 screen, the virtual clock, a fixed seed and a fresh data folder. An exception logged at a
+// boundary fails it unless expected.
 
 using drive::Back;
 using drive::Drag;
@@ -43,6 +44,10 @@ void BootGame();
 /// The fixture for tests that put nodes on the screen.
 class EngineTest : public ::testing::Test {
 protected:
+    /// Returns the process to a fresh launch while the fixture is still there, since what the test leaves may call it
+    /// back as it is destroyed. The end of the test does it again, for what the fixture's destructor leaves.
+    void TearDown() override;
+
     /// A canvas that fills the screen, made on first use.
     engine::Node& Stage();
     /// Builds template XML on the stage and runs one frame, so that it has started and is laid out.

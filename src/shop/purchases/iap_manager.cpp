@@ -121,7 +121,9 @@ void TrackingTotalSpent() {
 }
 
 bool saveTroubled = false;
-const FreshStart::Keep atLaunch2{saveTroubled};
+// Whether the listener that sets it is on the preferences' trouble, which a fresh start takes it off.
+bool watchingTrouble = false;
+const FreshStart::Keep atLaunch2{saveTroubled, watchingTrouble};
 
 }  // namespace
 
@@ -139,14 +141,9 @@ Routine ConfirmLater(std::string transactionId) {
 }
 
 void WatchSaveTrouble() {
-    static const bool watching = [] {
-        Prefs::Troubled().Add(
-            Callback<Prefs::Trouble, const std::string&>([](Prefs::Trouble trouble, const std::string&) {
-                saveTroubled |= trouble == Prefs::Trouble::CannotWrite;
-            }));
-        return true;
-    }();
-    (void)watching;
+    if (std::exchange(watchingTrouble, true)) return;
+    Prefs::Troubled().Add(Callback<Prefs::Trouble, const std::string&>(
+        [](Prefs::Trouble trouble, const std::string&) { saveTroubled |= trouble == Prefs::Trouble::CannotWrite; }));
 }
 
 }  // namespace

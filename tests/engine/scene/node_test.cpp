@@ -1,9 +1,11 @@
+#include "engine/core/fresh_start.h"
 #include "engine/scene/lifecycle.h"
 #include "harness/engine_test.h"
 
 namespace {
 
 std::string hooks;
+const FreshStart::Keep atLaunch{hooks};
 
 class HookProbe : public Component {
     COMPONENT(HookProbe, Component);
