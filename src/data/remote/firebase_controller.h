@@ -61,7 +61,7 @@ class FirebaseController : public SingletonPersistent<FirebaseController> {
     // The server's addresses, and which requests are reported. Each is null until one was read.
     std::shared_ptr<APIServerCfg> apiServerCfg;
     static inline std::shared_ptr<APIServerCfg> apiServerTracking;
-    static inline const engine::FreshStart::Keep atLaunch{apiServerTracking};
+    static inline const engine::FreshStart::Keep atLaunch{readRemoteValues, apiServerTracking};
     // Absent until the first fetch has ended.
     std::optional<GlobalRemoteConfig> globalRemoteConfig;
 

@@ -4,12 +4,23 @@
 #include <chrono>
 #include <mutex>
 
+#include "engine/core/fresh_start.h"
+
 namespace engine {
 namespace {
 
 std::mutex mutex;
 LaunchMarks::Times marks;
 LaunchMarks::Times parts;
+
+// Each launch is measured from its own start.
+const FreshStart::Hook forgetMarks(
+    [] {
+        const std::lock_guard lock(mutex);
+        marks.clear();
+        parts.clear();
+    },
+    FreshStart::Phase::Engine);
 
 std::pair<std::string, double>* Find(LaunchMarks::Times& times, const char* name) {
     const auto found = std::ranges::find(times, name, &std::pair<std::string, double>::first);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "foundation/singletons/singleton_persistent.h"
 
@@ -27,6 +28,7 @@ class SupportListener : public SingletonPersistent<SupportListener> {
 
     // Adds the listeners to logins and save choices as it wakes; one that was not handed down adds none.
     static inline std::function<void(SupportListener&)> listen;
+    static inline const engine::FreshStart::Keep atLaunch{listen};
 
 protected:
     void Awake() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "foundation/singletons/singleton_persistent.h"
 
 // Learns from the attribution service who or what brought the player, and makes the player's own invite link.
@@ -23,6 +24,7 @@ class AppsFlyerManager : public SingletonPersistent<AppsFlyerManager> {
     void CheckInvitedByRefCode(const Json& data);
     // The invitations keep the inviter's code (social/invites/); one that was not handed down keeps nothing.
     static inline std::function<void(const std::string& refCode)> keepInvitedByRefCode;
+    static inline const engine::FreshStart::Keep atLaunch{keepInvitedByRefCode};
     void SetCampainIdProperty(const Json& data);
 
     Callback<const std::string&> onInviteLinkCallBack;

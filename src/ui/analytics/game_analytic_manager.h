@@ -111,11 +111,11 @@ public:
     static inline std::string useBoostInLocation;
     static inline std::string currentDBVersion;
     static inline CURRENCY_CHANGE_LOCATION boostChangeLocation = CURRENCY_CHANGE_LOCATION::GAMEPLAY;
-    static inline const engine::FreshStart::Keep atLaunch{
-        replayLevelData, replayTierData,     listPosition,     currentScene,
-        currentPopup,    BoostUseGamePlay,   TimeSplash,       TimeStartDownloadFile,
-        TimeToGameplay,  useBoostInLocation, currentDBVersion, boostChangeLocation};
     // The version of the played restaurant's level data. The level data store (kitchen/level_data/) sets it as it is
     // made; until then the version is empty.
     static inline std::function<std::string()> levelDataVersion;
+    static inline const engine::FreshStart::Keep atLaunch{
+        replayLevelData,  replayTierData,      listPosition,          currentScene,   currentPopup,
+        BoostUseGamePlay, TimeSplash,          TimeStartDownloadFile, TimeToGameplay, useBoostInLocation,
+        currentDBVersion, boostChangeLocation, levelDataVersion};
 };

@@ -29,7 +29,7 @@ class EffectManager : public SingletonPersistent<EffectManager> {
     using FlyTarget = std::function<std::optional<Vec2>(REWARD_TYPE)>;
     static inline FlyTarget upgradeWindowTarget;
     static inline FlyTarget topBarTarget;
-    static inline const engine::FreshStart::Keep atLaunch{upgradeWindowTarget, topBarTarget};
     // The map's top bar, set as it is made, bounces the icon that a landed reward of the kind counts into.
     static inline std::function<void(REWARD_TYPE)> topBarLanded;
+    static inline const engine::FreshStart::Keep atLaunch{upgradeWindowTarget, topBarTarget, topBarLanded};
 };

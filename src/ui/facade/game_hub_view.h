@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 #include "ui/facade/deep_link_action.h"
 
@@ -22,6 +23,7 @@ public:
 
     // Handed down by the hub as it wakes.
     static inline std::function<GameHubView*()> find;
+    static inline const engine::FreshStart::Keep atLaunch{find};
 
 protected:
     ~GameHubView() = default;

@@ -58,7 +58,7 @@ public:
     static inline std::function<TutorialMapView*()> find;
     static inline Callback<bool> checkInitTutorialCondition;
     static inline Callback<int, int> onUpgradeBought;
-    static inline const engine::FreshStart::Keep atLaunch{lastShowTut, showTutUpgrade, checkInitTutorialCondition,
+    static inline const engine::FreshStart::Keep atLaunch{lastShowTut, showTutUpgrade, find, checkInitTutorialCondition,
                                                           onUpgradeBought};
 
 protected:

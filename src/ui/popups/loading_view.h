@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 // What the windows below the boot ask of the loading screen that holds the next scene back (`LoadingController`),
@@ -18,6 +19,7 @@ public:
 
     // Handed down by the screen as it wakes.
     static inline std::function<LoadingView*()> find;
+    static inline const engine::FreshStart::Keep atLaunch{find};
 
 protected:
     ~LoadingView() = default;

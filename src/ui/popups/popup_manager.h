@@ -87,7 +87,7 @@ class PopupManager : public SingletonPersistent<PopupManager> {
 
     // The sorting order given out last. It only grows.
     static inline int popupOrderInLayer = 1;
-    static inline const engine::FreshStart::Keep atLaunch{opening, popupOrderInLayer};
+    static inline const engine::FreshStart::Keep atLaunch{opening, startLoadingTime, popupOrderInLayer};
 
     Ref<Canvas> uiCanvas;
     // For the windows whose template says new_canvas="1".

@@ -62,7 +62,7 @@ class UIPopWindows : public UIBase {
     // does nothing.
     static inline std::function<bool()> mapIsThere;
     static inline Action resumeMapChain;
-    static inline const engine::FreshStart::Keep atLaunch{hideMapButtons, showMapButtons, resumeMapChain};
+    static inline const engine::FreshStart::Keep atLaunch{hideMapButtons, showMapButtons, mapIsThere, resumeMapChain};
     static bool MapIsThere() { return mapIsThere && mapIsThere(); }
     static void ResumeMapChain() {
         if (resumeMapChain) resumeMapChain();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
 class MsgIndicatorController;
@@ -17,4 +18,5 @@ class DescriptionIcon : public Component, public PressHandler {
     // The bubbles of the icons of one open window, of which a press shows only its own. The weekly event's goal
     // window sets it as it opens and answers with its list while it is open; with no list a bubble stands alone.
     static inline std::function<std::vector<Ref<MsgIndicatorController>>*()> bubbleGroup;
+    static inline const engine::FreshStart::Keep atLaunch{bubbleGroup};
 };

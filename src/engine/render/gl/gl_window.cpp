@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <utility>
+#include <vector>
+
+#include "engine/core/fresh_start.h"
 #include "engine/core/launch_marks.h"
 #include "engine/core/log.h"
 #include "engine/render/gl/renderer.h"
@@ -34,8 +38,20 @@ Renderer& GlWindow::AnyRenderer() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowNoGl();
-    // Never closed: the driver's own exit handlers may have run by the time a static's destructor would.
-    return (new GlWindow("", 16, 16, SDL_WINDOW_HIDDEN))->GetRenderer();
+    // Never closed at exit: the driver's own exit handlers may have run by the time a static's destructor would. A
+    // fresh start closes them, and the video with them, so that the next window meets the driver as a launch does.
+    static std::vector<GlWindow*> hidden;
+    static const FreshStart::Hook closeHidden(
+        [] {
+            for (GlWindow* window : std::exchange(hidden, {})) {
+                delete window;
+                SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            }
+            SDL_ClearHints();
+        },
+        FreshStart::Phase::Engine);
+    hidden.push_back(new GlWindow("", 16, 16, SDL_WINDOW_HIDDEN));
+    return hidden.back()->GetRenderer();
 }
 
 GlWindow::GlWindow(const std::string& title, int width, int height, unsigned flags, const std::function<void()>& made)

@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "engine/core/clock.h"
+#include "engine/core/fresh_start.h"
 #include "engine/core/launch_marks.h"
 #include "engine/core/log.h"
 
@@ -52,6 +53,13 @@ constexpr int kFramesToTrim = 3;
 std::mutex heapRules;
 // While a reservation waits for its first picture.
 bool heapReserved = false;
+// A window closed before its first picture leaves its reservation: the next launch's renderer starts without one.
+const FreshStart::Hook forgetReservation(
+    [] {
+        const std::lock_guard lock(heapRules);
+        heapReserved = false;
+    },
+    FreshStart::Phase::Engine);
 
 void MapLargeBlocksApart() {
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
