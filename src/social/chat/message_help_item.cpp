@@ -304,10 +304,14 @@ void MessageNewResItem::OnClickBtnAccept() {
     const int requestId = data->request_id;
     NoteClaim(requestId);
     ClaimsInFlight().insert(requestId);
+    // The claim is the account's that sent it: an answer that comes after a logout or an account change pays the next
+    // account nothing.
+    const int account = DataLoginUtils::SyncUserId();
     APIHandler::SendPost(
         APITeamClaimSystemGift(team ? team->id : 0, requestId),
-        [self, line, requestId](const std::shared_ptr<APIResultBase>& result) {
+        [self, line, requestId, account](const std::shared_ptr<APIResultBase>& result) {
             ClaimsInFlight().erase(requestId);
+            if (DataLoginUtils::SyncUserId() != account) return;
             // An answer that cannot be read says nothing of the claim: its note waits for the lines.
             if (result) ForgetClaim(requestId);
             // Only the server's yes pays, once: the line then counts the player among those who claimed.
@@ -325,9 +329,9 @@ void MessageNewResItem::OnClickBtnAccept() {
                             result && !result->msg.empty() ? result->msg : "unexpected_error_msg");
         },
         // The claim may have reached the server: the note waits for the team's lines to tell.
-        [self, requestId](int64_t, const std::string&) {
+        [self, requestId, account](int64_t, const std::string&) {
             ClaimsInFlight().erase(requestId);
-            if (!self) return;
+            if (!self || DataLoginUtils::SyncUserId() != account) return;
             self->btnAccept->SetInteractable(true);
             TipText::Create(self->btnAccept->node(), TipDirection::Up, "unexpected_error_msg");
         });

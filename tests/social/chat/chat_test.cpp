@@ -6,6 +6,7 @@
 #include "foundation/events/event_manager.h"
 #include "foundation/time/time_utils.h"
 #include "harness/fake_services.h"
+#include "server/login/api_server_manager.h"
 #include "server/login/data_login_utils.h"
 #include "shop/ads/iron_source_controller.h"
 #include "social/chat/chat_controller.h"
@@ -258,6 +259,27 @@ TEST_F(Chat, AGiftClaimCutOffFromItsAnswerIsPaidOnceByTheTeamsLines) {
         Tap("btnClose");
         RunFor(1);
     }
+}
+
+// A gift claim is the account's that sent it: an answer that comes after a logout pays the next account nothing.
+TEST_F(Chat, AGiftClaimAnsweredAfterALogoutPaysTheNextAccountNothing) {
+    MessageData gift = Line(8, kMate, MESSAGE_TYPE::NEW_RESTAURANT);
+    gift.dataExt = R"({"rest_id":2})";
+    ServeLines({gift});
+    ASSERT_TRUE(OpenChat());
+    Reply("/apix/team_claim_system_gift", R"({"status":"0","data":{}})");
+    // Sent in the frame of the logout, so that its answer can only come after it.
+    Find("btnAccept").GetComponent<Button>()->Fire();
+    APIServerManager::Instance()->DoLogOut();
+    const int restaurant = DataManager::GetNewestResId();
+    const int coins = DataManager::GetRestaurantCoins(restaurant);
+    ASSERT_TRUE(RunUntil([] { return DataLoginUtils::SyncUserId() != 0; }));
+    ASSERT_NE(DataLoginUtils::SyncUserId(), me);
+    ASSERT_EQ(RequestsTo("/apix/team_claim_system_gift").size(), 1);
+    RunFor(2);
+    EXPECT_EQ(DataManager::GetNewestResId(), restaurant);
+    EXPECT_EQ(DataManager::GetRestaurantCoins(restaurant), coins) << "the new account was paid the old one's claim";
+    EXPECT_FALSE(Prefs::HasKey(MessageNewResItem::CLAIM_NOTE_KEY));
 }
 
 // Gems end the wait once, whatever the taps while the answer is on its way.
