@@ -1,6 +1,7 @@
 #include "social/mail/email_manager.h"
 
 #include <set>
+#include <utility>
 
 #include "data/currency/data_currency.h"
 #include "data/rewards/claim_ids.h"
@@ -246,8 +247,10 @@ std::string NewSend(int mailId, const Json& mail) {
     return id;
 }
 
-std::set<int>& PaidHere() {
-    static std::set<int> paid;
+// The mails paid here since the start, each with the account it was paid to: another account that logs in on this
+// device was paid none of them.
+std::set<std::pair<int, int>>& PaidHere() {
+    static std::set<std::pair<int, int>> paid;
     static const FreshStart::Keep atLaunch{paid};
     return paid;
 }
@@ -304,12 +307,12 @@ std::optional<GameRewards> EmailManager::PayGift(EmailData& mail) {
         }
     }
     DropClaim(mail.id);
-    PaidHere().insert(mail.id);
+    PaidHere().emplace(DataLoginUtils::SyncUserId(), mail.id);
     return rewards;
 }
 
 bool EmailManager::WasPaidHere(int mailId) {
-    return PaidHere().contains(mailId);
+    return PaidHere().contains({DataLoginUtils::SyncUserId(), mailId});
 }
 
 void EmailManager::ResumePendingClaim() {

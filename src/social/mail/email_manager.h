@@ -42,7 +42,8 @@ public:
     // Pays the gift and forgets its note in one frame, and gives what was paid; nothing while the mail has no note, as
     // for a second answer to the same claim.
     static std::optional<GameRewards> PayGift(EmailData& mail);
-    // Whether this device paid the mail's gift since it started, as the start's resend does behind an open window.
+    // Whether this device paid the mail's gift to the account now logged in since it started, as the start's resend
+    // does behind an open window.
     static bool WasPaidHere(int mailId);
     static void DropClaim(int mailId);
     // Asks again for each noted claim.

@@ -8,6 +8,7 @@
 #include "engine/net/http.h"
 #include "engine/render/camera.h"
 #include "server/api/api_handler.h"
+#include "server/login/api_server_manager.h"
 #include "server/login/data_login_utils.h"
 #include "server/online_test.h"
 #include "social/mail/email_controller.h"
@@ -379,6 +380,44 @@ TEST_F(MailOnline, AGiftTakenWhileTheWindowListsItReadsAsClaimedAfterTheRefusal)
         window->OnClickBtnClose();
         RunFor(1);
     }
+}
+
+// What this device paid is the account's that was paid: after a logout, the next account's refusal of the same mail
+// to all says that it was claimed elsewhere, not that it was claimed here.
+TEST_F(MailOnline, AGiftPaidHereToTheLastAccountIsNotTheNextOnes) {
+    const char* gift = R"([{"type":1,"quantity":30}])";
+    SetGems(0);
+    const Json ids = Seed(Json::MakeArray({Json{{"title", "Gems"}, {"email_type", 1}, {"gift", gift}}}));
+    const EmailData mail = GiftMail(ids.Items()[0].AsInt(), gift);
+    ClaimAndLoseTheAnswer(mail.id, EmailManager::BeginClaim(mail));
+    EmailManager::ResumePendingClaim();
+    RunFor(1.5f);
+    ASSERT_EQ(Gems(), 30);
+    ASSERT_TRUE(EmailManager::WasPaidHere(mail.id));
+
+    const int first = DataLoginUtils::SyncUserId();
+    APIServerManager::Instance()->DoLogOut();
+    ASSERT_TRUE(RunUntil([] { return DataLoginUtils::SyncUserId() != 0; }));
+    ASSERT_NE(DataLoginUtils::SyncUserId(), first);
+    // And the map that the logout loads again.
+    RunFor(8);
+    EXPECT_FALSE(EmailManager::WasPaidHere(mail.id));
+    const auto window = PopupManager::Open<EmailController>(UIConstants::UIEmailBox);
+    RunFor(1.5f);
+    const Ref<EmailItem> row = RowOf(*window, mail.id);
+    ASSERT_TRUE(row);
+    row->Select();
+    RunFor(0.5f);
+    // The new account took the gift on another device while the window lists it.
+    ClaimAndLoseTheAnswer(mail.id, "other-device");
+    // The new account's first lesson covers the map; the press goes to the button itself.
+    window->emailDetailCtrl->btnClaim->Fire();
+    ASSERT_TRUE(RunUntil([] { return Shows("UITips"); }));
+    EXPECT_EQ(TextOf("UITips"), "This gift was claimed on another device.");
+    RunFor(3.5f);
+    EXPECT_EQ(Gems(), 0);
+    window->OnClickBtnClose();
+    RunFor(1);
 }
 
 // A save written before each mail had a note of its own holds one claim under the two older keys; it is settled as
