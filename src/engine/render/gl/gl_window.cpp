@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <utility>
 #include <vector>
 
 #include "engine/core/fresh_start.h"
@@ -14,6 +13,25 @@ namespace engine {
 namespace {
 
 GlWindow* openWindow = nullptr;
+// Made by `AnyRenderer`, each with its start of SDL's video. Closed at a fresh start, and never by a static's
+// destructor: by then the driver's own exit handlers may have run.
+std::vector<GlWindow*> offscreenWindows;
+
+// While one stays open, SDL keeps its video and the driver it loaded, and the hints set for it would outrank the next
+// window's own.
+const FreshStart::Hook closeOffscreenWindows(
+    [] {
+        if (offscreenWindows.empty()) return;
+        while (!offscreenWindows.empty()) {
+            // Its renderer lets go of what it holds in its own context.
+            offscreenWindows.back()->MakeCurrent(true);
+            delete offscreenWindows.back();
+            offscreenWindows.pop_back();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+        SDL_ClearHints();
+    },
+    FreshStart::Phase::Engine);
 
 [[noreturn]] void ThrowNoGl() {
     throw Error(Format("OpenGL ES 2 is not available: {}", SDL_GetError()));
@@ -38,20 +56,13 @@ Renderer& GlWindow::AnyRenderer() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowNoGl();
-    // Never closed at exit: the driver's own exit handlers may have run by the time a static's destructor would. A
-    // fresh start closes them, and the video with them, so that the next window meets the driver as a launch does.
-    static std::vector<GlWindow*> hidden;
-    static const FreshStart::Hook closeHidden(
-        [] {
-            for (GlWindow* window : std::exchange(hidden, {})) {
-                delete window;
-                SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            }
-            SDL_ClearHints();
-        },
-        FreshStart::Phase::Engine);
-    hidden.push_back(new GlWindow("", 16, 16, SDL_WINDOW_HIDDEN));
-    return hidden.back()->GetRenderer();
+    try {
+        offscreenWindows.push_back(new GlWindow("", 16, 16, SDL_WINDOW_HIDDEN));
+    } catch (...) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw;
+    }
+    return offscreenWindows.back()->GetRenderer();
 }
 
 GlWindow::GlWindow(const std::string& title, int width, int height, unsigned flags, const std::function<void()>& made)
@@ -81,7 +92,7 @@ void GlWindow::MakeCurrent(bool current) const {
 }
 
 GlWindow::~GlWindow() {
-    openWindow = nullptr;
+    if (openWindow == this) openWindow = nullptr;
 }
 
 }  // namespace engine
