@@ -9,6 +9,7 @@
 #include <malloc.h>
 #endif
 
+#include "engine/core/fresh_start.h"
 #include "engine/core/log.h"
 #include "engine/core/side_threads.h"
 #include "engine/render/atlas_format.h"
@@ -25,6 +26,9 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 // renderer is made it holds smaller blocks apart too.
 constexpr int kLargestHeapBlock = 1 << 20;
 [[maybe_unused]] const bool kLargeBlocksMappedApart = mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock) != 0;
+// A renderer lowers it, and a window that opens raises it for a while.
+const FreshStart::Hook mapLargeBlocksApartAgain([] { mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock); },
+                                                FreshStart::Phase::Engine);
 #endif
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";

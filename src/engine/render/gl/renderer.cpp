@@ -65,6 +65,16 @@ void MapLargeBlocksApart() {
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
     mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
 }
+
+// A window that never drew, one that could not open, leaves its reservation behind, and the next renderer would keep
+// large blocks in the heap for good. The threshold for mapping apart is the pages' own until a renderer is made again.
+const FreshStart::Hook endReservation(
+    [] {
+        const std::lock_guard lock(heapRules);
+        heapReserved = false;
+        mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+    },
+    FreshStart::Phase::Engine);
 #endif
 // A page is unpacked and uploaded this many rows at a time, so that it is never held whole beside its copy. A multiple
 // of four, so that each band's mipmaps are whole rows of theirs.
