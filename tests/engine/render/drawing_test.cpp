@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/render/capture.h"
 #include "engine/render/cover.h"
@@ -149,6 +151,12 @@ TEST(PageMemory, BlocksOfASmallPagesSizeAreMappedApart) {
         return Texture::FromPicture(Picture{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4)});
     };
     page(1024, 1024).reset();
+    // The allocator maps a block apart only where its heap has no free room for it, and what earlier work freed there
+    // would serve it first: that room is taken, in blocks held in the heap, until the heap has to grow for one.
+    std::vector<std::unique_ptr<char[]>> taken;
+    for (const std::size_t heap = mallinfo2().arena; taken.size() < 1024 && mallinfo2().arena == heap;) {
+        taken.emplace_back(new char[64 << 10]);
+    }
     const std::size_t mappedBefore = mallinfo2().hblkhd;
     const TexturePtr small = page(256, 200);
     EXPECT_GE(mallinfo2().hblkhd, mappedBefore + 256 * 200 * 4);
