@@ -53,14 +53,6 @@ constexpr int kFramesToTrim = 3;
 std::mutex heapRules;
 // While a reservation waits for its first picture.
 bool heapReserved = false;
-// A window closed before its first picture leaves its reservation: the next launch's renderer starts without one.
-const FreshStart::Hook forgetReservation(
-    [] {
-        const std::lock_guard lock(heapRules);
-        heapReserved = false;
-    },
-    FreshStart::Phase::Engine);
-
 void MapLargeBlocksApart() {
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
     mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
@@ -68,7 +60,7 @@ void MapLargeBlocksApart() {
 
 // A window that never drew, one that could not open, leaves its reservation behind, and the next renderer would keep
 // large blocks in the heap for good. The threshold for mapping apart is the pages' own until a renderer is made again.
-const FreshStart::Hook endReservation(
+const FreshStart::Hook forgetReservation(
     [] {
         const std::lock_guard lock(heapRules);
         heapReserved = false;
