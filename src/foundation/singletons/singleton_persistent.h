@@ -24,11 +24,15 @@ class SingletonPersistent : public SingletonPersistentBase {
 public:
     // Empty before the manager is created and after it is destroyed.
     static Ref<T> Instance() { return instance_; }
-    static void SetInstance(Ref<T> instance) { instance_ = instance; }
+    static void SetInstance(Ref<T> instance) {
+        (void)atLaunch;
+        instance_ = instance;
+    }
     static bool IsInstanced() { return instance_.Get() != nullptr; }
 
 protected:
     void Awake() override {
+        (void)atLaunch;
         if (!instance_) instance_ = static_cast<T*>(this);
         if (instance_.Get() != this) RefuseDuplicateOf(*instance_, typeid(T));
         PersistIfRoot();
@@ -36,5 +40,6 @@ protected:
 
 private:
     static inline Ref<T> instance_;
+    // A template's static is made only where it is named, so the places that set the instance name it.
     static inline const engine::FreshStart::Keep atLaunch{instance_};
 };

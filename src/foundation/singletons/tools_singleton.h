@@ -17,6 +17,7 @@ public:
 
 protected:
     void Awake() override {
+        (void)atLaunch;
         if (instance_) {
             Destroy(node());
             return;
@@ -31,6 +32,7 @@ protected:
 
 private:
     static inline Ref<T> instance_;
+    // A template's static is made only where it is named, so Awake, which sets the instance, names it.
     static inline const engine::FreshStart::Keep atLaunch{instance_};
 };
 
