@@ -47,7 +47,7 @@ Hook::Hook(std::function<void()> reset, Phase phase) {
 }
 
 void Run() {
-    // What was kept must be the launch's, not what the first session made of it.
+    // What was kept must be the launch's, not what the first run made of it.
     if (!TheLaunch().passed) Log::Error("A fresh start before the launch was marked");
     World::DestroyEverything();
     for (const Phase phase : {Phase::Game, Phase::Engine}) {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <tuple>
 
-// Returns the process to the state of a fresh launch, for a program that runs many sessions in one process, as the
+// Returns the process to the state of a fresh launch, for a program that launches many times in one process, as the
 // tests do. State kept in a static registers, next to that static, what returns it to its start:
 //
 //     static inline int shownToday = 0;
@@ -14,6 +14,7 @@
 //     const FreshStart::Hook forgetCache([] { cache.clear(); });          // anything else
 //
 // A hook is kept for the rest of the run; a static made on first use registers its hook as it is made.
+// A class template's static is made only where it is named: a function that every instance runs names its `Keep`.
 namespace engine::FreshStart {
 
 // The game's hooks run first, while the engine it leans on is still as it was; the engine's own run last.
@@ -48,7 +49,7 @@ public:
     Keep& operator=(const Keep&) = delete;
 };
 
-// Marks the launch: what `Keep` holds is taken now. Called once, before the first session.
+// Marks the launch: what `Keep` holds is taken now. Called once, before the first fresh start.
 void Launched();
 
 // Destroys every node, persistent ones too, and then runs every hook. Exceptions are logged and the rest still run.

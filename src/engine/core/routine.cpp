@@ -70,7 +70,7 @@ std::vector<Shared<RoutineRun>>& Runs() {
     return runs;
 }
 
-// Routines without an owner, or whose owner a fresh start left behind, end with the session.
+// Routines without an owner, or whose owner a fresh start left behind, end with it.
 const FreshStart::Hook stopAll(
     [] {
         for (const Shared<RoutineRun>& run : std::exchange(Runs(), {})) run->Stop();

@@ -298,7 +298,7 @@ State& Current() {
     return state;
 }
 
-// Stores what the session left while its folder is still there, and forgets it.
+// Stores what was left while its folder is still there, and forgets it.
 const FreshStart::Hook closeAll(
     [] {
         Close();

@@ -89,7 +89,7 @@ State& TheState() {
     return state;
 }
 
-// The shipped folder, with what the program found in it, unless the session chose another.
+// The shipped folder, with what the program found in it, unless another was chosen since.
 const FreshStart::Hook keepShipped(
     [] {
         State& state = TheState();

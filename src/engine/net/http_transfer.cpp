@@ -40,7 +40,7 @@ public:
     static Pool& Instance() {
         // Never destroyed: a request held by a static object may be let go after everything else.
         static Pool& pool = *new Pool;
-        // What a session sent is never answered in the next.
+        // What was sent before a fresh start is never answered after it.
         static const FreshStart::Hook dropAll(
             [] {
                 for (const auto& transfer : std::exchange(pool.transfers, {})) {

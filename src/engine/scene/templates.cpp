@@ -238,7 +238,7 @@ struct Loaded {
 
 Ref<Node> Load(std::string_view path) {
     static auto& cache = *new std::map<std::string, Loaded, std::less<>>;
-    // A fresh start keeps what the shipped files built; one that a session defined or mounted is built again.
+    // A fresh start keeps what the shipped files built; one defined or mounted since is built again.
     static const FreshStart::Hook forgetDefined(
         [] {
             std::erase_if(cache, [](const auto& entry) {
