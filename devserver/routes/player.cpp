@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "devserver/routes/routes.h"
@@ -41,6 +42,16 @@ void ForgetLines(Store& store, Sockets& sockets, std::int64_t accountId) {
     }
 }
 
+// The requests and gifts that the player answered or claimed keep their count, which the team mates' help and claims
+// go by, but no longer say who.
+void ForgetAnswers(Store& store, std::int64_t accountId) {
+    const std::string id = std::to_string(accountId);
+    for (Line line : store.teams.LinesAnsweredBy(accountId)) {
+        std::replace(line.acceptedUsers.begin(), line.acceptedUsers.end(), id, std::string("0"));
+        store.teams.UpdateLine(line);
+    }
+}
+
 // Deletion is final: nothing of the player stays in any store, and no session of theirs answers any more. The team
 // goes on as if the player had left it, with an owner who can answer it.
 void DeleteAccount(Store& store, Sockets& sockets, std::int64_t accountId) {
@@ -48,6 +59,9 @@ void DeleteAccount(Store& store, Sockets& sockets, std::int64_t accountId) {
     WithdrawHelpRequests(store, sockets, accountId);
     LeaveTeam(store, sockets, accountId);
     ForgetLines(store, sockets, accountId);
+    ForgetAnswers(store, accountId);
+    // A gift that the player sent stays in the mate's inbox, to be claimed as before.
+    store.mail.ForgetSender(accountId);
     if (const auto account = store.accounts.Find(accountId)) ForgetSocialRequests(store, *account);
     store.competitions.Forget(accountId);
     store.quests.Forget(accountId);

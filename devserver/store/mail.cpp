@@ -39,6 +39,15 @@ Json HelpRewards(const Json& content) {
                                  {"star", 0}}});
 }
 
+// A team mate's gift as the inbox says it; a helper without a name is called the team.
+std::string HelpSender(const std::string& name) {
+    return name.empty() ? "Team" : name;
+}
+
+std::string HelpText(const std::string& sender) {
+    return sender + " helped you out. Here is the gift.";
+}
+
 }  // namespace
 
 Mail::Mail(Database& database) : database_(database) {
@@ -65,10 +74,10 @@ Letter Mail::Post(Letter letter) {
     letter.id = Strings::ParseLong(rows[0][0]);
     if (letter.kind == "team_help") {
         const Json& name = letter.content["sender_name"];
-        const std::string sender = name.IsString() && !name.AsString().empty() ? name.AsString() : "Team";
+        const std::string sender = HelpSender(name.IsString() ? name.AsString() : "");
         Send({.accountId = letter.accountId,
               .title = "Team help",
-              .content = sender + " helped you out. Here is the gift.",
+              .content = HelpText(sender),
               .sentBy = sender,
               .timeSend = letter.sent,
               .kind = MailKind::Gift,
@@ -77,6 +86,18 @@ Letter Mail::Post(Letter letter) {
               .letterId = letter.id});
     }
     return letter;
+}
+
+void Mail::ForgetSender(std::int64_t accountId) {
+    const auto rows = database_.Run("SELECT id, content FROM mail WHERE sender = ?", {accountId});
+    for (const auto& row : rows) {
+        const std::int64_t letter = Strings::ParseLong(row[0]);
+        Json content = Json::Parse(row[1]);
+        if (content.IsObject() && content.Has("sender_name")) content["sender_name"] = "";
+        database_.Run("UPDATE mail SET sender = 0, content = ? WHERE id = ?", {content.Write(), letter});
+        database_.Run("UPDATE inbox SET sent_by = ?, content = ? WHERE letter = ?",
+                      {HelpSender(""), HelpText(HelpSender("")), letter});
+    }
 }
 
 std::vector<Letter> Mail::Inbox(std::int64_t accountId) {

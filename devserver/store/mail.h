@@ -54,6 +54,8 @@ public:
 
     /// A team-help letter also arrives in the helped player's inbox as a gift.
     Letter Post(Letter letter);
+    /// The letters that the player sent keep their gifts, claimable as before, without the sender's id or name.
+    void ForgetSender(std::int64_t accountId);
     /// Newest first.
     std::vector<Letter> Inbox(std::int64_t accountId);
     /// False when the letter is not the player's or was claimed before.

@@ -1,5 +1,6 @@
 #include "devserver/store/teams.h"
 
+#include "engine/core/lists.h"
 #include "engine/core/strings.h"
 
 namespace devserver {
@@ -284,6 +285,18 @@ std::vector<Line> Teams::LinesOf(std::int64_t accountId) {
     std::vector<Line> lines;
     const std::string sql = Sql("SELECT {columns} FROM lines WHERE sender = ? ORDER BY request_id", kLineColumns);
     for (const auto& row : database_.Run(sql.c_str(), {accountId})) lines.push_back(ReadLine(row));
+    return lines;
+}
+
+std::vector<Line> Teams::LinesAnsweredBy(std::int64_t accountId) {
+    const std::string id = std::to_string(accountId);
+    std::vector<Line> lines;
+    const std::string sql =
+        Sql("SELECT {columns} FROM lines WHERE accepted_users LIKE ? ORDER BY request_id", kLineColumns);
+    for (const auto& row : database_.Run(sql.c_str(), {"%\"" + id + "\"%"})) {
+        Line line = ReadLine(row);
+        if (Contains(line.acceptedUsers, id)) lines.push_back(std::move(line));
+    }
     return lines;
 }
 

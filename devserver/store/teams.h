@@ -112,6 +112,8 @@ public:
     std::vector<Line> HelpRequestsOf(std::int64_t accountId);
     /// Every line that the player sent or that tells of them, in every team.
     std::vector<Line> LinesOf(std::int64_t accountId);
+    /// Every line whose answers or claims name the player, in every team.
+    std::vector<Line> LinesAnsweredBy(std::int64_t accountId);
 
     /// When the player may next ask for help of a kind; empty when they may now.
     std::string NextRequestTime(std::int64_t accountId, int kind);

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <thread>
 
@@ -386,6 +387,59 @@ TEST_F(SocketLimits, ADeletedPlayersLinesKeepNothingOfThem) {
         // Bo's joining and leaving of each team.
         EXPECT_EQ(notices, (std::vector<std::string>{"A chef joined the team.", "A chef left the team."})) << id;
     }
+}
+
+// A deleted helper's gifts stay in the asker's inbox, to be claimed once, and the requests keep their count of answers;
+// neither the mail rows nor the answered-by lists say who any more. Another helper's stay as they were.
+TEST_F(SocketLimits, ADeletedHelpersGiftsAndAnswersKeepNothingOfThem) {
+    const Player cy = LogIn("phone-c", "Cy");
+    ASSERT_TRUE(Succeeded(Call(cy, "team_join", {{"team_id", std::to_string(team)}})));
+    const Json asked = Call(ada, "team_send_request_heart", {{"team_id", std::to_string(team)}});
+    ASSERT_TRUE(Succeeded(asked)) << asked.Write();
+    const std::int64_t request = asked["data"]["request_id"].AsLong();
+    for (const Player* helper : std::initializer_list<const Player*>{&bo, &cy}) {
+        const std::unique_ptr<Peer> peer = InTopic(*helper);
+        peer->Emit("team_accept_request_heart", {{"team_id", team}, {"request_id", request}});
+        ASSERT_EQ(peer->Next("team_accept_request_heart_result")["status"].AsInt(), 0) << helper->device;
+    }
+    ASSERT_TRUE(Succeeded(Post("/apix/user_delete_account%20", "", bo.token).json));
+
+    std::map<std::string, std::string> gifts;
+    const Json inbox = Call(ada, "email_user_get_new");
+    for (const Json& mail : inbox["data"].Items()) {
+        EXPECT_EQ(mail.Write().find("Bo"), std::string::npos) << mail.Write();
+        gifts[mail["sent_by"].AsString()] = std::to_string(mail["id"].AsLong());
+        EXPECT_EQ(Json::Parse(mail["gift"].AsString()).Items().at(0)["type"].AsInt(), 10) << "a life";
+        EXPECT_EQ(mail["content"].AsString(), mail["sent_by"].AsString() + " helped you out. Here is the gift.");
+    }
+    ASSERT_EQ(gifts.size(), 2);
+    ASSERT_TRUE(gifts.contains("Team") && gifts.contains("Cy"));
+    {
+        devserver::Store store(TestFolder() + "/server/server.db");
+        for (const devserver::Letter& letter : store.mail.Inbox(ada.id)) {
+            EXPECT_NE(letter.senderId, bo.id);
+            EXPECT_EQ(letter.content.Write().find("Bo"), std::string::npos) << letter.content.Write();
+        }
+        const std::optional<devserver::Line> line = store.teams.FindLine(request);
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->acceptedUsers, (std::vector<std::string>{"0", std::to_string(cy.id)}));
+        EXPECT_TRUE(store.teams.LinesAnsweredBy(bo.id).empty());
+    }
+    const std::unique_ptr<Peer> asker = InTopic(ada);
+    asker->Emit("team_get_current_message", {{"team_id", team}});
+    const Json current = asker->Next("team_get_current_message_result");
+    bool listed = false;
+    for (const Json& line : current["data"].Items()) {
+        if (line["request_id"].AsLong() != request) continue;
+        listed = true;
+        EXPECT_EQ(line["accepted_number"].AsInt(), 2);
+        EXPECT_EQ(line["accepted_users"].AsString(), Json::MakeArray({Json("0"), Json(std::to_string(cy.id))}).Write());
+    }
+    EXPECT_TRUE(listed) << current.Write();
+
+    EXPECT_TRUE(Succeeded(Call(ada, "email_user_claim_gift_new", {{"email_id", gifts["Team"]}})));
+    EXPECT_FALSE(Succeeded(Call(ada, "email_user_claim_gift_new", {{"email_id", gifts["Team"]}})));
+    EXPECT_EQ(Call(ada, "email_user_get_new")["data"].Size(), 1);
 }
 
 }  // namespace
