@@ -231,8 +231,6 @@ void GuildQuestController::SetNoQuestUiComingSoon() {
 }
 
 void GuildQuestController::SetWaitingRewardUi() {
-    // While the results are made the page still says what the quest counted, not the goal of none.
-    ShowGoal();
     ShowStates(false, false, false, false, true);
     SetShown(headerResult, false);
     SetShown(headerLeague, true);

@@ -101,15 +101,16 @@ TEST_F(GuildQuestPage, TheDropEffectSaysTheTeamMovesDown) {
     }
 }
 
-// While its results are made the page says what the quest counted, beside the board without league headers; with no
-// quest at all no board shows.
-TEST_F(GuildQuestPage, AWaitingQuestKeepsItsGoalAndNoQuestShowsNoBoard) {
+// While its results are made the page shows the board without league headers and leaves the goal as it finds it; with
+// no quest at all no board shows.
+TEST_F(GuildQuestPage, AWaitingQuestLeavesTheGoalAloneAndNoQuestShowsNoBoard) {
     const Ref<GuildQuestController> page = Open(2, 1, -1);
     ASSERT_TRUE(page);
     EXPECT_TRUE(page->waitingReward->IsActiveSelf());
     EXPECT_FALSE(page->countDownRoot->IsActiveSelf());
     EXPECT_TRUE(page->scrollCurrent->IsActiveSelf());
-    EXPECT_EQ(page->txtContent->GetText(), I18nManager::GetTextI18n("Event/ev_gq_des3"));
+    EXPECT_EQ(page->txtContent->GetText(), "");
+    EXPECT_EQ(page->imgIconGoal->sprite.FullName(), "common/guild_coin");
 
     page->InitData(nullptr, {});
     EXPECT_TRUE(page->noQuestAvailable2->IsActiveSelf());
