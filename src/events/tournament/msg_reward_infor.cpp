@@ -28,9 +28,9 @@ void ShowSlotIcon(Ref<Image> icon, const GameRewardItem& item) {
 }  // namespace
 
 COMPONENT_FIELDS(MsgRewardInfor, Optional(txtContent), txtAllBoost, txtGemAll, Optional(txtHeartAll), imgGemAll,
-                 objAllBoost, bgAllBoost, bgNormal, imgBgNormal, Optional(objHeartAll), rewardItem, minWidth,
-                 useAnchorPos, defaultSize, addSizeItem, heightItem, sizeSubIpad, sizeSubIpadSmall, startItemCountIpad,
-                 startItemCountIpad2);
+                 objAllBoost, bgAllBoost, bgNormal, imgBgNormal, Optional(objHeartAll), Optional(imgTail), rewardItem,
+                 minWidth, useAnchorPos, defaultSize, addSizeItem, heightItem, sizeSubIpad, sizeSubIpadSmall,
+                 startItemCountIpad, startItemCountIpad2);
 
 void MsgRewardInfor::SetInfor(const GameRewards& rewards, int hasAllBoost) {
     if (!isGetPos) {
@@ -89,6 +89,11 @@ void MsgRewardInfor::FitBackground(int slots) {
                     : slots > kSlotsThatFit ? posAfter
                                             : startPosX;
     imgBgNormal->SetLocalPosition({x, startPosY});
+}
+
+Rect MsgRewardInfor::BodyRect() const {
+    const Rect body = (bgAllBoost->IsActiveSelf() ? bgAllBoost : imgBgNormal)->WorldRect();
+    return imgTail ? body.Union(imgTail->WorldRect()) : body;
 }
 
 void MsgRewardInfor::SetText(const std::string& text) {

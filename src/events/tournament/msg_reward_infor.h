@@ -22,11 +22,14 @@ class MsgRewardInfor : public Component, public PressHandler {
     void SetHideCallBack(Action action) { onHideCallBack = action; }
     void SortingOrder(const std::string& sortingLayerName, int sortingOrder);
     void OnPointerDown(const Pointer& pointer) override;
+    // The shown background with its tail, in the world.
+    Rect BodyRect() const;
 
     Ref<Text> txtContent;
     Ref<Text> txtAllBoost, txtGemAll, txtHeartAll;
     Ref<Image> imgGemAll;
     Ref<Node> objAllBoost, bgAllBoost, bgNormal, imgBgNormal, objHeartAll;
+    Ref<Node> imgTail;
     std::vector<Ref<RewardItem>> rewardItem;
 
     // -1 for none.

@@ -25,8 +25,8 @@ constexpr float kChestAfterClaimSeconds = 1.3f;
 constexpr float kLabelLeftmost = -405;
 // This row's chest opens as the larger box.
 constexpr size_t kLargeBoxRow = 5;
-// Where the chest's bubble points from, above the chest.
-constexpr Vec2 kPreviewOffset{0, 0.45f};
+// Where the chest's bubble stands, from the chest.
+constexpr Vec2 kPreviewOffset{-2, 1.2f};
 
 const std::vector<DailyQuestDifficulty>& Segments() {
     return DailyQuestContext::Table().diff_config;
@@ -34,6 +34,17 @@ const std::vector<DailyQuestDifficulty>& Segments() {
 
 AnalyticDatas ChestAnalytics(const DailyQuestDifficulty& row) {
     return {{"change_type", "DAILY_QUEST_SEGMENT_CLAIM"}, {"segment", row.segment}};
+}
+
+// How far a box must move to stand wholly inside the screen: nothing when it does, on each axis only what it overhangs.
+Vec2 IntoScreen(const Rect& box) {
+    const Vec2 half = Camera::WorldSize() / 2;
+    const auto along = [](float low, float high, float edge) {
+        if (low < -edge) return -edge - low;
+        if (high > edge) return edge - high;
+        return 0.f;
+    };
+    return {along(box.min.x, box.max.x, half.x), along(box.min.y, box.max.y, half.y)};
 }
 
 int FullScale() {
@@ -297,9 +308,13 @@ void DailyQuestController::ShowChest(size_t index) {
 }
 
 void DailyQuestController::OnPreviewGift(const DailyQuestDifficulty& row, Ref<DailyQuestProgress> marker) {
-    msgRewardInfo->node().SetPosition(marker->node().Position() + kPreviewOffset);
+    Node& bubble = msgRewardInfo->node();
+    bubble.SetPosition(marker->node().Position() + kPreviewOffset);
     msgRewardInfo->SetActive(true);
     msgRewardInfo->SetInfor(GameRewards{row.reward});
+    // The last chests stand near the screen's edge, and at narrow shapes the bubble would leave it.
+    bubble.SetLocalScale(1);
+    bubble.SetPosition(bubble.Position() + IntoScreen(msgRewardInfo->BodyRect()));
     msgRewardInfo->Show();
 }
 

@@ -1,5 +1,6 @@
 #include "app/map/world_map_ui_controller.h"
 #include "data/remote/firebase_controller.h"
+#include "events/tournament/msg_reward_infor.h"
 #include "foundation/scenes/scene_name.h"
 #include "harness/fake_services.h"
 #include "platform/adverts.h"
@@ -9,6 +10,7 @@
 #include "quests/daily_quests/daily_quest_controller.h"
 #include "quests/daily_quests/daily_quest_fixture.h"
 #include "quests/daily_quests/daily_quest_item.h"
+#include "quests/daily_quests/daily_quest_progress.h"
 #include "quests/daily_quests/daily_quest_segment.h"
 #include "quests/daily_quests/daily_quest_utils.h"
 #include "shop/ads/iron_source_controller.h"
@@ -302,6 +304,50 @@ TEST_F(DailyQuestWindowTest, TappingTheAlertOpensTheQuestsAndSilencesTheRest) {
     EXPECT_EQ(closed, 0);
     Tap("btnClose");
     EXPECT_EQ(closed, 1);
+}
+
+// A chest's bubble stands beside and above it. Where that would leave the screen, as a chest of many rewards at the
+// bar's end does on the narrow shapes, it moves back inside, and only as far as it overhung.
+TEST_F(DailyQuestWindowTest, AChestsPreviewStandsBesideItAndMovesOnlyAsFarAsKeepsItOnTheScreen) {
+    DailyQuestDifficulty many;
+    for (const REWARD_TYPE type :
+         {REWARD_TYPE::COIN, REWARD_TYPE::GEM, REWARD_TYPE::HEART, REWARD_TYPE::KEY, REWARD_TYPE::STAR,
+          REWARD_TYPE::MONEY_MAKER, REWARD_TYPE::TELFON, REWARD_TYPE::FLASH_FRY}) {
+        many.reward.push_back({.type = type, .quantity = 1});
+    }
+    const std::vector<DailyQuestDifficulty>& rows = DailyQuestContext::Table().diff_config;
+    int moved = 0;
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+        Screen::SetSize(width, height);
+        Canvas::FitAll();
+        const Ref<DailyQuestController> window = Open();
+        const Vec2 half = Camera::WorldSize() / 2;
+        for (size_t index = 1; index < rows.size(); ++index) {
+            const Ref<DailyQuestProgress> marker = window->dailyQuestProgress[index];
+            for (const DailyQuestDifficulty* row : {&rows[index], static_cast<const DailyQuestDifficulty*>(&many)}) {
+                SCOPED_TRACE(Format("{}x{}, chest {}, {} rewards", width, height, index, row->reward.size()));
+                window->OnPreviewGift(*row, marker);
+                const Rect body = window->msgRewardInfo->BodyRect();
+                EXPECT_GE(body.min.x, -half.x - 1e-3f);
+                EXPECT_LE(body.max.x, half.x + 1e-3f);
+                EXPECT_GE(body.min.y, -half.y - 1e-3f);
+                EXPECT_LE(body.max.y, half.y + 1e-3f);
+                const Vec2 shift =
+                    window->msgRewardInfo->node().Position() - marker->node().Position() - Vec2{-2, 1.2f};
+                if (row == &rows[index])
+                    EXPECT_NEAR(std::hypot(shift.x, shift.y), 0, 1e-3f) << "the shipped chests fit";
+                // A bubble that moved rests against the edge that it passed.
+                if (std::abs(shift.x) > 1e-3f) {
+                    ++moved;
+                    EXPECT_NEAR(shift.x < 0 ? body.max.x : -body.min.x, half.x, 1e-3f);
+                }
+                if (std::abs(shift.y) > 1e-3f) EXPECT_NEAR(shift.y < 0 ? body.max.y : -body.min.y, half.y, 1e-3f);
+            }
+        }
+        window->OnClickBtnClose();
+        RunFor(1);
+    }
+    EXPECT_GT(moved, 0);
 }
 
 }  // namespace
