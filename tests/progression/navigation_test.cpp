@@ -179,7 +179,7 @@ TEST_F(NavigationTest, AClaimedLastChestUnlocksTheNextRestaurantFromItsEntry) {
     }
 }
 
-TEST_F(NavigationTest, TheUnlockButtonSaysWhatIsMissingOrUnlocks) {
+TEST_F(NavigationTest, TheUnlockButtonSaysWhatIsMissingOrLeadsToTheChestThatOpensTheRestaurant) {
     OpenList();
     TapInEntry(4, "btnUnlock");
     RunFor(0.6f);
@@ -188,8 +188,21 @@ TEST_F(NavigationTest, TheUnlockButtonSaysWhatIsMissingOrUnlocks) {
     PopupManager::Instance()->ClearAllPopWindows();
     RunFor(1);
 
-    // A restaurant on the device keeps its entry's state when unlocked; the list shows it playable when opened again.
+    // With the keys complete the café's last chest is what opens the deli: the button takes the player to it, on the
+    // café's path, and opens nothing past it.
     CompleteKeys(1);
+    OpenList();
+    TapInEntry(4, "btnUnlock");
+    RunFor(1);
+    EXPECT_FALSE(UINavigation::Instance());
+    EXPECT_FALSE(Shows("UIMsgBox"));
+    EXPECT_EQ(DataManager::GetDataRes(4)->UnlockState(), 0);
+    EXPECT_EQ(MapContext::Restaurant(), 1);
+    EXPECT_TRUE(Shows("btnGiftBox"));
+
+    // Once the chest is behind, the button opens the restaurant. One on the device keeps its entry's state when
+    // unlocked; the list shows it playable when opened again.
+    Map::SetKeyClaimGiftUnlockRest(1);
     OpenList();
     TapInEntry(4, "btnUnlock");
     EXPECT_EQ(DataManager::GetDataRes(4)->UnlockState(), 1);

@@ -182,12 +182,13 @@ TEST_F(ProgressionTest, PathShowsStarsKeysAndWhatIsStillLocked) {
 
 // By the map's check, a tap on the key box, and the tutorial's unlock button. Only the map's check unlocks the next
 // restaurant itself; after the other two, the list's entry does when it is pressed. The first two lead to the list at
-// the next restaurant, only the map's check with its highlight.
+// the next restaurant, only the map's check with its highlight, and only they owe the next restaurant its opening gift.
 struct Claim {
     const char* name;
     void (*claim)(UISelectLevel&);
     bool unlocksNext;
     bool leadsToList;
+    bool offersOpeningGift;
 };
 
 // Names the case by its claim, so that its name stays the same from one build to the next.
@@ -206,7 +207,7 @@ TEST_P(LastChestTest, PaysOnceBeforeTheShowAndUnlocksTheNextRestaurantByTheMapsC
 
     GetParam().claim(path);
     EXPECT_EQ(DataManager::GetDataRes(4)->UnlockState(), GetParam().unlocksNext ? 1 : 0);
-    EXPECT_EQ(DataManager::GetDataRes(4)->NeedShowRewardOpen(), 1);
+    EXPECT_EQ(DataManager::GetDataRes(4)->NeedShowRewardOpen(), GetParam().offersOpeningGift ? 1 : 0);
     EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gemsBefore + gemsInChest);
     EXPECT_FALSE(path.CheckClaimLastStage());
     ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }, 10));
@@ -222,9 +223,9 @@ TEST_P(LastChestTest, PaysOnceBeforeTheShowAndUnlocksTheNextRestaurantByTheMapsC
 
 INSTANTIATE_TEST_SUITE_P(
     EveryClaim, LastChestTest,
-    testing::Values(Claim{"MapCheck", [](UISelectLevel& path) { path.CheckShowAnimGiftBox(true); }, true, true},
-                    Claim{"KeyBox", [](UISelectLevel&) { Tap("btnGiftBox"); }, false, true},
-                    Claim{"UnlockButton", [](UISelectLevel& path) { path.OnClickBtnUnlock(); }, false, false}),
+    testing::Values(Claim{"MapCheck", [](UISelectLevel& path) { path.CheckShowAnimGiftBox(true); }, true, true, true},
+                    Claim{"KeyBox", [](UISelectLevel&) { Tap("btnGiftBox"); }, false, true, true},
+                    Claim{"UnlockButton", [](UISelectLevel& path) { path.OnClickBtnUnlock(); }, false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -126,7 +126,9 @@ private:
     void PlayLevelReplay();
 
     bool IsLastChestDue() const;
-    void PayLastChest(Vec2 from, const char* changeType, bool unlocksNext, Action onClaimed, bool showChest = true);
+    // Who claims the last chest decides what it does to the next restaurant.
+    enum class LastChestClaim { Map, KeyBox, UnlockButton };
+    void PayLastChest(Vec2 from, LastChestClaim claim, Action onClaimed, bool showChest = true);
     void LeadToNextRestaurant(bool withKeyFlight);
     void FlyKey(Ref<CollectKey> key, bool nextCanPlay);
     void ScrollAfterKeyFlight();

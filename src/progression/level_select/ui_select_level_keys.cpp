@@ -90,15 +90,15 @@ bool UISelectLevel::IsLastChestDue() const {
 
 // The mark, the unlock and the goods are stored in one frame, so that leaving during the show loses none of them.
 // Only the map's claim unlocks the next restaurant; after the key box or the unlock button, the list's entry that is
-// pressed for it does.
-void UISelectLevel::PayLastChest(Vec2 from, const char* changeType, bool unlocksNext, Action onClaimed,
-                                 bool showChest) {
+// pressed for it does. The unlock button leaves the next restaurant's opening gift as it was.
+void UISelectLevel::PayLastChest(Vec2 from, LastChestClaim claim, Action onClaimed, bool showChest) {
     const GameRewards rewards = Map::GetRewardLastStage(idCurrentRest);
+    const char* changeType = claim == LastChestClaim::UnlockButton ? "UNLOCK_REST" : "REWARD_LAST_STAGE";
     const Json analyticDatas = {{"change_type", changeType}, {"location", "MAP"}};
     Map::SetKeyClaimGiftUnlockRest(idCurrentRest);
-    if (idNextRest != -1) {
+    if (idNextRest != -1 && claim != LastChestClaim::UnlockButton) {
         DataManager::GetDataRes(idNextRest)->SetNeedShowRewardOpen(1);
-        if (unlocksNext) Map::UpdateKeyUnlockForRest(idNextRest);
+        if (claim == LastChestClaim::Map) Map::UpdateKeyUnlockForRest(idNextRest);
     }
     GameUtils::SaveGameRewards(rewards, false, analyticDatas);
 
@@ -122,7 +122,7 @@ bool UISelectLevel::CheckClaimLastStage(Action showCommingSoon) {
 
     itemLevelKey->OffChestWhenTutOpenChestClick();
     SetRewardLastStage();
-    PayLastChest(node().Position(), "REWARD_LAST_STAGE", true, Bind([this, showCommingSoon] {
+    PayLastChest(node().Position(), LastChestClaim::Map, Bind([this, showCommingSoon] {
                      if (!IsAlive()) return;
                      ResetLevel();
                      if (idNextRest == -1) return showCommingSoon();
@@ -135,7 +135,7 @@ bool UISelectLevel::CheckClaimLastStage(Action showCommingSoon) {
 void UISelectLevel::ClaimFromKeyBox(Vec2 from) {
     if (!PendingMapTutorial().empty() || !IsLastChestDue()) return;
     SetRewardLastStage();
-    PayLastChest(from, "REWARD_LAST_STAGE", false, Bind([this] {
+    PayLastChest(from, LastChestClaim::KeyBox, Bind([this] {
                      if (!IsAlive()) return;
                      ResetLevel();
                      if (idNextRest != -1) LeadToNextRestaurant(false);
@@ -162,7 +162,7 @@ void UISelectLevel::OnClickBtnUnlock() {
         Map::ShowMessage("comming_soon");
     } else if (IsLastChestDue()) {
         const bool hasReward = Map::GetRewardLastStage(idCurrentRest).HasReward();
-        PayLastChest(btnUnlock->node().Position(), "UNLOCK_REST", false, nullptr, hasReward);
+        PayLastChest(btnUnlock->node().Position(), LastChestClaim::UnlockButton, nullptr, hasReward);
         if (hasReward) NotificationCenter::DefaultCenter()->PostNotification("MSG_UNLOCK_REST", {idNextRest});
         ResetLevel();
     }

@@ -234,11 +234,29 @@ void NaviItem::OnDownloadRestaurantComplete(bool /*isSuccess*/) {
 
 // --- The buttons ---
 
-// With the keys complete the button reads "Unlock", and telling the player to collect them would be wrong: it unlocks.
+// A restaurant opens by the last chest of the one before it. With the keys complete the collect-keys message would be
+// false, so the button takes the player to that chest while it is due; it opens the restaurant only once the chest is
+// behind.
 void NaviItem::OnButtonUnlockClicked() {
-    if (Map::CheckEnoughKeyToUnlockCurrentRest(idRest)) return OnClickUnlockRestaurant();
-    Map::ShowPopupWarring();
+    if (!Map::CheckEnoughKeyToUnlockCurrentRest(idRest)) {
+        Map::ShowPopupWarring();
+        AudioManager::Instance()->PlaySoundBtn();
+        return;
+    }
+    const int previous = Map::GetIdPreviousRest(idRest);
+    const bool chestDue = Map::GetKeyClaimGiftUnlockRest(previous) < 1 && !Map::PlayerIsPlayRest(idRest);
+    if (!chestDue) return OnClickUnlockRestaurant();
     AudioManager::Instance()->PlaySoundBtn();
+    LeadToChestOf(previous);
+}
+
+// The level path of a restaurant whose keys are complete rests on its key box, where the last chest waits.
+void NaviItem::LeadToChestOf(int restId) {
+    if (const Ref<UINavigation> list = UINavigation::Instance()) list->ClosePopup();
+    const Ref<MapPagesView> map = MapPagesView::Instance();
+    if (!map || !Map::RestCanPlayNow(restId)) return;
+    if (restId != Gameplay::GameplayManager::CurrentRestaurant) return map->SrollToPageWorldMap(restId);
+    if (const Ref<UISelectLevel> levels = UISelectLevel::Instance()) levels->ScrollToLevelRecoment();
 }
 
 void NaviItem::OnButtonDownloadClicked() {

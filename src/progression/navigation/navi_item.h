@@ -142,6 +142,7 @@ private:
     void EnterState(NaviItemState state);
     void ShowLockedState(Ref<Node> shown);
     void SubscribeToQueue();
+    void LeadToChestOf(int restId);
     void SetLook(Look look);
     void SetShadowColor(const std::string& hex);
     void SetRootY(float y);
