@@ -62,11 +62,15 @@ void BundleController::Init(Ref<StoreController> store, bool showAll) {
         Place(row);
     }
     const auto& packs = GameConfigManager::Instance()->tableIAP;
+    // One free gem, one card: when a pack of the table already shows it, the second pair keeps its "More" card.
+    bool freeGemShown = false;
     for (int k = 0; packs && k < Count(packs->datas); k += 2) {
         const IAPItemCfg* first = &packs->datas[k];
         const IAPItemCfg* second = k + 1 < Count(packs->datas) ? &packs->datas[k + 1] : nullptr;
+        freeGemShown = freeGemShown || first->IsForceFreeGem();
         const Ref<BundleSmallItem> pair = Instantiate(bundleNewItem2, content)->GetComponent<BundleSmallItem>();
-        pair->InitPair(first, PriceOf(first), second, PriceOf(second), k == 2, k == 2, this);
+        pair->InitPair(first, PriceOf(first), second, PriceOf(second), k == 2, k == 2 && !freeGemShown, this);
+        freeGemShown = freeGemShown || (second && second->IsForceFreeGem());
         pair->SetActive(k < kPairsShown);
         Place(pair);
     }

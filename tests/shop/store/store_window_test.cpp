@@ -61,9 +61,9 @@ TEST_F(StoreWindowTest, TabsChangeByButtonAndBySwipeAndStopAtTheEnds) {
     EXPECT_TRUE(Shows("boosterTab"));
 }
 
-// The gem table's own free-gem row shows as the free gem in its pair; the second pair's second slot shows it too until
-// "More" turns that slot to its pack.
-TEST_F(StoreWindowTest, TheBundleTabsSecondPairShowsTheFreeGemUntilMoreAndItsTimesWithoutBlanks) {
+// The gem table's own free-gem row shows as the free gem in its pair, so the second pair's second slot shows no second
+// card of it but its "More"; show-more turns that slot to its pack.
+TEST_F(StoreWindowTest, TheBundleTabsFreeGemShowsOnceAndItsTimesWithoutBlanks) {
     const Ref<StoreController> shop = OpenShop(STORE_TYPE::BUNDLE);
     Node& tab = Find("bundleTab");
     const auto freeGems = [&] {
@@ -73,7 +73,10 @@ TEST_F(StoreWindowTest, TheBundleTabsSecondPairShowsTheFreeGemUntilMoreAndItsTim
         }
         return shown;
     };
-    EXPECT_EQ(freeGems(), 2);
+    EXPECT_EQ(freeGems(), 1);
+    const auto pairs = tab.GetComponentsInChildren<BundleSmallItem>();
+    ASSERT_GE(pairs.size(), 2u);
+    EXPECT_TRUE(pairs[1]->iapItem[1]->viewMore->IsActiveInTree()) << "the second pair's last slot offers more";
     const auto bundles = tab.GetComponentsInChildren<BundleItemController>();
     ASSERT_FALSE(bundles.empty());
     for (const Ref<BundleItemController>& row : bundles) {
