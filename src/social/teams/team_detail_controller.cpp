@@ -103,10 +103,11 @@ void TeamDetailController::SetData(const std::shared_ptr<TeamData>& team,
 
 void TeamDetailController::UpdateUi() {
     if (!teamData) return;
-    txtType->SetTerm(teamData->type == TEAM_TYPE::CLOSED ? "Social/TEAM_TYPE_PRIVATE" : "Social/TEAM_TYPE_PUBLIC");
-    txtScores->SetText(Strings::ToString(teamData->score));
-    txtRequireStars->SetText(Strings::ToString(teamData->require_star));
-    txtHelpHeart->SetText(Strings::ToString(teamData->GetTotalAssistPoints()));
+    txtType.txtEnd->SetTerm(teamData->type == TEAM_TYPE::CLOSED ? "Social/TEAM_TYPE_PRIVATE"
+                                                                : "Social/TEAM_TYPE_PUBLIC");
+    txtScores.txtEnd->SetText(Strings::ToString(teamData->score));
+    txtRequireStars.txtEnd->SetText(Strings::ToString(teamData->require_star));
+    txtHelpHeart.txtEnd->SetText(Strings::ToString(teamData->GetTotalAssistPoints()));
     txtMembers->SetText(Format("{}/{}", teamData->member, Capacity()));
     imgAvatar->sprite = SocialResouces::GetTeamAvatarSprite(teamData->avatar_id);
     // The name and the description are the founder's own words: shown as typed, never as markup.
@@ -117,6 +118,7 @@ void TeamDetailController::UpdateUi() {
     imgLeague->sprite = SocialResouces::GetLeagueSprite(teamData->league_id);
     const int league = teamData->league_id >= 0 && teamData->league_id <= 6 ? teamData->league_id : 0;
     txtLeague->SetTerm("Event/ev_gq_group" + Strings::ToString(league));
+    for (TextDot* row : {&txtType, &txtScores, &txtRequireStars, &txtHelpHeart}) row->UpdateUI();
 }
 
 void TeamDetailController::HideAllButtons() {
@@ -152,11 +154,10 @@ void TeamDetailController::NeedCheckJoinTeam() {
     });
 }
 
-// Only the team on show becoming the player's closes the window: a member looking at another team stays.
 void TeamDetailController::OnTeamDataChanged() {
     NeedCheckJoinTeam();
     const auto mine = SocialManager::GetMyTeamData();
-    if (!mine || mine->join_status != JOIN_TEAM_STATUS::JOINED || !IsOwnTeam()) return;
+    if (!mine || mine->join_status != JOIN_TEAM_STATUS::JOINED) return;
     onHideCallBack = {};
     OnHide();
     if (!ProfileManager::NeedShowChangeProfile()) return UIUtils::OpenSocialPopup();

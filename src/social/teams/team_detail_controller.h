@@ -3,6 +3,7 @@
 #include "social/teams/member_data.h"
 #include "social/teams/team_data.h"
 #include "ui/popups/ui_pop_windows.h"
+#include "ui/widgets/text_dot.h"
 
 // One team as another player sees it, from which they join it, ask to join it, or withdraw their request.
 class TeamDetailController : public UIPopWindows {
@@ -43,11 +44,11 @@ class TeamDetailController : public UIPopWindows {
     Ref<Text> txtName;
     Ref<Text> txtDes;
     Ref<Text> txtMembers;
-    // The values of the four rows under the description.
-    Ref<Text> txtType;
-    Ref<Text> txtScores;
-    Ref<Text> txtRequireStars;
-    Ref<Text> txtHelpHeart;
+    // The four rows under the description: a label, a dotted leader and a value.
+    TextDot txtType;
+    TextDot txtScores;
+    TextDot txtRequireStars;
+    TextDot txtHelpHeart;
 
     std::shared_ptr<TeamData> teamData;
     std::vector<std::shared_ptr<MemberData>> memberDatas;

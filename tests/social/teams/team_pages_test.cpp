@@ -573,9 +573,31 @@ TEST_F(TeamPages, ALongDescriptionKeepsClearOfTheFigures) {
     ASSERT_TRUE(window);
     Settle();
     const Rect words = Camera::ScreenRect(window->txtDes->node());
-    const Rect firstRow = Camera::ScreenRect(*window->txtType->node().Parent());
+    const Rect firstRow = Camera::ScreenRect(*window->txtType.txtEnd->node().Parent());
     const float gap = std::max(words.min.y - firstRow.max.y, firstRow.min.y - words.max.y);
     EXPECT_GE(gap, 12) << "the description runs into the figures";
+}
+
+// Each of the four rows leads its label to its value with dots that start where the label ends and stop before the
+// value.
+TEST_F(TeamPages, TheDetailsRowsLeadTheirLabelsToTheirValuesWithDots) {
+    auto team = std::make_shared<TeamData>(TeamData{.id = 8, .name = "Ladles", .score = 123456, .require_star = 40});
+    const auto window = TeamDetailController::Open(team, {});
+    ASSERT_TRUE(window);
+    Settle();
+    for (const TextDot* row : {&window->txtType, &window->txtScores, &window->txtRequireStars, &window->txtHelpHeart}) {
+        SCOPED_TRACE(TextOf(row->txtBegin->node()));
+        const Rect label = Camera::ScreenRect(row->txtBegin->node());
+        const Rect dots = Camera::ScreenRect(row->txtDot->node());
+        const Rect value = (Camera::View() * row->txtEnd->node().WorldTransform()).Bounds(row->txtEnd->TextBounds());
+        EXPECT_NEAR(dots.min.x, label.max.x, 1);
+        EXPECT_LE(dots.max.x, value.min.x + 1);
+        const std::string leader = TextOf(row->txtDot->node());
+        EXPECT_FALSE(leader.empty());
+        EXPECT_EQ(leader.find_first_not_of('.'), std::string::npos) << leader;
+        const Rect drawn = (Camera::View() * row->txtDot->node().WorldTransform()).Bounds(row->txtDot->TextBounds());
+        EXPECT_LE(drawn.max.x, value.min.x + 1) << "the dots run into the value";
+    }
 }
 
 // Opened for the first time on a joined team, the team page's tip points up at its own tab, and leaves the team's

@@ -262,23 +262,24 @@ TEST_F(Teams, TheSearchAsksOnePageAtATimeAndStaysWhenATeamCannotBeRead) {
     EXPECT_FALSE(Shows("UITeamDetail"));
 }
 
-// A member looking at another team stays on it when their own team is fetched again; the window closes when the
-// team on show becomes theirs.
-TEST_F(Teams, TheDetailClosesOnlyWhenItsTeamBecomesThePlayers) {
+// A member looking at another team is taken out of it by the next fetch of their own team, which says they are in one,
+// and lands on their team's window.
+TEST_F(Teams, TheDetailClosesWhenThePlayersTeamSaysJoined) {
     Reply(kTeamMe, TeamReply(7, 5, JOIN_TEAM_STATUS::JOINED));
     Fetch();
     auto other = std::make_shared<TeamData>(TeamData{.id = 9, .name = "Ladles", .member = 3});
     auto member = std::make_shared<MemberData>(MemberData{.id = 12, .name = "<b>Kit</b>"});
     TeamDetailController::Open(other, {member});
     Settle();
+    ASSERT_TRUE(Shows("UITeamDetail"));
+    EXPECT_EQ(TextOf("txtName#2"), "<b>Kit</b>") << "a player's name shows as typed";
+    EXPECT_TRUE(Shows("btnJoin"));
+
     Reply(kTeamMe, TeamReply(7, 6, JOIN_TEAM_STATUS::JOINED));
     Fetch();
-    EXPECT_TRUE(Shows("UITeamDetail"));
-    EXPECT_EQ(TextOf("txtName#2"), "<b>Kit</b>") << "a player's name shows as typed";
-
-    Reply(kTeamMe, TeamReply(9, 4, JOIN_TEAM_STATUS::JOINED));
-    Fetch();
+    Settle();
     EXPECT_FALSE(Shows("UITeamDetail"));
+    EXPECT_TRUE(SocialController::Instance() && SocialController::Instance()->IsActiveSelf());
 }
 
 // The chat's tip shows the first time a member opens the chat, and never again on that save.
