@@ -322,11 +322,7 @@ void ChatController::Tip(const Ref<Button>& at, const std::string& term) {
 void ChatController::OnClickBtnChat() {
     if (!GameUtils::HasInternet()) return Tip(btnChat, "Social/DONT_HAVE_INTERNET_CONNECTION");
     // The field stands in the bar: a line already typed goes at once; otherwise the field takes the keyboard.
-    if (!inputChat->GetText().empty()) {
-        const std::string typed = inputChat->GetText();
-        inputChat->SetTextWithoutNotify("");
-        return OnKeyBoardSubmit(typed);
-    }
+    if (!inputChat->GetText().empty()) return OnKeyBoardSubmit(inputChat->GetText());
     inputChat->SetTextWithoutNotify("");
     inputChat->Focus();
     enableFilterWord = true;
@@ -334,10 +330,7 @@ void ChatController::OnClickBtnChat() {
     inputChat->onEndEdit.RemoveAll(this);
     inputChat->onSubmit.RemoveAll(this);
     inputChat->onEndEdit.Add(this, [this](std::string) { ResetCheckFilterWord(); });
-    inputChat->onSubmit.Add(this, [this](std::string text) {
-        inputChat->SetTextWithoutNotify("");
-        OnKeyBoardSubmit(text);
-    });
+    inputChat->onSubmit.Add(this, [this](std::string text) { OnKeyBoardSubmit(text); });
 }
 
 void ChatController::Update() {
@@ -360,7 +353,6 @@ void ChatController::OnKeyBoardSubmit(const std::string& text) {
     const std::string filtered = WordFilterManager::Replace(text);
     if (filtered.empty()) return Tip(btnChat, "Social/TipText_Chat_Msg_Input");
     if (Strings::Length(filtered) >= MAX_MESSAGE_LENGTH) return Tip(btnChat, "Social/TipText_Chat_Msg_Long");
-    if (InTimeBlockChat()) return;
     GameSocketManager::Instance()->SendChatMsg(filtered);
     GameAnalyticManager::TrackEvent("TeamChat", {{"user_id", MyId()}, {"team_id", MyTeamId()}});
 }

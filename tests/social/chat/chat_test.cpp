@@ -2,6 +2,7 @@
 
 #include "data/config/game_config_manager.h"
 #include "data/save/data_manager.h"
+#include "data/save/data_restaurant.h"
 #include "engine/render/camera.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/time/time_utils.h"
@@ -202,6 +203,28 @@ TEST_F(Chat, AHelpIsAnsweredOnce) {
     EXPECT_EQ(RequestsTo("team_accept_request_heart").size(), 1);
     EXPECT_EQ(DataManager::GetRestaurantCoins(DataManager::GetNewestResId()),
               coins + GameConfigManager::Instance()->tableSocial->helpCoinRewards);
+}
+
+// What the player typed stays in the field when it is sent, by the button or by Enter, and also during the wait after
+// the player's own line; the next press of the button on an empty field opens it empty.
+TEST_F(Chat, ASentLineStaysInTheField) {
+    const Ref<ChatController> chat = OpenChat();
+    ASSERT_TRUE(chat);
+    chat->inputChat->SetTextWithoutNotify("hello");
+    Tap(chat->btnChat->node());
+    Await([&] { return RequestsTo("team_chat_send_message").size() == 1; });
+    EXPECT_EQ(chat->inputChat->GetText(), "hello");
+
+    EventManager::RaiseNewMsgRecieveEvent(Held(Line(6, me, MESSAGE_TYPE::CHAT)));
+    RunFrames();
+    ASSERT_TRUE(chat->InTimeBlockChat());
+    chat->inputChat->SetTextWithoutNotify("");
+    chat->OnClickBtnChat();
+    chat->inputChat->TypeText("again");
+    chat->inputChat->PressKey(Key::Enter);
+    Await([&] { return RequestsTo("team_chat_send_message").size() == 2; });
+    EXPECT_NE(RequestsTo("team_chat_send_message")[1].body.find("again"), std::string::npos);
+    EXPECT_EQ(chat->inputChat->GetText(), "again");
 }
 
 // The gift of a team mate's new restaurant pays on the server's yes alone, and once.
