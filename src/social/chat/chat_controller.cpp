@@ -268,14 +268,22 @@ void ChatController::OnNewMsgRecieveEvent(const std::shared_ptr<MessageData>& li
 
 void ChatController::OnAcceptItemResult(const std::shared_ptr<MessageData>& line) {
     if (!line) return;
+    const bool refused = line->msg_error == 1;
+    const auto held = std::find_if(messageDatas.begin(), messageDatas.end(),
+                                   [&](const auto& each) { return each && each->request_id == line->request_id; });
+    const bool same = held != messageDatas.end() && (*held)->request_type == line->request_type;
+    // The answer is the request as the server booked it, this help counted: the row shows it at once, whether or not
+    // the team's copy of the change came first.
+    if (!refused && same) *held = line;
     const Ref<MessageItemBase> row = ShownRowOf(line->request_id);
     if (!row) return;
-    if (line->msg_error == 1) {
+    if (refused) {
         TipText::Create(&scrollMsg->node(), TipDirection::Up, line->msg);
         // The button hid at the tap; the refused answer leaves the row as the line stands.
         row->UpdateUi();
         return;
     }
+    if (same) row->Init(line);
     row->PlayAnimation();
 }
 

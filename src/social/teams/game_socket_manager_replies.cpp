@@ -64,13 +64,13 @@ void OnAcceptCoinResult(Arguments arguments) {
     const Message message = AcceptedHelp(arguments);
     if (!message) return;
 
-    // The server has booked the help, so its reward is paid even when the coins were spent meanwhile.
+    // The reward pays for coins given: coins spent meanwhile leave nothing to give, and nothing to reward.
     DataRestaurant* restaurant = GameUtils::GetDataRest(message->object_type);
     if (restaurant && restaurant->Coins() >= Rules().helpCoinAmount) {
         restaurant->CostCoin(Rules().helpCoinAmount, {{"change_type", kSocialHelp}}, true);
         DailyQuestManager::TrackSendCoin();
+        GameUtils::SaveListGameRewardItem(Rules().rewardHelpCoin, true, {{"change_type", kSocialHelp}});
     }
-    GameUtils::SaveListGameRewardItem(Rules().rewardHelpCoin, true, {{"change_type", kSocialHelp}});
     Json parameters = HelpParameters();
     parameters["rest_id"] = message->object_type;
     GameAnalyticManager::TrackEvent("TeamSendCoin", parameters);

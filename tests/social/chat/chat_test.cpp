@@ -205,6 +205,32 @@ TEST_F(Chat, AHelpIsAnsweredOnce) {
               coins + GameConfigManager::Instance()->tableSocial->helpCoinRewards);
 }
 
+// The helper's own row counts the help as soon as the server's answer comes, with no help button left, without waiting
+// for the team's copy of the change.
+TEST_F(Chat, TheHelpersOwnRowCountsTheHelpAtOnce) {
+    const TableSocial& rules = *GameConfigManager::Instance()->tableSocial;
+    MessageData asked = Line(6, kMate, MESSAGE_TYPE::COIN);
+    asked.object_type = 1;
+    MessageData booked = asked;
+    booked.accepted_number = 1;
+    booked.accepted_users = WriteJson(std::vector{Strings::ToString(me)});
+    ServeLines({asked});
+    Answer("team_accept_request_coin", WriteJson(Json{{"status", 0}, {"data", ToJson(booked)}}));
+    DataManager::GetDataRes(1)->SetUnlockState(1);
+    DataManager::AddRestaurantCoins(1, rules.helpCoinAmount, {}, false);
+    ASSERT_TRUE(OpenChat());
+    ASSERT_TRUE(Shows("btnHelp"));
+    const Ref<MessageCoinItem> row = Find("btnHelp").GetComponentInParent<MessageCoinItem>();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(TextOf(row->txtHelpsRecieved->node()), Format("0/{}", rules.helpCoinAmountTotal));
+    Tap("btnHelp");
+    // No fetch of the lines in between: the answer alone must count the help.
+    const std::string counted = Format("{}/{}", rules.helpCoinAmount, rules.helpCoinAmountTotal);
+    Await([&] { return TextOf(row->txtHelpsRecieved->node()) == counted; });
+    EXPECT_FALSE(row->btnHelp->IsActiveSelf());
+    EXPECT_EQ(row->data->accepted_number, 1);
+}
+
 // What the player typed stays in the field when it is sent, by the button or by Enter, and also during the wait after
 // the player's own line; the next press of the button on an empty field opens it empty.
 TEST_F(Chat, ASentLineStaysInTheField) {

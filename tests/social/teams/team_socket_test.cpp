@@ -71,8 +71,9 @@ TEST_F(TeamSocket, PaysOnlyForHelpThatTheServerBooked) {
     EXPECT_EQ(DataManager::GetRestaurantCoins(1), coins + GameConfigManager::Instance()->tableSocial->helpCoinRewards);
 }
 
-// The coins leave the restaurant only when it still holds them; the booked help is rewarded and shown either way.
-TEST_F(TeamSocket, AHelpWithCoinsTakesTheCoinsItCanAndIsRewardedAlways) {
+// The coins leave the restaurant only when it still holds them, and only coins given are rewarded; the booked help is
+// shown either way.
+TEST_F(TeamSocket, AHelpWithCoinsIsRewardedOnlyForCoinsTaken) {
     DataRestaurant* cafe = DataManager::GetDataRes(1);
     const int amount = GameConfigManager::Instance()->tableSocial->helpCoinAmount;
     int accepted = 0;
@@ -89,7 +90,7 @@ TEST_F(TeamSocket, AHelpWithCoinsTakesTheCoinsItCanAndIsRewardedAlways) {
         Socket().AcceptRequestCoin(4);
         Drain();
         EXPECT_EQ(cafe->Coins(), coins == amount ? 0 : coins);
-        EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems + 1);
+        EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), coins == amount ? gems + 1 : gems);
         EXPECT_EQ(accepted, before + 1);
     }
 }
