@@ -19,7 +19,6 @@
 #include "level/results/winning_streak_drop_down.h"
 #include "progression/rules/api_item_map_support.h"
 #include "progression/select/item_star_level.h"
-#include "social/leaderboards/level_leader_board_ctrl.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_extension.h"
 #include "upgrades/rules/upgrade_manager.h"
@@ -37,8 +36,8 @@ COMPONENT_FIELDS(LevelGoalController, lstSprRecomend, effectRecommend, recomentP
                  colorNormal, colorHard, colorSup, sprNoteNormal, sprNoteHard, sprNoteSup, sprBgBoostNormal,
                  sprBgBoostHar, sprBgBoostSup, sprStarNormal, sprStarHard, sprStarSup, sprBgProgressNormal,
                  sprBgProgressHar, sprBgProgressSup, imgNote, imgStarRePlay, imgbgProgress, txtChooseBoost,
-                 uiKRLeaderBoardLite, Optional(levelLeaderBoard), panelRight, panelPosX, panelPosXKR, panelPosXIPADKR,
-                 panelScaleKR, unlockLeaderBoard, panelRightPosX, panelRightNoLeaderBoard);
+                 uiKRLeaderBoardLite, panelRight, panelPosX, panelPosXKR, panelPosXIPADKR, panelScaleKR,
+                 unlockLeaderBoard, panelRightPosX, panelRightNoLeaderBoard);
 
 namespace {
 
@@ -119,7 +118,6 @@ void LevelGoalController::SetData(const Gameplay::GameplayDataRow& row, int leve
     ShowStars();
     CheckBoosterTutorials();
     CheckGoldenBox();
-    ShowFriendsBoard();
 }
 
 void LevelGoalController::SetOpenByGameLose(Action onClose) {
@@ -248,23 +246,12 @@ void LevelGoalController::UpdateKREventUi() {
     KitchenRival::EventBase* race = Rivals::IsUnLock() ? Rivals::GetAnyEventBaseAvailable() : nullptr;
     const bool running = race && race->IsAvailable();
     uiKRLeaderBoardLite->SetActive(running);
-    if (levelLeaderBoard && running) levelLeaderBoard->SetActive(false);
     if (!running) return SetAnchoredX(*panelRootRect, race ? panelPosX : 0);
 
     uiKRLeaderBoardLite->Init(*race);
     const bool tablet = GameUtils::IsScreenIpad();
     SetAnchoredX(*panelRootRect, tablet ? panelPosXIPADKR : panelPosXKR);
     panelRootRect->SetLocalScale(tablet ? panelScaleKR : 1);
-}
-
-// The rival race's board takes the same place, and a tablet's screen has no room beside the window.
-void LevelGoalController::ShowFriendsBoard() {
-    if (!levelLeaderBoard) return;
-    const bool shown = !uiKRLeaderBoardLite->IsActiveSelf() && !GameUtils::IsScreenIpad();
-    levelLeaderBoard->SetActive(shown);
-    if (!shown) return;
-    const bool replay = levelReplay != kNoReplay;
-    levelLeaderBoard->Init(replay ? levelReplay : levelId, replay ? UpgradeUtils::kReplayTier : tier, gamePlayDataRow);
 }
 
 std::pair<int, int> LevelGoalController::UpgradeLevel() const {

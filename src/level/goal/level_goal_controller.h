@@ -7,7 +7,6 @@
 
 class DataRestaurant;
 class ItemStarLevel;
-class LevelLeaderBoardCtrl;
 class UIKRLeaderBoardLite;
 enum class BOOST_TYPE;
 
@@ -101,8 +100,6 @@ class LevelGoalController : public GoalWindow {
 
     // The window makes room for the rivals' board.
     Ref<UIKRLeaderBoardLite> uiKRLeaderBoardLite;
-    // The friends' best on this level, beside the window where the rival race's board is not.
-    Ref<LevelLeaderBoardCtrl> levelLeaderBoard;
     Ref<Node> panelRootRect, panelRight;
     float panelPosX = 0;
     float panelPosXKR = 140;
@@ -124,7 +121,6 @@ private:
     void ShowDifficulty();
     void ShowTitle();
     void ShowStars();
-    void ShowFriendsBoard();
     void CheckGoldenBox();
     void AfterClose();
     // The level and tier whose upgrades count.

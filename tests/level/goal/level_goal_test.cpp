@@ -218,7 +218,7 @@ TEST_F(LevelGoalTest, ARestaurantThatCannotLoadCostsNothingAndSaysSo) {
     EXPECT_FALSE(GameplayManager::Instance()->IsUsingBoost_Teflon);
 }
 
-// The content stands inside the frame, also beside the friends' board.
+// The content stands inside the frame.
 TEST_F(LevelGoalTest, TheGoalAndTheBoostersStayInsideTheFrame) {
     const auto goal = Open();
     Screen::SetSize(1920, 1080);
@@ -232,8 +232,6 @@ TEST_F(LevelGoalTest, TheGoalAndTheBoostersStayInsideTheFrame) {
     }
 }
 
-// The win streak's sign drops in beside the window on every screen shape: whole on the screen with its tip, and clear
-// of the close button, the title's ribbon, the friends' board's title and the map's top bar as it stands over the goal.
 // The golden box's hint, the streak's note and the booster list are heard only through what they open.
 TEST_F(LevelGoalTest, TheHintAndInformationButtonsMakeNoClickOfTheirOwn) {
     GameConfigManager::Instance()->tableGlobal->enableWinningStreak = 1;
@@ -248,6 +246,8 @@ TEST_F(LevelGoalTest, TheHintAndInformationButtonsMakeNoClickOfTheirOwn) {
     EXPECT_FALSE(Plays("Sound_Click_Button"));
 }
 
+// The win streak's sign drops in beside the window on every screen shape: whole on the screen with its tip, and clear
+// of the close button, the title's ribbon and the map's top bar as it stands over the goal.
 TEST_F(LevelGoalTest, TheStreakSignLeavesTheCloseButtonUncovered) {
     GameConfigManager::Instance()->tableGlobal->enableWinningStreak = 1;
     const auto goal = Open();
@@ -265,7 +265,6 @@ TEST_F(LevelGoalTest, TheStreakSignLeavesTheCloseButtonUncovered) {
         Node& close = *goal->node().Find("root/btnClose");
         const std::vector<Node*> others = {&close,
                                            &Find("normalRoot"),
-                                           goal->node().Find("levelLeaderBoard/Text").Get(),
                                            &bar.coinBar->node(),
                                            &bar.btnAddGem->node(),
                                            bar.storeFreeGemAvailableGo.Get(),

@@ -15,6 +15,7 @@
 #include "social/leaderboards/level_leader_board_item.h"
 #include "social/teams/member_data.h"
 #include "ui/popups/popup_manager.h"
+#include "upgrades/rules/upgrade_utils.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ using Gameplay::GameplayManager;
 using Gameplay::PREVIOUS_GAMEPLAY_STATE;
 
 constexpr const char* kFriends = "/apix/highscore_level_get_friend";
+constexpr const char* kLevelBoard = "Prefabs/UI/GamePlay/Results/LevelLeaderBoard";
 
 std::vector<std::pair<int, int>> Board(const LeaderBoardCtrl& board) {
     std::vector<std::pair<int, int>> rows;
@@ -139,26 +141,33 @@ TEST(LevelChef, TheChefScoresTheGoalInCoins) {
     }
 }
 
-// The window before a level holds its friends board and tells it the level: the server is asked for that level, and
-// a replay for the replay's level at its own tier.
-TEST_F(LoseBoard, TheLevelGoalWindowShowsTheFriendsBoardOfItsLevel) {
+// The friends board of a level asks the server for that level, and a replay for the replay's level at its own tier.
+TEST_F(LoseBoard, TheFriendsBoardOfALevelAsksForItsLevel) {
     Reply(kFriends, R"({"status":"0","data":[{"id":77,"score":9000}]})");
-    const auto goal = PopupManager::Open<LevelGoalController>(UIConstants::UILevelGoal);
-    goal->SetData({.isFinish = 1, .winScore = 300}, 6, 2, -1, nullptr);
+    const auto board = Templates::Instantiate(kLevelBoard)->GetComponent<LevelLeaderBoardCtrl>();
+    board->Init(6, 2, {.isFinish = 1, .winScore = 300});
     RunFor(1);
-    ASSERT_TRUE(goal->levelLeaderBoard && goal->levelLeaderBoard->node().IsActiveSelf());
     ASSERT_EQ(RequestsTo(kFriends).size(), 1u);
     EXPECT_EQ(RequestsTo(kFriends)[0].Field("level"), "6");
     EXPECT_EQ(RequestsTo(kFriends)[0].Field("tier"), "2");
     std::vector<std::pair<int, int>> rows;
     for (const auto& row : *LevelLeaderBoardCtrl::memberDatas) rows.emplace_back(row->id, row->score);
     EXPECT_EQ(rows, (std::vector<std::pair<int, int>>{{77, 9000}, {-1, 300}, {me, -1}}));
-    EXPECT_EQ(goal->levelLeaderBoard->leaderBoardMe->txtScore->GetText(), "N/A");
+    EXPECT_EQ(board->leaderBoardMe->txtScore->GetText(), "N/A");
 
-    goal->SetData({.isFinish = 1, .winScore = 300}, 1, 3, 4, nullptr);
+    board->Init(4, UpgradeUtils::kReplayTier, {.isFinish = 1, .winScore = 300});
     RunFor(1);
     EXPECT_EQ(RequestsTo(kFriends).back().Field("level"), "4");
     EXPECT_EQ(RequestsTo(kFriends).back().Field("tier"), "99");
+}
+
+// The window before a level shows no friends board, whatever it was given.
+TEST_F(LoseBoard, TheLevelGoalWindowHoldsNoFriendsBoard) {
+    const auto goal = PopupManager::Open<LevelGoalController>(UIConstants::UILevelGoal);
+    goal->SetData({.isFinish = 1, .winScore = 300}, 6, 2, -1, nullptr);
+    RunFor(1);
+    EXPECT_FALSE(goal->GetComponentInChildren<LevelLeaderBoardCtrl>(true));
+    EXPECT_TRUE(RequestsTo(kFriends).empty());
 }
 
 // The level's friends board: a player without a score ("N/A", -1) ranks last, below the chef; customer goals are 50
@@ -196,17 +205,16 @@ TEST_F(LevelBoards, TheFriendsBoardOfALevelHoldsThePlayerAndTheChef) {
     }
 }
 
-// Offline, the window before a level still shows the chef's goal, and pins the player.
-TEST_F(LevelBoards, OfflineTheLevelGoalWindowShowsTheChef) {
+// Offline, the friends board of a level still shows the chef's goal, and pins the player.
+TEST_F(LevelBoards, OfflineTheFriendsBoardShowsTheChef) {
     DataLoginUtils::SetSyncUserId(40);
     DataLoginUtils::SetSyncLoginType(1);
-    const auto goal = PopupManager::Open<LevelGoalController>(UIConstants::UILevelGoal);
-    goal->SetData({.isFinish = 1, .winScore = 250}, 6, 1, -1, nullptr);
+    const auto board = Templates::Instantiate(kLevelBoard)->GetComponent<LevelLeaderBoardCtrl>();
+    board->Init(6, 1, {.isFinish = 1, .winScore = 250});
     Settle();
-    ASSERT_TRUE(goal->levelLeaderBoard && goal->levelLeaderBoard->node().IsActiveSelf());
-    EXPECT_TRUE(goal->levelLeaderBoard->scrollView->node().IsActiveSelf());
+    EXPECT_TRUE(board->scrollView->node().IsActiveSelf());
     ASSERT_EQ(LevelLeaderBoardCtrl::memberDatas->size(), 1u);
     EXPECT_EQ(LevelLeaderBoardCtrl::memberDatas->at(0)->score, 250);
     EXPECT_EQ(TextOf("leader_item/txtName"), "Chef");
-    EXPECT_EQ(goal->levelLeaderBoard->leaderBoardMe->data->id, 40);
+    EXPECT_EQ(board->leaderBoardMe->data->id, 40);
 }
