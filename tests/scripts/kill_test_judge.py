@@ -148,8 +148,6 @@ class LessonsThatRecordWhatTheyAsk(unittest.TestCase):
             ({"tutorial_i.buy_teflon": 1, "cr_i.pg": GEMS + 15}, False),
             # Bought, and not paid back.
             ({"tutorial_i.buy_teflon": 1, "cr_i.tlb": 3, "cr_i.pg": GEMS - 15}, False),
-            ({"tutorial_i.upgr_reminder_machine": 1, "upgr_res1.8.lvl": 2}, True),
-            ({"tutorial_i.upgr_reminder_machine": 1}, False),
             ({"tutorial_i.delivery1": 1, "upgr_res1.7.forcedv": 1}, True),
             ({"tutorial_i.delivery1": 1}, False),
             # The free finish charged.

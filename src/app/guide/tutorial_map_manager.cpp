@@ -37,9 +37,7 @@ DataManagerBase& Flags() {
 }
 
 bool IsFinished(const std::string& key) {
-    if (Flags().GetInt(key) == 1) return true;
-    const Ref<TutorialMapManager> self = TutorialMapManager::Instance();
-    return self && self->ShownThisLaunch(key);
+    return Flags().GetInt(key) == 1;
 }
 
 bool AnyFinished(const std::vector<std::string>& keys) {
@@ -73,7 +71,6 @@ void TutorialMapManager::Awake() {
     Base::Awake();
     find = []() -> TutorialMapView* { return Instance().Get(); };
     checkInitTutorialCondition = &TutorialMapManager::CheckInitTutorialCondition;
-    onUpgradeBought = &TutorialMapManager::OnUpgradeBought;
     Scenes::Unloaded().Add(this, [this](const std::string&) { OnSceneUnloaded(); });
 }
 
@@ -310,17 +307,7 @@ bool TutorialMapManager::IsShowingUpgradeDeliveryTut() const {
 
 void TutorialMapManager::SetFinishTutorial(const std::shared_ptr<TutorialModel>& tutorial) {
     if (!tutorial || tutorial->save_key != 1) return;
-    // The machine's lesson ends as it opens the upgrades, but is done only by the machine's upgrade: a game closed
-    // before that offers it again.
-    if (tutorial->key_tut == kMachineLesson && !UpgradeUtils::IsUpgradedThisItem(kFirstRestaurant, kDrinkMachine)) {
-        if (const Ref<TutorialMapManager> self = Instance()) self->shownThisLaunch.insert(tutorial->key_tut);
-        return;
-    }
     Flags().SetInt(tutorial->key_tut, 1);
-}
-
-void TutorialMapManager::OnUpgradeBought(int restId, int itemId) {
-    if (restId == kFirstRestaurant && itemId == kDrinkMachine) Flags().SetInt(kMachineLesson, 1);
 }
 
 void TutorialMapManager::EndCurrent(bool storeWhatever) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <set>
 
 #include "engine/core/fresh_start.h"
 #include "engine/engine.h"
@@ -57,12 +56,8 @@ class TutorialMapManager : public SingletonPersistent<TutorialMapManager>, publi
     bool CheckHasCurrentTutorial() const override;
     bool IsShowingTut() const override;
     bool IsShowingUpgradeDeliveryTut() const override;
-    // Stores the flag unless the tutorial may run again, or waits for what it asks the player to do.
+    // Stores the flag unless the tutorial may run again.
     static void SetFinishTutorial(const std::shared_ptr<TutorialModel>& tutorial);
-    // Shown in this launch while what it asks is not done: it comes again only at the next launch.
-    bool ShownThisLaunch(const std::string& key) const { return shownThisLaunch.contains(key); }
-    // The player bought a level of an item: the machine's lesson, which asks for it, is done in this frame.
-    static void OnUpgradeBought(int restId, int itemId);
     // Both end the current tutorial; the first stores its flag in any case.
     void SetFinishCurrentTut() override;
     void HideTut() override;
@@ -163,7 +158,6 @@ private:
     void EndCurrent(bool storeWhatever);
     static Action Then(Action first, Action second);
 
-    std::set<std::string> shownThisLaunch;
     // The step whose hole follows its marker, and where the hole was put last.
     std::shared_ptr<StepTutorialModel> followed;
     Vec2 followedAt;

@@ -146,7 +146,6 @@ Action MapController::CheckHasTutUpgradeMachine(const Action& next) {
         constexpr int kMachineId = 8;
         const std::shared_ptr<TutorialModel> reminder = TutorialMapManager::Instance()->GetTutDataByKey(kKey);
         const bool isDue = reminder && MapContext::TutorialFlags().GetInt(kKey) != 1 &&
-                           !TutorialMapManager::Instance()->ShownThisLaunch(kKey) &&
                            MapContext::IsAtLevel(LevelConfigure(reminder->res_id, reminder->level_show, 1)) &&
                            !UpgradeUtils::IsUpgradedThisItem(reminder->res_id, kMachineId);
         if (!isDue) return next();

@@ -53,13 +53,12 @@ public:
     static inline std::shared_ptr<TutorialModel> lastShowTut;
     static inline bool showTutUpgrade = false;
 
-    // Handed down by the manager as it wakes: the manager itself, and its `CheckInitTutorialCondition` and
-    // `OnUpgradeBought`, which need the map's rules. Before any manager woke, they do nothing.
+    // Handed down by the manager as it wakes: the manager itself, and its `CheckInitTutorialCondition`, which needs the
+    // map's rules. Before any manager woke, they do nothing.
     static inline std::function<TutorialMapView*()> find;
     static inline Callback<bool> checkInitTutorialCondition;
-    static inline Callback<int, int> onUpgradeBought;
-    static inline const engine::FreshStart::Keep atLaunch{lastShowTut, showTutUpgrade, find, checkInitTutorialCondition,
-                                                          onUpgradeBought};
+    static inline const engine::FreshStart::Keep atLaunch{lastShowTut, showTutUpgrade, find,
+                                                          checkInitTutorialCondition};
 
 protected:
     ~TutorialMapView() = default;

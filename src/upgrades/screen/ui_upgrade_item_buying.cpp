@@ -114,7 +114,6 @@ void UIUpgradeItem::OnClickBtnItem() {
 void UIUpgradeItem::SaveUpgradeData(DataRestaurant& restaurant) {
     DataUpgrade& store = *restaurant.dataUpgrade;
     const UpgradeData row = *upgradeData;
-    TutorialMapView::onUpgradeBought(restaurant.Id, row.id);
     ModelUpgradeData record = store.GetUpgradeData(row.id);
     record.lvl = row.level;
     if (row.waittingTime > 0 && !UpgradeManager::HasNoDelivery(restId)) {

@@ -100,7 +100,6 @@ void UpgradeDetailController::BuyWithExchange(int gemsAsked) {
 void UpgradeDetailController::SaveUpgradeData(DataRestaurant& restaurant) {
     DataUpgrade& store = *restaurant.dataUpgrade;
     const UpgradeData row = upgradeData;
-    TutorialMapView::onUpgradeBought(restaurant.Id, row.id);
     ModelUpgradeData record = store.GetUpgradeData(row.id);
     record.lvl = row.level;
     if (row.waittingTime < 1) {

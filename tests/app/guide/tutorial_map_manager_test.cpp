@@ -697,7 +697,9 @@ TEST_F(GuidedTutorial, AfterLevelThreeANewPlayerIsWalkedToTheUpgradeButtonThatOn
     EXPECT_TRUE(Hud()->btnUpgrade->IsActiveSelf());
 }
 
-TEST_F(GuidedTutorial, TheJuiceMachinesLessonIsDoneByTheMachinesUpgradeNotByOpeningTheUpgrades) {
+// The juice machine's lesson is done once its one step is passed: a player who leaves the upgrades without upgrading
+// does not meet it again.
+TEST_F(GuidedTutorial, TheJuiceMachinesLessonIsDoneWhenItsStepIsPassed) {
     UseShippedTable();
     for (const auto& shipped : TutorialMapManager::ListTutorial) {
         if (shipped->key_tut != "upgr_reminder_machine") Flags().SetInt(shipped->key_tut, 1);
@@ -711,16 +713,10 @@ TEST_F(GuidedTutorial, TheJuiceMachinesLessonIsDoneByTheMachinesUpgradeNotByOpen
     TapFocus();
     ASSERT_TRUE(RunUntil([] { return UIUpgrade::Instance() != nullptr; }));
     RunFor(1);
-    // A game closed now must offer the lesson again: it is not stored as done.
-    EXPECT_EQ(Flags().GetInt("upgr_reminder_machine"), 0);
-    EXPECT_FALSE(Guide().CheckHasTutByKeyTutAndNotFinish("upgr_reminder_machine")) << "offered twice in one launch";
+    EXPECT_EQ(Current(), "none");
+    EXPECT_EQ(Flags().GetInt("upgr_reminder_machine"), 1);
+    ASSERT_FALSE(UpgradeUtils::IsUpgradedThisItem(1, kDrinkMachine));
 
-    UIUpgrade::Instance()->ScrollToItemAndUpgrade(kDrinkMachine);
-    RunFor(0.5f);
-    UIUpgrade::Instance()->UpgradeConfirmItem(kDrinkMachine);
-    ASSERT_TRUE(UpgradeUtils::IsUpgradedThisItem(1, kDrinkMachine));
-    EXPECT_EQ(Flags().GetInt("upgr_reminder_machine"), 1) << "not done in the frame of the upgrade";
-    // The upgraded machine is what ends it: the next launch offers it no more.
     PopupManager::Instance()->ClearAllPopWindows();
     Restart();
     EnterMap();
@@ -734,7 +730,7 @@ TEST_F(GuidedTutorial, APlayerWhoBoughtAnUpgradeBeforeTheLessonIsStillWalkedToTh
     for (const auto& shipped : TutorialMapManager::ListTutorial) {
         if (shipped->key_tut != "tut_upgrade") Flags().SetInt(shipped->key_tut, 1);
     }
-    Flags().SetInt("upgr_reminder_machine", 0);  // Only the juice machine's own upgrade ends its lesson.
+    Flags().SetInt("upgr_reminder_machine", 0);
     DataManager::SetRestaurantLevels(1, 3);
     DataManager::GetDataRes(1)->SetCoins(100000);
     UIUtils::OpenUpgrade(1, {}, UpgradeTab::Invalid, false, {}, POPUP_SHOW_TYPE::CLICK_OPEN, 3, 1);
