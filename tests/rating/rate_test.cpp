@@ -155,11 +155,12 @@ TEST_F(RateTest, WithTheShippedSettingsAHappyAnswerIsThankedInTheGame) {
     EXPECT_FALSE(IsOpen(UIConstants::UIMsgBox)) << "no store page to fall back on";
 }
 
-// Either answer leads to a screen of this platform's own, which stays over the window that the map's chain opens as
-// the star window closes, as an outside screen over the game would.
-TEST_F(RateTest, WhatAnAnswerLeadsToStaysOverTheMapsNextWindow) {
-    for (const auto& [button, screen] :
-         {std::pair{"btnRate", UIReviewThanks::kPath}, {"btnRateNormal", SupportDesk::kConversationWindow}}) {
+// An unhappy answer leads to the support desk's conversation, which stays over the window that the map's chain opens
+// as the star window closes, as an outside screen over the game would; the review's thanks is a window of the game and
+// sorts below the later one.
+TEST_F(RateTest, OnlyTheDesksConversationStaysOverTheMapsNextWindow) {
+    for (const auto& [button, screen, staysOver] : {std::tuple{"btnRate", UIReviewThanks::kPath, false},
+                                                    {"btnRateNormal", SupportDesk::kConversationWindow, true}}) {
         SCOPED_TRACE(button);
         PopupManager::Open(UIConstants::UIRateNew, {}, [] { PopupManager::Open(UIConstants::UISetting); });
         Settle();
@@ -167,7 +168,9 @@ TEST_F(RateTest, WhatAnAnswerLeadsToStaysOverTheMapsNextWindow) {
         RunFor(1);
         ASSERT_TRUE(IsOpen(UIConstants::UISetting));
         ASSERT_TRUE(IsOpen(screen));
-        EXPECT_EQ(PopupManager::Instance()->TopWindow(), PopupManager::Instance()->GetActiveUIPopup(screen));
+        const Ref<UIPopWindows> top = PopupManager::Instance()->TopWindow();
+        EXPECT_EQ(top,
+                  PopupManager::Instance()->GetActiveUIPopup(staysOver ? std::string(screen) : UIConstants::UISetting));
         PopupManager::Instance()->ClearAllPopWindows();
         RunFor(0.6f);
     }

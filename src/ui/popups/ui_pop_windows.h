@@ -50,7 +50,8 @@ class UIPopWindows : public UIBase {
     bool IsPersistent = false;
     bool m_PoolUI = false;
     float m_FadeBlur = 0.7f;
-    // Keeps its template's sorting: a screen that stands for an outside one stays over the game's later windows.
+    // Keeps its template's sorting: the support desk's screens stand for an outside service, over the game's later
+    // windows.
     bool m_KeepsOrder = false;
 
     // The map's buttons hide while a window is open and show again when the last one closes. The map sets both as it
