@@ -168,12 +168,14 @@ void LoadTables(GameConfigManager& tables, bool inBuild) {
     Load(tables.tableCollectEvent, inBuild);
     Load(tables.tableStarterPackV2, inBuild);
     Load(tables.tableStarGift, inBuild);
-    Load(tables.tableSpinWheel, inBuild);
     Load(tables.tableFakeIAP, inBuild);
     Load(tables.tableGemSpecialOffer, inBuild);
     Load(tables.tableFlavorPack, inBuild);
     Load(tables.tableSpecialOfferV2, inBuild);
     Load(tables.tableDynamicOffer, inBuild);
+    // Not one of the block: the wheel keeps the game's own copy from the first load on. Its file marks nothing dirty,
+    // and no reload or fallback of the block replaces it.
+    if (!tables.tableSpinWheel) tables.tableSpinWheel = TableSpinWheel::LoadInBuildCfg();
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ class GameConfigManager : public SingletonPersistent<GameConfigManager> {
     std::shared_ptr<TableAds> adsConfig;
     std::shared_ptr<TableUpgrade> tableUpgrade;
     std::shared_ptr<TableDecorate> tableDecorate;
-    // Never loaded here: the windows that show them provide them.
+    // Not in the loaded block: they hold what the manager is given as it is made.
     std::shared_ptr<TableDailyTask> tableDailyTask;
     std::shared_ptr<TableSpinWheel> tableSpinWheel;
 

@@ -3,6 +3,7 @@
 #include "data/config/table_global.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_manager.h"
+#include "events/spin_wheel/table_spin_wheel.h"
 #include "foundation/events/event_manager.h"
 #include "harness/game_test.h"
 #include "server/login/api_login_result.h"
@@ -32,6 +33,21 @@ TEST_F(Config, OnceMarkedDirtyTheBuiltInTablesAreUsed) {
     GameConfigManager::Instance()->Init();
     EXPECT_TRUE(WasLogged("fallback all config to inbuild"));
     EXPECT_TRUE(GameConfigManager::Instance()->tableGlobal);
+}
+
+// The wheel's table is not one of the loaded block: a reload and a fallback to the built-in copies replace the block's
+// tables and leave the wheel's as it was.
+TEST_F(Config, TheWheelsTableStaysOutsideTheLoadedBlock) {
+    GameConfigManager& config = *GameConfigManager::Instance();
+    const auto wheel = config.tableSpinWheel;
+    ASSERT_TRUE(wheel && !wheel->configs.empty());
+    const auto global = config.tableGlobal;
+    EventManager::RaiseLogoutEvent();
+    EXPECT_NE(config.tableGlobal, global);
+    EXPECT_EQ(config.tableSpinWheel, wheel);
+    GameConfigManager::MarkDirty = true;
+    config.Init();
+    EXPECT_EQ(config.tableSpinWheel, wheel);
 }
 
 TEST(TableGlobal, TakesServiceKeysFromTheSettingsAndANullGateAsAbsent) {
