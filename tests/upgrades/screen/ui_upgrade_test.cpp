@@ -1,5 +1,7 @@
 #include "upgrades/screen/ui_upgrade.h"
 
+#include "data/config/game_config_manager.h"
+#include "data/config/table_global.h"
 #include "data/config/table_upgrade.h"
 #include "data/currency/data_currency.h"
 #include "data/records/data_upgrade.h"
@@ -7,8 +9,11 @@
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "engine/render/camera.h"
+#include "engine/render/image.h"
 #include "engine/render/screen.h"
+#include "engine/render/text.h"
 #include "engine/ui/scrollbar.h"
+#include "engine/ui/terms.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/time/date_time_utils.h"
 #include "foundation/time/time_utils.h"
@@ -22,6 +27,7 @@
 #include "ui/facade/ui_utils.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
+#include "ui/widgets/ui_progress_bar.h"
 #include "upgrades/offers/ui_upgrade_iap.h"
 #include "upgrades/screen/ui_upgrade_hud.h"
 #include "upgrades/screen/ui_upgrade_item.h"
@@ -479,6 +485,66 @@ TEST_F(UpgradeScreenTest, TheGemPlusAndTheTeamInvitationOpenTheirWindowsWithoutA
     RunFrames(1);
     Tap(invitation->btnJoinTeam->node());
     EXPECT_FALSE(Plays("Sound_Click_Button"));
+}
+
+// Where the letters of a label are drawn on the screen.
+Rect Letters(const Text& text) {
+    return (Camera::View() * text.node().WorldTransform()).Bounds(text.TextBounds());
+}
+
+// The shown pictures and labels under `node`, in the order in which they are drawn.
+void Drawn(Node& node, std::vector<Node*>& drawn) {
+    if (!node.IsActiveInTree()) return;
+    if (node.FindComponent<Image>() || node.FindComponent<Text>()) drawn.push_back(&node);
+    for (Node* child : node.ChildList()) Drawn(*child, drawn);
+}
+
+// With the team invitation in the strip's second place, its cards stand between the strip's title and its More
+// button, as two packs do; the star that rides on the end of the top bar's fill lies under the figure wherever the
+// fill ends. At each shape, in each language.
+TEST_F(UpgradeScreenTest, ThePackStripsCardsAndTheBarsStarLeaveTheirWordsUncovered) {
+    GameConfigManager::Instance()->tableGlobal->socialCfg = LevelConfigure(1, 0, 1);
+    for (const char* language : {"English", "French"}) {
+        Terms::SetLanguage(language);
+        for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2560, 1080}}) {
+            SCOPED_TRACE(Format("{} at {}x{}", language, width, height));
+            engine::Screen::SetSize(width, height);
+            Canvas::FitAll();
+            Open();
+            UIUpgrade& screen = *Screen();
+            UIUpgradeIAP& strip = *screen.uiUpgradeIAP;
+            ASSERT_TRUE(strip.joinTeamItem && strip.joinTeamItem->IsActiveSelf());
+            Layout::Rebuild(screen.node());
+            const Rect title = Letters(*strip.node().Find("txtGemPacks")->GetComponent<Text>());
+            const Rect more = Camera::ScreenRect(strip.btnMoreOffer->node());
+            for (Node* card : strip.iapItemRoot->ChildList()) {
+                if (!card->IsActiveSelf()) continue;
+                const Rect drawn = Camera::ScreenRect(*card);
+                EXPECT_TRUE(drawn.Intersection(title).IsEmpty()) << card->Path() << " covers the strip's title";
+                EXPECT_TRUE(drawn.Intersection(more).IsEmpty()) << card->Path() << " touches the More button";
+            }
+            for (const std::string& problem : LayoutProblems(strip.node())) ADD_FAILURE() << problem;
+
+            UIUpgradeHUD& bar = *screen.upgradeHUD;
+            for (const float fill : {0.1f, 0.4f, 0.5f, 0.9f, 0.6f}) {  // The last is pictured.
+                bar.progressBar->SetFillAmount(fill);
+                bar.txtProgress->SetText(Format("{}%", UIUpgradeHUD::Percent(fill)));
+                Layout::Rebuild(screen.node());
+                std::vector<Node*> drawn;
+                Drawn(*screen.rectProgress, drawn);
+                const auto label = std::ranges::find(drawn, &bar.txtProgress->node());
+                ASSERT_NE(label, drawn.end());
+                for (auto later = label + 1; later != drawn.end(); ++later) {
+                    EXPECT_TRUE(Camera::ScreenRect(**later).Intersection(Letters(*bar.txtProgress)).IsEmpty())
+                        << (*later)->Path() << " is drawn over the figure at " << fill;
+                }
+            }
+            if (const char* folder = std::getenv("VELMORA_SHOTS"))
+                Shot(Format("{}/upgrade_strip_{}_{}x{}.png", folder, language, width, height));
+            Tap(screen.btnClose->node());
+            ASSERT_TRUE(RunUntil([] { return !Screen(); }, 3));
+        }
+    }
 }
 
 TEST_F(UpgradeScreenTest, TheTopBarsFillEndsWithTheScreenWhetherItWasWaitingOrFilling) {
