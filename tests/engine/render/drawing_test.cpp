@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -139,6 +140,20 @@ TEST_F(DrawingTest, ScenesTakingTurnsHoldAfterTwentyTurnsWhatTheyHeldAfterTen) {
     EXPECT_EQ(held.sheets, afterTen->sheets);
     EXPECT_EQ(held.sheetBytes, afterTen->sheetBytes);
     for (const int y : {-1, 0, 1, 2}) EXPECT_TRUE(Has(-300, y, {128, 128, 128})) << y;
+}
+
+// An offscreen window that fails to open leaves none open for a fresh start to close, and must take back by itself
+// the driver it chose: otherwise the next window would open on it, unseen.
+TEST(OffscreenWindow, OneThatFailsLeavesTheNextWindowItsOwnDriver) {
+    const char* const chosen = std::getenv("SDL_VIDEODRIVER");
+    const std::optional<std::string> driver = chosen ? std::optional<std::string>(chosen) : std::nullopt;
+    unsetenv("SDL_VIDEODRIVER");
+    setenv("SDL_VIDEO_EGL_DRIVER", "/no/such/libEGL.so", 1);
+    EXPECT_THROW(GlWindow::AnyRenderer(), Error);
+    unsetenv("SDL_VIDEO_EGL_DRIVER");
+    EXPECT_EQ(SDL_GetHint(SDL_HINT_VIDEODRIVER), nullptr);
+    EXPECT_NO_THROW(GlWindow::AnyRenderer());
+    if (driver) setenv("SDL_VIDEODRIVER", driver->c_str(), 1);
 }
 
 // The driver's copy of a small page and its mipmaps comes and goes with each scene; from the heap its memory would

@@ -55,11 +55,15 @@ Renderer& GlWindow::AnyRenderer() {
     if (openWindow) return openWindow->GetRenderer();
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowNoGl();
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     try {
+        if (!started) ThrowNoGl();
         offscreenWindows.push_back(new GlWindow("", 16, 16, SDL_WINDOW_HIDDEN));
     } catch (...) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // With no offscreen window open, nothing would take these back before the next window reads them.
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
         throw;
     }
     return offscreenWindows.back()->GetRenderer();
