@@ -1,5 +1,7 @@
 #include "foundation/utilities/utilities.h"
 
+#include <filesystem>
+
 #include "engine/io/files.h"
 #include "engine/io/random_sources.h"
 #include "foundation/extensions/list_extensions.h"
@@ -34,6 +36,10 @@ TEST(UtilitiesFilesTest, CopiesTreesAndNeverLosesAFile) {
     EXPECT_EQ(Utilities::ReadAllText(to + "/flat/x"), "é😀");
     EXPECT_THROW(Utilities::CutFile(from + "/a/x", to + "/a", false), IoError);
     EXPECT_THROW(Utilities::CutFile(from + "/a/x", from + "/a", true), IoError);
+    // The same file by another way: a cut onto it would delete the only copy.
+    EXPECT_THROW(Utilities::CutFile(from + "/a/x", from + "/a/../a", true), IoError);
+    std::filesystem::create_directory_symlink(from + "/a", to + "/link");
+    EXPECT_THROW(Utilities::CutFile(to + "/link/x", from + "/a", true), IoError);
     EXPECT_THROW(Utilities::DirectoryDeleteSafe(from, false), IoError);
     EXPECT_TRUE(Utilities::FileExist(from + "/a/x"));
 }

@@ -1,6 +1,7 @@
 #include "foundation/utilities/files.h"
 
 #include <bit>
+#include <filesystem>
 #include <iterator>
 #include <sstream>
 
@@ -13,6 +14,12 @@ namespace {
 constexpr std::string_view kExternalFolderKey = "external_folder_path";
 constexpr std::string_view kStorageRoots[] = {"/storage/sdcard0", "/storage/emulated/0", "/storage/sdcard1", "/storage",
                                               "/sdcard",          "/mnt/sdcard"};
+
+// However the two are written: a symlink or a ".." can lead to the same file.
+bool SameFile(std::string_view first, std::string_view second) {
+    std::error_code error;
+    return std::filesystem::equivalent(first, second, error) && !error;
+}
 
 std::string Below(std::string_view parent, std::string_view name, bool withSeparator) {
     return Format("{}{}{}", parent, name, withSeparator ? "/" : "");
@@ -191,7 +198,8 @@ void WriteAllBytes(std::string_view filepath, std::string_view data, bool create
 
 void CopyFile(std::string_view filepath, std::string_view toFolder, bool overwrite) {
     const std::string target = Files::Join(toFolder, Files::FileName(filepath));
-    if (target == filepath || (!overwrite && FileExist(target))) throw IoError(Format("{} exists already", target));
+    if (target == filepath || SameFile(target, filepath) || (!overwrite && FileExist(target)))
+        throw IoError(Format("{} exists already", target));
     Files::Copy(filepath, target);
 }
 
