@@ -95,6 +95,23 @@ TEST_F(NewRestaurantTest, AShortRewardStandsStillAndALongOneScrollsWithItsCellsP
     }
 }
 
+// The gift is stored at the tap; a window destroyed while its cells wait to fly leaves no flight behind to fail.
+TEST_F(NewRestaurantTest, AWindowDestroyedBeforeItsCellsFlyLeavesNothingBehind) {
+    UITopbarManager::Instance()->ShowTopbarMap();
+    const Ref<UIUnlockNewRest> window = PopupManager::Open<UIUnlockNewRest>(UIConstants::UIUnlockNewRest);
+    window->Init(4, {{{.type = REWARD_TYPE::GEM, .quantity = 5}}}, {}, {});
+    RunFor(1);
+    const int gems = Gems();
+    window->OnClickBtnOk();
+    EXPECT_EQ(Gems(), gems + 5);
+    RunFor(0.8f);
+    ASSERT_FALSE(window->listRewardItemForFly.empty());
+    window->Release();
+    RunFor(3);
+    EXPECT_FALSE(window);
+    EXPECT_EQ(Gems(), gems + 5);
+}
+
 TEST_F(NewRestaurantTest, TheComingSoonPagesFollowOneAnotherAndNameARestaurantNotOnTheMap) {
     const Ref<UIPopupComingSoon> window = PopupManager::Open<UIPopupComingSoon>(UIConstants::UIPopupComingSoon);
     RunFor(0.6f);

@@ -376,6 +376,16 @@ protected:
     }
 };
 
+// As a reload of the map destroys every window: the introduction's waits end with the window, and nothing of it runs.
+TEST_F(TourIntroduction, AWindowDestroyedBeforeItsIntroductionPlaysLeavesNothingBehind) {
+    PopupManager::Open(UIConstants::UIWorldTour);
+    ASSERT_TRUE(UIWorldTour::Instance());
+    RunFrames(2);
+    PopupManager::Instance()->DestroyUIPopup(UIConstants::UIWorldTour);
+    RunFor(10);
+    EXPECT_FALSE(UIWorldTour::Instance());
+}
+
 TEST_F(TourIntroduction, PlaysUntilTheMapsTourLessonIsDoneAndThenTheMapStopsAskingForIt) {
     EXPECT_TRUE(WorldTourManager::CanShowHelp());
     PopupManager::Open(UIConstants::UIWorldTour);

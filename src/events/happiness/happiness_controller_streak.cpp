@@ -113,7 +113,8 @@ void HappinessController::RunAnimProgress() {
                                  Bind([this](float value) { progressFill->SetFillAmount(value); }), Bind([this] {
                                      Log::Error("ShowRewardClaimStreak");
                                      ShowRewardClaimStreak();
-                                 }));
+                                 }))
+            .SetTarget(this);
 }
 
 bool HappinessController::BookStreakDay() {
@@ -159,7 +160,8 @@ void HappinessController::ShowRewardClaimStreak() {
     progressTween.Kill();
     progressTween = UIUtils::CountNumberAnim(0.f, Fill(), kFillSeconds,
                                              Bind([this](float value) { progressFill->SetFillAmount(value); }),
-                                             Bind([this, booked] { OpenStreakBox(booked); }));
+                                             Bind([this, booked] { OpenStreakBox(booked); }))
+                        .SetTarget(this);
 }
 
 void HappinessController::OpenStreakBox(const BookedStreakDay& booked) {

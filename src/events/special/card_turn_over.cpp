@@ -44,6 +44,7 @@ Routine CardTurnOver::TurnFront() {
         .Append(Tween::Scale(root, 1.2f, 0.2f))
         .Append(Tween::Scale(root, 0.9f, 0.15f))
         .Append(Tween::Scale(root, 1.0f, 0.05f))
+        .SetTarget(this)
         .OnComplete(Bind([this] {
             isActive = false;
             txtTap->SetActive(true);

@@ -86,7 +86,7 @@ void LostHeartController::QuitNow() {
     RemoveBtnListeners();
 
     TutorialMapView::checkInitTutorialCondition(true);
-    UIUtils::DelayCall(0.2f, Bind([this] { Close(Quitting::LeaveLevel); }));
+    UIUtils::DelayCall(0.2f, Bind([this] { Close(Quitting::LeaveLevel); })).SetTarget(this);
     TrackingQuitGame();
     Quitting::ForfeitStakes();
 }

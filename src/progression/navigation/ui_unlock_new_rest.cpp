@@ -134,7 +134,7 @@ void UIUnlockNewRest::ShowTakeOffCells() {
     }
     itemRoot->SetActive(true);
     if (titleAnim) titleAnim->Play("Open");
-    UIUtils::DelayCall(1, Bind([this] { PlayAnimFlyAllItem(); }));
+    UIUtils::DelayCall(1, Bind([this] { PlayAnimFlyAllItem(); })).SetTarget(this);
 }
 
 void UIUnlockNewRest::PlayAnimFlyAllItem() {

@@ -81,7 +81,8 @@ void UIBuyFeedBack::OnClickBtnOk() {
                          if (btnOutSide) btnOutSide->SetInteractable(true);
                          UIUtils::DelayCall(kCloseDelay, Bind([this] {
                                                 if (!std::exchange(closing_, true)) Base::OnClickBtnClose();
-                                            }));
+                                            }))
+                             .SetTarget(this);
                      }),
                      .marginPosY = 70,
                      .disableBestFit = true,

@@ -143,7 +143,8 @@ void UIBuyHeartWorldTour::OnAdvertRewarded() {
                      PopupManager::Open(UIConstants::UIRewardHeartWorldTour);
                      btnWatchAds->node().SetActive(WorldTourManager::CanWatchAdsHeart());
                      CloseAndPop();
-                 }));
+                 }))
+        .SetTarget(this);
 }
 
 void UIBuyHeartWorldTour::CloseAndPop() {

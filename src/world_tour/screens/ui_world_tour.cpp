@@ -320,9 +320,11 @@ void UIWorldTour::PlayAnimCollectStar(Action callback) {
                                    UIUtils::DelayCall(kStarRest, Bind([this, callback] {
                                                           UnLockTouch();
                                                           if (callback) callback();
-                                                      }));
+                                                      }))
+                                       .SetTarget(this);
                                }));
-        }));
+        }))
+        .SetTarget(this);
 }
 
 void UIWorldTour::SetTextTimeRemain() {
@@ -391,10 +393,13 @@ void UIWorldTour::PlayIntroduction() {
                                            UIUtils::DelayCall(1, Bind([this] {
                                                                   UnLockTouch();
                                                                   OnClickBtnInfor(Bind(&UIWorldTour::CheckTutBubble));
-                                                              }));
+                                                              }))
+                                               .SetTarget(this);
                                        }));
-                               }));
-                       }));
+                               }))
+                               .SetTarget(this);
+                       }))
+        .SetTarget(this);
 }
 
 void UIWorldTour::CheckTutBubble() {
