@@ -5,14 +5,31 @@
 #include <utility>
 
 #include "engine/audio/mixer_library.h"
+#include "engine/core/fresh_start.h"
 #include "engine/core/log.h"
 
 namespace engine::AudioDevice {
+namespace {
+
+bool tried = false;
+
+// A launch has no device until its first sound: a fresh start closes the one opened, and forgets a failed try, so
+// that the next opens on the driver that it is given.
+const FreshStart::Hook closeDevice(
+    [] {
+        if (IsOpen()) {
+            LoadedMixer()->CloseAudio();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+        tried = false;
+    },
+    FreshStart::Phase::Engine);
+
+}  // namespace
 
 bool Open() {
     constexpr int kBufferFrames = 1024;
     constexpr int kAllowNoFormatChange = 0;
-    static bool tried = false;
     if (std::exchange(tried, true)) return IsOpen();
     try {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||

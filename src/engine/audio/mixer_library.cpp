@@ -11,7 +11,7 @@ MixerLibrary Load() {
     // The version that the headers describe.
     return SharedLibrary::Bind<MixerLibrary>(
         "libSDL2_mixer-2.0.so.0", Symbol{"Mix_OpenAudioDevice", &MixerLibrary::OpenAudioDevice},
-        Symbol{"Mix_QuerySpec", &MixerLibrary::QuerySpec},
+        Symbol{"Mix_QuerySpec", &MixerLibrary::QuerySpec}, Symbol{"Mix_CloseAudio", &MixerLibrary::CloseAudio},
         Symbol{"Mix_AllocateChannels", &MixerLibrary::AllocateChannels},
         Symbol{"Mix_GroupAvailable", &MixerLibrary::GroupAvailable},
         Symbol{"Mix_GroupChannel", &MixerLibrary::GroupChannel}, Symbol{"Mix_PlayChannel", &MixerLibrary::PlayChannel},

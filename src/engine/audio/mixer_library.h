@@ -9,6 +9,7 @@ namespace engine {
 struct MixerLibrary {
     decltype(&Mix_OpenAudioDevice) OpenAudioDevice;
     decltype(&Mix_QuerySpec) QuerySpec;
+    decltype(&Mix_CloseAudio) CloseAudio;
     decltype(&Mix_AllocateChannels) AllocateChannels;
     decltype(&Mix_GroupAvailable) GroupAvailable;
     decltype(&Mix_GroupChannel) GroupChannel;

@@ -11,6 +11,18 @@
 
 namespace {
 
+// Sets a variable of SDL's for one test, so that the tests after it find the environment of a launch.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) { setenv(name, value.c_str(), 1); }
+    ~ScopedEnv() { unsetenv(name_); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+};
+
 Ref<AudioSource> SourceOf(std::string_view clip) {
     const Ref<AudioSource> source = Node::Create("source")->AddComponent<AudioSource>();
     source->clip = AudioClip::FromText(clip);
@@ -50,7 +62,7 @@ TEST(AudioSource, LoopsUntilHiddenAndRestartsWhenShown) {
 }
 
 TEST(AudioSource, ADamagedClipIsSilentAndSoIsAMissingDevice) {
-    setenv("SDL_AUDIODRIVER", "absent", 1);
+    const ScopedEnv driver("SDL_AUDIODRIVER", "absent");
     Resources::Add(AssetKind::Sound, "broken", "OggS and then nonsense");
     const Ref<AudioSource> source = SourceOf("broken");
     source->Play();
@@ -63,12 +75,7 @@ TEST(AudioSource, ADamagedClipIsSilentAndSoIsAMissingDevice) {
 // The disk driver writes to a file what a loudspeaker would get.
 class Loudspeaker : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", path_.c_str(), 1);
-        setenv("SDL_DISKAUDIODELAY", "2", 1);
-        ASSERT_TRUE(AudioDevice::Open());
-    }
+    void SetUp() override { ASSERT_TRUE(AudioDevice::Open()); }
 
     // The loudest sample of a quarter of a second, once what was already mixed has gone by.
     int Listen() const {
@@ -83,6 +90,9 @@ protected:
 
 private:
     std::string path_ = TestFolder() + "/heard.raw";
+    ScopedEnv driver_{"SDL_AUDIODRIVER", "disk"};
+    ScopedEnv file_{"SDL_DISKAUDIOFILE", path_};
+    ScopedEnv delay_{"SDL_DISKAUDIODELAY", "2"};
 };
 
 TEST_F(Loudspeaker, StreamedMusicAndDecodedEffectsObeyPauseVolumeAndStop) {
