@@ -137,7 +137,7 @@ void UpgradeDetailController::OnCountDownState() {
     ShowRoot(deliverRoot);
     InitCost(upgradeData.costCoin, upgradeData.costGem);
     barPrice->SetActive(false);
-    UpdateProgress(prevData, currentData, upgradeProgress, prevData.level == currentData.level);
+    UpdateProgress(prevData, currentData, upgradeProgress, currentData.level == upgradeData.level);
     HideAllFullProgress();
     UpdateItemImg(currentData);
     UpdateBtnSpeedUpAds(false);
@@ -148,7 +148,7 @@ void UpgradeDetailController::OnCountDownState() {
 void UpgradeDetailController::OnNotClaimState() {
     ShowRoot(notClaimRoot);
     InitCost(upgradeData.costCoin, upgradeData.costGem);
-    UpdateProgress(prevData, currentData, upgradeProgress, prevData.level == currentData.level);
+    UpdateProgress(prevData, currentData, upgradeProgress, currentData.level == upgradeData.level);
     HideAllFullProgress();
     UpdateItemImg(currentData);
 }

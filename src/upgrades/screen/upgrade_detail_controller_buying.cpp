@@ -220,8 +220,7 @@ void UpgradeDetailController::OnClickBtnSpeedUp() {
     }
     StopCountDownCoroutine();
     // It then counts as arrived: the screen's check hands it over. The spend names the level after it.
-    if (UpgradeManager::FinishDeliveryWithGems(RestId(), currentData, currentGemDelivery, upgradeData.configName))
-        OnNotClaimState();
+    UpgradeManager::FinishDeliveryWithGems(RestId(), currentData, currentGemDelivery, upgradeData.configName);
 }
 
 bool UpgradeDetailController::IsAdsAvailable() const {
@@ -270,8 +269,8 @@ void UpgradeDetailController::CheckShowTutDelivery() {
     TutorialMapView* const guide = TutorialMapView::Find();
     if (!guide || !guide->CheckHasTutUpgradeDelivery()) return;
     tutDelivery->SetActive(true);
-    // It is done when it ends, in the frame of the free finish: closed before that, it is offered again.
     guide->ActiveTutorial();
+    DataManager::GetDataModel().tutorial->SetInt("delivery1", 1);
 }
 
 void UpgradeDetailController::OnClickBtnTutDelivery() {

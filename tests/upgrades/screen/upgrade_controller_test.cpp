@@ -1,15 +1,21 @@
 #include "upgrades/screen/upgrade_controller.h"
 
+#include <set>
+
+#include "app/guide/table_tutorial_map.h"
 #include "app/guide/tutorial_map_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/config/table_upgrade.h"
 #include "data/currency/data_currency.h"
 #include "data/records/data_upgrade.h"
+#include "data/records/model_upgrade_data.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
+#include "data/save/data_model.h"
 #include "data/save/data_restaurant.h"
 #include "foundation/events/event_manager.h"
+#include "foundation/time/date_time_utils.h"
 #include "harness/game_test.h"
 #include "level/restaurant_loader/load_restaurant_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -17,6 +23,7 @@
 #include "upgrades/screen/upgrade_detail_controller.h"
 #include "upgrades/screen/upgrade_item_controller.h"
 #include "upgrades/screen/upgrade_tab_controller.h"
+#include "upgrades/widgets/upgrade_progress_controller.h"
 
 namespace {
 
@@ -206,11 +213,50 @@ TEST_F(LegacyUpgradeTest, ABoughtDeliveryCountsDownInThePanelAndArrivesByGems) {
     Tap(screen->upgradeDetailController->btnSpeedUp->node());
     EXPECT_EQ(Wallet().Gems(), 2);
     EXPECT_EQ(Store().GetUpgradeData(kFryer).forcedv, 1);
+    // The panel keeps its view until the screen notices the arrival; a second press pays nothing.
+    EXPECT_TRUE(screen->upgradeDetailController->deliverRoot->IsActiveSelf());
+    EXPECT_FALSE(screen->upgradeDetailController->notClaimRoot->IsActiveSelf());
+    Tap(screen->upgradeDetailController->btnSpeedUp->node());
+    EXPECT_EQ(Wallet().Gems(), 2);
     // The screen's check hands the box over.
     ASSERT_TRUE(RunUntil([] { return Shows("btnOk"); }, 5));
     Tap("btnOk");
     RunFor(1.5f);
     EXPECT_EQ(Cell(screen, kFryer).state, UPGRADE_STATE::FULL);
+}
+
+// The bars of a delivery on its way are those of its top level when no level comes after it: every property the
+// level has, also one that the level before already had.
+TEST_F(LegacyUpgradeTest, ALastLevelOnItsWayShowsTheBarsOfTheTopLevel) {
+    DataManager::SetRestaurantLevels(kCafe, 30);
+    const DateTime due = ModelUpgradeData::DeliveryNow().AddSeconds(600);
+    Store().SetData({.id = kOven, .lvl = 3, .eff = 1, .timedv = DateTimeUtils::ToStringFormatExact(due)});
+    const Ref<UpgradeController> screen = Open(UpgradeTab::Machine);
+    ASSERT_EQ(Cell(screen, kOven).state, UPGRADE_STATE::COUNT_DOWN);
+    Cell(screen, kOven).OnSelectItem(false, false);
+    const UpgradeDetailController& panel = *screen->upgradeDetailController;
+    ASSERT_TRUE(panel.deliverRoot->IsActiveSelf());
+    ASSERT_EQ(panel.currentData.level, panel.upgradeData.level);
+    ASSERT_EQ(panel.prevData.capacity, panel.currentData.capacity);
+    std::set<UPGRADE_PROPERTY> shown;
+    for (const Ref<UpgradeProgressController>& bar : panel.upgradeProgress) {
+        if (bar->IsActiveSelf()) shown.insert(bar->upgradeProperty);
+    }
+    EXPECT_EQ(shown, (std::set{UPGRADE_PROPERTY::COOK_TIME, UPGRADE_PROPERTY::SLOT_COUNT}));
+}
+
+// The first delivery's lesson is marked as shown as soon as it shows.
+TEST_F(LegacyUpgradeTest, TheDeliveryLessonIsMarkedWhenItShows) {
+    TutorialMapManager::ListTutorial = GameConfigManager::Instance()->tableTutorialMap->datas;
+    DataManager::GetDataModel().tutorial->SetInt("delivery1", 0);
+    Cafe().SetCoins(200);
+    Wallet().SetGems(5);
+    Store().SetData({.id = kFryer, .lvl = 2, .eff = 1, .claimdv = 1});
+    const Ref<UpgradeController> screen = Open(UpgradeTab::Machine);
+    Cell(screen, kFryer).OnSelectItem(false, false);
+    Tap(screen->upgradeDetailController->btnUpgrade->node());
+    EXPECT_TRUE(screen->upgradeDetailController->tutDelivery->IsActiveSelf());
+    EXPECT_EQ(DataManager::GetDataModel().tutorial->GetInt("delivery1"), 1);
 }
 
 TEST_F(LegacyUpgradeTest, ATapOutsideClosesOncePopsTheTopBarOnceAndRunsTheCallbackTwice) {
