@@ -4,8 +4,8 @@
 
 bool IAPItemCfg::IsPromoteAvailable() const {
     if (promoteExpriedAt.empty()) return false;
-    // An end that cannot be read ends the promotion, rather than keeping it for ever.
+    // An end that cannot be read stands for the latest date there is.
     DateTime end;
-    if (!DateTimeUtils::TryParseExactFormat(promoteExpriedAt, end)) return false;
+    if (!DateTimeUtils::TryParseExactFormat(promoteExpriedAt, end)) return true;
     return (end - DateTime::Now()).TotalSeconds() > 0;
 }

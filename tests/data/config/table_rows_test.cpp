@@ -97,7 +97,7 @@ TEST(TableRows, UseKnownKeysAndSellRegisteredProducts) {
 
 TEST(TableRows, APromotionRunsUntilItsEnd) {
     const std::pair<const char*, bool> cases[] = {
-        {"", false}, {"2001/01/01 00:00:00", false}, {"2999/01/01 00:00:00", true}, {"soon", false}};
+        {"", false}, {"2001/01/01 00:00:00", false}, {"2999/01/01 00:00:00", true}, {"soon", true}};
     for (const auto& [end, available] : cases) {
         IAPItemCfg row;
         row.promoteExpriedAt = end;
