@@ -63,15 +63,13 @@ void ItemBallons::Start() {
 void ItemBallons::OnTapItem() {
     if (!ballonsObj->IsActiveSelf() || !minigameControll) return;
     if (!minigameControll->OnBalloonTapped(*this)) return;
+    ShowReward();
+    // The centre balloon, which waited for this tap, rises away at twice the pace.
     if (isBallCenter) {
-        AudioManager::Instance()->PlayMusicNormal(TypeAudio::Sound_Ballon);
-        Burst();
         rise_ = Tween::MoveLocalY(node(), kTopY, randomTimeBall / 2).SetRealTime().SetTarget(this).OnComplete([this] {
             DestroyOnce();
         });
-        return;
     }
-    ShowReward();
 }
 
 void ItemBallons::Pop() {
@@ -87,8 +85,7 @@ void ItemBallons::ShowReward() {
     const bool isTime = rewardItem.type == REWARD_TYPE::HEART;
     txtNumReward->SetText("+" + std::to_string(numReward) + (isTime ? "s" : ""));
 
-    // It rises on, above the balloons that came after it, until the first of its two ends.
-    node().SetAsLastSibling();
+    // It rises on until the first of its two ends.
     Burst();
     rewardObj->SetActive(true);
     Tween::Scale(rewardObj, 1, kRevealSeconds).SetDelay(kRevealDelay).SetEase(Ease::OutBack).SetRealTime();

@@ -128,6 +128,25 @@ TEST_F(MiniGameTest, NoBalloonPoppedGivesTheLeastAndALateTapNothing) {
     EXPECT_FALSE(MiniGameController::Instance());
 }
 
+// The centre balloon that starts the game holds a reward of its own, which it shows and which counts in the chest.
+TEST_F(MiniGameTest, TheCentreBalloonShowsAndCountsItsReward) {
+    ItemMiniGame& row = FirstRow();
+    row.time_play = 2;
+    row.numball_Gem = row.numball_Heart = row.numball_Boost = 0;
+    row.rewardCoin = row.rewardCoinMin + 50;
+    const Ref<MiniGameController> game = OpenGame();
+    ASSERT_TRUE(game);
+    Tap("ballCenter/ballonsObj");
+    EXPECT_EQ(ItemBallons::numBallCoinDone, 1);
+    const Ref<ItemBallons> centre = game->ballCenter;
+    EXPECT_FALSE(centre->ballonsObj->IsActiveSelf());
+    EXPECT_TRUE(centre->rewardObj->IsActiveSelf());
+    EXPECT_EQ(centre->txtNumReward->GetText(), "+" + std::to_string(row.rewardCoin));
+    RunFor(4);
+    ASSERT_TRUE(game->isEndMiniGame);
+    EXPECT_EQ(game->rewardItem.config[0].quantity, row.rewardCoin);
+}
+
 // Through the game to its chest, by taps alone; claiming it leads to the list of restaurants.
 TEST_F(MiniGameTest, TheGamesChestLeadsToTheList) {
     FirstRow().time_play = 6;
