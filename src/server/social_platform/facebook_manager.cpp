@@ -88,14 +88,17 @@ void FacebookManager::GetAllFBFriend(const std::string& nextPage, Action onFinis
 }
 
 std::optional<std::string> FacebookManager::AppendFriendPage(const Json& page) {
+    const bool paged = page.Has("paging");
     const Json& cursor = page["paging"]["cursors"]["after"];
+    // A page whose paging names no cursor to go on from ends the walk unread.
+    if (paged && cursor.IsNull()) return std::nullopt;
     if (page["data"].Items().empty()) return std::nullopt;
 
     for (const Json& entry : page["data"].Items())
         fbFriendDatas.push_back({JsonText(entry["id"]), JsonText(entry["name"])});
     Prefs::SetInt(kFriendCountKey, Count(fbFriendDatas));
-    // Going on without a cursor would fetch the first page over and over.
-    if (cursor.IsNull() || Count(fbFriendDatas) >= kMostFriends) return std::nullopt;
+    // Going on without paging would fetch the first page over and over, each time adding its friends again.
+    if (!paged || Count(fbFriendDatas) >= kMostFriends) return std::nullopt;
     return JsonText(cursor);
 }
 

@@ -367,18 +367,24 @@ TEST_F(SignedOutFriends, TheLoginButtonOpensTheLoginWindowWhoseButtonSignsInAndC
 
 namespace {
 
-// Each page's friends are kept, also the last one's, whose paging names no cursor to go on from.
+// Each page's friends are kept and its cursor followed; a page whose paging names no cursor ends the walk unread.
 class FriendPages : public GameTest {};
 
-TEST_F(FriendPages, EveryPageWithFriendsIsKeptAndTheWalkEndsWithoutACursor) {
+TEST_F(FriendPages, APageWithoutACursorToGoOnFromEndsTheWalkUnread) {
     FacebookManager network;
     const Json first = Json::Parse(R"({"data":[{"id":"1","name":"A"}],"paging":{"cursors":{"after":"1"}}})");
     EXPECT_EQ(network.AppendFriendPage(first), std::optional<std::string>("1"));
     const Json last = Json::Parse(R"({"data":[{"id":"2","name":"B"}],"paging":{"cursors":{}}})");
     EXPECT_EQ(network.AppendFriendPage(last), std::nullopt);
     EXPECT_EQ(network.AppendFriendPage(Json::Parse(R"({"data":[]})")), std::nullopt);
+    ASSERT_EQ(network.fbFriendDatas.size(), 1u);
+    EXPECT_EQ(network.GetFBFriendCount(), 1);
+
+    // A page without paging is kept, and the walk stops rather than asking for the first page again.
+    const Json unpaged = Json::Parse(R"({"data":[{"id":"3","name":"C"}]})");
+    EXPECT_EQ(network.AppendFriendPage(unpaged), std::nullopt);
     ASSERT_EQ(network.fbFriendDatas.size(), 2u);
-    EXPECT_EQ(network.fbFriendDatas[1].id, "2");
+    EXPECT_EQ(network.fbFriendDatas[1].id, "3");
 }
 
 }  // namespace
