@@ -4,6 +4,7 @@
 #include "events/special/special_event_manager.h"
 
 #include "content/bundles/asset_bundle_loader.h"
+#include "content/bundles/asset_bundle_support.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/records/data_event_collection.h"
@@ -157,7 +158,9 @@ void EventManager::LoadPrefabCook(const EventData& event, Ref<Node> parent, Acti
     const Action finish = [onFinish] {
         if (onFinish) onFinish();
     };
-    // Without the pot the book must still come out from under its dark cover.
+    // Without the pot the book must still come out from under its dark cover. The loader gives no answer at all for
+    // a bundle that its catalogue does not list, so the dish is then cooked without its animation.
+    if (!AssetBundleSupport::FindByKey(AssetBundleSupport::ListAtlasModel, "eventcl")) return finish();
     AssetBundleLoader::Instance()->LoadBundleEventCL(
         "eventcl",
         [event, parent, finish](Bundle bundle) {

@@ -190,19 +190,24 @@ TEST_F(RecipeBookTest, CookingTheDishPaysTheFinalRewardOnce) {
 }
 
 // A catalogue without the pot's bundle leaves the book as a missing file does: the dish is cooked without its
-// animation, and the dark cover lifts.
-// The catalogue the game packs always lists the pot; one that lacks it gets no answer from the loader, so the
-// book stays under its cover and the dish is not cooked.
-TEST_F(RecipeBookTest, ACatalogueWithoutThePotLeavesTheDishUncooked) {
+// animation, once, and the dark cover lifts.
+TEST_F(RecipeBookTest, ACatalogueWithoutThePotCooksTheDishOnceAndLiftsTheCover) {
     std::erase_if(AssetBundleSupport::ListAtlasModel,
                   [](const AssetModel& entry) { return entry.key_bundle == "eventcl"; });
     ReadyToCook();
     EnterMap();
+    const int gems = Gems();
     OpenBook(true);
     Tap("btnTut");
+    EXPECT_FALSE(Shows("preventTouchDark"));
+    const int dish = Recipe().final_ingredient.id;
+    ASSERT_TRUE(RunUntil([&] { return Store().GetScoreEventDataModel(Recipe().event_id, dish).isClaim == 1; }, 15));
+    EXPECT_EQ(Gems(), gems + 15);
+    ClaimGift();
     RunFor(3);
-    EXPECT_EQ(Store().GetScoreEventDataModel(Recipe().event_id, Recipe().final_ingredient.id).isClaim, 0);
-    EXPECT_TRUE(Shows("preventTouchDark"));
+    EXPECT_EQ(Gems(), gems + 15);
+    EXPECT_FALSE(Shows("preventTouchDark"));
+    EXPECT_FALSE(Shows("btnCook"));
 }
 
 TEST_F(RecipeBookTest, ACookThatCannotPlayStillLetsTheBookGo) {
