@@ -50,7 +50,7 @@ void EventControler::OnEnable() {
     if (const Ref<Skeleton> graphic = Graphic()) {
         graphic->animation = live ? "WQT" : "WQT-greyout";
         graphic->freeze = !live;
-        if (!live) btnEvent->node().SetSiblingIndex(static_cast<int>(btnEvent->node().Parent()->Children().size()));
+        if (!live) node().SetSiblingIndex(static_cast<int>(node().Parent()->Children().size()));
         graphic->Initialize(true);
     }
     panelTime->SetActive(true);
@@ -108,7 +108,7 @@ void EventControler::SetUIEvent() {
 }
 
 void EventControler::SetUiDeactive() {
-    if (btnEvent) btnEvent->SetActive(false);
+    node().SetActive(false);
 }
 
 void EventControler::OnClickButtonEvent() {

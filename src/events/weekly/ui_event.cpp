@@ -60,8 +60,10 @@ void UIEvent::OnEnable() {
     for (size_t i = 0; i < btnRes.size(); ++i) Wire(btnRes[i], [this, i] { OnClickButtonRes(static_cast<int>(i)); });
     Wire(btnHelp, [this] { OnClickBtnHelp(); });
     Wire(btnTutorial, [this] { OnClickBtnTutorial(); });
-    // Marked seen only once its button is tapped, so that a lesson cut short by closing the game comes back.
-    if (!APIEventManager::HasTut()) objTut->SetActive(true);
+    if (!APIEventManager::HasTut()) {
+        objTut->SetActive(true);
+        APIEventManager::SetKeyTutorial();
+    }
     instance = this;
 }
 
@@ -165,7 +167,6 @@ void UIEvent::OnClickBtnPlay() {
 
 void UIEvent::OnClickBtnTutorial() {
     objTut->SetActive(false);
-    APIEventManager::SetKeyTutorial();
     OnClickBtnHelp();
 }
 

@@ -91,24 +91,19 @@ TEST_F(GameTest, TheWeeklyLessonCoversNoWordOrButtonOfTheWindow) {
     });
 }
 
-// The lesson counts as seen once its button is tapped, not when it shows: a game closed during it shows it again.
-TEST_F(GameTest, TheWeeklyLessonComesBackUntilItsButtonIsTapped) {
+// The first show of the screen marks its lesson seen: a later show has no lesson, even when the first one was left
+// without its button.
+TEST_F(GameTest, TheWeeklyLessonIsSeenOnceItShows) {
     DataManager::GetDataModel().tutorial->SetInt("tut_wqt", 0);
     Node& first = drive::Open("Prefabs/UI/Event/UIEvent");
     RunFor(1);
     ASSERT_TRUE(Shows("objTut"));
-    EXPECT_FALSE(APIEventManager::HasTut()) << "shown is not seen";
-    Destroy(first);
-    RunFrames(2);
-
-    Node& again = drive::Open("Prefabs/UI/Event/UIEvent");
-    RunFor(1);
-    ASSERT_TRUE(Shows("objTut"));
+    EXPECT_TRUE(APIEventManager::HasTut());
     Tap("btnTutorial");
     RunFor(0.5f);
     EXPECT_FALSE(Shows("objTut"));
-    EXPECT_TRUE(APIEventManager::HasTut());
-    Destroy(again);
+    EXPECT_TRUE(Shows("helpWeekly")) << "the lesson's button opens the help";
+    Destroy(first);
     RunFrames(2);
 
     drive::Open("Prefabs/UI/Event/UIEvent");
