@@ -397,7 +397,7 @@ TEST_F(TourIntroduction, PlaysUntilTheMapsTourLessonIsDoneAndThenTheMapStopsAski
     EXPECT_FALSE(window->touchBlock->IsActiveSelf());
     // Closing the help points the map's tour lesson at the first restaurant; until that lesson is done, the
     // introduction comes again.
-    window->helpEventInfor->Close();
+    window->helpEventInfor->Hide();
     RunFor(1);
     EXPECT_TRUE(GetWorldPos::Find("world_tour_item"));
     EXPECT_FALSE(WorldTourManager::IsShowTut());

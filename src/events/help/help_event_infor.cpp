@@ -1,44 +1,33 @@
 #include "events/help/help_event_infor.h"
 
 #include "ui/audio/audio_manager.h"
+#include "ui/facade/ui_utils.h"
+#include "ui/widgets/item_scale_simple.h"
 
-COMPONENT_FIELDS(HelpEventInfor, btnClose, items);
+COMPONENT_FIELDS(HelpEventInfor, btnClose, listObjShow);
 
 namespace {
 
-constexpr float kPopGap = 0.5f;
-constexpr float kPopSeconds = 0.3f;
+constexpr float kSecondsApart = 0.5f;
 
-}  // namespace
-
-void HelpEventInfor::Awake() {
-    btnClose->onClick.Add(this, &HelpEventInfor::Close);
-}
-
-// The close button waits for the last item, so that the help is seen whole.
-void HelpEventInfor::OnEnable() {
-    btnClose->SetInteractable(false);
-    for (size_t i = 0; i < items.size(); ++i) {
-        items[i]->SetLocalScale(0);
-        pops.push_back(Tween::Scale(items[i], 1, kPopSeconds)
-                           .SetDelay(kPopGap * static_cast<float>(i))
-                           .SetEase(Ease::OutBack)
-                           .SetRealTime()
-                           .SetTarget(items[i]));
-    }
-    // Closable as the last item begins to show.
-    const float last = items.empty() ? 0.0f : kPopGap * static_cast<float>(items.size() - 1);
-    pops.push_back(Tween::Delay(last, Bind([this] { btnClose->SetInteractable(true); })).SetRealTime());
+void Click() {
     if (const auto audio = AudioManager::Instance()) audio->PlaySoundBtn();
 }
 
-void HelpEventInfor::OnDisable() {
-    for (const Tween& pop : pops) pop.Complete();
-    pops.clear();
+}  // namespace
+
+void HelpEventInfor::Show() {
+    btnClose->onClick.Clear();
+    for (int i = 0; i < Count(listObjShow); ++i) listObjShow[i]->RunFx(static_cast<float>(i) * kSecondsApart);
+    const float lastDelay = static_cast<float>(std::max(0, Count(listObjShow) - 1)) * kSecondsApart;
+    wiring.Kill();
+    wiring = UIUtils::DelayCall(lastDelay, Bind([this] { btnClose->onClick.Add(this, &HelpEventInfor::Hide); }))
+                 .SetTarget(this);
+    Click();
 }
 
-void HelpEventInfor::Close() {
-    AudioManager::Instance()->PlaySoundBtn();
+void HelpEventInfor::Hide() {
+    Click();
     const Ref<HelpEventInfor> self = this;
     if (hideCallBack) hideCallBack();
     if (self) node().SetActive(false);

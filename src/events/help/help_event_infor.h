@@ -2,23 +2,27 @@
 
 #include "engine/engine.h"
 
-// An event's help panel: when it is shown its items pop in one after another, and its close button hides it again
-// and runs `hideCallBack`.
+namespace EventCT {
+class ItemScaleSimple;
+}
+
+// An event's help panel: when it is shown its items pop in one after another, and once the last has begun its close
+// button hides it again and runs `hideCallBack`.
 class HelpEventInfor : public Component {
     COMPONENT(HelpEventInfor, Component);
 
-    void Close();
+    void Show();
+    void Hide();
 
     Ref<Button> btnClose;
     // The items that pop in, in order.
-    std::vector<Ref<Node>> items;
+    std::vector<Ref<EventCT::ItemScaleSimple>> listObjShow;
     Action hideCallBack;
 
 protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override { Show(); }
+    void OnDisable() override { wiring.Kill(); }
 
 private:
-    std::vector<Tween> pops;
+    Tween wiring;
 };

@@ -14,6 +14,7 @@
 #include "progression/rules/api_item_map_support.h"
 #include "progression/select/pos_selected.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/widgets/item_scale_simple.h"
 
 namespace {
 
@@ -276,23 +277,27 @@ TEST_F(GameTest, TheEventsScoresAreGroupedInThePlayersLanguage) {
     Terms::SetLanguage("English");
 }
 
-// The help's close button answers once its last item has begun to show, half a second after the one before it.
+// The help's items pop in half a second apart, and its close button answers once the last has begun to show.
 TEST_F(GameTest, TheHelpClosesOnceItsLastItemShows) {
     const auto board = PopupManager::Open<UIEventLeaderBoard>(UIConstants::UIEventLeaderBoard);
     ASSERT_TRUE(board);
     Node* panel = Templates::Instantiate("Prefabs/UI/Event/HelpWeekly", &board->node());
     const Ref<HelpEventInfor> help = panel->GetComponent<HelpEventInfor>();
     ASSERT_TRUE(help);
-    ASSERT_GE(help->items.size(), 2u);
+    ASSERT_EQ(help->listObjShow.size(), 4u);
     bool hidden = false;
     help->hideCallBack = [&hidden] { hidden = true; };
     panel->SetActive(true);
-    const float last = 0.5f * static_cast<float>(help->items.size() - 1);
-    RunFor(last - 0.15f);
-    EXPECT_FALSE(help->btnClose->IsInteractable());
+    RunFrames(1);
+    EXPECT_FALSE(help->listObjShow[1]->IsActiveSelf()) << "the second item waits for its turn";
+    RunFor(1.35f);
+    EXPECT_TRUE(help->listObjShow[2]->IsActiveSelf());
+    EXPECT_FALSE(help->listObjShow[3]->IsActiveSelf());
+    Tap(help->btnClose->node());
+    EXPECT_FALSE(hidden) << "closed before its last item";
     RunFor(0.3f);
-    EXPECT_TRUE(help->btnClose->IsInteractable());
-    help->Close();
+    EXPECT_TRUE(help->listObjShow[3]->IsActiveSelf());
+    Tap(help->btnClose->node());
     EXPECT_TRUE(hidden);
     EXPECT_FALSE(panel->IsActiveSelf());
 }
