@@ -21,7 +21,7 @@ class MsgRewardInfor;
 
 // The weekly event's boards: three kinds (best score, total, team) for each of its three restaurants, one page at a
 // time and more by pulling past the end, in reward groups, with the player's own row pinned below.
-class UIEventLeaderBoard : public UIPopWindows {
+class UIEventLeaderBoard : public UIPopWindows, public PressHandler {
     COMPONENT(UIEventLeaderBoard, UIPopWindows);
 
     using Tiers = std::optional<std::vector<ModelRewardEvent>>;
@@ -36,8 +36,9 @@ class UIEventLeaderBoard : public UIPopWindows {
     void OnClickButtonReward();
     void ShowRewardInfor(Vec2 worldPosition, int rankMe);
     void HideRewardInfor();
-    // A press on the window: hides the bubble and the invite panel.
+    // A press anywhere on the window or on its list: hides the bubble and the invite panel.
     void OnPointerDown();
+    void OnPointerDown(const Pointer&) override { OnPointerDown(); }
     void ScrollToMyItem();
 
     // Groups a board's entries by the tiers that hold their ranks; an entry in no tier gives no row, and each group

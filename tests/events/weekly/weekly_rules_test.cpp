@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "events/help/help_event_infor.h"
+#include "events/tournament/msg_reward_infor.h"
 #include "events/weekly/api_event_manager.h"
 #include "events/weekly/event_controler.h"
 #include "events/weekly/item_restaurant.h"
@@ -300,4 +301,19 @@ TEST_F(GameTest, TheHelpClosesOnceItsLastItemShows) {
     Tap(help->btnClose->node());
     EXPECT_TRUE(hidden);
     EXPECT_FALSE(panel->IsActiveSelf());
+}
+
+// A press anywhere on the boards' window hides the reward bubble and the invite panel, not only one on the list.
+TEST_F(GameTest, APressAnywhereOnTheBoardsHidesTheRewardBubble) {
+    RunEvent(7200);
+    const auto board = PopupManager::Open<UIEventLeaderBoard>(UIConstants::UIEventLeaderBoard);
+    ASSERT_TRUE(board);
+    RunFor(1);
+    board->msgReward->SetActive(true);
+    RunFrames(1);
+    ASSERT_TRUE(Shows("msgReward"));
+    Tap("ribbon");
+    RunFrames(2);
+    EXPECT_FALSE(Shows("msgReward"));
+    EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIEventLeaderBoard));
 }
