@@ -15,6 +15,9 @@ class HelpInfor : public UIHelper {
     Ref<Image> imgTarget;
     int eventCountType = 0;
 
+    void Show() override { ShowQuietly(); }
+    void Hide() override { HideQuietly(); }
+
 protected:
     void Start() override;
 };
@@ -30,6 +33,8 @@ class UIHelpInfor : public UIHelper {
     void SetupUI(const std::string& keyText1, const std::string& keyText2, const std::string& keyText3);
     // A missing sprite leaves its picture as it is.
     void SetUpSprite(Sprite sprite1, Sprite sprite2);
+    void Show() override { ShowQuietly(); }
+    void Hide() override { HideQuietly(); }
 
     Ref<Text> txtText1, txtText2, txtText3;
     Ref<Image> image1, image2;
