@@ -1,7 +1,6 @@
 #include "events/recipes/ingredient_fly_item.h"
 
 #include "foundation/routines/mono_extensions.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/map_view/map_hud_view.h"
 
 COMPONENT_FIELDS(IngredientFlyItem, objLight, imgIcon);
@@ -34,10 +33,7 @@ void IngredientFlyItem::Fly(float delayFly) {
                      Tween::Move(node(), target, 0.4f)
                          .SetRealTime()
                          .OnComplete(Bind([this] {
-                             if (const auto hud = MapHudView::Instance()) {
-                                 AudioManager::Instance()->PlaySoundBtn();
-                                 hud->ScaleBtnBook();
-                             }
+                             if (const auto hud = MapHudView::Instance()) hud->ScaleBtnBook();
                              SetActive(false);
                          }))
                          .SetTarget(Ref<Object>(this));

@@ -29,8 +29,8 @@ const std::vector<EventCL::EventData>& Rows() {
 void UIRecipes::OnEnable() {
     instance = this;
     Base::OnEnable();
-    WireButton(btnHelp, this, &UIRecipes::OnClickBtnHelp);
-    WireButton(btnStart, this, &UIRecipes::OnClickBtnStart);
+    WireQuietButton(btnHelp, this, [this] { OnClickBtnHelp(); });
+    WireQuietButton(btnStart, this, [this] { OnClickBtnStart(); });
 }
 
 void UIRecipes::OnDestroy() {
@@ -95,7 +95,7 @@ void UIRecipes::OnClickBtnStart() {
     forceShow = false;
     const EventCL::EventData* event = EventCL::EventManager::GetCurrentEventData();
     if (!event) return;
-    book->FlipTo(event->event_id);
+    book->SetCurrentPaper(event->event_id);
 }
 
 int UIRecipes::CurrentPaper() const {

@@ -74,9 +74,10 @@ TEST_F(RecipeBookTest, TheFirstOpeningMustTurnToTheRecipeBeforeItCloses) {
     EXPECT_EQ(book->CurrentPaper(), 0);
 
     Tap("btnClose");
-    RunFor(1.5f);
     EXPECT_TRUE(book) << "turned instead of closing";
-    EXPECT_EQ(book->CurrentPaper(), Recipe().event_id);
+    EXPECT_EQ(book->CurrentPaper(), Recipe().event_id) << "at once, not a page at a time";
+    EXPECT_FALSE(book->book->IsFlipping());
+    RunFor(1.5f);
     // Turning leaves the start button as it was, where it covers none of the recipe's own buttons.
     EXPECT_TRUE(Shows("btnStart"));
     const Rect start = Camera::ScreenRect(book->btnStart->node());
