@@ -227,7 +227,7 @@ void DailyBonusController::OnClaim(bool claimX2) {
     DailyBonusManager::SaveDailyBonusState();
     GameAnalyticManager::TrackEvent(claimX2 ? "DAILYBONUS_X2_REWARD" : "DAILYBONUS_REWARD",
                                     Json({{"location", "MAP"}}));
-    SetActiveBtnClosed(false);
+    btnClose->SetInteractable(false);
     m_dailyBonusItem->PlayFlyAnim(Bind([this] { FinishClaim(); }), dayReward);
     GameAnalyticManager::TrackEvent("DAILY_BONUS_CLAIM_DAY",
                                     Json({{"day", Strings::ToString(day)}, {"claim_x2", claimX2 ? "1" : "0"}}));
@@ -250,12 +250,13 @@ void DailyBonusController::FinishClaim() {
     if (m_dailyBonusItem) m_dailyBonusItem->UpdateUI(false, true);
     Invoke("unlock", kCloseDelay, [this] {
         CheckoutShowTutIap();
-        SetActiveBtnClosed(true);
+        btnClose->SetInteractable(true);
     });
 }
 
 void DailyBonusController::OnClickBtnClose() {
-    if (missOut->node().IsActiveSelf() || !btnClose->node().IsActiveSelf()) return;
+    // Not while a claim flies: the claim that closes the window would close it a second time.
+    if (missOut->node().IsActiveSelf() || !btnClose->node().IsActiveSelf() || !btnClose->IsInteractable()) return;
     if (!isClaimed) return OnClickBtnClaimBtnX();
     CloseClaimed();
 }

@@ -118,9 +118,12 @@ TEST_F(DailyBonusTest, TheWindowPaysTodayInTheFrameOfTheTapAndNextDayTheNext) {
 
     NextDayAt(9);
     EXPECT_EQ(Day(), 2);
-    Open();
+    const auto second = Open();
     Tap("btnClose");  // The close button claims the plain reward first.
     EXPECT_EQ(Gems(), 12);
+    // It stays in its place through the claim, disabled.
+    EXPECT_TRUE(Shows("btnClose"));
+    EXPECT_FALSE(second->btnClose->IsInteractable());
     ASSERT_TRUE(RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIDailyBonus); }, 6));
     EXPECT_EQ(rows[1].rewards.config[0].quantity, 7);
 }
