@@ -318,8 +318,8 @@ void UIEventLeaderBoard::RefreshOwnRow() {
     inforMe->InitData2(*myItemRankingData, indexTypeTab == kTeamKind);
 }
 
-// A failed page only ends the pull, so that the next pull asks again: a failure also answers with no list, which
-// ends the pull and nothing more, as an empty page does.
+// A failure may also answer with no list, which ends the pull as an empty page does; the failure itself sets the last
+// page to the one after the page held.
 void UIEventLeaderBoard::LoadNextPage() {
     const PosSelected board(indexTypeTab, indexResTab);
     DataPageEvent& paging = dicPosSelected[board];
@@ -347,9 +347,11 @@ void UIEventLeaderBoard::LoadNextPage() {
                 self->FinishLoadMore();
             });
         },
-        [self] {
+        [self, board] {
             if (!self) return;
             self->blockTouch->SetActive(false);
+            DataPageEvent& paging = self->dicPosSelected[board];
+            paging.max_page = paging.page + 1;
             self->FinishLoadMore();
         });
 }

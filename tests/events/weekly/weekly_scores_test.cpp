@@ -137,8 +137,9 @@ protected:
 
 }  // namespace
 
-// A next page that fails only ends that pull: the board goes on paging at the next one.
-TEST_F(WeeklyPaging, AFailedNextPageIsAskedAgainAtTheNextPull) {
+// A next page that fails ends that pull and sets the board's last page one past the page it holds: the next pull asks
+// for that page again, and once it has come a further pull asks for nothing.
+TEST_F(WeeklyPaging, AFailedNextPageIsAskedOnceMoreAndThenThePagingStops) {
     ASSERT_TRUE(APIEventManager::eventModel);
     const auto board = PopupManager::Open<UIEventLeaderBoard>(UIConstants::UIEventLeaderBoard);
     ASSERT_TRUE(board);
@@ -162,5 +163,10 @@ TEST_F(WeeklyPaging, AFailedNextPageIsAskedAgainAtTheNextPull) {
     ASSERT_GE(failed, 1);
     pull();
     EXPECT_GT(PagesAsked("1"), failed) << "the pull after the failure asks again";
-    EXPECT_GT(board->scrollLeaderBoard->ItemCount(), rows);
+    const int grown = board->scrollLeaderBoard->ItemCount();
+    EXPECT_GT(grown, rows);
+    pull();
+    EXPECT_EQ(PagesAsked("2"), 0) << "the page after the limit is never asked";
+    EXPECT_EQ(board->pager->Status(), LoadingTipStatus::None);
+    EXPECT_EQ(board->scrollLeaderBoard->ItemCount(), grown);
 }
