@@ -111,16 +111,13 @@ TEST_F(Cloud, ChoosingTheCloudKeepsItsSaveWhole) {
     EXPECT_FALSE(APIServerManager::Instance()->IsChooseData);
 }
 
-// Taking the server's save closes the tournament's intro that the map's first visit opened and wipes its flag, so the
-// reloaded map leads to the tournament again; keeping the device's save does not.
-TEST_F(Cloud, TakingTheCloudsSaveLeadsTheMapToTheTournamentAgain) {
+// Taking the server's save leaves the map's lead to the running tournament as it was; keeping the device's ends it.
+TEST_F(Cloud, TakingTheServersSaveLeavesTheLeadToTheTournamentAsItWas) {
     RunIntoConflict();
     EventCT::APIManager::firstTimeLogin = false;
-    EventCT::APIManager::SetKeyShowIntro(7);
     Tap("btnChoose#2");
     RunFor(4);
-    EXPECT_TRUE(EventCT::APIManager::firstTimeLogin);
-    EXPECT_FALSE(EventCT::APIManager::HasKeyShowEventIntro(7));
+    EXPECT_FALSE(EventCT::APIManager::firstTimeLogin);
 }
 
 TEST_F(Cloud, KeepingTheDevicesSaveLeadsTheMapNowhereAgain) {

@@ -38,10 +38,10 @@ void Listen(SupportListener& listener) {
     EventManager::onAfterLoginEvent.Add(self, &OnAfterLogin);
     EventManager::onAfterChooseDataEvent.Add(self, [self] { CacheChoice(*self); });
     EventManager::onForceSetData.Add(self, [self] { CacheChoice(*self); });
-    // Taking the server's save closes every window, the tournament's intro too, wipes the intro flags and reloads the
-    // map: its next visit is led to the running tournament again, as after a login.
-    EventManager::onAfterChooseDataEvent2.Add(
-        self, [](bool chooseLocal) { EventCT::APIManager::firstTimeLogin = !chooseLocal; });
+    // Keeping this device's save is no new start: the map is not led to the running tournament again.
+    EventManager::onAfterChooseDataEvent2.Add(self, [](bool chooseLocal) {
+        if (chooseLocal) EventCT::APIManager::firstTimeLogin = false;
+    });
     EventManager::onLogoutEvent.Add(self, [] { EventCT::APIManager::FetchNewDataEvent(); });
 }
 
