@@ -2,6 +2,7 @@
 
 #include "engine/scene/lifecycle.h"
 #include "server/login/api_server_manager.h"
+#include "server/sync/account_notes.h"
 #include "server/sync/data_sync_utils.h"
 #include "ui/widgets/wire_button.h"
 
@@ -14,6 +15,7 @@ void UIDeleteSuccced::Start() {
 }
 
 void UIDeleteSuccced::ClearLocal() {
+    AccountNotes::Forget();
     DataSyncUtils::DeleteAllKeyWithIgnore();
     APIServerManager::ClearLoginDatas();
 }

@@ -25,6 +25,7 @@
 #include "shop/starter_packs/starter_pack_v2_manager.h"
 #include "shop/store/store_manager.h"
 #include "social/invites/invite_manager.h"
+#include "social/mail/email_manager.h"
 #include "social/profile/profile_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/audio/audio_manager.h"
@@ -143,12 +144,15 @@ void GameManager::OnNetworkChanged(InternetReachabilityVerifier::Status status) 
 
 // --- The account ---
 
-void GameManager::OnAfterLoginEvent(const std::shared_ptr<APIResultBase>& result, bool /*loginCloud*/) {
+void GameManager::OnAfterLoginEvent(const std::shared_ptr<APIResultBase>& result, bool loginCloud) {
     const auto login = std::dynamic_pointer_cast<APILoginResult>(result);
     if (!login || !login->IsSucessRequest()) return;
     ProfileManager::SetHaveShowPopup(false);
     InvokeCheckCountDown();
-    if (login->showChoicePopup != 1) FetchInvites();
+    if (login->showChoicePopup == 1) return;
+    FetchInvites();
+    // An account that signs in again here finds the mail claims that it left waiting, with no map start to ask them.
+    if (loginCloud) EmailManager::ResumePendingClaim();
 }
 
 void GameManager::OnAfterChooseDataEvent() {

@@ -10,6 +10,7 @@
 #include "server/login/api_server_manager.h"
 #include "server/login/data_login_utils.h"
 #include "server/login/login_requests.h"
+#include "server/sync/account_notes.h"
 #include "server/sync/data_sync_utils.h"
 #include "shop/store/store_controller.h"
 #include "ui/audio/audio_manager.h"
@@ -30,6 +31,7 @@ void APIServerManager::DoLogOut() {
     // The tokens are erased below; the server's session must end with them, or they would still open the account.
     const bool hadSession = !DataLoginUtils::RefreshToken().empty();
     const APIUserLogout endSession;
+    AccountNotes::HoldAside();
     DataSyncUtils::DeleteAllKeyWithIgnore();
     ClearLoginDatas();
     DataSyncUtils::ReloadGameDatas();

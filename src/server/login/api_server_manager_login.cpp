@@ -12,6 +12,7 @@
 #include "server/login/data_login_utils.h"
 #include "server/login/login_requests.h"
 #include "server/social_platform/social_platform_manager.h"
+#include "server/sync/account_notes.h"
 #include "ui/analytics/game_analytic_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
@@ -197,6 +198,8 @@ void APIServerManager::OnDeviceReply(const std::shared_ptr<APIResultBase>& reply
         return DoLogin();
     }
 
+    // From here on the requests speak as this account.
+    AccountNotes::Follow(result->userId);
     TimeUtils::SyncServerTime(result->serverTime);
     if (result->showChoicePopup == 1) {
         StopSyncAfterSeconds();
@@ -290,6 +293,7 @@ void APIServerManager::OnSocialReply(const std::shared_ptr<APIResultBase>& reply
         return DoLogin();
     }
 
+    AccountNotes::Follow(result->userId);
     StoreSocialProfile(*result, loginType);
     EventManager::RaiseAfterLoginEvent(result, true);
     if (result->showChoicePopup == 1) {

@@ -3,6 +3,7 @@
 #include "data/save/data_utils.h"
 #include "engine/core/fresh_start.h"
 #include "server/login/data_login_utils.h"
+#include "server/sync/account_notes.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ std::string DataSyncUtils::ToJsonLite() {
 
 void DataSyncUtils::DeleteAllKeyWithIgnore() {
     for (const std::string& key : Prefs::Keys()) {
-        if (!dictIgnoredKey.contains(key)) Prefs::DeleteKey(key);
+        if (!dictIgnoredKey.contains(key) && !AccountNotes::IsNote(key)) Prefs::DeleteKey(key);
     }
     Log::Info("delete all key");
 }

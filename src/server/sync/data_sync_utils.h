@@ -39,7 +39,8 @@ public:
     static void SaveData(std::string_view snapshot);
     // An upgrade map as the server keeps it, in the form that the store reads.
     static std::optional<std::string> GetUpgradeNewDataJson(std::string_view value);
-    // Wipes the preferences, except those that belong to the device.
+    // Wipes the preferences, except those that belong to the device and the notes of claims, which belong to their
+    // account.
     static void DeleteAllKeyWithIgnore();
     static void ReloadGameDatas();
     static void ResetGamePlayVars();

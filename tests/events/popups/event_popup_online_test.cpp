@@ -21,6 +21,7 @@
 #include "harness/store_test.h"
 #include "server/api/api_handler.h"
 #include "server/login/api_server_manager.h"
+#include "server/login/data_login_utils.h"
 #include "server/online_test.h"
 #include "server/sync/data_sync_utils.h"
 #include "ui/popups/popup_manager.h"
@@ -208,6 +209,47 @@ TEST_F(EventPopupOnlineTest, AClaimThatTheServerGrantedUnheardIsPaidOnceByTheNex
         RunFor(1);
         EXPECT_EQ(Gems(), 30) << fetch;
     }
+}
+
+// The server granted the claim and its answer was lost; the player logged out, the device's next account fetched and
+// played, and the first account signed in here again: its next fetch pays the reward once, into that account only.
+TEST_F(EventPopupOnlineTest, AClaimWhoseAnswerALogoutCutShortIsPaidOnceToItsOwnAccount) {
+    const auto fetch = [] {
+        bool done = false;
+        EventPopupManager::Instance()->StartDownloadEventPopupData([&](bool) { done = true; });
+        ASSERT_TRUE(RunUntil([&] { return done; }));
+        RunFor(1);
+    };
+    LogIn();
+    SignIn("Ann");
+    const int ann = DataLoginUtils::SyncUserId();
+    SetGems(20);
+    fetch();
+    server.Inject("/apix/event_popup_claim", devserver::Fault::Cut);
+    ASSERT_TRUE(Open(101));
+    Tap("btn0");
+    RunFor(3);
+    server.ClearFaults();
+    ASSERT_EQ(Gems(), 20);
+
+    APIServerManager::Instance()->DoLogOut();
+    ASSERT_TRUE(RunUntil([ann] { return DataLoginUtils::SyncUserId() != 0 && DataLoginUtils::SyncUserId() != ann; }));
+    RunFor(8);
+    SetGems(3);
+    fetch();
+    EXPECT_EQ(Gems(), 3);
+
+    SignIn("Ann");
+    ASSERT_EQ(DataLoginUtils::SyncUserId(), ann);
+    // The sign-in's map asks already; later fetches pay nothing more.
+    RunFor(4);
+    for (int start = 0; start < 2; ++start) {
+        fetch();
+        EXPECT_EQ(Gems(), 30) << start;
+    }
+    RunFor(4);
+    EXPECT_EQ(CloudGems(), 30);
+    EXPECT_EQ(Prefs::GetString(EventPopupManager::KEY_CLAIMS, "{}"), "{}");
 }
 
 // This device's claim never reached the server, and another device of the account took the popup's reward meanwhile:

@@ -420,6 +420,44 @@ TEST_F(MailOnline, AGiftPaidHereToTheLastAccountIsNotTheNextOnes) {
     RunFor(1);
 }
 
+// A gift of 7 gems was granted and its answer lost; the player logged out, played on the device's new account and
+// signed in to the first one again on this device: the gift is paid there, once, and never to the account in between.
+TEST_F(MailOnline, AClaimWhoseAnswerALogoutCutShortIsPaidOnceToItsOwnAccount) {
+    const char* seven = R"([{"type":1,"quantity":7}])";
+    SignIn("Ann");
+    const int ann = DataLoginUtils::SyncUserId();
+    SetGems(20);
+    RunFor(4);
+    const Json ids = Seed(Json::MakeArray({Json{{"title", "Gems"}, {"email_type", 1}, {"to", ann}, {"gift", seven}}}));
+    const EmailData mail = GiftMail(ids.Items()[0].AsInt(), seven);
+    ClaimAndLoseTheAnswer(mail.id, EmailManager::BeginClaim(mail));
+    ASSERT_EQ(Gems(), 20);
+
+    APIServerManager::Instance()->DoLogOut();
+    ASSERT_TRUE(RunUntil([ann] { return DataLoginUtils::SyncUserId() != 0 && DataLoginUtils::SyncUserId() != ann; }));
+    const int other = DataLoginUtils::SyncUserId();
+    RunFor(8);
+    // The account in between starts again; it is asked nothing of the first one's claim, and paid nothing.
+    EmailManager::ResumePendingClaim();
+    RunFor(4);
+    EXPECT_EQ(Gems(), 0);
+
+    SignIn("Ann");
+    ASSERT_EQ(DataLoginUtils::SyncUserId(), ann);
+    RunFor(8);
+    for (int start = 0; start < 2; ++start) {
+        EmailManager::ResumePendingClaim();
+        RunFor(4);
+        EXPECT_EQ(Gems(), 27);
+    }
+    EXPECT_TRUE(NoClaimNoted());
+    EXPECT_EQ(CloudGems(), 27);
+    const Json between = CloudSave(other);
+    EXPECT_TRUE(!between["cr_i"].IsString() || Json::Parse(between["cr_i"].AsString())["pg"].IsNull() ||
+                Json::Parse(between["cr_i"].AsString())["pg"].AsInt() == 0)
+        << between.Write();
+}
+
 // A save written before each mail had a note of its own holds one claim under the two older keys; it is settled as
 // it was, and claiming another mail first keeps it.
 TEST_F(MailOnline, AClaimNotedByAnOlderSaveSettlesAsBefore) {
