@@ -238,7 +238,10 @@ void AddMailRoutes(Api& api, const Options& options) {
     api.ForPlayer("/apix/email_user_claim_force_set", [&store](const Request& request, const Session& session) {
         const InboxMail mail = OwnMail(store, session, MailId(request));
         if (mail.kind != MailKind::ForceSet) throw Refusal("Social/UNEXPECTED_ERROR_MSG");
-        if (!store.mail.MarkClaimed(session.accountId, mail.id)) throw Refusal("Claimed");
+        // A confirm asked again after a lost answer hears which send was granted.
+        if (!store.mail.MarkClaimed(session.accountId, mail.id, ClaimIdField(request))) {
+            throw ClaimedAlready("Claimed", store.mail.GrantedClaim(session.accountId, mail.id));
+        }
         return Accepted();
     });
     api.ForPlayer("/apix/email_user_claim_force_set_success", [&store](const Request& request, const Session& session) {

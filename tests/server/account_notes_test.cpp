@@ -34,6 +34,17 @@ std::vector<NoteKind> Kinds() {
                  mail.gift = R"([{"type":1,"quantity":7}])";
                  EmailManager::BeginClaim(mail);
              }},
+            {"a confirmed forced set",
+             {EmailManager::NOTED_FORCE_SET_KEY},
+             [](int n) {
+                 EmailData mail;
+                 mail.id = n;
+                 mail.email_type = EMAIL_TYPE::FORCESET;
+                 EmailManager::BeginForceSet(mail);
+             }},
+            {"a forced set applied",
+             {EmailManager::APPLIED_FORCE_SET_KEY, EmailManager::UNREPORTED_FORCE_SET_KEY},
+             [](int n) { EmailManager::MarkForceSetApplied(n); }},
             {"a team quest's reward",
              {GuildQuestManager::CLAIM_NOTES_KEY, GuildQuestManager::CLAIM_IDS_KEY},
              [gems](int n) { GuildQuestManager::NoteClaim(n, gems(n)); }},

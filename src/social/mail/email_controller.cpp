@@ -402,10 +402,11 @@ void EmailDetailController::OnClickBtnConfirm() {
                                  if (self) self->ShowError(self->btnConfirm);
                              };
                              APIHandler::SendPost(
-                                 APIClaimForceSet(mail->id),
+                                 APIClaimForceSet(mail->id, EmailManager::BeginForceSet(*mail)),
                                  [self, mail, fail](const std::shared_ptr<APIResultBase>& result) {
-                                     if (!result || !result->IsSucessRequest()) return fail();
-                                     if (self) self->ApplyConfirmedForceSet(mail);
+                                     if (!result || !EmailManager::IsForceSetYes(mail->id, *result)) return fail();
+                                     if (!self) return EmailManager::ApplyForceSet(mail);
+                                     self->ApplyConfirmedForceSet(mail);
                                  },
                                  [fail](int64_t, const std::string&) { fail(); });
                          }});
@@ -418,6 +419,7 @@ void EmailDetailController::ApplyConfirmedForceSet(const std::shared_ptr<EmailDa
     GameUtils::SaveForceData(rewards ? *rewards : std::vector<GameRewardItem>{},
                              restaurants ? *restaurants : std::vector<ResData>{},
                              {{"change_type", "EMAIL_FORCE_SET"}, {"location", "MAP"}});
+    EmailManager::MarkForceSetApplied(mail->id);
     DataManager::GetDataModel().LoadAllDatas();
     if (const auto level = Gameplay::GameplayManager::Instance()) level->OnSync(false, false);
     DataLoginUtils::SetSyncForceLastDeviceId(1);
@@ -426,7 +428,7 @@ void EmailDetailController::ApplyConfirmedForceSet(const std::shared_ptr<EmailDa
     if (TutorialMapView* const tutorial = TutorialMapView::Find()) tutorial->ResetStepTutorial();
     PopupManager::Instance()->ClearAllPopWindows();
     PopupManager::Instance()->CreatLoadingScene(SceneName::SCENE_MAP, {}, true, false);
-    APIHandler::SendPost(APIClaimForceSetSuccess(mail->id));
+    EmailManager::ReportAppliedForceSets();
     DataSyncUtils::sycnResId = DataManager::GetNewestResId();
     EventManager::RaiseOnForceSetDataEvent();
 }

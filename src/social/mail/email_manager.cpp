@@ -57,6 +57,17 @@ void RemoveId(const char* key, int id) {
     StoreIds(key, ids);
 }
 
+// Notes by the id of their mail.
+Json NotesIn(const char* key) {
+    try {
+        const Json notes = Json::Parse(Prefs::GetString(key, "{}"));
+        if (notes.IsObject()) return notes;
+    } catch (const JsonError& error) {
+        DataUtils::LogException("EmailManager::NotesIn", error);
+    }
+    return Json::MakeObject();
+}
+
 }  // namespace
 
 void EmailManager::Awake() {
@@ -136,7 +147,40 @@ void EmailManager::ReportAppliedForceSets() {
     }
 }
 
+void EmailManager::MarkForceSetApplied(int emailId) {
+    AddId(APPLIED_FORCE_SET_KEY, emailId);
+    AddId(UNREPORTED_FORCE_SET_KEY, emailId);
+    Json notes = NotesIn(NOTED_FORCE_SET_KEY);
+    if (notes.Remove(std::to_string(emailId))) Prefs::SetString(NOTED_FORCE_SET_KEY, notes.Write());
+}
+
+std::string EmailManager::BeginForceSet(const EmailData& mail) {
+    Json notes = NotesIn(NOTED_FORCE_SET_KEY);
+    const Json* earlier = notes.Find(std::to_string(mail.id));
+    Json note = Json::MakeObject();
+    note["mail"] = ToJson(mail);
+    const std::string id = ClaimIds::New();
+    ClaimIds::Keep(note, earlier ? *earlier : Json::MakeObject(), id);
+    notes[std::to_string(mail.id)] = std::move(note);
+    Prefs::SetString(NOTED_FORCE_SET_KEY, notes.Write());
+    return id;
+}
+
+bool EmailManager::IsForceSetYes(int emailId, const APIResultBase& answer) {
+    Json notes = NotesIn(NOTED_FORCE_SET_KEY);
+    const Json* note = notes.Find(std::to_string(emailId));
+    if (!note) return false;
+    if (!WasForceSetApplied(emailId)) {
+        if (answer.IsSucessRequest()) return true;
+        if (ClaimIds::Judge(*note, ClaimIds::Granted(answer.dataResponse)) == ClaimIds::Grant::Ours) return true;
+    }
+    notes.Remove(std::to_string(emailId));
+    Prefs::SetString(NOTED_FORCE_SET_KEY, notes.Write());
+    return false;
+}
+
 void EmailManager::ApplyForceSet(const std::shared_ptr<EmailData>& mail) {
+    if (!mail || WasForceSetApplied(mail->id)) return;
     if (const auto topBar = UITopbarManager::Instance()) topBar->HideTopbarMap();
     const std::vector<GameRewardItem>* rewards = mail->ParseRewards();
     const std::vector<ResData>* restaurants = mail->ParseResDatas();
@@ -144,8 +188,7 @@ void EmailManager::ApplyForceSet(const std::shared_ptr<EmailData>& mail) {
     GameUtils::SaveForceData(rewards ? *rewards : std::vector<GameRewardItem>{},
                              restaurants ? *restaurants : std::vector<ResData>{}, analytics);
     // Marked in the frame that applies it, so that neither a failed report nor a kill applies it twice.
-    AddId(APPLIED_FORCE_SET_KEY, mail->id);
-    AddId(UNREPORTED_FORCE_SET_KEY, mail->id);
+    MarkForceSetApplied(mail->id);
     DataLoginUtils::SetSyncForceLastDeviceId(1);
     GameUtils::ReloadGameData();
     if (const auto level = Gameplay::GameplayManager::Instance()) level->OnSync(false, false);
@@ -317,6 +360,16 @@ bool EmailManager::WasPaidHere(int mailId) {
 
 void EmailManager::ResumePendingClaim() {
     if (!GameUtils::HasInternet()) return;
+    const Json forceSets = NotesIn(NOTED_FORCE_SET_KEY);
+    for (const auto& [name, note] : forceSets.Members()) {
+        std::optional<EmailData> noted = NotedClaim(note);
+        if (!noted) continue;
+        const auto mail = std::make_shared<EmailData>(std::move(*noted));
+        APIHandler::SendPost(APIClaimForceSet(mail->id, BeginForceSet(*mail)),
+                             [mail](const std::shared_ptr<APIResultBase>& result) {
+                                 if (result && IsForceSetYes(mail->id, *result)) ApplyForceSet(mail);
+                             });
+    }
     const Json notes = ReadNotes();
     for (const auto& [name, note] : notes.Members()) {
         std::optional<EmailData> noted = NotedClaim(note);

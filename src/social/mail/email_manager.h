@@ -13,9 +13,11 @@ class EmailManager : public Singleton<EmailManager> {
     COMPONENT(EmailManager, Singleton<EmailManager>);
 
 public:
-    // Device preferences: the forced sets applied here, and those the server has not yet heard of.
+    // Kept with the account's notes: the forced sets applied here, those the server has not yet heard of, and the
+    // confirmed ones whose confirm was sent and not yet answered, each with its mail and the ids of its sends.
     static constexpr const char* APPLIED_FORCE_SET_KEY = "email_force_set_applied";
     static constexpr const char* UNREPORTED_FORCE_SET_KEY = "email_force_set_unreported";
+    static constexpr const char* NOTED_FORCE_SET_KEY = "email_force_set_noted";
 
     static void HasEmail(const std::vector<std::shared_ptr<EmailData>>& mails, bool& hasNewEmail, bool& hasGemEmail);
     static void SendEmailRead(int emailId, int isForAll, Action onSuccess = {}, Action onFail = {});
@@ -53,6 +55,17 @@ public:
     static bool WasForceSetApplied(int emailId);
     // Tells the server of every applied set it has not confirmed, until it does.
     static void ReportAppliedForceSets();
+    // A confirm is noted before it is sent, and gives the id of this send. The server takes a set once, so a confirm
+    // whose answer was lost is sent again at the next start, and its "Claimed" that names one of the note's own sends
+    // is the yes that was lost: the set is applied then, once.
+    static std::string BeginForceSet(const EmailData& mail);
+    // Whether the answer to a noted confirm lets the set be applied here; a refusal that names no send of the note
+    // drops the note.
+    static bool IsForceSetYes(int emailId, const APIResultBase& answer);
+    // Recorded in the frame that applies the set: applied, to be reported, and no longer noted.
+    static void MarkForceSetApplied(int emailId);
+    // Applies the set and loads the map again; nothing for a set applied here before.
+    static void ApplyForceSet(const std::shared_ptr<EmailData>& mail);
 
     std::vector<std::shared_ptr<EmailData>> emailDatas;
 
@@ -60,7 +73,4 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-
-private:
-    void ApplyForceSet(const std::shared_ptr<EmailData>& mail);
 };

@@ -45,12 +45,15 @@ struct APIUserClaimGift : APIBase {
 };
 
 struct APIClaimForceSet : APIBase {
-    explicit APIClaimForceSet(int emailId)
-        : APIBase("apix/email_user_claim_force_set", {.user = APIUser::Login}), email_id(emailId) {
+    explicit APIClaimForceSet(int emailId, std::string claimId = {})
+        : APIBase("apix/email_user_claim_force_set", {.user = APIUser::Login}),
+          email_id(emailId),
+          claim_id(std::move(claimId)) {
         FillForm(*this);
     }
     int email_id;
-    FIELDS(email_id);
+    std::string claim_id;
+    FIELDS(email_id, claim_id);
 };
 
 struct APIClaimForceSetSuccess : APIBase {

@@ -458,6 +458,65 @@ TEST_F(MailOnline, AClaimWhoseAnswerALogoutCutShortIsPaidOnceToItsOwnAccount) {
         << between.Write();
 }
 
+// A forced set is applied once: a confirm whose answer was lost is applied at the next start, a set whose report was
+// lost is never applied again, and neither comes back after a logout, another account and the first one's return.
+TEST_F(MailOnline, AForcedSetWhoseAnswerWasLostIsAppliedOnceAcrossALogout) {
+    const struct {
+        const char* name;
+        int type;
+    } cases[] = {{"confirmed, the confirm's answer lost", 3}, {"without a confirm, its report lost", 4}};
+    Reply("/apix/email_user_claim_force_set_success", R"({"status":1,"msg":"down","data":{}})");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SignIn("Ann");
+        const int ann = DataLoginUtils::SyncUserId();
+        SetGems(5);
+        const char* gift = R"({"reward":[{"type":1,"quantity":77}]})";
+        const Json ids =
+            Seed(Json::MakeArray({Json{{"title", "Fixed"}, {"email_type", c.type}, {"to", ann}, {"gift", gift}}}));
+        if (c.type == 3) {
+            EmailData mail;
+            mail.id = ids.Items()[0].AsInt();
+            mail.email_type = EMAIL_TYPE::FORCESET;
+            mail.gift = gift;
+            bool taken = false;
+            APIHandler::SendPost(
+                APIClaimForceSet(mail.id, EmailManager::BeginForceSet(mail)),
+                [&taken](const std::shared_ptr<APIResultBase>& reply) { taken = reply && reply->IsSucessRequest(); });
+            ASSERT_TRUE(RunUntil([&] { return taken; }));
+            EXPECT_EQ(Gems(), 5);
+        }
+        // The next start.
+        EmailManager::ResumePendingClaim();
+        Inbox()->GetEmailList();
+        RunFor(2);
+        EXPECT_EQ(Gems(), 77);
+        SetGems(9);
+        for (int start = 0; start < 2; ++start) {
+            EmailManager::ResumePendingClaim();
+            Inbox()->GetEmailList();
+            RunFor(2);
+        }
+        EXPECT_EQ(Gems(), 9);
+
+        APIServerManager::Instance()->DoLogOut();
+        ASSERT_TRUE(
+            RunUntil([ann] { return DataLoginUtils::SyncUserId() != 0 && DataLoginUtils::SyncUserId() != ann; }));
+        RunFor(8);
+        SignIn("Ann");
+        ASSERT_EQ(DataLoginUtils::SyncUserId(), ann);
+        RunFor(8);
+        EmailManager::ResumePendingClaim();
+        Inbox()->GetEmailList();
+        RunFor(4);
+        EXPECT_EQ(Gems(), 9);
+        APIServerManager::Instance()->DoLogOut();
+        ASSERT_TRUE(
+            RunUntil([ann] { return DataLoginUtils::SyncUserId() != 0 && DataLoginUtils::SyncUserId() != ann; }));
+        RunFor(8);
+    }
+}
+
 // A save written before each mail had a note of its own holds one claim under the two older keys; it is settled as
 // it was, and claiming another mail first keeps it.
 TEST_F(MailOnline, AClaimNotedByAnOlderSaveSettlesAsBefore) {
