@@ -29,7 +29,6 @@
 #include "shop/store/store_args.h"
 #include "shop/store/store_btn.h"
 #include "shop/store/store_gift_controller.h"
-#include "shop/store/store_gift_manager.h"
 #include "social/mail/email_gift_code_manager.h"
 #include "support/ai_help_service_manager.h"
 #include "ui/analytics/game_analytic_manager.h"
@@ -123,11 +122,9 @@ void StoreController::OnShow() {
     const StoreArgs* opened = FindArgs<StoreArgs>();
     OpenStoreTab(opened ? opened->storeTab : STORE_TYPE::BUNDLE, opened && opened->showAll);
     UpdateRedPoint();
-    // The daily gift shows only while one waits, so that no box sits there that never opens.
     if (storeGift) {
-        storeGift->SetActive(StoreGiftManager::Instance()->HasReward());
         storeGift->Init(this);
-        if (storeGift->IsActiveSelf()) storeGift->UpdateGiftState();
+        storeGift->UpdateGiftState();
     }
     if (const Ref<MapView> map = MapView::Instance()) map->SetMapOverlay(false);
     TapjoyController::Instance()->SetOfferWallCallBack(TapjoyController::CanAutoPopup([] {}));

@@ -20,6 +20,7 @@
 #include "shop/store/iap_item.h"
 #include "shop/store/store_args.h"
 #include "shop/store/store_controller.h"
+#include "shop/store/store_gift_controller.h"
 #include "shop/store/store_gift_manager.h"
 #include "shop/store/table_store_common.h"
 #include "ui/popups/popup_manager.h"
@@ -192,20 +193,24 @@ TEST_F(StoreWindowTest, TheShopReportsACancelAndABuyAndItsCloseSaysWhatWasBought
     EXPECT_EQ(analytics.Last("IAP_POPUP_CLOSE")["show_product"], "gems_40");
 }
 
-TEST_F(StoreWindowTest, TheDailyGiftShowsOnlyWhileOneWaitsAndPaysAtTheTap) {
-    OpenShop(STORE_TYPE::BUNDLE);
-    EXPECT_FALSE(Shows("storeGift"));
-    PopupManager::Instance()->ClearAllPopWindows();
-    RunFrames();
-
+TEST_F(StoreWindowTest, TheDailyGiftShowsClosedUntilOneWaitsAndPaysAtTheTap) {
     GameConfigManager::Instance()->tableStoreCommon->dailyGiftRewards.config = {
         {.type = REWARD_TYPE::GEM, .quantity = 5, .weight = 100}};
-    DataManager::GetDataModel().store->SetInt("level_win", 2);
     OpenShop(STORE_TYPE::BUNDLE);
     ASSERT_TRUE(Shows("storeGift"));
+    const Ref<StoreGiftController> gift = StoreController::Instance()->storeGift;
+    EXPECT_EQ(gift->imgBox->sprite, gift->spriteBoxDis);
+    EXPECT_FALSE(gift->animationLight->IsActiveSelf());
+    Tap("imgGiftBox");
+    EXPECT_EQ(Gems(), 0) << "a closed box pays nothing";
+
+    DataManager::GetDataModel().store->SetInt("level_win", 2);
+    RunFor(1.1f);
+    EXPECT_EQ(gift->imgBox->sprite, gift->spriteBox) << "the box opens at its next refresh";
     Tap("imgGiftBox");
     EXPECT_EQ(Gems(), 5) << "paid with the claim, before its box";
     EXPECT_FALSE(StoreGiftManager::Instance()->HasReward());
+    EXPECT_EQ(gift->imgBox->sprite, gift->spriteBoxDis);
     ClaimGift();
     EXPECT_EQ(Gems(), 5);
 }
