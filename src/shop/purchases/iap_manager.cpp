@@ -89,7 +89,7 @@ IAPData RecordOf(const platform::StoreProduct& product, std::string_view symbol)
         .productId = product.id,
         .localizedPrice = product.localizedPrice,
         .isoCurrencyCode = product.isoCurrencyCode,
-        .price = IAPUtils::FormatPriceInvariant(symbol, product.localizedPrice),
+        .price = IAPUtils::FormatPrice(symbol, product.localizedPrice),
         .productName = IAPUtils::CutTitle(product.title),
     };
 }
@@ -440,14 +440,9 @@ void IAPManager::RaiseInitEvent() {
 
 IAPData IAPManager::GetIAPData(const std::string& id) {
     if (id.empty()) return {};
-    // The records keep one form of the price; the player reads it with the marks of the chosen language.
-    const auto shown = [](IAPData data) {
-        data.price = IAPUtils::ShownPrice(data);
-        return data;
-    };
-    if (const IAPData* live = dictIAPDatas.Find(id)) return shown(*live);
+    if (const IAPData* live = dictIAPDatas.Find(id)) return *live;
     if (!dictCacheIAPData) dictCacheIAPData = ReadCache();
-    if (const IAPData* cached = dictCacheIAPData->Find(id)) return shown(*cached);
+    if (const IAPData* cached = dictCacheIAPData->Find(id)) return *cached;
     if (const IAPPack* pack = TablePack(id)) {
         const Decimal price = Decimal::FromFloat(pack->price);
         return {.productId = id,

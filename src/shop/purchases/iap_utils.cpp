@@ -53,16 +53,7 @@ std::string IAPUtils::GetCurrencySymbol(std::string_view isoCode) {
 }
 
 std::string IAPUtils::FormatPrice(std::string_view symbol, Decimal value) {
-    return std::string(symbol) + FormatPriceNumber(value, Terms::GroupSeparator(), Terms::DecimalMark());
-}
-
-std::string IAPUtils::FormatPriceInvariant(std::string_view symbol, Decimal value) {
     return std::string(symbol) + FormatPriceNumber(value);
-}
-
-std::string IAPUtils::ShownPrice(const IAPData& data) {
-    if (data.price.empty()) return {};
-    return FormatPrice(GetCurrencySymbol(data.isoCurrencyCode), data.localizedPrice);
 }
 
 std::optional<Decimal> IAPUtils::PriceBeforeDiscount(Decimal localPrice, int discount) {

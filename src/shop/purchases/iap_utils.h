@@ -15,13 +15,8 @@ public:
     static std::span<const CurrencySymbol> Currencies();
     // The symbol of an ISO 4217 code, or the code itself when the table has none.
     static std::string GetCurrencySymbol(std::string_view isoCode);
-    // The symbol followed at once by the number, as the player's language writes it: "$4.99", "€05", "₩2,500";
-    // "₩2 500" and "€1 234,50" in French, where "2,500" would read as two and a half.
+    // The symbol followed at once by the number, in the one form of every language: "$4.99", "€05", "₩2,500".
     static std::string FormatPrice(std::string_view symbol, Decimal value);
-    // The same in the one form that the price cache keeps, whatever the language.
-    static std::string FormatPriceInvariant(std::string_view symbol, Decimal value);
-    // A product's price in the player's language; none where the record has none.
-    static std::string ShownPrice(const IAPData& data);
     // The price before a discount of `discount` percent, as the store's own decimal arithmetic gives it: the local
     // price divided by the factor 1 - discount / 100, taken in single precision to seven significant digits, and
     // cut to a whole number from 1,000 up. Nothing outside 1..99, where there is no price to strike through.

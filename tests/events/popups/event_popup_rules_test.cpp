@@ -158,14 +158,10 @@ TEST_F(EventPopupRulesTest, TheUndiscountedPriceKeepsItsCentsAndGivesAWholeNumbe
                                            {"English", "1500", 0.3f, "$2,142"},
                                            {"English", "4.9999", 0.5f, "$10.00"},
                                            {"English", "999.995", 0.5f, "$1,999.99"},
-                                           // In French "2,142" would read as about two.
-                                           {"French", "1500", 0.3f,
-                                            "$2\xC2\xA0"
-                                            "142"},
-                                           {"French", "999.995", 0.5f,
-                                            "$1\xC2\xA0"
-                                            "999,99"},
-                                           {"French", "2.52", 0.5f, "$5,04"}}) {
+                                           // One form in every language.
+                                           {"French", "1500", 0.3f, "$2,142"},
+                                           {"French", "999.995", 0.5f, "$1,999.99"},
+                                           {"French", "2.52", 0.5f, "$5.04"}}) {
         Terms::SetLanguage(c.language);
         popup->ParseCondition()->sale_ratio = c.saleRatio;
         IAPData price;
