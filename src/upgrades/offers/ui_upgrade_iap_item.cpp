@@ -4,7 +4,6 @@
 #include "data/rules/game_utils.h"
 #include "shop/feedback/ui_buy_feed_back.h"
 #include "shop/purchases/iap_manager.h"
-#include "shop/purchases/iap_utils.h"
 #include "shop/purchases/purchase_failure_reason.h"
 #include "shop/purchases/purchase_unicorn_controller.h"
 #include "shop/store/store_controller.h"
@@ -43,9 +42,7 @@ void UIUpgradeIAPItem::Init(const IAPItemCfg& pack) {
     data = pack;
     ResourceManager::LoadCommonAtlas([&](Atlas atlas) {
         imgGem->sprite = atlas.GetSprite("Gem");
-        // The store's own picture of the pack, else the common one of that name.
-        const Sprite picture = StoreController::GetStoreSprite(pack.img);
-        imgPack->sprite = picture ? picture : atlas.GetSprite(pack.img);
+        imgPack->sprite = StoreController::GetStoreSprite(pack.img);
     });
     const auto& rewards = pack.rewards.config;
     txtReward->SetText(rewards.empty() ? "" : Strings::ToString(rewards.front().quantity));
@@ -54,9 +51,7 @@ void UIUpgradeIAPItem::Init(const IAPItemCfg& pack) {
 
 void UIUpgradeIAPItem::UpdatePrice() {
     if (!data) return;
-    // Until the store has answered, the price of the table.
-    const std::string price = IAPManager::GetIAPData(data->productId).price;
-    txtPrice->SetText(price.empty() ? IAPUtils::FormatPrice("$", Decimal::FromFloat(data->price)) : price);
+    txtPrice->SetText(IAPManager::GetIAPData(data->productId).price);
 }
 
 void UIUpgradeIAPItem::OnClickBuy() {
