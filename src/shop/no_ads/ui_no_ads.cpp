@@ -211,7 +211,7 @@ COMPONENT_FIELDS(BtnNoAds, Optional(txtTimeCoutDown));
 void BtnNoAds::Awake() {
     Intance = this;
     bntNoAds = GetComponent<Button>();
-    WireButton(bntNoAds, this, &BtnNoAds::ClickButton);
+    WireQuietButton(bntNoAds, this, [this] { ClickButton(); });
 }
 
 void BtnNoAds::OnEnable() {

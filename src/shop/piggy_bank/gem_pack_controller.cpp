@@ -46,7 +46,7 @@ void MoveLocalX(Node& node, float x) {
 
 void GemPackController::Awake() {
     Base::Awake();
-    WireButton(btnBuy, this, &GemPackController::OnClickBtnBuy);
+    WireQuietButton(btnBuy, this, [this] { OnClickBtnBuy(); });
 }
 
 void GemPackController::OnShow() {

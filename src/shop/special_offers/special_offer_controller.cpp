@@ -42,7 +42,7 @@ void RefreshHudButton() {
 
 void SpecialOfferController::Awake() {
     Base::Awake();
-    WireButton(btnBuy, this, &SpecialOfferController::OnClickBtnBuy);
+    WireQuietButton(btnBuy, this, [this] { OnClickBtnBuy(); });
     IAPManager::onIAPEvent.Add(this, &SpecialOfferController::UpdatePrice);
 }
 

@@ -40,7 +40,8 @@ Json Analytics() {
 
 void UIGemSpecialOffer::Awake() {
     Base::Awake();
-    WireButton(btnBuy, this, &UIGemSpecialOffer::OnClickBtnBuy);
+    // The handler plays the button sound itself.
+    WireQuietButton(btnBuy, this, [this] { OnClickBtnBuy(); });
 }
 
 void UIGemSpecialOffer::OnEnable() {
@@ -143,8 +144,8 @@ void UIGemSpecialOffer::AskMissOut(bool outside) {
 }
 
 void UIGemSpecialOfferMissout::Start() {
-    WireButton(btnYes, this, &UIGemSpecialOfferMissout::OnClickBtnYes);
-    WireButton(btnNo, this, &UIGemSpecialOfferMissout::OnClickBtnNo);
+    WireQuietButton(btnYes, this, [this] { OnClickBtnYes(); });
+    WireQuietButton(btnNo, this, [this] { OnClickBtnNo(); });
 }
 
 void UIGemSpecialOfferMissout::Init(Action yes, Action no) {

@@ -117,6 +117,7 @@ TEST_F(GemSpecialOfferTest, TooFewGemsBuyNothingAndClosingAsksFirst) {
     Tap("btnClose");
     Settle();
     Tap("btnNo");
+    EXPECT_FALSE(Plays("Sound_Click_Button")) << "the panel's buttons play no click";
     Settle();
     EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIGemSpecialOffer));
     EXPECT_EQ(next, 0);

@@ -147,6 +147,7 @@ TEST_F(SpecialOfferTest, ABuyPaysAndMarksInOneFrameAndALatePurchaseIsMarkedAlike
     PopupManager::Open<SpecialOfferController>(UIConstants::UISpecialOffer);
     Settle();
     Tap("btnBuy");
+    EXPECT_FALSE(Plays("Sound_Click_Button")) << "the buy press plays no click";
     ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }));
     EXPECT_EQ(Gems(), before + 220);
     EXPECT_TRUE(SpecialOfferManager::IsBuy());
