@@ -12,15 +12,15 @@ namespace engine::AudioDevice {
 namespace {
 
 bool tried = false;
+// SDL's sound started, which the mixer may yet have failed to open a device on.
+bool sdlStarted = false;
 
 // A launch has no device until its first sound: a fresh start closes the one opened, and forgets a failed try, so
 // that the next opens on the driver that it is given.
 const FreshStart::Hook closeDevice(
     [] {
-        if (IsOpen()) {
-            LoadedMixer()->CloseAudio();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        }
+        if (IsOpen()) LoadedMixer()->CloseAudio();
+        if (std::exchange(sdlStarted, false)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         tried = false;
     },
     FreshStart::Phase::Engine);
@@ -32,9 +32,9 @@ bool Open() {
     constexpr int kAllowNoFormatChange = 0;
     if (std::exchange(tried, true)) return IsOpen();
     try {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-            Mixer().OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr,
-                                    kAllowNoFormatChange) != 0) {
+        sdlStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!sdlStarted || Mixer().OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr,
+                                                   kAllowNoFormatChange) != 0) {
             Log::Info(Format("Playing without sound: {}", SDL_GetError()));
         }
     } catch (const Error& error) {

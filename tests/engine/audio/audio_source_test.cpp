@@ -1,11 +1,16 @@
 #include "engine/audio/audio_source.h"
 
+#include <SDL.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "engine/audio/audio_device.h"
+#include "engine/core/fresh_start.h"
 #include "engine/io/resources.h"
 #include "harness/engine_test.h"
 
@@ -14,13 +19,23 @@ namespace {
 // Sets a variable of SDL's for one test, so that the tests after it find the environment of a launch.
 class ScopedEnv {
 public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) { setenv(name, value.c_str(), 1); }
-    ~ScopedEnv() { unsetenv(name_); }
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        if (const char* before = std::getenv(name)) before_ = before;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (before_) {
+            setenv(name_, before_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
 
 private:
     const char* name_;
+    std::optional<std::string> before_;
 };
 
 Ref<AudioSource> SourceOf(std::string_view clip) {
@@ -70,6 +85,20 @@ TEST(AudioSource, ADamagedClipIsSilentAndSoIsAMissingDevice) {
     EXPECT_TRUE(WasLogged("Cannot decode the sound broken"));
     EXPECT_FALSE(AudioClip::FromBytes("empty", ""));
     EXPECT_THROW(AudioClip::FromText("unknown"), Error);
+}
+
+// SDL's sound can start where the mixer then opens no device, and a fresh start stops it as well: kept, it would give
+// the next launch the driver of this one.
+TEST(AudioDevice, AFailedOpenLeavesTheNextLaunchItsOwnDriver) {
+    {
+        const ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+        const ScopedEnv file("SDL_DISKAUDIOFILE", "/no/such/folder/heard.raw");
+        EXPECT_FALSE(AudioDevice::Open());
+    }
+    FreshStart::Run();
+    const ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    EXPECT_TRUE(AudioDevice::Open());
+    EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
 }
 
 // The disk driver writes to a file what a loudspeaker would get.
