@@ -220,9 +220,6 @@ void GuildQuestController::ShowStates(bool countdown, bool available, bool ended
 
 void GuildQuestController::SetNoQuestUiComingSoon() {
     countdown_.Stop();
-    // No quest has a board: the coming quest's picture takes the board's place.
-    SetShown(scrollCurrent, false);
-    SetShown(scrollEnd, false);
     ShowStates(false, false, false, true, false);
     SetShown(headerResult, false);
     SetShown(headerLeague, false);

@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+#include "engine/render/draw_order.h"
 #include "events/tournament/msg_reward_infor.h"
 #include "foundation/time/date_time_utils.h"
 #include "foundation/time/time_utils.h"
@@ -102,7 +104,7 @@ TEST_F(GuildQuestPage, TheDropEffectSaysTheTeamMovesDown) {
 }
 
 // While its results are made the page shows the board without league headers and leaves the goal as it finds it; with
-// no quest at all no board shows.
+// no quest at all the coming quest's picture covers the board that the last load left, which stays as it was.
 TEST_F(GuildQuestPage, AWaitingQuestLeavesTheGoalAloneAndNoQuestShowsNoBoard) {
     const Ref<GuildQuestController> page = Open(2, 1, -1);
     ASSERT_TRUE(page);
@@ -113,10 +115,26 @@ TEST_F(GuildQuestPage, AWaitingQuestLeavesTheGoalAloneAndNoQuestShowsNoBoard) {
     EXPECT_EQ(page->imgIconGoal->sprite.FullName(), "common/guild_coin");
 
     page->InitData(nullptr, {});
+    RunFor(1);
+    if (const char* folder = std::getenv("VELMORA_SHOTS")) Shot(Format("{}/coming_soon.png", folder));
     EXPECT_TRUE(page->noQuestAvailable2->IsActiveSelf());
     EXPECT_FALSE(page->waitingReward->IsActiveSelf());
     EXPECT_FALSE(page->btnInfor->IsActiveSelf());
-    EXPECT_FALSE(page->scrollCurrent->IsActiveSelf() || page->scrollEnd->IsActiveSelf());
+    EXPECT_TRUE(page->scrollCurrent->IsActiveSelf());
+    EXPECT_FALSE(page->scrollEnd->IsActiveSelf());
+    const Rect board = Camera::ScreenRect(page->scrollCurrent->node());
+    const Vec2 inset{4, 4};
+    const std::vector<Vec2> points = {board.min + inset,
+                                      board.max - inset,
+                                      {board.min.x + 4, board.max.y - 4},
+                                      {board.max.x - 4, board.min.y + 4},
+                                      (board.min + board.max) / 2};
+    for (Graphic* top : DrawOrder::TopmostAt(points)) {
+        ASSERT_TRUE(top) << "the board shows through the coming quest's picture";
+        bool covered = false;
+        for (Ref<Node> at = &top->node(); at && !covered; at = at->Parent()) covered = at == page->noQuestAvailable2;
+        EXPECT_TRUE(covered) << top->Name();
+    }
 }
 
 // An ended quest whose board leaves the team out (its row falls in no tier) must not be claimed with the row of the
