@@ -25,11 +25,6 @@ void UIDeleteConfirm::Start() {
     CheckWord("");
 }
 
-void UIDeleteConfirm::OnShow() {
-    Base::OnShow();
-    sending_ = false;
-}
-
 void UIDeleteConfirm::CheckWord(const std::string& text) {
     const bool passes = Passes(text);
     btnDelete->SetActive(passes);
@@ -38,18 +33,12 @@ void UIDeleteConfirm::CheckWord(const std::string& text) {
 
 void UIDeleteConfirm::OnClickDelete() {
     if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
-    // One request at a time: a second tap while it travels would ask to delete twice.
-    if (std::exchange(sending_, true)) return;
     APIHandler::SendPost(APIUserDeleteAccount(),
                          Bind([this](const std::shared_ptr<APIResultBase>& result) { OnDeleted(result); }),
-                         Bind([this](int64_t, const std::string&) {
-                             sending_ = false;
-                             UIUtils::UnexpectErrorNotice();
-                         }));
+                         Bind([](int64_t, const std::string&) { UIUtils::UnexpectErrorNotice(); }));
 }
 
 void UIDeleteConfirm::OnDeleted(const std::shared_ptr<APIResultBase>& result) {
-    sending_ = false;
     if (!result || !result->IsSucessRequest()) return;
     const std::string level = GameAnalyticManager::GetLastLevelPlayed();
     UIDeleteSuccced::ForgetAccount();

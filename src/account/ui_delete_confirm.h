@@ -13,7 +13,6 @@ class UIDeleteConfirm : public UIPopWindows {
     // Whether the typed text is the word, in any case.
     static bool Passes(const std::string& text);
 
-    void OnShow() override;
     void CheckWord(const std::string& text);
     void OnClickDelete();
 
@@ -25,6 +24,4 @@ protected:
 
 private:
     void OnDeleted(const std::shared_ptr<APIResultBase>& result);
-
-    bool sending_ = false;
 };
