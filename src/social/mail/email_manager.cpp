@@ -341,10 +341,10 @@ std::optional<GameRewards> EmailManager::PayGift(EmailData& mail) {
     const GameRewards rewards{items};
     const Json analytics = {{"change_type", "EMAIL_GIFT_REWARD"}, {"location", mail.tracking_location}};
     GameUtils::SaveGameRewards(rewards, true, analytics, CURRENCY_CHANGE_TYPE::EMAIL_GIFT);
-    // Keys and stars of every item, not only of coins; an item without a restaurant gives them to the newest.
+    // The keys and stars that a coin item carries go to its restaurant; one that names none gives them to the newest.
     if (parsed) {
         for (GameRewardItem item : *parsed) {
-            if (item.key < 1 && item.star < 1) continue;
+            if (item.type != REWARD_TYPE::COIN || (item.key < 1 && item.star < 1)) continue;
             if (item.resId <= 0) item.resId = DataManager::GetNewestResId();
             GameUtils::AddForceResData(item);
         }

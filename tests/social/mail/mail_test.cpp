@@ -1,9 +1,11 @@
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
 #include "data/hearts/heart_controller.h"
+#include "data/rules/game_utils.h"
 #include "data/save/data_common.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_model.h"
+#include "data/save/data_restaurant.h"
 #include "engine/io/files.h"
 #include "engine/net/http.h"
 #include "engine/render/camera.h"
@@ -746,3 +748,17 @@ TEST_F(GiftCodeTest, ALinkThatLaunchesTheGameIsTakenWithinTheBuiltInLimits) {
 }
 
 }  // namespace
+
+// The keys and stars of a gift ride on its coins: a coin item adds them to its restaurant, another kind adds none.
+TEST_F(GameTest, AGiftsKeysAndStarsComeWithItsCoinsOnly) {
+    EmailData mail = GiftMail(77, R"([{"type":0,"quantity":50,"resId":1,"key":2,"star":1},
+                                      {"type":1,"quantity":5,"resId":2,"key":3,"star":4}])");
+    const int keys1 = DataManager::GetRestaurantKeys(1), keys2 = DataManager::GetRestaurantKeys(2);
+    const int stars1 = GameUtils::GetDataRest(1)->Stars(), stars2 = GameUtils::GetDataRest(2)->Stars();
+    EmailManager::BeginClaim(mail);
+    ASSERT_TRUE(EmailManager::PayGift(mail));
+    EXPECT_EQ(DataManager::GetRestaurantKeys(1), keys1 + 2);
+    EXPECT_EQ(GameUtils::GetDataRest(1)->Stars(), stars1 + 1);
+    EXPECT_EQ(DataManager::GetRestaurantKeys(2), keys2);
+    EXPECT_EQ(GameUtils::GetDataRest(2)->Stars(), stars2);
+}
