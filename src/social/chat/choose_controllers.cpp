@@ -26,17 +26,9 @@ Ref<T> NewButton(const Ref<Node>& original, const Ref<ScrollView>& row) {
     return copy->GetComponent<T>();
 }
 
-// Send with nothing chosen: the tip rises from above the button, clear of its word and of the row, for long enough to
-// be read, and a second tap replaces it rather than piling one on the other.
+// Send with nothing chosen: the tip rises from above the button, clear of its word and of the row.
 void TipChooseFirst(const Ref<Button>& send, const std::string& term) {
-    TipText::Create(&send->node(), TipDirection::Up, term,
-                    {.marginPosY = 100, .timeFly = 3, .destroyOtherBeforeCreateNew = true});
-}
-
-// A choice answers the tip that asked for one.
-void DropTip(const Ref<Button>& send) {
-    if (!send) return;
-    for (const Ref<TipText>& tip : send->node().GetComponentsInChildren<TipText>()) Destroy(tip->node());
+    TipText::Create(&send->node(), TipDirection::Up, term, {.marginPosY = 100});
 }
 
 }  // namespace
@@ -104,7 +96,6 @@ void ChooseRestController::Init() {
 }
 
 void ChooseRestController::OnSelect(const Ref<ChooseRestItem>& item) {
-    DropTip(btnAsk);
     for (const Ref<ChooseRestItem>& other : listRestItems) {
         if (other && other->data.id_map != item->data.id_map) other->Deselect();
     }
@@ -169,7 +160,6 @@ void ChooseBoostController::InitData(Callback<const ChooseBoostData&> send) {
 
 void ChooseBoostController::OnSelect(const Ref<ChooseBoostItem>& item) {
     chooseBoostData = item->data;
-    DropTip(btnSend);
     for (const Ref<ChooseBoostItem>& other : listBoostItem) {
         if (other && other->data.type != item->data.type) other->OnDeselect();
     }
