@@ -63,13 +63,13 @@ const std::string_view kBuiltInWorld = R"json({
                {"id": 1, "cate": 2, "msg": "cheer_like"}, {"id": 4, "cate": 2, "msg": "cheer_trophy"},
                {"id": 1, "cate": 4, "msg": "wave"}],
   "notices": [
-    {"kind": 2, "msg": "Welcome to the team!", "data": {"term": "Social/notice_welcome"}},
-    {"kind": 3, "msg": "The weekly challenge starts soon.", "data": {"term": "Social/notice_weekly_soon"}},
-    {"kind": 4, "msg": "Be kind in the chat.", "data": {"term": "Social/notice_be_kind"}},
+    {"kind": 2, "msg": "Welcome to the team!"},
+    {"kind": 3, "msg": "The weekly challenge starts soon."},
+    {"kind": 4, "msg": "Be kind in the chat."},
     {"kind": 8, "data": {"rest_id": 6}},
     {"kind": 9, "data": {"rest_id": 1}},
     {"kind": 10, "msg": "1"},
-    {"kind": 12, "msg": "The team quest is on.", "data": {"term": "Social/notice_team_quest_on"}}
+    {"kind": 12, "msg": "The team quest is on."}
   ]
 })json";
 

@@ -31,7 +31,7 @@ std::shared_ptr<MessageData> Line(MESSAGE_TYPE kind, int user, const std::string
 std::vector<std::shared_ptr<MessageData>> SampleChat() {
     const int me = DataLoginUtils::SyncUserId();
     std::vector<std::shared_ptr<MessageData>> lines;
-    lines.push_back(Line(MESSAGE_TYPE::MEMBER_JOIN, 41, "Kenji", "Kenji joined the team"));
+    lines.push_back(Line(MESSAGE_TYPE::MEMBER_JOIN, 41, "Kenji", "Kenji joined the team."));
     lines.push_back(Line(MESSAGE_TYPE::CHAT, 41, "Kenji", "Hello everyone! Who is playing the seafood shack today?"));
     lines.push_back(Line(MESSAGE_TYPE::CHAT, me, "Chef", "Me! Level 12 is tricky, the <b>fryer</b> burns everything."));
     auto sticker = Line(MESSAGE_TYPE::CHAT, 42, "<color=red>Priya</color>", "face_grin");
@@ -57,13 +57,9 @@ std::vector<std::shared_ptr<MessageData>> SampleChat() {
     auto nameless = Line(MESSAGE_TYPE::NEW_RESTAURANT, 0, "", "");
     nameless->dataExt = R"({"rest_id":6})";
     lines.push_back(nameless);
-    auto soon = Line(MESSAGE_TYPE::YELLOW_MSG, 0, "", "The weekly challenge starts soon.");
-    soon->dataExt = R"({"term":"Social/notice_weekly_soon"})";
-    lines.push_back(soon);
-    auto kind = Line(MESSAGE_TYPE::RED_MSG, 0, "", "Be kind in the chat.");
-    kind->dataExt = R"({"term":"Social/notice_be_kind"})";
-    lines.push_back(kind);
-    lines.push_back(Line(MESSAGE_TYPE::MEMBER_LEFT, 46, "Ana", "Ana left the team"));
+    lines.push_back(Line(MESSAGE_TYPE::YELLOW_MSG, 0, "", "The weekly challenge starts soon."));
+    lines.push_back(Line(MESSAGE_TYPE::RED_MSG, 0, "", "Be kind in the chat."));
+    lines.push_back(Line(MESSAGE_TYPE::MEMBER_LEFT, 46, "Ana", "Ana left the team."));
     auto upgrade = Line(MESSAGE_TYPE::UPGRADE_FULL, 42, "Priya", "");
     upgrade->dataExt = R"({"rest_id":1})";
     lines.push_back(upgrade);

@@ -114,20 +114,4 @@ TEST_F(BotsTest, TheWorldsLinesNameRestaurantsOfTheMap) {
     EXPECT_GE(named, 2) << "the new restaurant's gift and the full upgrade";
 }
 
-// The server's notices name their words as terms of the game, which each player reads in their own language.
-TEST_F(BotsTest, TheWorldsNoticesNameTermsInBothLanguages) {
-    const Player player = LogIn("phone");
-    const std::int64_t team = TeamNamed(player, "Copper");
-    const Json english = Json::Parse(Files::Read(SourcePath("assets/terms/en/Social.json")));
-    const Json french = Json::Parse(Files::Read(SourcePath("assets/terms/fr/Social.json")));
-    int named = 0;
-    for (const auto& [line, data] : LinesWithDataIn(team)) {
-        if (!data["term"].IsString()) continue;
-        ++named;
-        const std::string key = data["term"].AsString().substr(std::string("Social/").size());
-        EXPECT_TRUE(english.Has(key) && french.Has(key)) << line.Write();
-    }
-    EXPECT_GE(named, 4) << "the welcome, the weekly challenge, the chat's manners and the team quest";
-}
-
 }  // namespace

@@ -34,20 +34,6 @@ std::optional<int> RestaurantOf(const std::string& dataExt) {
     return ext["rest_id"].AsInt();
 }
 
-// A notice of the server's names its words as a term, so that each player reads them in their own language; its text
-// is for a game without that term.
-std::string NoticeWords(const MessageData& line) {
-    if (line.dataExt.empty()) return line.msg;
-    try {
-        const Json ext = Json::Parse(line.dataExt);
-        if (!ext.IsObject() || !ext.Has("term") || !ext["term"].IsString()) return line.msg;
-        const std::string term = ext["term"].AsString();
-        return term.starts_with("Social/notice_") && Terms::Exists(term) ? Terms::Translate(term) : line.msg;
-    } catch (const JsonError&) {
-        return line.msg;
-    }
-}
-
 }  // namespace
 
 void MessageItemBase::Init(const std::shared_ptr<MessageData>& line) {
@@ -93,7 +79,7 @@ void MessageItemBase::FitBubble(const Ref<Text>& label, const Ref<Node>& bubble,
 
 void MessageChatItem::UpdateUi() {
     SetPlainText(txtName, data->fullname);
-    SetPlainText(txtMsg, data->request_type == MESSAGE_TYPE::CHAT ? data->msg : NoticeWords(*data));
+    SetPlainText(txtMsg, data->msg);
     const DateTime sent = DateTime::TryParseExact(data->time_request, "yyyy/MM/dd HH:mm:ss").value_or(DateTime::Now());
     if (txtTime) txtTime->SetText(GameUtils::TimeAgo2(sent));
     LoadAvatar(imgAvatar);
@@ -149,13 +135,7 @@ void MessageStickerItem::HideSticker() {
 // --- Notices ---
 
 void MessageNoticeItem::UpdateUi() {
-    // A member's coming and going is told in the player's language from the line's kind and name; the server's own
-    // words, in its language, are for the notices it writes.
-    const char* term = data->request_type == MESSAGE_TYPE::MEMBER_JOIN   ? "Social/member_join_msg"
-                       : data->request_type == MESSAGE_TYPE::MEMBER_LEFT ? "Social/member_left_msg"
-                                                                         : nullptr;
-    if (!term) return SetPlainText(txtMsg, NoticeWords(*data));
-    SetPlainText(txtMsg, Terms::Translate(term, {{"NAME", SenderName()}}));
+    SetPlainText(txtMsg, data->msg);
 }
 
 void MessageNoticeItem::ResizeContent() {

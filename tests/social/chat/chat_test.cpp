@@ -542,22 +542,18 @@ TEST_F(SampleChat, EveryLineReadsAsItScrollsIntoView) {
     }
 }
 
-// A member's coming and going, the server's notices and every line's age read in the player's language, whatever
-// words the server sent; a deleted chef's notice and gift name them as a chef.
-TEST_F(SampleChat, NoticesAndAgesSpeakThePlayersLanguage) {
+// The notices read as the server wrote them and every line's age reads in the player's language; a deleted chef's
+// gift names them as a chef.
+TEST_F(SampleChat, NoticesReadAsSentAndAgesSpeakThePlayersLanguage) {
+    const std::vector<std::string> notices = {"Kenji joined the team.", "Ana left the team.", "A chef left the team.",
+                                              "The weekly challenge starts soon.", "Be kind in the chat."};
     const struct {
         const char* language;
         std::vector<std::string> wanted;
         const char* foreign;
     } cases[] = {
-        {"English",
-         {"Kenji joined the team.", "Ana left the team.", "A chef left the team.", "A chef",
-          "The weekly challenge starts soon.", "Be kind in the chat."},
-         "il y a"},
-        {"French",
-         {"Kenji a rejoint l'équipe.", "Ana a quitté l'équipe.", "Un chef a quitté l'équipe.", "Un chef",
-          "Le défi de la semaine commence bientôt.", "Reste aimable dans la discussion."},
-         " ago"},
+        {"English", {"A chef"}, "il y a"},
+        {"French", {"Un chef"}, " ago"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.language);
@@ -580,6 +576,7 @@ TEST_F(SampleChat, NoticesAndAgesSpeakThePlayersLanguage) {
             }
         }
         for (const std::string& line : each.wanted) EXPECT_TRUE(read.contains(line)) << line;
+        for (const std::string& line : notices) EXPECT_TRUE(read.contains(line)) << line;
         EXPECT_GT(ages, 0);
         PopupManager::Instance()->ClearAllPopWindows();
         RunFor(0.5f);
