@@ -65,13 +65,17 @@ Action GuildQuestPopupLogic::CanAutoPopupRewardTeamQuest(const Action& nextActio
                     return nextAction();
                 }
                 GuildQuestManager::currentGuildQuest = result->configs;
-                // Opened straight on the quest: a window that first showed the chat would leave the chat's first
-                // tip standing over the claim and the change of league.
-                PopupManager::Instance()->OpenPopupWindows(UIConstants::UISocial, {},
-                                                           SocialTabData{.tab = SOCIAL_TAB::GUILD_QUEST}, {}, [] {
-                                                               if (const Ref<MapView> map = MapView::Instance())
-                                                                   map->CanAutoPopLists();
-                                                           });
+                PopupManager::Instance()->OpenPopupWindows(
+                    UIConstants::UISocial,
+                    [](Ref<UIPopWindows> window) {
+                        if (const Ref<SocialController> social = window.As<SocialController>()) {
+                            social->OpenTab(SOCIAL_TAB::GUILD_QUEST);
+                        }
+                    },
+                    {}, {},
+                    [] {
+                        if (const Ref<MapView> map = MapView::Instance()) map->CanAutoPopLists();
+                    });
             },
             [nextAction](int64_t, const std::string&) { nextAction(); });
     };

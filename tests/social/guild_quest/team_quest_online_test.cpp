@@ -419,9 +419,9 @@ TEST_F(TeamQuestOnline, AnUnclaimedRewardIsOfferedOnceAVisit) {
     EXPECT_EQ(RequestsTo(kInfo).size(), 2u);
 }
 
-// The map's reward step opens the team window on the ended quest itself: the claim is paid, and the chat page's first
-// tip, never seen yet, does not stand over the change of league as it would if the window had shown the chat first.
-TEST_F(TeamQuestOnline, TheRewardStepOpensTheQuestWithNoChatTipOverIt) {
+// The map's reward step opens the team window on its own page, the chat for a member whose quest has ended, and once
+// it has loaded turns it to the ended quest, whose claim is paid.
+TEST_F(TeamQuestOnline, TheRewardStepTurnsTheOpenedWindowToTheQuest) {
     const int questId = ScoreAndEndTheQuest();
     ASSERT_GT(questId, 0);
     const int gems = DataManager::GetDataCurrency()->Gems();
@@ -434,13 +434,7 @@ TEST_F(TeamQuestOnline, TheRewardStepOpensTheQuestWithNoChatTipOverIt) {
     EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems + 30);
     const Ref<TutSocialController> tips = TutSocialController::Instance();
     ASSERT_TRUE(tips);
-    EXPECT_FALSE(tips->tutChat->IsActiveInTree());
-    EXPECT_FALSE(tips->btnFinish->node().IsActiveInTree());
-
-    // The chat keeps its tip for when it is opened.
-    social->OpenTab(SOCIAL_TAB::CHAT);
-    RunFor(1);
-    EXPECT_TRUE(tips->tutChat->IsActiveInTree());
+    EXPECT_TRUE(tips->tutChat->IsActiveInTree()) << "the chat was not shown first";
 }
 
 // The quest tab's dot, on the window's header, shows while a quest runs, whichever page is open, and not once it ended.
