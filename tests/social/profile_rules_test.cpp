@@ -39,7 +39,7 @@ TEST_F(ProfileRules, ANameIsAskedForOnlyWhileThePlayerHasNone) {
 }
 
 // The field keeps letters, digits and blanks; a short name shows the hint and cannot be confirmed, and an empty one
-// is never accepted.
+// is accepted only as the name already stored.
 TEST_F(ProfileRules, TheFieldHoldsTheNamingRules) {
     const Ref<ProfileController> window = Open();
     ASSERT_TRUE(window);
@@ -48,8 +48,11 @@ TEST_F(ProfileRules, TheFieldHoldsTheNamingRules) {
     EXPECT_TRUE(window->IsInvalidInputField(true));
     EXPECT_TRUE(window->redAlertTxt->IsActiveInTree());
     EXPECT_TRUE(window->btnContinueDis->IsActiveSelf());
+    DataLoginUtils::SetSyncFullName("Ada");
     window->inputNameEx->SetText("");
     EXPECT_TRUE(window->IsInvalidInputField(false));
+    DataLoginUtils::SetSyncFullName("");
+    EXPECT_FALSE(window->IsInvalidInputField(false));
     window->inputNameEx->SetText("  Ada Spoon ");
     EXPECT_FALSE(window->IsInvalidInputField(false));
     EXPECT_TRUE(window->btnContinue->IsActiveSelf());

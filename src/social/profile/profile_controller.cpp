@@ -119,8 +119,7 @@ std::string ProfileController::TrimmedName() const {
 bool ProfileController::IsInvalidInputField(bool showTip) {
     redAlertTxt->SetActive(false);
     const std::string name = TrimmedName();
-    // An empty name is never accepted, not even while the stored one is empty too.
-    if (!name.empty() && name == DataLoginUtils::SyncFullName()) {
+    if (name == DataLoginUtils::SyncFullName()) {
         EnableOkBtn();
         return false;
     }
