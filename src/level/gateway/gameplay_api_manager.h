@@ -85,6 +85,8 @@ public:
     void Track_SetLastLevelPlayed();
     void OnLevelCompleted(bool isWin, int addedCoins);
     void OnLostHeartPopupButtonPressed_OK();
+    // Whether the hearts that a lost or left level takes are unlimited now: a tour with hearts of its own counts those.
+    static bool HeartsUnlimited();
     void ShowAds_Interstitial(const std::string& type);
 
     // --- Texts and files ---

@@ -82,6 +82,13 @@ void APIManager::OnLevelCompleted(bool isWin, int addedCoins) {
     }
 }
 
+bool APIManager::HeartsUnlimited() {
+    if (WorldTourManager::isPlaying && WorldTourManager::IsUseNewLiveSystem()) {
+        return WorldTourHeartController::GetTotalTimeRemainInfinity() >= 1;
+    }
+    return HeartController::CheckHasTimeInfinity();
+}
+
 void APIManager::OnLostHeartPopupButtonPressed_OK() {
     if (IsLevelDebugMode()) return;
     if (WorldTourManager::isPlaying && WorldTourManager::IsUseNewLiveSystem()) {

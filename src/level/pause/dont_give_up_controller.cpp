@@ -2,7 +2,6 @@
 
 #include "content/bundles/asset_bundle_loader.h"
 #include "content/bundles/resource_manager.h"
-#include "data/hearts/heart_controller.h"
 #include "data/rules/game_utils.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
@@ -65,7 +64,7 @@ void DontGiveUpController::SetupUi(const DontGiveUpData& data) {
     // Giving up a level costs a heart as well, which the list does not show; leaving the game does not.
     const bool costsHeart =
         GameplayManager::Instance()->CurrentPopupType != GAMEPLAY_POPUP_TYPE::GAMEPLAY_POPUP_TYPE_COUNT &&
-        !HeartController::CheckHasTimeInfinity();
+        !APIManager::HeartsUnlimited();
     if (txtForfeit) txtForfeit->SetTerm(costsHeart ? "UIPause/forfeit_message_heart" : "UIPause/forfeit_message");
     const int coins = GameplayManager::Instance()->GetCoinByMode();
     txtCoin->SetText(Strings::ToString(coins));

@@ -2,7 +2,6 @@
 
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
-#include "data/hearts/heart_controller.h"
 #include "events/golden_box/golden_box_controller.h"
 #include "events/rivals/kitchen_rival_event_manager.h"
 #include "kitchen/config/configs_manager.h"
@@ -45,7 +44,7 @@ void LostHeartController::Setups() {
     btnNo->onClick.Add(this, &LostHeartController::OnPressed_OK);
     numberText->SetText(Format("-{}", ConfigsManager::Instance()->HeartsWhenQuitGameplay()));
     // While hearts are unlimited, leaving takes none, and the window must not say otherwise.
-    const bool unlimited = HeartController::CheckHasTimeInfinity();
+    const bool unlimited = APIManager::HeartsUnlimited();
     numberText->SetActive(!unlimited);
     if (txtMessage) txtMessage->SetTerm(unlimited ? "UIPause/quit_message_unlimited" : "UIPause/quit_message");
     if (WorldTourManager::isPlaying && GameConfigManager::Instance()->tableGlobal->world_tour_new_live_system == 1) {

@@ -1,4 +1,6 @@
 #include "level/pause/pause_controller.h"
+#include "data/config/game_config_manager.h"
+#include "data/config/table_global.h"
 #include "data/currency/data_currency.h"
 #include "data/hearts/heart_controller.h"
 #include "data/save/data_manager.h"
@@ -10,6 +12,8 @@
 #include "level/gateway/gameplay_api_manager.h"
 #include "level/play/gameplay_manager.h"
 #include "ui/popups/popup_manager.h"
+#include "world_tour/lives/world_tour_heart_controller.h"
+#include "world_tour/tour/world_tour_manager.h"
 
 using namespace Gameplay;
 
@@ -136,6 +140,31 @@ TEST_F(PauseTest, TheQuitQuestionSaysWhetherLeavingCostsAHeart) {
         Tap("btnNo");
         RunFor(1);
         EXPECT_EQ(DataManager::GetDataCurrency()->Heart(), hearts);
+    }
+}
+
+// In a tour with hearts of its own, leaving takes a tour heart: the window counts those, not the map's.
+TEST_F(PauseTest, InATourWithHeartsOfItsOwnTheQuitQuestionCountsTheTourHearts) {
+    WorldTourManager::isPlaying = true;
+    GameConfigManager::Instance()->tableGlobal->world_tour_new_live_system = 1;
+    struct Case {
+        bool mapUnlimited, tourUnlimited;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(c.mapUnlimited);
+        HeartController::DeleteKeyCountInfinity();
+        WorldTourHeartController::DeleteKeyCountInfinity();
+        if (c.mapUnlimited) HeartController::SetTimeInfinity(3600);
+        if (c.tourUnlimited) WorldTourHeartController::SetTimeInfinity(3600);
+        Tap("pausePopupBackButton");
+        Settle();
+        EXPECT_EQ(TextOf("txtMessage"), c.tourUnlimited ? "Your hearts are unlimited for now: leaving costs no heart."
+                                                        : "Leaving now will cost you a heart.");
+        EXPECT_EQ(Shows("numberText"), !c.tourUnlimited);
+        Tap("btnYes");
+        Settle();
+        Tap("pauseButton");
+        Settle();
     }
 }
 
