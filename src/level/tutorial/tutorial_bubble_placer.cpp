@@ -358,8 +358,8 @@ void AddWindowSights(const Node& window, const Rect& screen, std::vector<Sight>&
         const std::string& sprite = image->sprite.FullName();
         if (sprite.starts_with("kit/ribbon")) keep(image->node().WorldRect(), kLookedFor);
         if (IsPicture(*image)) keep(image->node().WorldRect(), kPicture);
-        // A board that stands beside the frame, such as the friends' scores, is read as a whole, also while its rows
-        // are still on their way.
+        // A board that stands beside the frame, such as the rival race's scores, is read as a whole, also while its
+        // rows are still on their way.
         const Rect rect = image->node().WorldRect();
         if (frame != images.end() && sprite.starts_with("kit/panel") &&
             !(*frame)->node().WorldRect().Contains(rect.Center()))

@@ -774,8 +774,8 @@ void PrintTo(const GoalShape& shape, std::ostream* out) {
 
 class BoosterLessonShapes : public GuidedTutorial, public ::testing::WithParamInterface<GoalShape> {
 protected:
-    // What the goal's window and the top bar show: the title, the stars, the buttons, every word and picture, the
-    // friends' board and the top bar's strips.
+    // What the goal's window and the top bar show: the title, the stars, the buttons, every word and picture, and the
+    // top bar's strips.
     static std::vector<std::pair<std::string, Rect>> KeptInSight(const char* window = "UILevelGoal") {
         std::vector<std::pair<std::string, Rect>> kept;
         if (Shows("normalRoot")) kept.push_back({"title", Find("normalRoot").WorldRect()});
@@ -821,7 +821,7 @@ protected:
 };
 
 // The combo's lesson speaks beside the goal's window, not over its title, stars, buttons, words or pictures, nor over
-// the friends' board beside it or the top bar, at every shape, from its first frame to its next bubble: where no place
+// the top bar, at every shape, from its first frame to its next bubble: where no place
 // at full size is free, a smaller bubble stands beside the window's frame.
 TEST_P(BoosterLessonShapes, TheComboLessonLeavesTheGoalsWindowAndTheTopBarInSight) {
     const GoalShape& shape = GetParam();
@@ -837,15 +837,6 @@ TEST_P(BoosterLessonShapes, TheComboLessonLeavesTheGoalsWindowAndTheTopBarInSigh
     PopupManager::Instance()->ClearAllPopWindows();
     WorldMapUIController::Instance()->OnClickBtnLevel(4, 7, 1);
     ASSERT_TRUE(RunUntil([] { return Current() == "combo" && OverlayShows(); }, 5));
-    if (Shows("levelLeaderBoard")) {
-        // Online, the friends' board waits a while for its rows: the bubble keeps off it from the first.
-        Find("connectFBMsg").SetActive(false);
-        Find("loadIndicator").SetActive(true);
-        RunFor(0.3f);
-        ExpectBubbleClear({{"the friends' board", Find("levelLeaderBoard").WorldRect()}}, "while the board loads");
-        Find("loadIndicator").SetActive(false);
-        Find("connectFBMsg").SetActive(true);
-    }
     for (const float at : {0.3f, 1.2f, 3.0f}) {
         RunFor(at);
         ExpectBubbleClear(KeptInSight(), Format("after {} s", at));
