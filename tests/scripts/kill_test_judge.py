@@ -256,5 +256,35 @@ class ServerClaims(unittest.TestCase):
         self.assertTrue(any("nothing paid" in problem for problem in problems), problems)
 
 
+class OfferGifts(unittest.TestCase):
+    """The lost level's booster gift: counted seen in the frame that opens it, its boosters paid with its claim."""
+
+    START = frame(1, **{"cr_i.pg": 9, "cr_i.tlb": 0, kill_test.OFFER_SEEN: 0, kill_test.OFFER_LOOP: 1})
+    OPENED = frame(2, **{kill_test.OFFER_SEEN: 1})
+
+    @staticmethod
+    def claim(number, boosters=1, **more):
+        return frame(number, **dict({"cr_i.tlb": boosters, kill_test.OFFER_GIFT: number}, **more))
+
+    def test_the_boosters_are_paid_with_the_claim_of_a_gift_that_opened_before(self):
+        self.assertEqual(judge((False, [self.START, self.OPENED, self.claim(3)])), [])
+        problems = judge((False, [self.START, self.OPENED, self.claim(3, boosters=0)]))
+        self.assertTrue(any("nothing paid" in problem for problem in problems), problems)
+        # Counted seen only as it is claimed, so that a gift shown and killed would be shown again.
+        problems = judge((False, [self.START, self.claim(2, **{kill_test.OFFER_SEEN: 1})]))
+        self.assertTrue(any("frame of its claim" in problem for problem in problems), problems)
+
+    def test_a_gift_whose_opening_a_restart_kept_is_not_offered_again(self):
+        killed = (True, [self.START, self.OPENED, self.claim(3)])
+        # The claim is taken back, its opening kept: the next loss offers the video gift, which is left.
+        self.assertEqual(judge(killed, (False, ["d2", frame(4, **{kill_test.OFFER_SEEN: 2})])), [])
+        # The same gift offered and claimed once more.
+        problems = judge(killed, (False, ["d2", self.claim(4)]))
+        self.assertTrue(any("claimed again after a restart" in problem for problem in problems), problems)
+        # Claimed once, and its claim kept, it is never paid twice.
+        problems = judge(killed, (False, ["d3", self.claim(4, boosters=2)]))
+        self.assertTrue(any("second time" in problem for problem in problems), problems)
+
+
 if __name__ == "__main__":
     sys.exit(unittest.main(verbosity=1))

@@ -151,19 +151,14 @@ bool DynamicOffersRecommendedBoosters::CheckAndShowPopup() {
         giftDue = video = true;
     }
     if (giftDue) {
-        giftSeenCount = shownFree + 1;
+        SetShowedFreePopupCount(shownFree + 1);
         UIDynamicOffersRecommendedBoost::ShowPopup(boosts, !video, video);
     } else {
-        giftSeenCount.reset();
         SetLoopCount(loop + 1);
         SetShowedFreePopupCount(0);
         UIDynamicOffersRecommendedBoost::ShowPopup(boosts, false, false);
     }
     return true;
-}
-
-void DynamicOffersRecommendedBoosters::CountGiftSeen() {
-    if (giftSeenCount) SetShowedFreePopupCount(*std::exchange(giftSeenCount, std::nullopt));
 }
 
 void DynamicOffersRecommendedBoosters::ResetData() {

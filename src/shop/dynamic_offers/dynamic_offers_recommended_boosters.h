@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/fresh_start.h"
 #include "engine/engine.h"
 
@@ -33,16 +31,11 @@ public:
     static int TotalGotBoostCount();
     static void SetTotalGotBoostCount(int value);
     static void ResetData();
-    // The free or the video gift that the lose screen shows is counted as seen once the player claims it or closes its
-    // window, in that frame: one cut short by a kill is offered again.
-    static void CountGiftSeen();
 
     // Developer overrides; nothing in play sets them.
     static inline std::vector<BOOST_TYPE> editorForceBoosts;
     static inline int forceBuyMode = 0;
 
 private:
-    // The count that the shown gift stores once it is seen.
-    static inline std::optional<int> giftSeenCount;
-    static inline const engine::FreshStart::Keep atLaunch{editorForceBoosts, forceBuyMode, giftSeenCount};
+    static inline const engine::FreshStart::Keep atLaunch{editorForceBoosts, forceBuyMode};
 };

@@ -84,7 +84,6 @@ void UIDynamicOffersRecommendedBoost::OnEnable() {
 }
 
 void UIDynamicOffersRecommendedBoost::OnDisable() {
-    DynamicOffersRecommendedBoosters::CountGiftSeen();
     if (buyGo->IsActiveSelf()) {
         Track("IAP_POPUP_CLOSE", {{"close_type", popupCloseType}, {"is_bought", isBoughtSuccess ? "1" : "0"}});
     }
@@ -234,10 +233,9 @@ void UIDynamicOffersRecommendedBoost::OnPressed_Claim() {
     claimBtn->SetInteractable(false);
     const BOOST_TYPE kind = currentBoosts.front();
     const int count = numberBoostWhenAds * static_cast<int>(currentBoosts.size());
-    // The gift is the player's in this frame, and counted as seen with it; the goal window's slot effect only shows it.
+    // The gift is the player's in this frame; the goal window's slot effect only shows it.
     granted_ = true;
     DataManager::GetDataCurrency()->AddBooster(kind, count, GrantAnalytics(kind), true, CURRENCY_CHANGE_TYPE::EARNED);
-    DynamicOffersRecommendedBoosters::CountGiftSeen();
     TrackingGotBoosts(numberBoostWhenAds);
     FlyBoostToGoalPopupAndClose(numberBoostWhenAds);
 }
@@ -280,7 +278,6 @@ void UIDynamicOffersRecommendedBoost::WatchAdsSuccess() {
     // Earned with the video's reward, in this frame.
     DataManager::GetDataCurrency()->AddBooster(kind, numberBoostWhenAds * static_cast<int>(currentBoosts.size()),
                                                GrantAnalytics(kind), true, CURRENCY_CHANGE_TYPE::EARNED);
-    DynamicOffersRecommendedBoosters::CountGiftSeen();
     TrackingGotBoosts(numberBoostWhenAds);
     FlyBoostToGoalPopupAndClose(numberBoostWhenAds);
 }
@@ -351,7 +348,6 @@ void UIDynamicOffersRecommendedBoost::FlyBoostToGoalPopupAndClose(int) {
 void UIDynamicOffersRecommendedBoost::CloseWindow(const char* closeType) {
     if (closing_) return;
     closing_ = true;
-    DynamicOffersRecommendedBoosters::CountGiftSeen();
     popupCloseType = closeType;
     Base::OnClickBtnClose();
 }

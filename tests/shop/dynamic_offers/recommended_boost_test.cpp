@@ -115,17 +115,33 @@ TEST_F(BoosterOfferTest, TheFreeGiftIsThePlayersInTheFrameOfTheClaimAndOnlyOnce)
     EXPECT_EQ(Teflon(), 1);
 }
 
-TEST_F(BoosterOfferTest, AGiftIsCountedSeenInTheFrameOfItsClaimSoThatOneCutShortComesAgain) {
+TEST_F(BoosterOfferTest, AGiftIsCountedSeenAsItOpensAndItsBoostersArePaidWithTheClaim) {
     Offer::OnGameLose();
     ASSERT_TRUE(Offer::CheckAndShowPopup());
+    // Counted as the popup opens, claimed or not: a game killed now offers the video gift at the next loss.
+    EXPECT_EQ(Offer::ShowedFreePopupCount(), 1);
     RunFrames(2);
-    const Ref<UIDynamicOffersRecommendedBoost> window = Window();
+    Ref<UIDynamicOffersRecommendedBoost> window = Window();
     ASSERT_TRUE(window && window->freeGo->IsActiveSelf());
-    // Nothing is stored as the gift shows, so a game killed now offers it again at the next loss.
-    EXPECT_EQ(Offer::ShowedFreePopupCount(), 0);
+    EXPECT_EQ(Teflon(), 0);
     window->OnPressed_Claim();
     EXPECT_EQ(Teflon(), 1);
     EXPECT_EQ(Offer::ShowedFreePopupCount(), 1);
+    PopupManager::Instance()->DestroyUIPopup(UIConstants::UIDynamicOffersRecommendedBoost);
+    RunFrames(2);
+
+    // The video gift closed unwatched still moves the cycle on, once.
+    DataManager::GetDataCurrency()->SetBooster(BOOST_TYPE::TEFLON, 0, {});
+    Offer::OnGameLose();
+    ASSERT_TRUE(Offer::CheckAndShowPopup());
+    EXPECT_EQ(Offer::ShowedFreePopupCount(), 2);
+    RunFrames(2);
+    window = Window();
+    ASSERT_TRUE(window && window->adsGo->IsActiveSelf());
+    window->OnPressed_UserClose();
+    RunFrames(2);
+    EXPECT_EQ(Offer::ShowedFreePopupCount(), 2);
+    EXPECT_EQ(Teflon(), 0);
 }
 
 TEST_F(BoosterOfferTest, ThePaidPackIsGrantedWithItsPurchaseAndTheEffectAddsNothing) {
