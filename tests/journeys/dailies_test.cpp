@@ -2,7 +2,6 @@
 #include "data/config/table_global.h"
 #include "data/currency/data_currency.h"
 #include "data/records/data_daily_bonus.h"
-#include "data/save/data_common.h"
 #include "data/save/data_manager_base.h"
 #include "data/save/data_model.h"
 #include "events/daily_bonus/daily_bonus_manager.h"
@@ -168,8 +167,9 @@ TEST_F(DailiesJourney, TheWheelTakesItsCoinsAndPaysItsSlotAtTheTap) {
     RunScript("try until btnCollect 8\ntry tap btnCollect\ntry until btnClaim 3\ntry tap btnClaim\nwait 3");
 }
 
-TEST_F(DailiesJourney, GivingUpATopTierLevelWarnsOfTheGoldenBoxAndTheRunningStreakFirst) {
-    DataManager::GetDataModel().common->SetInt(WinningStreakManager::KeyCountWin, 2);
+TEST_F(DailiesJourney, GivingUpATopTierLevelWarnsOfTheGoldenBoxFirst) {
+    // No streak runs, yet the next win would earn a bonus: the warning names it.
+    ASSERT_EQ(WinningStreakManager::GetNumTimeWinning(), 0);
     const int bonus = WinningStreakManager::GetNextCoinBonus();
     ASSERT_GE(bonus, 1);
     EnterTheMap();
@@ -180,16 +180,6 @@ TEST_F(DailiesJourney, GivingUpATopTierLevelWarnsOfTheGoldenBoxAndTheRunningStre
         Strings::ToString(bonus) +
         "%\ntap bubbleGolden\n"
         "expect txtInfor\ntap btnNo\nuntil btnNextLevel 60");
-}
-
-// The first win earns a bonus too, but with no streak running a loss takes nothing from it.
-TEST_F(DailiesJourney, WithNothingAtStakeTheFirstPressGivesUp) {
-    ASSERT_EQ(WinningStreakManager::GetNumTimeWinning(), 0);
-    ASSERT_GE(WinningStreakManager::GetNextCoinBonus(), 1);
-    EnterTheMap();
-    RunScript(
-        "level 1 12 1\nuntil pauseButton 60\nwait 2\ntap pauseButton\nuntil pausePopupBackButton\n"
-        "tap pausePopupBackButton\nuntil btnNo\ntap btnNo\nuntil btnNextLevel 10");
 }
 
 TEST_F(DailiesJourney, AWonLevelFillsTheStarBarWhichOpensTheBoxItReaches) {

@@ -50,8 +50,7 @@ bool GoldenBoxController::CheckShowWarning() {
 }
 
 void GoldenBoxController::CheckShowWinStreak() {
-    // Only a running streak can be lost: without one, the next win earns the same bonus after a loss as now.
-    const int bonus = WinningStreakManager::GetNumTimeWinning() >= 1 ? WinningStreakManager::GetNextCoinBonus() : 0;
+    const int bonus = WinningStreakManager::GetNextCoinBonus();
     bubbleWinningStreak->SetActive(bonus >= 1);
     if (bonus < 1) return;
     objWarning->SetActive(true);
