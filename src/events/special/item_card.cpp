@@ -8,7 +8,8 @@ COMPONENT_FIELDS(EventSP::ItemCard, btnGift, indexReward);
 namespace EventSP {
 
 void ItemCard::Start() {
-    WireButton(btnGift, this, [this] {
+    // The slot's tap only opens or closes the bubble, without a sound.
+    WireQuietButton(btnGift, this, [this] {
         if (controller) controller->ShowRewarBox(node().Position() + Vec2{-1.7f, 1.0f}, indexReward);
     });
 }

@@ -55,8 +55,9 @@ void UISpecialEvent::OnDestroy() {
 
 void UISpecialEvent::SetUp() {
     eventData = SpecialEventManager::eventData();
-    WireButton(btnPlay, this, &UISpecialEvent::OnClickBtnPlay);
-    WireButton(btnHelp, this, [this] { objEventInfor->SetActive(true); });
+    // Neither Play nor Help makes a sound of its own.
+    WireQuietButton(btnPlay, this, [this] { OnClickBtnPlay(); });
+    WireQuietButton(btnHelp, this, [this] { objEventInfor->SetActive(true); });
     if (!eventData) return;
     currentLevel = SpecialEventManager::GetLevel();
     RefreshCards();

@@ -107,11 +107,14 @@ TEST_F(SpecialEventScreenTest, ALastStepWithoutGiftsStillCompletesThePath) {
     EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UISpecialEvent));
 }
 
+// The slot's taps make no sound of their own.
 TEST_F(SpecialEventScreenTest, AGiftSlotsBubbleOpensAndClosesOnItsOwnTaps) {
     WonAndSeen(1, 1);
     EnterMap();
     OpenFromButton();
+    RunFor(1);
     Tap("giftButton6");
+    EXPECT_FALSE(Plays("Sound_Click_Button"));
     RunFor(0.3f);
     EXPECT_TRUE(Shows("msgReward"));
     Tap("giftButton6");
