@@ -22,6 +22,4 @@ public:
     void AddChangedData(const ModelAppRequestData& record);
     const OrderedMap<std::string, ModelAppRequestData>& LoadData() { return Records(); }
     void SaveData() { SaveRecords(); }
-    // After a logout: what the last account asked must not be written back into the next one's save.
-    void Forget() { DropRecords(); }
 };

@@ -20,8 +20,6 @@ public:
 protected:
     virtual OrderedMap<Id, Record>& Records() { return records.Load(GetStorageKey()); }
     void SaveRecords() { records.Save(GetStorageKey()); }
-    // The next use reads the preferences again, as another account's would be.
-    void DropRecords() { records.Drop(); }
 
 private:
     StoredRecords<Record, Id> records;

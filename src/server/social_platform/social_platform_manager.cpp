@@ -1,7 +1,5 @@
 #include "server/social_platform/social_platform_manager.h"
 
-#include "data/records/data_app_request.h"
-#include "data/save/data_manager.h"
 #include "foundation/events/event_manager.h"
 #include "server/login/data_login_utils.h"
 
@@ -16,5 +14,4 @@ void SocialPlatformManager::OnLogOutEvent() {
     DataLoginUtils::SetFBFriendData("");
     DataLoginUtils::SetFetchFBFriendData(0);
     facebookManager->ClearFriendDatas();
-    DataManager::GetDataModel().dataAppRequest->Forget();
 }

@@ -279,12 +279,17 @@ TEST_F(FriendsOnline, TheNetworksFriendsWindowShowsEveryFriendAndTheOnesWhoPlayF
     EXPECT_EQ(window->node().GetComponentsInChildren<MemberItemController>(false).size(), cache.size());
 }
 
-TEST_F(FriendsOnline, ALogoutForgetsTheAsksOfTheAccountBefore) {
+// The asks are read once a run: a logout wipes their stored key, but a friend asked today stays asked until the game
+// restarts, and the next ask writes the day back with the new one.
+TEST_F(FriendsOnline, ALogoutKeepsTodaysAsksForTheRestOfTheRun) {
     DataAppRequest& asks = *DataManager::GetDataModel().dataAppRequest;
     asks.SaveData({.id = SocialId("Bob"), .time = AskHeartController::Today()});
     EventManager::onLogoutEvent.Raise();
     Prefs::SetString(asks.GetStorageKey(), "{}");
-    EXPECT_TRUE(asks.GetAppRequestData(SocialId("Bob")).time.empty());
+    EXPECT_EQ(asks.GetAppRequestData(SocialId("Bob")).time, AskHeartController::Today());
+    asks.SaveData({.id = SocialId("Cleo"), .time = AskHeartController::Today()});
+    const Json stored = Json::Parse(Prefs::GetString(asks.GetStorageKey()));
+    EXPECT_TRUE(stored.Has(SocialId("Bob")) && stored.Has(SocialId("Cleo"))) << stored.Write();
 }
 
 TEST_F(FriendsOnline, TrophiesComeFromTheServerAndAFailureStillOpensTheWindow) {
