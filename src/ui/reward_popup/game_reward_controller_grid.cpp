@@ -27,9 +27,12 @@ void DressForGlowEntrance(Ref<RewardItem> cell) {
     });
 }
 
-// The cell keeps the restaurant icon of its template; the picture is only fetched for the screens that show it.
-void WarmRestaurantPicture(Ref<Component> host, int restId) {
-    DownloadUtils(host).LoadRestaurantResouces(RestaurantCatalogue::GetUrlAvatarMap(restId), [](Sprite) {});
+// Empty unless it is cached; the download then serves a later box.
+Sprite CachedRestaurantIcon(Ref<Component> host, int restId) {
+    const auto icon = std::make_shared<Sprite>();
+    DownloadUtils(host).LoadRestaurantResouces(RestaurantCatalogue::GetUrlAvatarMap(restId),
+                                               [icon](Sprite sprite) { *icon = sprite; });
+    return *icon;
 }
 
 }  // namespace
@@ -99,8 +102,7 @@ void GameRewardController::AddRestaurantCell(const GameRewardItem& item) {
     Shift(groupReward->node(), offsetGroupRewardAnchorPositionRest);
     Shift(objTitleShowReward->node(), offsetTitleAnchorPositionRest);
     cell->txtRewards->SetActive(false);
-    WarmRestaurantPicture(this, item.resId);
-    cell->SetDataItem(item, 0, REWARD_TYPE::NONE, 1, "");
+    cell->SetDataItem(item, 0, REWARD_TYPE::NONE, 1, "", CachedRestaurantIcon(this, item.resId));
 }
 
 void GameRewardController::AddBonusCell(GameRewardItem item, REWARD_TYPE kind, int count) {

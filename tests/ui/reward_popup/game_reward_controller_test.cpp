@@ -181,8 +181,16 @@ TEST_F(GiftBoxTest, KeysAndStarsGetCellsOfTheirOwnAndNineCellsTakeTwoRows) {
     EXPECT_EQ(UIUtils::CreateGiftBox({.gameReward = rewards})->groupReward->rows, 2);
 }
 
-// The picture of a restaurant serves the screens that show restaurants; its cell in a box keeps the restaurant icon.
-TEST_F(GiftBoxTest, ARestaurantCellShowsTheRestaurantIconThoughItsPictureIsCached) {
+// A restaurant's cell shows the restaurant's icon when it is cached, and keeps the template's until then.
+TEST_F(GiftBoxTest, ARestaurantCellShowsTheRestaurantsIconOnceItIsCached) {
+    const auto cellIcon = [] {
+        const auto box = UIUtils::CreateGiftBox({.gameReward = {{{.type = RESTAURANT, .quantity = 1, .resId = 2}}}});
+        EXPECT_EQ(Count(box->listRewardItems), 1);
+        return std::pair{box->listRewardItems.front()->imgIcon->sprite, box->resRewardItem->imgIcon->sprite};
+    };
+    const auto [before, templateIcon] = cellIcon();
+    EXPECT_EQ(before, templateIcon) << "nothing cached yet";
+
     const std::string url = RestaurantCatalogue::GetUrlAvatarMap(2);
     const Picture picture{.width = 4, .height = 4, .rgba = std::vector<std::uint8_t>(64, 200)};
     Files::Write(Files::Join(Files::DataPath("res_datas"), Md5Utils::CreateMD5Hash(url) + ".jpg"),
@@ -190,12 +198,7 @@ TEST_F(GiftBoxTest, ARestaurantCellShowsTheRestaurantIconThoughItsPictureIsCache
     Sprite cached;
     DownloadUtils(PopupManager::Instance()).LoadRestaurantResouces(url, [&](Sprite sprite) { cached = sprite; });
     ASSERT_TRUE(cached);
-
-    const auto box = UIUtils::CreateGiftBox({.gameReward = {{{.type = RESTAURANT, .quantity = 1, .resId = 2}}}});
-    ASSERT_EQ(Count(box->listRewardItems), 1);
-    const Sprite shown = box->listRewardItems.front()->imgIcon->sprite;
-    EXPECT_NE(shown, cached);
-    EXPECT_EQ(shown, box->resRewardItem->imgIcon->sprite);
+    EXPECT_EQ(cellIcon().first, cached);
 }
 
 // An event box's cells arrive as glows; each shows its count and fades its plate in only once its glow has faded, the
