@@ -101,7 +101,8 @@ void UIFocusHelper::AddOneFocus(const UIFocus& focus) {
     pendingPlacement.Kill();
 
     if (focus.delayCircleTime != 0) {
-        pendingPlacement = Tween::Delay(focus.delayCircleTime, Bind([this, focus] { Place(focus); })).SetRealTime();
+        pendingPlacement =
+            Tween::Delay(focus.delayCircleTime, Bind([this, focus] { Place(focus); })).SetRealTime().SetTarget(this);
         return;
     }
     Place(focus);
