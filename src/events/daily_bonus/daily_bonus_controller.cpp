@@ -109,9 +109,6 @@ void DailyBonusController::Init() {
     } else if (GameConfigManager::Instance()->tableGlobal->enable_dailybonus_missout == 1) {
         const auto missed = std::ranges::find(dailyBonusCfg, dayMissIndex, &DailyBonusData::day);
         if (missed != dailyBonusCfg.end()) {
-            // Nothing is claimed, and the window does not close, until the player chooses.
-            OnLockButtons();
-            SetActiveBtnClosed(false);
             missOut->SetActive(true);
             missOut->Init(*missed, Bind([this] {
                 ResetProgress();
@@ -131,7 +128,6 @@ void DailyBonusController::Init() {
     TrackPopupShow();
 }
 
-// The missed-day panel covers the button while it shows; the choice leaves it as today's row allows.
 void DailyBonusController::ShowBtnClaimX2() {
     btnClaimX2->SetActive(m_dailyBonusItem && UnLockAdsBtn() && m_dailyBonusItem->dailyBonusData.enable_x2 == 1 &&
                           IronSourceController::Instance()->IsRewardVideoAvailable(kAdPlacement));
@@ -140,17 +136,11 @@ void DailyBonusController::ShowBtnClaimX2() {
 void DailyBonusController::ResetProgress() {
     dayReward = 1;
     DrawCells();
-    // Starting over makes day 1 today.
-    if (isInited && !isClaimed) ShowBtnClaimX2();
-    OnUnLockButtons();
-    SetActiveBtnClosed(true);
     CheckShowTut();
 }
 
 void DailyBonusController::SaveProgress() {
     missOut->SetActive(false);
-    OnUnLockButtons();
-    SetActiveBtnClosed(true);
     CheckShowTut();
     DailyBonusManager::SaveProgress();
 }
@@ -171,7 +161,6 @@ void DailyBonusController::CheckShowTut() {
 }
 
 void DailyBonusController::OnClickBtnClaim() {
-    if (missOut->node().IsActiveSelf()) return;
     if (isClaimed) return OnClickBtnClose();
     isClaimed = true;
     OnClaim(false);
@@ -179,14 +168,13 @@ void DailyBonusController::OnClickBtnClaim() {
 }
 
 void DailyBonusController::OnClickBtnClaimBtnX() {
-    if (missOut->node().IsActiveSelf()) return;
     isClaimed = true;
     OnClaimBtnX(false);
     PlayButtonSound();
 }
 
 void DailyBonusController::OnClickBtnClaimX2() {
-    if (isClaimed || missOut->node().IsActiveSelf()) return;
+    if (isClaimed) return;
     OnLockButtons();
     // A video closed before its reward gives the buttons back, so that the day can still be claimed.
     IronSourceController::Instance()->ShowRewardedVideo(kAdPlacement, Bind([this](bool watched) {
@@ -256,7 +244,7 @@ void DailyBonusController::FinishClaim() {
 
 void DailyBonusController::OnClickBtnClose() {
     // Not while a claim flies: the claim that closes the window would close it a second time.
-    if (missOut->node().IsActiveSelf() || !btnClose->node().IsActiveSelf() || !btnClose->IsInteractable()) return;
+    if (!btnClose->node().IsActiveSelf() || !btnClose->IsInteractable()) return;
     if (!isClaimed) return OnClickBtnClaimBtnX();
     CloseClaimed();
 }

@@ -191,27 +191,39 @@ TEST_F(DailyBonusTest, AVideoClosedEarlyGivesTheClaimBack) {
     ASSERT_TRUE(RunUntil([&] { return Gems() == gems + 2; }, 5));
 }
 
-TEST_F(DailyBonusTest, AMissedDayLocksTheClaimUntilAChoiceAndGemsKeepTheCount) {
+// The choice shows over buttons that stay live: a claim made without it goes on from the stored day.
+TEST_F(DailyBonusTest, AMissedDayOffersGemsToKeepTheCountAndAClaimWithoutAChoiceGoesOn) {
     GameConfigManager::Instance()->tableGlobal->enable_dailybonus_missout = 1;
     ClaimStored(3, 3);
     DataManager::GetDataCurrency()->SetGems(20);
     const int cost = GameConfigManager::Instance()->tableDailyBonus->datas[3].miss_day_cost;
-    const auto window = Open();
+    auto window = Open();
     ASSERT_TRUE(Shows("missOut"));
-    EXPECT_FALSE(Shows("btnClose"));
-    window->OnClickBtnClaim();
-    window->OnClickBtnClose();
-    RunFor(1);
-    EXPECT_EQ(Gems(), 20) << "nothing is paid past the choice";
-    EXPECT_EQ(Store().GetInt(DailyBonusManager::KEY_LAST_INDEX), 3);
-    EXPECT_TRUE(Shows("missOut"));
-
+    EXPECT_TRUE(window->btnClaim->IsInteractable());
+    EXPECT_TRUE(window->btnClose->node().IsActiveSelf() && window->btnClose->IsInteractable());
     Tap("btnSave");
     EXPECT_EQ(Gems(), 20 - cost);
     EXPECT_EQ(Store().GetInt(DailyBonusManager::KEY_SAVE_PROGRESS), 1);
     EXPECT_FALSE(Shows("missOut"));
     Tap("btnClaim");
     EXPECT_EQ(Store().GetInt(DailyBonusManager::KEY_LAST_INDEX), 4) << "the count went on";
+    PopupManager::Instance()->DestroyUIPopup(UIConstants::UIDailyBonus);
+    RunFor(0.5f);
+
+    for (const bool byClose : {false, true}) {
+        SCOPED_TRACE(byClose ? "close" : "claim");
+        ClaimStored(3, 3);
+        DataManager::GetDataCurrency()->SetGems(20);
+        window = Open();
+        ASSERT_TRUE(Shows("missOut"));
+        byClose ? window->OnClickBtnClose() : window->OnClickBtnClaim();
+        EXPECT_EQ(Store().GetInt(DailyBonusManager::KEY_LAST_INDEX), 4) << "as if no day had been missed";
+        EXPECT_EQ(Store().GetInt(DailyBonusManager::KEY_SAVE_PROGRESS), 1) << "from the first round only";
+        EXPECT_EQ(Day(), -1) << "claimed today";
+        RunFor(4);
+        PopupManager::Instance()->DestroyUIPopup(UIConstants::UIDailyBonus);
+        RunFor(0.5f);
+    }
 }
 
 // The double reward waits behind the missed-day panel, and either choice leaves it on offer.
