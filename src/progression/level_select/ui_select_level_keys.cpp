@@ -33,8 +33,7 @@ std::string PendingMapTutorial() {
     return isPending ? tutorials->CurrentTutorial()->key_tut : "";
 }
 
-// The guide walks through the unlocking at a fixed place of the list: the second restaurant after the first chest,
-// the third, the first to be downloaded, later.
+// The guide walks through the unlocking of the third restaurant, the first to be downloaded, at its place in the list.
 void OpenNavigationForTutorial(int position, bool withKeyFlight) {
     const auto navigation = PopupManager::Open<UINavigation>(UIConstants::UINavigation);
     if (!navigation) return;
@@ -148,9 +147,7 @@ void UISelectLevel::LeadToNextRestaurant(bool withKeyFlight) {
         return OpenNavigationToUnlock(idNextRest, withKeyFlight);
 
     UIUtils::ClearAllGiftBox();
-    // After the first chest the guide's word alone would leave the player on the map with no way to the next
-    // restaurant, so the list follows it as it does at the third.
-    tutorial == "unlock_rest3" ? OpenNavigationForTutorial(3, withKeyFlight) : OpenNavigationForTutorial(2, false);
+    if (tutorial == "unlock_rest3") OpenNavigationForTutorial(3, withKeyFlight);
     TutorialMapView::Get().ActiveTutorial();
 }
 
