@@ -44,10 +44,9 @@ void UIComingSoon::OnClickBtnOK() {
     OnClickBtnClose();
 }
 
-// The table's address is shown before anything opens it, and only the web's own are offered.
 void UIComingSoon::OpenLink() {
     if (!GameUtils::HasInternet()) return UIUtils::NoInternetNotice();
-    UIUtils::OfferLink(modelData ? modelData->link_android : std::string());
+    UIUtils::OpenWebLink(modelData ? modelData->link_android : std::string());
     OnClickBtnClose();
 }
 

@@ -205,8 +205,7 @@ void EventPopupBtnController::OnHidePopup(bool checkListPopup) {
 
 void EventPopupBtnController::OpenWebUrl() {
     const std::string* url = Value("web_url");
-    // A server's address is shown before anything opens it, and only the web's own are offered.
-    if (url) UIUtils::OfferLink(*url);
+    if (url) UIUtils::OpenWebLink(*url);
     controller->OnClickBtnClose();
 }
 

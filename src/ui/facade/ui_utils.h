@@ -28,8 +28,8 @@ public:
     static void ShowMsgBox(const MessageBoxData& data, const std::string& suffix = {}, Action onShow = {},
                            Action onHide = {});
     static void ShowMsgBoxWithTexture(const MessageBoxData& data);
-    // An address from the server or a table: shown first, with Open and Copy, and offered only when it is the web's.
-    static void OfferLink(const std::string& address);
+    // Opens an address in the browser when it is a web address; any other is ignored.
+    static void OpenWebLink(const std::string& address);
     static void NoInternetNotice(Action callBack = {}, bool topUILayer = false,
                                  const std::optional<std::string>& title = {},
                                  const std::optional<std::string>& content = {});

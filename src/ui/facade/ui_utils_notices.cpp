@@ -13,16 +13,10 @@ MessageBoxData Notice(std::string title, std::string message, Action onOk = {}) 
 
 }  // namespace
 
-void UIUtils::OfferLink(const std::string& address) {
+void UIUtils::OpenWebLink(const std::string& address) {
+    // The address comes from the server or a downloaded table: another scheme could start any handler.
     if (!address.starts_with("https://") && !address.starts_with("http://")) return;
-    ShowMsgBox({.title = "EventPopup/open_link_title",
-                .message = "EventPopup/open_link_message",
-                .yesText = "EventPopup/open_link_open",
-                .noText = "EventPopup/open_link_copy",
-                .msgI18n_params = {{"URL", address}},
-                .chooseYes = [address] { platform::Device::Get().OpenUrl(address); },
-                .chooseNo = [address] { platform::Device::Get().SetClipboard(address); }},
-               "_link");
+    platform::Device::Get().OpenUrl(address);
 }
 
 void UIUtils::ShowMsgBox(const MessageBoxData& data, const std::string& suffix, Action onShow, Action onHide) {

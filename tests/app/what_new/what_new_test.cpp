@@ -52,9 +52,8 @@ TEST_F(WhatNewTest, WhatsNewIsDueAfterAnUpdateUntilItHasShown) {
     EXPECT_FALSE(SupportWhatNew::IsShowWhatNew());
 }
 
-// The coming-soon link is the table's text: its address is shown first and opened only when the player says so, and
-// one that is not a web address is never offered.
-TEST_F(WhatNewTest, TheComingSoonLinkShowsItsAddressBeforeAnythingOpensIt) {
+// The coming-soon link opens in the browser at once, and one that is not a web address is never opened.
+TEST_F(WhatNewTest, TheComingSoonLinkOpensOnlyAWebAddress) {
     Settings::Set("server_url", "http://127.0.0.1:9");
     engine::Network::SetEnabled(true);
     InternetManager::Instance();
@@ -67,14 +66,9 @@ TEST_F(WhatNewTest, TheComingSoonLinkShowsItsAddressBeforeAnythingOpensIt) {
         Settle();
         Tap("btnOK");
         Settle();
-        const bool web = std::string_view(link).starts_with("https://");
-        EXPECT_EQ(Shows("btnYes"), web);
-        EXPECT_FALSE(WasLogged(std::string("Opening ") + link));
-        if (!web) continue;
-        EXPECT_TRUE(Strings::Contains(TextOf("txtMessage"), link));
-        Tap("btnYes");
-        Settle();
-        EXPECT_TRUE(WasLogged(std::string("Opening ") + link));
+        EXPECT_EQ(WasLogged(std::string("Opening ") + link), std::string_view(link).starts_with("https://"));
+        EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UIComingSoon));
+        EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UIMsgBox)) << "no window of its own";
     }
     engine::Network::SetEnabled(false);
 }
