@@ -140,29 +140,44 @@ class DailyBonusAndSpins(unittest.TestCase):
 
 
 class LessonsThatRecordWhatTheyAsk(unittest.TestCase):
+    BOUGHT = {"upgr_res1.7.lvl": 3, "upgr_res1.7.timedv": "2024/06/12 12:10:00", "res1_i.pc": 400}
+
     def test_each_is_done_in_the_frame_that_records_what_it_asks_for(self):
-        start = frame(1, **{"cr_i.pg": GEMS, "cr_i.tlb": 0, "upgr_res1.8.lvl": 1, "upgr_res1.7.forcedv": 0})
+        start = frame(1, **{"cr_i.pg": GEMS, "cr_i.tlb": 0, "upgr_res1.8.lvl": 1, "upgr_res1.7.forcedv": 0,
+                            "res1_i.pc": 900})
         cases = [
             ({"tutorial_i.buy_teflon": 1, "cr_i.tlb": 3}, True),
             # The gems of a purchase that the shop refused, and no boosters.
             ({"tutorial_i.buy_teflon": 1, "cr_i.pg": GEMS + 15}, False),
             # Bought, and not paid back.
             ({"tutorial_i.buy_teflon": 1, "cr_i.tlb": 3, "cr_i.pg": GEMS - 15}, False),
-            ({"tutorial_i.delivery1": 1, "upgr_res1.7.forcedv": 1}, True),
+            # The delivery's lesson is marked as it shows, with the purchase that brings it.
+            (dict(self.BOUGHT, **{"tutorial_i.delivery1": 1}), True),
+            (dict(self.BOUGHT, **{"tutorial_i.delivery1": 1, "cr_i.pg": GEMS - 3}), True),
             ({"tutorial_i.delivery1": 1}, False),
-            # The free finish charged.
-            ({"tutorial_i.delivery1": 1, "upgr_res1.7.forcedv": 1, "cr_i.pg": GEMS - 5}, False),
+            ({"tutorial_i.delivery1": 1, "upgr_res1.7.forcedv": 1}, False),
         ]
         for changed, fine in cases:
             problems = judge((False, [start, frame(2, **changed)]))
             self.assertEqual(problems == [], fine, (changed, problems))
 
+    def test_the_lessons_free_finish_takes_no_gems_unless_a_restart_cut_the_lesson_short(self):
+        start = frame(1, **{"cr_i.pg": GEMS, "upgr_res1.7.forcedv": 0, "res1_i.pc": 900})
+        shown = frame(2, **dict(self.BOUGHT, **{"tutorial_i.delivery1": 1}))
+        free = frame(3, **{"upgr_res1.7.forcedv": 1})
+        paid = frame(3, **{"upgr_res1.7.forcedv": 1, "cr_i.pg": GEMS - 5})
+        self.assertEqual(judge((False, [start, shown, free])), [])
+        problems = judge((False, [start, shown, paid]))
+        self.assertTrue(any("free finish" in problem for problem in problems), problems)
+        # Killed after the lesson's mark: it does not come back, and the delivery costs its gems.
+        self.assertEqual(judge((True, [start, shown, frame(3, **{"res1_i.pc": 950})]), (False, ["d3", paid])), [])
+
     def test_one_that_a_restart_took_back_must_be_done_again(self):
-        start = frame(1, **{"cr_i.pg": GEMS, "upgr_res1.7.forcedv": 0})
-        done = frame(2, **{"tutorial_i.delivery1": 1, "upgr_res1.7.forcedv": 1})
+        start = frame(1, **{"cr_i.pg": GEMS, "upgr_res1.7.forcedv": 0, "res1_i.pc": 900})
+        done = frame(2, **dict(self.BOUGHT, **{"tutorial_i.delivery1": 1}))
         problems = judge((True, [start, done]), (False, ["d1"]))
         self.assertTrue(problems and all("never claimed again" in problem for problem in problems), problems)
-        again = frame(3, **{"tutorial_i.delivery1": 1, "upgr_res1.7.forcedv": 1})
+        again = frame(3, **dict(self.BOUGHT, **{"tutorial_i.delivery1": 1}))
         self.assertEqual(judge((True, [start, done]), (False, ["d1", again])), [])
 
 

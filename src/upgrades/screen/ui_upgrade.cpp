@@ -28,8 +28,6 @@ namespace {
 
 Ref<UIUpgrade> instance;
 const FreshStart::Keep atLaunch{instance};
-// Once the window has opened, so that the lesson's hole finds the card where it stays.
-constexpr float kDeliveryLessonDelay = 0.6f;
 
 }  // namespace
 
@@ -90,7 +88,6 @@ void UIUpgrade::OnShow() {
         MonoExtensions::InvokeRepeatingSafe(this, [this] { CheckDeliveredItem(); }, NextFrame(), WaitRealSeconds(1));
     Layout::Rebuild(node());
     BuildCards(itemDatas);
-    Invoke("DeliveryLesson", kDeliveryLessonDelay, [this] { OfferLessonForRunningDelivery(); });
     if (const Ref<UIGameLose> lose = UIGameLose::Instance()) lose->CheckShowUpgradeOffer();
     // Before the strip: it reads whether the countdown shows.
     CheckTimerNoDelivery();

@@ -170,7 +170,6 @@ private:
     std::vector<UpgradeData> RowsOf(int itemId) const;
     void MoveTablet();
     void CheckDeliveredItem();
-    void OfferLessonForRunningDelivery();
     void OnDeliveryClaimEvent(const UpgradeData& row);
     void AfterClose();
     void TrackShow() const;

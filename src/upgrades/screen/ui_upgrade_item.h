@@ -78,8 +78,6 @@ class UIUpgradeItem : public Component {
     void UpdateBtnSpeedUpAds();
     // The tutorial item of the first restaurant has no speed-up.
     bool DisableSpeedUpOption() const;
-    // Starts the first delivery's lesson at this card's speed-up, unless the lesson is done.
-    void OfferDeliveryTutorial();
     // The "deliver in" line of the available look.
     void ShowDelivery();
     void HideDelivery();
@@ -175,6 +173,7 @@ private:
     void Buy();
     void BuyWithExchange(int gemPrice);
     void AddAnchor(const std::string& name, Ref<Node> under, Vec2 at);
+    void OfferDeliveryTutorial();
     bool IsInsideScrollView() const;
     Action ScrollFirst(Action handler);
 

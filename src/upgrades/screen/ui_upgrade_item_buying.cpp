@@ -150,8 +150,8 @@ void UIUpgradeItem::OfferDeliveryTutorial() {
     AddAnchor("delivery_time", objDeliveryTime, {0, 0});
     if (btnSpeedUp) AddAnchor("speedUpBtn", Ref<Node>(&btnSpeedUp->node()), {0, 0});
     if (btnSpeedUpFree) AddAnchor("speedUpBtn", Ref<Node>(&btnSpeedUpFree->node()), {0, 0});
-    // It is done when it ends, in the frame of the free finish: closed before that, it is offered again.
     tutorials->ActiveTutorial();
+    DataManager::GetDataModel().tutorial->SetInt("delivery1", 1);
 }
 
 void UIUpgradeItem::TrackUpgradeMade() const {

@@ -166,20 +166,6 @@ void UIUpgrade::CheckDeliveredItem() {
     }
 }
 
-// A delivery bought before the game closed, with its lesson not yet done, gets the lesson when the screen shows it
-// again, rather than only at the next purchase while its speed-up costs gems.
-void UIUpgrade::OfferLessonForRunningDelivery() {
-    TutorialMapView* const guide = TutorialMapView::Find();
-    if (!guide || guide->IsShowingTut() || DataManager::GetDataModel().tutorial->GetInt("delivery1", 0) == 1) return;
-    for (const Ref<UIUpgradeItem>& card : DisplayOrder()) {
-        if (card->currentItemState != UPGRADE_STATE::COUNT_DOWN || card->DisableSpeedUpOption()) continue;
-        SetUpgradedItem(card);
-        ScrollToItem(card->ItemId());
-        card->OfferDeliveryTutorial();
-        return;
-    }
-}
-
 // --- Scrolling ---
 
 void UIUpgrade::ScrollToItem(Ref<Node> cardRect) {

@@ -83,6 +83,7 @@ TEST_F(SpeedUpTest, GemsFinishTheDeliveryOnceAndTheNextLevelBakesFaster) {
               static_cast<float>(top.cookTime));
 }
 
+// The lesson is marked done as it shows, in the frame of the purchase; its free finish costs nothing.
 TEST_F(SpeedUpTest, TheFirstDeliveryLessonPointsAtTheFreeSpeedUpAndItCostsNothing) {
     DataManager::GetDataModel().tutorial->SetInt("delivery1", 0);
     TutorialMapManager::ListTutorial = GameConfigManager::Instance()->tableTutorialMap->datas;
@@ -90,60 +91,52 @@ TEST_F(SpeedUpTest, TheFirstDeliveryLessonPointsAtTheFreeSpeedUpAndItCostsNothin
     ASSERT_TRUE(Oven().btnSpeedUpFree->IsActiveInTree());
     EXPECT_TRUE(Oven().playingStarAnim) << "the star blinks while the lesson holds the countdown";
     EXPECT_LT(Distance(ScreenCenter(Find("focusCircle1")), ScreenCenter(Oven().btnSpeedUpFree->node())), 20.f);
-    // Closed before the free finish, the lesson would come again: it is not done yet.
-    EXPECT_EQ(DataManager::GetDataModel().tutorial->GetInt("delivery1"), 0);
+    EXPECT_EQ(DataManager::GetDataModel().tutorial->GetInt("delivery1"), 1);
     const int gems = Wallet().Gems();
     Tap("focusCircle1");
-    ASSERT_TRUE(RunUntil([] { return DataManager::GetDataModel().tutorial->GetInt("delivery1") == 1; }, 2));
-    EXPECT_EQ(Store().GetUpgradeData(kOven).forcedv, 1) << "done in the frame of the free finish";
+    ASSERT_TRUE(RunUntil([] { return Store().GetUpgradeData(kOven).forcedv == 1; }, 2));
     ASSERT_TRUE(RunUntil([] { return Shows("btnOk"); }, 5));
     EXPECT_EQ(Wallet().Gems(), gems);
 }
 
-// As a relaunch finds it after a kill that came between the purchase and the lesson's free finish.
-TEST_F(SpeedUpTest, ADeliveryLeftWithoutItsLessonGetsItWhenTheScreenOpensAgain) {
+// As a relaunch finds it after a kill that cut the lesson short: the lesson does not come back, and the delivery
+// costs its gems, once.
+TEST_F(SpeedUpTest, ALessonCutShortDoesNotComeBackAndItsDeliveryCostsItsGemsOnce) {
     DataManager::GetDataModel().tutorial->SetInt("delivery1", 0);
     TutorialMapManager::ListTutorial = GameConfigManager::Instance()->tableTutorialMap->datas;
-    const UpgradeData& top = *TableUpgrade::GetUpgradeDataById(kCafe, kOven, 3);
-    const DateTime due = ModelUpgradeData::DeliveryNow().AddSeconds(top.waittingTime - 60);
-    Store().SetData({.id = kOven, .lvl = 3, .eff = 1, .timedv = DateTimeUtils::ToStringFormatExact(due)});
-    const int gems = Wallet().Gems();
+    BuyOven();
+    ASSERT_TRUE(Shows("focusCircle1"));
+    PopupManager::Instance()->ClearAllPopWindows();
+    TutorialMapManager::Instance()->HideTut();
+    RunFor(1);
 
+    Wallet().SetGems(100);
     UIUtils::OpenUpgrade(kCafe, {}, UpgradeTab::Invalid, false, {}, POPUP_SHOW_TYPE::CLICK_OPEN, 15, 1);
     RunFor(1.5f);
     ASSERT_EQ(Oven().currentItemState, UPGRADE_STATE::COUNT_DOWN);
-    ASSERT_TRUE(Oven().btnSpeedUpFree->IsActiveInTree()) << "the lesson did not come back";
-    EXPECT_LT(Distance(ScreenCenter(Find("focusCircle1")), ScreenCenter(Oven().btnSpeedUpFree->node())), 20.f);
-    Tap("focusCircle1");
-    ASSERT_TRUE(RunUntil([] { return DataManager::GetDataModel().tutorial->GetInt("delivery1") == 1; }, 2));
-    EXPECT_EQ(Store().GetUpgradeData(kOven).forcedv, 1);
-    EXPECT_EQ(Wallet().Gems(), gems);
-
-    // Done, it does not come again for the next delivery.
-    PopupManager::Instance()->ClearAllPopWindows();
-    RunFor(1);
-    Store().SetData({.id = kOven, .lvl = 3, .eff = 1, .timedv = DateTimeUtils::ToStringFormatExact(due)});
-    UIUtils::OpenUpgrade(kCafe, {}, UpgradeTab::Invalid, false, {}, POPUP_SHOW_TYPE::CLICK_OPEN, 15, 1);
-    RunFor(1.5f);
     EXPECT_FALSE(Shows("focusCircle1"));
-    EXPECT_GT(Oven().currentGemDelivery, 0);
+    const int price = Oven().currentGemDelivery;
+    ASSERT_GT(price, 0);
+    UIUpgrade::Instance()->ScrollToItem(kOven);
+    RunFrames(2);
+    Tap(Oven().btnSpeedUp->node());
+    ASSERT_TRUE(RunUntil([] { return Store().GetUpgradeData(kOven).forcedv == 1; }, 2));
+    RunFor(3);
+    EXPECT_EQ(Wallet().Gems(), 100 - price);
 }
 
-// The lesson holds the countdown, so its free finish may come after the delivery's time ran out, as it may after a
-// restart: it still finishes the delivery in the frame that ends the lesson.
-TEST_F(SpeedUpTest, TheLessonsFreeFinishAfterTheTimeRanOutEndsTheDeliveryInItsFrame) {
+// The lesson holds the countdown, so its free finish may come after the delivery's time ran out: it still finishes
+// the delivery for nothing.
+TEST_F(SpeedUpTest, TheLessonsFreeFinishAfterTheTimeRanOutEndsTheDeliveryForNothing) {
     DataManager::GetDataModel().tutorial->SetInt("delivery1", 0);
     TutorialMapManager::ListTutorial = GameConfigManager::Instance()->tableTutorialMap->datas;
-    const DateTime due = ModelUpgradeData::DeliveryNow().AddSeconds(30);
-    Store().SetData({.id = kOven, .lvl = 3, .eff = 1, .timedv = DateTimeUtils::ToStringFormatExact(due)});
-    const int gems = Wallet().Gems();
-    UIUtils::OpenUpgrade(kCafe, {}, UpgradeTab::Invalid, false, {}, POPUP_SHOW_TYPE::CLICK_OPEN, 15, 1);
-    RunFor(1.5f);
+    BuyOven();
     ASSERT_TRUE(Oven().btnSpeedUpFree->IsActiveInTree());
-    RunFor(60);
+    const int gems = Wallet().Gems();
+    Clock::JumpWallClock(TableUpgrade::GetUpgradeDataById(kCafe, kOven, 3)->waittingTime + 30);
+    RunFor(1);
     Tap("focusCircle1");
-    ASSERT_TRUE(RunUntil([] { return DataManager::GetDataModel().tutorial->GetInt("delivery1") == 1; }, 2));
-    EXPECT_EQ(Store().GetUpgradeData(kOven).forcedv, 1);
+    ASSERT_TRUE(RunUntil([] { return Store().GetUpgradeData(kOven).forcedv == 1; }, 2));
     EXPECT_EQ(Wallet().Gems(), gems);
 }
 
