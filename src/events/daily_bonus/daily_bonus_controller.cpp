@@ -198,6 +198,9 @@ Routine DailyBonusController::IEOnClaim() {
 }
 
 void DailyBonusController::OnClaim(bool claimX2) {
+    // A claim past the missed day's choice counts as if no day was missed, and ends the choice: saving afterwards
+    // would spend gems to offer today a second time, and starting over would undo the day just paid.
+    missOut->SetActive(false);
     if (!m_dailyBonusItem) {
         DailyBonusManager::SaveDailyBonusState();
         return CloseClaimed();

@@ -218,10 +218,42 @@ TEST_F(DailyBonusTest, AMissedDayOffersGemsToKeepTheCountAndAClaimWithoutAChoice
         ASSERT_TRUE(Shows("missOut"));
         byClose ? window->OnClickBtnClose() : window->OnClickBtnClaim();
         EXPECT_EQ(Store().GetInt(DailyBonusManager::KEY_LAST_INDEX), 4) << "as if no day had been missed";
+        EXPECT_FALSE(Shows("missOut")) << "the choice goes with the claim";
         EXPECT_EQ(Store().GetInt(DailyBonusManager::KEY_SAVE_PROGRESS), 1) << "from the first round only";
         EXPECT_EQ(Day(), -1) << "claimed today";
         RunFor(4);
         PopupManager::Instance()->DestroyUIPopup(UIConstants::UIDailyBonus);
+        RunFor(0.5f);
+    }
+}
+
+// The close button stands over the missed day's choice and claims past it, as if no day had been missed: the choice
+// goes with that claim, or a later one would spend gems and offer the day a second time.
+TEST_F(DailyBonusTest, AClaimPastTheMissedDaysChoiceTakesTheChoiceAway) {
+    GameConfigManager::Instance()->tableGlobal->enable_dailybonus_missout = 1;
+    GameConfigManager::Instance()->tableDailyBonus->datas[3].rewards.config = {
+        {.type = REWARD_TYPE::GEM, .quantity = 3}};
+    for (const auto [width, height] : {std::pair{1280, 720}, {2560, 1080}}) {
+        SCOPED_TRACE(Format("{}x{}", width, height));
+        Screen::SetSize(width, height);
+        Canvas::FitAll();
+        ClaimStored(3, 3);
+        DataManager::GetDataCurrency()->SetGems(20);
+        const auto window = Open();
+        ASSERT_TRUE(Shows("missOut"));
+        if (const char* folder = std::getenv("VELMORA_SHOTS")) {
+            Shot(Format("{}/missed_day_{}x{}.png", folder, width, height));
+        }
+        EXPECT_FALSE(drive::TapPoint(window->btnClaim->node())) << "the choice covers the claim";
+        Tap("btnClose");
+        EXPECT_EQ(Store().GetInt(DailyBonusManager::KEY_LAST_INDEX), 4) << "as if no day had been missed";
+        EXPECT_FALSE(Shows("missOut"));
+        EXPECT_FALSE(Shows("btnSave"));
+        EXPECT_FALSE(Shows("btnStartOver"));
+        EXPECT_EQ(Gems(), 23) << "the day's reward, and no spend";
+        ASSERT_TRUE(RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UIDailyBonus); }, 6));
+        EXPECT_EQ(Day(), -1) << "no second claim today";
+        EXPECT_EQ(Store().GetInt(DailyBonusManager::KEY_LAST_INDEX), 4);
         RunFor(0.5f);
     }
 }
