@@ -52,11 +52,9 @@ UIUpgrade::ItemRows UIUpgrade::PickRows(const std::vector<UpgradeData>& itemRows
 
 UPGRADE_STATE UIUpgrade::GetUpgradeState(int restId, const UpgradeData& current, int rowCount,
                                          const ModelUpgradeData& record) {
-    // Only the current row's level locks a card: one bought up to a row that is out of reach stays on sale, and one
-    // whose every row is owned has nothing left to unlock.
+    // Only the current row's level locks a card, also one whose every row is owned.
     const int reached = DataManager::GetDataRes(restId)->Levels();
-    const bool owned = record.lvl >= rowCount;
-    if (!owned && current.unlockAt != 1 && reached < current.unlockAt - 1) return UPGRADE_STATE::LOCK;
+    if (current.unlockAt != 1 && reached < current.unlockAt - 1) return UPGRADE_STATE::LOCK;
     if (current.waittingTime > 0 && record.claimdv == 0) {
         if (record.forcedv == 1) return UPGRADE_STATE::NOT_CLAIM;
         DateTime end;

@@ -122,12 +122,8 @@ TEST_F(UpgradeScreenTest, ACardsStateComesFromItsRowsAndItsRecord) {
          UPGRADE_STATE::AVAILABLE},
         {"at the top", Row(1, 3, 1, 60), 3, {.lvl = 3, .claimdv = 1}, UPGRADE_STATE::FULL},
         {"a single row is full at level 1", Row(1, 1), 1, {.lvl = 1}, UPGRADE_STATE::FULL},
-        {"every row owned, its last opening later", Row(1, 3, 12), 3, {.lvl = 3}, UPGRADE_STATE::FULL},
-        {"the last row on its way, though it opens later",
-         Row(1, 3, 12, 60),
-         3,
-         {.lvl = 3, .timedv = In(30)},
-         UPGRADE_STATE::COUNT_DOWN},
+        {"every row owned, the last out of reach", Row(1, 3, 12), 3, {.lvl = 3}, UPGRADE_STATE::LOCK},
+        {"the lock comes before a delivery", Row(1, 3, 12, 60), 3, {.lvl = 3, .timedv = In(30)}, UPGRADE_STATE::LOCK},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(UIUpgrade::GetUpgradeState(kCafe, c.current, c.rows, c.record), c.expected) << c.what;
@@ -278,16 +274,14 @@ TEST_F(UpgradeScreenTest, ACardBoughtUpToALevelOutOfReachStaysOnSaleWithItsStars
     EXPECT_EQ(Card(kOven).currentItemState, UPGRADE_STATE::LOCK);
 }
 
-// Bought to its top on sale, the pink glaze owns every row, though its third opens with level 11.
-TEST_F(UpgradeScreenTest, ACardWithEveryRowOwnedIsFullThoughItsLastRowOpensLater) {
+// Bought to its top on sale, the pink glaze owns every row, but its third opens with level 11: locked until then.
+TEST_F(UpgradeScreenTest, ACardWithEveryRowOwnedIsLockedWhileItsLastRowIsOutOfReach) {
     Store().SetData({.id = kPinkGlaze, .lvl = 3, .eff = 1});
     Open();
     UIUpgradeItem& card = Card(kPinkGlaze);
-    EXPECT_EQ(card.currentItemState, UPGRADE_STATE::FULL);
-    EXPECT_TRUE(card.fullRoot->IsActiveInTree());
-    EXPECT_FALSE(card.lockRoot->IsActiveInTree());
-    for (int star = 0; star < 3; ++star) EXPECT_EQ(card.stars[star]->sprite, card.sprStarFull) << star;
-    EXPECT_EQ(Shown().back(), kPinkGlaze) << "the full come last";
+    EXPECT_EQ(card.currentItemState, UPGRADE_STATE::LOCK);
+    EXPECT_TRUE(card.lockRoot->IsActiveInTree());
+    EXPECT_FALSE(card.fullRoot->IsActiveInTree());
 }
 
 TEST_F(UpgradeScreenTest, TheFirstActiveCardWithinTheThresholdIsRequiredAndTheLaterOnesWearItsColours) {

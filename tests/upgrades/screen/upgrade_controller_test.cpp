@@ -123,15 +123,15 @@ TEST_F(LegacyUpgradeTest, ALevelOutOfReachIsBoxedWithTheLevelThatOpensIt) {
     EXPECT_EQ(screen->upgradeDetailController->txtUnlockAt->GetText(), "Unlocks at level 13");
 }
 
-// The juice machine's third level opens with level 10; once owned, nothing is left to unlock.
-TEST_F(LegacyUpgradeTest, AnItemWithEveryRowOwnedIsFullThoughItsLastRowOpensLater) {
+// The juice machine's third level opens with level 10: owned, it is boxed until then all the same.
+TEST_F(LegacyUpgradeTest, AnItemWithEveryRowOwnedIsBoxedWhileItsLastRowIsOutOfReach) {
     Store().SetData({.id = kJuice, .lvl = 3, .eff = 1, .claimdv = 1});
     const Ref<UpgradeController> screen = Open(UpgradeTab::Machine);
-    EXPECT_EQ(Cell(screen, kJuice).state, UPGRADE_STATE::FULL);
-    EXPECT_TRUE(Cell(screen, kJuice).imgFull->IsActiveSelf());
+    EXPECT_EQ(Cell(screen, kJuice).state, UPGRADE_STATE::LOCK);
     Cell(screen, kJuice).OnSelectItem(false, false);
-    EXPECT_TRUE(screen->upgradeDetailController->fullRoot->IsActiveSelf());
-    EXPECT_FALSE(screen->upgradeDetailController->lockRoot->IsActiveSelf());
+    EXPECT_TRUE(screen->upgradeDetailController->lockRoot->IsActiveSelf());
+    EXPECT_FALSE(screen->upgradeDetailController->fullRoot->IsActiveSelf());
+    EXPECT_EQ(screen->upgradeDetailController->txtUnlockAt->GetText(), "Unlocks at level 10");
 }
 
 TEST_F(LegacyUpgradeTest, CoinsShortAlwaysOfferTheExchangeWhichChecksTheGemsOnConfirm) {
