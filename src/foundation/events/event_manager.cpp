@@ -25,7 +25,7 @@ Event<> updateEmailRedDot;
 Event<const std::vector<std::shared_ptr<MessageData>>&> onGetChatCurrentMsgEvent;
 Event<const std::shared_ptr<MessageData>&> onNewMsgRecieveEvent;
 Event<const std::vector<int>&> onTeamHasRemoveEvent;
-Event<const std::shared_ptr<MessageData>&> onAcceptItemResultEvent;
+Event<const std::shared_ptr<MessageData>&, bool> onAcceptItemResultEvent;
 Event<DateTime, DateTime, DateTime, DateTime> onGetRequestTimeEvent;
 Event<> onChatUpdateRedDot;
 Event<> onUpgradeItem;
@@ -131,8 +131,8 @@ void RaiseTeamHasRemoveEvent(const std::vector<int>& datas) {
     onTeamHasRemoveEvent.Raise(datas);
 }
 
-void RaiseAcceptItemEvent(const std::shared_ptr<MessageData>& datas) {
-    onAcceptItemResultEvent.Raise(datas);
+void RaiseAcceptItemEvent(const std::shared_ptr<MessageData>& datas, bool rewarded) {
+    onAcceptItemResultEvent.Raise(datas, rewarded);
 }
 
 void RaiseGetTimeRequestEvent(DateTime boostExpriedTime, DateTime heartExpriedTime, DateTime coinExpriedTime,

@@ -54,14 +54,15 @@ void RaiseUpdateEmailRedDotEvent();
 extern Event<const std::vector<std::shared_ptr<MessageData>>&> onGetChatCurrentMsgEvent;
 extern Event<const std::shared_ptr<MessageData>&> onNewMsgRecieveEvent;
 extern Event<const std::vector<int>&> onTeamHasRemoveEvent;
-extern Event<const std::shared_ptr<MessageData>&> onAcceptItemResultEvent;
+// The answered request, and whether its reward was paid.
+extern Event<const std::shared_ptr<MessageData>&, bool> onAcceptItemResultEvent;
 extern Event<DateTime, DateTime, DateTime, DateTime> onGetRequestTimeEvent;
 extern Event<> onChatUpdateRedDot;
 
 void RaiseGetChatCurrentMsgEvent(const std::vector<std::shared_ptr<MessageData>>& datas);
 void RaiseNewMsgRecieveEvent(const std::shared_ptr<MessageData>& datas);
 void RaiseTeamHasRemoveEvent(const std::vector<int>& datas);
-void RaiseAcceptItemEvent(const std::shared_ptr<MessageData>& datas);
+void RaiseAcceptItemEvent(const std::shared_ptr<MessageData>& datas, bool rewarded);
 void RaiseGetTimeRequestEvent(DateTime boostExpriedTime, DateTime heartExpriedTime, DateTime coinExpriedTime,
                               DateTime serverTime);
 void RaiseOnChatUpdateRedDot();

@@ -266,7 +266,7 @@ void ChatController::OnNewMsgRecieveEvent(const std::shared_ptr<MessageData>& li
     if (messageDatas.size() > before && !own) CheckShowNewMsgIndicator();
 }
 
-void ChatController::OnAcceptItemResult(const std::shared_ptr<MessageData>& line) {
+void ChatController::OnAcceptItemResult(const std::shared_ptr<MessageData>& line, bool rewarded) {
     if (!line) return;
     const bool refused = line->msg_error == 1;
     const auto held = std::find_if(messageDatas.begin(), messageDatas.end(),
@@ -284,7 +284,8 @@ void ChatController::OnAcceptItemResult(const std::shared_ptr<MessageData>& line
         return;
     }
     if (same) row->Init(line);
-    row->PlayAnimation();
+    // A help whose reward went unpaid is counted, and shows no reward.
+    if (rewarded) row->PlayAnimation();
 }
 
 void ChatController::OnTeamHasRemoveEvent(const std::vector<int>& ids) {

@@ -27,7 +27,7 @@ class ChatController : public SocialTabController {
 
     void OnGetCurrentMsgEvent(const std::vector<std::shared_ptr<MessageData>>& lines);
     void OnNewMsgRecieveEvent(const std::shared_ptr<MessageData>& line);
-    void OnAcceptItemResult(const std::shared_ptr<MessageData>& line);
+    void OnAcceptItemResult(const std::shared_ptr<MessageData>& line, bool rewarded);
     void OnTeamHasRemoveEvent(const std::vector<int>& ids);
     void OnGetRequestTimeEvent(DateTime boost, DateTime heart, DateTime coin, DateTime server);
     void UpdateRedDot();

@@ -35,12 +35,12 @@ Message AcceptedHelp(Arguments arguments) {
     const SocketNewMsgResult result(arguments);
     if (!result.msgData || result.IsSuccess()) return result.msgData;
     result.msgData->msg_error = 1;
-    EventManager::RaiseAcceptItemEvent(result.msgData);
+    EventManager::RaiseAcceptItemEvent(result.msgData, false);
     return nullptr;
 }
 
-void AnnounceHelp(const Message& message) {
-    EventManager::RaiseAcceptItemEvent(message);
+void AnnounceHelp(const Message& message, bool rewarded = true) {
+    EventManager::RaiseAcceptItemEvent(message, rewarded);
     EventManager::RaiseOnChatUpdateRedDot();
 }
 
@@ -66,7 +66,8 @@ void OnAcceptCoinResult(Arguments arguments) {
 
     // The reward pays for coins given: coins spent meanwhile leave nothing to give, and nothing to reward.
     DataRestaurant* restaurant = GameUtils::GetDataRest(message->object_type);
-    if (restaurant && restaurant->Coins() >= Rules().helpCoinAmount) {
+    const bool given = restaurant && restaurant->Coins() >= Rules().helpCoinAmount;
+    if (given) {
         restaurant->CostCoin(Rules().helpCoinAmount, {{"change_type", kSocialHelp}}, true);
         DailyQuestManager::TrackSendCoin();
         GameUtils::SaveListGameRewardItem(Rules().rewardHelpCoin, true, {{"change_type", kSocialHelp}});
@@ -74,7 +75,7 @@ void OnAcceptCoinResult(Arguments arguments) {
     Json parameters = HelpParameters();
     parameters["rest_id"] = message->object_type;
     GameAnalyticManager::TrackEvent("TeamSendCoin", parameters);
-    AnnounceHelp(message);
+    AnnounceHelp(message, given);
 }
 
 void OnAcceptHeartResult(Arguments arguments) {

@@ -39,7 +39,7 @@ void MyTeamController::Start() {
     scrollMember->onBeginDrag.Add(this, [this] { HideModeratorPanel(); });
     scrollMember->onDrag.Add(this, [this] { HideModeratorPanel(); });
     EventManager::onUserChangeProfile.Add(this, [this] { ResetData(); });
-    EventManager::onAcceptItemResultEvent.Add(this, [this](const std::shared_ptr<MessageData>&) { ResetInit(); });
+    EventManager::onAcceptItemResultEvent.Add(this, [this](const std::shared_ptr<MessageData>&, bool) { ResetInit(); });
 }
 
 void MyTeamController::OnOpenTab(const std::shared_ptr<TeamData>&) {

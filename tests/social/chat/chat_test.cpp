@@ -1,6 +1,8 @@
 #include <set>
 
 #include "data/config/game_config_manager.h"
+#include "data/currency/data_currency.h"
+#include "data/currency/data_manager_event.h"
 #include "data/save/data_manager.h"
 #include "data/save/data_restaurant.h"
 #include "engine/render/camera.h"
@@ -229,6 +231,60 @@ TEST_F(Chat, TheHelpersOwnRowCountsTheHelpAtOnce) {
     Await([&] { return TextOf(row->txtHelpsRecieved->node()) == counted; });
     EXPECT_FALSE(row->btnHelp->IsActiveSelf());
     EXPECT_EQ(row->data->accepted_number, 1);
+}
+
+// Two coin requests of one restaurant, helped at once with coins for one: both helps are counted, and only the paid
+// one flies its reward and tells the top bar.
+TEST_F(Chat, OnlyTheCoinHelpThatWasPaidShowsItsReward) {
+    const TableSocial& rules = *GameConfigManager::Instance()->tableSocial;
+    std::vector<MessageData> asked;
+    for (const int id : {6, 7}) {
+        asked.push_back(Line(id, kMate, MESSAGE_TYPE::COIN));
+        asked.back().object_type = 1;
+    }
+    ServeLines(asked);
+    server.OnEvent("team_accept_request_coin", [&](const devserver::Request& request) {
+        MessageData booked = asked.front();
+        booked.request_id = Json::Parse(request.body)["request_id"].AsInt();
+        booked.accepted_number = 1;
+        booked.accepted_users = WriteJson(std::vector{Strings::ToString(me)});
+        return devserver::Response::Json(WriteJson(Json{{"status", 0}, {"data", ToJson(booked)}}));
+    });
+    DataManager::GetDataRes(1)->SetUnlockState(1);
+    DataManager::AddRestaurantCoins(1, rules.helpCoinAmount, {}, false);
+    const Ref<ChatController> chat = OpenChat();
+    ASSERT_TRUE(chat);
+    std::vector<Ref<MessageCoinItem>> rows;
+    for (const int i : {0, 1}) {
+        const Ref<ListItem> item = chat->scrollMsg->ShownItem(i);
+        ASSERT_TRUE(item);
+        rows.push_back(item->node().GetComponent<MessageCoinItem>());
+        ASSERT_TRUE(rows.back() && rows.back()->btnHelp->IsActiveSelf());
+    }
+    int answers = 0, flights = 0;
+    const Callback<const std::shared_ptr<MessageData>&, bool> onAnswer = [&](const std::shared_ptr<MessageData>&,
+                                                                             bool) { ++answers; };
+    const Callback<DATA_CURRENCY, int> onCurrency = [&](DATA_CURRENCY kind, int delta) {
+        flights += kind == DATA_CURRENCY::COINS && delta == 1;
+    };
+    EventManager::onAcceptItemResultEvent.Add(onAnswer);
+    DataManagerEvent::onCurrencyChange.Add(onCurrency);
+    const int gems = DataManager::GetDataCurrency()->Gems();
+
+    // Both taps go out before either answer comes back.
+    for (const auto& row : rows) row->btnHelp->node().GetComponent<Button>()->Fire();
+    Await([&] { return answers == 2; });
+    EventManager::onAcceptItemResultEvent.Remove(onAnswer);
+    DataManagerEvent::onCurrencyChange.Remove(onCurrency);
+
+    EXPECT_EQ(DataManager::GetRestaurantCoins(1), 0);
+    EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), gems + 1);
+    EXPECT_EQ(flights, 1);
+    EXPECT_EQ(rows[0]->imgCoin->IsActiveSelf() + rows[1]->imgCoin->IsActiveSelf(), 1);
+    for (const auto& row : rows) {
+        EXPECT_EQ(row->data->accepted_number, 1);
+        EXPECT_FALSE(row->btnHelp->IsActiveSelf());
+    }
 }
 
 // What the player typed stays in the field when it is sent, by the button or by Enter, and also during the wait after

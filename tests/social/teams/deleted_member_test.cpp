@@ -54,9 +54,8 @@ TEST_F(DeletedMember, HelpForADeletedMemberIsRefusedAndTheRequestLeavesTheChat) 
     };
     EventManager::onTeamHasRemoveEvent.Add(onRemoved);
     std::vector<int> answers;
-    const Callback<const std::shared_ptr<MessageData>&> onAnswer = [&](const std::shared_ptr<MessageData>& message) {
-        answers.push_back(message->msg_error);
-    };
+    const Callback<const std::shared_ptr<MessageData>&, bool> onAnswer =
+        [&](const std::shared_ptr<MessageData>& message, bool) { answers.push_back(message->msg_error); };
     EventManager::onAcceptItemResultEvent.Add(onAnswer);
     const int coins = DataManager::GetRestaurantCoins(1);
 

@@ -58,9 +58,9 @@ TEST_F(TeamSocket, FollowsThePlayerFromTeamToTeam) {
 
 TEST_F(TeamSocket, PaysOnlyForHelpThatTheServerBooked) {
     std::vector<int> errors;
-    const Listening listening(EventManager::onAcceptItemResultEvent, [&](const std::shared_ptr<MessageData>& message) {
-        errors.push_back(message->msg_error);
-    });
+    const Listening listening(
+        EventManager::onAcceptItemResultEvent,
+        [&](const std::shared_ptr<MessageData>& message, bool) { errors.push_back(message->msg_error); });
     const int coins = DataManager::GetRestaurantCoins(1);
     for (const char* status : {"1", R"("0")", "0"}) {
         Answer("team_accept_request_heart", Format(R"({{"status":{},"data":{{"request_id":3}}}})", status));
@@ -77,9 +77,12 @@ TEST_F(TeamSocket, AHelpWithCoinsIsRewardedOnlyForCoinsTaken) {
     DataRestaurant* cafe = DataManager::GetDataRes(1);
     const int amount = GameConfigManager::Instance()->tableSocial->helpCoinAmount;
     int accepted = 0;
-    const Listening listening(EventManager::onAcceptItemResultEvent, [&](const std::shared_ptr<MessageData>& message) {
-        accepted += message->msg_error == 0;
-    });
+    bool rewarded = false;
+    const Listening listening(EventManager::onAcceptItemResultEvent,
+                              [&](const std::shared_ptr<MessageData>& message, bool paid) {
+                                  accepted += message->msg_error == 0;
+                                  rewarded = paid;
+                              });
     Answer("team_accept_request_coin", R"({"status":0,"data":{"request_id":4,"object_type":1}})");
     for (const int coins : {amount - 1, amount}) {
         SCOPED_TRACE(coins);
@@ -92,6 +95,7 @@ TEST_F(TeamSocket, AHelpWithCoinsIsRewardedOnlyForCoinsTaken) {
         EXPECT_EQ(cafe->Coins(), coins == amount ? 0 : coins);
         EXPECT_EQ(DataManager::GetDataCurrency()->Gems(), coins == amount ? gems + 1 : gems);
         EXPECT_EQ(accepted, before + 1);
+        EXPECT_EQ(rewarded, coins == amount);
     }
 }
 
