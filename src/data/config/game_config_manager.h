@@ -153,7 +153,8 @@ class GameConfigManager : public SingletonPersistent<GameConfigManager> {
     std::shared_ptr<TableAds> adsConfig;
     std::shared_ptr<TableUpgrade> tableUpgrade;
     std::shared_ptr<TableDecorate> tableDecorate;
-    // Not in the loaded block: they hold what the manager is given as it is made.
+    // Not in the loaded block: they hold what the manager is given as it is made. The wheel is given the game's own
+    // copy; the daily tasks are given none, which keeps them out of play.
     std::shared_ptr<TableDailyTask> tableDailyTask;
     std::shared_ptr<TableSpinWheel> tableSpinWheel;
 
