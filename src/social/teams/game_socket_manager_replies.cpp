@@ -50,14 +50,18 @@ void OnAcceptBoostResult(Arguments arguments) {
     const auto booster = static_cast<BOOST_TYPE>(message->object_type);
     if (!Contains(EnumValues<BOOST_TYPE>(), booster)) return;
 
-    DataManager::GetDataCurrency()->MinusBooster(booster, 1,
-                                                 {{"change_type", kSocialHelp}, {"location", "HELP_SOCIAL"}}, true);
-    DataManager::GetNewestResData()->AddCoin(Rules().helpBoostCoinRewards,
-                                             {{"change_type", kSocialHelp}, {"location", "MAP"}}, false);
+    // As with coins, the reward pays for a booster given: one used meanwhile leaves nothing to give.
+    DataCurrency* currency = DataManager::GetDataCurrency();
+    const bool given = currency->GetBooster(booster) >= 1;
+    if (given) {
+        currency->MinusBooster(booster, 1, {{"change_type", kSocialHelp}, {"location", "HELP_SOCIAL"}}, true);
+        DataManager::GetNewestResData()->AddCoin(Rules().helpBoostCoinRewards,
+                                                 {{"change_type", kSocialHelp}, {"location", "MAP"}}, false);
+    }
     Json parameters = HelpParameters();
     parameters["boost_type"] = message->object_type;
     GameAnalyticManager::TrackEvent("TeamSendBoost", parameters);
-    AnnounceHelp(message);
+    AnnounceHelp(message, given);
 }
 
 void OnAcceptCoinResult(Arguments arguments) {

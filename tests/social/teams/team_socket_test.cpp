@@ -99,6 +99,27 @@ TEST_F(TeamSocket, AHelpWithCoinsIsRewardedOnlyForCoinsTaken) {
     }
 }
 
+// The same for a booster: one used before the answer came leaves nothing to give, and nothing to reward.
+TEST_F(TeamSocket, AHelpWithABoosterIsRewardedOnlyForABoosterTaken) {
+    DataCurrency* currency = DataManager::GetDataCurrency();
+    const int reward = GameConfigManager::Instance()->tableSocial->helpBoostCoinRewards;
+    bool rewarded = false;
+    const Listening listening(EventManager::onAcceptItemResultEvent,
+                              [&](const std::shared_ptr<MessageData>&, bool paid) { rewarded = paid; });
+    const int type = static_cast<int>(BOOST_TYPE::TEFLON);
+    Answer("team_accept_request_boost", Format(R"({{"status":0,"data":{{"request_id":5,"object_type":{}}}}})", type));
+    for (const int held : {0, 1}) {
+        SCOPED_TRACE(held);
+        currency->SetTeflonBooster(held);
+        const int coins = DataManager::GetNewestResData()->Coins();
+        Socket().AcceptRequestBoost(5);
+        Drain();
+        EXPECT_EQ(currency->GetBooster(BOOST_TYPE::TEFLON), 0);
+        EXPECT_EQ(DataManager::GetNewestResData()->Coins(), held ? coins + reward : coins);
+        EXPECT_EQ(rewarded, held == 1);
+    }
+}
+
 TEST_F(TeamSocket, CountsOnlyTheRequestsForHelpThatTheServerTook) {
     // The day's quests of asking for lives and for coins.
     for (const int id : {59, 60}) {
