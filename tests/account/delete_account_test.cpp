@@ -82,7 +82,11 @@ TEST_F(DeleteAccountTest, TheDeviceForgetsTheAccountWithTheServersYes) {
     for (const float seconds : {0.f, 5.f}) {
         RunFor(seconds);
         EXPECT_EQ(DataLoginUtils::SyncUserId(), 0) << seconds;
-        EXPECT_TRUE(DataLoginUtils::Token().empty()) << seconds;
+        // The token stays with the device's keys, and opens nothing any more.
+        EXPECT_FALSE(devserver::Store(TestFolder() + "/server/server.db")
+                         .accounts.Authenticate(DataLoginUtils::Token())
+                         .has_value())
+            << seconds;
         EXPECT_NE(Gems(), 77) << seconds;
         const std::string stored = Prefs::GetString("cr_i");
         EXPECT_TRUE(stored.empty() || !Json::Parse(stored).Has("pg") || Json::Parse(stored)["pg"].AsInt() != 77)
@@ -130,7 +134,9 @@ TEST_F(DeleteAccountTest, AnAccountDeletedElsewhereIsForgottenAtTheNextLogin) {
         APIServerManager::Instance()->DoLogin();
         ASSERT_TRUE(RunUntil([] { return IsOpen(UIConstants::UIDeleteSuccess); }, 5));
         EXPECT_EQ(DataLoginUtils::SyncUserId(), 0);
-        EXPECT_TRUE(DataLoginUtils::Token().empty());
+        EXPECT_FALSE(devserver::Store(TestFolder() + "/server/server.db")
+                         .accounts.Authenticate(DataLoginUtils::Token())
+                         .has_value());
         EXPECT_NE(Gems(), 77);
         RunFor(4);
         ExpectNoAccountHolds(77);

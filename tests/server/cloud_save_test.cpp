@@ -128,7 +128,7 @@ TEST_F(Cloud, KeepingTheDevicesSaveLeadsTheMapNowhereAgain) {
     EXPECT_FALSE(EventCT::APIManager::firstTimeLogin);
 }
 
-TEST_F(Cloud, ALogoutErasesTheTokensAndLeavesTheOldAccountAlone) {
+TEST_F(Cloud, ALogoutLeavesTheOldAccountAlone) {
     DataManager::SetRestaurantLevels(1, 9);
     LogIn();
     SignIn("Margot");
@@ -144,8 +144,6 @@ TEST_F(Cloud, ALogoutErasesTheTokensAndLeavesTheOldAccountAlone) {
 
     SetGems(555);
     APIServerManager::Instance()->DoLogOut();
-    EXPECT_EQ(DataLoginUtils::Token() + DataLoginUtils::RefreshToken() + DataManager::GetDataModel().social->fbToken(),
-              "");
     RunFor(8);
     EXPECT_NE(DataLoginUtils::SyncUserId(), oldUser);
     EXPECT_EQ(DataManager::GetRestaurantLevels(1), 0);
@@ -153,6 +151,25 @@ TEST_F(Cloud, ALogoutErasesTheTokensAndLeavesTheOldAccountAlone) {
 
     SignIn("Margot");
     EXPECT_EQ(DataManager::GetRestaurantLevels(1), 9);
+}
+
+// Changes made just before a logout hold the old account's values: none of them waits for the next account's push.
+TEST_F(Cloud, ALogoutDropsTheChangesThatWaitForThePush) {
+    LogIn();
+    SetGems(555);
+    ASSERT_TRUE(Strings::Contains(DataSyncUtils::ToJsonLite(), "555"));
+    APIServerManager::Instance()->DoLogOut();
+    EXPECT_FALSE(Strings::Contains(DataSyncUtils::ToJsonLite(), "555"));
+}
+
+// A choice step that waits for the map's load belongs to the account that logged out: the new save never meets it.
+TEST_F(Cloud, ALogoutDropsTheChoiceStepThatWaitsForTheLoad) {
+    LogIn();
+    bool ran = false;
+    APIServerManager::Instance()->doChooseDataCb = [&ran] { ran = true; };
+    APIServerManager::Instance()->DoLogOut();
+    RunFor(4);
+    EXPECT_FALSE(ran);
 }
 
 // The system's account stays this device's: after a logout its button signs in again without asking, to the same

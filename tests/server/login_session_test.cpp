@@ -13,22 +13,33 @@ namespace {
 
 class LoginSession : public OnlineTest {};
 
-// The logout erases the tokens, and the server's session ends with them: none that the device held still opens the
-// old account, and the device logs in again under its own id.
-TEST_F(LoginSession, ALogoutEndsTheOldSessionOnTheServer) {
+// A logout clears the identity and keeps the rest of what belongs to the device, the tokens among it; the device
+// login that follows, under the same device id, replaces them, and from then on the old account's token opens nothing.
+TEST_F(LoginSession, ALogoutKeepsTheTokensUntilTheNextLoginReplacesThem) {
     LogIn();
     const int before = DataLoginUtils::SyncUserId();
     const std::string device = DataLoginUtils::GetDeviceID();
     const std::string access = DataLoginUtils::Token();
+    const std::string refresh = DataLoginUtils::RefreshToken();
     ASSERT_FALSE(access.empty());
+    DataLoginUtils::SetPlayerCountry("FR");
+    DataLoginUtils::SetSyncFullName("Margot");
 
     APIServerManager::Instance()->DoLogOut();
+    EXPECT_EQ(DataLoginUtils::SyncUserId(), 0);
+    EXPECT_EQ(DataLoginUtils::SyncLoginType(), LoginType::kDevice);
+    EXPECT_EQ(DataLoginUtils::Token(), access);
+    EXPECT_EQ(DataLoginUtils::RefreshToken(), refresh);
+    EXPECT_EQ(DataLoginUtils::GetDeviceID(), device);
+    EXPECT_EQ(DataLoginUtils::PlayerCountry(), "FR");
+    EXPECT_EQ(DataLoginUtils::SyncFullName(), "Margot");
+
     RunFor(6);
     EXPECT_NE(DataLoginUtils::SyncUserId(), 0);
     EXPECT_NE(DataLoginUtils::SyncUserId(), before);
     EXPECT_EQ(DataLoginUtils::GetDeviceID(), device) << "the logout made a new device id";
+    EXPECT_NE(DataLoginUtils::Token(), access);
     EXPECT_FALSE(devserver::Store(TestFolder() + "/server/server.db").accounts.Authenticate(access).has_value());
-    EXPECT_EQ(RequestsTo("/apix/user_logout").size(), 1u);
 }
 
 // A launch sends its login and, before the reply, requests with the token that the login replaces. Those that reach

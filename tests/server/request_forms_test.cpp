@@ -102,13 +102,12 @@ TEST_F(RequestForms, AreSentAsTheServerKnowsThem) {
              {EventCT::APISetGetUserRest(32, 3, false), "apix/event_ct_set_get_user_rest",
               kLogin + std::string("&event_id=32&rest_id=3&force_set=0")},
              {APIRefreshToken(), "apix/user_refresh_token", "device_id=DEV&app_ver=1.5.0&refresh_token=renew"},
-             {APIUserLogout(), "apix/user_logout", "device_id=DEV&app_ver=1.5.0&refresh_token=renew"},
          }) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(c.request.protocol(), c.path);
         EXPECT_EQ(Form(c.request), c.form);
-        // Both carry the refresh token, which proves the session whatever became of its access token.
-        EXPECT_EQ(c.request.NeedAuthenticate, c.path != "apix/user_refresh_token" && c.path != "apix/user_logout");
+        // The refresh carries the refresh token, which proves the session whatever became of its access token.
+        EXPECT_EQ(c.request.NeedAuthenticate, c.path != "apix/user_refresh_token");
     }
 }
 

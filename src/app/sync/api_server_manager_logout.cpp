@@ -6,10 +6,8 @@
 #include "foundation/scenes/scene_name.h"
 #include "level/play/gameplay_manager.h"
 #include "platform/social_network.h"
-#include "server/api/api_handler.h"
 #include "server/login/api_server_manager.h"
 #include "server/login/data_login_utils.h"
-#include "server/login/login_requests.h"
 #include "server/sync/account_notes.h"
 #include "server/sync/data_sync_utils.h"
 #include "shop/store/store_controller.h"
@@ -21,17 +19,13 @@
 using Gameplay::GameplayManager;
 
 void APIServerManager::DoLogOut() {
-    // Nothing that was meant for the old account may reach the new one.
     IsChooseData = false;
+    // A choice step of the old account that waits for a load would otherwise run on the new save when the map loads.
     doChooseDataCb = nullptr;
-    StopSyncAfterSeconds();
-    DataSyncUtils::ClearSyncDatas();
-
     if (DataLoginUtils::SyncLoginType() == LoginType::kFacebook) platform::SocialNetwork::Get().LogOut();
-    // The tokens are erased below; the server's session must end with them, or they would still open the account.
-    const bool hadSession = !DataLoginUtils::RefreshToken().empty();
-    const APIUserLogout endSession;
     AccountNotes::HoldAside();
+    // The changes waiting for the push carry the old account's values; the new account's first push must not send them.
+    DataSyncUtils::ClearSyncDatas();
     DataSyncUtils::DeleteAllKeyWithIgnore();
     ClearLoginDatas();
     DataSyncUtils::ReloadGameDatas();
@@ -45,14 +39,8 @@ void APIServerManager::DoLogOut() {
     if (const auto level = GameplayManager::Instance()) level->OnSync(false, false);
     UIUtils::ClearAllGiftBox();
     if (!GameUtils::InSceneGamePlay()) PopupManager::Instance()->CreatLoadingScene(SceneName::SCENE_MAP);
-
-    // The new login waits for the old session's end, so that it finds the device free and keeps its id.
-    if (hadSession) {
-        APIHandler::SendPost(endSession, Bind([this](const std::shared_ptr<APIResultBase>&) { DoLogin(); }),
-                             Bind([this](int64_t, const std::string&) { DoLogin(); }));
-    } else {
-        DoLogin();
-    }
+    StopSyncAfterSeconds();
+    DoLogin();
     StoreController::ResetRecommendTab();
     if (const auto audio = AudioManager::Instance()) audio->StopAllMusicForce();
     EventPopupManager::Instance()->ClearAllEventPoupData();

@@ -328,11 +328,6 @@ void APIServerManager::ClearLoginDatas() {
     DataLoginUtils::SetSyncForceLastDeviceId(0);
     DataLoginUtils::SetSyncLastTime("");
     DataLoginUtils::SetIsBanned(0);
-
-    DataLoginUtils::SetToken("");
-    DataLoginUtils::SetRefreshToken("");
-    DataManager::GetDataModel().social->SetFbToken("");
-    DataManager::GetDataModel().social->SetAppleToken("");
 }
 
 void APIServerManager::SendAPIUpdatePlayerInfo() {

@@ -22,11 +22,6 @@ APILoginByDevice::APILoginByDevice()
     FillForm(*this);
 }
 
-APIUserLogout::APIUserLogout() : APIBase("apix/user_logout"), refresh_token(DataLoginUtils::RefreshToken()) {
-    NeedAuthenticate = false;
-    FillForm(*this);
-}
-
 APILoginByFacebook::APILoginByFacebook() : APILoginByCloud("apix/user_login_by_cloud_username") {
     DataSocial& social = *DataManager::GetDataModel().social;
     login_type = LoginType::kFacebook;

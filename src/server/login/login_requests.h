@@ -67,11 +67,3 @@ struct APIFriendFaceBookAdd : APIBase {
     std::string friend_fb_ids;
     FIELDS(friend_fb_ids);
 };
-
-// Ends the device's session on the server at a logout, with the refresh token that the logout then erases, so that no
-// token left behind still works.
-struct APIUserLogout : APIBase {
-    APIUserLogout();
-    std::string refresh_token;
-    FIELDS(refresh_token);
-};
