@@ -9,8 +9,7 @@ namespace {
 
 constexpr const char* kUnsentMark = "SyncUnsentChanges";
 
-// What belongs to the device: it is never recorded as a change, and it survives a logout or a pull. The event popups'
-// choices and counts are among it, so that a popup ticked away stays away for whoever plays next on this device.
+// What belongs to the device: it is never recorded as a change, and it survives a logout or a pull.
 const std::set<std::string_view> dictIgnoredKey = {"KeyTerm",
                                                    "SyncUserId",
                                                    "SyncLoginType",
@@ -43,10 +42,6 @@ const std::set<std::string_view> dictIgnoredKey = {"KeyTerm",
                                                    "evtpopup_data_i",
                                                    "evtpopup_data_s",
                                                    "evtpopup_data_f",
-                                                   "event_setting_key",
-                                                   "event_show_times_key",
-                                                   "event_list_viewed_ids",
-                                                   "event_show_ids",
                                                    "system_boot_time",
                                                    "server_time",
                                                    "team_quest_score_json",

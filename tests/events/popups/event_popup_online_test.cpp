@@ -160,34 +160,31 @@ TEST_F(EventPopupOnlineTest, TheWinCountPopupWaitsForItsWinsOnceClosed) {
     EXPECT_EQ(picksOf104(), 0);
 }
 
-// The don't-show choices, the show counts, the viewed ids and the popups ever chosen belong to the device: taking the
-// server's save and logging out leave them, so a "don't show again" holds for the next account too.
-TEST_F(EventPopupOnlineTest, TheDevicesChoicesOutliveTheServersSaveAndALogout) {
-    Fetch();
-    EventPopupManager& manager = *EventPopupManager::Instance();
-    manager.SaveEventPoupSettings(EVENT_POPUP_SETTING::DONT_SHOW, Popup(104));
-    manager.AddIdToListViewedIds(50, {"2030/01/01 00:00:00", 0});
-    EXPECT_EQ(Picks(), (std::vector<int>{101, 102, 103}));
+// The don't-show choices, the show counts, the viewed ids and the popups ever chosen are kept in the device's
+// preferences but are not among the keys that outlive a wipe: taking the server's save, or a logout, deletes them.
+TEST_F(EventPopupOnlineTest, TheDevicesChoicesGoWithTheServersSaveAndALogout) {
     const std::vector<std::string> keys = {EventPopupManager::KEY_SETTINGS, EventPopupManager::KEY_SHOW_TIMES,
                                            EventPopupManager::KEY_VIEWED_IDS, EventPopupManager::KEY_SHOW_IDS};
-    std::vector<std::string> before;
-    for (const std::string& key : keys) before.push_back(Prefs::GetString(key));
-
-    DataSyncUtils::SaveData(R"({"cr_i":"{\"pg\":12}"})");
-    ASSERT_EQ(Gems(), 12);
-    APIServerManager::Instance()->DoLogOut();
-    RunFor(8);
-    for (size_t i = 0; i < keys.size(); ++i) {
-        EXPECT_FALSE(before[i].empty()) << keys[i];
-        EXPECT_EQ(Prefs::GetString(keys[i]), before[i]) << keys[i];
+    const auto choose = [this] {
+        Fetch();
+        EventPopupManager& manager = *EventPopupManager::Instance();
+        manager.SaveEventPoupSettings(EVENT_POPUP_SETTING::DONT_SHOW, Popup(104));
+        manager.AddIdToListViewedIds(50, {"2030/01/01 00:00:00", 0});
+        Picks();
+    };
+    for (const bool logout : {false, true}) {
+        SCOPED_TRACE(logout ? "a logout" : "the server's save");
+        choose();
+        ASSERT_TRUE(Prefs::HasKey(EventPopupManager::KEY_SETTINGS) && Prefs::HasKey(EventPopupManager::KEY_VIEWED_IDS));
+        if (logout) {
+            APIServerManager::Instance()->DoLogOut();
+        } else {
+            DataSyncUtils::SaveData(R"({"cr_i":"{\"pg\":12}"})");
+            ASSERT_EQ(Gems(), 12);
+        }
+        for (const std::string& key : keys) EXPECT_FALSE(Prefs::HasKey(key)) << key;
+        RunFor(8);
     }
-    // A new session, whose map may have shown the first popup already: the ticked popup stays away for good, the
-    // daily one for the day.
-    const std::vector<int> picked = Picks();
-    EXPECT_TRUE(Contains(picked, 102));
-    EXPECT_FALSE(Contains(picked, 103) || Contains(picked, 104));
-    EXPECT_TRUE(manager.IsViewedId(50));
-    EXPECT_TRUE(manager.IsShowThisEventId(103));
 }
 
 // The server grants the claim and its answer never arrives, as when the game is killed before the frame of the reply
