@@ -460,6 +460,34 @@ TEST_F(MailOnline, AClaimWhoseAnswerALogoutCutShortIsPaidOnceToItsOwnAccount) {
         << between.Write();
 }
 
+// The server's yes to a claim comes only after the player has logged out: it pays nothing into the account that the
+// device plays next, and the claim is still its own account's to be paid, once, when it signs in here again.
+TEST_F(MailOnline, AYesThatComesAfterALogoutPaysOnlyItsOwnAccount) {
+    const char* seven = R"([{"type":1,"quantity":7}])";
+    SignIn("Ann");
+    const int ann = DataLoginUtils::SyncUserId();
+    SetGems(20);
+    RunFor(4);
+    const Json ids = Seed(Json::MakeArray({Json{{"title", "Gems"}, {"email_type", 1}, {"to", ann}, {"gift", seven}}}));
+    EmailData mail = GiftMail(ids.Items()[0].AsInt(), seven);
+    ClaimAndLoseTheAnswer(mail.id, EmailManager::BeginClaim(mail));
+
+    APIServerManager::Instance()->DoLogOut();
+    EXPECT_FALSE(EmailManager::PayGift(mail).has_value());
+    ASSERT_TRUE(RunUntil([ann] { return DataLoginUtils::SyncUserId() != 0 && DataLoginUtils::SyncUserId() != ann; }));
+    RunFor(4);
+    EXPECT_FALSE(EmailManager::PayGift(mail).has_value());
+    EXPECT_EQ(Gems(), 0);
+
+    SignIn("Ann");
+    ASSERT_EQ(DataLoginUtils::SyncUserId(), ann);
+    RunFor(8);
+    EmailManager::ResumePendingClaim();
+    RunFor(4);
+    EXPECT_EQ(Gems(), 27);
+    EXPECT_TRUE(NoClaimNoted());
+}
+
 // A forced set is applied once: a confirm whose answer was lost is applied at the next start, a set whose report was
 // lost is never applied again, and neither comes back after a logout, another account and the first one's return.
 TEST_F(MailOnline, AForcedSetWhoseAnswerWasLostIsAppliedOnceAcrossALogout) {
