@@ -1,3 +1,4 @@
+#include "app/guide/table_tutorial_map.h"
 #include "app/guide/tutorial_map_manager.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/table_global.h"
@@ -227,5 +228,23 @@ INSTANTIATE_TEST_SUITE_P(
                     Claim{"KeyBox", [](UISelectLevel&) { Tap("btnGiftBox"); }, false, true, true},
                     Claim{"UnlockButton", [](UISelectLevel& path) { path.OnClickBtnUnlock(); }, false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// After the first restaurant's last chest the guide has its word and nothing more: no list opens, and the deli, open
+// now, is the map's next page.
+TEST_F(ProgressionTest, TheFirstRestaurantsLastChestEndsWithTheGuidesWordAlone) {
+    TutorialMapManager::ListTutorial = GameConfigManager::Instance()->tableTutorialMap->datas;
+    WinUpTo(20);
+    UISelectLevel& path = ShowPath();
+    path.CheckShowAnimGiftBox(true);
+    EXPECT_EQ(DataManager::GetDataRes(4)->UnlockState(), 1);
+    ASSERT_TRUE(RunUntil([] { return Shows("btnClaim"); }, 10));
+    RunFor(1);
+    Tap("btnClaim");
+    RunFor(5);
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UINavigation));
+    TutorialMapManager& guide = *TutorialMapManager::Instance();
+    ASSERT_TRUE(guide.IsShowingTut());
+    EXPECT_EQ(guide.CurrentTutorial()->key_tut, "finish_minigame");
+}
 
 }  // namespace
