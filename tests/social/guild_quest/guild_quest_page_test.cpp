@@ -14,6 +14,8 @@
 #include "social/teams/team_data.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_manager.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/ui_constants.h"
 
 namespace {
 
@@ -197,23 +199,20 @@ TEST_F(GuildQuestPage, TheTipsGrowOneLeagueAfterAnotherAndTakeTapsOnlyOnceGrown)
     EXPECT_FALSE(tips->IsActiveSelf());
 }
 
-// The league's effect dims the page under it and stays until its own button closes it, which works once the effect
-// has played: the window's close button does not stand bright over it, and comes back when the effect is closed.
-TEST_F(GuildQuestPage, TheLeagueEffectHidesTheWindowsCloseUntilItsOwnButtonClosesIt) {
+// The league's effect covers the page, not the window: the window's own close button stays, and closing the window
+// while the badge still drops leaves nothing behind.
+TEST_F(GuildQuestPage, TheWindowsCloseStillClosesTheTeamsWindowWhileTheLeagueEffectPlays) {
     const Ref<GuildQuestController> page = Open(2, 2, -3);
     ASSERT_TRUE(page);
-    ASSERT_TRUE(Shows("UISocial/root/btnClose"));
     GuildQuestManager::currentLeaderBoardData = GuildQuestManager::dictRankingData[41];
     page->PlayAnimRank();
     RunFor(0.2f);
     ASSERT_TRUE(Shows("rankFxRoot"));
-    EXPECT_FALSE(Shows("UISocial/root/btnClose")) << "bright over the league's effect";
-    RunFor(2);
-    if (const char* folder = std::getenv("VELMORA_SHOTS")) Shot(Format("{}/league_effect.png", folder));
-    Tap("guild_quest_fx/btnClose");
-    RunFor(0.5f);
-    EXPECT_FALSE(Shows("rankFxRoot"));
     EXPECT_TRUE(Shows("UISocial/root/btnClose"));
+    if (const char* folder = std::getenv("VELMORA_SHOTS")) Shot(Format("{}/league_effect.png", folder));
+    Tap("UISocial/root/btnClose");
+    RunFor(2);
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UISocial));
 }
 
 TEST(GuildQuestFxNames, EachLeagueHasItsAnimationAndOthersPlayBronze) {
