@@ -2,6 +2,8 @@
 #include "data/config/table_global.h"
 #include "data/currency/data_currency.h"
 #include "data/save/data_restaurant.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_order.h"
 #include "events/spin_wheel/spining_manager.h"
 #include "events/spin_wheel/table_spin_wheel.h"
 #include "harness/layout_check.h"
@@ -58,7 +60,7 @@ TEST_F(SpinWheelTest, TheTopBarLeavesTheTitleWhole) {
         Canvas::FitAll();
         PopupManager::Open(UIConstants::UISpinWheel);
         Settle();
-        const Rect title = Camera::ScreenRect(Find("UISpinWheel/root/inside/ribbon"));
+        const Rect title = Camera::ScreenRect(Find("UISpinWheel/root/ribbon"));
         for (const char* pill : {"coinBar", "btnAddGem", "heartPill"}) {
             EXPECT_TRUE(title.Intersection(Camera::ScreenRect(Find(pill))).IsEmpty()) << pill;
         }
@@ -101,9 +103,22 @@ TEST_F(SpinWheelTest, TheRevealCollectsAndTheLastSpinClosesTheWindow) {
     PopupManager::Open(UIConstants::UISpinWheel);
     Settle();
     Tap("btnSpin");
-    ASSERT_TRUE(Shows("UISpinWheel/root/btnClose"));
     ASSERT_TRUE(RunUntil([] { return Shows("btnCollect"); }, 8));
-    EXPECT_FALSE(Shows("UISpinWheel/root/btnClose")) << "bright over the dimmed reveal";
+    // The reveal dims the whole close button with the wheel; none of it stands bright at the edge.
+    const Rect close = Camera::ScreenRect(Find("UISpinWheel/root/btnClose"));
+    ASSERT_TRUE(Shows("UISpinWheel/root/btnClose"));
+    const std::vector<Vec2> points = {close.min + Vec2{2, 2},
+                                      close.max - Vec2{2, 2},
+                                      {close.min.x + 2, close.max.y - 2},
+                                      {close.max.x - 2, close.min.y + 2},
+                                      close.Center()};
+    for (Graphic* top : DrawOrder::TopmostAt(points)) {
+        ASSERT_TRUE(top);
+        EXPECT_TRUE(top->node().IsInside(Find("fxReward"))) << top->node().Path();
+    }
+    TapAt(close.Center());
+    RunFor(0.3f);
+    EXPECT_TRUE(Shows("btnCollect")) << "a tap where the close button is lands on the reveal";
     Tap("btnCollect");
     ASSERT_TRUE(RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UISpinWheel); }, 4));
     EXPECT_EQ(Gems(), 3);
