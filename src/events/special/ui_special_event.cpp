@@ -58,6 +58,8 @@ void UISpecialEvent::SetUp() {
     // Neither Play nor Help makes a sound of its own.
     WireQuietButton(btnPlay, this, [this] { OnClickBtnPlay(); });
     WireQuietButton(btnHelp, this, [this] { objEventInfor->SetActive(true); });
+    // The help lies over the window's close button, so a tap on it is the way back, as its last line says.
+    WireQuietButton(objEventInfor->GetComponent<Button>(), this, [this] { objEventInfor->SetActive(false); });
     if (!eventData) return;
     currentLevel = SpecialEventManager::GetLevel();
     RefreshCards();

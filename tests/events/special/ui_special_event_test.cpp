@@ -6,6 +6,7 @@
 #include "data/save/data_model.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/input.h"
 #include "events/special/special_event_controller.h"
 #include "events/special/special_event_manager.h"
 #include "events/special/table_special_event.h"
@@ -34,6 +35,10 @@ protected:
         SpecialEventManager::SetLevel(won);
         for (int level = 1; level <= seen; ++level) SpecialEventManager::SetKeyUnlockCard(level);
     }
+    // What a tap on the window's close button lands on.
+    static Node* OverTheClose() {
+        return Input::NodeAt(Camera::ScreenRect(Find("UISpecialEvent/root/btnClose")).Center());
+    }
     static void OpenFromButton() {
         SpecialEventController::Instance()->OnClickBtnEvent();
         Settle();
@@ -61,7 +66,8 @@ TEST_F(SpecialEventScreenTest, TheThirdWinTurnsItsCardAndPaysItsGiftInTheFrameOf
     Tap("blurBtn");  // Still turning: ignored.
     RunFor(2);
     EXPECT_TRUE(Shows("txtTap"));
-    EXPECT_FALSE(Shows("UISpecialEvent/root/btnClose")) << "bright over the dimmed reveal";
+    ASSERT_TRUE(OverTheClose());
+    EXPECT_TRUE(OverTheClose()->IsInside(Find("fxUnlockCard"))) << "the close stands bright over the dimmed reveal";
     // The reveal darkens the whole screen, not a square in its middle.
     const Rect backdrop = Camera::ScreenRect(Find("blurBtn"));
     EXPECT_LE(backdrop.min.x, 0);
@@ -77,7 +83,25 @@ TEST_F(SpecialEventScreenTest, TheThirdWinTurnsItsCardAndPaysItsGiftInTheFrameOf
     ClaimGift();
     EXPECT_EQ(Coins(), before + 300);
     EXPECT_FALSE(APIItemMapSupport::isShowingGiftBox);
-    EXPECT_TRUE(Shows("UISpecialEvent/root/btnClose"));
+    EXPECT_EQ(OverTheClose(), &Find("UISpecialEvent/root/btnClose"));
+}
+
+// The help dims the whole window, its close button too, and a tap anywhere on it takes it away.
+TEST_F(SpecialEventScreenTest, TheHelpLiesOverTheCloseButtonAndGoesOnATap) {
+    WonAndSeen(1, 1);
+    EnterMap();
+    OpenFromButton();
+    RunFor(1);
+    Tap("btnHelp");
+    RunFor(0.3f);
+    ASSERT_TRUE(Shows("objEventInfor"));
+    ASSERT_TRUE(OverTheClose());
+    EXPECT_TRUE(OverTheClose()->IsInside(Find("objEventInfor")));
+    Tap("objEventInfor");
+    RunFor(0.3f);
+    EXPECT_FALSE(Shows("objEventInfor"));
+    Tap("UISpecialEvent/root/btnClose");
+    EXPECT_TRUE(RunUntil([] { return !PopupManager::Instance()->IsActivePopup(UIConstants::UISpecialEvent); }));
 }
 
 TEST_F(SpecialEventScreenTest, AnOpeningThatWasCutShortPaysItsGiftNextTime) {
