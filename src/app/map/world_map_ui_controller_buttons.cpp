@@ -126,7 +126,6 @@ void WorldMapUIController::RefreshButtons() {
     UpdateDailyQuestButton();
     UpdateListEventPopupButtons();
     UpdateHappinessButton();
-    CheckShowBtnEventCL();
     CheckShowBtnSpin();
     worldTourButton->UpdateButtonUi();
     uibottom->CheckShowAll();

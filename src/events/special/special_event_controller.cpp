@@ -4,12 +4,10 @@
 #include "data/rules/game_utils.h"
 #include "events/special/special_event_manager.h"
 #include "events/special/table_special_event.h"
-#include "foundation/events/event_manager.h"
 #include "foundation/routines/mono_extensions.h"
 #include "progression/rules/api_item_map_support.h"
 #include "ui/facade/ui_utils.h"
 #include "ui/i18n/i18n_manager.h"
-#include "ui/map_view/map_hud_view.h"
 #include "ui/message_box/message_box_data.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/ui_constants.h"
@@ -21,11 +19,6 @@ COMPONENT_FIELDS(SpecialEventController, btnEvent, txtTime);
 void SpecialEventController::Start() {
     // The button has no sound of its own.
     if (btnEvent) btnEvent->onClick.Add(this, [this] { OnClickBtnEvent(); });
-    // The event's time is known only from the login's server time, which may come after the map.
-    EventManager::onAfterLoginEvent.Add(this, [this](const std::shared_ptr<APIResultBase>&, bool) {
-        CheckShow();
-        if (const auto hud = MapHudView::Instance()) hud->CheckShowBtnEventCL();
-    });
 }
 
 void SpecialEventController::OnEnable() {

@@ -1,5 +1,7 @@
 #include "events/special/ui_special_event.h"
 
+#include "data/config/game_config_manager.h"
+#include "data/config/table_global.h"
 #include "data/records/data_event_food.h"
 #include "data/rules/count_down_time_util.h"
 #include "data/save/data_manager.h"
@@ -7,10 +9,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/input.h"
+#include "events/recipes/event_cl_event_manager.h"
 #include "events/special/special_event_controller.h"
 #include "events/special/special_event_manager.h"
 #include "events/special/table_special_event.h"
 #include "events/special/ui_level_goal.h"
+#include "foundation/events/event_manager.h"
 #include "foundation/time/time_utils.h"
 #include "harness/map_test.h"
 #include "kitchen/level_data/gameplay_data_row.h"
@@ -181,4 +185,33 @@ TEST_F(SpecialEventScreenTest, TheCountdownReadsFromTheFirstFrame) {
     ASSERT_TRUE(window);
     EXPECT_EQ(window->txtTime->GetText(),
               Qavi::Tools::CountDownTimeUtil::GetTimeEvent2(SpecialEventManager::GetTimeRemainingEvent()));
+}
+
+// The event's time comes with the login. A login that lands while the map is up leaves both event buttons as they
+// were: the player meets them when the map next comes.
+TEST_F(SpecialEventScreenTest, BeforeTheLoginNeitherEventButtonShowsUntilTheMapComesAgain) {
+    using Collection = EventCL::EventManager;
+    GameConfigManager::Instance()->tableGlobal->unlockBook = LevelConfigure(1, 0, 1);
+    Collection::eventData = nullptr;
+    Collection::isCheckHasEvent = false;
+    // Its files on the device, so that only the time keeps the button back.
+    event->restaurantId = 1;
+    event->require_bundles_ver.clear();
+    TimeUtils::useServerTime = false;
+    EnterMap();
+    const auto party = [] { return SpecialEventController::Instance()->btnEvent->IsActiveSelf(); };
+    const auto book = [] { return Hud()->btnBook->IsActiveSelf(); };
+    EXPECT_FALSE(party());
+    EXPECT_FALSE(book());
+    EXPECT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UISpecialEvent));
+
+    TimeUtils::SyncServerTime(DateTime(2027, 1, 10, 12));
+    EventManager::RaiseAfterLoginEvent(nullptr, false);
+    RunFrames(3);
+    EXPECT_FALSE(party());
+    EXPECT_FALSE(book());
+
+    EnterMap();
+    EXPECT_TRUE(party());
+    EXPECT_TRUE(book());
 }
