@@ -124,4 +124,20 @@ TEST_F(SpinWheelTest, TheRevealCollectsAndTheLastSpinClosesTheWindow) {
     EXPECT_EQ(Gems(), 3);
 }
 
+// A reload of the map takes every window at once, also a reveal whose title and button still wait to pop in: what
+// they waited for goes with the window.
+TEST_F(SpinWheelTest, AWheelThatGoesDuringItsRevealLeavesNothingWaiting) {
+    DataManager::SetRestaurantCoins(1, 10000, {});
+    PopupManager::Open(UIConstants::UISpinWheel);
+    Settle();
+    Tap("btnSpin");
+    ASSERT_TRUE(RunUntil([] { return Shows("fxReward"); }, 8));
+    ASSERT_FALSE(Shows("btnCollect")) << "gone before the reveal's button";
+    PopupManager::Instance()->ClearAllPopWindows();
+    RunFrames(1);
+    ASSERT_FALSE(PopupManager::Instance()->IsActivePopup(UIConstants::UISpinWheel));
+    RunFor(3);
+    EXPECT_EQ(Gems(), 3) << "paid at the tap";
+}
+
 }  // namespace
