@@ -104,8 +104,9 @@ void ScoreEventItem::InitData2(const ItemRanking& row, bool teamTab) {
         StyleAsPlayer(row.userId == DataLoginUtils::SyncUserId());
     }
 
-    if (!isItemMe) btnMe->SetActive(false);
-    if (HasReward(row) && !isItemMe) {
+    // The own row as well: a refill from the caches keeps its reward button where its rank has a reward.
+    btnMe->SetActive(HasReward(row));
+    if (HasReward(row)) {
         SetGiftBoxActive(std::min(row.groupId - 1, kMaxGiftBox));
         if (board) SetSprite(btnMe->GetComponent<Image>(), board->listSprRank, row.groupId - 1);
     }
@@ -133,18 +134,19 @@ void ScoreEventItem::InitData2(const ItemRanking& row, bool teamTab) {
                 if (image) image->sprite = sprite;
             });
             txtName->SetText(DataLoginUtils::SyncFullName());
-        } else {
-            const auto cached = SocialManager::dictMemberDatas().find(row.userId);
-            if (cached != SocialManager::dictMemberDatas().end() && cached->second) {
-                const MemberData& member = *cached->second;
-                currentData->team_id = member.team_id;
-                Sprite delivered;
-                SocialResouces::GetMemberAvatar(member.id, member.avatar_id, member.avatar_url,
-                                                [&delivered](Sprite sprite) { delivered = sprite; });
-                if (delivered) imgAvatar->sprite = delivered;
-                txtName->SetText(member.name);
-                UpdateInviteButton();
-            }
+            // The own row keeps the colour of its template here.
+            return;
+        }
+        const auto cached = SocialManager::dictMemberDatas().find(row.userId);
+        if (cached != SocialManager::dictMemberDatas().end() && cached->second) {
+            const MemberData& member = *cached->second;
+            currentData->team_id = member.team_id;
+            Sprite delivered;
+            SocialResouces::GetMemberAvatar(member.id, member.avatar_id, member.avatar_url,
+                                            [&delivered](Sprite sprite) { delivered = sprite; });
+            if (delivered) imgAvatar->sprite = delivered;
+            txtName->SetText(member.name);
+            UpdateInviteButton();
         }
     }
     if (newBg) newBg->color = isItemMe ? *Color::Parse("#F0A385") : Color::White();
@@ -181,7 +183,6 @@ void ScoreEventItem::HideBtnMe() {
 void ScoreEventItem::SetGiftBoxActive(int index) {
     if (index < 0 || index >= static_cast<int>(lstGiftBox.size())) return;
     for (int i = 0; i < static_cast<int>(lstGiftBox.size()); ++i) lstGiftBox[i]->SetActive(i == index);
-    btnMe->SetActive(true);
 }
 
 void ScoreEventItem::RequestJoinTeam() {

@@ -317,3 +317,26 @@ TEST_F(GameTest, APressAnywhereOnTheBoardsHidesTheRewardBubble) {
     EXPECT_FALSE(Shows("msgReward"));
     EXPECT_TRUE(PopupManager::Instance()->IsActivePopup(UIConstants::UIEventLeaderBoard));
 }
+
+// The pinned own row shows its reward button and the gift box of its group wherever its rank has a reward, so that the
+// refill after the caches report keeps them.
+TEST_F(GameTest, TheOwnRowKeepsItsRewardButtonThroughARefill) {
+    RunEvent(7200);
+    const auto board = PopupManager::Open<UIEventLeaderBoard>(UIConstants::UIEventLeaderBoard);
+    ASSERT_TRUE(board);
+    RunFor(1);
+    const Ref<ScoreEventItem> own = board->inforMe;
+    ASSERT_TRUE(own->isItemMe);
+    const ItemRanking row{
+        .rank = 4, .score = 90, .userId = -1, .groupId = 2, .reward_gift = R"([{"type":1,"quantity":5}])"};
+    for (int fill = 0; fill < 2; ++fill) {
+        own->InitData2(row, false);
+        EXPECT_TRUE(own->btnMe->IsActiveSelf()) << "fill " << fill;
+        EXPECT_TRUE(own->lstGiftBox[1]->IsActiveSelf());
+        EXPECT_FALSE(own->lstGiftBox[0]->IsActiveSelf());
+    }
+    own->InitData2({.rank = 4, .score = 0, .userId = -1, .groupId = 2, .reward_gift = row.reward_gift}, false);
+    EXPECT_FALSE(own->btnMe->IsActiveSelf()) << "no score, no reward";
+    own->InitData2(row, true);
+    EXPECT_FALSE(own->btnMe->IsActiveSelf()) << "a player without a team is asked to join one";
+}
