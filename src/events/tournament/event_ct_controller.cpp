@@ -24,7 +24,6 @@ void EventCTController::OnEnable() {
             if (GameUtils::HasInternet()) APIManager::RetrySendScore([this] { retry.Stop(); });
         },
         3);
-    CreatListBtn();
 }
 
 void EventCTController::OnDestroy() {
