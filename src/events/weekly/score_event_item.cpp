@@ -47,6 +47,20 @@ void ScoreEventItem::Start() {
     if (btnMe) btnMe->onClick.Add(this, [this] { ShowMeReward(); });
     if (btnTap) btnTap->onClick.Add(this, [] {});
     if (btnInvite) btnInvite->onClick.Add(this, [this] { OnClickBtnInvite(); });
+    // The row pinned outside the list shows no medal, picture, name or score until its rank comes; one already filled
+    // keeps what it shows.
+    if (currentData || InList()) return;
+    imgMedal->SetActive(false);
+    objAvartar->SetActive(false);
+    txtName->SetText("");
+    txtScore->SetText("");
+}
+
+bool ScoreEventItem::InList() const {
+    for (Ref<Node> up = node().Parent(); up; up = up->Parent()) {
+        if (up->Name() == "content") return true;
+    }
+    return false;
 }
 
 void ScoreEventItem::ShowMedal(int rank) {

@@ -31,6 +31,8 @@ protected:
     void Start() override;
 
 private:
+    // Whether the row is one of the list's, inside its scrolled content.
+    bool InList() const;
     void StyleAsPlayer(bool mine);
     void ShowMedal(int rank);
 };

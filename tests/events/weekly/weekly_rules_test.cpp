@@ -340,3 +340,30 @@ TEST_F(GameTest, TheOwnRowKeepsItsRewardButtonThroughARefill) {
     own->InitData2(row, true);
     EXPECT_FALSE(own->btnMe->IsActiveSelf()) << "a player without a team is asked to join one";
 }
+
+// The own row, pinned outside the list, starts with no medal, picture, name or score; one filled before it first runs
+// keeps its rank.
+TEST_F(GameTest, ThePinnedOwnRowStartsBlank) {
+    RunEvent(7200);
+    const auto board = PopupManager::Open<UIEventLeaderBoard>(UIConstants::UIEventLeaderBoard);
+    ASSERT_TRUE(board);
+    RunFor(1);
+    const auto pinned = [&] {
+        const Ref<ScoreEventItem> row =
+            Templates::Instantiate("Prefabs/UI/Event/ScoreEventRow", &board->node())->GetComponent<ScoreEventItem>();
+        row->isItemMe = true;
+        return row;
+    };
+    const Ref<ScoreEventItem> blank = pinned();
+    RunFrames(2);
+    EXPECT_FALSE(blank->imgMedal->IsActiveSelf());
+    EXPECT_FALSE(blank->objAvartar->IsActiveSelf());
+    EXPECT_EQ(blank->txtScore->GetText(), "");
+
+    const Ref<ScoreEventItem> filled = pinned();
+    filled->InitData2({.rank = 2, .score = 1500, .userId = -1}, false);
+    RunFrames(2);
+    EXPECT_TRUE(filled->imgMedal->IsActiveSelf());
+    EXPECT_TRUE(filled->objAvartar->IsActiveSelf());
+    EXPECT_FALSE(filled->txtScore->GetText().empty());
+}
