@@ -96,6 +96,23 @@ Rect MsgRewardInfor::BodyRect() const {
     return imgTail ? body.Union(imgTail->WorldRect()) : body;
 }
 
+void MsgRewardInfor::PointTailAt(Vec2 world) {
+    if (!imgTail) return;
+    constexpr float kSteepest = 55;
+    const Rect body = (bgAllBoost->IsActiveSelf() ? bgAllBoost : imgBgNormal)->WorldRect();
+    // A tail's width from either end keeps it clear of the bubble's rounded corners.
+    imgTail->SetRotation(0);
+    const float inset = imgTail->WorldRect().Width();
+    const float low = body.min.x + inset;
+    const float high = body.max.x - inset;
+    const float x = low < high ? std::clamp(world.x, low, high) : (body.min.x + body.max.x) / 2;
+    imgTail->SetPosition({x, imgTail->Position().y});
+    // Unturned it points straight down; a place off to the side turns it that way, as far as a tail can lean.
+    const Vec2 toward = world - imgTail->Position();
+    const float degrees = toward.y < 0 ? std::atan2(toward.x, -toward.y) * 180 / std::numbers::pi_v<float> : 0;
+    imgTail->SetRotation(std::clamp(degrees, -kSteepest, kSteepest));
+}
+
 void MsgRewardInfor::SetText(const std::string& text) {
     if (txtContent) txtContent->SetText(text);
 }

@@ -24,6 +24,8 @@ class MsgRewardInfor : public Component, public PressHandler {
     void OnPointerDown(const Pointer& pointer) override;
     // The shown background with its tail, in the world.
     Rect BodyRect() const;
+    // Slides the tail along the bubble's foot as near to `world` as the bubble reaches, and turns it toward there.
+    void PointTailAt(Vec2 world);
 
     Ref<Text> txtContent;
     Ref<Text> txtAllBoost, txtGemAll, txtHeartAll;

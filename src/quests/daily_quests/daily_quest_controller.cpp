@@ -315,6 +315,8 @@ void DailyQuestController::OnPreviewGift(const DailyQuestDifficulty& row, Ref<Da
     // The last chests stand near the screen's edge, and at narrow shapes the bubble would leave it.
     bubble.SetLocalScale(1);
     bubble.SetPosition(bubble.Position() + IntoScreen(msgRewardInfo->BodyRect()));
+    // The bubble stands beside its chest, so its tail points at that chest rather than at the next one along.
+    msgRewardInfo->PointTailAt(marker->node().Position());
     msgRewardInfo->Show();
 }
 

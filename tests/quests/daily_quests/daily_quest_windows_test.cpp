@@ -306,8 +306,9 @@ TEST_F(DailyQuestWindowTest, TappingTheAlertOpensTheQuestsAndSilencesTheRest) {
     EXPECT_EQ(closed, 1);
 }
 
-// A chest's bubble stands beside and above it. Where that would leave the screen, as a chest of many rewards at the
-// bar's end does on the narrow shapes, it moves back inside, and only as far as it overhung.
+// A chest's bubble stands beside and above it, its tail leaning toward it. Where that would leave the screen, as a
+// chest of many rewards at the bar's end does on the narrow shapes, it moves back inside, and only as far as it
+// overhung.
 TEST_F(DailyQuestWindowTest, AChestsPreviewStandsBesideItAndMovesOnlyAsFarAsKeepsItOnTheScreen) {
     DailyQuestDifficulty many;
     for (const REWARD_TYPE type :
@@ -336,6 +337,19 @@ TEST_F(DailyQuestWindowTest, AChestsPreviewStandsBesideItAndMovesOnlyAsFarAsKeep
                     window->msgRewardInfo->node().Position() - marker->node().Position() - Vec2{-2, 1.2f};
                 if (row == &rows[index])
                     EXPECT_NEAR(std::hypot(shift.x, shift.y), 0, 1e-3f) << "the shipped chests fit";
+                // Its tail points at its own chest: the line along it passes nearer to that chest than to any other.
+                const Node& tail = *window->msgRewardInfo->imgTail;
+                const float turn = tail.Rotation() * std::numbers::pi_v<float> / 180;
+                const Vec2 along{std::sin(turn), -std::cos(turn)};
+                const auto offLine = [&](const Ref<DailyQuestProgress>& chest) {
+                    const Vec2 to = chest->node().Position() - tail.Position();
+                    return std::abs(to.x * along.y - to.y * along.x);
+                };
+                for (size_t other = 1; other < rows.size(); ++other) {
+                    if (other == index) continue;
+                    EXPECT_LT(offLine(marker), offLine(window->dailyQuestProgress[other]))
+                        << "the tail points nearer to chest " << other;
+                }
                 // A bubble that moved rests against the edge that it passed.
                 if (std::abs(shift.x) > 1e-3f) {
                     ++moved;
