@@ -124,8 +124,8 @@ TEST_F(BundlesTest, ARawBundleIsOpenForOneFrame) {
     EXPECT_TRUE(atlas.GetSprite("coin1"));
 }
 
-// A raw bundle whose key the catalogue lacks answers failure, as a file that does not open does, so that its caller
-// never waits for nothing.
+// A raw bundle whose key the catalogue lacks gets no answer at all, as the other unlisted bundles do: a caller that
+// must go on without it does not wait for the loader.
 TEST_F(BundlesTest, ARawBundleMissingFromTheCatalogueGetsNoAnswer) {
     std::erase_if(AssetBundleSupport::ListAtlasModel,
                   [](const AssetModel& entry) { return entry.key_bundle == "eventcl"; });

@@ -520,7 +520,9 @@ TEST_F(UpgradeScreenTest, ThePackStripsCardsAndTheBarsStarLeaveTheirWordsUncover
             for (const std::string& problem : LayoutProblems(strip.node())) ADD_FAILURE() << problem;
 
             UIUpgradeHUD& bar = *screen.upgradeHUD;
-            for (const float fill : {0.1f, 0.4f, 0.5f, 0.9f, 0.6f}) {  // The last is pictured.
+            // Every twentieth of the bar, and 60 % last, as pictured.
+            for (int step = 0; step <= 21; ++step) {
+                const float fill = step == 21 ? 0.6f : step / 20.f;
                 bar.progressBar->SetFillAmount(fill);
                 bar.txtProgress->SetText(Format("{}%", UIUpgradeHUD::Percent(fill)));
                 Layout::Rebuild(screen.node());
