@@ -301,5 +301,22 @@ class OfferGifts(unittest.TestCase):
         self.assertTrue(any("second time" in problem for problem in problems), problems)
 
 
+class Resumes(unittest.TestCase):
+    # A road that pages the map on and then plays the new page's first level.
+    BLOCKS = [["try wait 2"], ["try drag 500 400 100 400"], ["try until btnOk"], ["try tap btnOk"],
+              ["try tap btnNextLevel", "try tap btnPlay"], ["try wait 3"]]
+
+    def test_a_run_resumed_before_the_new_pages_first_level_turns_the_page_again(self):
+        for first, resumed in ((1, 1), (2, 1), (4, 1), (5, 5)):
+            self.assertEqual(kill_test.undone_page_turn(self.BLOCKS, first) or first, resumed, first)
+        script = kill_test.script_from(self.BLOCKS, 1).split("\n")
+        self.assertEqual(script[:4], kill_test.RELAUNCH.split("\n") + ["mark 1.0", "try leave"])
+        self.assertNotIn("try drag 500 400 100 400", script)
+        self.assertIn("try tap btnOk", script)
+        # A vertical drag scrolls a list and is no page turn, and a whole run drags as the road does.
+        self.assertIsNone(kill_test.undone_page_turn([["try drag 115 850 115 300"], ["try wait 1"]], 1))
+        self.assertIn("try drag 500 400 100 400", kill_test.script_from(self.BLOCKS, 0).split("\n"))
+
+
 if __name__ == "__main__":
     sys.exit(unittest.main(verbosity=1))
