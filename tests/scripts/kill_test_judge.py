@@ -146,11 +146,18 @@ class LessonsThatRecordWhatTheyAsk(unittest.TestCase):
         start = frame(1, **{"cr_i.pg": GEMS, "cr_i.tlb": 0, "upgr_res1.8.lvl": 1, "upgr_res1.7.forcedv": 0,
                             "res1_i.pc": 900})
         cases = [
+            # Bought, and its gems paid back in the same frame, or free.
             ({"tutorial_i.buy_teflon": 1, "cr_i.tlb": 3}, True),
-            # The gems of a purchase that the shop refused, and no boosters.
+            # The shop refused it: nothing bought, nothing back.
+            ({"tutorial_i.buy_teflon": 1}, True),
+            # The gems of a purchase that the shop refused.
             ({"tutorial_i.buy_teflon": 1, "cr_i.pg": GEMS + 15}, False),
-            # Bought, and not paid back.
+            # Bought, and not paid back in that frame.
             ({"tutorial_i.buy_teflon": 1, "cr_i.tlb": 3, "cr_i.pg": GEMS - 15}, False),
+            # Paid back twice.
+            ({"tutorial_i.buy_teflon": 1, "cr_i.tlb": 3, "cr_i.pg": GEMS + 15}, False),
+            # Given rather than bought.
+            ({"tutorial_i.buy_teflon": 1, "cr_i.tlb": 3, "common_i.boost_earn_teflon": 1}, False),
             # The delivery's lesson is marked as it shows, with the purchase that brings it.
             (dict(self.BOUGHT, **{"tutorial_i.delivery1": 1}), True),
             (dict(self.BOUGHT, **{"tutorial_i.delivery1": 1, "cr_i.pg": GEMS - 3}), True),

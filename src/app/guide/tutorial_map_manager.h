@@ -81,10 +81,8 @@ class TutorialMapManager : public SingletonPersistent<TutorialMapManager>, publi
     static void OpenRecommendLevel();
     static void PlayLv8();
     static void PlayRecommendLevel();
-    // Pays back in gems what the tutorial's booster purchase cost, in the frame of the purchase.
-    static void PayBackForBuyBoost(BOOST_TYPE type);
-    // For a player who cannot pay the lesson's purchase: its boosters, given in the same frame, and no gems back.
-    static void GiveBoostForTutorial(BOOST_TYPE type);
+    // Pays back the gems that the tutorial's booster purchase took, in the frame of the purchase.
+    static void PayBackForBuyBoost(BOOST_TYPE type, int taken);
     // Shows the gems paid back flying to the top bar.
     static void RewardForBuyBoost(BOOST_TYPE type);
 

@@ -19,7 +19,6 @@
 #include "events/mini_game/mini_game_controller.h"
 #include "events/spin_wheel/spin_button_controller.h"
 #include "level/booster_shop/booster_controller.h"
-#include "level/booster_shop/booster_item.h"
 #include "level/boosters/ui_buy_boost_gameplay.h"
 #include "level/boosters/using_pre_play_boost.h"
 #include "level/continuations/warning_popup_base_controller.h"
@@ -400,22 +399,17 @@ Action UpgradingItem(int item, bool confirm) {
     };
 }
 
-// The lesson is done, and its gems are paid back, in the frame of the purchase: a game closed before the step that
-// shows them coming back loses nothing. A row that the lesson makes free is pressed before the lesson is marked done,
-// which would end the free offer, and pays nothing back. A player who cannot pay a priced row is given the boosters
-// themselves, rather than the gems back of a purchase that the shop refused, and the row counts them as it counts a
-// purchase.
+// The lesson is done, and the gems that its purchase took are paid back, in the frame of the purchase: a game closed
+// before the step that shows them coming back loses nothing. A purchase that took nothing, as the shop's refusal of a
+// player short of gems, pays nothing back. A row that the lesson makes free is pressed before the lesson is marked
+// done, which would end the free offer.
 Action BuyingBooster(BOOST_TYPE type) {
     const Ref<TutorialMapManager> self = TutorialMapManager::Instance();
     return [self, type] {
-        DataCurrency& currency = *DataManager::GetDataCurrency();
-        const int held = currency.GetBooster(type);
         const bool free = TutorialMapView::IsBoostFreeForTutorial(type);
-        const BoosterItemCfg* row = TutorialMapManager::BoosterRow(type);
         if (!free) TutorialMapManager::SetFinishTutorial(self->_currentTut);
-        if (free || (row && currency.Gems() >= row->costX3)) {
-            WithStore([type](StoreController& store) { store.BuyBoostTutorial(type); });
-        }
+        const int before = DataManager::GetDataCurrency()->Gems();
+        WithStore([type](StoreController& store) { store.BuyBoostTutorial(type); });
         if (free) {
             TutorialMapManager::SetFinishTutorial(self->_currentTut);
             // The row shows its price again.
@@ -423,20 +417,7 @@ Action BuyingBooster(BOOST_TYPE type) {
                 if (store.boosterController) store.boosterController->UpdateSalesBooster();
             });
         }
-        if (currency.GetBooster(type) > held) {
-            if (free) {
-                TutorialMapManager::paidBackGems = 0;
-                return;
-            }
-            return TutorialMapManager::PayBackForBuyBoost(type);
-        }
-        TutorialMapManager::GiveBoostForTutorial(type);
-        WithStore([type](StoreController& store) {
-            if (!store.boosterController) return;
-            for (const Ref<BoosterItem>& item : store.boosterController->listItem) {
-                if (item->BoostType() == type) item->ShowBoostersAdded();
-            }
-        });
+        TutorialMapManager::PayBackForBuyBoost(type, before - DataManager::GetDataCurrency()->Gems());
     };
 }
 
@@ -720,29 +701,19 @@ void TutorialMapManager::PlayRecommendLevel() {
     PressPlay();
 }
 
-void TutorialMapManager::PayBackForBuyBoost(BOOST_TYPE type) {
-    const BoosterItemCfg* row = BoosterRow(type);
+void TutorialMapManager::PayBackForBuyBoost(BOOST_TYPE type, int taken) {
+    paidBackGems = std::max(taken, 0);
+    if (*paidBackGems == 0) return;
     const std::string name(EnumName(type));
-    paidBackGems = row ? row->costX3 : 0;
     DataManager::GetDataCurrency()->AddGem(
         *paidBackGems, {{"change_type", "REWARD_BUY_BOOST"}, {"detail", name}, {"boost_type", name}}, false);
-}
-
-void TutorialMapManager::GiveBoostForTutorial(BOOST_TYPE type) {
-    const BoosterItemCfg* row = BoosterRow(type);
-    paidBackGems = 0;
-    if (!row) return;
-    const std::string name(EnumName(type));
-    DataManager::GetDataCurrency()->AddBooster(type, row->GetNumber(),
-                                               {{"location", "SHOP"}, {"change_type", "TUTORIAL"}, {"detail", name}},
-                                               true, CURRENCY_CHANGE_TYPE::EARNED);
 }
 
 void TutorialMapManager::RewardForBuyBoost(BOOST_TYPE type) {
     const BoosterItemCfg* row = BoosterRow(type);
     const int gems = paidBackGems.value_or(row ? row->costX3 : 0);
     paidBackGems.reset();
-    // Boosters given in place of a purchase brought no gems to show.
+    // A purchase that took no gems has none coming back.
     if (gems <= 0) return;
     UITopbarManager::Instance()->ShowTopBarGem();
 

@@ -87,15 +87,6 @@ constexpr std::array kPrices{
     PlaceholderPrice{"HAPPY_HAND_BOOST_PRICE", BOOST_TYPE::HAPPY_HAND},
 };
 
-// The step that shows a booster lesson's gems coming back says so only when they did: a player who could not pay was
-// given the boosters instead, and no gems fly.
-std::string BubbleTerm(const StepTutorialModel& step) {
-    if (step.event_bg.starts_with("reward_gem_for_buy_boost_") && TutorialMapManager::paidBackGems == 0) {
-        return "TutorialMap/boosters_given";
-    }
-    return step.key_multi;
-}
-
 }  // namespace
 
 // The three-pack price that the bubble names is the one the store asks, sales included.
@@ -121,7 +112,7 @@ void TutorialMapManager::ShowStepBubble(const TutorialModel& tutorial, Action bu
     }
     if (step.is_bubble == 1) {
         TutorialManager::ShowBubble({
-            .content = BubbleTerm(step),
+            .content = step.key_multi,
             .contentParams = GetTextParams(step.content_params).value_or(I18nParams()),
             .showTapToContinue = step.is_show_tap != 0,
             .showEffect = step.is_fx_bubble != 0,

@@ -117,11 +117,6 @@ void BoosterItem::OnClickBuyBtn() {
     PlayBuyAnimation();
 }
 
-void BoosterItem::ShowBoostersAdded() {
-    UpdateQuantity();
-    PlayBuyAnimation();
-}
-
 void BoosterItem::PlayBuyAnimation() {
     const Tween squeeze = Tween::Sequence().SetRealTime().SetTarget(this);
     for (const float scale : {0.85f, 1.f})

@@ -40,9 +40,6 @@ class BoosterItem : public Component {
     Ref<MsgIndicatorController> msgIndicatorCtrl;
     I18nParams dic_multi;
 
-    // Counts and shows boosters that came to the player other than through this row's button.
-    void ShowBoostersAdded();
-
 protected:
     void OnEnable() override;
     void Start() override;

@@ -487,7 +487,7 @@ TEST_F(GuidedTutorial, TheGemsBackEqualTheThreePackPriceThatTheBubbleNames) {
 
     EnterMap();
     const int before = Gems();
-    TutorialMapManager::PayBackForBuyBoost(BOOST_TYPE::COMBO);
+    TutorialMapManager::PayBackForBuyBoost(BOOST_TYPE::COMBO, price);
     EXPECT_EQ(Gems(), before + price);
     TutorialMapManager::RewardForBuyBoost(BOOST_TYPE::COMBO);
     RunFor(3.5f);
@@ -552,12 +552,11 @@ TEST_P(BoosterLesson, OffersItsRowFreeAndGivesTheBoostersInTheFrameOfTheTap) {
 
 INSTANTIATE_TEST_SUITE_P(Gems, BoosterLesson, ::testing::Bool());
 
-// The combo's shop lesson names a price. A player who pays it has the gems back, one who cannot is given the boosters,
-// and the bubble after the purchase says which of the two happened; either way the purchase is booked in the frame of
-// the tap and the gems end where they began.
+// The combo's shop lesson names a price and presses the row's buy. A player who pays it has the gems back in the frame
+// of the purchase; the shop refuses one who cannot, as the row's buy does, and nothing comes back for nothing.
 class PricedBoosterLesson : public GuidedTutorial, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(PricedBoosterLesson, SaysWhatThePurchaseCostAndPaysBackOnlyWhatWasPaid) {
+TEST_P(PricedBoosterLesson, PaysBackInTheFrameOfThePurchaseOnlyWhatThePurchaseTook) {
     const bool pays = GetParam();
     const int price = TutorialMapManager::BoosterRow(BOOST_TYPE::COMBO)->costX3;
     const int gems = pays ? price + 7 : price - 1;
@@ -580,25 +579,25 @@ TEST_P(PricedBoosterLesson, SaysWhatThePurchaseCostAndPaysBackOnlyWhatWasPaid) {
     EXPECT_EQ(TextOf("content"), Format("Buy three Easy Combo boosters for {} gems.", price));
 
     TapFocus();
-    EXPECT_EQ(DataManager::GetDataCurrency()->GetBooster(BOOST_TYPE::COMBO), held + 3);
+    // Done, bought and paid back, or refused, before anything else shows: a kill now loses nothing.
+    EXPECT_EQ(DataManager::GetDataCurrency()->GetBooster(BOOST_TYPE::COMBO), pays ? held + 3 : held);
     EXPECT_EQ(Gems(), gems);
     EXPECT_EQ(Flags().GetInt(TutorialMapManager::COMBO_TUT_BUY_KEY), 1);
-    for (const Ref<BoosterItem>& row : StoreController::Instance()->boosterController->listItem) {
-        if (row->BoostType() == BOOST_TYPE::COMBO) EXPECT_EQ(row->txtQuantity->GetText(), std::to_string(held + 3));
-    }
+    EXPECT_EQ(TutorialMapManager::paidBackGems, pays ? price : 0);
     RunFor(1);
+    EXPECT_EQ(PopupManager::Instance()->IsActivePopup(UIConstants::UISpecialOfferV2), !pays)
+        << "the row's quick gem offer opens for a player short of gems";
     if (const char* folder = std::getenv("VELMORA_SHOTS")) {
-        Shot(Format("{}/combo_lesson_{}.png", folder, pays ? "paid" : "given"));
+        Shot(Format("{}/combo_lesson_{}.png", folder, pays ? "paid" : "refused"));
     }
-    EXPECT_EQ(TextOf("content"), pays ? "This first one is on me: here are your gems back!"
-                                      : "Short of gems? No matter: these three are on me!");
+    EXPECT_EQ(TextOf("content"), "This first one is on me: here are your gems back!");
 
     Tap("btnBackground");
     RunFor(0.3f);
     EXPECT_EQ(Shows("OneItemReward"), pays) << "gems fly only when they came back";
     RunFor(3.5f);
     EXPECT_EQ(Gems(), gems);
-    EXPECT_EQ(DataManager::GetDataCurrency()->GetBooster(BOOST_TYPE::COMBO), held + 3);
+    EXPECT_EQ(DataManager::GetDataCurrency()->GetBooster(BOOST_TYPE::COMBO), pays ? held + 3 : held);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gems, PricedBoosterLesson, ::testing::Bool());
