@@ -10,7 +10,7 @@
 
 namespace {
 
-// The repeating tick and the single retry go by one name, so only one of them is ever scheduled.
+// The repeating tick and the retries go by one name.
 constexpr const char* kSyncCall = "DoSyncData";
 
 bool IsWholeSaveDue() {
@@ -68,7 +68,7 @@ void APIServerManager::OnPushEnded(const Push& push, const std::shared_ptr<APIRe
 
     const auto result = std::dynamic_pointer_cast<APIPushDataResult>(reply);
     if (reply) {
-        if (std::exchange(isRetryPushData, false)) CancelInvoke(kSyncCall);
+        isRetryPushData = false;
         pushDataRetryTimes = 0;
     }
     if (result && result->IsSucessRequest()) return OnPushAccepted(push, *result);
@@ -103,16 +103,15 @@ void APIServerManager::OnPushAccepted(const Push& push, const APIPushDataResult&
 }
 
 void APIServerManager::DoRetryPushData() {
-    if (isRetryPushData && IsInvoking(kSyncCall)) return;
-    CancelInvoke(kSyncCall);
+    if (!isRetryPushData && IsInvoking(kSyncCall)) CancelInvoke(kSyncCall);
     isRetryPushData = true;
     Invoke(kSyncCall, APIConstants::RetryDelay(pushDataRetryTimes++), [this] {
-        // A running call still counts as scheduled.
-        CancelInvoke(kSyncCall);
         DoSyncData();
         if (pushesInFlight > 0) return;
-        // Offline nothing was sent, so no reply will come to start the tick.
+        // Nothing went, as offline, so no reply will come to start the tick: it starts here, in place of any other
+        // retry, this running call included.
         isRetryPushData = false;
+        CancelInvoke(kSyncCall);
         DoSyncAfterSeconds();
     });
 }
