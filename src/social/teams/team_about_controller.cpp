@@ -68,12 +68,13 @@ void TeamAboutController::FillData() {
     txtMembers->SetText(
         Format("{}/{}", teamData->member, GameConfigManager::Instance()->tableSocial->totalMemberInTeam));
     SetPlain(txtDes, teamData->description);
-    txtScore->SetText(Strings::ToString(teamData->score));
-    txtHelpPoints->SetText(
+    txtScore.txtEnd->SetText(Strings::ToString(teamData->score));
+    txtHelpPoints.txtEnd->SetText(
         Strings::ToString(teamData->total_help_coin + teamData->total_help_boost + teamData->total_help_heart));
-    I18nExtension::SetTextI18n(txtType, TypeTerm(teamData->type));
-    txtRequireStars->SetText(Strings::ToString(teamData->require_star));
+    I18nExtension::SetTextI18n(txtType.txtEnd, TypeTerm(teamData->type));
+    txtRequireStars.txtEnd->SetText(Strings::ToString(teamData->require_star));
     imgAvatar->sprite = SocialResouces::GetTeamAvatarSprite(teamData->avatar_id);
+    for (TextDot* row : {&txtType, &txtScore, &txtRequireStars, &txtHelpPoints}) row->UpdateUI();
 }
 
 void TeamAboutController::OnClickBtnEdit() {

@@ -2,6 +2,7 @@
 
 #include "social/teams/team_data.h"
 #include "ui/popups/ui_pop_windows.h"
+#include "ui/widgets/text_dot.h"
 
 // The player's own team as its members see it, with the way out of it and, for the owner, into its editing.
 class TeamAboutController : public UIPopWindows {
@@ -15,10 +16,11 @@ class TeamAboutController : public UIPopWindows {
     Ref<Text> txtName;
     Ref<Text> txtDes;
     Ref<Text> txtMembers;
-    Ref<Text> txtType;
-    Ref<Text> txtScore;
-    Ref<Text> txtRequireStars;
-    Ref<Text> txtHelpPoints;
+    // The four rows under the description: a label, a dotted leader and a value.
+    TextDot txtType;
+    TextDot txtScore;
+    TextDot txtRequireStars;
+    TextDot txtHelpPoints;
     Ref<Image> imgAvatar;
     Ref<Button> btnLeave;
     Ref<Button> btnEdit;

@@ -54,6 +54,23 @@ float RoomBeforeTheCount(Node& count) {
     return 0;
 }
 
+// Each row's dots start where its label ends and stop before its value, and are nothing but dots.
+void ExpectDottedRows(std::initializer_list<const TextDot*> rows) {
+    for (const TextDot* row : rows) {
+        SCOPED_TRACE(TextOf(row->txtBegin->node()));
+        const Rect label = Camera::ScreenRect(row->txtBegin->node());
+        const Rect dots = Camera::ScreenRect(row->txtDot->node());
+        const Rect value = (Camera::View() * row->txtEnd->node().WorldTransform()).Bounds(row->txtEnd->TextBounds());
+        EXPECT_NEAR(dots.min.x, label.max.x, 1);
+        EXPECT_LE(dots.max.x, value.min.x + 1);
+        const std::string leader = TextOf(row->txtDot->node());
+        EXPECT_FALSE(leader.empty());
+        EXPECT_EQ(leader.find_first_not_of('.'), std::string::npos) << leader;
+        const Rect drawn = (Camera::View() * row->txtDot->node().WorldTransform()).Bounds(row->txtDot->TextBounds());
+        EXPECT_LE(drawn.max.x, value.min.x + 1) << "the dots run into the value";
+    }
+}
+
 class TeamPages : public OnlineTest {
 protected:
     TeamPages() { DataLoginUtils::SetSyncUserId(kMe); }
@@ -585,18 +602,33 @@ TEST_F(TeamPages, TheDetailsRowsLeadTheirLabelsToTheirValuesWithDots) {
     const auto window = TeamDetailController::Open(team, {});
     ASSERT_TRUE(window);
     Settle();
-    for (const TextDot* row : {&window->txtType, &window->txtScores, &window->txtRequireStars, &window->txtHelpHeart}) {
-        SCOPED_TRACE(TextOf(row->txtBegin->node()));
-        const Rect label = Camera::ScreenRect(row->txtBegin->node());
-        const Rect dots = Camera::ScreenRect(row->txtDot->node());
-        const Rect value = (Camera::View() * row->txtEnd->node().WorldTransform()).Bounds(row->txtEnd->TextBounds());
-        EXPECT_NEAR(dots.min.x, label.max.x, 1);
-        EXPECT_LE(dots.max.x, value.min.x + 1);
-        const std::string leader = TextOf(row->txtDot->node());
-        EXPECT_FALSE(leader.empty());
-        EXPECT_EQ(leader.find_first_not_of('.'), std::string::npos) << leader;
-        const Rect drawn = (Camera::View() * row->txtDot->node().WorldTransform()).Bounds(row->txtDot->TextBounds());
-        EXPECT_LE(drawn.max.x, value.min.x + 1) << "the dots run into the value";
+    ExpectDottedRows({&window->txtType, &window->txtScores, &window->txtRequireStars, &window->txtHelpHeart});
+}
+
+// The about window's four rows lead their labels to their values the same way, at both shapes and in both languages.
+TEST_F(TeamPages, TheAboutRowsLeadTheirLabelsToTheirValuesWithDots) {
+    auto team = Team(5, kMe);
+    team->score = 123456;
+    team->require_star = 40;
+    team->total_help_coin = 7;
+    Reply("/apix/team_get_info", R"({"status":1,"msg":"Not now"})");
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
+        for (const char* language : {"English", "French"}) {
+            SCOPED_TRACE(Format("{}x{} in {}", width, height, language));
+            Screen::SetSize(width, height);
+            Canvas::FitAll();
+            Terms::SetLanguage(language);
+            SocialManager::Instance()->m_teamData = team;
+            const auto window = PopupManager::Open<TeamAboutController>(UIConstants::UITeamAbout);
+            ASSERT_TRUE(window);
+            Settle();
+            EXPECT_EQ(TextOf(window->txtScore.txtEnd->node()), "123456");
+            ExpectDottedRows({&window->txtType, &window->txtScore, &window->txtRequireStars, &window->txtHelpPoints});
+            if (const char* folder = std::getenv("VELMORA_SHOTS"))
+                Shot(Format("{}/team_about_{}x{}_{}.png", folder, width, height, language));
+            PopupManager::Instance()->ClearAllPopWindows();
+            Settle();
+        }
     }
 }
 
