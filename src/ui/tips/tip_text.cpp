@@ -30,13 +30,9 @@ void TipText::Create(Ref<Node> worldPoint, TipDirection direction, const std::st
     if (options.destroyOtherBeforeCreateNew && worldPoint) {
         for (const Ref<TipText>& other : worldPoint->GetComponentsInChildren<TipText>()) Destroy(other->node());
     }
-    // A tip that cannot show has ended at once: what waits for its end, such as a board that closes after it, goes on.
-    const Ref<TipText> original =
-        Templates::Exists(kTemplate) ? Templates::Load(kTemplate)->GetComponent<TipText>() : Ref<TipText>();
-    if (!original) {
-        if (options.onEnd) options.onEnd();
-        return;
-    }
+    if (!Templates::Exists(kTemplate)) return;
+    const Ref<TipText> original = Templates::Load(kTemplate)->GetComponent<TipText>();
+    if (!original) return;
 
     const Ref<TipText> tip =
         Instantiate(original, worldPoint ? *worldPoint : PopupManager::Instance()->uiCanvas->node());
