@@ -91,12 +91,24 @@ TEST_F(UpdatePassTest, EveryFailureLeavesTheLastGoodCopy) {
     EXPECT_FALSE(Files::Exists(outside) || Files::FolderExists(outside));
 }
 
-TEST_F(UpdatePassTest, AManifestThatDoesNotParseReplacesNothing) {
-    Update({.Loadings = {Offer(kTable, Table("good"))}}, kNewer);
+TEST_F(UpdatePassTest, ADownloadedManifestThatDoesNotParseKeepsItsVersionAndTheShippedOneServes) {
+    FetchManifest();
+    const std::string shipped = WriteJson(files.GetRestaurantMetas());
+    const auto table = Offer(kTable, Table("good"));
+    int version = kNewer;
     for (const char* broken : {"<html>", R"({"error": "busy"})"}) {
-        Publish(broken, kNewer + 1);
-        EXPECT_EQ(TableContent(), "good");
-        EXPECT_EQ(files.GetVersionFileDownloaded("remote_metas.txt"), kNewer);
+        SCOPED_TRACE(broken);
+        ++version;
+        Update({.Loadings = {table}, .Restaurants = {{1, version, {}}}}, version);
+        ASSERT_NE(WriteJson(files.GetRestaurantMetas()), shipped);
+
+        Publish(broken, ++version);
+        EXPECT_EQ(files.GetVersionFileDownloaded("remote_metas.txt"), version);
+        EXPECT_EQ(WriteJson(files.GetRestaurantMetas()), shipped);
+        // The same pointer is not fetched again, even once the file behind it is mended.
+        Serve("remote_metas.txt", WriteJson(RemoteFileMetas{.Loadings = {table}, .Restaurants = {{1, version, {}}}}));
+        FetchManifest();
+        EXPECT_EQ(WriteJson(files.GetRestaurantMetas()), shipped);
     }
 }
 

@@ -48,14 +48,12 @@ std::optional<RootRemoteFileMeta> FindNewerManifest() {
     return std::nullopt;
 }
 
-// The last good manifest stays unless the new one parses.
+// A download that came whole is the device copy at its version, whatever it holds: one that does not parse is not
+// fetched again until the version grows, and the shipped copy serves meanwhile.
 void InstallManifest(const std::string& downloadedFile, int version) {
     try {
-        if (ReadManifestFile(downloadedFile)) {
-            Files::Move(downloadedFile, Files::DataPath(kManifestFile));
-            DownloadVersions::Set(kManifestFile, version);
-        }
-        Files::Delete(downloadedFile);
+        Files::Move(downloadedFile, Files::DataPath(kManifestFile));
+        DownloadVersions::Set(kManifestFile, version);
     } catch (const IoError& error) {
         Log::Warning(error.what());
     }
