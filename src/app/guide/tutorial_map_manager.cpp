@@ -248,6 +248,15 @@ void TutorialMapManager::ActiveTutorial() {
     tweenAutoNextStep.Kill();
     lastShowTut = _currentTut;
     const std::shared_ptr<TutorialModel> tutorial = _currentTut;
+    // A booster purchase that took no gems, as the shop's refusal of a player short of them, has none coming back: its
+    // step that says they came back is passed, its action run.
+    if (CheckHasStep(tutorial)) {
+        const StepTutorialModel& step = *tutorial->list_step.at(tutorial->current_step);
+        if (step.event_bg.starts_with("reward_gem_for_buy_boost_") && paidBackGems == 0) {
+            if (const Action reward = GetActionBubble(step.event_bg)) reward();
+            ++tutorial->current_step;
+        }
+    }
     if (tutorial && tutorial->enable_tracking == 1) {
         GameAnalyticManager::TrackingMapTutorialStep(tutorial->res_id, tutorial->level_show, 1, tutorial->current_step,
                                                      tutorial->key_tut);

@@ -553,7 +553,8 @@ TEST_P(BoosterLesson, OffersItsRowFreeAndGivesTheBoostersInTheFrameOfTheTap) {
 INSTANTIATE_TEST_SUITE_P(Gems, BoosterLesson, ::testing::Bool());
 
 // The combo's shop lesson names a price and presses the row's buy. A player who pays it has the gems back in the frame
-// of the purchase; the shop refuses one who cannot, as the row's buy does, and nothing comes back for nothing.
+// of the purchase; the shop refuses one who cannot, as the row's buy does, and nothing comes back for nothing, nor is
+// said to.
 class PricedBoosterLesson : public GuidedTutorial, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(PricedBoosterLesson, PaysBackInTheFrameOfThePurchaseOnlyWhatThePurchaseTook) {
@@ -583,14 +584,16 @@ TEST_P(PricedBoosterLesson, PaysBackInTheFrameOfThePurchaseOnlyWhatThePurchaseTo
     EXPECT_EQ(DataManager::GetDataCurrency()->GetBooster(BOOST_TYPE::COMBO), pays ? held + 3 : held);
     EXPECT_EQ(Gems(), gems);
     EXPECT_EQ(Flags().GetInt(TutorialMapManager::COMBO_TUT_BUY_KEY), 1);
-    EXPECT_EQ(TutorialMapManager::paidBackGems, pays ? price : 0);
+    EXPECT_EQ(TutorialMapManager::paidBackGems.value_or(0), pays ? price : 0);
     RunFor(1);
     EXPECT_EQ(PopupManager::Instance()->IsActivePopup(UIConstants::UISpecialOfferV2), !pays)
         << "the row's quick gem offer opens for a player short of gems";
     if (const char* folder = std::getenv("VELMORA_SHOTS")) {
         Shot(Format("{}/combo_lesson_{}.png", folder, pays ? "paid" : "refused"));
     }
-    EXPECT_EQ(TextOf("content"), "This first one is on me: here are your gems back!");
+    // Nothing came back to one who was refused, and the mascot does not say that it did.
+    EXPECT_EQ(TextOf("content"), pays ? "This first one is on me: here are your gems back!"
+                                      : "Bundles hold many boosters at a lower price.");
 
     Tap("btnBackground");
     RunFor(0.3f);
