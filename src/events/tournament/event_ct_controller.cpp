@@ -14,14 +14,15 @@ COMPONENT_FIELDS(EventCTController, listBtnEvent, animationButton, animationButt
 void EventCTController::OnEnable() {
     Base::OnEnable();
     if (GameUtils::HasInternet()) {
-        APIManager::GetCurrentEvent([this] { CreatListBtn(); }, {}, false);
+        // The answer may come after the map has gone.
+        APIManager::GetCurrentEvent(Bind([this] { CreatListBtn(); }), {}, false);
         APIManager::GetRewardEndEvent();
     }
     retry.Stop();
     retry = MonoExtensions::InvokeSafe(
         this,
         [this] {
-            if (GameUtils::HasInternet()) APIManager::RetrySendScore([this] { retry.Stop(); });
+            if (GameUtils::HasInternet()) APIManager::RetrySendScore(Bind([this] { retry.Stop(); }));
         },
         3);
 }

@@ -9,6 +9,7 @@
 #include "events/rivals/kitchen_rival_event_manager.h"
 #include "events/rivals/uikr_leader_board.h"
 #include "events/tournament/event_ct_api_manager.h"
+#include "events/tournament/event_ct_controller.h"
 #include "events/tournament/item_leader_board.h"
 #include "events/tournament/scroll_leader_champion.h"
 #include "events/tournament/ui_leader_board.h"
@@ -525,6 +526,19 @@ TEST_F(CompetitionScoresTest, TheChampionLeagueDoesNotHighlightThePlayersRow) {
         EXPECT_FALSE(row->bgBot->node().IsActiveSelf());
         EXPECT_TRUE(row->bgMid->node().IsActiveSelf());
     }
+}
+
+// The map's tournament buttons ask for the tournaments as they come. A map that goes before the answer, as one left at
+// once for a level does, leaves the answer nothing of it to reach.
+TEST_F(CompetitionScoresTest, TournamentButtonsThatGoBeforeTheTournamentsComeAreNotReached) {
+    APIManager::eventModel.reset();
+    const size_t asked = RequestsTo("/apix/event_ct_get_current").size();
+    const Ref<Node> buttons = Node::Create("buttons", &Stage());
+    buttons->AddComponent<EventCTController>();
+    Destroy(buttons);
+    ASSERT_TRUE(RunUntil([] { return APIManager::eventModel.has_value(); }, 5));
+    EXPECT_EQ(RequestsTo("/apix/event_ct_get_current").size(), asked + 1);
+    RunFor(4);
 }
 
 }  // namespace
