@@ -42,6 +42,15 @@ protected:
         Tap("btnYes");
         Settle();
     }
+
+    // What the next run of the game starts from: the stored save and flags, a manager with no retry waiting, and
+    // no change set.
+    static void NextRun() {
+        Prefs::Close();
+        Prefs::Open();
+        APIServerManager::Instance()->ResetRetryPushData();
+        DataSyncUtils::ClearSyncDatas();
+    }
 };
 
 TEST_F(Cloud, ProgressArrivesWholeAndThenAsChanges) {
@@ -210,7 +219,9 @@ TEST_F(Cloud, FailedLoginsAndPushesWaitLongerEachTime) {
     EXPECT_EQ(CloudGems(), 77);
 }
 
-TEST_F(Cloud, AnHourOfflineLosesNothingEvenWhenItBeginsDuringARetry) {
+// A retried push that finds the device offline leaves pushing off for the rest of the run; the next run's login
+// sends the whole save, this run's changes in it.
+TEST_F(Cloud, AnHourOfflineDuringARetryLosesNothingAndGoesAtTheNextLaunch) {
     LogIn();
     server.Inject(kPushPath, Fault::Fail, 3);
     SetGems(1);
@@ -222,7 +233,12 @@ TEST_F(Cloud, AnHourOfflineLosesNothingEvenWhenItBeginsDuringARetry) {
     RunFor(180);
     Clock::SetTimeScale(1);
     Network::SetEnabled(true);
-    RunFor(4);
+    const size_t pushes = RequestsTo(kPushPath).size();
+    RunFor(30);
+    EXPECT_EQ(RequestsTo(kPushPath).size(), pushes);
+
+    NextRun();
+    LogIn();
     EXPECT_EQ(CloudGems(), 88);
     EXPECT_TRUE(CloudSave(DataLoginUtils::SyncUserId()).Has("decor_res1"));
 }
@@ -236,13 +252,23 @@ TEST_F(Cloud, AStartWithoutNetworkLogsInLater) {
     EXPECT_TRUE(DataLoginUtils::IsLoginedServer());
 }
 
-TEST_F(Cloud, ACancelledSignInDuringARetryDoesNotEndSyncing) {
+// A sign-in that stops the pushes while a retry waits leaves them off for the rest of the run, even once it is
+// cancelled; what the player did meanwhile goes whole at the next launch.
+TEST_F(Cloud, ACancelledSignInDuringARetryLeavesPushingOffUntilTheNextLaunch) {
     LogIn();
     server.Inject(kPushPath, Fault::Fail, 3);
     SetGems(66);
     RunFor(4);
+    const size_t pushes = RequestsTo(kPushPath).size();
     SignIn("");
-    EXPECT_EQ(CloudGems(), 66);
+    SetGems(67);
+    RunFor(200);
+    EXPECT_EQ(RequestsTo(kPushPath).size(), pushes);
+
+    NextRun();
+    LogIn();
+    EXPECT_EQ(CloudGems(), 67);
+    EXPECT_TRUE(Json::Parse(RequestsTo(kPushPath).back().Field("data_sync"))["cr_i"].IsObject()) << "the whole save";
 }
 
 TEST_F(Cloud, WhatAnEarlierRunDidNotPushGoesWithTheNext) {

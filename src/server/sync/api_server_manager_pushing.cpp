@@ -26,7 +26,6 @@ void APIServerManager::DoSyncAfterSeconds() {
 
 void APIServerManager::StopSyncAfterSeconds() {
     CancelInvoke(kSyncCall);
-    isRetryPushData = false;
 
     // A late reply would start the tick again, so the pushes on their way are given up and count as failed.
     if (pushesInFlight > 0) DataLoginUtils::SetSyncAllDatas(1);
@@ -105,13 +104,5 @@ void APIServerManager::OnPushAccepted(const Push& push, const APIPushDataResult&
 void APIServerManager::DoRetryPushData() {
     if (!isRetryPushData && IsInvoking(kSyncCall)) CancelInvoke(kSyncCall);
     isRetryPushData = true;
-    Invoke(kSyncCall, APIConstants::RetryDelay(pushDataRetryTimes++), [this] {
-        DoSyncData();
-        if (pushesInFlight > 0) return;
-        // Nothing went, as offline, so no reply will come to start the tick: it starts here, in place of any other
-        // retry, this running call included.
-        isRetryPushData = false;
-        CancelInvoke(kSyncCall);
-        DoSyncAfterSeconds();
-    });
+    Invoke(kSyncCall, APIConstants::RetryDelay(pushDataRetryTimes++), [this] { DoSyncData(); });
 }
