@@ -58,12 +58,33 @@ class Claims(unittest.TestCase):
         problems = judge((False, [frame(1, **{"cr_i.pg": GEMS}), gift(2, paid=False)]))
         self.assertTrue(any("nothing paid" in problem for problem in problems), problems)
 
-    def test_a_lesson_that_ends_in_a_gift_is_done_in_the_frame_that_pays_it(self):
+    def test_the_rate_lesson_is_done_in_the_frame_that_pays_its_gift(self):
         start = frame(1, **{"cr_i.pg": GEMS})
-        done = {"tutorial_i.tut_lose_heart": 1}
+        done = {"tutorial_i.tut_rate": 1}
         self.assertEqual(judge((False, [start, frame(2, **dict(done, **{"cr_i.pg": GEMS + 5}))])), [])
         problems = judge((False, [start, frame(2, **done), frame(3, **{"cr_i.pg": GEMS + 5})]))
         self.assertTrue(any("nothing paid" in problem for problem in problems), problems)
+
+    def test_the_lost_hearts_lesson_is_marked_as_it_shows_and_pays_its_gift_once_in_its_taps_frame(self):
+        start = frame(1, **{"cr_i.pg": GEMS})
+        shown = frame(2, **{"tutorial_i.tut_lose_heart": 1})
+        tap = frame(3, **{"cr_i.pg": GEMS + 5, "SyncUnsentChanges": 1})
+        again = frame(4, **{"cr_i.pg": GEMS + 10})
+        self.assertEqual(judge((False, [start, shown, tap])), [])
+        # A kill before the tap loses a gift that was only offered.
+        self.assertEqual(judge((True, [start, shown]), (False, ["d2"])), [])
+        problems = judge((False, [start, shown, tap, again]))
+        self.assertTrue(any("second time" in problem for problem in problems), problems)
+        # A restart that took the tap back and kept the mark: the lesson does not come again, nor its gift.
+        self.assertEqual(judge((True, [start, shown, tap]), (False, ["d2"])), [])
+        problems = judge((True, [start, shown, tap]), (False, ["d2", frame(4, **{"cr_i.pg": GEMS + 5})]))
+        self.assertTrue(any("kept its mark" in problem for problem in problems), problems)
+        # A restart that took the mark back too brings the lesson, which pays its gift then.
+        both = frame(2, **{"tutorial_i.tut_lose_heart": 1, "cr_i.pg": GEMS + 5})
+        self.assertEqual(judge((True, [start, both]), (False, ["d1", frame(3, **{"tutorial_i.tut_lose_heart": 1}),
+                                                              frame(4, **{"cr_i.pg": GEMS + 5})])), [])
+        problems = judge((True, [start, both]), (False, ["d1"]))
+        self.assertTrue(any("never claimed again" in problem for problem in problems), problems)
 
     def test_an_event_gift_is_paid_with_the_claim_that_records_it(self):
         start = frame(1, **{"res4_i.pc": 50, "evt_collect": '{"1":{"level":3,"clg":[]}}'})

@@ -284,6 +284,7 @@ void TutorialMapManager::ActiveTutorial() {
                 focus();
             }
         }
+        if (tutorial->key_tut == "tut_lose_heart") SetFinishTutorial(tutorial);
         return;
     }
     if (!tutorial) return;

@@ -359,12 +359,8 @@ Vocabulary TapWords() {
         {"click_later", &CheckShowButtonRate},
         {"click_combo", [] { PressBoosterToggle(&LevelGoalController::boostCombo); }},
         {"finish_tut", EndingCurrentTutorial(&RerunMapChain)},
-        // The lost-heart lesson is done in the frame that pays its gift, so that a kill before the tap offers it
-        // again and a kill after it pays nothing twice.
         {"add_coin_fail",
          [] {
-             if (Flags().GetInt("tut_lose_heart") == 1) return;
-             Flags().SetInt("tut_lose_heart", 1);
              OpenTutorialRewardBox(GameConfigManager::Instance()->tableGlobal->reward_tut_fail, "FINISH_TUTORIAL_LOSE",
                                    {});
          }},

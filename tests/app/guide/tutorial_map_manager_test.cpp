@@ -363,7 +363,7 @@ TEST_F(GuidedTutorial, TheDelisWelcomeRingsTheArrowItSpeaksOf) {
     EXPECT_LT(Distance(ScreenCenter(Find("focusCircle1")), ScreenCenter(Find("btnPrevious"))), 20.f);
 }
 
-TEST_F(GuidedTutorial, TheLostHeartLessonWaitsForALostHeartAndIsDoneInTheFrameThatPaysItsGift) {
+TEST_F(GuidedTutorial, TheLostHeartLessonWaitsForALostHeartIsDoneAsItShowsAndPaysItsGiftInTheFrameOfItsTap) {
     UseShippedTable();
     Unlock(1);
     GameplayManager::CurrentRestaurant = 1;
@@ -376,21 +376,14 @@ TEST_F(GuidedTutorial, TheLostHeartLessonWaitsForALostHeartAndIsDoneInTheFrameTh
     ASSERT_TRUE(lessonIsDue());
     EXPECT_EQ(Current(), "tut_lose_heart");
 
-    // Closed while it speaks, it is offered again, its gift still unpaid.
     const int gems = Gems();
     EnterMap();
     RunFor(1.5f);
     ASSERT_EQ(Current(), "tut_lose_heart") << "the map shows it on arrival";
-    Restart();
-    EXPECT_EQ(Gems(), gems);
-    ASSERT_TRUE(lessonIsDue());
-
-    EnterMap();
-    RunFor(1.5f);
-    ASSERT_EQ(Current(), "tut_lose_heart") << "the map shows it on arrival";
+    EXPECT_EQ(Flags().GetInt("tut_lose_heart"), 1) << "done as its first step shows";
+    EXPECT_EQ(Gems(), gems) << "the gift waits for the tap";
     Tap("btnBackground");
     EXPECT_EQ(Gems(), gems + 5);
-    EXPECT_EQ(Flags().GetInt("tut_lose_heart"), 1);
     // The tap that opens the box also goes on to the next step, which waits, however long the box stays, for the
     // hearts that the box's bar hides.
     EXPECT_EQ(Guide()._currentTut->current_step, 2);
@@ -411,6 +404,22 @@ TEST_F(GuidedTutorial, TheLostHeartLessonWaitsForALostHeartAndIsDoneInTheFrameTh
     Restart();
     EXPECT_FALSE(lessonIsDue());
     EXPECT_EQ(Gems(), gems + 5);
+}
+
+TEST_F(GuidedTutorial, TheLostHeartLessonClosedWhileItSpeaksDoesNotComeBack) {
+    UseShippedTable();
+    Unlock(1);
+    GameplayManager::CurrentRestaurant = 1;
+    DataManager::SetRestaurantLevels(1, 4);
+    HeartController::SetNumHeart(4);
+    TutorialMapManager::CheckInitTutorialCondition(true);
+    const int gems = Gems();
+    EnterMap();
+    RunFor(1.5f);
+    ASSERT_EQ(Current(), "tut_lose_heart") << "the map shows it on arrival";
+    Restart();
+    EXPECT_FALSE(Guide().CheckHasTutorialByLevel(LocationTutorial::Map));
+    EXPECT_EQ(Gems(), gems) << "its gift, never tapped, is not paid";
 }
 
 TEST_F(GuidedTutorial, AfterALossTheUpgradeReminderPointsAtTheLoseScreensUpgradeButtonAndStays) {
