@@ -96,10 +96,9 @@ void APILollipopSupport::MigrateNewLogic() {
     int runningSum = 0;
     for (size_t i = 0; i < ArrayLollipop.size(); ++i) {
         runningSum += ArrayLollipop[i].upgrade_capacity_cost;
-        if (spent > runningSum) {
+        // Paying exactly a level's price has bought the level after it.
+        if (spent > runningSum || (spent > 0 && spent == runningSum)) {
             level = ArrayLollipop[std::min(i + 1, ArrayLollipop.size() - 1)].level;
-        } else if (spent == runningSum) {
-            level = ArrayLollipop[i].level;
         }
     }
     level = std::min(level, MaxLevelLollipop);

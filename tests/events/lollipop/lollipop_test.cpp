@@ -98,7 +98,7 @@ TEST_F(LollipopTest, AnUpgradeForGemsEndsTheWaitAndTooFewGemsOfferGems) {
     EXPECT_FALSE(click && click->GetComponent<AudioSource>()->IsPlaying()) << "the upgrade has its own sound only";
 }
 
-TEST_F(LollipopTest, TheMigrationGivesARowsLevelForExactlyItsSumAndTheNextForOneGemMore) {
+TEST_F(LollipopTest, TheMigrationGivesTheLevelThatWasPaidForExactly) {
     DataCommon& common = *DataManager::GetDataModel().common;
     auto& rows = APILollipopSupport::ArrayLollipop;
     for (auto& row : rows) {
@@ -111,9 +111,8 @@ TEST_F(LollipopTest, TheMigrationGivesARowsLevelForExactlyItsSumAndTheNextForOne
         int storedLevel;
         int level;
     };
-    // Level 2 at the old prices paid 100, exactly the first row's cost, which gives the first row's level; level 3
-    // paid 101, one gem more, which gives the second row's.
-    for (const Case& c : {Case{1, 1}, Case{2, 1}, Case{3, 2}}) {
+    // Level 2 at the old prices paid 100, which is the first upgrade now; level 3 paid 101, one gem more.
+    for (const Case& c : {Case{1, 1}, Case{2, 2}, Case{3, 2}}) {
         common.SetInt(APILollipopSupport::KEY_LEVEL_LOLLIPOP_CHECK, 0);
         APILollipopSupport::SetLevelLollipop(c.storedLevel);
         APILollipopSupport::MigrateNewLogic();
